@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+enum class ErrorKind {
+    None,
+    KeyViolation,     // a post would duplicate a unique key
+    RequiredField,    // a required field is empty
+    TableMissing,     // the table does not exist in the data folder
+    FieldMissing,     // a name that is no field of the table
+    Locked,           // another program holds the data folder
+    Io,               // the database file cannot be read or written
+    Syntax,           // a filter or SQL text that cannot be read
+    InvalidOperation, // an operation the cursor's state does not allow (delete on an empty view...)
+};
+
+// What went wrong, in a Spanish message a window can show as it stands. `position` is the
+// character offset of a syntax error in the text that was read, -1 otherwise.
+struct Error {
+    ErrorKind kind = ErrorKind::None;
+    QString message;
+    int position = -1;
+
+    bool isError() const { return kind != ErrorKind::None; }
+};
+
+} // namespace db
