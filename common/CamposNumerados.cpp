@@ -1,0 +1,9 @@
+#include "CamposNumerados.h"
+
+Campos CamposNumerados(const QString &patron, int desde, int hasta, db::FieldType tipo, int tamano)
+{
+    Campos campos;
+    for (int n = desde; n <= hasta; ++n)
+        campos.append({patron.arg(n), tipo, tamano});
+    return campos;
+}

@@ -1,0 +1,6 @@
+#include "TablasComunes.h"
+
+QList<db::TableLayout> TablasComunes()
+{
+    return {TablaAdmin(), TablaEdificio(), TablaPropieta(), TablaProveedo()};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+enum class MessageKind { Warning, Information, Error, Confirmation };
+
+// What the user answered. The values are the classic dialog results (OK 1, Cancel 2, Yes 6,
+// No 7), so callers that hand the number on keep their meaning.
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+struct MessageButton {
+    Answer answer = Answer::Ok;
+    QString text;  // as shown, with its "&" accelerator
+};
+
+struct Message {
+    MessageKind kind = MessageKind::Information;
+    QString title;
+    QString text;
+    QList<MessageButton> buttons;
+    Answer defaultAnswer = Answer::Ok;  // the button Enter presses
+    Answer escapeAnswer = Answer::Ok;   // the answer when the box is closed without a button
+};
+
+// Decides a message instead of a person. Tests install one (see ScriptedAnswers) so that no
+// test waits on a modal box.
+using Answerer = std::function<Answer(const Message &)>;
+
+// Every message box of the programs goes through here: a modal QMessageBox with the message's
+// icon, title, text and buttons, unless an answerer is installed.
+class MessageBox
+{
+public:
+    static Answer ask(const Message &message);
+
+    // Installs `answerer` (an empty one restores the real boxes) and returns the previous one.
+    static Answerer setAnswerer(Answerer answerer);
+};
+
+} // namespace ui

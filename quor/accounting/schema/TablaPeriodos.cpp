@@ -1,0 +1,22 @@
+#include "TablasContabilidad.h"
+
+using enum db::FieldType;
+
+// Accounting periods of each building; Cierre stays empty while the period is open. Sheets
+// and templates find a period by building and description through "byDesc".
+db::TableLayout TablaPeriodos()
+{
+    return {
+        "Periodos",
+        {
+            {"Periodo", SmallInt},
+            {"Descripcion", String, 50},
+            {"Edificio", SmallInt},
+            {"Cierre", Date},
+        },
+        {"Edificio", "Periodo"},
+        {
+            {"byDesc", {"Edificio", "Descripcion"}},
+        },
+    };
+}

@@ -1,0 +1,6 @@
+#include "TablasCobranzas.h"
+
+QList<db::TableLayout> TablasCobranzas()
+{
+    return {TablaSaldos(), TablaCtaCte(), TablaRecibos(), TablaRecibosD(), TablaIntimaciones()};
+}

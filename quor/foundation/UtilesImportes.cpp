@@ -1,0 +1,127 @@
+#include "quor/foundation/UtilesImportes.h"
+
+#include "quor/foundation/UtilesTextos.h"
+
+#include "common/Dinero.h"
+
+#include <cmath>
+
+ErrorConversion::ErrorConversion(const QString &texto)
+    : std::runtime_error(QStringLiteral("\"%1\" no es un importe válido.").arg(texto).toStdString())
+{
+}
+
+namespace {
+
+// Reads a number written with "." for decimals (C locale, no thousands separators).
+double leerNumero(const QString &limpio, const QString &original)
+{
+    bool ok = false;
+    const double valor = limpio.toDouble(&ok);
+    if (!ok || !std::isfinite(valor))
+        throw ErrorConversion(original);
+    return valor;
+}
+
+QString agruparMiles(qint64 entero)
+{
+    QString digitos = QString::number(entero);
+    for (int i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, QLatin1Char(','));
+    return digitos;
+}
+
+QString cambiarDecimal(const QString &texto, bool invertir)
+{
+    const QString recortado = texto.trimmed();
+    auto separaDosDecimales = [&](QChar c) {
+        const int i = recortado.indexOf(c);
+        return i >= 0 && recortado.size() - i - 1 == 2;
+    };
+    QChar decimal;
+    if (separaDosDecimales(QLatin1Char(',')))
+        decimal = QLatin1Char(',');
+    else if (separaDosDecimales(QLatin1Char('.')))
+        decimal = QLatin1Char('.');
+    const QChar miles = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+
+    QString resultado;
+    for (const QChar c : recortado) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('$'))
+            continue;
+        if (decimal.isNull())
+            resultado += c;
+        else if (c == decimal)
+            resultado += invertir ? miles : QLatin1Char('.');
+        else if (c != miles)
+            resultado += c;
+    }
+    return resultado == QLatin1String("-") ? QString() : resultado;
+}
+
+} // namespace
+
+double TextoAImporte(const QString &texto)
+{
+    const QString recortado = texto.trimmed();
+    if (recortado.isEmpty())
+        return 0;
+    const double valor = leerNumero(QuitarCaracteres(recortado, QStringLiteral(", #$%")), texto);
+    return recortado.contains(QLatin1Char('%')) ? valor / 100 : valor;
+}
+
+QString FormatearImporte(double importe)
+{
+    // Four decimals first, then the cents half away from zero, as a printed number rounds.
+    const qint64 diezmilesimos = Dinero::ADiezmilesimos(importe);
+    const qint64 centavos = (diezmilesimos + (diezmilesimos < 0 ? -50 : 50)) / 100;
+    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
+    return (centavos < 0 ? QStringLiteral("-") : QString()) + agruparMiles(absoluto / 100)
+           + QLatin1Char('.') + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString FormatearImporte(const QString &texto)
+{
+    return FormatearImporte(TextoAImporte(texto));
+}
+
+qint64 TextoComaAImporte(const QString &texto)
+{
+    QString s = texto.trimmed();
+    if (s.isEmpty())
+        return 0;
+    const int coma = s.indexOf(QLatin1Char(','));
+    if (coma >= 0 && coma == s.size() - 2)
+        s += QLatin1Char('0');
+    s.remove(QLatin1Char('.'));
+    const int decimal = s.indexOf(QLatin1Char(','));
+    if (decimal >= 0)
+        s[decimal] = QLatin1Char('.');
+    return Dinero::ADiezmilesimos(leerNumero(QuitarCaracteres(s, QStringLiteral(" #$%")), texto));
+}
+
+QString ImporteACentavos(const QString &texto, int ancho)
+{
+    QString limpio = texto;
+    limpio.remove(QLatin1Char(','));
+    limpio = limpio.trimmed();
+    qint64 centavos = 0;
+    bool ok = true;
+    const double valor = limpio.isEmpty() ? 0.0 : limpio.toDouble(&ok);
+    if (ok && std::fabs(valor) < 1e16) {
+        // Fifteen significant digits absorb the binary error of the product (0.29 * 100 is
+        // 28.999...96, read as 29); the cents are then cut, not rounded.
+        centavos = static_cast<qint64>(std::trunc(QString::number(valor * 100, 'g', 15).toDouble()));
+    }
+    return QString::number(centavos).rightJustified(ancho, QLatin1Char('0'));
+}
+
+QString NormalizarDecimal(const QString &texto)
+{
+    return cambiarDecimal(texto, false);
+}
+
+QString InvertirDecimal(const QString &texto)
+{
+    return cambiarDecimal(texto, true);
+}

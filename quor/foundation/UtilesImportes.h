@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Amount texts. Numbers are read and written with "." for decimals and "," for thousands
+// whatever the computer's locale.
+
+// A text that is no number after cleaning. what() holds the Spanish message in UTF-8.
+class ErrorConversion : public std::runtime_error
+{
+public:
+    explicit ErrorConversion(const QString &texto);
+};
+
+// "1,234.56" -> 1234.56, "$ 12" -> 12, "21%" -> 0.21, "" -> 0. Drops thousands separators,
+// blanks, "#", "$" and "%"; a "%" anywhere divides by 100. Throws ErrorConversion.
+double TextoAImporte(const QString &texto);
+
+// "#,##0.00" of the amount rounded to four decimals: 1234567.891 -> "1,234,567.89".
+QString FormatearImporte(double importe);
+// The same for a text read as TextoAImporte reads it; "" -> "0.00". Throws ErrorConversion.
+QString FormatearImporte(const QString &texto);
+
+// A text with a decimal comma ("1.234,5") as whole ten-thousandths (12345000). "" -> 0; "%"
+// does not divide here. Throws ErrorConversion.
+qint64 TextoComaAImporte(const QString &texto);
+
+// Whole cents, truncated, as text padded with zeros to `ancho`: ("12.34", 10) -> "0000001234",
+// ("0.29", 4) -> "0029". A text that is no number gives "0" (padded).
+QString ImporteACentavos(const QString &texto, int ancho);
+
+// The decimal separator is the "," or "." followed by exactly two characters; the other one is
+// taken as thousands separator and dropped, with blanks and "$". NormalizarDecimal writes the
+// decimal as "." ("1.234,56" -> "1234.56"), InvertirDecimal swaps it ("1,234.56" -> "1234,56").
+// A text without such a separator keeps its separators; a lone "-" becomes empty.
+QString NormalizarDecimal(const QString &texto);
+QString InvertirDecimal(const QString &texto);

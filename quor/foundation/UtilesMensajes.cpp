@@ -1,0 +1,48 @@
+#include "quor/foundation/UtilesMensajes.h"
+
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const ui::MessageButton BotonAceptar{ui::Answer::Ok, QStringLiteral("Aceptar")};
+
+int mostrar(ui::MessageKind tipo, const QString &titulo, const QString &texto)
+{
+    ui::Message mensaje{tipo, titulo, texto, {BotonAceptar}, ui::Answer::Ok, ui::Answer::Ok};
+    return static_cast<int>(ui::MessageBox::ask(mensaje));
+}
+
+} // namespace
+
+int MensajeAdvertencia(const QString &texto)
+{
+    return mostrar(ui::MessageKind::Warning, QStringLiteral("Atención"), texto);
+}
+
+int MensajeInformacion(const QString &texto)
+{
+    return mostrar(ui::MessageKind::Information, QStringLiteral("Información"), texto);
+}
+
+int MensajeError(const QString &texto)
+{
+    return mostrar(ui::MessageKind::Error, QStringLiteral("Error"), texto);
+}
+
+int MensajeConfirmacion(const QString &texto)
+{
+    ui::Message mensaje{ui::MessageKind::Confirmation,
+                        QStringLiteral("Confirmar"),
+                        texto,
+                        {{ui::Answer::Yes, QStringLiteral("&Si")},
+                         {ui::Answer::No, QStringLiteral("&No")}},
+                        ui::Answer::Yes,
+                        ui::Answer::No};
+    return static_cast<int>(ui::MessageBox::ask(mensaje));
+}
+
+void CursorEspera(bool espera)
+{
+    ui::BusyCursor::setBusy(espera);
+}

@@ -1,0 +1,6 @@
+#include "TablasFundacion.h"
+
+QList<db::TableLayout> TablasFundacion()
+{
+    return {TablaAgenda(), TablaNotitas(), TablaTemas(), TablaSeguridad()};
+}

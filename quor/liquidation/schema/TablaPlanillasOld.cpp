@@ -1,0 +1,7 @@
+#include "ArchivoDe.h"
+#include "TablasLiquidacion.h"
+
+db::TableLayout TablaPlanillasOld()
+{
+    return ArchivoDe(TablaPlanillas());
+}

@@ -1,0 +1,7 @@
+#include "TablasLiquidacion.h"
+
+QList<db::TableLayout> TablasLiquidacion()
+{
+    return {TablaCtaEdificio(), TablaPlanillas(), TablaNewplan(), TablaLiquidacion(), TablaGastos(),
+            TablaCtaEdificioOld(), TablaPlanillasOld(), TablaLiquidacionOld(), TablaGastosOld()};
+}

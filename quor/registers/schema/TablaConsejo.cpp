@@ -1,0 +1,22 @@
+#include "TablasRegistros.h"
+
+using enum db::FieldType;
+
+// The members of each building's administration council (CONSORCIO is the building code).
+db::TableLayout TablaConsejo()
+{
+    return {
+        "Consejo",
+        {
+            {"CODIGO", AutoInc},
+            {"CONSORCIO", Integer},
+            {"NOMBRE", String, 50},
+            {"PISODTO", String, 20},
+            {"CELULAR", String, 50},
+            {"TELEFONO", String, 50},
+            {"MAIL", String, 100},
+        },
+        {"CODIGO"},
+        {},
+    };
+}

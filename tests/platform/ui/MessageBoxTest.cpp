@@ -1,0 +1,108 @@
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ui::Message confirmation(const QString &text)
+{
+    return {ui::MessageKind::Confirmation, "Confirmar", text,
+            {{ui::Answer::Yes, "&Si"}, {ui::Answer::No, "&No"}}, ui::Answer::Yes, ui::Answer::No};
+}
+
+// Clicks the button with `text` of the message box that is about to open, and records what the
+// box showed.
+struct BoxDriver {
+    QString buttonText;
+    QString shownTitle;
+    QString shownText;
+    QStringList shownButtons;
+
+    void clickWhenShown()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            for (QAbstractButton *button : box->buttons())
+                shownButtons << button->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == buttonText)
+                    button->click();
+            }
+        });
+    }
+};
+
+} // namespace
+
+TEST(ScriptedAnswers, RecordsEveryMessageAndAnswersFromTheScript)
+{
+    ui::ScriptedAnswers answers({ui::Answer::No, ui::Answer::Yes});
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("¿Borrar?")), ui::Answer::No);
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("¿Seguro?")), ui::Answer::Yes);
+    // The script has run out: the default button answers.
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("¿Otra vez?")), ui::Answer::Yes);
+
+    ASSERT_EQ(answers.messages().size(), 3);
+    const ui::Message &first = answers.messages().first();
+    EXPECT_EQ(first.kind, ui::MessageKind::Confirmation);
+    EXPECT_EQ(first.title, "Confirmar");
+    EXPECT_EQ(first.text, "¿Borrar?");
+    ASSERT_EQ(first.buttons.size(), 2);
+    EXPECT_EQ(first.buttons[1].text, "&No");
+    EXPECT_EQ(answers.last().text, "¿Otra vez?");
+}
+
+TEST(ScriptedAnswers, NestedGuardsRestoreTheOuterAnswerer)
+{
+    ui::ScriptedAnswers outer;
+    {
+        ui::ScriptedAnswers inner({ui::Answer::No});
+        ui::MessageBox::ask(confirmation("inner"));
+        EXPECT_EQ(inner.messages().size(), 1);
+    }
+    outer.push(ui::Answer::No);
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("outer")), ui::Answer::No);
+    ASSERT_EQ(outer.messages().size(), 1);
+    EXPECT_EQ(outer.last().text, "outer");
+}
+
+TEST(ScriptedAnswers, AnyFunctionCanAnswer)
+{
+    QStringList seen;
+    const ui::Answerer previous = ui::MessageBox::setAnswerer([&](const ui::Message &m) {
+        seen << m.text;
+        return ui::Answer::Cancel;
+    });
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("x")), ui::Answer::Cancel);
+    ui::MessageBox::setAnswerer(previous);
+    EXPECT_EQ(seen, QStringList{"x"});
+}
+
+TEST(MessageBox, WithoutAnAnswererShowsARealBoxWithTheGivenTexts)
+{
+    BoxDriver driver{"&No", {}, {}, {}};
+    driver.clickWhenShown();
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("Primera línea\rSegunda")), ui::Answer::No);
+    EXPECT_EQ(driver.shownTitle, "Confirmar");
+    EXPECT_EQ(driver.shownText, "Primera línea\nSegunda");
+    EXPECT_TRUE(driver.shownButtons.contains("&Si"));
+    EXPECT_TRUE(driver.shownButtons.contains("&No"));
+}
+
+TEST(MessageBox, ClosingARealBoxGivesTheEscapeAnswer)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    EXPECT_EQ(ui::MessageBox::ask(confirmation("¿Cerrar?")), ui::Answer::No);
+}

@@ -1,0 +1,80 @@
+#include "quor/foundation/UtilesImportes.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+TEST(UtilesImportes, TextoAImporteCleansAndReads)
+{
+    EXPECT_DOUBLE_EQ(TextoAImporte("1,234.56"), 1234.56);
+    EXPECT_DOUBLE_EQ(TextoAImporte("$ 12"), 12);
+    EXPECT_DOUBLE_EQ(TextoAImporte("21%"), 0.21);
+    EXPECT_DOUBLE_EQ(TextoAImporte("% 50"), 0.5);
+    EXPECT_DOUBLE_EQ(TextoAImporte("#-7.5"), -7.5);
+    EXPECT_DOUBLE_EQ(TextoAImporte("  "), 0);
+    EXPECT_THROW(TextoAImporte("12a"), ErrorConversion);
+    EXPECT_THROW(TextoAImporte("$"), ErrorConversion);
+    EXPECT_THROW(TextoAImporte("inf"), ErrorConversion);
+}
+
+TEST(UtilesImportes, FormatearImporteWritesTwoDecimalsWithThousands)
+{
+    const struct {
+        double importe;
+        const char *texto;
+    } casos[] = {{1234567.891, "1,234,567.89"}, {1234.5, "1,234.50"}, {0, "0.00"},
+                 {999.995, "1,000.00"}, {-1234.5, "-1,234.50"}, {-0.001, "0.00"},
+                 {1.005, "1.01"}, {100, "100.00"}, {123456789012.34, "123,456,789,012.34"}};
+    for (const auto &caso : casos)
+        EXPECT_EQ(FormatearImporte(caso.importe), caso.texto) << caso.importe;
+    EXPECT_EQ(FormatearImporte(QString()), "0.00");
+    EXPECT_EQ(FormatearImporte(" 1,234.5 "), "1,234.50");
+    EXPECT_EQ(FormatearImporte("50%"), "0.50");
+    EXPECT_THROW(FormatearImporte("abc"), ErrorConversion);
+}
+
+TEST(UtilesImportes, NumbersIgnoreTheComputersLocale)
+{
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    EXPECT_EQ(FormatearImporte(1234.5), "1,234.50");
+    EXPECT_DOUBLE_EQ(TextoAImporte("1,234.56"), 1234.56);
+    QLocale::setDefault(anterior);
+}
+
+TEST(UtilesImportes, TextoComaAImporteGivesTenThousandths)
+{
+    EXPECT_EQ(TextoComaAImporte("5"), 50000);
+    EXPECT_EQ(TextoComaAImporte("5,5"), 55000);
+    EXPECT_EQ(TextoComaAImporte("1.234,5"), 12345000);
+    EXPECT_EQ(TextoComaAImporte("$ 1.234,56"), 12345600);
+    EXPECT_EQ(TextoComaAImporte("0,00005"), 0);
+    EXPECT_EQ(TextoComaAImporte("10%"), 100000);
+    EXPECT_EQ(TextoComaAImporte(""), 0);
+    EXPECT_THROW(TextoComaAImporte("x"), ErrorConversion);
+}
+
+TEST(UtilesImportes, ImporteACentavosTruncatesAndPads)
+{
+    EXPECT_EQ(ImporteACentavos("0.29", 4), "0029");
+    EXPECT_EQ(ImporteACentavos("12.34", 10), "0000001234");
+    EXPECT_EQ(ImporteACentavos("1,234.567", 8), "00123456");
+    EXPECT_EQ(ImporteACentavos("", 3), "000");
+    EXPECT_EQ(ImporteACentavos("abc", 5), "00000");
+    EXPECT_EQ(ImporteACentavos("123456", 2), "12345600");
+}
+
+TEST(UtilesImportes, DecimalSeparatorDetection)
+{
+    const struct {
+        const char *texto;
+        const char *normalizado;
+        const char *invertido;
+    } casos[] = {{"1.234,56", "1234.56", "1234.56"}, {"1,234.56", "1234.56", "1234,56"},
+                 {"$ 1.234,56", "1234.56", "1234.56"}, {"1234,5", "1234,5", "1234,5"},
+                 {"-", "", ""}, {" 12.50 ", "12.50", "12,50"}, {"-1,5", "-1,5", "-1,5"}};
+    for (const auto &caso : casos) {
+        EXPECT_EQ(NormalizarDecimal(caso.texto), caso.normalizado) << caso.texto;
+        EXPECT_EQ(InvertirDecimal(caso.texto), caso.invertido) << caso.texto;
+    }
+}
