@@ -1,11 +1,37 @@
+#include "platform/sys/SingleInstance.h"
+#include "quor/foundation/Arranque.h"
+#include "quor/foundation/TFormMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+// QUOR_SCREENSHOT=<file.png>: once the main window is up, save a picture of it and end.
+void TomarCapturaSiSePide()
+{
+    const QString archivo = qEnvironmentVariable("QUOR_SCREENSHOT");
+    if (archivo.isEmpty())
+        return;
+    QTimer::singleShot(1000, FormMain, [archivo] {
+        const bool guardada = FormMain->grab().save(archivo);
+        if (!guardada)
+            qCritical("No se pudo guardar la captura en %s", qPrintable(archivo));
+        QCoreApplication::exit(guardada ? 0 : 1);
+    });
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quor"));
-    window.show();
-    return app.exec();
+    app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
+    sys::SingleInstance guardia(QCoreApplication::applicationFilePath());
+    if (!Arrancar(guardia))
+        return 0;
+    TomarCapturaSiSePide();
+    const int resultado = app.exec();
+    delete FormMain;
+    return resultado;
 }

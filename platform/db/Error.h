@@ -14,6 +14,7 @@ enum class ErrorKind {
     Io,               // the database file cannot be read or written
     Syntax,           // a filter or SQL text that cannot be read
     InvalidOperation, // an operation the cursor's state does not allow (delete on an empty view...)
+    Aborted,          // an event handler refused the operation (its message may be empty)
 };
 
 // What went wrong, in a Spanish message a window can show as it stands. `position` is the

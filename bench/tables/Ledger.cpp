@@ -1,0 +1,79 @@
+#include "Ledger.h"
+
+#include <QElapsedTimer>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(int rc, sqlite3 *connection, const char *what)
+{
+    if (rc == SQLITE_OK || rc == SQLITE_DONE)
+        return;
+    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(connection));
+    std::exit(1);
+}
+
+} // namespace
+
+db::TableLayout Ledger::layout(const QString &name)
+{
+    using db::FieldType;
+    return {name,
+            {{QStringLiteral("NroOp"), FieldType::Integer},
+             {QStringLiteral("Edificio"), FieldType::Integer},
+             {QStringLiteral("Cuenta"), FieldType::SmallInt},
+             {QStringLiteral("Fecha"), FieldType::Date},
+             {QStringLiteral("Detalle"), FieldType::String, 60},
+             {QStringLiteral("Debe"), FieldType::Currency},
+             {QStringLiteral("Haber"), FieldType::Currency},
+             {QStringLiteral("Subcuenta"), FieldType::Integer}},
+            {QStringLiteral("NroOp")},
+            {{QStringLiteral("byEdificio"), {QStringLiteral("Edificio"), QStringLiteral("Cuenta")}},
+             {QStringLiteral("byFecha"), {QStringLiteral("Fecha")}}}};
+}
+
+Ledger::Ledger(int rows)
+    : m_rows(rows)
+{
+    db::Error error;
+    m_database = db::Database::open(m_folder.path(), &error);
+    if (!m_database || !m_database->createTable(layout(QStringLiteral("Movimientos")), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message));
+        std::exit(1);
+    }
+    rawInsert(QStringLiteral("Movimientos"), 1, rows);
+}
+
+double Ledger::rawInsert(const QString &table, int first, int rows) const
+{
+    sqlite3 *connection = m_database->handle();
+    const QByteArray sql = QStringLiteral("INSERT INTO \"%1\" VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(table).toUtf8();
+    QElapsedTimer timer;
+    timer.start();
+    check(sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr), connection, "begin");
+    sqlite3_stmt *insert = nullptr;
+    check(sqlite3_prepare_v2(connection, sql.constData(), -1, &insert, nullptr), connection, "prepare");
+    for (int n = first; n < first + rows; ++n) {
+        char date[16];
+        std::snprintf(date, sizeof date, "20%02d-%02d-%02d", 10 + n % 15, 1 + n % 12, 1 + n % 28);
+        char detail[40];
+        std::snprintf(detail, sizeof detail, "Expensas del periodo %d", n % 1000);
+        sqlite3_bind_int64(insert, 1, n);
+        sqlite3_bind_int64(insert, 2, 1 + n % 120);
+        sqlite3_bind_int64(insert, 3, n % 3);
+        sqlite3_bind_text(insert, 4, date, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, detail, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 6, (n % 997) * 1.25);
+        sqlite3_bind_double(insert, 7, 0.0);
+        sqlite3_bind_int64(insert, 8, n % 40);
+        check(sqlite3_step(insert), connection, "insert");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), connection, "commit");
+    return timer.nsecsElapsed() / 1e9;
+}

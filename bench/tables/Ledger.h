@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A ledger-like table ("Movimientos") in a data folder of its own, filled by raw prepared inserts
+// so that building it does not depend on the layer being measured.
+class Ledger
+{
+public:
+    static db::TableLayout layout(const QString &name);
+
+    // Creates the folder's database with `rows` movements numbered 1..rows.
+    explicit Ledger(int rows);
+
+    db::Database &database() const { return *m_database; }
+    std::shared_ptr<db::Database> shared() const { return m_database; }
+    int rows() const { return m_rows; }
+
+    // Inserts `rows` movements into `table` with one prepared statement in one transaction,
+    // numbered from `first`; returns the seconds it took.
+    double rawInsert(const QString &table, int first, int rows) const;
+
+private:
+    QTemporaryDir m_folder;
+    std::shared_ptr<db::Database> m_database;
+    int m_rows;
+};

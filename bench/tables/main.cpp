@@ -1,0 +1,184 @@
+// Measures the table layer against raw SQLite and prints "name: value" lines:
+//   open_ratio     open + first + last + locate by key at 1,000,000 rows / the same at 1,000
+//   scroll_ratio   10,000 next() through the layer / a raw prepared-statement loop over those rows
+//   append_ratio   100,000 appends in one transaction scope / raw prepared inserts in one transaction
+//   scroll_rss_mb  peak resident memory while scrolling the 1,000,000 rows from end to end
+// Timings on stderr explain each ratio.
+
+#include "Ledger.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr int Repeats = 5;
+
+void require(bool ok, const db::Table &table, const char *what)
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(table.lastError().message));
+    std::exit(1);
+}
+
+// The median of `Repeats` runs of `work`, in seconds.
+double timed(const std::function<void()> &work)
+{
+    QList<double> runs;
+    for (int i = 0; i < Repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        runs << timer.nsecsElapsed() / 1e9;
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs.at(Repeats / 2);
+}
+
+void openLedger(db::Table &table, const Ledger &ledger, const QString &name = QStringLiteral("Movimientos.DB"))
+{
+    table.setDatabase(ledger.shared());
+    table.setTableName(name);
+    require(table.open(), table, "open");
+}
+
+double openFirstLastLocate(const Ledger &ledger)
+{
+    return timed([&] {
+        db::Table table;
+        openLedger(table, ledger);
+        require(table.first() && table.last(), table, "first/last");
+        require(table.locate(QStringLiteral("NroOp"), {ledger.rows() / 2}), table, "locate");
+    });
+}
+
+double layerScroll(const Ledger &ledger, int steps)
+{
+    db::Table table;
+    openLedger(table, ledger);
+    return timed([&] {
+        require(table.first(), table, "first");
+        for (int i = 0; i < steps; ++i)
+            table.next();
+    });
+}
+
+double rawScroll(const Ledger &ledger, int steps)
+{
+    sqlite3 *connection = ledger.database().handle();
+    return timed([&] {
+        sqlite3_stmt *rows = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT * FROM \"Movimientos\" ORDER BY \"NroOp\"", -1, &rows, nullptr);
+        volatile qint64 sink = 0; // keeps the reads from being optimised away
+        for (int i = 0; i <= steps && sqlite3_step(rows) == SQLITE_ROW; ++i)
+            for (int c = 0; c < sqlite3_column_count(rows); ++c)
+                sink = sink + (sqlite3_column_type(rows, c) == SQLITE_TEXT ? sqlite3_column_bytes(rows, c)
+                                                                           : sqlite3_column_int64(rows, c));
+        sqlite3_finalize(rows);
+    });
+}
+
+double layerAppend(const Ledger &ledger, int count)
+{
+    if (!ledger.database().createTable(Ledger::layout(QStringLiteral("Altas"))))
+        std::exit(1);
+    db::Table table;
+    openLedger(table, ledger, QStringLiteral("Altas.DB"));
+    QList<db::Field *> f;
+    for (const char *name : {"NroOp", "Edificio", "Cuenta", "Fecha", "Detalle", "Debe", "Haber", "Subcuenta"})
+        f << table.fieldByName(QString::fromLatin1(name));
+    QElapsedTimer timer;
+    timer.start();
+    db::Transaction scope(ledger.database());
+    for (int n = 1; n <= count; ++n) {
+        require(table.append(), table, "append");
+        f[0]->setValue(n);
+        f[1]->setValue(1 + n % 120);
+        f[2]->setValue(n % 3);
+        f[3]->setValue(QDate(2010 + n % 15, 1 + n % 12, 1 + n % 28));
+        f[4]->setValue(QStringLiteral("Expensas del periodo %1").arg(n % 1000));
+        f[5]->setValue((n % 997) * 1.25);
+        f[6]->setValue(0.0);
+        f[7]->setValue(n % 40);
+        require(table.post(), table, "post");
+    }
+    if (!scope.commit())
+        std::exit(1);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double rawAppend(const Ledger &ledger, int count)
+{
+    if (!ledger.database().createTable(Ledger::layout(QStringLiteral("AltasRaw"))))
+        std::exit(1);
+    return ledger.rawInsert(QStringLiteral("AltasRaw"), 1, count);
+}
+
+double statusMegabytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+double scrollPeakMegabytes(const Ledger &ledger)
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5"); // restarts the peak from what is resident now
+    clear.close();
+    db::Table table;
+    openLedger(table, ledger);
+    int rows = 0;
+    for (require(table.first(), table, "first"); !table.eof(); table.next())
+        ++rows;
+    std::fprintf(stderr, "scrolled %d rows\n", rows);
+    return statusMegabytes("VmHWM:");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::fprintf(stderr, "building the ledgers...\n");
+    const Ledger big(1000000);
+    const Ledger small(1000);
+
+    const double openBig = openFirstLastLocate(big);
+    const double openSmall = openFirstLastLocate(small);
+    std::fprintf(stderr, "open+first+last+locate: %.6f s at 1M, %.6f s at 1k\n", openBig, openSmall);
+    std::printf("open_ratio: %.2f\n", openBig / openSmall);
+
+    const double scrollLayer = layerScroll(big, 10000);
+    const double scrollRaw = rawScroll(big, 10000);
+    std::fprintf(stderr, "10,000 rows: layer %.6f s, raw %.6f s\n", scrollLayer, scrollRaw);
+    std::printf("scroll_ratio: %.2f\n", scrollLayer / scrollRaw);
+
+    const double appendLayer = layerAppend(small, 100000);
+    const double appendRaw = rawAppend(small, 100000);
+    std::fprintf(stderr, "100,000 appends: layer %.3f s, raw %.3f s\n", appendLayer, appendRaw);
+    std::printf("append_ratio: %.2f\n", appendLayer / appendRaw);
+
+    std::printf("scroll_rss_mb: %.1f\n", scrollPeakMegabytes(big));
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,324 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/LayoutStore.h"
+#include "platform/db/SqliteError.h"
+#include "platform/db/Statement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace db {
+
+struct Database::Private {
+    QString folder;
+    sqlite3 *connection = nullptr;
+    int scopeDepth = 0;
+    bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
+    int savepoints = 0;
+    quint64 version = 1;
+    mutable qint64 externalVersion = -1;
+    std::function<bool(FailurePoint)> failureHook;
+};
+
+namespace {
+
+// One connection per folder and process, so that every object on a folder shares its transaction.
+QHash<QString, std::weak_ptr<Database>> &openDatabases()
+{
+    static QHash<QString, std::weak_ptr<Database>> databases;
+    return databases;
+}
+
+QString folderKey(const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+} // namespace
+
+Database::Database(const QString &folder)
+    : d(std::make_unique<Private>())
+{
+    d->folder = folder;
+}
+
+Database::~Database()
+{
+    if (d->connection)
+        sqlite3_close_v2(d->connection);
+}
+
+std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
+{
+    const QString key = folderKey(folder);
+    if (std::shared_ptr<Database> existing = openDatabases().value(key).lock())
+        return existing;
+    if (!QFileInfo(key).isDir()) {
+        if (error)
+            *error = makeError(ErrorKind::Io, QStringLiteral("No existe la carpeta de datos \"%1\".")
+                                                  .arg(QDir::toNativeSeparators(key)));
+        return nullptr;
+    }
+    std::shared_ptr<Database> database(new Database(key));
+    const QByteArray path = QDir(key).filePath(QString::fromLatin1(FileName)).toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &database->d->connection,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = sqliteError(database->d->connection, rc);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(database->d->connection, 1);
+    // A double-quoted name is always a name: a misspelt field must fail, not become a text.
+    sqlite3_db_config(database->d->connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(database->d->connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Other programs on the same folder hold the write lock only for one operation: wait for it.
+    sqlite3_busy_timeout(database->d->connection, 5000);
+    Error setupError;
+    if (!LayoutStore::prepare(*database, &setupError)) {
+        if (error)
+            *error = setupError;
+        return nullptr;
+    }
+    openDatabases().insert(key, database);
+    return database;
+}
+
+QString Database::folder() const
+{
+    return d->folder;
+}
+
+QString Database::filePath() const
+{
+    return QDir(d->folder).filePath(QString::fromLatin1(FileName));
+}
+
+sqlite3 *Database::handle() const
+{
+    return d->connection;
+}
+
+QString Database::tableNameOf(const QString &fileName)
+{
+    QString name = fileName.trimmed();
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+        name = name.mid(1, name.size() - 2);
+    name = name.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+QString Database::quoted(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    Statement list(const_cast<Database &>(*this),
+                   QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (list.next()) {
+        const QString name = list.value(0).toString();
+        if (!name.startsWith(QLatin1String("sqlite_")) && !LayoutStore::isInternal(name))
+            names << name;
+    }
+    return names;
+}
+
+QString Database::findTable(const QString &fileName) const
+{
+    const QString wanted = tableNameOf(fileName);
+    for (const QString &name : tableNames())
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    return QString();
+}
+
+bool Database::tableExists(const QString &fileName) const
+{
+    return !findTable(fileName).isEmpty();
+}
+
+bool Database::hasField(const QString &fileName, const QString &fieldName) const
+{
+    const std::optional<TableLayout> found = layout(fileName);
+    return found && found->field(fieldName);
+}
+
+bool Database::createTable(const TableLayout &layout, Error *error)
+{
+    if (tableExists(layout.name))
+        return true;
+    return atomically([&](Error *e) { return LayoutStore::create(*this, layout, e); }, error);
+}
+
+bool Database::dropTable(const QString &fileName, Error *error)
+{
+    const QString name = findTable(fileName);
+    if (name.isEmpty())
+        return true;
+    return atomically([&](Error *e) { return LayoutStore::drop(*this, name, e); }, error);
+}
+
+std::optional<TableLayout> Database::layout(const QString &fileName, Error *error) const
+{
+    const QString name = findTable(fileName);
+    if (name.isEmpty()) {
+        if (error)
+            *error = makeError(ErrorKind::TableMissing,
+                               QStringLiteral("No existe la tabla \"%1\".").arg(tableNameOf(fileName)));
+        return std::nullopt;
+    }
+    return LayoutStore::read(const_cast<Database &>(*this), name);
+}
+
+bool Database::execute(const QString &sql, const QVariantList &values, Error *error, int *changedRows)
+{
+    Statement statement(*this, sql);
+    if (statement.isValid() && statement.bind(values) && statement.exec()) {
+        if (changedRows)
+            *changedRows = statement.changedRows();
+        return true;
+    }
+    if (error)
+        *error = statement.error();
+    return false;
+}
+
+std::optional<QVariant> Database::scalar(const QString &sql, const QVariantList &values, Error *error)
+{
+    Statement statement(*this, sql);
+    if (statement.isValid() && statement.bind(values)) {
+        if (statement.next())
+            return statement.value(0);
+        if (!statement.error().isError())
+            return QVariant();
+    }
+    if (error)
+        *error = statement.error();
+    return std::nullopt;
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(d->connection);
+}
+
+bool Database::inTransaction() const
+{
+    return d->scopeDepth > 0 || !sqlite3_get_autocommit(d->connection);
+}
+
+bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
+{
+    Error failure;
+    bool ok;
+    if (inTransaction()) {
+        const QString savepoint = QStringLiteral("unit%1").arg(++d->savepoints);
+        ok = execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure) && work(&failure);
+        if (!ok)
+            execute(QStringLiteral("ROLLBACK TO ") + savepoint);
+        execute(QStringLiteral("RELEASE ") + savepoint);
+        --d->savepoints;
+    } else {
+        ok = execute(QStringLiteral("BEGIN IMMEDIATE"), {}, &failure);
+        if (!ok) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+        ok = work(&failure) && !injectedFailure(FailurePoint::Commit, &failure)
+            && execute(QStringLiteral("COMMIT"), {}, &failure);
+        if (!ok && !sqlite3_get_autocommit(d->connection))
+            execute(QStringLiteral("ROLLBACK"));
+    }
+    if (!ok) {
+        noteChange();
+        if (error)
+            *error = failure;
+    }
+    return ok;
+}
+
+bool Database::beginScope(Error *error)
+{
+    if (d->scopeDepth == 0) {
+        if (!execute(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
+            return false;
+        d->doomed = false;
+    }
+    ++d->scopeDepth;
+    return true;
+}
+
+bool Database::endScope(bool commit, Error *error)
+{
+    Q_ASSERT(d->scopeDepth > 0);
+    --d->scopeDepth;
+    if (!commit)
+        d->doomed = true;
+    const Error doomed = makeError(ErrorKind::InvalidOperation,
+                                   QStringLiteral("La operación no se completó; no se guardó ningún cambio."));
+    if (d->scopeDepth > 0) {
+        if (commit && d->doomed && error)
+            *error = doomed;
+        return !(commit && d->doomed);
+    }
+    if (commit && d->doomed) {
+        if (error)
+            *error = doomed;
+        commit = false;
+    }
+    bool ok = commit && !injectedFailure(FailurePoint::Commit, error)
+        && execute(QStringLiteral("COMMIT"), {}, error);
+    if (!ok && !sqlite3_get_autocommit(d->connection))
+        execute(QStringLiteral("ROLLBACK"));
+    d->doomed = false;
+    noteChange();
+    if (!ok)
+        emit rolledBack();
+    return ok;
+}
+
+quint64 Database::dataVersion() const
+{
+    // PRAGMA data_version moves only when another connection commits to the file.
+    const std::optional<QVariant> external
+        = const_cast<Database *>(this)->scalar(QStringLiteral("PRAGMA data_version"));
+    if (external && external->toLongLong() != d->externalVersion) {
+        d->externalVersion = external->toLongLong();
+        ++d->version;
+    }
+    return d->version;
+}
+
+void Database::noteChange()
+{
+    ++d->version;
+}
+
+void Database::setFailureHook(std::function<bool(FailurePoint)> hook)
+{
+    d->failureHook = std::move(hook);
+}
+
+bool Database::injectedFailure(FailurePoint point, Error *error) const
+{
+    if (!d->failureHook || !d->failureHook(point))
+        return false;
+    if (error)
+        *error = makeError(ErrorKind::Io, point == FailurePoint::Post
+                                              ? QStringLiteral("No se pudo grabar el registro en el archivo de datos.")
+                                              : QStringLiteral("No se pudo confirmar la operación en el archivo de datos."));
+    return true;
+}
+
+} // namespace db

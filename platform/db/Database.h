@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/db/TableLayout.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace db {
+
+// One data folder as one SQLite database: the file "quor.sqlite" inside the folder. Every table
+// file of the system ("Edificio.DB", "C:\Datos\ctacte.db") is a table of that database named after
+// the file without folder and extension, found without regard to case.
+//
+// A process keeps one connection per data folder: open() hands the same object to every table
+// object, query and operation on that folder, so one transaction scope covers all of them and a
+// post through one object is at once visible to the others.
+//
+// Error policy (the whole layer): calls return bool or a result and fill a db::Error; nothing is
+// thrown. Statements always bind their values; identifiers are always quoted.
+class Database : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *FileName = "quor.sqlite";
+
+    // The connection for `folder`, opened (the file created when missing) on first use and shared
+    // while anyone holds it. Null with `error` filled (Io, Locked) when the file cannot be opened.
+    static std::shared_ptr<Database> open(const QString &folder, Error *error = nullptr);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    QString folder() const;
+    QString filePath() const;
+    sqlite3 *handle() const;
+
+    // --- Tables -------------------------------------------------------------------------------
+
+    // "C:\Datos\CtaCte.DB", "ctacte.db", "CtaCte" -> "CtaCte": the table name a file stands for.
+    static QString tableNameOf(const QString &fileName);
+    // `name` as an SQL identifier in double quotes (inner quotes doubled).
+    static QString quoted(const QString &name);
+
+    // The stored spelling of the table a file name stands for; empty when there is none.
+    QString findTable(const QString &fileName) const;
+    bool tableExists(const QString &fileName) const;
+    bool hasField(const QString &fileName, const QString &fieldName) const;
+    QStringList tableNames() const;
+
+    // Creates the table with its primary key and secondary indexes when it is missing and keeps
+    // the layout in the database, so a table can later be opened by name alone. An existing table
+    // is left as it is (true). False with `error` filled when creation fails.
+    bool createTable(const TableLayout &layout, Error *error = nullptr);
+    // Drops the table and its kept layout; a missing table is no error.
+    bool dropTable(const QString &fileName, Error *error = nullptr);
+    // The layout of a table: the one kept at creation, or one read from the table's columns for a
+    // table created otherwise (by local SQL). Missing table: nothing, error TableMissing. The
+    // layout's name is the table's stored spelling.
+    std::optional<TableLayout> layout(const QString &fileName, Error *error = nullptr) const;
+
+    // --- Statements ---------------------------------------------------------------------------
+
+    // Runs one statement with its '?' placeholders bound to `values` in order (storage forms, see
+    // FieldCodec). `changedRows` receives the rows it inserted, updated or deleted. A statement
+    // that writes and runs outside any transaction scope commits at once.
+    bool execute(const QString &sql, const QVariantList &values = {}, Error *error = nullptr,
+                 int *changedRows = nullptr);
+    // The first column of the first row of a query; null when it returns no row.
+    std::optional<QVariant> scalar(const QString &sql, const QVariantList &values = {},
+                                   Error *error = nullptr);
+    qint64 lastInsertRowId() const;
+
+    // Runs `work` as one atomic unit: all its writes stay or none. Inside a transaction scope it is
+    // a savepoint of that scope; outside one it is its own transaction, committed (written through)
+    // before this returns. `work` returns false (with its error filled) to undo everything it did.
+    bool atomically(const std::function<bool(Error *)> &work, Error *error = nullptr);
+
+    bool inTransaction() const;
+
+    // --- Change tracking ----------------------------------------------------------------------
+
+    // A number that changes whenever data of this folder may have changed: a write through this
+    // connection, a rolled back scope, or a commit by another program. Cursors compare it with the
+    // number at their last read to know that cached rows are stale.
+    quint64 dataVersion() const;
+    // Called by writers after a write, so dataVersion() moves.
+    void noteChange();
+
+    // --- Failure injection (tests) ------------------------------------------------------------
+
+    enum class FailurePoint { Post, Commit };
+    // When set and it answers true, the write at that point fails as an I/O error after the work
+    // was done, as a full disk would, so tests can check that nothing partial remains. A post fails
+    // after its row was written; a commit fails before it is made.
+    void setFailureHook(std::function<bool(FailurePoint)> hook);
+    // True (with `error` filled) when the hook says that `point` fails now.
+    bool injectedFailure(FailurePoint point, Error *error) const;
+
+signals:
+    // A transaction scope was rolled back: rows that table objects show may no longer exist.
+    void rolledBack();
+
+private:
+    friend class Transaction;
+    explicit Database(const QString &folder);
+    bool beginScope(Error *error);
+    bool endScope(bool commit, Error *error);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace db

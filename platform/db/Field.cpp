@@ -1,0 +1,137 @@
+#include "platform/db/Field.h"
+
+#include "platform/db/FieldCodec.h"
+#include "platform/db/FieldFormat.h"
+#include "platform/db/TablePrivate.h"
+
+#include <cmath>
+
+namespace db {
+
+Field::Field(Table *table, int index, const FieldDef &def, Kind kind)
+    : m_table(table)
+    , m_index(index)
+    , m_def(def)
+    , m_kind(kind)
+{
+}
+
+QString Field::name() const
+{
+    return m_def.name;
+}
+
+FieldType Field::type() const
+{
+    return m_def.type;
+}
+
+int Field::size() const
+{
+    return m_def.size;
+}
+
+Field::Kind Field::kind() const
+{
+    return m_kind;
+}
+
+bool Field::isRequired() const
+{
+    return m_def.required;
+}
+
+Table *Field::table() const
+{
+    return m_table;
+}
+
+QVariant Field::value() const
+{
+    if (m_index < 0)
+        return QVariant();
+    return FieldCodec::fromStorage(m_def.type, m_table->d->activeRecord().values.value(m_index));
+}
+
+bool Field::isNull() const
+{
+    return value().isNull();
+}
+
+bool Field::setValue(const QVariant &value)
+{
+    return m_table->d->setFieldValue(this, value);
+}
+
+bool Field::clear()
+{
+    return setValue(QVariant());
+}
+
+qint64 Field::asInteger() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::Double)
+        return std::llround(v.toDouble());
+    if (v.typeId() == QMetaType::QString)
+        return FieldCodec::toStorage(FieldType::Integer, v).toLongLong();
+    return v.toLongLong();
+}
+
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QString)
+        return FieldCodec::toStorage(FieldType::Float, v).toDouble();
+    return v.toDouble();
+}
+
+bool Field::asBoolean() const
+{
+    return value().toBool();
+}
+
+QDate Field::asDate() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+QTime Field::asTime() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+}
+
+QByteArray Field::asBytes() const
+{
+    return value().toByteArray();
+}
+
+QString Field::asString() const
+{
+    return FieldFormat::text(m_def.type, value());
+}
+
+QString Field::displayText() const
+{
+    return FieldFormat::display(m_def.type, value(), m_displayFormat);
+}
+
+void Field::setDisplayFormat(const QString &format)
+{
+    m_displayFormat = format;
+}
+
+QString Field::displayFormat() const
+{
+    return m_displayFormat;
+}
+
+} // namespace db

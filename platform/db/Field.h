@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/db/TableLayout.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+namespace db {
+
+class Table;
+
+// One field of a table object, read and written on the object's current row (or, while a row is
+// being calculated, on that row). Values come in their natural Qt types (qint64, double, QString,
+// QDate, QTime, QDateTime, bool, QByteArray); an empty field is a null QVariant. Writing needs the
+// table in Edit or Insert (calculated and lookup fields: only while calculating); a write that is
+// refused returns false and leaves the reason in the table's lastError().
+class Field
+{
+public:
+    enum class Kind { Data, Calculated, Lookup };
+
+    QString name() const;
+    FieldType type() const;
+    int size() const;
+    Kind kind() const;
+    bool isRequired() const;
+    Table *table() const;
+
+    QVariant value() const;
+    bool isNull() const;
+    // Accepts the natural type or the program's text notation (see FieldCodec); texts longer
+    // than the field's size are cut.
+    bool setValue(const QVariant &value);
+    bool clear();
+
+    qint64 asInteger() const;  // 0 when empty; a fraction is rounded
+    double asFloat() const;    // 0 when empty
+    bool asBoolean() const;    // false when empty
+    QDate asDate() const;
+    QTime asTime() const;
+    QDateTime asDateTime() const;
+    QByteArray asBytes() const;
+    // The value as text: numbers with "." for decimals and no thousands ("1234.5"), dates
+    // "dd/mm/yyyy", times "hh:mm:ss", logicals "True"/"False"; empty when the field is empty.
+    QString asString() const;
+    // The text to show: the display format when one is set ("#0.00", "#,##0.00"), money with
+    // two decimals and thousands ("1,234.50"), otherwise as asString().
+    QString displayText() const;
+    void setDisplayFormat(const QString &format);
+    QString displayFormat() const;
+
+private:
+    friend class Table;
+    Field(Table *table, int index, const FieldDef &def, Kind kind);
+
+    Table *m_table;
+    int m_index;
+    FieldDef m_def;
+    Kind m_kind;
+    QString m_displayFormat;
+};
+
+} // namespace db

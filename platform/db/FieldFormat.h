@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/db/TableLayout.h"
+
+#include <QVariant>
+
+namespace db::FieldFormat {
+
+// A field's natural value as text in the program's notation: "1234.5", "12/03/2024", "09:05:00",
+// "True". Empty for an empty value.
+QString text(FieldType type, const QVariant &value);
+
+// The text to show: `format` when given (for numbers), money as "1,234.50", otherwise text().
+QString display(FieldType type, const QVariant &value, const QString &format);
+
+// `number` by a numeric display format as the engine reads it: an optional literal prefix and
+// suffix around a pattern of '#', '0', ',' and '.' ("#0.00", "#,##0.00", "$ #0.00"). '0' forces a
+// digit, '#' allows one, a ',' anywhere in the whole part asks for thousands separators. Always
+// "." for decimals and "," for thousands.
+QString formatNumber(double number, const QString &format);
+
+} // namespace db::FieldFormat

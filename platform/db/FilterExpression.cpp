@@ -1,0 +1,37 @@
+#include "platform/db/FilterExpression.h"
+
+#include "platform/db/FilterParser.h"
+#include "platform/db/FilterSqlWriter.h"
+
+namespace db {
+
+std::optional<FilterExpression> FilterExpression::parse(const QString &text, Error *error)
+{
+    FilterExpression expression;
+    expression.m_text = text;
+    if (text.trimmed().isEmpty())
+        return expression;
+    expression.m_root = FilterParser(text).parse(error);
+    if (!expression.m_root)
+        return std::nullopt;
+    return expression;
+}
+
+std::optional<FilterExpression::SqlCondition> FilterExpression::toSql(const TableLayout &layout, Error *error) const
+{
+    if (!m_root)
+        return SqlCondition{};
+    return FilterSqlWriter(layout).write(*m_root, error);
+}
+
+bool FilterExpression::isEmpty() const
+{
+    return !m_root;
+}
+
+QString FilterExpression::text() const
+{
+    return m_text;
+}
+
+} // namespace db

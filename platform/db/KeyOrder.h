@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/SqlFragment.h"
+
+#include <QList>
+
+namespace db {
+
+// The order of a cursor: the fields of its index, then the rowid, so every row has one place.
+// From it come the ORDER BY clause and the keyset conditions that read the rows after (or
+// before) a given row without counting the rows in between, whatever their number.
+//
+// SQLite sorts an empty (NULL) value below every other one; the conditions follow that rule.
+class KeyOrder
+{
+public:
+    struct Column {
+        QString name;            // field name; empty for the rowid
+        bool descending = false;
+        bool caseInsensitive = false;
+    };
+
+    // `columns`: the index fields; the rowid is added last in the index's direction.
+    explicit KeyOrder(const QList<Column> &columns = {}, bool descending = false);
+
+    const QList<Column> &columns() const { return m_columns; }
+    // Index fields only, without the rowid.
+    int fieldCount() const { return int(m_columns.size()) - 1; }
+
+    QString orderBy(bool backward) const;
+    // Rows after the key `values` (the leading columns' values; with the rowid last for a
+    // full key) in the cursor's direction, or before them when `backward`; `inclusive` takes
+    // the rows equal to the key too.
+    SqlFragment beyond(const QVariantList &values, bool backward, bool inclusive) const;
+    // Rows whose leading columns equal `values`.
+    SqlFragment equalTo(const QVariantList &values) const;
+
+private:
+    // The SQL expression of a column, with its collation.
+    QString expression(int column) const;
+
+    QList<Column> m_columns;
+};
+
+} // namespace db

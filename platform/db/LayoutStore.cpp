@@ -1,0 +1,238 @@
+#include "platform/db/LayoutStore.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/FieldCodec.h"
+#include "platform/db/Statement.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace db::LayoutStore {
+
+namespace {
+
+const QString StoreTable = QStringLiteral("quor_layouts");
+
+const QList<std::pair<FieldType, QString>> &typeNames()
+{
+    static const QList<std::pair<FieldType, QString>> names = {
+        {FieldType::SmallInt, QStringLiteral("SmallInt")},   {FieldType::Integer, QStringLiteral("Integer")},
+        {FieldType::AutoInc, QStringLiteral("AutoInc")},     {FieldType::Float, QStringLiteral("Float")},
+        {FieldType::Currency, QStringLiteral("Currency")},   {FieldType::String, QStringLiteral("String")},
+        {FieldType::Date, QStringLiteral("Date")},           {FieldType::Time, QStringLiteral("Time")},
+        {FieldType::DateTime, QStringLiteral("DateTime")},   {FieldType::Boolean, QStringLiteral("Boolean")},
+        {FieldType::Memo, QStringLiteral("Memo")},           {FieldType::FormattedMemo, QStringLiteral("FormattedMemo")},
+        {FieldType::Graphic, QStringLiteral("Graphic")},     {FieldType::Blob, QStringLiteral("Blob")},
+    };
+    return names;
+}
+
+QString typeName(FieldType type)
+{
+    for (const auto &[t, name] : typeNames())
+        if (t == type)
+            return name;
+    return QString();
+}
+
+FieldType typeNamed(const QString &name)
+{
+    for (const auto &[t, n] : typeNames())
+        if (n == name)
+            return t;
+    return FieldType::String;
+}
+
+QString quotedList(const QStringList &names, const QString &suffix = QString())
+{
+    QStringList parts;
+    for (const QString &name : names)
+        parts << Database::quoted(name) + suffix;
+    return parts.join(QStringLiteral(", "));
+}
+
+QJsonArray toJson(const QStringList &list)
+{
+    return QJsonArray::fromStringList(list);
+}
+
+QStringList fromJson(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &item : value.toArray())
+        list << item.toString();
+    return list;
+}
+
+QByteArray serialize(const TableLayout &layout)
+{
+    QJsonArray fields;
+    for (const FieldDef &f : layout.fields)
+        fields.append(QJsonObject{{QStringLiteral("name"), f.name},
+                                  {QStringLiteral("type"), typeName(f.type)},
+                                  {QStringLiteral("size"), f.size},
+                                  {QStringLiteral("required"), f.required}});
+    QJsonArray indexes;
+    for (const IndexDef &i : layout.indexes)
+        indexes.append(QJsonObject{{QStringLiteral("name"), i.name},
+                                   {QStringLiteral("fields"), toJson(i.fields)},
+                                   {QStringLiteral("caseInsensitive"), i.caseInsensitive},
+                                   {QStringLiteral("descending"), i.descending},
+                                   {QStringLiteral("unique"), i.unique}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("fields"), fields},
+                                     {QStringLiteral("primaryKey"), toJson(layout.primaryKey)},
+                                     {QStringLiteral("indexes"), indexes}})
+        .toJson(QJsonDocument::Compact);
+}
+
+TableLayout deserialize(const QString &name, const QByteArray &json)
+{
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    TableLayout layout;
+    layout.name = name;
+    for (const QJsonValue &v : root.value(QStringLiteral("fields")).toArray()) {
+        const QJsonObject f = v.toObject();
+        layout.fields.append(FieldDef{f.value(QStringLiteral("name")).toString(),
+                                      typeNamed(f.value(QStringLiteral("type")).toString()),
+                                      f.value(QStringLiteral("size")).toInt(),
+                                      f.value(QStringLiteral("required")).toBool()});
+    }
+    layout.primaryKey = fromJson(root.value(QStringLiteral("primaryKey")));
+    for (const QJsonValue &v : root.value(QStringLiteral("indexes")).toArray()) {
+        const QJsonObject i = v.toObject();
+        layout.indexes.append(IndexDef{i.value(QStringLiteral("name")).toString(),
+                                       fromJson(i.value(QStringLiteral("fields"))),
+                                       i.value(QStringLiteral("caseInsensitive")).toBool(),
+                                       i.value(QStringLiteral("descending")).toBool(),
+                                       i.value(QStringLiteral("unique")).toBool()});
+    }
+    return layout;
+}
+
+// A field kind guessed from a column's declared SQL type, for tables made by local SQL.
+FieldType typeOfColumn(const QString &declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("SMALLINT")))
+        return FieldType::SmallInt;
+    if (t.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    if (t.contains(QLatin1String("BOOL")))
+        return FieldType::Boolean;
+    if (t.contains(QLatin1String("TIMESTAMP")) || t.contains(QLatin1String("DATETIME")))
+        return FieldType::DateTime;
+    if (t.contains(QLatin1String("DATE")))
+        return FieldType::Date;
+    if (t.contains(QLatin1String("TIME")))
+        return FieldType::Time;
+    if (t.contains(QLatin1String("CHAR")))
+        return FieldType::String;
+    if (t.contains(QLatin1String("BLOB")))
+        return FieldType::Blob;
+    if (t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB")) || t.isEmpty())
+        return FieldType::Memo;
+    return FieldType::Float;
+}
+
+TableLayout layoutFromColumns(Database &database, const QString &tableName)
+{
+    TableLayout layout;
+    layout.name = tableName;
+    Statement columns(database, QStringLiteral("PRAGMA table_info(%1)").arg(Database::quoted(tableName)));
+    QList<std::pair<int, QString>> keyParts;
+    while (columns.next()) {
+        FieldDef field;
+        field.name = columns.value(1).toString();
+        const QString declared = columns.value(2).toString();
+        field.type = typeOfColumn(declared);
+        if (field.type == FieldType::String)
+            field.size = declared.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toInt();
+        layout.fields.append(field);
+        if (columns.value(5).toInt() > 0)
+            keyParts.append({columns.value(5).toInt(), field.name});
+    }
+    std::sort(keyParts.begin(), keyParts.end());
+    for (const auto &part : keyParts)
+        layout.primaryKey << part.second;
+    return layout;
+}
+
+} // namespace
+
+QString sqlIndexName(const QString &tableName, const QString &indexName)
+{
+    return tableName + QLatin1Char('$') + indexName;
+}
+
+bool prepare(Database &database, Error *error)
+{
+    // Only a new file needs the write: opening an existing folder must not wait for its lock.
+    const std::optional<QVariant> present = database.scalar(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {StoreTable}, error);
+    if (!present)
+        return false;
+    if (present->toLongLong() > 0)
+        return true;
+    return database.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name VARCHAR(128) PRIMARY KEY, layout TEXT)")
+                                .arg(Database::quoted(StoreTable)),
+                            {}, error);
+}
+
+bool isInternal(const QString &tableName)
+{
+    return tableName.compare(StoreTable, Qt::CaseInsensitive) == 0;
+}
+
+bool create(Database &database, const TableLayout &layout, Error *error)
+{
+    QStringList columns;
+    for (const FieldDef &f : layout.fields)
+        columns << Database::quoted(f.name) + QLatin1Char(' ') + FieldCodec::sqlType(f);
+    if (!layout.primaryKey.isEmpty())
+        columns << QStringLiteral("PRIMARY KEY (%1)").arg(quotedList(layout.primaryKey));
+    if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
+                          {}, error))
+        return false;
+    for (const IndexDef &index : layout.indexes) {
+        QString suffix;
+        if (index.caseInsensitive)
+            suffix += QStringLiteral(" COLLATE NOCASE");
+        if (index.descending)
+            suffix += QStringLiteral(" DESC");
+        const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                                     Database::quoted(sqlIndexName(layout.name, index.name)),
+                                     Database::quoted(layout.name), quotedList(index.fields, suffix));
+        if (!database.execute(sql, {}, error))
+            return false;
+    }
+    return database.execute(QStringLiteral("INSERT OR REPLACE INTO %1 (name, layout) VALUES (?, ?)").arg(Database::quoted(StoreTable)),
+                            {layout.name.toLower(), QString::fromUtf8(serialize(layout))}, error);
+}
+
+bool drop(Database &database, const QString &tableName, Error *error)
+{
+    return database.execute(QStringLiteral("DROP TABLE %1").arg(Database::quoted(tableName)), {}, error)
+        && database.execute(QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(Database::quoted(StoreTable)),
+                            {tableName.toLower()}, error);
+}
+
+TableLayout read(Database &database, const QString &tableName)
+{
+    TableLayout columns = layoutFromColumns(database, tableName);
+    const std::optional<QVariant> kept = database.scalar(
+        QStringLiteral("SELECT layout FROM %1 WHERE name = ?").arg(Database::quoted(StoreTable)), {tableName.toLower()});
+    if (!kept || kept->isNull())
+        return columns;
+    // The kept layout describes the fields; the table's columns say which fields there are now
+    // (local SQL may have added or dropped one since).
+    TableLayout layout = deserialize(tableName, kept->toString().toUtf8());
+    for (FieldDef &column : columns.fields)
+        if (const FieldDef *declared = layout.field(column.name))
+            column = *declared;
+    layout.fields = columns.fields;
+    return layout;
+}
+
+} // namespace db::LayoutStore

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/db/TableLayout.h"
+
+namespace db {
+
+class Database;
+
+// The tables' layouts as the database keeps them: the SQL that creates a table and its indexes
+// from a declared layout, and the declared layout itself, kept as JSON in the table
+// "quor_layouts" so that a table can be opened by name with its field kinds (dates, logicals,
+// money) and index names intact. The callers run these inside one atomic unit.
+namespace LayoutStore {
+
+// Creates the layout table of a new database file.
+bool prepare(Database &database, Error *error);
+// True for the layout store's own table, which is no table of the system.
+bool isInternal(const QString &tableName);
+bool create(Database &database, const TableLayout &layout, Error *error);
+bool drop(Database &database, const QString &tableName, Error *error);
+// The kept layout of an existing table, or one read from its columns and indexes.
+TableLayout read(Database &database, const QString &tableName);
+
+// The SQL name of a secondary index: index names are per table in the engine, per database here.
+QString sqlIndexName(const QString &tableName, const QString &indexName);
+
+} // namespace LayoutStore
+} // namespace db

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/db/Error.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace db {
+
+class Database;
+
+// The local SQL query object. Its statement names tables by name; a full path of a table file in
+// double quotes ("C:\Datos\CtaCte.DB", "/srv/datos/ctacte.db") stands for the table of that file,
+// found without regard to case. Values are given as parameters, named (:NROREG) or positional (?),
+// and always bound, never written into the statement.
+//
+//     db::Query q(database);
+//     q.setSql("SELECT * FROM \"" + dirDatos + "\\Diferidos.db\" WHERE NROOP = :NROREG");
+//     q.bindValue("NROREG", 12);
+//     if (!q.open()) show(q.lastError().message);
+//     for (q.first(); !q.eof(); q.next()) total += q.value("Importe").toDouble();
+//
+// A SELECT is read whole when opened, so no lock on the data folder outlives open(); its rows are
+// then walked like a table's. Values of columns that are fields of the tables named come back in
+// their field's natural type (QDate for a date, bool for a logical); other columns as SQLite gives
+// them.
+class Query
+{
+public:
+    explicit Query(std::shared_ptr<Database> database);
+    ~Query();
+
+    // Replaces the statement; closes the query and forgets its parameters.
+    void setSql(const QString &sql);
+    QString sql() const;
+
+    // The value of a named parameter (":NAME" or "NAME", compared without regard to case).
+    void bindValue(const QString &name, const QVariant &value);
+    // The value of the next positional parameter ('?'), in order.
+    void addBindValue(const QVariant &value);
+
+    // Runs a statement that returns no rows (INSERT, UPDATE, DELETE, CREATE...). Outside a
+    // transaction scope it commits at once. False with lastError() filled on failure.
+    bool exec();
+    // Rows inserted, updated or deleted by the last exec().
+    int changedRows() const;
+
+    // Runs a SELECT and stands on its first row. False with lastError() filled on failure.
+    bool open();
+    void close();
+    bool isOpen() const;
+
+    // Navigation over the rows of the open result, as on a table: eof() is true after next() on
+    // the last row, after last(), and when there is no row; bof() after first() and after prior()
+    // on the first row. The current row stays readable while eof() or bof() is true.
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const;
+    bool bof() const;
+    int recordCount() const;
+    // Position of the current row, from 1; -1 when there is no row.
+    int recNo() const;
+
+    QStringList fieldNames() const;
+    bool hasField(const QString &name) const;
+    // The current row's value of a column, by name (without regard to case) or position; null
+    // when the query stands on no row or there is no such column.
+    QVariant value(const QString &name) const;
+    QVariant value(int column) const;
+
+    const Error &lastError() const;
+
+private:
+    struct Prepared;
+    std::unique_ptr<Prepared> prepare();
+
+    std::shared_ptr<Database> m_database;
+    QString m_sql;
+    QHash<QString, QVariant> m_named;
+    QVariantList m_positional;
+    QStringList m_fields;
+    QList<QVariantList> m_rows;
+    int m_row = 0;
+    bool m_open = false;
+    bool m_eof = true;
+    bool m_bof = true;
+    int m_changed = 0;
+    Error m_error;
+};
+
+} // namespace db

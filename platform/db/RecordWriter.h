@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/db/RowReader.h"
+#include "platform/db/TableLayout.h"
+
+#include <QSet>
+
+namespace db {
+
+class Database;
+
+// Writes a cursor's buffer back to its table: one bound INSERT, UPDATE or DELETE by rowid. The
+// caller runs these inside one atomic unit (Database::atomically) so a failure leaves nothing.
+class RecordWriter
+{
+public:
+    // `fields`: the table's columns as the cursor holds them, in Record::values order.
+    RecordWriter(Database *database, const QString &table, const QList<FieldDef> &fields);
+
+    // Inserts `record` (auto-increment fields left empty get the table's highest value plus one,
+    // written back into `record`); `rowId` receives the new row's id.
+    bool insert(Record *record, qint64 *rowId, Error *error) const;
+    // Writes the fields at `changed` positions of `record` into its row. A row another object
+    // deleted meanwhile is an error.
+    bool update(const Record &record, const QSet<int> &changed, Error *error) const;
+    bool remove(qint64 rowId, Error *error) const;
+
+private:
+    Database *m_database;
+    QString m_table;
+    QList<FieldDef> m_fields;
+};
+
+} // namespace db

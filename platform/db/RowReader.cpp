@@ -1,0 +1,115 @@
+#include "platform/db/RowReader.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+namespace db {
+
+RowReader::RowReader(Database *database, const QString &table, const QStringList &columns, int width)
+    : m_database(database)
+    , m_table(table)
+    , m_columns(columns)
+    , m_width(width)
+{
+}
+
+void RowReader::setOrder(const KeyOrder &order, const QList<int> &keyFields)
+{
+    m_order = order;
+    m_keyFields = keyFields;
+}
+
+void RowReader::setView(const SqlFragment &view)
+{
+    m_view = view;
+}
+
+QVariantList RowReader::keyOf(const Record &record) const
+{
+    QVariantList key;
+    for (int index : m_keyFields)
+        key << record.values.value(index);
+    key << QVariant(record.rowId);
+    return key;
+}
+
+QString RowReader::selectSql(const SqlFragment &where) const
+{
+    QStringList columns{QStringLiteral("rowid")};
+    for (const QString &c : m_columns)
+        columns << Database::quoted(c);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), Database::quoted(m_table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.sql;
+    return sql;
+}
+
+Record RowReader::recordOf(const Statement &statement) const
+{
+    Record record;
+    record.rowId = statement.value(0).toLongLong();
+    record.values.reserve(m_width);
+    for (int i = 0; i < m_columns.size(); ++i)
+        record.values << statement.value(i + 1);
+    while (record.values.size() < m_width)
+        record.values << QVariant();
+    return record;
+}
+
+bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int offset, QList<Record> *rows,
+                       Error *error) const
+{
+    const SqlFragment where = m_view && extra;
+    Statement statement(*m_database, selectSql(where) + QStringLiteral(" ORDER BY ") + m_order.orderBy(backward)
+                                         + QStringLiteral(" LIMIT ? OFFSET ?"));
+    if (!statement.bind(where.values + QVariantList{limit, qMax(offset, 0)})) {
+        *error = statement.error();
+        return false;
+    }
+    rows->clear();
+    while (statement.next())
+        rows->append(recordOf(statement));
+    if (statement.error().isError()) {
+        *error = statement.error();
+        return false;
+    }
+    if (backward)
+        std::reverse(rows->begin(), rows->end());
+    return true;
+}
+
+bool RowReader::selectBeyond(const Record *anchor, bool backward, bool inclusive, int limit, QList<Record> *rows,
+                             Error *error) const
+{
+    const SqlFragment extra = anchor ? m_order.beyond(keyOf(*anchor), backward, inclusive) : SqlFragment();
+    return select(extra, backward, limit, 0, rows, error);
+}
+
+int RowReader::count(const SqlFragment &extra, Error *error) const
+{
+    const SqlFragment where = m_view && extra;
+    QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(Database::quoted(m_table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.sql;
+    const std::optional<QVariant> n = m_database->scalar(sql, where.values, error);
+    return n ? int(n->toLongLong()) : -1;
+}
+
+std::optional<Record> RowReader::fetch(qint64 rowId, bool inView, Error *error) const
+{
+    const SqlFragment byId{QStringLiteral("rowid = ?"), {rowId}};
+    const SqlFragment where = inView ? (m_view && byId) : byId;
+    Statement statement(*m_database, selectSql(where));
+    if (!statement.bind(where.values)) {
+        *error = statement.error();
+        return std::nullopt;
+    }
+    if (!statement.next()) {
+        if (statement.error().isError())
+            *error = statement.error();
+        return std::nullopt;
+    }
+    return recordOf(statement);
+}
+
+} // namespace db

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/db/Error.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+class Database;
+
+// One prepared SQL statement on a folder's connection, stepped row by row.
+//
+//     db::Statement s(db, "SELECT NOMBRE FROM \"Edificio\" WHERE COD = ?");
+//     s.bind({7});
+//     while (s.next()) names << s.value(0).toString();
+//     if (s.error().isError()) ...
+//
+// Values are bound in their storage forms (FieldCodec; a QDate, QTime or QDateTime is turned
+// into its form); columns come back as SQLite gives them: qint64, double, QString, QByteArray or
+// null.
+class Statement
+{
+public:
+    Statement(Database &database, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // False when the text could not be prepared (error() tells why: Syntax, TableMissing,
+    // FieldMissing).
+    bool isValid() const;
+    // Binds the placeholders in order, after resetting the statement.
+    bool bind(const QVariantList &values);
+    // Steps to the next row: true while a row is ready, false at the end or on failure.
+    bool next();
+    // Runs the statement to its end. A write outside any scope commits at once.
+    bool exec();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const;
+    // Rows inserted, updated or deleted by the last exec().
+    int changedRows() const;
+
+    const Error &error() const;
+
+private:
+    bool fail(int rc);
+
+    Database &m_database;
+    sqlite3_stmt *m_statement = nullptr;
+    Error m_error;
+    int m_changed = 0;
+};
+
+} // namespace db

@@ -1,0 +1,329 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/FieldCodec.h"
+#include "platform/db/SqliteError.h"
+#include "platform/db/TablePrivate.h"
+
+namespace db {
+
+QStringList splitFieldNames(const QString &names)
+{
+    QStringList list;
+    for (const QString &name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        list << name.trimmed();
+    return list;
+}
+
+bool containsFieldName(const QStringList &names, const QString &name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+// --- Private helpers ---------------------------------------------------------------------------
+
+bool Table::Private::fail(ErrorKind kind, const QString &message) const
+{
+    return fail(makeError(kind, message));
+}
+
+bool Table::Private::fail(const Error &e) const
+{
+    error = e;
+    return false;
+}
+
+bool Table::Private::checkOpen() const
+{
+    if (state != State::Inactive)
+        return true;
+    return fail(ErrorKind::InvalidOperation, QStringLiteral("La tabla \"%1\" no está abierta.").arg(fileName));
+}
+
+bool Table::Private::fire(const Handler &handler)
+{
+    if (!handler)
+        return true;
+    try {
+        handler(*q);
+    } catch (const Abort &abort) {
+        return fail(ErrorKind::Aborted, abort.message);
+    }
+    return true;
+}
+
+int Table::Private::width() const
+{
+    return dataCount + int(hiddenKeys.size()) + int(extras.size());
+}
+
+int Table::Private::valueIndex(const QString &fieldName) const
+{
+    for (int i = 0; i < dataCount; ++i)
+        if (fields.at(i)->name().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    for (int i = 0; i < hiddenKeys.size(); ++i)
+        if (hiddenKeys.at(i).compare(fieldName, Qt::CaseInsensitive) == 0)
+            return dataCount + i;
+    return -1;
+}
+
+// The storage form of `value` for the column at `index` (a data field or a hidden key).
+QVariant Table::Private::storageFor(int index, const QVariant &value, bool *ok) const
+{
+    const FieldDef *def = index < dataCount ? &layout.fields.at(index)
+                                            : storedLayout.field(hiddenKeys.at(index - dataCount));
+    return FieldCodec::toStorage(def ? def->type : FieldType::String, value, ok);
+}
+
+// --- Set-up --------------------------------------------------------------------------------------
+
+Table::Table(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+}
+
+Table::~Table()
+{
+    for (const QMetaObject::Connection &c : std::as_const(d->masterConnections))
+        disconnect(c);
+    qDeleteAll(d->fields);
+}
+
+void Table::setDatabase(std::shared_ptr<Database> database)
+{
+    Q_ASSERT(!isOpen());
+    disconnect(d->rollbackConnection);
+    d->database = std::move(database);
+    // After a rolled back operation the shown row is read again, so no window keeps showing
+    // what was undone. A row being edited keeps its buffer.
+    if (d->database)
+        d->rollbackConnection = connect(d->database.get(), &Database::rolledBack, this, [this] {
+            if (d->state == State::Browse)
+                d->resync();
+        });
+}
+
+std::shared_ptr<Database> Table::database() const
+{
+    return d->database;
+}
+
+void Table::setTableName(const QString &fileName)
+{
+    Q_ASSERT(!isOpen());
+    d->fileName = fileName;
+}
+
+QString Table::tableName() const
+{
+    return d->fileName;
+}
+
+void Table::setLayout(const TableLayout &layout)
+{
+    Q_ASSERT(!isOpen());
+    d->declared = layout;
+    if (d->fileName.isEmpty())
+        d->fileName = layout.name;
+}
+
+const TableLayout &Table::layout() const
+{
+    return d->layout;
+}
+
+Field *Table::addCalculatedField(const QString &name, FieldType type, int size)
+{
+    Q_ASSERT(!isOpen());
+    Field *field = new Field(this, -1, FieldDef{name, type, size, false}, Field::Kind::Calculated);
+    d->extras.append(Private::Extra{field, {}});
+    return field;
+}
+
+Field *Table::addLookupField(const QString &name, FieldType type, int size, const QString &keyFields,
+                             Table *lookupTable, const QString &lookupKeyFields, const QString &resultField)
+{
+    Q_ASSERT(!isOpen());
+    Field *field = new Field(this, -1, FieldDef{name, type, size, false}, Field::Kind::Lookup);
+    d->extras.append(Private::Extra{field, {splitFieldNames(keyFields), lookupTable, splitFieldNames(lookupKeyFields), resultField}});
+    return field;
+}
+
+// --- Opening -------------------------------------------------------------------------------------
+
+bool Table::open()
+{
+    if (isOpen())
+        return true;
+    if (!d->database)
+        return d->fail(ErrorKind::Io, QStringLiteral("La tabla \"%1\" no tiene origen de datos.").arg(d->fileName));
+    Error e;
+    const std::optional<TableLayout> stored = d->database->layout(d->fileName, &e);
+    if (!stored)
+        return d->fail(ErrorKind::TableMissing, QStringLiteral("No existe la tabla \"%1\".").arg(d->fileName));
+    TableLayout layout = *stored;
+    if (d->declared) {
+        layout.fields = d->declared->fields;
+        for (const FieldDef &f : std::as_const(layout.fields))
+            if (!stored->field(f.name))
+                return d->fail(ErrorKind::FieldMissing,
+                               QStringLiteral("La tabla \"%1\" no tiene el campo \"%2\".").arg(d->fileName, f.name));
+        for (const IndexDef &index : std::as_const(d->declared->indexes))
+            if (std::none_of(layout.indexes.cbegin(), layout.indexes.cend(), [&](const IndexDef &i) {
+                    return i.name.compare(index.name, Qt::CaseInsensitive) == 0;
+                }))
+                layout.indexes.append(index);
+        if (layout.primaryKey.isEmpty())
+            layout.primaryKey = d->declared->primaryKey;
+    }
+    d->storedLayout = *stored;
+    d->layout = layout;
+
+    // Data fields keep their objects from one opening to the next, so pointers stay valid.
+    QList<Field *> dataFields;
+    for (int i = 0; i < layout.fields.size(); ++i) {
+        const FieldDef &def = layout.fields.at(i);
+        Field *field = findField(def.name);
+        if (field && field->kind() == Field::Kind::Data) {
+            d->fields.removeOne(field);
+            field->m_def = def;
+            field->m_index = i;
+        } else {
+            field = new Field(this, i, def, Field::Kind::Data);
+        }
+        dataFields << field;
+    }
+    for (Field *old : std::as_const(d->fields))
+        if (old->kind() == Field::Kind::Data)
+            delete old;
+    d->fields = dataFields;
+    d->dataCount = int(dataFields.size());
+    d->hiddenKeys.clear();
+    auto hideKey = [&](const QString &name) {
+        if (!layout.field(name) && !containsFieldName(d->hiddenKeys, name))
+            d->hiddenKeys << name;
+    };
+    for (const QString &name : std::as_const(layout.primaryKey))
+        hideKey(name);
+    for (const IndexDef &index : std::as_const(layout.indexes))
+        for (const QString &name : index.fields)
+            hideKey(name);
+    for (int i = 0; i < d->extras.size(); ++i) {
+        d->extras[i].field->m_index = d->dataCount + int(d->hiddenKeys.size()) + i;
+        d->fields << d->extras.at(i).field;
+    }
+
+    QStringList columns;
+    for (const FieldDef &f : std::as_const(layout.fields))
+        columns << f.name;
+    d->reader = RowReader(d->database.get(), stored->name, columns + d->hiddenKeys, d->width());
+    d->writer.emplace(d->database.get(), stored->name, layout.fields);
+    if (!d->resolveOrder())
+        return false;
+    if (!d->filterText.trimmed().isEmpty() && !d->compileFilter(d->filterText, &d->filterSql))
+        return false;
+
+    d->state = State::Browse;
+    d->applyMaster();
+    d->applyView();
+    if (!d->readEnd(false)) {
+        d->state = State::Inactive;
+        return false;
+    }
+    emit stateChanged();
+    emit dataChanged(nullptr);
+    d->fire(events.afterScroll);
+    return true;
+}
+
+void Table::close()
+{
+    if (!isOpen())
+        return;
+    if (d->state == State::Edit || d->state == State::Insert)
+        cancel();
+    d->state = State::Inactive;
+    d->ranged = false; // a range belongs to the open cursor, as in the engine
+    d->clearCurrent();
+    d->window.clear();
+    d->writer.reset();
+    emit stateChanged();
+    emit dataChanged(nullptr);
+}
+
+bool Table::isOpen() const
+{
+    return d->state != State::Inactive;
+}
+
+Table::State Table::state() const
+{
+    return d->state;
+}
+
+const Error &Table::lastError() const
+{
+    return d->error;
+}
+
+// --- Fields --------------------------------------------------------------------------------------
+
+int Table::fieldCount() const
+{
+    return int(d->fields.size());
+}
+
+Field *Table::field(int index) const
+{
+    return d->fields.value(index);
+}
+
+Field *Table::findField(const QString &name) const
+{
+    for (Field *f : std::as_const(d->fields))
+        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    for (const Private::Extra &extra : std::as_const(d->extras))
+        if (extra.field->name().compare(name, Qt::CaseInsensitive) == 0)
+            return extra.field;
+    return nullptr;
+}
+
+Field *Table::fieldByName(const QString &name) const
+{
+    Field *f = findField(name);
+    if (!f)
+        d->fail(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(name, d->fileName));
+    return f;
+}
+
+bool Table::isModified() const
+{
+    return !d->modified.isEmpty();
+}
+
+// --- Data-aware controls -------------------------------------------------------------------------
+
+void Table::disableControls()
+{
+    ++d->disableCount;
+}
+
+void Table::enableControls()
+{
+    if (d->disableCount > 0 && --d->disableCount == 0)
+        emit controlsEnabled();
+}
+
+bool Table::controlsDisabled() const
+{
+    return d->disableCount > 0;
+}
+
+bool Table::flushBuffers()
+{
+    return d->checkOpen();
+}
+
+} // namespace db

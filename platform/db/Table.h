@@ -1,0 +1,243 @@
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/db/Field.h"
+#include "platform/db/TableLayout.h"
+
+#include <QObject>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+namespace db {
+
+class Database;
+class DataSource;
+
+// A table object: a cursor over one table of a data folder, with the engine's navigational model
+// (fields, states, events, indexes, ranges, filters, master-detail links, bookmarks).
+//
+// Error policy. Every operation that can fail returns bool (or a value with a documented "none")
+// and keeps the reason in lastError(): a typed db::Error with a Spanish message the caller can
+// show. Nothing in this layer throws. A Before* handler refuses its operation by throwing
+// db::Abort (see Abort.h); the operation then does nothing, returns false and lastError() is of
+// kind Aborted with the handler's message. Any other exception from a handler passes through
+// after the cursor has been put back into a consistent state.
+//
+// Cursor states.
+//   Inactive  closed: no fields to read, every operation but open() fails.
+//   Browse    open; the current row (if any) is a copy of a stored row. Navigation reads rows
+//             from the database a window at a time, ordered by the current index (then rowid),
+//             limited by the range, the master link and the filter (together: the view). With no
+//             row in the view, eof() and bof() are both true and fields read as empty.
+//   Edit      the current row is being changed in a buffer; nothing is stored until post().
+//   Insert    a new row is being built in a buffer (append() and insert() are the same: the row
+//             takes its place in index order when posted).
+//   CalcFields  only while OnCalcFields runs: the row being calculated is the one the fields
+//             read, and only calculated fields can be written.
+// Moving while in Edit or Insert posts the buffer first when a field was changed (and stays put
+// when that post fails), or cancels it when nothing was changed. A failed post leaves the state
+// and the buffer as they were, so the user can correct and post again. A post outside any
+// transaction scope is committed at once; inside one it belongs to the scope.
+//
+// The current row is not re-read by itself when another object changes it: navigation, refresh(),
+// edit() and post() read fresh rows; a cached window of rows is dropped whenever the folder's data
+// changes, and a rolled back transaction scope makes every object in Browse read its row again.
+// Record counts and positions are counted by the database.
+class Table : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Inactive, Browse, Edit, Insert, CalcFields };
+    enum class PostErrorAction { Fail, Abort, Retry };
+    enum LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+
+    using Handler = std::function<void(Table &)>;
+    // Handlers of the table's events; any may be left empty. A handler may move, filter, edit and
+    // post other table objects, and this one where the engine allows it. They run in this order:
+    //   open            afterScroll
+    //   move            beforeScroll, afterScroll
+    //   insert/append   beforeInsert, beforeScroll, (Insert state), afterInsert, afterScroll
+    //   edit            beforeEdit, (Edit state)
+    //   post            beforePost, (write; onPostError on failure), (Browse state), afterPost
+    //   delete          beforeDelete, beforeScroll, (delete), afterDelete, afterScroll
+    // Field changes made in afterInsert count as changes (a row left after them is posted); a
+    // detail's link values, filled before it, do not. An After* handler that throws Abort ends
+    // only itself: the operation stands and the call succeeds.
+    struct Events {
+        Handler beforeInsert, afterInsert; // afterInsert is where a new row gets its defaults
+        Handler beforeEdit;
+        Handler beforePost, afterPost;
+        Handler beforeDelete, afterDelete;
+        Handler beforeScroll, afterScroll;
+        Handler onCalcFields;
+        // A post the database refused: Fail reports the error, Abort drops it silently (lastError
+        // of kind Aborted keeps the message), Retry posts again. The row stays in Edit or Insert.
+        std::function<PostErrorAction(Table &, const Error &)> onPostError;
+    };
+    Events events;
+
+    // A position to come back to: the row's identity in its table.
+    struct Bookmark {
+        qint64 rowId = -1;
+        bool isValid() const { return rowId >= 0; }
+    };
+
+    explicit Table(QObject *parent = nullptr);
+    ~Table() override;
+
+    // --- Set-up (while closed) ------------------------------------------------------------------
+
+    void setDatabase(std::shared_ptr<Database> database);
+    std::shared_ptr<Database> database() const;
+    // The table file this object stands on ("Edificio.DB"; a path or another case resolve too).
+    void setTableName(const QString &fileName);
+    QString tableName() const;
+    // The fields the program declares (persistent fields); without it the layout kept in the
+    // database is used. Declared fields must exist in the table.
+    void setLayout(const TableLayout &layout);
+    // The layout of the open table (its stored name, its declared fields).
+    const TableLayout &layout() const;
+    // A field filled by events.onCalcFields.
+    Field *addCalculatedField(const QString &name, FieldType type, int size = 0);
+    // A field that shows `resultField` of the row of `lookupTable` whose `lookupKeyFields` equal
+    // this row's `keyFields` (both lists "A;B"). The result may itself be a lookup or calculated
+    // field of the lookup table.
+    Field *addLookupField(const QString &name, FieldType type, int size, const QString &keyFields,
+                          Table *lookupTable, const QString &lookupKeyFields, const QString &resultField);
+
+    // --- Opening --------------------------------------------------------------------------------
+
+    // Opens on the first row. Fails with TableMissing, FieldMissing (a declared field the table
+    // lacks), or the filter's error.
+    bool open();
+    // Cancels any edit and closes; fields stay declared.
+    void close();
+    bool isOpen() const;
+    State state() const;
+    const Error &lastError() const;
+
+    // --- Fields ---------------------------------------------------------------------------------
+
+    int fieldCount() const;
+    Field *field(int index) const;
+    // The field named `name` without regard to case; null (with lastError FieldMissing) when none.
+    Field *fieldByName(const QString &name) const;
+    // As fieldByName() without touching lastError.
+    Field *findField(const QString &name) const;
+    // True when a field was changed since edit(), insert() or append().
+    bool isModified() const;
+
+    // --- Navigation -----------------------------------------------------------------------------
+
+    bool first();
+    bool last();
+    // Moves one row; at the end of the view stays on the last row and sets eof() (bof() at the
+    // start). False only on failure.
+    bool next();
+    bool prior();
+    // Moves up to `distance` rows (back when negative); returns how many it moved.
+    int moveBy(int distance);
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const;
+    // Rows in the view, counted by the database. -1 on failure.
+    int recordCount();
+    // Position of the current row in the view, from 1; -1 with no current row or while inserting.
+    int recNo();
+    bool setRecNo(int recNo);
+    Bookmark bookmark() const;
+    // Back to a bookmarked row; false (cursor unchanged) when the row is gone or out of the view.
+    bool gotoBookmark(const Bookmark &bookmark);
+    // Reads the view again and stays on the current row (or the next one when it is gone).
+    bool refresh();
+    // Rows `recNo`.. of the view, at most `count`, each with every field's value (as
+    // Field::value()), for grids. Does not move the cursor.
+    QList<QVariantList> rows(int recNo, int count);
+
+    // --- Editing --------------------------------------------------------------------------------
+
+    bool append();
+    bool insert();
+    // Re-reads the current row and starts changing it; on an empty view it appends.
+    bool edit();
+    // Stores the buffer. In Browse it does nothing and succeeds.
+    bool post();
+    void cancel();
+    // Deletes the current row (in Insert: cancels). An empty view is an error (InvalidOperation).
+    bool deleteRecord();
+    // Posts are written through at once; kept for the callers that ask the engine to flush.
+    bool flushBuffers();
+
+    // --- Indexes, ranges and searches ---------------------------------------------------------
+
+    // "" is the primary key (rowid order for a table without one). Keeps the current row and
+    // drops the range.
+    bool setIndexName(const QString &indexName);
+    QString indexName() const;
+    // An order by fields ("A;B") instead of a named index.
+    bool setIndexFieldNames(const QString &fieldNames);
+    QStringList indexFieldNames() const;
+    QStringList indexNames() const;
+    // Limits the view to rows whose index fields lie between `start` and `end` (both included;
+    // fewer values than index fields compare the leading fields only). Moves to the first row.
+    bool setRange(const QVariantList &start, const QVariantList &end);
+    bool cancelRange();
+    // Moves to the first row whose leading index fields equal `values`; false when none.
+    bool findKey(const QVariantList &values);
+    // Moves to the first row at or after `values` in index order, or to the last row.
+    bool findNearest(const QVariantList &values);
+    // Moves to the first row of the view (in index order) whose `fields` ("A;B") match.
+    bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
+    // The value of `resultField` of the first row of the view whose `keyFields` equal `values`,
+    // without moving; null when there is none.
+    QVariant lookup(const QString &keyFields, const QVariantList &values, const QString &resultField);
+    // The highest value of a field over the whole table (no filter, range or link), or over the
+    // rows that `filterText` selects: the "last number" of a numbering rule. Null when no row;
+    // run it inside the writing transaction so no other program takes the same number.
+    QVariant maximum(const QString &fieldName, const QString &filterText = QString());
+
+    // --- Filters --------------------------------------------------------------------------------
+
+    // A filter text such as "Edificio = 7 and Numero = 3"; it applies while filtered is on. A
+    // text that cannot be read leaves the filter as it was (Syntax or FieldMissing).
+    bool setFilter(const QString &text);
+    QString filter() const;
+    bool setFiltered(bool filtered);
+    bool isFiltered() const;
+
+    // --- Master-detail link -------------------------------------------------------------------
+
+    // The view follows the current row of the master: rows whose leading index fields equal the
+    // master's `masterFields` ("A;B"). A null source removes the link.
+    void setMasterSource(DataSource *source);
+    DataSource *masterSource() const;
+    void setMasterFields(const QString &fieldNames);
+
+    // --- Data-aware controls ------------------------------------------------------------------
+
+    // Counted: controls observing this table through data sources hear nothing until every
+    // disableControls() is matched by an enableControls(), which then tells them once.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+signals:
+    void stateChanged();
+    // The current row changed (moved, refreshed, posted: field null) or one field of it changed.
+    void dataChanged(db::Field *field);
+    // The last enableControls() of a run: observers should show the table afresh.
+    void controlsEnabled();
+
+private:
+    friend class Field;
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Table::LocateOptions)
+
+} // namespace db

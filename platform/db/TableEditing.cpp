@@ -1,0 +1,249 @@
+#include "platform/db/FieldCodec.h"
+#include "platform/db/TablePrivate.h"
+
+namespace db {
+
+// --- Private: buffer, calculated fields, writing -------------------------------------------------
+
+// Leaving Edit or Insert before moving: post a changed buffer, drop an unchanged one.
+bool Table::Private::checkBrowseMode()
+{
+    if (state != State::Edit && state != State::Insert)
+        return true;
+    if (!modified.isEmpty())
+        return q->post();
+    q->cancel();
+    return true;
+}
+
+// `record` with its lookup and calculated fields filled: lookups first (in declaration order),
+// then the OnCalcFields handler, which sees the record as the current one.
+Record Table::Private::calculated(Record record)
+{
+    if (record.calculated)
+        return record;
+    record.calculated = true;
+    if (extras.isEmpty())
+        return record;
+    for (const Extra &extra : std::as_const(extras)) {
+        QVariant &slot = record.values[extra.field->m_index];
+        slot = QVariant();
+        if (extra.field->kind() != Field::Kind::Lookup || !extra.lookup.table)
+            continue;
+        QVariantList keys;
+        for (const QString &name : extra.lookup.keyFields) {
+            const Field *key = q->findField(name);
+            keys << (key ? FieldCodec::fromStorage(key->type(), record.values.value(key->m_index)) : QVariant());
+        }
+        const QVariant found = extra.lookup.table->lookup(extra.lookup.lookupKeyFields.join(QLatin1Char(';')), keys,
+                                                          extra.lookup.resultField);
+        slot = FieldCodec::toStorage(extra.field->type(), found);
+    }
+    if (!q->events.onCalcFields)
+        return record;
+    const State savedState = state;
+    Record *savedRecord = calcRecord;
+    state = State::CalcFields;
+    calcRecord = &record;
+    struct Restore {
+        Private *d;
+        State state;
+        Record *record;
+        ~Restore() { d->state = state; d->calcRecord = record; }
+    } restore{this, savedState, savedRecord};
+    fire(q->events.onCalcFields);
+    return record;
+}
+
+bool Table::Private::setFieldValue(Field *field, const QVariant &value)
+{
+    const bool calculating = state == State::CalcFields && calcRecord;
+    if (calculating == (field->kind() == Field::Kind::Data)) {
+        if (calculating)
+            return fail(ErrorKind::InvalidOperation,
+                        QStringLiteral("El campo %1 no puede modificarse mientras se calcula el registro.").arg(field->name()));
+        if (field->kind() != Field::Kind::Data)
+            return fail(ErrorKind::InvalidOperation, QStringLiteral("El campo %1 es calculado y no puede modificarse.").arg(field->name()));
+    }
+    if (!calculating && state != State::Edit && state != State::Insert)
+        return fail(ErrorKind::InvalidOperation,
+                    QStringLiteral("La tabla \"%1\" no está en modo de edición.").arg(fileName));
+    bool ok = true;
+    QVariant stored = FieldCodec::toStorage(field->type(), value, &ok);
+    if (!ok)
+        return fail(ErrorKind::InvalidOperation,
+                    QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(value.toString(), field->name()));
+    if (field->type() == FieldType::String && field->size() > 0 && stored.toString().size() > field->size())
+        stored = stored.toString().left(field->size());
+    if (calculating) {
+        calcRecord->values[field->m_index] = stored;
+        return true;
+    }
+    buffer.values[field->m_index] = stored;
+    modified.insert(field->m_index);
+    if (!extras.isEmpty()) {
+        buffer.calculated = false;
+        buffer = calculated(buffer);
+    }
+    emit q->dataChanged(field);
+    return true;
+}
+
+// Stores the buffer as one atomic unit; on failure the buffer is as it was.
+bool Table::Private::writeBuffer(Error *failure)
+{
+    Record record = buffer;
+    qint64 rowId = record.rowId;
+    const bool inserting = state == State::Insert;
+    const bool ok = database->atomically(
+        [&](Error *e) {
+            const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, e);
+            return written && !database->injectedFailure(Database::FailurePoint::Post, e);
+        },
+        failure);
+    if (ok)
+        buffer.rowId = rowId;
+    return ok;
+}
+
+// --- Editing -------------------------------------------------------------------------------------
+
+bool Table::append()
+{
+    return insert();
+}
+
+bool Table::insert()
+{
+    if (!d->checkOpen() || !d->checkBrowseMode())
+        return false;
+    if (!d->fire(events.beforeInsert) || !d->fire(events.beforeScroll))
+        return false;
+    d->buffer = Record();
+    for (int i = 0; i < d->width(); ++i)
+        d->buffer.values << QVariant();
+    // A detail's new row starts with its master's link values; like any default they do not
+    // count as a change, so leaving the row untouched drops it.
+    for (int i = 0; d->master && i < d->masterValues.size(); ++i)
+        d->buffer.values[d->reader.keyFields().at(i)] = d->masterValues.at(i);
+    d->modified.clear();
+    d->state = State::Insert;
+    d->buffer = d->calculated(d->buffer);
+    emit stateChanged();
+    emit dataChanged(nullptr);
+    if (!d->fire(events.afterInsert)) {
+        const Error refused = d->error;
+        cancel();
+        return d->fail(refused);
+    }
+    d->fire(events.afterScroll);
+    return true;
+}
+
+bool Table::edit()
+{
+    if (!d->checkOpen())
+        return false;
+    if (d->state == State::Edit || d->state == State::Insert)
+        return true;
+    if (!d->hasCurrent)
+        return append();
+    if (!d->fire(events.beforeEdit))
+        return false;
+    const std::optional<Record> fresh = d->reader.fetch(d->current.rowId, false, &d->error);
+    if (!fresh) {
+        if (!d->error.isError())
+            d->fail(ErrorKind::InvalidOperation, QStringLiteral("El registro fue eliminado por otro usuario."));
+        return false;
+    }
+    d->setCurrent(*fresh);
+    d->buffer = d->current;
+    d->modified.clear();
+    d->state = State::Edit;
+    emit stateChanged();
+    emit dataChanged(nullptr);
+    return true;
+}
+
+bool Table::post()
+{
+    if (!d->checkOpen())
+        return false;
+    if (d->state != State::Edit && d->state != State::Insert)
+        return true;
+    if (!d->fire(events.beforePost))
+        return false;
+    for (int i = 0; i < d->dataCount; ++i) {
+        const Field *f = d->fields.at(i);
+        if (f->isRequired() && f->type() != FieldType::AutoInc && d->buffer.values.at(i).isNull())
+            return d->fail(ErrorKind::RequiredField, QStringLiteral("El campo %1 debe tener un valor.").arg(f->name()));
+    }
+    for (;;) {
+        Error failure;
+        if (d->writeBuffer(&failure))
+            break;
+        const PostErrorAction action = events.onPostError ? events.onPostError(*this, failure) : PostErrorAction::Fail;
+        if (action == PostErrorAction::Retry)
+            continue;
+        if (action == PostErrorAction::Abort)
+            failure.kind = ErrorKind::Aborted;
+        return d->fail(failure);
+    }
+    const std::optional<Record> stored = d->reader.fetch(d->buffer.rowId, false, &d->error);
+    d->state = State::Browse;
+    d->modified.clear();
+    d->window.clear();
+    if (stored)
+        d->setCurrent(*stored);
+    d->bof = d->eof = false;
+    emit stateChanged();
+    emit dataChanged(nullptr);
+    d->fire(events.afterPost);
+    return true;
+}
+
+void Table::cancel()
+{
+    if (d->state != State::Edit && d->state != State::Insert)
+        return;
+    d->state = State::Browse;
+    d->buffer = Record();
+    d->modified.clear();
+    emit stateChanged();
+    emit dataChanged(nullptr);
+}
+
+bool Table::deleteRecord()
+{
+    if (!d->checkOpen())
+        return false;
+    if (d->state == State::Insert) {
+        cancel();
+        return true;
+    }
+    cancel();
+    if (!d->hasCurrent)
+        return d->fail(ErrorKind::InvalidOperation, QStringLiteral("No hay ningún registro para eliminar."));
+    if (!d->fire(events.beforeDelete) || !d->fire(events.beforeScroll))
+        return false;
+    const Record gone = d->current;
+    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone.rowId, e); }, &d->error))
+        return false;
+    d->window.clear();
+    QList<Record> rows;
+    bool ok = d->reader.selectBeyond(&gone, false, false, 1, &rows, &d->error);
+    if (ok && rows.isEmpty())
+        ok = d->reader.selectBeyond(&gone, true, false, 1, &rows, &d->error);
+    if (rows.isEmpty()) {
+        d->clearCurrent();
+    } else {
+        d->setCurrent(rows.first());
+        d->bof = d->eof = false;
+    }
+    emit dataChanged(nullptr);
+    d->fire(events.afterDelete);
+    d->fire(events.afterScroll);
+    return ok;
+}
+
+} // namespace db

@@ -1,0 +1,250 @@
+#include "platform/db/FieldCodec.h"
+#include "platform/db/TablePrivate.h"
+
+namespace db {
+
+// --- Private: the cursor -------------------------------------------------------------------------
+
+const Record &Table::Private::activeRecord() const
+{
+    static const Record none;
+    if (calcRecord)
+        return *calcRecord;
+    if (state == State::Edit || state == State::Insert)
+        return buffer;
+    return hasCurrent ? current : none;
+}
+
+void Table::Private::setCurrent(const Record &record)
+{
+    current = record;
+    current.calculated = false;
+    hasCurrent = true;
+    current = calculated(current);
+}
+
+void Table::Private::clearCurrent()
+{
+    current = Record();
+    hasCurrent = false;
+    bof = eof = true;
+}
+
+// Reads the first window of the view from its start (or its end) and stands on its first (last)
+// row. No events.
+bool Table::Private::readEnd(bool fromEnd)
+{
+    QList<Record> rows;
+    if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
+        return false;
+    window = rows;
+    windowVersion = database->dataVersion();
+    if (rows.isEmpty()) {
+        clearCurrent();
+        windowPos = -1;
+        return true;
+    }
+    windowPos = fromEnd ? int(rows.size()) - 1 : 0;
+    setCurrent(rows.at(windowPos));
+    bof = !fromEnd;
+    eof = fromEnd;
+    return true;
+}
+
+// One row forward (back), from the window while it is fresh, else from the database by key.
+Table::Private::Step Table::Private::step(bool backward)
+{
+    if (!hasCurrent)
+        return Step::AtEdge;
+    const int next = windowPos + (backward ? -1 : 1);
+    if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->dataVersion()) {
+        windowPos = next;
+        setCurrent(window.at(next));
+        return Step::Moved;
+    }
+    QList<Record> rows;
+    if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
+        return Step::Failed;
+    if (rows.isEmpty())
+        return Step::AtEdge;
+    window = rows;
+    windowVersion = database->dataVersion();
+    windowPos = backward ? int(rows.size()) - 1 : 0;
+    setCurrent(rows.at(windowPos));
+    return Step::Moved;
+}
+
+// Reads the current row again (or the next one of the view when it is gone, or the last one),
+// without events.
+bool Table::Private::resync()
+{
+    window.clear();
+    bool ok = true;
+    if (hasCurrent) {
+        std::optional<Record> row = reader.fetch(current.rowId, true, &error);
+        QList<Record> rows;
+        if (!row && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &error)) && !rows.isEmpty())
+            row = rows.first();
+        if (row) {
+            setCurrent(*row);
+            emit q->dataChanged(nullptr);
+            return true;
+        }
+    }
+    ok = ok && readEnd(hasCurrent);
+    emit q->dataChanged(nullptr);
+    return ok;
+}
+
+// To the first (last) row of the view, with the scroll events.
+bool Table::Private::scrollToEnd(bool fromEnd)
+{
+    if (!checkOpen() || !checkBrowseMode() || !fire(q->events.beforeScroll) || !readEnd(fromEnd))
+        return false;
+    emit q->dataChanged(nullptr);
+    fire(q->events.afterScroll);
+    return true;
+}
+
+// Moves to `record` with the scroll events.
+bool Table::Private::scrollTo(const Record &record)
+{
+    if (!fire(q->events.beforeScroll))
+        return false;
+    setCurrent(record);
+    window.clear();
+    bof = eof = false;
+    emit q->dataChanged(nullptr);
+    fire(q->events.afterScroll);
+    return true;
+}
+
+// --- Navigation ----------------------------------------------------------------------------------
+
+bool Table::first()
+{
+    return d->scrollToEnd(false);
+}
+
+bool Table::last()
+{
+    return d->scrollToEnd(true);
+}
+
+bool Table::next()
+{
+    return moveBy(1) == 1 || !d->error.isError();
+}
+
+bool Table::prior()
+{
+    return moveBy(-1) == 1 || !d->error.isError();
+}
+
+int Table::moveBy(int distance)
+{
+    d->error = Error();
+    if (!d->checkOpen() || !d->checkBrowseMode())
+        return 0;
+    const bool backward = distance < 0;
+    if (distance == 0 || (backward ? d->bof : d->eof) || !d->fire(events.beforeScroll))
+        return 0;
+    int moved = 0;
+    while (moved < std::abs(distance)) {
+        const Private::Step result = d->step(backward);
+        if (result == Private::Step::Failed)
+            break;
+        if (result == Private::Step::AtEdge) {
+            (backward ? d->bof : d->eof) = true;
+            break;
+        }
+        ++moved;
+        d->bof = d->eof = false;
+    }
+    emit dataChanged(nullptr);
+    d->fire(events.afterScroll);
+    return moved;
+}
+
+bool Table::eof() const
+{
+    return d->eof;
+}
+
+bool Table::bof() const
+{
+    return d->bof;
+}
+
+bool Table::isEmpty() const
+{
+    return !d->hasCurrent && d->state != State::Insert;
+}
+
+int Table::recordCount()
+{
+    if (!d->checkOpen())
+        return -1;
+    return d->reader.count({}, &d->error);
+}
+
+int Table::recNo()
+{
+    if (!isOpen() || !d->hasCurrent || d->state == State::Insert)
+        return -1;
+    const SqlFragment before = d->reader.order().beyond(d->reader.keyOf(d->current), true, false);
+    const int n = d->reader.count(before, &d->error);
+    return n < 0 ? -1 : n + 1;
+}
+
+bool Table::setRecNo(int recNo)
+{
+    if (!d->checkOpen() || !d->checkBrowseMode())
+        return false;
+    QList<Record> rows;
+    if (!d->reader.select({}, false, 1, recNo - 1, &rows, &d->error))
+        return false;
+    if (rows.isEmpty())
+        return d->fail(ErrorKind::InvalidOperation, QStringLiteral("No existe el registro número %1.").arg(recNo));
+    return d->scrollTo(rows.first());
+}
+
+Table::Bookmark Table::bookmark() const
+{
+    if (!d->hasCurrent || d->state == State::Insert)
+        return {};
+    return {d->current.rowId};
+}
+
+bool Table::gotoBookmark(const Bookmark &bookmark)
+{
+    if (!d->checkOpen() || !d->checkBrowseMode())
+        return false;
+    const std::optional<Record> row = d->reader.fetch(bookmark.rowId, true, &d->error);
+    if (!row)
+        return d->fail(ErrorKind::InvalidOperation, QStringLiteral("El registro marcado ya no existe."));
+    return d->scrollTo(*row);
+}
+
+bool Table::refresh()
+{
+    return d->checkOpen() && d->checkBrowseMode() && d->resync();
+}
+
+QList<QVariantList> Table::rows(int recNo, int count)
+{
+    QList<QVariantList> result;
+    QList<Record> records;
+    if (!d->checkOpen() || !d->reader.select({}, false, count, recNo - 1, &records, &d->error))
+        return result;
+    for (const Record &record : std::as_const(records)) {
+        const Record row = d->calculated(record);
+        QVariantList values;
+        for (const Field *f : std::as_const(d->fields))
+            values << FieldCodec::fromStorage(f->type(), row.values.value(f->m_index));
+        result << values;
+    }
+    return result;
+}
+
+} // namespace db

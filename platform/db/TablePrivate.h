@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/db/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/FilterExpression.h"
+#include "platform/db/RecordWriter.h"
+#include "platform/db/RowReader.h"
+#include "platform/db/Table.h"
+
+#include <QPointer>
+#include <QSet>
+
+namespace db {
+
+// "A;B" -> {"A", "B"}: the engine's way of naming several fields.
+QStringList splitFieldNames(const QString &names);
+bool containsFieldName(const QStringList &names, const QString &name);
+
+// The inner state of a table object, shared by the sources of Table: Table.cpp (set-up, opening,
+// fields), TableView.cpp (index, filter, master link), TableNavigation.cpp (moving),
+// TableSearch.cpp (ranges and searches) and TableEditing.cpp (editing, calculated fields). See
+// Table.h for the states it moves through.
+struct Table::Private {
+    explicit Private(Table *owner) : q(owner) {}
+
+    // How many rows one read of the database brings into the window.
+    static constexpr int WindowSize = 64;
+
+    struct Lookup {
+        QStringList keyFields;
+        QPointer<Table> table;
+        QStringList lookupKeyFields;
+        QString resultField;
+    };
+    struct Extra { // a calculated or lookup field, declared before opening
+        Field *field = nullptr;
+        Lookup lookup;
+    };
+
+    Table *q;
+    std::shared_ptr<Database> database;
+    QMetaObject::Connection rollbackConnection;
+    QString fileName;
+    std::optional<TableLayout> declared;
+    TableLayout storedLayout; // every column of the table, for filters and searches
+    TableLayout layout;       // the fields this object reads
+    QList<Field *> fields;    // data fields, then calculated and lookup fields (owned)
+    QList<Extra> extras;
+    int dataCount = 0;
+    QStringList hiddenKeys;   // index fields the object does not declare but needs for its order
+
+    State state = State::Inactive;
+    mutable Error error;
+
+    // Order, range, filter and master link: together they make the view.
+    QString indexName;
+    QStringList indexFieldNames; // order by these fields instead of a named index
+    bool ranged = false;
+    QVariantList rangeStart, rangeEnd; // storage forms
+    QString filterText;
+    bool filtered = false;
+    SqlFragment filterSql;
+    QPointer<DataSource> master;
+    QStringList masterFields;
+    QList<QMetaObject::Connection> masterConnections;
+    QVariantList masterValues;
+    bool masterUnmatched = false;
+
+    RowReader reader;
+    std::optional<RecordWriter> writer;
+
+    // The cursor: the current row, a window of rows around it read at `windowVersion`, the edit
+    // buffer with the fields changed in it, and the row being calculated.
+    Record current;
+    bool hasCurrent = false;
+    bool bof = true;
+    bool eof = true;
+    QList<Record> window;
+    int windowPos = -1;
+    quint64 windowVersion = 0;
+    Record buffer;
+    QSet<int> modified;
+    Record *calcRecord = nullptr;
+    int disableCount = 0;
+
+    enum class Step { Moved, AtEdge, Failed };
+
+    // --- helpers (Table.cpp) ---
+    bool fail(ErrorKind kind, const QString &message) const;
+    bool fail(const Error &e) const;
+    bool checkOpen() const;
+    // Runs a handler; false (lastError Aborted) when it throws Abort.
+    bool fire(const Handler &handler);
+    int width() const;
+    int valueIndex(const QString &fieldName) const;
+    QVariant storageFor(int valueIndex, const QVariant &value, bool *ok) const;
+
+    // --- the view (TableView.cpp) ---
+    // `values` for the leading fields of the current order, in their storage forms; false (with
+    // lastError) when one does not fit its field.
+    bool keyValues(const QVariantList &values, QVariantList *key) const;
+    bool resolveOrder();
+    bool changeOrder(const QString &name, const QStringList &fieldNames);
+    bool compileFilter(const QString &text, SqlFragment *sql) const;
+    void applyView();
+    void applyMaster();
+    void masterChanged();
+
+    // --- navigation (TableNavigation.cpp) ---
+    const Record &activeRecord() const;
+    void setCurrent(const Record &record);
+    void clearCurrent();
+    bool readEnd(bool fromEnd);
+    bool resync();
+    Step step(bool backward);
+    bool scrollToEnd(bool fromEnd);
+    bool scrollTo(const Record &record);
+
+    // --- searching (TableSearch.cpp) ---
+    bool findFirst(const SqlFragment &condition, Record *found, bool *ok);
+    SqlFragment matchCondition(const QStringList &fieldNames, const QVariantList &values, LocateOptions options,
+                               bool *ok) const;
+
+    // --- editing (TableEditing.cpp) ---
+    bool checkBrowseMode();
+    Record calculated(Record record);
+    bool setFieldValue(Field *field, const QVariant &value);
+    bool writeBuffer(Error *failure);
+};
+
+} // namespace db

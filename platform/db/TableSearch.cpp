@@ -1,0 +1,142 @@
+#include "platform/db/FieldCodec.h"
+#include "platform/db/TablePrivate.h"
+
+namespace db {
+
+// --- Private: searching --------------------------------------------------------------------------
+
+bool Table::Private::findFirst(const SqlFragment &condition, Record *found, bool *ok)
+{
+    QList<Record> rows;
+    *ok = reader.select(condition, false, 1, 0, &rows, &error);
+    if (!*ok || rows.isEmpty())
+        return false;
+    *found = rows.first();
+    return true;
+}
+
+// Rows whose `fieldNames` equal `values` (texts by prefix or without regard to case as asked).
+SqlFragment Table::Private::matchCondition(const QStringList &fieldNames, const QVariantList &values,
+                                           LocateOptions options, bool *ok) const
+{
+    *ok = true;
+    SqlFragment condition;
+    for (int i = 0; i < fieldNames.size(); ++i) {
+        const FieldDef *def = storedLayout.field(fieldNames.at(i));
+        if (!def) {
+            *ok = fail(ErrorKind::FieldMissing,
+                       QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(fieldNames.at(i), fileName));
+            return {};
+        }
+        const QVariant value = FieldCodec::toStorage(def->type, values.value(i), ok);
+        if (!*ok) {
+            fail(ErrorKind::InvalidOperation,
+                 QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(values.value(i).toString(), def->name));
+            return {};
+        }
+        const QString column = Database::quoted(def->name);
+        const bool text = def->type == FieldType::String || def->type == FieldType::Memo;
+        const QString collate = text && options.testFlag(CaseInsensitive) ? QStringLiteral(" COLLATE NOCASE") : QString();
+        if (value.isNull())
+            condition = condition && SqlFragment{column + QStringLiteral(" IS NULL"), {}};
+        else if (text && options.testFlag(PartialKey))
+            condition = condition && SqlFragment{QStringLiteral("substr(%1, 1, ?) = ?%2").arg(column, collate),
+                                                 {value.toString().size(), value}};
+        else
+            condition = condition && SqlFragment{column + QStringLiteral(" = ?") + collate, {value}};
+    }
+    return condition;
+}
+
+// --- Ranges and searches -------------------------------------------------------------------------
+
+bool Table::setRange(const QVariantList &start, const QVariantList &end)
+{
+    QVariantList from, to;
+    if (!d->checkOpen() || !d->keyValues(start, &from) || !d->keyValues(end, &to) || !d->checkBrowseMode())
+        return false;
+    d->ranged = true;
+    d->rangeStart = from;
+    d->rangeEnd = to;
+    d->applyView();
+    return first();
+}
+
+bool Table::cancelRange()
+{
+    if (!d->checkOpen() || !d->checkBrowseMode())
+        return false;
+    d->ranged = false;
+    d->applyView();
+    return first();
+}
+
+bool Table::findKey(const QVariantList &values)
+{
+    d->error = Error();
+    QVariantList key;
+    if (!d->checkOpen() || !d->keyValues(values, &key) || !d->checkBrowseMode())
+        return false;
+    Record found;
+    bool ok = true;
+    return d->findFirst(d->reader.order().equalTo(key), &found, &ok) && d->scrollTo(found);
+}
+
+bool Table::findNearest(const QVariantList &values)
+{
+    QVariantList key;
+    if (!d->checkOpen() || !d->keyValues(values, &key) || !d->checkBrowseMode())
+        return false;
+    Record found;
+    bool ok = true;
+    if (d->findFirst(d->reader.order().beyond(key, false, true), &found, &ok))
+        return d->scrollTo(found);
+    return ok && last();
+}
+
+bool Table::locate(const QString &fields, const QVariantList &values, LocateOptions options)
+{
+    if (!d->checkOpen() || !d->checkBrowseMode())
+        return false;
+    d->error = Error();
+    bool ok = true;
+    const SqlFragment condition = d->matchCondition(fields.split(QLatin1Char(';')), values, options, &ok);
+    Record found;
+    return ok && d->findFirst(condition, &found, &ok) && d->scrollTo(found);
+}
+
+QVariant Table::lookup(const QString &keyFields, const QVariantList &values, const QString &resultField)
+{
+    Field *result = findField(resultField);
+    if (!isOpen() || !result)
+        return QVariant();
+    bool ok = true;
+    const SqlFragment condition = d->matchCondition(keyFields.split(QLatin1Char(';')), values, {}, &ok);
+    Record found;
+    if (!ok || !d->findFirst(condition, &found, &ok))
+        return QVariant();
+    if (result->kind() != Field::Kind::Data)
+        found = d->calculated(found);
+    return FieldCodec::fromStorage(result->type(), found.values.value(result->m_index));
+}
+
+QVariant Table::maximum(const QString &fieldName, const QString &filterText)
+{
+    const FieldDef *def = d->storedLayout.field(fieldName);
+    if (!d->checkOpen())
+        return QVariant();
+    if (!def) {
+        d->fail(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(fieldName, d->fileName));
+        return QVariant();
+    }
+    SqlFragment where;
+    if (!filterText.trimmed().isEmpty() && !d->compileFilter(filterText, &where))
+        return QVariant();
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(Database::quoted(def->name), Database::quoted(d->storedLayout.name));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.sql;
+    const std::optional<QVariant> highest = d->database->scalar(sql, where.values, &d->error);
+    return highest ? FieldCodec::fromStorage(def->type, *highest) : QVariant();
+}
+
+} // namespace db

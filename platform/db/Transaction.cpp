@@ -1,0 +1,35 @@
+#include "platform/db/Transaction.h"
+
+namespace db {
+
+Transaction::Transaction(Database &database)
+    : m_database(database)
+{
+    m_active = m_database.beginScope(&m_error);
+}
+
+Transaction::~Transaction()
+{
+    if (m_active && !m_done)
+        m_database.endScope(false, nullptr);
+}
+
+bool Transaction::isActive() const
+{
+    return m_active && !m_done;
+}
+
+bool Transaction::commit()
+{
+    if (!isActive())
+        return false;
+    m_done = true;
+    return m_database.endScope(true, &m_error);
+}
+
+const Error &Transaction::error() const
+{
+    return m_error;
+}
+
+} // namespace db

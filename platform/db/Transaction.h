@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+namespace db {
+
+// One user operation that writes (accepting a liquidation, applying a collection file): every
+// write made through the folder's connection while the scope lives belongs to it. Unless commit()
+// is reached and succeeds, the destructor rolls everything back, including the posts of every
+// table object on that folder. A scope opened while another one lives joins it: only the outermost
+// commits; an inner scope that ends without commit() dooms the whole operation, and the outer
+// commit() then fails.
+//
+//     db::Transaction scope(*database);
+//     if (!Movimientos.post() || !Saldos.post()) return Movimientos.lastError();
+//     if (!scope.commit()) return scope.error();
+class Transaction
+{
+public:
+    explicit Transaction(Database &database);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    // True when the scope began (false: the database could not start it; see error()).
+    bool isActive() const;
+    // Makes the writes permanent (for an inner scope: leaves them to the outer one). False with
+    // error() filled when the commit fails or the operation was doomed; everything is then undone.
+    bool commit();
+    const Error &error() const;
+
+private:
+    Database &m_database;
+    Error m_error;
+    bool m_active = false;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/report/Band.h"
+#include "platform/report/Expression.h"
+#include "platform/report/Page.h"
+#include "platform/report/RowContext.h"
+
+#include <QHash>
+#include <unordered_map>
+
+namespace report {
+
+// Turns a band and the current row into a placed band: the text of every visible element, its
+// pictures, and the height the band needs when elements stretch. Keeps the compiled expressions
+// of the elements, with their running totals, for the whole run.
+class BandLayout
+{
+public:
+    explicit BandLayout(QString reportTitle) : m_title(std::move(reportTitle)) {}
+
+    // Lays `band` out with its top-left corner at (`x`, `y`) and `width` millimetres wide.
+    PlacedBand layout(const Band &band, const RowContext &context, double x, double y, double width);
+
+    // Adds the current row to the totals of every aggregate in `bands`; resets those of `band`.
+    void accumulate(const std::vector<Band> &bands, const RowContext &context);
+    void resetTotals(const Band &band);
+
+    // Evaluates `text` in `context`; an invalid QVariant when the text is no expression.
+    QVariant evaluate(const QString &text, const RowContext &context);
+
+private:
+    Expression &compiled(const Element &element);
+    QString textOf(const Element &element, const RowContext &context);
+    QImage imageOf(const Element &element, const RowContext &context);
+
+    struct Compiled {
+        QString text;
+        Expression expression;
+    };
+    QString m_title;
+    std::unordered_map<const Element *, Compiled> m_expressions;
+    QHash<QString, QImage> m_pictures;
+};
+
+} // namespace report

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace report {
+
+// The rows a report reads: a forward cursor with fields by name (compared without regard to
+// case). A report moves the cursor itself; callers that keep other tables in step with it do so
+// from a band handler.
+class DataSource
+{
+public:
+    virtual ~DataSource() = default;
+
+    virtual void first() = 0;
+    virtual void next() = 0;
+    virtual bool eof() const = 0;
+    // The current row's value of `field`; an invalid QVariant when the field does not exist or
+    // the cursor stands past the last row.
+    virtual QVariant value(const QString &field) const = 0;
+    virtual bool hasField(const QString &field) const = 0;
+    virtual QStringList fieldNames() const = 0;
+};
+
+} // namespace report

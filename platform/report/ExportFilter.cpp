@@ -1,0 +1,43 @@
+#include "platform/report/ExportFilter.h"
+
+#include "platform/report/DelimitedExport.h"
+#include "platform/report/ElementRole.h"
+#include "platform/report/HtmlExport.h"
+#include "platform/report/PdfOutput.h"
+#include "platform/report/PlainTextExport.h"
+#include "platform/report/RtfExport.h"
+#include "platform/report/XmlExport.h"
+
+#include <algorithm>
+
+namespace report {
+
+std::unique_ptr<ExportFilter> ExportFilter::create(ExportFormat format, const QString &path, const QString &title)
+{
+    switch (format) {
+    case ExportFormat::Pdf: return std::make_unique<PdfOutput>(path, title);
+    case ExportFormat::Text: return std::make_unique<PlainTextExport>(path);
+    case ExportFormat::Csv: return std::make_unique<DelimitedExport>(path, u',');
+    case ExportFormat::Spreadsheet: return std::make_unique<DelimitedExport>(path, u'\t');
+    case ExportFormat::Html: return std::make_unique<HtmlExport>(path, title);
+    case ExportFormat::Rtf: return std::make_unique<RtfExport>(path);
+    case ExportFormat::Xml: return std::make_unique<XmlExport>(path, title);
+    }
+    return nullptr;
+}
+
+std::vector<const PlacedItem *> ExportFilter::textItems(const PlacedBand &band)
+{
+    std::vector<const PlacedItem *> items;
+    for (const PlacedItem &item : band.items)
+        if (showsText(item.element) && !item.element.text.isEmpty())
+            items.push_back(&item);
+    std::stable_sort(items.begin(), items.end(), [](const PlacedItem *a, const PlacedItem *b) {
+        if (!qFuzzyCompare(a->element.left + 1, b->element.left + 1))
+            return a->element.left < b->element.left;
+        return a->element.top < b->element.top;
+    });
+    return items;
+}
+
+} // namespace report

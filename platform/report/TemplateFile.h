@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/report/Report.h"
+
+#include <QString>
+#include <optional>
+
+namespace report {
+
+// Where a template file could not be read, and why (a Spanish message). Lines and columns
+// count from 1; both are 0 when the whole file is at fault (it cannot be opened).
+struct TemplateError {
+    QString message;
+    int line = 0;
+    int column = 0;
+
+    // The message as a window shows it, with the place when there is one.
+    QString text() const;
+};
+
+inline constexpr int kTemplateVersion = 1;
+
+// The text of a template file for `report` (see docs/templates.md): only what differs from
+// the defaults is written.
+QString writeTemplate(const Report &report);
+
+// Reads a template's text; on failure returns std::nullopt and fills `error`.
+std::optional<Report> readTemplate(const QString &text, TemplateError *error = nullptr);
+
+// The same for files (UTF-8). Writing goes through a temporary file, so a failed save leaves
+// the previous file as it was.
+bool saveTemplate(const Report &report, const QString &path, QString *error = nullptr);
+std::optional<Report> loadTemplate(const QString &path, TemplateError *error = nullptr);
+
+} // namespace report

@@ -1,0 +1,125 @@
+#include "platform/report/TemplateLoader.h"
+
+#include "platform/db/Table.h"
+#include "platform/report/TemplateTables.h"
+
+namespace report {
+
+struct TemplateLoader::Private {
+    QString dataFolder;
+    QString fileName;
+    Report report;
+    ReportData data;
+    std::unique_ptr<TemplateTables> tables;
+    std::function<void()> afterLoaded;
+    std::function<void()> afterPreview;
+    ReportRunner::BandHandler beforeBand;
+    ReportRunner *running = nullptr; // set while a run is under way
+
+    bool tableError(const QString &name, QString *error)
+    {
+        if (error) {
+            db::Table *table = tables ? tables->table(name) : nullptr;
+            *error = table ? table->lastError().message : QStringLiteral("No se encontró la tabla \"%1\".").arg(name);
+        }
+        return false;
+    }
+};
+
+TemplateLoader::TemplateLoader(QString dataFolder) : d(std::make_unique<Private>())
+{
+    d->dataFolder = std::move(dataFolder);
+}
+
+TemplateLoader::~TemplateLoader() = default;
+
+void TemplateLoader::setDataFolder(const QString &dataFolder) { d->dataFolder = dataFolder; }
+QString TemplateLoader::dataFolder() const { return d->dataFolder; }
+void TemplateLoader::setAfterLoaded(std::function<void()> handler) { d->afterLoaded = std::move(handler); }
+void TemplateLoader::setBandBeforePrint(ReportRunner::BandHandler handler) { d->beforeBand = std::move(handler); }
+void TemplateLoader::setAfterPreview(std::function<void()> handler) { d->afterPreview = std::move(handler); }
+
+bool TemplateLoader::load(const QString &path, TemplateError *error)
+{
+    setReport(Report());
+    std::optional<Report> loaded = loadTemplate(path, error);
+    if (!loaded)
+        return false;
+    auto tables = std::make_unique<TemplateTables>();
+    ReportData data;
+    QString problem;
+    if (!tables->open(d->dataFolder, loaded->tables, loaded->query, data, &problem)) {
+        if (error)
+            *error = {problem, 0, 0};
+        return false;
+    }
+    d->report = std::move(*loaded);
+    d->data = data;
+    d->tables = std::move(tables);
+    d->fileName = path;
+    if (d->afterLoaded)
+        d->afterLoaded();
+    return true;
+}
+
+void TemplateLoader::setReport(Report report)
+{
+    d->report = std::move(report);
+    d->data = ReportData();
+    d->tables.reset();
+    d->fileName.clear();
+}
+
+Report &TemplateLoader::report() { return d->report; }
+ReportData &TemplateLoader::data() { return d->data; }
+QString TemplateLoader::fileName() const { return d->fileName; }
+DataSource *TemplateLoader::table(const QString &name) const { return d->data.find(name); }
+db::Table *TemplateLoader::tableObject(const QString &name) const { return d->tables ? d->tables->table(name) : nullptr; }
+Band *TemplateLoader::band(const QString &name) { return d->report.findBand(name); }
+Element *TemplateLoader::element(const QString &name) { return d->report.findElement(name); }
+
+bool TemplateLoader::setTableFilter(const QString &name, const QString &filter, QString *error)
+{
+    db::Table *table = tableObject(name);
+    if (!table || !table->setFilter(filter) || !table->setFiltered(!filter.isEmpty()))
+        return d->tableError(name, error);
+    return true;
+}
+
+bool TemplateLoader::setTableIndex(const QString &name, const QString &index, QString *error)
+{
+    db::Table *table = tableObject(name);
+    if (!table || !table->setIndexName(index))
+        return d->tableError(name, error);
+    return true;
+}
+
+int TemplateLoader::run(PageConsumer &out)
+{
+    ReportRunner runner(d->report, d->data);
+    runner.setBandHandler(d->beforeBand);
+    d->running = &runner;
+    const int pages = runner.run(out);
+    d->running = nullptr;
+    return pages;
+}
+
+QVariant TemplateLoader::evaluate(const QString &expression) const
+{
+    return d->running ? d->running->evaluate(expression) : QVariant();
+}
+
+bool TemplateLoader::exportTo(ExportFormat format, const QString &path, QString *error)
+{
+    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, d->report.title);
+    run(*filter);
+    return filter->finish(error);
+}
+
+void TemplateLoader::previewClosed()
+{
+    if (d->afterPreview)
+        d->afterPreview();
+}
+
+} // namespace report

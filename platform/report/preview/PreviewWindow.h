@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/report/ExportFilter.h"
+#include "platform/report/Page.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+namespace report {
+
+class PageView;
+class TemplateLoader;
+
+// The print preview: pages back and forth, zoom (a percentage, the page's width or the whole
+// page), printing through the print dialog, and export to a file. It keeps the laid-out pages,
+// not pictures of them. Closing it runs the `closed` callback.
+class PreviewWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    PreviewWindow(std::vector<Page> pages, const QString &title, QWidget *parent = nullptr);
+    ~PreviewWindow() override;
+
+    // Runs `loader`'s report and shows its preview maximised and not modal; the window deletes
+    // itself on closing and then tells the loader (its after-preview handler).
+    static PreviewWindow *preview(TemplateLoader &loader, const QString &caption, QWidget *parent = nullptr);
+
+    void setClosedCallback(std::function<void()> callback) { m_closed = std::move(callback); }
+
+    int pageCount() const { return int(m_pages.size()); }
+    int currentPage() const { return m_current + 1; }
+    void showPage(int number); // from 1
+
+    enum class ZoomMode { Percent, PageWidth, WholePage };
+    void setZoom(ZoomMode mode, int percent = 100);
+    double zoom() const;
+
+    // Writes the kept pages into a file; false with a message in `error` on failure.
+    bool exportTo(ExportFormat format, const QString &path, QString *error = nullptr);
+
+    void print();
+    void exportWithDialog();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildToolBar();
+    void applyZoom();
+
+    std::vector<Page> m_pages;
+    QString m_title;
+    int m_current = 0;
+    ZoomMode m_zoomMode = ZoomMode::PageWidth;
+    int m_percent = 100;
+    PageView *m_view = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QComboBox *m_zoomBox = nullptr;
+    std::function<void()> m_closed;
+};
+
+} // namespace report

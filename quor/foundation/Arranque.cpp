@@ -1,0 +1,184 @@
+#include "quor/foundation/Arranque.h"
+
+#include "platform/sys/SingleInstance.h"
+#include "quor/foundation/Comandos.h"
+#include "quor/foundation/TFormBorrarMensaje.h"
+#include "quor/foundation/TFormConfigReport.h"
+#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/TFormReemplazarDialog.h"
+#include "quor/foundation/TSplashForm.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QRegularExpression>
+#include <QScreen>
+
+TFormReemplazarDialog *FormReemplazarDialog = nullptr;
+TFormBorrarMensaje *FormBorrarMensaje = nullptr;
+
+namespace {
+
+// Creates a dialog as its global instance, owned by the main window, and lets the main window's
+// command of the same name show it modally (its owner may register a richer action later).
+template <typename T> std::function<void()> Dialogo(T *&instancia, const QString &nombre)
+{
+    return [&instancia, nombre] {
+        instancia = new T(FormMain);
+        Comandos::instancia().registrar(nombre, [&instancia] { instancia->exec(); });
+        QObject::connect(instancia, &QObject::destroyed, [&instancia, nombre] {
+            instancia = nullptr;
+            Comandos::instancia().registrar(nombre, {});
+        });
+    };
+}
+
+// The windows of OrdenVentanas() that exist, with what creates each.
+QHash<QString, std::function<void()>> Creadores()
+{
+    const auto dialogo = [](auto *&instancia, const char *nombre) {
+        return std::pair{QString::fromLatin1(nombre), Dialogo(instancia, QString::fromLatin1(nombre))};
+    };
+    return {
+        {QStringLiteral("TFormMain"), [] { FormMain = new TFormMain; }},
+        dialogo(FormReemplazarDialog, "TFormReemplazarDialog"),
+        dialogo(FormConfigReport, "TFormConfigReport"),
+        dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),
+    };
+}
+
+} // namespace
+
+QString VersionPrograma()
+{
+    static const QRegularExpression cuatroNumeros(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
+    const QString version = QCoreApplication::applicationVersion();
+    return cuatroNumeros.match(version).hasMatch() ? version : QStringLiteral("0.0.0.0");
+}
+
+const QStringList &OrdenVentanas()
+{
+    static const QStringList orden = {
+        QStringLiteral("TFormMain"), QStringLiteral("TFormTemas"), QStringLiteral("TFormSaldosActuales"),
+        QStringLiteral("TFormPropietarios"), QStringLiteral("TFormAbout"),
+        QStringLiteral("TFormReportRemuneraciones"), QStringLiteral("TFormReportRemuneracionesCopy"),
+        QStringLiteral("TFormDatosPagoEncargado"), QStringLiteral("TFormHistoricos"),
+        QStringLiteral("TFormGastosHistoricos"), QStringLiteral("TFormComprobantesHistoricos"),
+        QStringLiteral("TFormReporteProp2"), QStringLiteral("TFormListadoGastosFijos"),
+        QStringLiteral("TFormReemplazarDialog"), QStringLiteral("TFormBoletasDetalladas"),
+        QStringLiteral("TFormPropEtiquetasList"), QStringLiteral("TFormBuscarPropietario"),
+        QStringLiteral("TFormTareas"), QStringLiteral("TFormConsejo"), QStringLiteral("TFormReportConsejo"),
+        QStringLiteral("TFormJuicios"), QStringLiteral("TFormReportJuicios"),
+        QStringLiteral("TFormSelectPropietario"), QStringLiteral("TFormConsejoABM"),
+        QStringLiteral("TFormBoletasRP"), QStringLiteral("TFormBoletasRPBanelco2"),
+        QStringLiteral("TFormBoletasRPBanelco"), QStringLiteral("TFormOperacionesFinancieras"),
+        QStringLiteral("TFormConfirmaCheque"), QStringLiteral("TFormConfirmaPagoTransfereciaDeposito"),
+        QStringLiteral("TFormReportRapipago"), QStringLiteral("TFormReportNetCash"),
+        QStringLiteral("TFormQuorWebExport"), QStringLiteral("TFormGenerarCupon"),
+        QStringLiteral("TFormAgregarDetalleCupon"), QStringLiteral("TFormRG3369"),
+        QStringLiteral("TFormNewOrdenDePago"), QStringLiteral("TFormOrdenesDePago"),
+        QStringLiteral("TFormSueldos"), QStringLiteral("TFormNewConcepto"),
+        QStringLiteral("TFormBuscarCheques"), QStringLiteral("TFormABMConceptos"),
+        QStringLiteral("TFormReportChequesDiferidos"), QStringLiteral("TFormReportFacturasAPagar"),
+        QStringLiteral("TFormReportChequesEnCartera"), QStringLiteral("TFormConfigReport"),
+        QStringLiteral("TFormCobranzas"), QStringLiteral("TFormHistorialDDD"),
+        QStringLiteral("TFormReportPagoFacil"), QStringLiteral("TFormReportBanelco"),
+        QStringLiteral("TFormBoletasVence2"), QStringLiteral("TFormEncargados"),
+        QStringLiteral("TFormReporteEncargados"), QStringLiteral("TFormIntimaciones"),
+        QStringLiteral("TFormReporteIntimaciones"), QStringLiteral("TFormReporteCtaProve"),
+        QStringLiteral("TFormExpensasViejas"), QStringLiteral("TFormNovedadesList"),
+        QStringLiteral("TFormReportRIPSA"), QStringLiteral("TFormListaCoef"),
+        QStringLiteral("TFormBoletasVentana2"), QStringLiteral("TFormBoletasPF5"),
+        QStringLiteral("TFormBoletasA4"), QStringLiteral("TFormBoletasPF4"),
+        QStringLiteral("TFormBoletasOperadores"), QStringLiteral("TFormReportGastos"),
+        QStringLiteral("TFormReportProrrateo"), QStringLiteral("TFormReportControlPagos"),
+        QStringLiteral("TFormReportRecibo"), QStringLiteral("TFormReportBAPRO"),
+        QStringLiteral("TFormReportProrrateo3"), QStringLiteral("TFormBoletasPF2_Dravo"),
+        QStringLiteral("TFormBoletasVentana"), QStringLiteral("TFormCobrarPunitoriosAuto"),
+        QStringLiteral("TFormBoletasPagoFacil2"), QStringLiteral("TFormBoletasBapro2"),
+        QStringLiteral("TFormRecibos"), QStringLiteral("TFormBoletasPagoFacil"),
+        QStringLiteral("TFormBoletasVence2Barrio"), QStringLiteral("TFormCambiarPassword"),
+        QStringLiteral("TFormBoletasRipsa2"), QStringLiteral("TFormCobrarPunitorios"),
+        QStringLiteral("TFormBoletas"), QStringLiteral("TFormBoletasBapro4"),
+        QStringLiteral("TFormNotasDCProve"), QStringLiteral("TFormReportMorosos"),
+        QStringLiteral("TFormReportMorososTelefono"), QStringLiteral("TFormBoletasPF2"),
+        QStringLiteral("TFormBoletasBapro"), QStringLiteral("TFormNotify"),
+        QStringLiteral("TFormOpcionesAgenda"), QStringLiteral("TFormRecordatorios"),
+        QStringLiteral("TAboutBoxNotas"), QStringLiteral("TFormBuscarActualizaciones"),
+        QStringLiteral("TFormBoletasBapro3"), QStringLiteral("TFormAnticipoAProveedores"),
+        QStringLiteral("TFormModificaCtaCteProveedor"), QStringLiteral("TFormBoletasRP2"),
+        QStringLiteral("TFormOrdenDePago"), QStringLiteral("TFormBoletasPF3"),
+        QStringLiteral("TFormChequesDiferidos"), QStringLiteral("TFormBorrarMensaje"),
+        QStringLiteral("TFormMantenimiento"), QStringLiteral("TFormMemoRTF"),
+        QStringLiteral("TFormReporteProp1"), QStringLiteral("TFormBalance"),
+        QStringLiteral("TFormReportEdificio"), QStringLiteral("TFormReporteProp3"),
+        QStringLiteral("TFormReportPlandeCtas"), QStringLiteral("TFormReportRubros"),
+        QStringLiteral("TFormBancos"), QStringLiteral("TFormVerDetallesBanco"),
+        QStringLiteral("TFormConfirmaPago"), QStringLiteral("TFormDetalleDiferido"),
+        QStringLiteral("TFormAddGasto"), QStringLiteral("TFormAddGasto2"),
+        QStringLiteral("TFormDetalleContable"), QStringLiteral("TFormCobrarCheques"),
+        QStringLiteral("TFormChequesAlCobro"), QStringLiteral("TFormConsultaContable"),
+        QStringLiteral("TFormBuscarMovimientos"), QStringLiteral("TFormDetalleMovimiento"),
+        QStringLiteral("TFormPeriodos"), QStringLiteral("TFormContable"), QStringLiteral("TFormClosePeriod"),
+        QStringLiteral("TFormResumen"), QStringLiteral("TFormVerDivisas"),
+        QStringLiteral("TFormReportConta2"), QStringLiteral("TFormReportesContables"),
+        QStringLiteral("TFormVenderDivisas"), QStringLiteral("TFormCtasBancos"),
+        QStringLiteral("TFormModificarLiq"), QStringLiteral("TFormNewDesc"), QStringLiteral("TFormHTML"),
+        QStringLiteral("TFormReportConta1"), QStringLiteral("TFormReportCodigos"),
+        QStringLiteral("TFormBuscarCta"), QStringLiteral("TFormComposicionGastos"),
+        QStringLiteral("TFormPagos"), QStringLiteral("TFormBuscarNovedades"),
+        QStringLiteral("TFormCtaProveedores"), QStringLiteral("TFormSaldoInicialProve"),
+        QStringLiteral("TFormDetallesGastos"), QStringLiteral("TFormCtaCtePropietarios"),
+        QStringLiteral("TFormEdificios"), QStringLiteral("TFormPlanilla"), QStringLiteral("TFormCuentas"),
+        QStringLiteral("TFormDivisas"), QStringLiteral("TFormLiquidaciones"),
+        QStringLiteral("TFormVistaPrevia"), QStringLiteral("TFormRubroSelect"),
+        QStringLiteral("TFormNuevaExpensa"), QStringLiteral("TFormPagosCheque"),
+        QStringLiteral("TFormPagoMoneda"), QStringLiteral("TFormCajaEdificio"),
+        QStringLiteral("TFormCheques"), QStringLiteral("TFormProveedores"), QStringLiteral("TFormNovedades"),
+        QStringLiteral("TFormMorosos"), QStringLiteral("TFormAccounts"), QStringLiteral("TFormParametros"),
+        QStringLiteral("TFormGastosNL"), QStringLiteral("TFormGastosFijosProp"),
+        QStringLiteral("TFormReportCtaCte"), QStringLiteral("TFormReportEtiquetas"),
+        QStringLiteral("TFormReporteProveedores"), QStringLiteral("TFormSeleccionaRecibos"),
+        QStringLiteral("TFormJuiciosABM"), QStringLiteral("TDM1"), QStringLiteral("TFormOcupantes"),
+        QStringLiteral("TFormAdmin")
+    };
+    return orden;
+}
+
+bool Arrancar(sys::SingleInstance &guardia)
+{
+    if (guardia.checkPreviousInstance(1))
+        return false;
+
+    auto *splash = new TSplashForm;
+    splash->show();
+    splash->repaint();
+    QApplication::setApplicationName(QStringLiteral("Quor"));
+
+    // The bar steps after each window from the replace-amount dialog on, the last one excepted.
+    const QStringList &orden = OrdenVentanas();
+    const qsizetype primerPaso = orden.indexOf(QStringLiteral("TFormReemplazarDialog"));
+    const QHash<QString, std::function<void()>> creadores = Creadores();
+    for (qsizetype i = 0; i < orden.size(); ++i) {
+        const auto crear = creadores.constFind(orden[i]);
+        if (crear == creadores.constEnd())
+            continue;
+        (*crear)();
+        if (i >= primerPaso && i < orden.size() - 1)
+            splash->IncGauge();
+    }
+
+    splash->hide();
+    delete splash;
+
+    QObject::connect(&guardia, &sys::SingleInstance::raiseRequested, FormMain, [] {
+        FormMain->setWindowState(FormMain->windowState() & ~Qt::WindowMinimized);
+        FormMain->show();
+        FormMain->raise();
+        FormMain->activateWindow();
+    });
+    // Maximised; the geometry too, for desktops whose window manager does not maximise.
+    if (const QScreen *pantalla = FormMain->screen())
+        FormMain->setGeometry(pantalla->availableGeometry());
+    FormMain->showMaximized();
+    return true;
+}

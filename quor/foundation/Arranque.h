@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace sys { class SingleInstance; }
+class TFormBorrarMensaje;
+class TFormReemplazarDialog;
+
+// The running program's version: four numbers joined by "." from the version the program was
+// built with, or "0.0.0.0" without one.
+QString VersionPrograma();
+
+// The program-wide windows in the order start-up creates them; the first is the main window.
+const QStringList &OrdenVentanas();
+
+// Starts Quor up to its message loop: the single-instance guard `guardia` (which the caller keeps
+// to the end of the process, when it counts this copy out), the splash, every program-wide
+// window created once in OrdenVentanas() order (those that exist), the main window shown. Returns
+// false, having created nothing, when another copy from the same program file runs; that copy
+// has been asked to restore and raise its window.
+bool Arrancar(sys::SingleInstance &guardia);
+
+// The global instances of the shared dialogs of Utiles, made by Arrancar().
+extern TFormReemplazarDialog *FormReemplazarDialog;
+extern TFormBorrarMensaje *FormBorrarMensaje;

@@ -1,0 +1,99 @@
+#include "quor/foundation/Numeracion.h"
+
+#include "platform/db/Abort.h"
+
+#include <utility>
+
+namespace {
+
+// Numbers go into whole-number fields as whole numbers and into float fields as they are.
+void Escribir(db::Field *campo, const QVariant &numero)
+{
+    const db::FieldType tipo = campo->type();
+    if (tipo == db::FieldType::Float || tipo == db::FieldType::Currency)
+        campo->setValue(numero.toDouble());
+    else
+        campo->setValue(qint64(numero.toDouble()));
+}
+
+} // namespace
+
+Numeracion::Numeracion(QString campo, Alcance alcance, Base base)
+    : campo_(std::move(campo)), alcance_(std::move(alcance)), base_(std::move(base)), dado_(std::make_shared<QVariant>())
+{
+}
+
+QVariant Numeracion::siguiente(db::Table &tabla) const
+{
+    const QString alcance = alcance_ ? alcance_(tabla) : QString();
+    const QVariant maximo = tabla.maximum(campo_, alcance);
+    if (maximo.isNull() && tabla.lastError().isError())
+        return QVariant();
+    const double ultimo = maximo.isNull() ? (base_ ? base_(tabla) : 0.0) : maximo.toDouble();
+    return ultimo + 1;
+}
+
+void Numeracion::numerar(db::Table &tabla) const
+{
+    const QVariant numero = siguiente(tabla);
+    if (numero.isNull())
+        throw db::Abort{tabla.lastError().message};
+    db::Field *campo = tabla.fieldByName(campo_);
+    Escribir(campo, numero);
+    *dado_ = campo->value();
+}
+
+void Numeracion::confirmar(db::Table &tabla) const
+{
+    if (tabla.state() != db::Table::State::Insert)
+        return;
+    db::Field *campo = tabla.fieldByName(campo_);
+    if (!propio(campo))
+        return;
+    const QVariant numero = siguiente(tabla);
+    if (numero.isNull())
+        throw db::Abort{tabla.lastError().message};
+    if (campo->asFloat() < numero.toDouble()) {
+        Escribir(campo, numero);
+        *dado_ = campo->value();
+    }
+}
+
+db::Table::PostErrorAction Numeracion::reintentar(db::Table &tabla, const db::Error &error) const
+{
+    if (error.kind != db::ErrorKind::KeyViolation || tabla.state() != db::Table::State::Insert)
+        return db::Table::PostErrorAction::Fail;
+    db::Field *campo = tabla.fieldByName(campo_);
+    if (!propio(campo))
+        return db::Table::PostErrorAction::Fail;
+    const QVariant numero = siguiente(tabla);
+    if (numero.isNull() || campo->asFloat() >= numero.toDouble())
+        return db::Table::PostErrorAction::Fail; // the key refused something else than the number
+    Escribir(campo, numero);
+    *dado_ = campo->value();
+    return db::Table::PostErrorAction::Retry;
+}
+
+bool Numeracion::propio(const db::Field *campo) const
+{
+    return !campo->isNull() && campo->value() == *dado_;
+}
+
+void Numeracion::instalar(db::Table &tabla) const
+{
+    const Numeracion regla = *this;
+    tabla.events.afterInsert = [regla](db::Table &t) { regla.numerar(t); };
+    tabla.events.beforePost = [regla](db::Table &t) { regla.confirmar(t); };
+    tabla.events.onPostError = [regla](db::Table &t, const db::Error &e) { return regla.reintentar(t, e); };
+}
+
+QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores)
+{
+    QStringList partes;
+    for (int i = 0; i < campos.size(); ++i) {
+        if (valores.value(i).isNull())
+            return QString();
+        partes << campos.at(i) + QStringLiteral(" = ") + QString::number(valores.at(i).toDouble(), 'g', 15);
+    }
+    return partes.join(QStringLiteral(" and "));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/Table.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// "Last number plus one" for one field of a table object. The last number is the maximum of the
+// field over the rows the rule means (its scope, a filter text; empty for the whole table),
+// whatever filter, range or index the object has at the moment, so no view can hand out a number
+// that is taken. The number is given when the row is inserted, so the window shows it, and taken
+// again before the row is posted: inside the writing transaction when the post belongs to one, so
+// that two programs on the same data folder never get the same number, and once more when the
+// table's key refuses the post because another program took it meanwhile.
+class Numeracion
+{
+public:
+    // The scope of the number for the row being inserted (it may read the row's fields).
+    using Alcance = std::function<QString(db::Table &)>;
+    // The number an empty scope counts from (the first number is base + 1).
+    using Base = std::function<double(db::Table &)>;
+
+    Numeracion(QString campo, Alcance alcance = {}, Base base = {});
+
+    // The next number of the scope (the maximum + 1, or base + 1). Null on a failure of the table.
+    QVariant siguiente(db::Table &tabla) const;
+    // After insert: the new row takes the next number.
+    void numerar(db::Table &tabla) const;
+    // Before the post of a new row: when its number is no longer above the scope's maximum, it
+    // takes the next one. Rows being edited, and a number the caller wrote itself, stay as they are.
+    void confirmar(db::Table &tabla) const;
+    // Post error: a key violation of a new row whose number was taken meanwhile is posted again
+    // with the next number; anything else fails as it came.
+    db::Table::PostErrorAction reintentar(db::Table &tabla, const db::Error &error) const;
+
+    // Installs the three on a table that has no other insert, post or post-error rule.
+    void instalar(db::Table &tabla) const;
+
+private:
+    // True while the field holds the number this rule gave it.
+    bool propio(const db::Field *campo) const;
+
+    QString campo_;
+    Alcance alcance_;
+    Base base_;
+    std::shared_ptr<QVariant> dado_; // the number last given, shared by the copies in the events
+};
+
+// The filter text "A = 1 and B = 2" for the given fields and values; a value that is empty makes
+// the whole text empty (no scope can be named yet).
+QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores);

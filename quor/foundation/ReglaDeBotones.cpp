@@ -1,0 +1,60 @@
+#include "quor/foundation/ReglaDeBotones.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
+
+namespace {
+
+bool Editando(db::DataSource *origen)
+{
+    const db::Table *tabla = origen->table();
+    return tabla && (tabla->state() == db::Table::State::Edit || tabla->state() == db::Table::State::Insert);
+}
+
+void Habilitar(QWidget *ventana, const QStringList &nombres, bool habilitado)
+{
+    for (const QString &nombre : nombres)
+        if (QWidget *control = ventana->findChild<QWidget *>(nombre))
+            control->setEnabled(habilitado);
+}
+
+} // namespace
+
+ReglaDeBotones::Botones ReglaDeBotones::Estandar()
+{
+    return {{QStringLiteral("BtnAceptar"), QStringLiteral("BtnCancelar")}, {QStringLiteral("BtnEditar")}};
+}
+
+ReglaDeBotones::ReglaDeBotones(QObject *parent) : QObject(parent)
+{
+}
+
+void ReglaDeBotones::adjuntar(db::DataSource *origen, QWidget *ventana, const Botones &botones)
+{
+    soltar(origen, ventana);
+    if (!adjuntas_.contains(origen))
+        connect(origen, &db::DataSource::stateChanged, this, [this, origen] { cambioDeEstado(origen); });
+    adjuntas_[origen].append({ventana, botones});
+    aplicar(ventana, botones, Editando(origen));
+}
+
+void ReglaDeBotones::soltar(db::DataSource *origen, QWidget *ventana)
+{
+    auto it = adjuntas_.find(origen);
+    if (it != adjuntas_.end())
+        it->removeIf([ventana](const Adjunta &a) { return a.ventana.isNull() || a.ventana == ventana; });
+}
+
+void ReglaDeBotones::aplicar(QWidget *ventana, const Botones &botones, bool editando)
+{
+    Habilitar(ventana, botones.alEditar, editando);
+    Habilitar(ventana, botones.alNoEditar, !editando);
+}
+
+void ReglaDeBotones::cambioDeEstado(db::DataSource *origen)
+{
+    const bool editando = Editando(origen);
+    for (const Adjunta &a : adjuntas_.value(origen))
+        if (a.ventana && a.ventana->isActiveWindow())
+            aplicar(a.ventana, a.botones, editando);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace db { class DataSource; }
+
+// The button rule of the windows that edit a shared table: while the window is the active one,
+// every state change of the table's data source enables the window's buttons that act on a row
+// being edited (`BtnAceptar`, `BtnCancelar`) exactly while the table is in edit or insert, and
+// those that start an edit (`BtnEditar`) exactly while it is not. Buttons are found by object
+// name among the window's children, so a window only names its buttons and attaches.
+class ReglaDeBotones : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Botones {
+        QStringList alEditar;   // enabled while editing or inserting
+        QStringList alNoEditar; // enabled while not
+    };
+    // BtnAceptar and BtnCancelar while editing, BtnEditar while not.
+    static Botones Estandar();
+
+    explicit ReglaDeBotones(QObject *parent = nullptr);
+
+    // From now on, state changes of `origen` apply `botones` to `ventana` while it is active; the
+    // rule is applied once at once. A window attaches when shown and lets go when hidden (a
+    // destroyed window lets go by itself).
+    void adjuntar(db::DataSource *origen, QWidget *ventana, const Botones &botones = Estandar());
+    void soltar(db::DataSource *origen, QWidget *ventana);
+
+    // Applies `botones` to `ventana` for a table that is (or is not) being edited.
+    static void aplicar(QWidget *ventana, const Botones &botones, bool editando);
+
+private:
+    struct Adjunta {
+        QPointer<QWidget> ventana;
+        Botones botones;
+    };
+    void cambioDeEstado(db::DataSource *origen);
+
+    QHash<db::DataSource *, QList<Adjunta>> adjuntas_;
+};

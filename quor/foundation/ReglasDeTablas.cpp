@@ -1,0 +1,206 @@
+#include "quor/foundation/TDM1.h"
+
+#include "common/Dinero.h"
+#include "platform/db/Abort.h"
+#include "platform/sys/Clock.h"
+#include "quor/foundation/Numeracion.h"
+
+namespace {
+
+using Tabla = db::Table;
+const auto q = [](const char *texto) { return QString::fromLatin1(texto); };
+
+double Valor(Tabla &t, const char *campo)
+{
+    return t.fieldByName(q(campo))->asFloat();
+}
+
+double Suma(Tabla &t, const QStringList &campos)
+{
+    double total = 0;
+    for (const QString &campo : campos)
+        total += t.fieldByName(campo)->asFloat();
+    return total;
+}
+
+QStringList Numerados(const char *prefijo, int desde, int hasta)
+{
+    QStringList campos;
+    for (int i = desde; i <= hasta; ++i)
+        campos << q(prefijo) + QString::number(i);
+    return campos;
+}
+
+// The scope named by the row's own fields once they are filled; before that, the view the table
+// object stands on (its filter, when one is on).
+Numeracion::Alcance PorCampos(QStringList campos)
+{
+    return [campos](Tabla &t) {
+        QVariantList valores;
+        for (const QString &campo : campos)
+            valores << t.fieldByName(campo)->value();
+        const QString alcance = FiltroDeAlcance(campos, valores);
+        if (!alcance.isEmpty())
+            return alcance;
+        return t.isFiltered() ? t.filter() : QString();
+    };
+}
+
+// The engine's save-changes call after a post, so the row is on disk for the other workstations
+// before the next statement; a failure reaches the window that posted, the row itself posted.
+void EscribirEnDisco(Tabla &t)
+{
+    if (!t.flushBuffers())
+        throw db::Abort{t.lastError().message};
+}
+
+// The balances of a row are kept in cents: half-cents go to the even cent.
+void RedondearSaldos(Tabla &t)
+{
+    for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"}) {
+        db::Field *f = t.fieldByName(q(campo));
+        if (!f->isNull())
+            f->setValue(Dinero::RedondearCentavos(f->asFloat()));
+    }
+}
+
+QString ComprobanteST(Tabla &t)
+{
+    QString texto;
+    const db::Field *letra = t.fieldByName(q("LETRA"));
+    const db::Field *pv = t.fieldByName(q("PV"));
+    const db::Field *numero = t.fieldByName(q("NUMERO"));
+    if (!letra->asString().isEmpty())
+        texto += letra->asString().toUpper() + q(" ");
+    if (!pv->isNull())
+        texto += QString::number(pv->asInteger()).rightJustified(4, QLatin1Char('0')) + q("-");
+    if (!numero->isNull())
+        texto += QString::number(numero->asInteger()).rightJustified(8, QLatin1Char('0'));
+    return texto;
+}
+
+} // namespace
+
+void TDM1::declararCalculados()
+{
+    using enum db::FieldType;
+    Saldos->addCalculatedField(q("Total"), Float);
+    Saldos->events.onCalcFields = [](Tabla &t) {
+        t.fieldByName(q("Total"))->setValue(Suma(t, {q("SALDO_E"), q("SALDO_I"), q("SALDO_G")}));
+    };
+
+    Movimientos->addCalculatedField(q("Subtotal"), Currency)->setDisplayFormat(q("#0.00"));
+    Movimientos->events.onCalcFields = [](Tabla &t) {
+        t.fieldByName(q("Subtotal"))->setValue(Valor(t, "Haber") - Valor(t, "Debe"));
+    };
+
+    // Only a cheque pays the tax on cheques; other rows show neither figure.
+    Caja->addCalculatedField(q("Impuesto"), Float)->setDisplayFormat(q("#,##0.00"));
+    Caja->addCalculatedField(q("TotalCheque"), Float)->setDisplayFormat(q("#,##0.00"));
+    Caja->events.onCalcFields = [](Tabla &t) {
+        if (!t.fieldByName(q("CHEQUE"))->asBoolean())
+            return;
+        const double impuesto = Valor(t, "MONTO_IN") * 0.006;
+        t.fieldByName(q("Impuesto"))->setValue(impuesto);
+        t.fieldByName(q("TotalCheque"))->setValue(Valor(t, "MONTO_IN") - impuesto);
+    };
+
+    for (const char *total : {"TotalIngresos", "TotalEgresos", "TotalACobrar", "TotalAPagar"})
+        Caja_Ed->addCalculatedField(q(total), Float);
+    Caja_Ed->events.onCalcFields = [](Tabla &t) {
+        t.fieldByName(q("TotalIngresos"))->setValue(
+            Suma(t, QStringList{q("SALDO_IN"), q("EXPENSA_IN"), q("INTERES_IN")} + Numerados("INGRESOS", 1, 4)));
+        t.fieldByName(q("TotalEgresos"))->setValue(Suma(t, QStringList{q("GASTOS_OUT")} + Numerados("GASTOS_", 1, 4)));
+        t.fieldByName(q("TotalACobrar"))->setValue(Suma(t, Numerados("EXPENSAACOBRAR", 1, 5) + Numerados("PUNITORIOACOBRAR", 1, 5)
+                                                               + QStringList{q("CHEQUESACOBRAR"), q("REINTEGROSACOBRAR")}));
+        t.fieldByName(q("TotalAPagar"))->setValue(Suma(t, {q("CHEQUESAPAGAR"), q("FACTURASAPAGAR")}));
+    };
+
+    Gastos->addCalculatedField(q("ComprobanteST"), String, 15);
+    Gastos->events.onCalcFields = [](Tabla &t) { t.fieldByName(q("ComprobanteST"))->setValue(ComprobanteST(t)); };
+}
+
+void TDM1::instalarReglas()
+{
+    instalarNumeracion();
+
+    Saldos->events.beforePost = RedondearSaldos;
+    for (Tabla *t : {Bancos, Movimientos, CtaCte, Resumen, Saldos, Liquidacion, Planillas, CtaEdificio, CtaProveedores, Caja,
+                     Gastos, Caja_Ed, Proveedores, Recibos, RecibosD, Encargados})
+        t->events.afterPost = EscribirEnDisco;
+
+    Propietarios->events.afterScroll = [this](Tabla &) { PropietariosAfterScroll(); };
+}
+
+// Numbers of new rows. Each runs over the rows its rule means, whatever view the object shows:
+// the ledger over every building, a current account within its owner and account, a supplier's
+// account within the supplier, an expense sheet within its building and account, an owner within
+// its building, the rest over the whole table.
+void TDM1::instalarNumeracion()
+{
+    for (const auto &[tabla, campo] : std::initializer_list<std::pair<Tabla *, const char *>>{
+             {Intimaciones, "Codigo"}, {Caja, "REF"}, {Diferidos, "NroOp"}, {Accounts, "NUMERO"},
+             {AccountsLookup, "NUMERO"}, {Rubros, "CODIGO"}, {Cuentas, "CODIGO"}, {Divisas, "CODIGO"},
+             {Gastos, "REF"}, {Encargados, "CODIGO"}})
+        Numeracion(q(campo)).instalar(*tabla);
+    Numeracion(q("COD"), {}, [](Tabla &) { return 100.0; }).instalar(*Proveedores);
+    Numeracion(q("NROOP"), PorCampos({q("PROVEEDOR")})).instalar(*CtaProveedores);
+
+    const Numeracion edificio(q("COD"));
+    edificio.instalar(*Edificios);
+    Edificios->events.afterInsert = [edificio](Tabla &t) {
+        edificio.numerar(t);
+        for (const QString &fijo : Numerados("COL", 1, 10))
+            t.fieldByName(fijo + q("_FIJO"))->setValue(false);
+    };
+
+    const Numeracion propietario(q("COD"), PorCampos({q("EDIFICIO")}),
+                                 [](Tabla &t) { return t.fieldByName(q("EDIFICIO"))->asFloat() * 1000; });
+    propietario.instalar(*Propietarios);
+    Propietarios->events.afterInsert = [this, propietario](Tabla &t) {
+        t.fieldByName(q("EDIFICIO"))->setValue(Edificios->fieldByName(q("COD"))->value());
+        propietario.numerar(t);
+    };
+
+    const Numeracion planilla(q("PLANILLA"), [this](Tabla &t) {
+        if (!NumeracionEdificio.isEmpty())
+            return q("EDIFICIO = ") + NumeracionEdificio + q(" and CUENTA = ") + NumeracionCuenta;
+        return PorCampos({q("EDIFICIO"), q("CUENTA")})(t);
+    });
+    planilla.instalar(*CtaEdificio);
+
+    const Numeracion movimiento(q("NroOp"));
+    movimiento.instalar(*Movimientos);
+    Movimientos->events.afterInsert = [this, movimiento](Tabla &t) {
+        movimiento.numerar(t);
+        t.fieldByName(q("Moneda"))->setValue(1);
+        t.fieldByName(q("Fecha"))->setValue(sys::Clock::today());
+        t.fieldByName(q("Hora"))->setValue(sys::Clock::now().time());
+        t.fieldByName(q("Cerrada"))->setValue(false);
+        if (Ventanas.movimientoInsertado)
+            Ventanas.movimientoInsertado();
+    };
+
+    // A current-account entry belongs to the current owner and to the account of the entry the
+    // view stands on, or, in an empty view, to the account the current-account window selects.
+    const Numeracion entrada(q("NROOP"), PorCampos({q("PROPIETARI"), q("CUENTA")}));
+    entrada.instalar(*CtaCte);
+    auto cuenta = std::make_shared<QVariant>();
+    CtaCte->events.beforeInsert = [this, cuenta](Tabla &t) {
+        if (Ventanas.cuentaCtaCte && t.isEmpty())
+            *cuenta = Ventanas.cuentaCtaCte().value_or(0);
+        else
+            *cuenta = t.fieldByName(q("CUENTA"))->value();
+    };
+    CtaCte->events.afterInsert = [this, cuenta, entrada](Tabla &t) {
+        t.fieldByName(q("PROPIETARI"))->setValue(Propietarios->fieldByName(q("COD"))->value());
+        t.fieldByName(q("CUENTA"))->setValue(*cuenta);
+        entrada.numerar(t);
+    };
+
+    CtaProveedores->events.beforeInsert = [this](Tabla &t) {
+        UltimoSaldoProveedor = 0;
+        if (t.last())
+            UltimoSaldoProveedor = t.fieldByName(q("SALDO"))->asFloat();
+    };
+}

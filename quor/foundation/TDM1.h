@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ReglaDeBotones;
+class VentanaDeDatos;
+
+// The data module of Quor: every table object of the data folder with its data source, lookup
+// and calculated fields and master-detail links, owned for the whole run and shared by every
+// window, which sets the filter, index and position it needs when it opens and clears them when it
+// closes. The table rules (numbering, rounding before post, calculated fields, the balances that
+// follow the current owner) run in the objects' events, whichever window writes.
+//
+// States: not set up (engine missing: data-error panel, nothing open), set up with DatosOK false
+// (a table failed, or the folder has no administrator's table) and ready (DatosOK true).
+class TDM1 : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TDM1(VentanaDeDatos &ventana, QObject *parent = nullptr);
+    ~TDM1() override;
+
+    // Start-up: sets up the engine and the alias, creates the tables of a new data folder, and
+    // opens every table. Messages and questions go through Utiles.
+    void DataModuleCreate();
+    // Opens every table of DirDatos in the fixed order; DatosOK := all opened. Failures are
+    // gathered into one message; a folder without the administrator's table opens nothing.
+    void AbrirTablas();
+    // DatosOK := false and every table that AbrirTablas opens is closed.
+    void CerrarTablas();
+    // The first table object, in component order, whose file name is `archivo` (case counts).
+    db::Table *BuscarTabla(const QString &archivo) const;
+    // `lista` := the file name of every table object, in component order, each once (without
+    // regard to case).
+    void ListaTablas(QStringList &lista) const;
+
+    // Balances of one owner (`Saldos` filtered and on its first row); empty texts unfilter.
+    void FiltrarSaldos(const QString &propietario, const QString &edificio);
+    void FiltrarSaldosCuenta(const QString &propietario, const QString &edificio, const QString &cuenta);
+    void QuitarFiltroSaldos();
+    // The owners' scroll rule: the balances follow the current owner while a flag asks for it.
+    void PropietariosAfterScroll();
+
+    // The data folder's connection (null while the tables are closed) and the one SQL object.
+    std::shared_ptr<db::Database> Database1;
+    std::unique_ptr<db::Query> Query1;
+
+    // While set, every move of `Propietarios` filters `Saldos` to the owner (and to the account of
+    // the current `CtaEdificio` row).
+    bool FiltroSaldosPropietario = false;
+    bool FiltroSaldosCuenta = false;
+    // Building and account (texts) within which a new expense sheet is numbered; empty: the
+    // current view of `CtaEdificio`.
+    QString NumeracionEdificio;
+    QString NumeracionCuenta;
+    // The balance of the supplier's last account row, taken when a row is inserted.
+    double UltimoSaldoProveedor = 0;
+
+    // What the windows that own a table's window-side rules hand the data module while they are the
+    // active window (empty otherwise).
+    struct Ganchos {
+        // Owners' current-account window: the account its combo selects (nothing when unreadable).
+        std::function<std::optional<int>()> cuentaCtaCte;
+        // Accounting-entry window (`TFormContable.EditCodChange`): a new ledger movement was inserted.
+        std::function<void()> movimientoInsertado;
+    };
+    Ganchos Ventanas;
+
+    // Where windows attach their buttons to the state changes of the data sources.
+    ReglaDeBotones *Botones = nullptr;
+
+    // Table objects, in component order.
+    db::Table *Admin, *Bancos, *Etiquetas, *CtaCte, *Divisas, *Edificios, *EdificiosLookup, *Propietarios,
+        *PropietariosLookup, *Rubros, *Saldos, *Periodos, *PeriodosLookup, *Movimientos, *Resumen, *Proveedores,
+        *Cuentas, *CuentasLookup, *CtaEdificio, *Planillas, *NewPlan, *Caja, *Gastos, *Caja_Ed, *Liquidacion,
+        *Accounts, *AccountsLookup, *CtaProveedores, *Diferidos, *Encargados, *Tareas, *TareasLookup,
+        *Intimaciones, *Agenda, *Recibos, *RecibosD, *Consejo, *Juicios, *OPago, *OPagoD, *OPagoD2, *Sueldos,
+        *SueldosD, *SueldosConceptos, *Ocupantes, *Notitas, *TableTemas, *PlanillasSearch, *CtaCte2,
+        *Seguridad, *TableOld;
+
+    db::DataSource *DSCtaCte, *DSEdificios, *DSPropietarios, *DSCtaEdificio, *DSPlanillas, *DSLiquidacion,
+        *DSSaldos, *DSNewPlan, *DSCaja, *DSCaja_ed, *DSProveedores, *DSGastos, *DSAccounts, *DSMovimientos,
+        *DSRubros, *DSCuentas, *DSDivisas, *DSAdmin, *DSPeriodos, *DSResumen, *DSCtaProveedores, *DSCtaCte2,
+        *DSDiferidos, *DSEtiquetas, *DSBancos, *DSEncargados, *DSAgenda, *DSIntimaciones, *DSEdificiosLU,
+        *DSOPago, *DSRecibosD, *DSJuicios, *DSConsejo, *DSTareas, *DSRecibos, *DSOPagoD, *DSOpagoD2, *DSSueldos,
+        *DSSueldosD, *DSConceptos, *DSOcupantes, *DSNotitas, *DSTareasLookup, *DSTemas;
+
+private:
+    struct Paso {
+        QString nombre;               // as the failure message lists it
+        QList<db::Table *> tablas;    // opened in one guard
+        QString opcional;             // file name whose absence skips the step, for later versions
+    };
+
+    db::Table *tabla(const char *nombre, const QString &archivo, const db::TableLayout &layout);
+    db::DataSource *origen(const char *nombre, db::Table *tabla);
+    void declararTablas();
+    void declararOrigenes();
+    void declararBusquedas();
+    void declararCalculados();
+    void instalarReglas();
+    void instalarNumeracion();
+    QList<Paso> pasos() const;
+    bool abrirAdmin(QString &fallas);
+    void verificarLogo();
+    void conectar(const std::shared_ptr<db::Database> &base);
+
+    void busqueda(db::Table *tabla, const QString &campo, const QString &claves, db::Table *en,
+                  const QString &clavesEn, const QString &resultado);
+
+    VentanaDeDatos &ventana_;
+    QHash<const db::Table *, db::TableLayout> declaradas_;
+    QList<db::Table *> tablas_;
+};
+
+// The one data module of the run, created at start-up.
+extern TDM1 *DM1;

@@ -1,0 +1,281 @@
+#include "quor/foundation/TFormMain.h"
+
+#include "platform/sys/Clock.h"
+#include "quor/foundation/Arranque.h"
+#include "quor/foundation/BarraEstado.h"
+#include "quor/foundation/Comandos.h"
+#include "quor/foundation/ComandosMain.h"
+#include "quor/foundation/ImagenesQuor.h"
+#include "quor/foundation/UtilesFechas.h"
+#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/UtilesMensajes.h"
+#include "quor/foundation/UtilesSistema.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProcess>
+#include <QScreen>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+TFormMain *FormMain = nullptr;
+
+namespace {
+
+const QString kPaginaAyuda = QStringLiteral("https://www.quor.com.ar/Quor/index.php");
+
+// The desktop's programs that stand in for the calculator and the notepad of the office's
+// computers, in order of preference.
+const QStringList kCalculadoras = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                   QStringLiteral("galculator"), QStringLiteral("xcalc")};
+const QStringList kEditores = {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
+                               QStringLiteral("kwrite"), QStringLiteral("mousepad"), QStringLiteral("xed")};
+
+QString PrimerPrograma(const QStringList &programas)
+{
+    for (const QString &p : programas)
+        if (const QString ruta = QStandardPaths::findExecutable(p); !ruta.isEmpty())
+            return ruta;
+    return {};
+}
+
+// The program's number format: "." for decimals and "," for thousands whatever the locale.
+void FijarSeparadores()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+bool EsVentanaDeCaja(const QString &id)
+{
+    return id == QLatin1String("TFormCobranzas") || id == QLatin1String("TFormPagos");
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Quor Expensas"));
+    move(0, 0);
+
+    DirAplicacion = CarpetaPrograma();
+    QDir().mkpath(DirAplicacion + QStringLiteral("Net"));      // failures are ignored: the data
+    QDir().mkpath(DirAplicacion + QStringLiteral("Private"));  // module reports unusable folders
+    FijarSeparadores();
+
+    DeclararComandosMain();
+    CrearMenus();
+    CrearBarraBotones();
+    CrearPaneles();
+    RegistrarComandosPropios();
+    connect(&Comandos::instancia(), &Comandos::disponibilidadCambiada, this, &TFormMain::ActualizarDisponibilidad);
+    for (const QString &id : acciones_.keys())
+        ActualizarDisponibilidad(id);
+
+    OpcionesPantalla opciones;
+    if (!LeerConfiguracion(opciones))
+        MensajeError(QStringLiteral("No se pudo crear el archivo de configuración ") + ArchivoConfiguracion());
+    AplicarOpciones(opciones);
+
+    ImageNavidad->setVisible(TemporadaNavidad(sys::Clock::today()));
+    ColorFormulario = Qt::white;
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+        FijarSeparadores();
+    });
+}
+
+TFormMain::~TFormMain()
+{
+    // The registry outlives the window: neither its signal nor its actions may reach a window that
+    // is gone (the dialogs it owns unregister their commands while it is being destroyed).
+    disconnect(&Comandos::instancia(), nullptr, this, nullptr);
+    for (const QString &id : {ComandoMain::Salir, ComandoMain::VerBarraBotones, ComandoMain::VerBarraEstado,
+                              ComandoMain::VerPanelBotones, ComandoMain::VerCalendario,
+                              ComandoMain::VerRecordatorios, ComandoMain::VerChequesCartera,
+                              ComandoMain::VerChequesDiferidos, ComandoMain::VerOrigenDatos})
+        Comandos::instancia().registrar(id, {});
+    if (FormMain == this)
+        FormMain = nullptr;
+}
+
+void TFormMain::RegistrarComandosPropios()
+{
+    Comandos &registro = Comandos::instancia();
+    registro.registrar(ComandoMain::Salir, [this] { close(); });
+    for (const QString &id : paneles_.keys())
+        registro.registrar(id, [this, id] { AlternarPanel(id); });
+    registro.registrar(ComandoMain::VerOrigenDatos, [this] {
+        QAction *accion = AccionMenu(ComandoMain::VerOrigenDatos);
+        StatusBar1->setTexto(1, accion->isChecked() ? DirDatos : QString());
+    });
+    registro.registrar(ComandoMain::AyudaWeb, [] { EjecutarArchivo(kPaginaAyuda); });
+    for (const auto &[id, programas] : {std::pair{ComandoMain::Calculadora, kCalculadoras},
+                                        std::pair{ComandoMain::BlockDeNotas, kEditores}})
+        if (const QString programa = PrimerPrograma(programas); !programa.isEmpty())
+            registro.registrar(id, [programa] { QProcess::startDetached(programa, {}); });
+}
+
+QAction *TFormMain::AccionMenu(const QString &id) const
+{
+    const QList<QAction *> lista = acciones_.value(id);
+    return lista.isEmpty() ? nullptr : lista.first();
+}
+
+void TFormMain::Ejecutar(const QString &id, bool desdeAccesos)
+{
+    if (!Comandos::instancia().ejecutar(id))
+        return;
+    if (EsVentanaDeCaja(id) && !desdeAccesos)
+        Calendar1Click();
+    if (id == QLatin1String("TFormAdmin"))
+        StatusBar1->update();
+}
+
+void TFormMain::AccesoClick(QListWidget *lista)
+{
+    QListWidgetItem *item = lista->currentItem();
+    if (!DatosOK || !item || !item->isSelected())
+        return;
+    StatusBar1->setTexto(0, item->text());
+    Ejecutar(item->data(Qt::UserRole).toString(), true);
+}
+
+void TFormMain::AlternarPanel(const QString &id)
+{
+    MostrarPanel(id, paneles_.value(id)->isHidden());
+}
+
+void TFormMain::MostrarPanel(const QString &id, bool mostrar)
+{
+    QWidget *panel = paneles_.value(id);
+    if (id == ComandoMain::VerChequesCartera && !mostrar && !panel->isHidden() && mostrada_)
+        anchoDiferidos_ = PanelDiferidos->width();
+    panel->setVisible(mostrar);
+    if (id == ComandoMain::VerChequesCartera && mostrar && !PanelDiferidos->isHidden())
+        Splitter1->setSizes({anchoDiferidos_, qMax(Splitter1->width() - anchoDiferidos_, 48)});
+    if (QAction *accion = AccionMenu(id))
+        accion->setChecked(mostrar);
+    ActualizarEnlaces();
+    if (id == ComandoMain::VerRecordatorios)
+        ActualizarAvisoRecordatorios();
+}
+
+void TFormMain::ActualizarEnlaces()
+{
+    LinkCheques->setEnabled(PanelCheques->isHidden());
+    LinkDiferidos->setEnabled(PanelDiferidos->isHidden());
+    LinkRecordatorios->setEnabled(PanelRecordatorio->isHidden());
+    LinkCalendario->setEnabled(PanelCalendario->isHidden());
+}
+
+OpcionesPantalla TFormMain::Opciones() const
+{
+    OpcionesPantalla o;
+    o.barraBotones = !ToolBar1->isHidden();
+    o.barraEstado = !StatusBar1->isHidden();
+    o.calendario = !PanelCalendario->isHidden();
+    o.recordatorios = !PanelRecordatorio->isHidden();
+    o.chequesCartera = !PanelCheques->isHidden();
+    o.chequesDiferidos = !PanelDiferidos->isHidden();
+    o.origenDatos = AccionMenu(ComandoMain::VerOrigenDatos)->isChecked();
+    o.panelBotones = !PanelLeft->isHidden();
+    o.panel = PageControl1->currentIndex();
+    o.colorBarraTitulo = int(ColorABGR(PanelTitleHome->palette().color(QPalette::Window)));
+    return o;
+}
+
+void TFormMain::AplicarOpciones(const OpcionesPantalla &o)
+{
+    MostrarPanel(ComandoMain::VerBarraBotones, o.barraBotones);
+    MostrarPanel(ComandoMain::VerBarraEstado, o.barraEstado);
+    MostrarPanel(ComandoMain::VerCalendario, o.calendario);
+    MostrarPanel(ComandoMain::VerRecordatorios, o.recordatorios);
+    MostrarPanel(ComandoMain::VerChequesCartera, o.chequesCartera);
+    MostrarPanel(ComandoMain::VerChequesDiferidos, o.chequesDiferidos);
+    MostrarPanel(ComandoMain::VerPanelBotones, o.panelBotones);
+    AccionMenu(ComandoMain::VerOrigenDatos)->setChecked(o.origenDatos);
+    PageControl1->setCurrentIndex(qBound(0, o.panel, PageControl1->count() - 1));
+    QPalette titulo = PanelTitleHome->palette();
+    titulo.setColor(QPalette::Window, ColorDesdeBGR(quint32(o.colorBarraTitulo)));
+    PanelTitleHome->setPalette(titulo);
+    ColorTitulo = titulo.color(QPalette::Window);
+}
+
+void TFormMain::MostrarErrorDatos(bool mostrar)
+{
+    PanelError->setVisible(mostrar);
+}
+
+void TFormMain::Calendar1Click()
+{
+    if (!DatosOK)
+        return;
+    const QDate fecha = Calendar1->selectedDate();
+    LabelCalendario->setText(fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    LabelDia->setText(NombreDia(fecha));
+    ActualizarAvisoRecordatorios();
+}
+
+void TFormMain::ActualizarAvisoRecordatorios()
+{
+    const int cantidad = ListViewRecordatorios->topLevelItemCount();
+    const bool aviso = PanelRecordatorio->isHidden() && cantidad > 0;
+    LabelQtyRecordatorios->setText(QString::number(cantidad));
+    QPalette p = LabelQtyRecordatorios->palette();
+    p.setColor(QPalette::WindowText, aviso ? Qt::red : Qt::black);
+    LabelQtyRecordatorios->setPalette(p);
+    ImageAlarma->setVisible(aviso);
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!mostrada_) {
+        mostrada_ = true;
+        FormShow();
+    }
+}
+
+void TFormMain::FormShow()
+{
+    FijarSeparadores();
+    const int anchoPantalla = screen() ? screen()->geometry().width() : width();
+    anchoDiferidos_ = (anchoPantalla - PanelOpciones->width() - PanelLeft->width()) / 2;
+    if (!PanelCheques->isHidden())
+        Splitter1->setSizes({anchoDiferidos_, qMax(Splitter1->width() - anchoDiferidos_, 48)});
+    PanelOpciones->setMinimumWidth(qMax(240, Calendar1->sizeHint().width() + 16));
+    const QDate hoy = sys::Clock::today();
+    Calendar1->setSelectedDate(hoy);
+    LabelFecha->setText(FechaTexto(1, hoy));
+    Calendar1Click();
+    if (AccionMenu(ComandoMain::VerOrigenDatos)->isChecked())
+        StatusBar1->setTexto(1, DirDatos);
+    StatusBar1->setTexto(2, QStringLiteral("Quor v.") + VersionPrograma());
+    LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+    Timer1->start();
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    FormCloseQuery();
+    event->accept();
+}
+
+void TFormMain::FormCloseQuery()
+{
+    if (!GuardarConfiguracion(Opciones()))
+        MensajeError(QStringLiteral("No se pudo guardar la configuración en ") + ArchivoConfiguracion());
+}

@@ -1,0 +1,128 @@
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTemporaryDir>
+
+using db::FieldType;
+using db::Query;
+
+namespace {
+
+class QueryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db::Error error;
+        m_db = db::Database::open(m_dir.path(), &error);
+        ASSERT_TRUE(m_db) << error.message.toStdString();
+        const db::TableLayout ctacte{QStringLiteral("CtaCte"),
+                                     {{QStringLiteral("PROPIETARI"), FieldType::Integer},
+                                      {QStringLiteral("NROOP"), FieldType::Integer},
+                                      {QStringLiteral("FECHA"), FieldType::Date},
+                                      {QStringLiteral("CONCEPTO"), FieldType::String, 40},
+                                      {QStringLiteral("GASTOS_D"), FieldType::Currency},
+                                      {QStringLiteral("PAGADO"), FieldType::Boolean}},
+                                     {QStringLiteral("PROPIETARI"), QStringLiteral("NROOP")},
+                                     {}};
+        ASSERT_TRUE(m_db->createTable(ctacte, &error)) << error.message.toStdString();
+        const struct {
+            int owner, number;
+            QDate date;
+            const char *text;
+            double amount;
+            bool paid;
+        } rows[] = {
+            {12, 1, QDate(2024, 1, 10), "Expensas 01/2024", 100.5, true},
+            {12, 2, QDate(2024, 2, 10), "O'Hara", 0, false},
+            {12, 3, QDate(2024, 3, 10), "Luz", 25.25, false},
+            {13, 1, QDate(2024, 1, 10), "Expensas 01/2024", 80, true},
+        };
+        Query insert(m_db);
+        insert.setSql(QStringLiteral("INSERT INTO \"C:\\Datos\\CtaCte.DB\" (PROPIETARI, NROOP, FECHA, CONCEPTO, GASTOS_D, PAGADO)"
+                                     " VALUES (:p, :n, :f, :c, :g, :pagado)"));
+        for (const auto &r : rows) {
+            insert.bindValue(QStringLiteral("p"), r.owner);
+            insert.bindValue(QStringLiteral(":N"), r.number);
+            insert.bindValue(QStringLiteral("f"), r.date);
+            insert.bindValue(QStringLiteral("c"), QString::fromUtf8(r.text));
+            insert.bindValue(QStringLiteral("g"), r.amount);
+            insert.bindValue(QStringLiteral("PAGADO"), r.paid);
+            ASSERT_TRUE(insert.exec()) << insert.lastError().message.toStdString();
+        }
+    }
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<db::Database> m_db;
+};
+
+} // namespace
+
+TEST_F(QueryTest, AQuotedFullPathOfATableFileNamesItsTable)
+{
+    for (const char *path : {"C:\\Datos\\ctacte.db", "/x/y/CTACTE.DB", "ctacte.Db"}) {
+        Query q(m_db);
+        q.setSql(QStringLiteral("SELECT * FROM \"%1\" WHERE (PROPIETARI = 12) and (GASTOS_D > 0) ORDER BY NROOP")
+                     .arg(QString::fromUtf8(path)));
+        ASSERT_TRUE(q.open()) << path << ": " << q.lastError().message.toStdString();
+        EXPECT_EQ(q.recordCount(), 2) << path;
+    }
+
+    Query missing(m_db);
+    missing.setSql(QStringLiteral("DELETE FROM \"C:\\Datos\\Caja.db\""));
+    EXPECT_FALSE(missing.exec());
+    EXPECT_EQ(missing.lastError().kind, db::ErrorKind::TableMissing);
+    EXPECT_EQ(missing.lastError().message, QStringLiteral("No existe la tabla \"C:\\Datos\\Caja.db\"."));
+}
+
+TEST_F(QueryTest, ItsRowsAreWalkedLikeATableWithFieldsInTheirOwnTypes)
+{
+    Query q(m_db);
+    q.setSql(QStringLiteral("SELECT CONCEPTO, fecha, PAGADO, GASTOS_D * 2 AS DOBLE FROM ctacte WHERE PROPIETARI = ? ORDER BY NROOP"));
+    q.addBindValue(12);
+    ASSERT_TRUE(q.open()) << q.lastError().message.toStdString();
+    EXPECT_EQ(q.fieldNames(), (QStringList{"CONCEPTO", "FECHA", "PAGADO", "DOBLE"}));
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.value(QStringLiteral("FECHA")), QVariant(QDate(2024, 1, 10)));
+    EXPECT_EQ(q.value(QStringLiteral("pagado")), QVariant(true));
+    EXPECT_DOUBLE_EQ(q.value(QStringLiteral("DOBLE")).toDouble(), 201.0);
+
+    QStringList concepts;
+    for (q.first(); !q.eof(); q.next())
+        concepts << q.value(0).toString();
+    EXPECT_EQ(concepts, (QStringList{"Expensas 01/2024", "O'Hara", "Luz"}));
+    q.last();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.value(QStringLiteral("CONCEPTO")), QVariant(QStringLiteral("Luz")));
+    q.prior();
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_EQ(q.value(QStringLiteral("Nada")), QVariant());
+}
+
+TEST_F(QueryTest, ValuesAreBoundAndNeverChangeTheStatement)
+{
+    Query q(m_db);
+    q.setSql(QStringLiteral("SELECT NROOP FROM \"/datos/CtaCte.db\" WHERE CONCEPTO = :C"));
+    q.bindValue(QStringLiteral("C"), QStringLiteral("O'Hara"));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.recordCount(), 1);
+    q.bindValue(QStringLiteral("C"), QStringLiteral("x' OR '1'='1"));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.recordCount(), 0);
+
+    Query remove(m_db);
+    remove.setSql(QStringLiteral("DELETE FROM ctacte"));
+    EXPECT_FALSE(remove.open()); // open() reads; it never runs a statement that writes
+    EXPECT_EQ(remove.lastError().kind, db::ErrorKind::InvalidOperation);
+
+    remove.setSql(QStringLiteral("DELETE FROM \"C:\\Datos\\CtaCte.db\" WHERE PROPIETARI = :NROREG AND CONCEPTO <> ':NROREG'"));
+    EXPECT_FALSE(remove.exec());
+    EXPECT_EQ(remove.lastError().message, QStringLiteral("Falta el valor del parámetro \"NROREG\" de la consulta."));
+    remove.bindValue(QStringLiteral("NROREG"), 12);
+    ASSERT_TRUE(remove.exec()) << remove.lastError().message.toStdString();
+    EXPECT_EQ(remove.changedRows(), 3);
+}

@@ -1,0 +1,72 @@
+#include "SampleReport.h"
+
+#include "platform/report/ExportFilter.h"
+#include "platform/report/ReportRunner.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+// The text a slip's label holds for a code in the font "I25HRd": "(" start, one character
+// 130 + pair per two digits, ")" stop.
+QString i25FontText(const QString &digits)
+{
+    QString text = QStringLiteral("(");
+    for (qsizetype i = 0; i + 1 < digits.size(); i += 2)
+        text += QChar(char16_t(130 + digits.mid(i, 2).toInt()));
+    return text + u')';
+}
+
+// The report's only page as a 300 dpi picture, read by zbarimg.
+QString scan(const Element &element)
+{
+    Report report;
+    Band band;
+    band.kind = BandKind::Summary;
+    band.height = 30;
+    band.elements = {element};
+    report.bands = {band};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("boleta.pdf"));
+    auto out = ExportFilter::create(ExportFormat::Pdf, pdf, QString());
+    ReportData data;
+    ReportRunner(report, data).run(*out);
+    EXPECT_TRUE(out->finish());
+    sample::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("boleta"))});
+    return sample::run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), dir.filePath(QStringLiteral("boleta.png"))}).trimmed();
+}
+
+Element barcodeElement(ElementKind kind, const QString &text)
+{
+    Element e;
+    e.kind = kind;
+    e.left = 20;
+    e.top = 5;
+    e.width = 110;
+    e.height = 15;
+    e.text = text;
+    return e;
+}
+
+} // namespace
+
+TEST(BarcodeInPdf, PaymentCodesScanBackToTheirDigits)
+{
+    // A Pago Fácil slip code: agreement, amounts, due dates and check digits, 42 digits.
+    const QString pagoFacil = QStringLiteral("044712345000012345026075000000150012345067");
+    Element label = barcodeElement(ElementKind::Label, i25FontText(pagoFacil));
+    label.font.family = QStringLiteral("I25HRd");
+    label.font.size = 15;
+    EXPECT_EQ(scan(label), pagoFacil);
+
+    Element i25 = barcodeElement(ElementKind::BarCode, QStringLiteral("12345678901234"));
+    EXPECT_EQ(scan(i25), QStringLiteral("12345678901234"));
+
+    Element code128 = barcodeElement(ElementKind::BarCode, QStringLiteral("2900123456789012"));
+    code128.barcode = BarcodeKind::Code128C;
+    EXPECT_EQ(scan(code128), QStringLiteral("2900123456789012"));
+}

@@ -1,0 +1,208 @@
+#include "SampleReport.h"
+
+#include "platform/report/ExportFilter.h"
+#include "platform/report/PageCollector.h"
+#include "platform/report/ReportRunner.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+std::vector<Page> runSample(Report &report, MemorySource &rows, ReportRunner::BandHandler handler = {})
+{
+    ReportData data;
+    data.add(QStringLiteral("SALDOS"), &rows); // bound by name without regard to case
+    ReportRunner runner(report, data);
+    runner.setBandHandler(std::move(handler));
+    PageCollector pages;
+    const int count = runner.run(pages);
+    EXPECT_EQ(count, int(pages.pages.size()));
+    return pages.pages;
+}
+
+QStringList texts(const std::vector<Page> &pages)
+{
+    QStringList out;
+    for (const Page &page : pages)
+        for (const PlacedBand &band : page.bands)
+            for (const PlacedItem &item : band.items)
+                out << item.element.text;
+    return out;
+}
+
+QByteArray exported(ExportFormat format, const QString &suffix)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("salida.") + suffix);
+    Report report = sample::balancesReport();
+    MemorySource rows = sample::balancesRows();
+    ReportData data;
+    data.add(QStringLiteral("Saldos"), &rows);
+    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, report.title);
+    ReportRunner(report, data).run(*filter);
+    QString error;
+    EXPECT_TRUE(filter->finish(&error)) << qPrintable(error);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(ReportRunner, PrintsGroupsTotalsAndFootersInOrder)
+{
+    Report report = sample::balancesReport();
+    MemorySource rows = sample::balancesRows();
+    const std::vector<Page> pages = runSample(report, rows);
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList expected{"Saldos de propietarios", "Código", "Propietario", "Unidad", "Saldo",
+                               "Edificio 7", "7001", "Peña, Martín", "1º A", "1,234.50",
+                               "7002", "Gómez \"Tito\"", "1º B", "-20.00", "7003", "Lucía Ibáñez", "PB", "0.00",
+                               "Propietarios: 3", "1,214.50",
+                               "Edificio 12", "12001", "Zárate S.A.", "Local 1", "1,000,000.00",
+                               "12002", "Ruiz <y> Cía", "2º", "99.99", "Propietarios: 2", "1,000,099.99",
+                               "TOTAL GENERAL:", "1,001,314.49", "Pág. 1"};
+    EXPECT_EQ(texts(pages), expected);
+    // The page footer stands at the foot of the page.
+    const PlacedBand &footer = pages[0].bands.back();
+    EXPECT_EQ(footer.kind, BandKind::PageFooter);
+    EXPECT_DOUBLE_EQ(footer.rect.bottom(), 297 - 10);
+}
+
+TEST(ReportRunner, BreaksPagesAndRepeatsHeadersWithPageNumbers)
+{
+    Report report = sample::balancesReport();
+    report.page.paper = PaperSize::Custom;
+    report.page.height = 70; // room for the title, the header and a few bands per page
+    MemorySource rows = sample::balancesRows();
+    const std::vector<Page> pages = runSample(report, rows);
+    ASSERT_GE(pages.size(), 3u);
+    for (const Page &page : pages) {
+        EXPECT_EQ(page.bands.front().kind, page.number == 1 ? BandKind::Title : BandKind::ColumnHeader);
+        EXPECT_EQ(page.bands.back().items.front().element.text, QStringLiteral("Pág. %1").arg(page.number));
+        for (const PlacedBand &band : page.bands)
+            EXPECT_LE(band.rect.bottom(), 70 - 10 + 1e-9) << qPrintable(band.name);
+    }
+    EXPECT_EQ(texts(pages).filter(QStringLiteral("TOTAL GENERAL:")).size(), 1);
+}
+
+TEST(ReportRunner, HandlerVetoHidesBandAndMayFillElements)
+{
+    Report report = sample::balancesReport();
+    MemorySource rows = sample::balancesRows();
+    int details = 0;
+    const std::vector<Page> pages = runSample(report, rows, [&](Band &band, bool &print) {
+        if (band.name == u"Detalle" && ++details == 2)
+            print = false;
+        if (band.name == u"BandaTitulo")
+            band.elements[0].text = QStringLiteral("Título puesto por el programa");
+    });
+    const QStringList all = texts(pages);
+    EXPECT_FALSE(all.contains(QStringLiteral("7002")));
+    EXPECT_TRUE(all.contains(QStringLiteral("7003")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Título puesto por el programa")));
+    // A vetoed row is not counted either.
+    EXPECT_TRUE(all.contains(QStringLiteral("Propietarios: 2")));
+    EXPECT_TRUE(all.contains(QStringLiteral("1,234.50")));
+}
+
+TEST(ReportRunner, EmptyDataPrintsOnlyWhenAsked)
+{
+    Report report = sample::balancesReport();
+    MemorySource empty({QStringLiteral("EDIFICIO")});
+    EXPECT_EQ(runSample(report, empty).size(), 1u);
+    report.page.printIfEmpty = false;
+    EXPECT_TRUE(runSample(report, empty).empty());
+}
+
+TEST(ReportRunner, StretchingMemoGrowsItsBand)
+{
+    Report report;
+    Element memo = sample::label(QStringLiteral("Notas"), QStringLiteral("una\ndos\ntres\ncuatro\ncinco"), 0, 50);
+    memo.kind = ElementKind::Memo;
+    memo.autoStretch = true;
+    report.bands.push_back(sample::band(BandKind::Summary, QStringLiteral("S"), 5, {memo}));
+    MemorySource none({});
+    const std::vector<Page> pages = runSample(report, none);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].bands[0].rect.height(), 15.0);
+}
+
+TEST(ReportRunner, PdfHoldsTheReportText)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("saldos.pdf"));
+    Report report = sample::balancesReport();
+    MemorySource rows = sample::balancesRows();
+    ReportData data;
+    data.add(QStringLiteral("Saldos"), &rows);
+    auto filter = ExportFilter::create(ExportFormat::Pdf, pdf, report.title);
+    ReportRunner(report, data).run(*filter);
+    ASSERT_TRUE(filter->finish());
+    const QString text = sample::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    qsizetype at = 0;
+    for (const char *expected : {"Saldos de propietarios", "Edificio 7", "Peña, Martín", "1,234.50", "Propietarios: 3",
+                                 "1,214.50", "Edificio 12", "Ruiz <y> Cía", "1,000,099.99", "TOTAL GENERAL:",
+                                 "1,001,314.49", "Pág. 1"}) {
+        const qsizetype found = text.indexOf(QString::fromUtf8(expected), at);
+        EXPECT_GE(found, 0) << expected << "\n" << qPrintable(text);
+        at = qMax(at, found);
+    }
+    const QString fonts = sample::run(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString &line : fonts.split(u'\n').mid(2, -1)) {
+        if (!line.trimmed().isEmpty()) {
+            EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "font not embedded: " << qPrintable(line);
+        }
+    }
+}
+
+TEST(ReportRunner, ExportsMatchGoldenFiles)
+{
+    sample::expectGolden(QStringLiteral("saldos.csv"), exported(ExportFormat::Csv, QStringLiteral("csv")));
+    sample::expectGolden(QStringLiteral("saldos.txt"), exported(ExportFormat::Text, QStringLiteral("txt")));
+    sample::expectGolden(QStringLiteral("saldos.html"), exported(ExportFormat::Html, QStringLiteral("html")));
+    sample::expectGolden(QStringLiteral("saldos.xls"), exported(ExportFormat::Spreadsheet, QStringLiteral("xls")));
+    sample::expectGolden(QStringLiteral("saldos.rtf"), exported(ExportFormat::Rtf, QStringLiteral("rtf")));
+    sample::expectGolden(QStringLiteral("saldos.xml"), exported(ExportFormat::Xml, QStringLiteral("xml")));
+}
+
+TEST(ReportRunner, ExportToUnwritablePlaceFails)
+{
+    auto filter = ExportFilter::create(ExportFormat::Csv, QStringLiteral("/nonexistent/dir/x.csv"), QString());
+    QString error;
+    EXPECT_FALSE(filter->finish(&error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo escribir el archivo"))) << qPrintable(error);
+}
+
+TEST(ReportRunner, PdfPagesTakeThePaperAndOrientation)
+{
+    const QList<std::tuple<PaperSize, Orientation, QString>> cases{
+        {PaperSize::A4, Orientation::Portrait, "595 x 842"},
+        {PaperSize::Letter, Orientation::Landscape, "792 x 612"},
+        {PaperSize::Legal, Orientation::Portrait, "612 x 1008"},
+        {PaperSize::Custom, Orientation::Portrait, "283 x 425"}, // 100 x 150 mm
+    };
+    for (const auto &[paper, orientation, size] : cases) {
+        Report report = sample::balancesReport();
+        report.page.paper = paper;
+        report.page.orientation = orientation;
+        report.page.width = 100;
+        report.page.height = 150;
+        MemorySource rows = sample::balancesRows();
+        ReportData data;
+        data.add(QStringLiteral("Saldos"), &rows);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+        auto out = ExportFilter::create(ExportFormat::Pdf, pdf, report.title);
+        ReportRunner(report, data).run(*out);
+        ASSERT_TRUE(out->finish());
+        const QString info = sample::run(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + size))) << qPrintable(info);
+    }
+}

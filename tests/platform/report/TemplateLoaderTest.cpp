@@ -1,0 +1,177 @@
+#include "SampleReport.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Table.h"
+#include "platform/report/PageCollector.h"
+#include "platform/report/TemplateLoader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+class TemplateLoaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto database = db::Database::open(data.path());
+        ASSERT_TRUE(database);
+        using db::FieldType;
+        ASSERT_TRUE(database->createTable({QStringLiteral("Saldos"),
+                                           {{QStringLiteral("EDIFICIO"), FieldType::SmallInt},
+                                            {QStringLiteral("COD"), FieldType::Integer},
+                                            {QStringLiteral("NOMBRE"), FieldType::String, 40},
+                                            {QStringLiteral("UNIDAD"), FieldType::String, 10},
+                                            {QStringLiteral("SALDO"), FieldType::Float}},
+                                           {QStringLiteral("COD")},
+                                           {{QStringLiteral("byEdificio"), {QStringLiteral("EDIFICIO"), QStringLiteral("COD")}}}}));
+        ASSERT_TRUE(database->createTable({QStringLiteral("Edificio"),
+                                           {{QStringLiteral("COD"), FieldType::SmallInt},
+                                            {QStringLiteral("NOMBRE"), FieldType::String, 40}},
+                                           {QStringLiteral("COD")},
+                                           {}}));
+        MemorySource rows = sample::balancesRows();
+        insert(database, QStringLiteral("Saldos.DB"), rows);
+        MemorySource buildings({QStringLiteral("COD"), QStringLiteral("NOMBRE")},
+                               {{7, QStringLiteral("Torre Norte")}, {12, QStringLiteral("Galería Sur")}});
+        insert(database, QStringLiteral("Edificio.DB"), buildings);
+    }
+
+    static void insert(const std::shared_ptr<db::Database> &database, const QString &file, MemorySource &rows)
+    {
+        db::Table table;
+        table.setDatabase(database);
+        table.setTableName(file);
+        ASSERT_TRUE(table.open()) << qPrintable(table.lastError().message);
+        for (rows.first(); !rows.eof(); rows.next()) {
+            ASSERT_TRUE(table.append());
+            for (const QString &field : rows.fieldNames())
+                table.fieldByName(field)->setValue(rows.value(field));
+            ASSERT_TRUE(table.post()) << qPrintable(table.lastError().message);
+        }
+    }
+
+    // The sample report on the tables of the data folder, saved as a template file.
+    QString saveSample(const std::function<void(Report &)> &change = {})
+    {
+        Report report = sample::balancesReport();
+        TableDef saldos{QStringLiteral("Saldos"), QStringLiteral("C:\\Otra\\Carpeta\\SALDOS.DB"), {},
+                        QStringLiteral("byEdificio"), {}, {}, {}, {}};
+        saldos.lookups.push_back({QStringLiteral("NombreEdificio"), {QStringLiteral("EDIFICIO")},
+                                  QStringLiteral("Edificio"), {QStringLiteral("COD")}, QStringLiteral("NOMBRE")});
+        report.tables = {TableDef{QStringLiteral("Edificio"), QStringLiteral("Edificio.DB"), {}, {}, {}, {}, {}, {}}, saldos};
+        report.findElement(QStringLiteral("ExprEdificio"))->text = QStringLiteral("'Edificio ' + [NombreEdificio]");
+        if (change)
+            change(report);
+        const QString path = folder.filePath(QStringLiteral("Saldos.QR2"));
+        EXPECT_TRUE(saveTemplate(report, path));
+        return path;
+    }
+
+    static QString csvOf(TemplateLoader &loader)
+    {
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("x.csv"));
+        QString error;
+        EXPECT_TRUE(loader.exportTo(ExportFormat::Csv, path, &error)) << qPrintable(error);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(file.readAll());
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(TemplateLoaderTest, LoadsBindsByNameAndRunsTheHandlers)
+{
+    TemplateLoader loader(data.path());
+    QStringList events;
+    loader.setAfterLoaded([&] {
+        events << QStringLiteral("loaded");
+        ASSERT_TRUE(loader.setTableFilter(QStringLiteral("SALDOS"), QStringLiteral("EDIFICIO = 7")));
+    });
+    loader.setBandBeforePrint([&](Band &band, bool &print) {
+        events << band.name;
+        if (band.name == u"Detalle")
+            loader.element(QStringLiteral("nOMBRE"))->font.bold = loader.evaluate(QStringLiteral("[SALDO] > 1000")).toBool();
+        print = band.name != u"PieEdificio";
+    });
+    loader.setAfterPreview([&] { events << QStringLiteral("preview"); });
+    TemplateError error;
+    ASSERT_TRUE(loader.load(saveSample(), &error)) << qPrintable(error.text());
+    EXPECT_EQ(events.value(0), QStringLiteral("loaded"));
+    EXPECT_NE(loader.table(QStringLiteral("saldos")), nullptr);
+    EXPECT_NE(loader.tableObject(QStringLiteral("EDIFICIO")), nullptr);
+    EXPECT_EQ(loader.element(QStringLiteral("totalgeneral")), loader.report().findElement(QStringLiteral("TotalGeneral")));
+    EXPECT_EQ(loader.element(QStringLiteral("NoExiste")), nullptr);
+    EXPECT_NE(loader.band(QStringLiteral("DETALLE")), nullptr);
+
+    EXPECT_EQ(csvOf(loader), QString::fromUtf8("Código,Propietario,Unidad,Saldo\r\n"
+                                               "Edificio Torre Norte\r\n"
+                                               "7001,\"Peña, Martín\",1º A,\"1,234.50\"\r\n"
+                                               "7002,\"Gómez \"\"Tito\"\"\",1º B,-20.00\r\n"
+                                               "7003,Lucía Ibáñez,PB,0.00\r\n"
+                                               "TOTAL GENERAL:,\"1,214.50\"\r\n"));
+    EXPECT_TRUE(events.contains(QStringLiteral("PieEdificio")));
+    EXPECT_FALSE(loader.report().findElement(QStringLiteral("Nombre"))->font.bold); // the last row's
+    loader.previewClosed();
+    EXPECT_EQ(events.last(), QStringLiteral("preview"));
+
+    ASSERT_TRUE(loader.setTableFilter(QStringLiteral("Saldos"), QString()));
+    ASSERT_TRUE(loader.setTableIndex(QStringLiteral("Saldos"), QString()));
+    EXPECT_TRUE(csvOf(loader).contains(QStringLiteral("Galería Sur")));
+    QString problem;
+    EXPECT_FALSE(loader.setTableFilter(QStringLiteral("Saldos"), QStringLiteral("NOHAY = 1"), &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_FALSE(loader.setTableIndex(QStringLiteral("Ninguna"), QString(), &problem));
+    EXPECT_EQ(problem, QStringLiteral("No se encontró la tabla \"Ninguna\"."));
+}
+
+TEST_F(TemplateLoaderTest, ReadsTheTemplateQuery)
+{
+    TemplateLoader loader(data.path());
+    const QString path = saveSample([](Report &report) {
+        report.tables.clear();
+        report.query = {QStringLiteral("Deudores"), QStringLiteral("SELECT * FROM Saldos WHERE SALDO > 0 ORDER BY COD")};
+        report.findBand(QStringLiteral("Detalle"))->dataSet = QStringLiteral("deudores");
+        report.findElement(QStringLiteral("ExprEdificio"))->text = QStringLiteral("'Edificio ' + [EDIFICIO]");
+    });
+    TemplateError error;
+    ASSERT_TRUE(loader.load(path, &error)) << qPrintable(error.text());
+    const QString csv = csvOf(loader);
+    EXPECT_TRUE(csv.contains(QStringLiteral("12002"))) << qPrintable(csv);
+    EXPECT_FALSE(csv.contains(QStringLiteral("7002"))) << qPrintable(csv);
+}
+
+TEST_F(TemplateLoaderTest, RefusesWhatItCannotOpenSafely)
+{
+    const QList<std::pair<std::function<void(Report &)>, QString>> cases{
+        {[](Report &r) { r.query = {QStringLiteral("Q"), QStringLiteral("DELETE FROM Saldos")}; }, "Error abriendo consulta Q"},
+        {[](Report &r) { r.query = {QStringLiteral("Q"), QStringLiteral("SELECT 1; DROP TABLE Saldos")}; }, "Error abriendo consulta Q"},
+        {[](Report &r) { r.tables[0].file = QStringLiteral("NoHay.DB"); }, "Error abriendo tabla Edificio"},
+        {[](Report &r) { r.tables[1].lookups[0].resultField = QStringLiteral("NOHAY"); }, "No se puede armar el campo"},
+        {[](Report &r) { r.tables[1].master = QStringLiteral("Fantasma"); }, "La tabla Saldos no encontró"},
+    };
+    for (const auto &[change, message] : cases) {
+        TemplateLoader loader(data.path());
+        bool loaded = false;
+        loader.setAfterLoaded([&] { loaded = true; });
+        TemplateError error;
+        EXPECT_FALSE(loader.load(saveSample(change), &error));
+        EXPECT_TRUE(error.text().startsWith(message)) << qPrintable(error.text());
+        EXPECT_FALSE(loaded);
+    }
+    QTemporaryDir empty;
+    TemplateLoader elsewhere(empty.path());
+    TemplateError error;
+    EXPECT_FALSE(elsewhere.load(saveSample(), &error));
+    EXPECT_TRUE(error.text().startsWith(QStringLiteral("No hay datos en la carpeta"))) << qPrintable(error.text());
+    EXPECT_FALSE(QFile::exists(empty.filePath(QString::fromLatin1(db::Database::FileName))));
+}

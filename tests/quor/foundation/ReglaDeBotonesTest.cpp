@@ -1,0 +1,54 @@
+#include "quor/foundation/ReglaDeBotones.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window that edits suppliers, with its buttons named as the rule expects.
+struct Ventana : QWidget {
+    Ventana()
+    {
+        for (const char *nombre : {"BtnAceptar", "BtnCancelar", "BtnEditar"})
+            (new QPushButton(this))->setObjectName(QString::fromLatin1(nombre));
+    }
+    bool habilitado(const char *nombre) const
+    {
+        return findChild<QPushButton *>(QString::fromLatin1(nombre))->isEnabled();
+    }
+};
+
+} // namespace
+
+TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
+{
+    CarpetaDePrueba carpeta;
+    TDM1 &dm = carpeta.dm();
+    Ventana activa, otra;
+    otra.show();
+    activa.show();
+    activa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&activa));
+    dm.Botones->adjuntar(dm.DSProveedores, &activa);
+    dm.Botones->adjuntar(dm.DSProveedores, &otra);
+    EXPECT_FALSE(activa.habilitado("BtnAceptar"));
+    EXPECT_TRUE(activa.habilitado("BtnEditar"));
+
+    ASSERT_TRUE(dm.Proveedores->append());
+    EXPECT_TRUE(activa.habilitado("BtnAceptar"));
+    EXPECT_TRUE(activa.habilitado("BtnCancelar"));
+    EXPECT_FALSE(activa.habilitado("BtnEditar"));
+    EXPECT_FALSE(otra.habilitado("BtnAceptar")) << "only the active window follows the table";
+
+    ASSERT_TRUE(dm.Proveedores->post());
+    EXPECT_FALSE(activa.habilitado("BtnAceptar"));
+    EXPECT_TRUE(activa.habilitado("BtnEditar"));
+
+    dm.Botones->soltar(dm.DSProveedores, &activa);
+    ASSERT_TRUE(dm.Proveedores->edit());
+    EXPECT_FALSE(activa.habilitado("BtnAceptar"));
+    dm.Proveedores->cancel();
+}

@@ -1,0 +1,298 @@
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "quor/foundation/TDM1.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QVariant Valor(db::Table *t, const char *campo)
+{
+    return t->fieldByName(QString::fromLatin1(campo))->value();
+}
+
+void Poner(db::Table *t, const char *campo, const QVariant &valor)
+{
+    ASSERT_TRUE(t->fieldByName(QString::fromLatin1(campo))->setValue(valor));
+}
+
+// A ledger movement of `edificio` in `periodo`, numbered by the table's rule.
+qint64 Movimiento(TDM1 &dm, int edificio, int periodo = 1)
+{
+    EXPECT_TRUE(dm.Movimientos->append());
+    Poner(dm.Movimientos, "Edificio", edificio);
+    Poner(dm.Movimientos, "Periodo", periodo);
+    EXPECT_TRUE(dm.Movimientos->post()) << dm.Movimientos->lastError().message.toStdString();
+    return Valor(dm.Movimientos, "NroOp").toLongLong();
+}
+
+// Another program on the same data folder: its own connection to the database file.
+class OtroPrograma
+{
+public:
+    explicit OtroPrograma(const CarpetaDePrueba &carpeta)
+    {
+        sqlite3_open(QDir(carpeta.carpetaDatos()).filePath(QStringLiteral("quor.sqlite")).toUtf8().constData(), &base_);
+    }
+    ~OtroPrograma() { sqlite3_close(base_); }
+    bool ejecutar(const char *sql) { return sqlite3_exec(base_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    int contar(const char *sql)
+    {
+        sqlite3_stmt *consulta = nullptr;
+        sqlite3_prepare_v2(base_, sql, -1, &consulta, nullptr);
+        const int n = sqlite3_step(consulta) == SQLITE_ROW ? sqlite3_column_int(consulta, 0) : -1;
+        sqlite3_finalize(consulta);
+        return n;
+    }
+
+private:
+    sqlite3 *base_ = nullptr;
+};
+
+class ReglasDeTablas : public ::testing::Test
+{
+protected:
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    TDM1 &dm = carpeta.dm();
+};
+
+} // namespace
+
+TEST_F(ReglasDeTablas, ElPrimerProveedorEsEl101)
+{
+    EXPECT_EQ(carpeta.dm().Proveedores->fieldByName(QStringLiteral("COD"))->asInteger(), 101);
+    EXPECT_EQ(carpeta.agregarProveedor(QStringLiteral("Limpieza Sur")), 102);
+}
+
+TEST_F(ReglasDeTablas, UnMovimientoFiltradoTomaElMayorDeTodosLosEdificios)
+{
+    carpeta.agregarEdificio(7, QStringLiteral("Torre Norte"), 1);
+    Movimiento(dm, 5);
+    Movimiento(dm, 7);
+    Movimiento(dm, 7);
+    const QString filtro = QStringLiteral("Edificio = 5");
+    ASSERT_TRUE(dm.Movimientos->setFilter(filtro));
+    ASSERT_TRUE(dm.Movimientos->setFiltered(true));
+    const sys::Clock::Override hoy(QDateTime(QDate(2026, 3, 2), QTime(10, 30)));
+    ASSERT_TRUE(dm.Movimientos->append());
+    EXPECT_EQ(Valor(dm.Movimientos, "NroOp").toInt(), 4);
+    EXPECT_EQ(Valor(dm.Movimientos, "Moneda").toInt(), 1);
+    EXPECT_EQ(Valor(dm.Movimientos, "Fecha").toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(Valor(dm.Movimientos, "Hora").toTime(), QTime(10, 30));
+    EXPECT_FALSE(Valor(dm.Movimientos, "Cerrada").toBool());
+    Poner(dm.Movimientos, "Edificio", 5);
+    ASSERT_TRUE(dm.Movimientos->post());
+    EXPECT_EQ(dm.Movimientos->filter(), filtro);
+    EXPECT_TRUE(dm.Movimientos->isFiltered());
+    EXPECT_EQ(dm.Movimientos->recordCount(), 2);
+}
+
+TEST_F(ReglasDeTablas, UnNumeroQueOtroProgramaTomoSeReemplazaAlGrabar)
+{
+    Movimiento(dm, 5);
+    ASSERT_TRUE(dm.Movimientos->append());
+    ASSERT_EQ(Valor(dm.Movimientos, "NroOp").toInt(), 2);
+    ASSERT_TRUE(OtroPrograma(carpeta).ejecutar("INSERT INTO Movimientos (NroOp, Edificio) VALUES (2, 5)"));
+    Poner(dm.Movimientos, "Edificio", 5);
+    ASSERT_TRUE(dm.Movimientos->post());
+    EXPECT_EQ(Valor(dm.Movimientos, "NroOp").toInt(), 3);
+
+    // Inside a writing transaction the number is read under the write lock.
+    db::Transaction escritura(*dm.Database1);
+    ASSERT_TRUE(dm.Caja->append());
+    ASSERT_TRUE(dm.Caja->post());
+    ASSERT_TRUE(escritura.commit());
+    EXPECT_EQ(Valor(dm.Caja, "REF").toInt(), 1);
+}
+
+TEST_F(ReglasDeTablas, UnNumeroEscritoPorQuienInsertaSeRespeta)
+{
+    ASSERT_TRUE(dm.Edificios->append());
+    EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 6);
+    EXPECT_FALSE(Valor(dm.Edificios, "COL10_FIJO").toBool());
+    Poner(dm.Edificios, "COD", 3);
+    ASSERT_TRUE(dm.Edificios->post());
+    EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 3);
+}
+
+TEST_F(ReglasDeTablas, LosNumerosCorrenDentroDeSuAlcance)
+{
+    // Owners within their building, from the building code times 1000.
+    carpeta.agregarEdificio(7, QStringLiteral("Torre Norte"), 2);
+    EXPECT_TRUE(dm.Propietarios->findKey({7002}));
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    ASSERT_TRUE(dm.Propietarios->append());
+    EXPECT_EQ(Valor(dm.Propietarios, "COD").toInt(), 5004);
+    EXPECT_EQ(Valor(dm.Propietarios, "EDIFICIO").toInt(), 5);
+    dm.Propietarios->cancel();
+
+    // Expense sheets within the building and account the caller names.
+    for (const auto &[edificio, cuenta, planilla] : {std::tuple{5, 0, 8}, std::tuple{5, 1, 3}, std::tuple{7, 0, 20}}) {
+        ASSERT_TRUE(dm.CtaEdificio->append());
+        Poner(dm.CtaEdificio, "EDIFICIO", edificio);
+        Poner(dm.CtaEdificio, "CUENTA", cuenta);
+        Poner(dm.CtaEdificio, "PLANILLA", planilla);
+        ASSERT_TRUE(dm.CtaEdificio->post());
+    }
+    dm.NumeracionEdificio = QStringLiteral("5");
+    dm.NumeracionCuenta = QStringLiteral("1");
+    ASSERT_TRUE(dm.CtaEdificio->append());
+    EXPECT_EQ(Valor(dm.CtaEdificio, "PLANILLA").toInt(), 4);
+    dm.CtaEdificio->cancel();
+
+    // Current-account entries within the owner and the account.
+    const auto entrada = [&](double propietario, int cuenta) {
+        ASSERT_TRUE(dm.Propietarios->findKey({propietario}));
+        ASSERT_TRUE(dm.CtaCte->setFilter(QStringLiteral("PROPIETARI = %1 and CUENTA = %2").arg(propietario).arg(cuenta)));
+        ASSERT_TRUE(dm.CtaCte->setFiltered(true));
+        ASSERT_TRUE(dm.CtaCte->append());
+        ASSERT_TRUE(dm.CtaCte->post());
+    };
+    dm.Ventanas.cuentaCtaCte = [] { return std::optional<int>(1); };
+    entrada(5002, 1);
+    entrada(5001, 1);
+    entrada(5001, 1);
+    EXPECT_EQ(Valor(dm.CtaCte, "NROOP").toInt(), 2);
+    EXPECT_EQ(Valor(dm.CtaCte, "CUENTA").toInt(), 1);
+    EXPECT_EQ(Valor(dm.CtaCte, "PROPIETARI").toInt(), 5001);
+}
+
+TEST_F(ReglasDeTablas, LasDivisasSeNumeranDesdeLaMayor)
+{
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(dm.Divisas->append());
+        ASSERT_TRUE(dm.Divisas->post());
+    }
+    EXPECT_EQ(Valor(dm.Divisas, "CODIGO").toInt(), 3);
+    ASSERT_TRUE(dm.Divisas->first());
+    ASSERT_TRUE(dm.Divisas->append());
+    EXPECT_EQ(Valor(dm.Divisas, "CODIGO").toInt(), 4);
+}
+
+TEST_F(ReglasDeTablas, LosSaldosSeGrabanEnCentavosPares)
+{
+    ASSERT_TRUE(dm.Saldos->findKey({5001, 0}));
+    ASSERT_TRUE(dm.Saldos->edit());
+    Poner(dm.Saldos, "SALDO_E", 10.125);
+    Poner(dm.Saldos, "SALDO_I", 10.375);
+    Poner(dm.Saldos, "SALDO_G", 0.005);
+    ASSERT_TRUE(dm.Saldos->post());
+    EXPECT_DOUBLE_EQ(Valor(dm.Saldos, "SALDO_E").toDouble(), 10.12);
+    EXPECT_DOUBLE_EQ(Valor(dm.Saldos, "SALDO_I").toDouble(), 10.38);
+    EXPECT_DOUBLE_EQ(Valor(dm.Saldos, "SALDO_G").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(Valor(dm.Saldos, "Total").toDouble(), 20.5);
+}
+
+TEST_F(ReglasDeTablas, SoloUnChequePagaElImpuesto)
+{
+    for (const bool cheque : {true, false}) {
+        ASSERT_TRUE(dm.Caja->append());
+        Poner(dm.Caja, "CHEQUE", cheque);
+        Poner(dm.Caja, "MONTO_IN", 1000.0);
+        ASSERT_TRUE(dm.Caja->post());
+        if (cheque) {
+            EXPECT_EQ(dm.Caja->fieldByName(QStringLiteral("Impuesto"))->displayText(), QStringLiteral("6.00"));
+            EXPECT_EQ(dm.Caja->fieldByName(QStringLiteral("TotalCheque"))->displayText(), QStringLiteral("994.00"));
+        } else {
+            EXPECT_TRUE(Valor(dm.Caja, "Impuesto").isNull());
+            EXPECT_TRUE(Valor(dm.Caja, "TotalCheque").isNull());
+        }
+    }
+}
+
+TEST_F(ReglasDeTablas, CamposCalculadosDeLaCajaYLosComprobantes)
+{
+    ASSERT_TRUE(dm.Caja_Ed->append());
+    Poner(dm.Caja_Ed, "EDIFICIO", 5);
+    Poner(dm.Caja_Ed, "PERIODO", 1);
+    Poner(dm.Caja_Ed, "SALDO_IN", 100.0);
+    Poner(dm.Caja_Ed, "INGRESOS4", 5.5);
+    Poner(dm.Caja_Ed, "GASTOS_2", 30.0);
+    Poner(dm.Caja_Ed, "PUNITORIOACOBRAR5", 2.0);
+    Poner(dm.Caja_Ed, "REINTEGROSACOBRAR", 1.0);
+    Poner(dm.Caja_Ed, "FACTURASAPAGAR", 7.0);
+    ASSERT_TRUE(dm.Caja_Ed->post());
+    EXPECT_DOUBLE_EQ(Valor(dm.Caja_Ed, "TotalIngresos").toDouble(), 105.5);
+    EXPECT_DOUBLE_EQ(Valor(dm.Caja_Ed, "TotalEgresos").toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(Valor(dm.Caja_Ed, "TotalACobrar").toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(Valor(dm.Caja_Ed, "TotalAPagar").toDouble(), 7.0);
+
+    ASSERT_TRUE(dm.Gastos->append());
+    Poner(dm.Gastos, "LETRA", QStringLiteral("b"));
+    Poner(dm.Gastos, "PV", 3);
+    Poner(dm.Gastos, "NUMERO", 1234.0);
+    Poner(dm.Gastos, "DESC1", QStringLiteral("Reparación"));
+    ASSERT_TRUE(dm.Gastos->post());
+    EXPECT_EQ(Valor(dm.Gastos, "ComprobanteST").toString(), QStringLiteral("B 0003-00001234"));
+    EXPECT_EQ(Valor(dm.Gastos, "REF").toInt(), 1);
+    ASSERT_TRUE(dm.OPagoD->append());
+    Poner(dm.OPagoD, "FACTURA_ID", 1.0);
+    EXPECT_EQ(Valor(dm.OPagoD, "FacturaNro").toString(), QStringLiteral("B 0003-00001234"));
+    EXPECT_EQ(Valor(dm.OPagoD, "FacturaDesc").toString(), QStringLiteral("Reparación"));
+}
+
+TEST_F(ReglasDeTablas, LaDescripcionDelPeriodoEsLaDeSuEdificio)
+{
+    carpeta.agregarEdificio(7, QStringLiteral("Torre Norte"), 1);
+    for (const auto &[edificio, texto] : {std::pair{7, "Marzo 2026 norte"}, std::pair{5, "Marzo 2026 sur"}}) {
+        ASSERT_TRUE(dm.Periodos->append());
+        Poner(dm.Periodos, "Edificio", edificio);
+        Poner(dm.Periodos, "Periodo", 3);
+        Poner(dm.Periodos, "Descripcion", QString::fromUtf8(texto));
+        ASSERT_TRUE(dm.Periodos->post());
+    }
+    Movimiento(dm, 5, 3);
+    EXPECT_EQ(Valor(dm.Movimientos, "PeriodoDes").toString(), QStringLiteral("Marzo 2026 sur"));
+    EXPECT_EQ(Valor(dm.Movimientos, "EdificioName").toString(), QStringLiteral("Consorcio de prueba"));
+}
+
+TEST_F(ReglasDeTablas, LosSaldosSiguenAlPropietarioActual)
+{
+    dm.FiltroSaldosPropietario = true;
+    ASSERT_TRUE(dm.Propietarios->findKey({5002}));
+    EXPECT_EQ(dm.Saldos->filter(), QStringLiteral("Propietari = 5002 and Edificio = 5"));
+    EXPECT_EQ(dm.Saldos->recordCount(), 2);
+
+    dm.FiltroSaldosPropietario = false;
+    dm.FiltroSaldosCuenta = true;
+    ASSERT_TRUE(dm.CtaEdificio->append());
+    Poner(dm.CtaEdificio, "EDIFICIO", 5);
+    Poner(dm.CtaEdificio, "CUENTA", 1);
+    ASSERT_TRUE(dm.CtaEdificio->post());
+    ASSERT_TRUE(dm.Propietarios->findKey({5003}));
+    EXPECT_EQ(dm.Saldos->recordCount(), 1);
+    EXPECT_EQ(Valor(dm.Saldos, "DESCRIPCIO").toString(), QStringLiteral("Expensas extraordinarias"));
+
+    dm.FiltrarSaldos(QString(), QStringLiteral("5"));
+    EXPECT_FALSE(dm.Saldos->isFiltered());
+    EXPECT_EQ(dm.Saldos->recordCount(), 6);
+}
+
+TEST_F(ReglasDeTablas, UnPostFallidoDeBancosSeInformaYLaFilaQuedaEnEdicion)
+{
+    ASSERT_TRUE(dm.Bancos->append());
+    Poner(dm.Bancos, "CODIGO", 1.0);
+    ASSERT_TRUE(dm.Bancos->post());
+    ASSERT_TRUE(dm.Bancos->append());
+    Poner(dm.Bancos, "CODIGO", 1.0);
+    EXPECT_FALSE(dm.Bancos->post());
+    EXPECT_EQ(dm.Bancos->lastError().kind, db::ErrorKind::KeyViolation);
+    EXPECT_FALSE(dm.Bancos->lastError().message.isEmpty());
+    EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
+}
+
+TEST_F(ReglasDeTablas, UnPostSueltoLlegaAlDiscoEnseguida)
+{
+    Movimiento(dm, 5);
+    EXPECT_EQ(OtroPrograma(carpeta).contar("SELECT COUNT(*) FROM Movimientos"), 1);
+    {
+        // A post inside an operation that is not committed never reaches the disk.
+        db::Transaction operacion(*dm.Database1);
+        Movimiento(dm, 5);
+    }
+    EXPECT_EQ(OtroPrograma(carpeta).contar("SELECT COUNT(*) FROM Movimientos"), 1);
+}
