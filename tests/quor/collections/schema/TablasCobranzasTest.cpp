@@ -1,5 +1,5 @@
 #include "quor/collections/schema/TablasCobranzas.h"
-#include "tests/common/LayoutExpectations.h"
+#include "tests/support/LayoutExpectations.h"
 
 using enum db::FieldType;
 

@@ -1,5 +1,5 @@
 #include "quor/foundation/schema/TablasFundacion.h"
-#include "tests/common/LayoutExpectations.h"
+#include "tests/support/LayoutExpectations.h"
 
 using enum db::FieldType;
 

@@ -3,7 +3,7 @@
 // Table-driven expectations on declared table layouts, for the tests of the folders that
 // declare them. Each case names its table and field in the failure message.
 
-#include "tests/quor/collections/schema/LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
