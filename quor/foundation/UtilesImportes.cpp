@@ -6,11 +6,6 @@
 
 #include <cmath>
 
-ErrorConversion::ErrorConversion(const QString &texto)
-    : std::runtime_error(QStringLiteral("\"%1\" no es un importe válido.").arg(texto).toStdString())
-{
-}
-
 namespace {
 
 // Reads a number written with "." for decimals (C locale, no thousands separators).
@@ -19,7 +14,7 @@ double leerNumero(const QString &limpio, const QString &original)
     bool ok = false;
     const double valor = limpio.toDouble(&ok);
     if (!ok || !std::isfinite(valor))
-        throw ErrorConversion(original);
+        throw ErrorConversion::ImporteInvalido(original);
     return valor;
 }
 

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "quor/foundation/ErrorConversion.h"
 
-#include <stdexcept>
+#include <QString>
 
 // Amount texts. Numbers are read and written with "." for decimals and "," for thousands
 // whatever the computer's locale.
-
-// A text that is no number after cleaning. what() holds the Spanish message in UTF-8.
-class ErrorConversion : public std::runtime_error
-{
-public:
-    explicit ErrorConversion(const QString &texto);
-};
 
 // "1,234.56" -> 1234.56, "$ 12" -> 12, "21%" -> 0.21, "" -> 0. Drops thousands separators,
 // blanks, "#", "$" and "%"; a "%" anywhere divides by 100. Throws ErrorConversion.

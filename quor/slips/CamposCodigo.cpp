@@ -2,7 +2,7 @@
 
 #include "common/Dinero.h"
 #include "quor/slips/DigitosVerificadores.h"
-#include "quor/slips/ErrorDeConversion.h"
+#include "quor/foundation/ErrorConversion.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ namespace campos {
 int Digito(QChar caracter)
 {
     if (caracter < QLatin1Char('0') || caracter > QLatin1Char('9'))
-        throw ErrorDeConversion::EnteroInvalido(QString(caracter));
+        throw ErrorConversion::EnteroInvalido(QString(caracter));
     return caracter.unicode() - '0';
 }
 

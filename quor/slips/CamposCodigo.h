@@ -6,7 +6,7 @@
 // Field rules shared by the payment-code builders. Internal to the slips library.
 namespace campos {
 
-// The value of a decimal digit; throws ErrorDeConversion for any other character.
+// The value of a decimal digit; throws ErrorConversion for any other character.
 int Digito(QChar caracter);
 
 // The decimal text of `valor`, left-padded with "0" to `ancho`; a longer text stays whole.

@@ -6,7 +6,7 @@
 // The texts that draw a payment code with the slips' bar-code fonts. Each result is a string of
 // single bytes in the font's own encoding: keep it as bytes up to the drawing, never pass it
 // through a text codec (the bytes 128-159 are no Latin-1 characters in Windows-1252).
-// Both throw ErrorDeConversion when the digits hold a character that is no digit.
+// Both throw ErrorConversion when the digits hold a character that is no digit.
 
 // Interleaved 2 of 5 for the font "I25HRd": "(" (start), one byte 130 + v for each pair v of
 // digits (a "0" in front of an odd count), ")" (stop). "1234" -> ( 142 164 ).

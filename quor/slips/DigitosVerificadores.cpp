@@ -1,7 +1,7 @@
 #include "quor/slips/DigitosVerificadores.h"
 
 #include "quor/slips/CamposCodigo.h"
-#include "quor/slips/ErrorDeConversion.h"
+#include "quor/foundation/ErrorConversion.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ int DigitoVerificadorDIMA(const QString &digitos)
     const QString tramo = digitos.mid(4, 4);
     const qint64 p = tramo.toLongLong(&ok);
     if (!ok)
-        throw ErrorDeConversion::EnteroInvalido(tramo);
+        throw ErrorConversion::EnteroInvalido(tramo);
     const qint64 s = SumaPonderada(digitos, [](int, int digito) { return digito; });
     return QString::number(p * s / 12).at(0).digitValue();
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Check digits of the payment networks. Each reads a text of decimal digits from the left
-// (position 1 first); a character that is no digit throws ErrorDeConversion, except in
+// (position 1 first); a character that is no digit throws ErrorConversion, except in
 // DigitoVerificadorBAPRO, which counts every character as its code minus 48.
 
 // Weights 1, then 3, 5, 7, 9, 3, 5, 7, 9, ...; the sum halved without fraction, its last digit.

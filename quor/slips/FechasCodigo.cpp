@@ -1,7 +1,7 @@
 #include "quor/slips/FechasCodigo.h"
 
 #include "quor/slips/CamposCodigo.h"
-#include "quor/slips/ErrorDeConversion.h"
+#include "quor/foundation/ErrorConversion.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int ParteEstricta(const QString &texto, int desde, int largo)
     bool ok = false;
     const int valor = parte.toInt(&ok);
     if (!ok)
-        throw ErrorDeConversion::EnteroInvalido(parte);
+        throw ErrorConversion::EnteroInvalido(parte);
     return valor;
 }
 
@@ -35,7 +35,7 @@ QDate Fecha(int anio, int mes, int dia)
 {
     const QDate fecha(anio, mes, dia);
     if (anio < 1 || anio > 9999 || !fecha.isValid())
-        throw ErrorDeConversion::FechaInvalida();
+        throw ErrorConversion::FechaInvalida();
     return fecha;
 }
 

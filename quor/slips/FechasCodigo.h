@@ -13,8 +13,8 @@ QString FechaADDDCero(const QDate &fecha); // as FechaADDD; "0000" for the zero 
 QString FechaAADDD(const QDate &fecha);    // 5 Mar 2024 -> 24065 (year - 2000)
 
 // Date decoders of the collection files. The first three read each part on its own (a part that
-// is no number counts 0) and throw ErrorDeConversion::FechaInvalida when the parts make no date.
-// FechaDeAADDD throws ErrorDeConversion::EnteroInvalido for a part that is no number; a day count
+// is no number counts 0) and throw ErrorConversion::FechaInvalida when the parts make no date.
+// FechaDeAADDD throws ErrorConversion::EnteroInvalido for a part that is no number; a day count
 // beyond the year's end runs into the next year.
 QDate FechaDeAAAAMMDD(const QString &texto);
 QDate FechaDeDDMMAAAA(const QString &texto);

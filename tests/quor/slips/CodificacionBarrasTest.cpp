@@ -1,5 +1,5 @@
 #include "quor/slips/CodificacionBarras.h"
-#include "quor/slips/ErrorDeConversion.h"
+#include "quor/foundation/ErrorConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +51,10 @@ TEST(CodificarCode128C, UnCodigoImparLlevaUnCeroDelante)
     EXPECT_EQ(static_cast<unsigned char>(texto.at(1)), 32 + 1);
 }
 
-TEST(CodificacionBarras, UnCaracterQueNoEsDigitoEsErrorDeConversion)
+TEST(CodificacionBarras, UnCaracterQueNoEsDigitoEsErrorConversion)
 {
-    EXPECT_THROW(CodificarI25(QStringLiteral("12-4")), ErrorDeConversion);
-    EXPECT_THROW(CodificarCode128C(QStringLiteral("12a4")), ErrorDeConversion);
+    EXPECT_THROW(CodificarI25(QStringLiteral("12-4")), ErrorConversion);
+    EXPECT_THROW(CodificarCode128C(QStringLiteral("12a4")), ErrorConversion);
 }
 
 } // namespace

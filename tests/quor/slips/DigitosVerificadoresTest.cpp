@@ -1,5 +1,5 @@
 #include "quor/slips/DigitosVerificadores.h"
-#include "quor/slips/ErrorDeConversion.h"
+#include "quor/foundation/ErrorConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +43,16 @@ TEST(DigitoVerificadorBAPRO, EsElDigito31ComoTexto)
     EXPECT_EQ(DigitoVerificadorBAPRO(QStringLiteral(":")), QStringLiteral("0"));
 }
 
-TEST(DigitosVerificadores, UnCaracterQueNoEsDigitoEsErrorDeConversion)
+TEST(DigitosVerificadores, UnCaracterQueNoEsDigitoEsErrorConversion)
 {
     try {
         DigitoVerificador13579(QStringLiteral("12a4"));
         FAIL() << "no error";
-    } catch (const ErrorDeConversion &error) {
+    } catch (const ErrorConversion &error) {
         EXPECT_EQ(error.mensaje(), QStringLiteral("'a' is not a valid integer value"));
     }
-    EXPECT_THROW(DigitoVerificadorLuhn(QStringLiteral("1-2")), ErrorDeConversion);
-    EXPECT_THROW(DigitoVerificadorDIMA(QStringLiteral("1234x678901")), ErrorDeConversion);
+    EXPECT_THROW(DigitoVerificadorLuhn(QStringLiteral("1-2")), ErrorConversion);
+    EXPECT_THROW(DigitoVerificadorDIMA(QStringLiteral("1234x678901")), ErrorConversion);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "quor/slips/ErrorDeConversion.h"
+#include "quor/foundation/ErrorConversion.h"
 #include "quor/slips/FechasCodigo.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +65,12 @@ TEST(DecodificadoresDeFecha, UnaFechaImposibleEsErrorDeFecha)
         try {
             FechaDeAAMMDD(QLatin1String(texto));
             ADD_FAILURE() << texto << " gave no error";
-        } catch (const ErrorDeConversion &error) {
+        } catch (const ErrorConversion &error) {
             EXPECT_EQ(error.mensaje(), mensaje) << texto;
         }
     }
-    EXPECT_THROW(FechaDeAAAAMMDD(QStringLiteral("20230229")), ErrorDeConversion);
-    EXPECT_THROW(FechaDeDDMMAAAA(QStringLiteral("")), ErrorDeConversion);
+    EXPECT_THROW(FechaDeAAAAMMDD(QStringLiteral("20230229")), ErrorConversion);
+    EXPECT_THROW(FechaDeDDMMAAAA(QStringLiteral("")), ErrorConversion);
 }
 
 TEST(DecodificadoresDeFecha, FechaDeAADDDNoAceptaUnaParteQueNoEsNumero)
@@ -78,7 +78,7 @@ TEST(DecodificadoresDeFecha, FechaDeAADDDNoAceptaUnaParteQueNoEsNumero)
     try {
         FechaDeAADDD(QStringLiteral("24x66"));
         FAIL() << "no error";
-    } catch (const ErrorDeConversion &error) {
+    } catch (const ErrorConversion &error) {
         EXPECT_EQ(error.mensaje(), QStringLiteral("'x66' is not a valid integer value"));
     }
 }
