@@ -22,6 +22,17 @@ struct Database::Private {
     quint64 version = 1;
     mutable qint64 externalVersion = -1;
     std::function<bool(FailurePoint)> failureHook;
+    // Preparing costs more than running the small statements of a post or a window read; a
+    // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
+    QHash<QString, sqlite3_stmt *> keptStatements;
+    static constexpr qsizetype KeptStatements = 64;
+
+    void finalizeKept()
+    {
+        for (sqlite3_stmt *statement : std::as_const(keptStatements))
+            sqlite3_finalize(statement);
+        keptStatements.clear();
+    }
 };
 
 namespace {
@@ -48,6 +59,7 @@ Database::Database(const QString &folder)
 
 Database::~Database()
 {
+    d->finalizeKept();
     if (d->connection)
         sqlite3_close_v2(d->connection);
 }
@@ -219,33 +231,45 @@ bool Database::inTransaction() const
 
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
 {
+    const bool nested = inTransaction();
+    const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
     Error failure;
-    bool ok;
-    if (inTransaction()) {
-        const QString savepoint = QStringLiteral("unit%1").arg(++d->savepoints);
-        ok = execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure) && work(&failure);
-        if (!ok)
-            execute(QStringLiteral("ROLLBACK TO ") + savepoint);
-        execute(QStringLiteral("RELEASE ") + savepoint);
-        --d->savepoints;
-    } else {
-        ok = execute(QStringLiteral("BEGIN IMMEDIATE"), {}, &failure);
-        if (!ok) {
-            if (error)
-                *error = failure;
-            return false;
-        }
-        ok = work(&failure) && !injectedFailure(FailurePoint::Commit, &failure)
-            && execute(QStringLiteral("COMMIT"), {}, &failure);
-        if (!ok && !sqlite3_get_autocommit(d->connection))
-            execute(QStringLiteral("ROLLBACK"));
-    }
-    if (!ok) {
-        noteChange();
+    if (!execute(nested ? QStringLiteral("SAVEPOINT ") + savepoint : QStringLiteral("BEGIN IMMEDIATE"), {}, &failure)) {
         if (error)
             *error = failure;
+        return false;
     }
-    return ok;
+    ++d->savepoints;
+    // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
+    auto undo = [&] {
+        --d->savepoints;
+        if (nested) {
+            execute(QStringLiteral("ROLLBACK TO ") + savepoint);
+            execute(QStringLiteral("RELEASE ") + savepoint);
+        } else if (!sqlite3_get_autocommit(d->connection)) {
+            execute(QStringLiteral("ROLLBACK"));
+        }
+        noteChange();
+    };
+    bool ok = false;
+    try {
+        ok = work(&failure);
+    } catch (...) {
+        undo();
+        throw;
+    }
+    if (ok && !nested)
+        ok = !injectedFailure(FailurePoint::Commit, &failure) && execute(QStringLiteral("COMMIT"), {}, &failure);
+    if (!ok) {
+        undo();
+        if (error)
+            *error = failure;
+        return false;
+    }
+    --d->savepoints;
+    if (nested)
+        execute(QStringLiteral("RELEASE ") + savepoint);
+    return true;
 }
 
 bool Database::beginScope(Error *error)
@@ -288,6 +312,11 @@ bool Database::endScope(bool commit, Error *error)
     return ok;
 }
 
+quint64 Database::knownDataVersion() const
+{
+    return d->version;
+}
+
 quint64 Database::dataVersion() const
 {
     // PRAGMA data_version moves only when another connection commits to the file.
@@ -303,6 +332,27 @@ quint64 Database::dataVersion() const
 void Database::noteChange()
 {
     ++d->version;
+}
+
+sqlite3_stmt *Database::takeStatement(const QString &sql)
+{
+    return d->keptStatements.take(sql);
+}
+
+void Database::giveBackStatement(const QString &sql, sqlite3_stmt *statement)
+{
+    // A pragma may compute its answer when prepared (table_info), so only its text is reused.
+    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || d->keptStatements.contains(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // Texts that are not repeated (searches, local SQL) must not keep memory without bound: when
+    // full, start again; the statements of the running work are kept again at their next use.
+    if (d->keptStatements.size() >= Private::KeptStatements)
+        d->finalizeKept();
+    d->keptStatements.insert(sql, statement);
 }
 
 void Database::setFailureHook(std::function<bool(FailurePoint)> hook)

@@ -13,6 +13,7 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -92,8 +93,13 @@ public:
 
     // A number that changes whenever data of this folder may have changed: a write through this
     // connection, a rolled back scope, or a commit by another program. Cursors compare it with the
-    // number at their last read to know that cached rows are stale.
+    // number at their last read to know that cached rows are stale. Asking costs a statement and
+    // a look at the file, so cursors ask when they read rows from the file anyway.
     quint64 dataVersion() const;
+    // The same number without looking at the file: it moves at once with this process's writes
+    // and rollbacks, and with another program's commits once dataVersion() has seen them. Cheap
+    // enough for every step of a cursor.
+    quint64 knownDataVersion() const;
     // Called by writers after a write, so dataVersion() moves.
     void noteChange();
 
@@ -112,10 +118,17 @@ signals:
     void rolledBack();
 
 private:
+    friend class Statement;
     friend class Transaction;
     explicit Database(const QString &folder);
     bool beginScope(Error *error);
     bool endScope(bool commit, Error *error);
+    // Prepared statements kept for reuse, by SQL text: a statement taken is no longer kept until
+    // it is given back, so two live Statements never share one. Null when none is kept.
+    sqlite3_stmt *takeStatement(const QString &sql);
+    // Resets `statement`, clears its bindings and keeps it for the next take of `sql` (or
+    // finalizes it when one is kept already).
+    void giveBackStatement(const QString &sql, sqlite3_stmt *statement);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -6,28 +6,9 @@
 #include "platform/db/SqliteError.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
-
 namespace db {
 
 namespace {
-
-// Parameters given in Qt's types are bound in the storage form of that kind.
-QVariant storageOf(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return FieldCodec::toStorage(FieldType::Date, value);
-    case QMetaType::QTime:
-        return FieldCodec::toStorage(FieldType::Time, value);
-    case QMetaType::QDateTime:
-        return FieldCodec::toStorage(FieldType::DateTime, value);
-    case QMetaType::Bool:
-        return FieldCodec::toStorage(FieldType::Boolean, value);
-    default:
-        return value;
-    }
-}
 
 QString parameterKey(const QString &name)
 {
@@ -89,7 +70,7 @@ std::unique_ptr<Query::Prepared> Query::prepare()
                                                : QStringLiteral("Falta el valor del parámetro \"%1\" de la consulta.").arg(name));
             return nullptr;
         }
-        prepared->values << storageOf(name.isEmpty() ? m_positional.at(positional++) : m_named.value(parameterKey(name)));
+        prepared->values << FieldCodec::storageOf(name.isEmpty() ? m_positional.at(positional++) : m_named.value(parameterKey(name)));
     }
     for (const QString &table : text->tables)
         if (const std::optional<TableLayout> layout = m_database->layout(table))

@@ -4,15 +4,17 @@
 #include "platform/db/FieldCodec.h"
 #include "platform/db/SqliteError.h"
 
-#include <QDateTime>
-
 #include <sqlite3.h>
 
 namespace db {
 
 Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
+    , m_sql(sql)
+    , m_statement(database.takeStatement(sql))
 {
+    if (m_statement)
+        return;
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(database.handle(), text.constData(), int(text.size()), &m_statement, nullptr);
     if (rc != SQLITE_OK) {
@@ -26,7 +28,8 @@ Statement::Statement(Database &database, const QString &sql)
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_statement);
+    if (m_statement)
+        m_database.giveBackStatement(m_sql, m_statement);
 }
 
 bool Statement::isValid() const

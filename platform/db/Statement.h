@@ -19,6 +19,9 @@ class Database;
 //     while (s.next()) names << s.value(0).toString();
 //     if (s.error().isError()) ...
 //
+// The prepared statement is borrowed from the database's kept ones when one with the same text is
+// free, and given back (reset, bindings cleared) when this object ends.
+//
 // Values are bound in their storage forms (FieldCodec; a QDate, QTime or QDateTime is turned
 // into its form); columns come back as SQLite gives them: qint64, double, QString, QByteArray or
 // null.
@@ -52,6 +55,7 @@ private:
     bool fail(int rc);
 
     Database &m_database;
+    QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
     Error m_error;
     int m_changed = 0;

@@ -87,7 +87,13 @@ Table::~Table()
 {
     for (const QMetaObject::Connection &c : std::as_const(d->masterConnections))
         disconnect(c);
-    qDeleteAll(d->fields);
+    // Calculated and lookup fields are owned through `extras`: they join `fields` only when the
+    // table opens, and a table that never opened still owns them.
+    for (Field *f : std::as_const(d->fields))
+        if (f->kind() == Field::Kind::Data)
+            delete f;
+    for (const Private::Extra &extra : std::as_const(d->extras))
+        delete extra.field;
 }
 
 void Table::setDatabase(std::shared_ptr<Database> database)

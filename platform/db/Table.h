@@ -38,12 +38,15 @@ class DataSource;
 //             read, and only calculated fields can be written.
 // Moving while in Edit or Insert posts the buffer first when a field was changed (and stays put
 // when that post fails), or cancels it when nothing was changed. A failed post leaves the state
-// and the buffer as they were, so the user can correct and post again. A post outside any
-// transaction scope is committed at once; inside one it belongs to the scope.
+// and the buffer as they were (but for fields events.onWrite set), so the user can correct and
+// post again. A post outside any transaction scope is committed at once; inside one it belongs
+// to the scope.
 //
 // The current row is not re-read by itself when another object changes it: navigation, refresh(),
-// edit() and post() read fresh rows; a cached window of rows is dropped whenever the folder's data
-// changes, and a rolled back transaction scope makes every object in Browse read its row again.
+// edit() and post() read fresh rows; a cached window of rows is dropped at once when anything of
+// this process writes to the folder, and when another program's commit is noticed (at the next
+// read of a window or refresh()); a rolled back transaction scope makes every object in Browse
+// read its row again.
 // Record counts and positions are counted by the database.
 class Table : public QObject
 {
@@ -62,7 +65,8 @@ public:
     //   move            beforeScroll, afterScroll
     //   insert/append   beforeInsert, beforeScroll, (Insert state), afterInsert, afterScroll
     //   edit            beforeEdit, (Edit state)
-    //   post            beforePost, (write; onPostError on failure), (Browse state), afterPost
+    //   post            beforePost, (write: onWrite, the row; onPostError on failure), (Browse state),
+//                   afterPost
     //   delete          beforeDelete, beforeScroll, (delete), afterDelete, afterScroll
     // Field changes made in afterInsert count as changes (a row left after them is posted); a
     // detail's link values, filled before it, do not. An After* handler that throws Abort ends
@@ -71,6 +75,13 @@ public:
         Handler beforeInsert, afterInsert; // afterInsert is where a new row gets its defaults
         Handler beforeEdit;
         Handler beforePost, afterPost;
+        // Runs inside the post's own write transaction, with the write lock held, just before the
+        // row is written (again on each retry): what it reads of other rows no other program can
+        // change before the row is stored, so "last number plus one" taken here is never taken
+        // twice. It may read other tables and set fields of this row (required fields are
+        // checked after it); it must not talk to the user or move this object. Throwing Abort
+        // refuses the post (nothing is written and onPostError is not asked).
+        Handler onWrite;
         Handler beforeDelete, afterDelete;
         Handler beforeScroll, afterScroll;
         Handler onCalcFields;

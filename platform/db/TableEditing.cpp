@@ -89,20 +89,41 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     return true;
 }
 
-// Stores the buffer as one atomic unit; on failure the buffer is as it was.
-bool Table::Private::writeBuffer(Error *failure)
+bool Table::Private::checkRequired()
 {
-    Record record = buffer;
-    qint64 rowId = record.rowId;
+    for (int i = 0; i < dataCount; ++i) {
+        const Field *f = fields.at(i);
+        if (f->isRequired() && f->type() != FieldType::AutoInc && buffer.values.at(i).isNull())
+            return fail(ErrorKind::RequiredField, QStringLiteral("El campo %1 debe tener un valor.").arg(f->name()));
+    }
+    return true;
+}
+
+// Stores the buffer as one atomic unit: onWrite, then the row. On failure nothing is stored and
+// the buffer is as onWrite left it; `refused` tells a refusal by onWrite or a missing value
+// (lastError filled) from a failure of the database (`failure` filled). On success the buffer
+// holds the row as written (its rowid, auto-increment values).
+bool Table::Private::writeBuffer(Error *failure, bool *refused)
+{
+    *refused = false;
     const bool inserting = state == State::Insert;
+    Record record;
+    qint64 rowId = buffer.rowId;
     const bool ok = database->atomically(
         [&](Error *e) {
+            if (!fire(q->events.onWrite) || !checkRequired()) {
+                *refused = true;
+                return false;
+            }
+            record = buffer;
             const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, e);
             return written && !database->injectedFailure(Database::FailurePoint::Post, e);
         },
         failure);
-    if (ok)
+    if (ok) {
+        buffer = record;
         buffer.rowId = rowId;
+    }
     return ok;
 }
 
@@ -171,17 +192,18 @@ bool Table::post()
         return false;
     if (d->state != State::Edit && d->state != State::Insert)
         return true;
-    if (!d->fire(events.beforePost))
+    // A row that lacks a value fails before it waits for the write lock, unless onWrite may
+    // still fill it.
+    if (!d->fire(events.beforePost) || (!events.onWrite && !d->checkRequired()))
         return false;
-    for (int i = 0; i < d->dataCount; ++i) {
-        const Field *f = d->fields.at(i);
-        if (f->isRequired() && f->type() != FieldType::AutoInc && d->buffer.values.at(i).isNull())
-            return d->fail(ErrorKind::RequiredField, QStringLiteral("El campo %1 debe tener un valor.").arg(f->name()));
-    }
+    const bool inserting = d->state == State::Insert;
     for (;;) {
         Error failure;
-        if (d->writeBuffer(&failure))
+        bool refused = false;
+        if (d->writeBuffer(&failure, &refused))
             break;
+        if (refused)
+            return false;
         const PostErrorAction action = events.onPostError ? events.onPostError(*this, failure) : PostErrorAction::Fail;
         if (action == PostErrorAction::Retry)
             continue;
@@ -189,7 +211,11 @@ bool Table::post()
             failure.kind = ErrorKind::Aborted;
         return d->fail(failure);
     }
-    const std::optional<Record> stored = d->reader.fetch(d->buffer.rowId, false, &d->error);
+    // A new row of a table that stores rows as given is the buffer itself: reading it back would
+    // cost as much as writing it.
+    const std::optional<Record> stored = inserting && d->hiddenKeys.isEmpty() && d->writer->storesAsGiven()
+        ? std::optional<Record>(d->buffer)
+        : d->reader.fetch(d->buffer.rowId, false, &d->error);
     d->state = State::Browse;
     d->modified.clear();
     d->window.clear();

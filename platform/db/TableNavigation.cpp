@@ -35,10 +35,11 @@ void Table::Private::clearCurrent()
 bool Table::Private::readEnd(bool fromEnd)
 {
     QList<Record> rows;
+    const quint64 version = database->dataVersion();
     if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
         return false;
     window = rows;
-    windowVersion = database->dataVersion();
+    windowVersion = version;
     if (rows.isEmpty()) {
         clearCurrent();
         windowPos = -1;
@@ -52,23 +53,27 @@ bool Table::Private::readEnd(bool fromEnd)
 }
 
 // One row forward (back), from the window while it is fresh, else from the database by key.
+// Fresh means no write or rollback of this process since the window was read; another program's
+// commit is looked for (a statement and a file lock) only when rows are read from the file anyway,
+// so it shows at the next window or refresh, as it would in the engine's own buffers.
 Table::Private::Step Table::Private::step(bool backward)
 {
     if (!hasCurrent)
         return Step::AtEdge;
     const int next = windowPos + (backward ? -1 : 1);
-    if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->dataVersion()) {
+    if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->knownDataVersion()) {
         windowPos = next;
         setCurrent(window.at(next));
         return Step::Moved;
     }
     QList<Record> rows;
+    const quint64 version = database->dataVersion();
     if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
         return Step::Failed;
     if (rows.isEmpty())
         return Step::AtEdge;
     window = rows;
-    windowVersion = database->dataVersion();
+    windowVersion = version;
     windowPos = backward ? int(rows.size()) - 1 : 0;
     setCurrent(rows.at(windowPos));
     return Step::Moved;
@@ -79,6 +84,7 @@ Table::Private::Step Table::Private::step(bool backward)
 bool Table::Private::resync()
 {
     window.clear();
+    database->dataVersion(); // so the windows of other objects notice another program's commit too
     bool ok = true;
     if (hasCurrent) {
         std::optional<Record> row = reader.fetch(current.rowId, true, &error);

@@ -25,8 +25,9 @@ bool containsFieldName(const QStringList &names, const QString &name);
 struct Table::Private {
     explicit Private(Table *owner) : q(owner) {}
 
-    // How many rows one read of the database brings into the window.
-    static constexpr int WindowSize = 64;
+    // How many rows one read of the database brings into the window: enough that the read's own
+    // cost (a statement, a look for other programs' commits) is small beside the rows it brings.
+    static constexpr int WindowSize = 256;
 
     struct Lookup {
         QStringList keyFields;
@@ -34,7 +35,7 @@ struct Table::Private {
         QStringList lookupKeyFields;
         QString resultField;
     };
-    struct Extra { // a calculated or lookup field, declared before opening
+    struct Extra { // a calculated or lookup field, declared before opening (owned here)
         Field *field = nullptr;
         Lookup lookup;
     };
@@ -46,7 +47,7 @@ struct Table::Private {
     std::optional<TableLayout> declared;
     TableLayout storedLayout; // every column of the table, for filters and searches
     TableLayout layout;       // the fields this object reads
-    QList<Field *> fields;    // data fields, then calculated and lookup fields (owned)
+    QList<Field *> fields;    // data fields (owned), then calculated and lookup fields while open
     QList<Extra> extras;
     int dataCount = 0;
     QStringList hiddenKeys;   // index fields the object does not declare but needs for its order
@@ -127,7 +128,8 @@ struct Table::Private {
     bool checkBrowseMode();
     Record calculated(Record record);
     bool setFieldValue(Field *field, const QVariant &value);
-    bool writeBuffer(Error *failure);
+    bool checkRequired();
+    bool writeBuffer(Error *failure, bool *refused);
 };
 
 } // namespace db

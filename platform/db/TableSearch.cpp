@@ -122,6 +122,7 @@ QVariant Table::lookup(const QString &keyFields, const QVariantList &values, con
 
 QVariant Table::maximum(const QString &fieldName, const QString &filterText)
 {
+    d->error = Error(); // a null answer with no error means "no row"
     const FieldDef *def = d->storedLayout.field(fieldName);
     if (!d->checkOpen())
         return QVariant();

@@ -2,9 +2,11 @@
 
 #include "platform/sys/SingleInstance.h"
 #include "quor/foundation/Comandos.h"
+#include "quor/foundation/TDM1.h"
 #include "quor/foundation/TFormBorrarMensaje.h"
 #include "quor/foundation/TFormConfigReport.h"
 #include "quor/foundation/TFormMain.h"
+#include "quor/foundation/TFormNotify.h"
 #include "quor/foundation/TFormReemplazarDialog.h"
 #include "quor/foundation/TSplashForm.h"
 
@@ -40,6 +42,16 @@ QHash<QString, std::function<void()>> Creadores()
     };
     return {
         {QStringLiteral("TFormMain"), [] { FormMain = new TFormMain; }},
+        {QStringLiteral("TFormNotify"), [] {
+             FormNotify = new TFormNotify(FormMain);
+             FormMain->EditarRecordatorio = [](DatosRecordatorio &datos) { return FormNotify->Editar(datos); };
+         }},
+        // The data module sets up the engine and opens every table (creating them in an empty
+        // data folder) before the windows after it are made.
+        {QStringLiteral("TDM1"), [] {
+             DM1 = new TDM1(*FormMain, FormMain);
+             DM1->DataModuleCreate();
+         }},
         dialogo(FormReemplazarDialog, "TFormReemplazarDialog"),
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),

@@ -75,3 +75,20 @@ QPixmap ImagenEscritorio()
             p.fillRect(78 + col * 17, 28 + fila * 16, 10, 10, QColor(0x4a, 0xa3, 0xfb));
     return imagen;
 }
+
+QIcon IconoRecordatorio(int imagen)
+{
+    if (imagen == 10)
+        return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+    static const QColor colores[] = {QColor(0x4a, 0x6f, 0x9a), QColor(0xe0, 0x7b, 0x00), QColor(0x2e, 0x8b, 0x57),
+                                     QColor(0x8a, 0x2b, 0xe2), QColor(0xc7, 0x15, 0x85), QColor(0x00, 0x8b, 0x8b),
+                                     QColor(0xb8, 0x86, 0x0b), QColor(0x70, 0x80, 0x90), QColor(0xb2, 0x22, 0x22)};
+    QPixmap punto(16, 16);
+    punto.fill(Qt::transparent);
+    QPainter p(&punto);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colores[qBound(0, imagen, int(std::size(colores)) - 1)]);
+    p.drawEllipse(QPointF(8, 8), 5, 5);
+    return QIcon(punto);
+}

@@ -16,3 +16,7 @@ bool TemporadaNavidad(const QDate &fecha);
 QPixmap ImagenNavidad(const QSize &tamanio);
 
 QPixmap ImagenEscritorio();
+
+// The picture of a reminder in the main window's list: 0 to 8 its recurrence (a dot of that
+// kind's colour), 10 done (a check mark).
+QIcon IconoRecordatorio(int imagen);

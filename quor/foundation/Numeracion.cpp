@@ -59,21 +59,6 @@ void Numeracion::confirmar(db::Table &tabla) const
     }
 }
 
-db::Table::PostErrorAction Numeracion::reintentar(db::Table &tabla, const db::Error &error) const
-{
-    if (error.kind != db::ErrorKind::KeyViolation || tabla.state() != db::Table::State::Insert)
-        return db::Table::PostErrorAction::Fail;
-    db::Field *campo = tabla.fieldByName(campo_);
-    if (!propio(campo))
-        return db::Table::PostErrorAction::Fail;
-    const QVariant numero = siguiente(tabla);
-    if (numero.isNull() || campo->asFloat() >= numero.toDouble())
-        return db::Table::PostErrorAction::Fail; // the key refused something else than the number
-    Escribir(campo, numero);
-    *dado_ = campo->value();
-    return db::Table::PostErrorAction::Retry;
-}
-
 bool Numeracion::propio(const db::Field *campo) const
 {
     return !campo->isNull() && campo->value() == *dado_;
@@ -83,8 +68,7 @@ void Numeracion::instalar(db::Table &tabla) const
 {
     const Numeracion regla = *this;
     tabla.events.afterInsert = [regla](db::Table &t) { regla.numerar(t); };
-    tabla.events.beforePost = [regla](db::Table &t) { regla.confirmar(t); };
-    tabla.events.onPostError = [regla](db::Table &t, const db::Error &e) { return regla.reintentar(t, e); };
+    tabla.events.onWrite = [regla](db::Table &t) { regla.confirmar(t); };
 }
 
 QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores)

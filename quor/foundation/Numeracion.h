@@ -11,9 +11,9 @@
 // field over the rows the rule means (its scope, a filter text; empty for the whole table),
 // whatever filter, range or index the object has at the moment, so no view can hand out a number
 // that is taken. The number is given when the row is inserted, so the window shows it, and taken
-// again before the row is posted: inside the writing transaction when the post belongs to one, so
-// that two programs on the same data folder never get the same number, and once more when the
-// table's key refuses the post because another program took it meanwhile.
+// again as the row is written, inside the post's own write transaction with the write lock held,
+// so that two programs on the same data folder never get the same number, with or without a key
+// on it.
 class Numeracion
 {
 public:
@@ -28,14 +28,12 @@ public:
     QVariant siguiente(db::Table &tabla) const;
     // After insert: the new row takes the next number.
     void numerar(db::Table &tabla) const;
-    // Before the post of a new row: when its number is no longer above the scope's maximum, it
-    // takes the next one. Rows being edited, and a number the caller wrote itself, stay as they are.
+    // As a new row is written (the table's onWrite): when its number is no longer above the
+    // scope's maximum, it takes the next one. Rows being edited, and a number the caller wrote
+    // itself, stay as they are.
     void confirmar(db::Table &tabla) const;
-    // Post error: a key violation of a new row whose number was taken meanwhile is posted again
-    // with the next number; anything else fails as it came.
-    db::Table::PostErrorAction reintentar(db::Table &tabla, const db::Error &error) const;
 
-    // Installs the three on a table that has no other insert, post or post-error rule.
+    // Installs both on a table that has no other insert or write rule.
     void instalar(db::Table &tabla) const;
 
 private:

@@ -31,18 +31,30 @@ ReglaDeBotones::ReglaDeBotones(QObject *parent) : QObject(parent)
 
 void ReglaDeBotones::adjuntar(db::DataSource *origen, QWidget *ventana, const Botones &botones)
 {
+    origen = compartidos_.value(origen, origen);
     soltar(origen, ventana);
     if (!adjuntas_.contains(origen))
-        connect(origen, &db::DataSource::stateChanged, this, [this, origen] { cambioDeEstado(origen); });
+        escuchar(origen, origen);
     adjuntas_[origen].append({ventana, botones});
     aplicar(ventana, botones, Editando(origen));
 }
 
 void ReglaDeBotones::soltar(db::DataSource *origen, QWidget *ventana)
 {
-    auto it = adjuntas_.find(origen);
+    auto it = adjuntas_.find(compartidos_.value(origen, origen));
     if (it != adjuntas_.end())
         it->removeIf([ventana](const Adjunta &a) { return a.ventana.isNull() || a.ventana == ventana; });
+}
+
+void ReglaDeBotones::compartir(db::DataSource *origen, db::DataSource *con)
+{
+    compartidos_.insert(origen, con);
+    escuchar(origen, con);
+}
+
+void ReglaDeBotones::escuchar(db::DataSource *origen, db::DataSource *grupo)
+{
+    connect(origen, &db::DataSource::stateChanged, this, [this, grupo] { cambioDeEstado(grupo); });
 }
 
 void ReglaDeBotones::aplicar(QWidget *ventana, const Botones &botones, bool editando)

@@ -33,6 +33,9 @@ public:
     // destroyed window lets go by itself).
     void adjuntar(db::DataSource *origen, QWidget *ventana, const Botones &botones = Estandar());
     void soltar(db::DataSource *origen, QWidget *ventana);
+    // From now on `origen` is one with `con`: its state changes apply the rule, windows attached
+    // to it are attached to `con`, and the state read is always that of `con`'s table.
+    void compartir(db::DataSource *origen, db::DataSource *con);
 
     // Applies `botones` to `ventana` for a table that is (or is not) being edited.
     static void aplicar(QWidget *ventana, const Botones &botones, bool editando);
@@ -43,6 +46,8 @@ private:
         Botones botones;
     };
     void cambioDeEstado(db::DataSource *origen);
+    void escuchar(db::DataSource *origen, db::DataSource *grupo);
 
     QHash<db::DataSource *, QList<Adjunta>> adjuntas_;
+    QHash<db::DataSource *, db::DataSource *> compartidos_; // origen -> the source it goes by
 };

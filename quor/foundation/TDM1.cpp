@@ -20,6 +20,14 @@ TDM1::TDM1(VentanaDeDatos &ventana, QObject *parent)
     declararCalculados();
     declararBusquedas();
     instalarReglas();
+    instalarReglasDeHojas();
+    instalarReglasDeLineas();
+    instalarReglasDeLiquidacion();
+    instalarReglasDeComprobantes();
+    instalarReglasDeRegistros();
+    // The windows on the summaries go by the state of the ledger movements, as the accounting
+    // window does.
+    Botones->compartir(DSResumen, DSMovimientos);
 }
 
 TDM1::~TDM1()

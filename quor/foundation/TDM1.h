@@ -68,6 +68,12 @@ public:
     QString NumeracionCuenta;
     // The balance of the supplier's last account row, taken when a row is inserted.
     double UltimoSaldoProveedor = 0;
+    // While set, a line appended to `Planillas` goes after the last line of the sheet (its item
+    // + 5, in that line's rubro) with the key of the current sheet; off while code copies lines
+    // that carry their own keys.
+    bool NumerarItems = false;
+    // `ITEM` of the sheet line last left, which is the sheet's last line when one is appended.
+    double UltimoItem = 0;
 
     // What the windows that own a table's window-side rules hand the data module while they are the
     // active window (empty otherwise).
@@ -113,6 +119,11 @@ private:
     void declararCalculados();
     void instalarReglas();
     void instalarNumeracion();
+    void instalarReglasDeHojas();
+    void instalarReglasDeLineas();
+    void instalarReglasDeLiquidacion();
+    void instalarReglasDeComprobantes();
+    void instalarReglasDeRegistros();
     QList<Paso> pasos() const;
     bool abrirAdmin(QString &fallas);
     void verificarLogo();

@@ -161,7 +161,9 @@ void TDM1::declararBusquedas()
     busqueda(Diferidos, q("EdificioName"), q("Edificio"), EdificiosLookup, q("COD"), q("NOMBRE"));
     busqueda(Bancos, q("EdificioName"), q("EDIFICIO"), EdificiosLookup, q("COD"), q("NOMBRE"));
     busqueda(Encargados, q("EdificioName"), q("EDIFICIO"), EdificiosLookup, q("COD"), q("NOMBRE"));
-    busqueda(Encargados, q("TareaDescripcion"), q("TAREA"), TareasLookup, q("CODIGO"), q("DESCRIPCION"));
+    // The task table itself: the lookup object follows a caretaker only after the caretaker's
+    // fields are calculated.
+    busqueda(Encargados, q("TareaDescripcion"), q("TAREA"), Tareas, q("CODIGO"), q("DESCRIPCION"));
     busqueda(OPago, q("ProveedorName"), q("PROVEEDOR"), Proveedores, q("COD"), q("NOMBRE"));
     busqueda(Recibos, q("PropietarioName"), q("PROPIETARIO"), PropietariosLookup, q("COD"), q("NOMBRE"));
     busqueda(Recibos, q("Unidad"), q("PROPIETARIO"), PropietariosLookup, q("COD"), q("UNIDAD"));

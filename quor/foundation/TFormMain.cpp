@@ -1,24 +1,21 @@
 #include "quor/foundation/TFormMain.h"
 
 #include "platform/sys/Clock.h"
-#include "quor/foundation/Arranque.h"
 #include "quor/foundation/BarraEstado.h"
 #include "quor/foundation/Comandos.h"
 #include "quor/foundation/ComandosMain.h"
 #include "quor/foundation/ImagenesQuor.h"
-#include "quor/foundation/UtilesFechas.h"
+#include "quor/foundation/TDM1.h"
+#include "quor/foundation/TFormNotas.h"
 #include "quor/foundation/UtilesGlobales.h"
 #include "quor/foundation/UtilesMensajes.h"
 #include "quor/foundation/UtilesSistema.h"
 
-#include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QProcess>
-#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -30,7 +27,8 @@ TFormMain *FormMain = nullptr;
 
 namespace {
 
-const QString kPaginaAyuda = QStringLiteral("https://www.quor.com.ar/Quor/index.php");
+// The on-line help page. A reserved placeholder: the maker's help address goes here.
+const QString kPaginaAyuda = QStringLiteral("https://quor.example/ayuda");
 
 // The desktop's programs that stand in for the calculator and the notepad of the office's
 // computers, in order of preference.
@@ -47,18 +45,18 @@ QString PrimerPrograma(const QStringList &programas)
     return {};
 }
 
-// The program's number format: "." for decimals and "," for thousands whatever the locale.
-void FijarSeparadores()
-{
-    QLocale::setDefault(QLocale::c());
-}
-
 bool EsVentanaDeCaja(const QString &id)
 {
     return id == QLatin1String("TFormCobranzas") || id == QLatin1String("TFormPagos");
 }
 
 } // namespace
+
+// The program's number format: "." for decimals and "," for thousands whatever the locale.
+void TFormMain::FijarSeparadores()
+{
+    QLocale::setDefault(QLocale::c());
+}
 
 TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 {
@@ -76,6 +74,8 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     CrearBarraBotones();
     CrearPaneles();
     RegistrarComandosPropios();
+    RegistrarComandosRecordatorios();
+    ConectarPaneles();
     connect(&Comandos::instancia(), &Comandos::disponibilidadCambiada, this, &TFormMain::ActualizarDisponibilidad);
     for (const QString &id : acciones_.keys())
         ActualizarDisponibilidad(id);
@@ -102,10 +102,16 @@ TFormMain::~TFormMain()
     // The registry outlives the window: neither its signal nor its actions may reach a window that
     // is gone (the dialogs it owns unregister their commands while it is being destroyed).
     disconnect(&Comandos::instancia(), nullptr, this, nullptr);
+    if (DM1)
+        disconnect(DM1->Admin, nullptr, this, nullptr);
+    // The notes go while the list that follows them still exists.
+    qDeleteAll(std::exchange(Notas, {}));
     for (const QString &id : {ComandoMain::Salir, ComandoMain::VerBarraBotones, ComandoMain::VerBarraEstado,
                               ComandoMain::VerPanelBotones, ComandoMain::VerCalendario,
                               ComandoMain::VerRecordatorios, ComandoMain::VerChequesCartera,
-                              ComandoMain::VerChequesDiferidos, ComandoMain::VerOrigenDatos})
+                              ComandoMain::VerChequesDiferidos, ComandoMain::VerOrigenDatos,
+                              ComandoMain::AgregarRecordatorio, ComandoMain::BorrarRecordatorio,
+                              ComandoMain::MarcarCumplido, ComandoMain::MarcarPendiente, ComandoMain::NuevaNota})
         Comandos::instancia().registrar(id, {});
     if (FormMain == this)
         FormMain = nullptr;
@@ -121,6 +127,7 @@ void TFormMain::RegistrarComandosPropios()
         QAction *accion = AccionMenu(ComandoMain::VerOrigenDatos);
         StatusBar1->setTexto(1, accion->isChecked() ? DirDatos : QString());
     });
+    registro.registrar(ComandoMain::NuevaNota, [this] { NuevaNota(); });
     registro.registrar(ComandoMain::AyudaWeb, [] { EjecutarArchivo(kPaginaAyuda); });
     for (const auto &[id, programas] : {std::pair{ComandoMain::Calculadora, kCalculadoras},
                                         std::pair{ComandoMain::BlockDeNotas, kEditores}})
@@ -219,16 +226,6 @@ void TFormMain::MostrarErrorDatos(bool mostrar)
     PanelError->setVisible(mostrar);
 }
 
-void TFormMain::Calendar1Click()
-{
-    if (!DatosOK)
-        return;
-    const QDate fecha = Calendar1->selectedDate();
-    LabelCalendario->setText(fecha.toString(QStringLiteral("dd/MM/yyyy")));
-    LabelDia->setText(NombreDia(fecha));
-    ActualizarAvisoRecordatorios();
-}
-
 void TFormMain::ActualizarAvisoRecordatorios()
 {
     const int cantidad = ListViewRecordatorios->topLevelItemCount();
@@ -238,44 +235,4 @@ void TFormMain::ActualizarAvisoRecordatorios()
     p.setColor(QPalette::WindowText, aviso ? Qt::red : Qt::black);
     LabelQtyRecordatorios->setPalette(p);
     ImageAlarma->setVisible(aviso);
-}
-
-void TFormMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!mostrada_) {
-        mostrada_ = true;
-        FormShow();
-    }
-}
-
-void TFormMain::FormShow()
-{
-    FijarSeparadores();
-    const int anchoPantalla = screen() ? screen()->geometry().width() : width();
-    anchoDiferidos_ = (anchoPantalla - PanelOpciones->width() - PanelLeft->width()) / 2;
-    if (!PanelCheques->isHidden())
-        Splitter1->setSizes({anchoDiferidos_, qMax(Splitter1->width() - anchoDiferidos_, 48)});
-    PanelOpciones->setMinimumWidth(qMax(240, Calendar1->sizeHint().width() + 16));
-    const QDate hoy = sys::Clock::today();
-    Calendar1->setSelectedDate(hoy);
-    LabelFecha->setText(FechaTexto(1, hoy));
-    Calendar1Click();
-    if (AccionMenu(ComandoMain::VerOrigenDatos)->isChecked())
-        StatusBar1->setTexto(1, DirDatos);
-    StatusBar1->setTexto(2, QStringLiteral("Quor v.") + VersionPrograma());
-    LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
-    Timer1->start();
-}
-
-void TFormMain::closeEvent(QCloseEvent *event)
-{
-    FormCloseQuery();
-    event->accept();
-}
-
-void TFormMain::FormCloseQuery()
-{
-    if (!GuardarConfiguracion(Opciones()))
-        MensajeError(QStringLiteral("No se pudo guardar la configuración en ") + ArchivoConfiguracion());
 }

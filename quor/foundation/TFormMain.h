@@ -1,6 +1,8 @@
 #pragma once
 
+#include "quor/foundation/AgendaRecordatorios.h"
 #include "quor/foundation/Config.h"
+#include "quor/foundation/VentanaDeDatos.h"
 
 #include <QDate>
 #include <QHash>
@@ -17,6 +19,8 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TFormNotas;
 
 // The main window of Quor: title strip, tool bar, the two shortcut lists, the cheque panels, the
 // calendar, quick links and reminders, the data-error panel and the status bar. Every menu item,
@@ -24,9 +28,14 @@ class QTreeWidget;
 // whose command has no action yet is shown disabled.
 //
 // Creating the window reads the settings file (it is created before every other window, so the
-// program-wide settings are loaded for them); it touches no table. Showing it the first time lays
-// out the panels and starts the clock; closing it writes the settings file.
-class TFormMain : public QMainWindow
+// program-wide settings are loaded for them); it touches no table. Showing it the first time runs
+// the agenda maintenance, fills the panels, reopens this computer's sticky notes and starts the
+// clock. Closing it (never refused) purges the agenda when so configured, writes the settings
+// file, stores the open sticky notes and closes every table.
+//
+// The panels read the cash, deferred-cheque and agenda tables through cursors of their own: the
+// data module's shared objects keep the filter, order and position other windows gave them.
+class TFormMain : public QMainWindow, public VentanaDeDatos
 {
     Q_OBJECT
 public:
@@ -95,17 +104,51 @@ public:
     // opened and hides it when every table opened.
     void MostrarErrorDatos(bool mostrar);
 
-    // The date labels of the calendar's date; with the tables open the data half adds the
-    // reminders of that date.
+    // What the data module shows of its state (VentanaDeDatos).
+    void setPanelErrorVisible(bool visible) override;
+    void setTextoEstadoDatos(const QString &texto) override;
+    void setTitulo(const QString &titulo) override;
+    void terminarAplicacion() override;
+    void finalizarProceso() override;
+
+    // Both cheque panels for `fecha`: the cheques in portfolio collectable by then and the unpaid
+    // deferred cheques, with their counters and day labels. Nothing while the tables are closed.
+    void ActualizarCheques(const QDate &fecha);
+    // The cheque panels for the calendar's date; the windows that change cheques or the data
+    // folder call it.
+    void Calendar1DblClick();
+    // The date labels and the reminders of the calendar's date; called after every change to a
+    // reminder and after the collection and payment windows close.
     void Calendar1Click();
     // The reminder counter and alarm, from the reminders list.
     void ActualizarAvisoRecordatorios();
 
+    // The reminder commands of the pop-up menus, on the selected reminder where they need one.
+    void AgregarRecordatorio();
+    void BorrarRecordatorio();
+    void MarcarRecordatorio(bool cumplido);
+    // The reminder dialog; until it is set, reminders can be listed, deleted and marked but
+    // not added or edited.
+    EditorRecordatorio EditarRecordatorio;
+
+    // The open sticky notes, owned by this window. A window that hands the user a piece of text
+    // takes a note from NuevaNotaPropia(), appends its lines and shows it.
+    QList<TFormNotas *> Notas;
+    TFormNotas *NuevaNotaPropia();
+    // A new empty note asked for by the user (at most 100 open notes).
+    void NuevaNota();
+    // Opens again the notes stored for this computer.
+    void CargarNotas();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static void FijarSeparadores();
+    // The tables are open (DatosOK) and the data module exists.
+    static bool HayDatos();
     void CrearPaneles();
     void CrearMenus();
     void CrearBarraBotones();
@@ -117,7 +160,15 @@ private:
     void MostrarPanel(const QString &id, bool mostrar);
     void ActualizarEnlaces();
     void FormShow();
+    void MantenimientoAgenda(bool alCerrar);
+    void MostrarImagenEscritorio();
     void FormCloseQuery();
+    void GuardarNotasAbiertas();
+    void ConectarPaneles();
+    void RegistrarComandosRecordatorios();
+    void PopupMenu2Popup();
+    std::optional<int> CodigoSeleccionado() const;
+    void AbrirNotaCheque(QTreeWidgetItem *item);
 
     QHash<QString, QList<QAction *>> acciones_;
     QHash<QString, QWidget *> paneles_; // view toggle id -> panel

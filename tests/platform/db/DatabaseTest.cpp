@@ -93,6 +93,30 @@ TEST_F(TableFixture, StatementErrorsAreTyped)
     EXPECT_EQ(database->scalar("SELECT Fecha FROM \"Movimientos\"")->toString(), "2024-05-06 07:08:00.000");
 }
 
+TEST_F(TableFixture, AStatementKeptForReuseFollowsTheTablesChanges)
+{
+    addEdificio(1, "Uno");
+    const QString sql = QStringLiteral("SELECT * FROM \"Edificio\"");
+    auto columns = [&] {
+        db::Statement statement(*database, sql);
+        EXPECT_TRUE(statement.next()) << statement.error().message.toStdString();
+        return statement.columnCount();
+    };
+    EXPECT_EQ(columns(), 3);
+    ASSERT_TRUE(database->execute("ALTER TABLE \"Edificio\" ADD COLUMN OBS VARCHAR(10)"));
+    EXPECT_EQ(columns(), 4);
+    {
+        db::Statement held(*database, sql); // one in use is not handed out twice
+        ASSERT_TRUE(held.next());
+        EXPECT_EQ(columns(), 4);
+        EXPECT_EQ(held.value(1).toString(), "Uno");
+    }
+    ASSERT_TRUE(database->dropTable("Edificio"));
+    db::Error error;
+    EXPECT_FALSE(database->scalar(sql, {}, &error));
+    EXPECT_EQ(error.kind, db::ErrorKind::TableMissing);
+}
+
 TEST_F(TableFixture, NestedScopesCommitOnlyAtTheOuterOne)
 {
     {
@@ -147,6 +171,16 @@ TEST_F(TableFixture, AnotherProgramOnTheFolderSeesPostsAtOnceAndTheirsAreSeen)
     ASSERT_TRUE(edificios.next());
     EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Tres");
     EXPECT_EQ(edificios.recordCount(), 3);
+
+    // A change of the other program inside a window already read shows once any object of this
+    // process reads rows from the file again (here a refresh), in every object's window.
+    db::Table &vista = openTable("Edificio");
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE \"Edificio\" SET NOMBRE = 'Tres bis' WHERE COD = 3", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(edificios.refresh());
+    EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Tres bis");
+    EXPECT_EQ(vista.moveBy(2), 2);
+    EXPECT_EQ(vista.fieldByName("NOMBRE")->asString(), "Tres bis");
 
     // While the other program holds the write lock a post fails as locked, and can be repeated.
     sqlite3_busy_timeout(database->handle(), 50);

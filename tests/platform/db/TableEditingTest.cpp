@@ -5,6 +5,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 
+#include <stdexcept>
+
 namespace {
 
 bool setFields(db::Table &table, const QVariantMap &values)
@@ -293,6 +295,76 @@ TEST_F(TableFixture, PostErrorHandlerCanDropOrRetry)
     };
     EXPECT_TRUE(edificios.post());
     EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
+}
+
+TEST_F(TableFixture, OnWriteRunsInsideThePostsWriteAndMayFillOrRefuseTheRow)
+{
+    addEdificio(1, "Uno");
+    db::Table &edificios = openTable("Edificio");
+    int postErrors = 0;
+    edificios.events.onPostError = [&postErrors](db::Table &, const db::Error &) {
+        ++postErrors;
+        return db::Table::PostErrorAction::Fail;
+    };
+    edificios.events.onWrite = [this](db::Table &t) {
+        EXPECT_TRUE(database->inTransaction());
+        const QVariant highest = t.maximum("COD");
+        t.fieldByName("COD")->setValue(highest.toInt() + 1);
+    };
+    ASSERT_TRUE(edificios.append());
+    ASSERT_TRUE(edificios.fieldByName("NOMBRE")->setValue("Dos"));
+    ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 2")->toString(), "Dos");
+
+    // A refusal or any other exception writes nothing, leaves no transaction open and keeps the row.
+    const struct {
+        std::function<void()> fail;
+        bool aborts;
+    } cases[] = {{[] { throw db::Abort{"No se puede numerar."}; }, true},
+                 {[] { throw std::runtime_error("falla"); }, false}};
+    for (const auto &c : cases) {
+        edificios.events.onWrite = [&c](db::Table &t) {
+            t.fieldByName("COD")->setValue(3);
+            c.fail();
+        };
+        ASSERT_TRUE(edificios.append());
+        if (c.aborts) {
+            EXPECT_FALSE(edificios.post());
+            EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Aborted);
+            EXPECT_EQ(edificios.lastError().message, "No se puede numerar.");
+        } else {
+            EXPECT_THROW(edificios.post(), std::runtime_error);
+        }
+        EXPECT_EQ(edificios.state(), db::Table::State::Insert);
+        EXPECT_FALSE(database->inTransaction());
+        EXPECT_EQ(countRows("Edificio"), 2);
+        edificios.cancel();
+    }
+    EXPECT_EQ(postErrors, 0);
+}
+
+TEST_F(TableFixture, ANewRowShowsWhatTheTableStoredOfIt)
+{
+    // An empty INTEGER key is numbered by the database; a trigger may change what was written.
+    ASSERT_TRUE(database->execute("CREATE TABLE Notas (ID INTEGER, TEXTO VARCHAR(20), PRIMARY KEY (ID))"));
+    ASSERT_TRUE(database->execute("CREATE TABLE Avisos (ID INTEGER, TEXTO VARCHAR(20), PRIMARY KEY (ID))"));
+    ASSERT_TRUE(database->execute("CREATE TRIGGER AvisosEnMayusculas AFTER INSERT ON Avisos BEGIN "
+                                  "UPDATE Avisos SET TEXTO = upper(TEXTO) WHERE ID = new.ID; END"));
+    const struct {
+        const char *table;
+        const char *shown;
+    } cases[] = {{"Notas", "hola"}, {"Avisos", "HOLA"}};
+    for (const auto &c : cases) {
+        db::Table &table = openTable(c.table);
+        for (int row = 1; row <= 2; ++row) {
+            ASSERT_TRUE(table.append());
+            ASSERT_TRUE(table.fieldByName("TEXTO")->setValue("hola"));
+            ASSERT_TRUE(table.post()) << table.lastError().message.toStdString();
+            EXPECT_EQ(table.fieldByName("ID")->asInteger(), row) << c.table;
+            EXPECT_EQ(table.fieldByName("TEXTO")->asString(), c.shown) << c.table;
+        }
+    }
 }
 
 TEST_F(TableFixture, MovingPostsAChangedRowAndDropsAnUntouchedOne)

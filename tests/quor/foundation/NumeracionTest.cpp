@@ -1,7 +1,12 @@
 #include "quor/foundation/Numeracion.h"
 #include "tests/support/CarpetaDePrueba.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 TEST(Numeracion, ElAlcanceNombraLosCamposDeLaFila)
 {
@@ -9,24 +14,62 @@ TEST(Numeracion, ElAlcanceNombraLosCamposDeLaFila)
     EXPECT_EQ(FiltroDeAlcance({"PROPIETARI", "CUENTA"}, {7001.0, QVariant()}), QString());
 }
 
-TEST(Numeracion, UnaClaveRepetidaPorOtroProgramaSeGrabaConElNumeroSiguiente)
+// Two programs on one data folder, each with its own connection, add entries to one current
+// account (a table with no key on the number). The second program tries to post while the first
+// is writing its row, after the first read its number: it must wait for the write lock, and then
+// get the next number, never the same one.
+TEST(Numeracion, DosProgramasEnLaMismaCarpetaNuncaTomanElMismoNumero)
 {
-    CarpetaDePrueba carpeta;
-    db::Table &movimientos = *carpeta.dm().Movimientos;
-    const Numeracion regla(QStringLiteral("NroOp"));
-    ASSERT_TRUE(movimientos.append());
-    regla.numerar(movimientos);
-    ASSERT_EQ(movimientos.fieldByName(QStringLiteral("NroOp"))->asInteger(), 1);
-    ASSERT_TRUE(carpeta.dm().Database1->execute(QStringLiteral("INSERT INTO Movimientos (NroOp) VALUES (1)")));
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    db::Table &primero = *carpeta.dm().CtaCte;
 
-    const db::Error repetida{db::ErrorKind::KeyViolation, QStringLiteral("clave repetida")};
-    EXPECT_EQ(regla.reintentar(movimientos, repetida), db::Table::PostErrorAction::Retry);
-    EXPECT_EQ(movimientos.fieldByName(QStringLiteral("NroOp"))->asInteger(), 2);
+    // The other program reaches the same file by another path, so it gets a connection of its own.
+    QTemporaryDir otraCarpeta;
+    const QString camino = QDir(otraCarpeta.path()).filePath(QStringLiteral("Datos"));
+    ASSERT_TRUE(QFile::link(carpeta.carpetaDatos(), camino));
+    const std::shared_ptr<db::Database> otra = db::Database::open(camino);
+    ASSERT_TRUE(otra);
+    ASSERT_NE(otra, carpeta.dm().Database1);
+    sqlite3_busy_timeout(otra->handle(), 50);
+    db::Table segundo;
+    segundo.setDatabase(otra);
+    segundo.setTableName(QStringLiteral("CtaCte.DB"));
+    ASSERT_TRUE(segundo.open());
+    const QStringList alcance{QStringLiteral("PROPIETARI"), QStringLiteral("CUENTA")};
+    Numeracion(QStringLiteral("NROOP"), [&](db::Table &t) {
+        return FiltroDeAlcance(alcance, {t.fieldByName(alcance[0])->value(), t.fieldByName(alcance[1])->value()});
+    }).instalar(segundo);
 
-    // A number the caller wrote itself, or another failure, is left to the caller.
-    EXPECT_EQ(regla.reintentar(movimientos, db::Error{db::ErrorKind::Io, QStringLiteral("disco")}),
-              db::Table::PostErrorAction::Fail);
-    movimientos.fieldByName(QStringLiteral("NroOp"))->setValue(1);
-    EXPECT_EQ(regla.reintentar(movimientos, repetida), db::Table::PostErrorAction::Fail);
-    movimientos.cancel();
+    auto nuevaEntrada = [](db::Table &t) {
+        ASSERT_TRUE(t.append());
+        ASSERT_TRUE(t.fieldByName(QStringLiteral("PROPIETARI"))->setValue(5001));
+        ASSERT_TRUE(t.fieldByName(QStringLiteral("CUENTA"))->setValue(0));
+    };
+    nuevaEntrada(primero);
+    nuevaEntrada(segundo);
+    const db::Table::Handler regla = primero.events.onWrite;
+    db::Error mientrasTanto;
+    primero.events.onWrite = [&](db::Table &t) {
+        regla(t);
+        EXPECT_FALSE(segundo.post());
+        mientrasTanto = segundo.lastError();
+    };
+    ASSERT_TRUE(primero.post()) << primero.lastError().message.toStdString();
+    primero.events.onWrite = regla;
+    EXPECT_EQ(mientrasTanto.kind, db::ErrorKind::Locked);
+    EXPECT_EQ(segundo.state(), db::Table::State::Insert);
+    ASSERT_TRUE(segundo.post()) << segundo.lastError().message.toStdString();
+
+    const qint64 numero = primero.fieldByName(QStringLiteral("NROOP"))->asInteger();
+    EXPECT_EQ(segundo.fieldByName(QStringLiteral("NROOP"))->asInteger(), numero + 1);
+
+    // And the other way round: the number the first program was given before the second one
+    // wrote is taken again as its row is written.
+    nuevaEntrada(primero);
+    nuevaEntrada(segundo);
+    ASSERT_TRUE(segundo.post());
+    ASSERT_TRUE(primero.post());
+    EXPECT_EQ(segundo.fieldByName(QStringLiteral("NROOP"))->asInteger(), numero + 2);
+    EXPECT_EQ(primero.fieldByName(QStringLiteral("NROOP"))->asInteger(), numero + 3);
+    segundo.close();
 }

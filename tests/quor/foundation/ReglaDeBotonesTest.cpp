@@ -52,3 +52,27 @@ TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
     EXPECT_FALSE(activa.habilitado("BtnAceptar"));
     dm.Proveedores->cancel();
 }
+
+TEST(ReglaDeBotones, LosResumenesSiguenElEstadoDeLosMovimientos)
+{
+    CarpetaDePrueba carpeta;
+    TDM1 &dm = carpeta.dm();
+    Ventana composicion;
+    composicion.show();
+    composicion.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&composicion));
+    dm.Botones->adjuntar(dm.DSResumen, &composicion);
+
+    ASSERT_TRUE(dm.Movimientos->append());
+    EXPECT_TRUE(composicion.habilitado("BtnAceptar"));
+    EXPECT_FALSE(composicion.habilitado("BtnEditar"));
+
+    // A change of the summaries' own state still reads the movements, which are being edited.
+    ASSERT_TRUE(dm.Resumen->append());
+    dm.Resumen->cancel();
+    EXPECT_TRUE(composicion.habilitado("BtnAceptar"));
+
+    dm.Movimientos->cancel();
+    EXPECT_FALSE(composicion.habilitado("BtnAceptar"));
+    EXPECT_TRUE(composicion.habilitado("BtnEditar"));
+}

@@ -2,11 +2,16 @@
 #include "quor/foundation/Comandos.h"
 #include "quor/foundation/TFormConfigReport.h"
 #include "quor/foundation/TFormMain.h"
+#include "quor/foundation/TFormNotify.h"
 #include "quor/foundation/TFormReemplazarDialog.h"
 #include "quor/foundation/TSplashForm.h"
 
-#include "EntornoQuor.h"
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/BarraEstado.h"
+#include "quor/foundation/TDM1.h"
+#include "quor/foundation/UtilesGlobales.h"
+#include "tests/support/CarpetaDePrueba.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,25 +41,41 @@ TEST(ArranqueTest, TheMainWindowComesFirstAndTheAdministrationDialogLast)
     EXPECT_LT(orden.indexOf(QStringLiteral("TFormReemplazarDialog")), orden.indexOf(QStringLiteral("TFormConfigReport")));
 }
 
-TEST(ArranqueTest, StartsOnceCreatingTheWindowsThatExistAndASecondCopyCreatesNothing)
+TEST(ArranqueTest, AFirstStartCreatesTheDataFolderOpensItAndASecondCopyCreatesNothing)
 {
-    EntornoQuor entorno;
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
+    const ui::ScriptedAnswers respuestas;
     const QString programa = QCoreApplication::applicationFilePath();
-    sys::SingleInstance guardia(programa, entorno.carpeta());
+    sys::SingleInstance guardia(programa, carpeta.carpetaPrograma());
     ASSERT_TRUE(Arrancar(guardia));
     ASSERT_TRUE(FormMain);
     EXPECT_TRUE(FormMain->isVisible());
+    EXPECT_TRUE(respuestas.messages().isEmpty());
+    EXPECT_TRUE(DatosOK);
+    ASSERT_TRUE(DM1);
+    EXPECT_EQ(DM1->parent(), FormMain);
+    EXPECT_TRUE(DM1->Agenda->isOpen());
+    EXPECT_EQ(FormMain->StatusBar1->texto(1), carpeta.carpetaDatos());
+    EXPECT_FALSE(FormMain->PanelError->isVisible());
+    EXPECT_EQ(FormMain->windowTitle(), QStringLiteral("Quor."));
     EXPECT_EQ(FormConfigReport->parent(), FormMain);
     EXPECT_TRUE(FormReemplazarDialog);
+    EXPECT_TRUE(FormNotify);
+    EXPECT_TRUE(FormMain->EditarRecordatorio);
     EXPECT_TRUE(Comandos::instancia().disponible(QStringLiteral("TFormConfigReport")));
-    EXPECT_TRUE(QFile::exists(entorno.carpeta() + QStringLiteral("Quor.ini")));
+    EXPECT_TRUE(QFile::exists(carpeta.carpetaPrograma() + QStringLiteral("Quor.ini")));
 
     TFormMain *primera = FormMain;
-    sys::SingleInstance segunda(programa, entorno.carpeta());
+    sys::SingleInstance segunda(programa, carpeta.carpetaPrograma());
     EXPECT_FALSE(Arrancar(segunda));
     EXPECT_EQ(FormMain, primera);
 
+    // Shutdown: closing the main window closes every table.
+    FormMain->close();
+    EXPECT_FALSE(DatosOK);
+    EXPECT_FALSE(DM1->Agenda->isOpen());
     delete FormMain;
+    EXPECT_FALSE(DM1);
     EXPECT_FALSE(FormConfigReport);
     EXPECT_FALSE(Comandos::instancia().disponible(QStringLiteral("TFormConfigReport")));
 }

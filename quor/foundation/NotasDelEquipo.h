@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/Error.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace db { class Table; }
+
+// The sticky notes a computer leaves open, kept in "Notitas.db" under the computer's name; each
+// computer replaces only its own rows.
+
+struct NotaGuardada {
+    QString texto;  // the note's formatted text
+    int x = 0;      // left and top of the note window, in screen pixels
+    int y = 0;
+    int color = 0;  // colour scheme
+};
+
+// Replaces the rows of computer `pc` with one row per note that holds text (an empty note is not
+// stored), dated `ahora`, in one transaction: on failure the earlier rows stay as they were and
+// `error` tells why. `notitas` names the table; its own filter and position are not touched.
+bool GuardarNotas(db::Table &notitas, const QList<NotaGuardada> &notas, const QString &pc, const QString &usuario,
+                  const QDateTime &ahora, db::Error &error);
+
+// The notes stored for computer `pc`, in the order they were stored.
+QList<NotaGuardada> LeerNotas(db::Table &notitas, const QString &pc);
