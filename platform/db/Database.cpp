@@ -132,6 +132,14 @@ QString Database::quoted(const QString &name)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString Database::quotedList(const QStringList &names, const QString &suffix)
+{
+    QStringList parts;
+    for (const QString &name : names)
+        parts << quoted(name) + suffix;
+    return parts.join(QStringLiteral(", "));
+}
+
 QStringList Database::tableNames() const
 {
     QStringList names;
@@ -185,8 +193,7 @@ std::optional<TableLayout> Database::layout(const QString &fileName, Error *erro
     const QString name = findTable(fileName);
     if (name.isEmpty()) {
         if (error)
-            *error = makeError(ErrorKind::TableMissing,
-                               QStringLiteral("No existe la tabla \"%1\".").arg(tableNameOf(fileName)));
+            *error = missingTableError(tableNameOf(fileName));
         return std::nullopt;
     }
     return LayoutStore::read(const_cast<Database &>(*this), name);

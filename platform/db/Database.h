@@ -52,6 +52,8 @@ public:
     static QString tableNameOf(const QString &fileName);
     // `name` as an SQL identifier in double quotes (inner quotes doubled).
     static QString quoted(const QString &name);
+    // `names` quoted and joined by ", ", each followed by `suffix` (" COLLATE NOCASE").
+    static QString quotedList(const QStringList &names, const QString &suffix = QString());
 
     // The stored spelling of the table a file name stands for; empty when there is none.
     QString findTable(const QString &fileName) const;

@@ -89,9 +89,7 @@ QString display(FieldType type, const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return QString();
-    const bool numeric = type == FieldType::Float || type == FieldType::Currency || type == FieldType::SmallInt
-                      || type == FieldType::Integer || type == FieldType::AutoInc;
-    if (numeric && !format.isEmpty())
+    if (isNumeric(type) && !format.isEmpty())
         return formatNumber(value.toDouble(), format);
     if (type == FieldType::Currency)
         return formatNumber(value.toDouble(), QStringLiteral("#,##0.00"));

@@ -8,7 +8,6 @@ namespace db {
 std::optional<FilterExpression> FilterExpression::parse(const QString &text, Error *error)
 {
     FilterExpression expression;
-    expression.m_text = text;
     if (text.trimmed().isEmpty())
         return expression;
     expression.m_root = FilterParser(text).parse(error);
@@ -22,16 +21,6 @@ std::optional<FilterExpression::SqlCondition> FilterExpression::toSql(const Tabl
     if (!m_root)
         return SqlCondition{};
     return FilterSqlWriter(layout).write(*m_root, error);
-}
-
-bool FilterExpression::isEmpty() const
-{
-    return !m_root;
-}
-
-QString FilterExpression::text() const
-{
-    return m_text;
 }
 
 } // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Error.h"
+#include "platform/db/SqlFragment.h"
 #include "platform/db/TableLayout.h"
 
 #include <QString>
@@ -28,10 +29,9 @@ namespace db {
 class FilterExpression
 {
 public:
-    struct SqlCondition {
-        QString sql;         // condition for a WHERE clause with '?' placeholders; empty: every row
-        QVariantList values; // one per placeholder, in order, in the storage form of the field
-    };
+    // A condition for a WHERE clause with '?' placeholders (empty: every row) and one value per
+    // placeholder, in order, in the storage form of its field.
+    using SqlCondition = SqlFragment;
 
     // Reads `text`. A blank text gives an expression that lets every row through. A text that
     // cannot be read gives no expression and fills `error` (kind Syntax, `position` the character
@@ -45,17 +45,10 @@ public:
     // not logical) gives Syntax. On failure nothing is returned and `error` is filled.
     std::optional<SqlCondition> toSql(const TableLayout &layout, Error *error) const;
 
-    // True when the expression lets every row through (a blank text).
-    bool isEmpty() const;
-
-    // The text as it was given to parse().
-    QString text() const;
-
     struct Node; // the parsed tree, known only to the filter's own sources
 
 private:
     FilterExpression() = default;
-    QString m_text;
     std::shared_ptr<const Node> m_root; // null for a blank text
 };
 

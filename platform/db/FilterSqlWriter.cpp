@@ -11,17 +11,6 @@ using Node = FilterExpression::Node;
 
 namespace {
 
-bool isNumeric(FieldType t)
-{
-    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::AutoInc
-        || t == FieldType::Float || t == FieldType::Currency;
-}
-
-bool isText(FieldType t)
-{
-    return t == FieldType::String || t == FieldType::Memo || t == FieldType::FormattedMemo;
-}
-
 const char *sqlOperator(FilterCompare op)
 {
     switch (op) {
@@ -107,7 +96,8 @@ QString FilterSqlWriter::comparison(const Node &n)
     const FieldDef *right = n.rhs.kind == FilterOperand::Kind::Field ? field(n.rhs) : nullptr;
     if (m_error.isError())
         return QString();
-    // Paradox keeps an empty text as a blank field, so "= ''" must also find blank fields.
+    // Table files keep no difference between an empty text and a blank field, so "= ''" must also
+    // find blank fields.
     const bool blankText = n.op == FilterCompare::Equal
         && ((left && isText(left->type) && n.rhs.kind == FilterOperand::Kind::Text && n.rhs.text.isEmpty())
             || (right && isText(right->type) && n.lhs.kind == FilterOperand::Kind::Text && n.lhs.text.isEmpty()));

@@ -44,14 +44,6 @@ FieldType typeNamed(const QString &name)
     return FieldType::String;
 }
 
-QString quotedList(const QStringList &names, const QString &suffix = QString())
-{
-    QStringList parts;
-    for (const QString &name : names)
-        parts << Database::quoted(name) + suffix;
-    return parts.join(QStringLiteral(", "));
-}
-
 QJsonArray toJson(const QStringList &list)
 {
     return QJsonArray::fromStringList(list);
@@ -139,18 +131,16 @@ TableLayout layoutFromColumns(Database &database, const QString &tableName)
 {
     TableLayout layout;
     layout.name = tableName;
-    Statement columns(database, QStringLiteral("PRAGMA table_info(%1)").arg(Database::quoted(tableName)));
     QList<std::pair<int, QString>> keyParts;
-    while (columns.next()) {
+    for (const Column &column : columns(database, tableName)) {
         FieldDef field;
-        field.name = columns.value(1).toString();
-        const QString declared = columns.value(2).toString();
-        field.type = typeOfColumn(declared);
+        field.name = column.name;
+        field.type = typeOfColumn(column.declaredType);
         if (field.type == FieldType::String)
-            field.size = declared.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toInt();
+            field.size = column.declaredType.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toInt();
         layout.fields.append(field);
-        if (columns.value(5).toInt() > 0)
-            keyParts.append({columns.value(5).toInt(), field.name});
+        if (column.keyPosition > 0)
+            keyParts.append({column.keyPosition, field.name});
     }
     std::sort(keyParts.begin(), keyParts.end());
     for (const auto &part : keyParts)
@@ -158,11 +148,27 @@ TableLayout layoutFromColumns(Database &database, const QString &tableName)
     return layout;
 }
 
-} // namespace
-
+// The SQL name of a secondary index: index names are per table in the engine, per database here.
 QString sqlIndexName(const QString &tableName, const QString &indexName)
 {
     return tableName + QLatin1Char('$') + indexName;
+}
+
+} // namespace
+
+QList<Column> columns(Database &database, const QString &tableName, Error *error)
+{
+    QList<Column> found;
+    Statement info(database, QStringLiteral("PRAGMA table_info(%1)").arg(Database::quoted(tableName)));
+    while (info.next())
+        found.append(Column{info.value(1).toString(), info.value(2).toString(), !info.value(4).isNull(),
+                            int(info.value(5).toLongLong())});
+    if (info.error().isError()) {
+        if (error)
+            *error = info.error();
+        return {};
+    }
+    return found;
 }
 
 bool prepare(Database &database, Error *error)
@@ -190,7 +196,7 @@ bool create(Database &database, const TableLayout &layout, Error *error)
     for (const FieldDef &f : layout.fields)
         columns << Database::quoted(f.name) + QLatin1Char(' ') + FieldCodec::sqlType(f);
     if (!layout.primaryKey.isEmpty())
-        columns << QStringLiteral("PRIMARY KEY (%1)").arg(quotedList(layout.primaryKey));
+        columns << QStringLiteral("PRIMARY KEY (%1)").arg(Database::quotedList(layout.primaryKey));
     if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
                           {}, error))
         return false;
@@ -203,7 +209,7 @@ bool create(Database &database, const TableLayout &layout, Error *error)
         const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
                                      Database::quoted(sqlIndexName(layout.name, index.name)),
-                                     Database::quoted(layout.name), quotedList(index.fields, suffix));
+                                     Database::quoted(layout.name), Database::quotedList(index.fields, suffix));
         if (!database.execute(sql, {}, error))
             return false;
     }

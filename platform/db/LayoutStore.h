@@ -22,8 +22,15 @@ bool drop(Database &database, const QString &tableName, Error *error);
 // The kept layout of an existing table, or one read from its columns and indexes.
 TableLayout read(Database &database, const QString &tableName);
 
-// The SQL name of a secondary index: index names are per table in the engine, per database here.
-QString sqlIndexName(const QString &tableName, const QString &indexName);
+// A column as the table declares it in SQL.
+struct Column {
+    QString name;
+    QString declaredType;    // "VARCHAR(40)", "INTEGER", ...
+    bool hasDefault = false;
+    int keyPosition = 0;     // from 1 within the primary key; 0 outside it
+};
+// The table's columns in order; empty with `error` filled when they cannot be read.
+QList<Column> columns(Database &database, const QString &tableName, Error *error = nullptr);
 
 } // namespace LayoutStore
 } // namespace db

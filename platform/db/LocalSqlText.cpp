@@ -60,8 +60,7 @@ std::optional<LocalSqlText> LocalSqlText::read(const Database &database, const Q
             const QString found = c == u'"' ? table(Database::tableNameOf(inner)) : QString();
             if (c == u'"' && found.isEmpty() && isTableFile(inner)) {
                 if (error)
-                    *error = makeError(ErrorKind::TableMissing,
-                                       QStringLiteral("No existe la tabla \"%1\".").arg(inner));
+                    *error = missingTableError(inner);
                 return std::nullopt;
             }
             if (!found.isEmpty() && (isTableFile(inner) || found == inner))

@@ -10,14 +10,6 @@ namespace db {
 
 namespace {
 
-QString quotedList(const QStringList &names, const QString &prefix = QString())
-{
-    QStringList quoted;
-    for (const QString &name : names)
-        quoted << prefix + Database::quoted(name);
-    return quoted.join(QStringLiteral(", "));
-}
-
 // What a batch move needs to know of its two tables: the fields both have, in either spelling,
 // the destination's key and the source rows' condition.
 struct BatchPlan {
@@ -83,7 +75,7 @@ bool append(Database &database, const BatchPlan &p, int *moved, Error *error)
 {
     int changed = 0;
     const bool ok = database.execute(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %3 FROM %4 WHERE %5")
-                                         .arg(p.destination, quotedList(p.destinationFields), quotedList(p.sourceFields),
+                                         .arg(p.destination, Database::quotedList(p.destinationFields), Database::quotedList(p.sourceFields),
                                               p.source, p.where()),
                                      p.rows.values, error, &changed);
     *moved += changed;
@@ -102,7 +94,7 @@ bool update(Database &database, const BatchPlan &p, int *moved, Error *error)
     int changed = 0;
     const bool ok = database.execute(QStringLiteral("UPDATE OR IGNORE %1 SET %2 FROM (SELECT %3 FROM %4 WHERE %5) AS s WHERE %6")
                                          .arg(p.destination, assignments.join(QStringLiteral(", ")),
-                                              quotedList(p.sourceFields), p.source, p.where(), p.keyMatch(QStringLiteral("s"))),
+                                              Database::quotedList(p.sourceFields), p.source, p.where(), p.keyMatch(QStringLiteral("s"))),
                                      p.rows.values, error, &changed);
     *moved += changed;
     return ok;

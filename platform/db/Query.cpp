@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/FieldCodec.h"
+#include "platform/db/LayoutStore.h"
 #include "platform/db/LocalSqlText.h"
 #include "platform/db/SqliteError.h"
 #include "platform/db/Statement.h"
@@ -72,9 +73,9 @@ std::unique_ptr<Query::Prepared> Query::prepare()
         }
         prepared->values << FieldCodec::storageOf(name.isEmpty() ? m_positional.at(positional++) : m_named.value(parameterKey(name)));
     }
+    // The text names each table by its stored spelling already: no need to look it up again.
     for (const QString &table : text->tables)
-        if (const std::optional<TableLayout> layout = m_database->layout(table))
-            prepared->layouts << *layout;
+        prepared->layouts << LayoutStore::read(*m_database, table);
     return prepared;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/FieldCodec.h"
+#include "platform/db/LayoutStore.h"
 #include "platform/db/SqliteError.h"
-#include "platform/db/Statement.h"
 
 namespace db {
 
@@ -13,49 +13,48 @@ RecordWriter::RecordWriter(Database *database, const QString &table, const QList
     , m_fields(fields)
 {
     QStringList columns;
-    QStringList marks;
-    for (const FieldDef &f : std::as_const(m_fields)) {
-        columns << Database::quoted(f.name);
-        marks << QStringLiteral("?");
-    }
+    for (const FieldDef &f : std::as_const(m_fields))
+        columns << f.name;
     m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Database::quoted(m_table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    inspectTable();
+                      .arg(Database::quoted(m_table), Database::quotedList(columns),
+                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
 void RecordWriter::inspectTable()
 {
+    m_inspected = true;
     const std::optional<QVariant> triggers = m_database->scalar(
         QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?"), {m_table});
-    bool asGiven = triggers && triggers->toLongLong() == 0;
-    Statement columns(*m_database, QStringLiteral("PRAGMA table_info(%1)").arg(Database::quoted(m_table)));
+    Error unreadable;
+    const QList<LayoutStore::Column> columns = LayoutStore::columns(*m_database, m_table, &unreadable);
+    bool asGiven = triggers && triggers->toLongLong() == 0 && !unreadable.isError();
     int keyColumns = 0;
     QString integerKey;
-    while (columns.next()) {
-        const QString name = columns.value(1).toString();
-        const QString declared = columns.value(2).toString();
-        if (!columns.value(4).isNull())
+    for (const LayoutStore::Column &column : columns) {
+        if (column.hasDefault)
             asGiven = false; // a default fills what the row left empty
-        if (columns.value(5).toInt() > 0) {
+        if (column.keyPosition > 0) {
             ++keyColumns;
-            if (declared.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                integerKey = name;
+            if (column.declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                integerKey = column.name;
         }
         const auto field = std::find_if(m_fields.cbegin(), m_fields.cend(), [&](const FieldDef &f) {
-            return f.name.compare(name, Qt::CaseInsensitive) == 0;
+            return f.name.compare(column.name, Qt::CaseInsensitive) == 0;
         });
-        if (field != m_fields.cend() && declared.compare(FieldCodec::sqlType(*field), Qt::CaseInsensitive) != 0)
+        if (field != m_fields.cend() && column.declaredType.compare(FieldCodec::sqlType(*field), Qt::CaseInsensitive) != 0)
             asGiven = false;
     }
-    m_asGiven = asGiven && !columns.error().isError();
+    m_asGiven = asGiven;
     // A single INTEGER key column is the rowid itself: SQLite numbers it when it is left empty.
     for (int i = 0; keyColumns == 1 && i < m_fields.size(); ++i)
         if (m_fields.at(i).name.compare(integerKey, Qt::CaseInsensitive) == 0)
             m_rowIdField = i;
 }
 
-bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error) const
+bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error)
 {
+    if (!m_inspected)
+        inspectTable();
     for (int i = 0; i < m_fields.size(); ++i) {
         const FieldDef &f = m_fields.at(i);
         if (f.type == FieldType::AutoInc && record->values.at(i).isNull()) {
@@ -92,7 +91,7 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, Error 
                              values << QVariant(record.rowId), error, &updated))
         return false;
     if (updated == 0) {
-        *error = makeError(ErrorKind::InvalidOperation, QStringLiteral("El registro fue eliminado por otro usuario."));
+        *error = deletedRowError();
         return false;
     }
     return true;

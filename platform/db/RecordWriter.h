@@ -15,17 +15,18 @@ class Database;
 class RecordWriter
 {
 public:
-    // `fields`: the table's columns as the cursor holds them, in Record::values order. Looks at
-    // the table's declaration once, for storesAsGiven().
+    // `fields`: the table's columns as the cursor holds them, in Record::values order.
     RecordWriter(Database *database, const QString &table, const QList<FieldDef> &fields);
 
     // Inserts `record` (auto-increment fields left empty get the table's highest value plus one,
     // and an empty column that stands for the rowid gets the rowid, both written back into
-    // `record`); `rowId` receives the new row's id.
-    bool insert(Record *record, qint64 *rowId, Error *error) const;
+    // `record`); `rowId` receives the new row's id. The first insert looks at the table's
+    // declaration once (most table objects only read, and need not pay for it at open).
+    bool insert(Record *record, qint64 *rowId, Error *error);
     // True when a row insert() wrote is stored exactly as `record` came back from it, so it need
     // not be read again: the table has no trigger, no column default, and every column is
     // declared with the SQL type of its field's kind (no conversion by the column's affinity).
+    // False until the first insert().
     bool storesAsGiven() const { return m_asGiven; }
     // Writes the fields at `changed` positions of `record` into its row. A row another object
     // deleted meanwhile is an error.
@@ -39,6 +40,7 @@ private:
     QString m_table;
     QList<FieldDef> m_fields;
     QString m_insertSql;
+    bool m_inspected = false;
     bool m_asGiven = false;
     int m_rowIdField = -1; // the field that is the rowid under another name, if any
 };

@@ -8,7 +8,8 @@ namespace db {
 RowReader::RowReader(Database *database, const QString &table, const QStringList &columns, int width)
     : m_database(database)
     , m_table(table)
-    , m_columns(columns)
+    , m_columnCount(int(columns.size()))
+    , m_selectHead(QStringLiteral("SELECT rowid, %1 FROM %2").arg(Database::quotedList(columns), Database::quoted(table)))
     , m_width(width)
 {
 }
@@ -33,15 +34,9 @@ QVariantList RowReader::keyOf(const Record &record) const
     return key;
 }
 
-QString RowReader::selectSql(const SqlFragment &where) const
+QString RowReader::withWhere(const QString &head, const SqlFragment &where)
 {
-    QStringList columns{QStringLiteral("rowid")};
-    for (const QString &c : m_columns)
-        columns << Database::quoted(c);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), Database::quoted(m_table));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.sql;
-    return sql;
+    return where.isEmpty() ? head : head + QStringLiteral(" WHERE ") + where.sql;
 }
 
 Record RowReader::recordOf(const Statement &statement) const
@@ -49,7 +44,7 @@ Record RowReader::recordOf(const Statement &statement) const
     Record record;
     record.rowId = statement.value(0).toLongLong();
     record.values.reserve(m_width);
-    for (int i = 0; i < m_columns.size(); ++i)
+    for (int i = 0; i < m_columnCount; ++i)
         record.values << statement.value(i + 1);
     while (record.values.size() < m_width)
         record.values << QVariant();
@@ -60,7 +55,7 @@ bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int o
                        Error *error) const
 {
     const SqlFragment where = m_view && extra;
-    Statement statement(*m_database, selectSql(where) + QStringLiteral(" ORDER BY ") + m_order.orderBy(backward)
+    Statement statement(*m_database, withWhere(m_selectHead, where) + QStringLiteral(" ORDER BY ") + m_order.orderBy(backward)
                                          + QStringLiteral(" LIMIT ? OFFSET ?"));
     if (!statement.bind(where.values + QVariantList{limit, qMax(offset, 0)})) {
         *error = statement.error();
@@ -88,10 +83,8 @@ bool RowReader::selectBeyond(const Record *anchor, bool backward, bool inclusive
 int RowReader::count(const SqlFragment &extra, Error *error) const
 {
     const SqlFragment where = m_view && extra;
-    QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(Database::quoted(m_table));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.sql;
-    const std::optional<QVariant> n = m_database->scalar(sql, where.values, error);
+    const std::optional<QVariant> n = m_database->scalar(
+        withWhere(QStringLiteral("SELECT count(*) FROM %1").arg(Database::quoted(m_table)), where), where.values, error);
     return n ? int(n->toLongLong()) : -1;
 }
 
@@ -99,7 +92,7 @@ std::optional<Record> RowReader::fetch(qint64 rowId, bool inView, Error *error) 
 {
     const SqlFragment byId{QStringLiteral("rowid = ?"), {rowId}};
     const SqlFragment where = inView ? (m_view && byId) : byId;
-    Statement statement(*m_database, selectSql(where));
+    Statement statement(*m_database, withWhere(m_selectHead, where));
     if (!statement.bind(where.values)) {
         *error = statement.error();
         return std::nullopt;

@@ -30,7 +30,6 @@ public:
     // For each index field of the order, its position in Record::values.
     const QList<int> &keyFields() const { return m_keyFields; }
     void setView(const SqlFragment &view);
-    const SqlFragment &view() const { return m_view; }
 
     // The row's key in the current order: its index field values, then its rowid.
     QVariantList keyOf(const Record &record) const;
@@ -48,12 +47,14 @@ public:
     std::optional<Record> fetch(qint64 rowId, bool inView, Error *error) const;
 
 private:
-    QString selectSql(const SqlFragment &where) const;
+    // `head` followed by " WHERE " and the condition, when there is one.
+    static QString withWhere(const QString &head, const SqlFragment &where);
     Record recordOf(const Statement &statement) const;
 
     Database *m_database = nullptr;
     QString m_table;
-    QStringList m_columns;
+    int m_columnCount = 0;
+    QString m_selectHead; // "SELECT rowid, <columns> FROM <table>", built once: every read starts so
     int m_width = 0;
     KeyOrder m_order;
     QList<int> m_keyFields;

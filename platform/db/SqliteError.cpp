@@ -14,6 +14,16 @@ Error makeError(ErrorKind kind, const QString &message)
     return error;
 }
 
+Error missingTableError(const QString &name)
+{
+    return makeError(ErrorKind::TableMissing, QStringLiteral("No existe la tabla \"%1\".").arg(name));
+}
+
+Error deletedRowError()
+{
+    return makeError(ErrorKind::InvalidOperation, QStringLiteral("El registro fue eliminado por otro usuario."));
+}
+
 namespace {
 
 // The name SQLite quotes after a prefix such as "no such table: ".
@@ -40,8 +50,7 @@ Error sqliteError(sqlite3 *connection, int rc)
                          QStringLiteral("Los datos están bloqueados por otro usuario. Intente nuevamente."));
     case SQLITE_ERROR:
         if (detail.startsWith(QLatin1String("no such table")))
-            return makeError(ErrorKind::TableMissing, QStringLiteral("No existe la tabla \"%1\".")
-                                                          .arg(nameAfter(detail, QStringLiteral("no such table: "))));
+            return missingTableError(nameAfter(detail, QStringLiteral("no such table: ")));
         if (detail.startsWith(QLatin1String("no such column")) || detail.contains(QLatin1String("has no column named")))
             return makeError(ErrorKind::FieldMissing,
                              QStringLiteral("No existe el campo \"%1\".")

@@ -12,4 +12,9 @@ Error sqliteError(sqlite3 *connection, int rc);
 // An error of `kind` with `message`.
 Error makeError(ErrorKind kind, const QString &message);
 
+// The errors several parts of the layer report in the same words: a table file with no table,
+// and a row that another object or program deleted while this one showed it.
+Error missingTableError(const QString &name);
+Error deletedRowError();
+
 } // namespace db

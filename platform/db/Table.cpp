@@ -32,6 +32,17 @@ bool Table::Private::fail(const Error &e) const
     return false;
 }
 
+bool Table::Private::failNoField(const QString &name) const
+{
+    return fail(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(name, fileName));
+}
+
+bool Table::Private::failBadValue(const QVariant &value, const QString &name) const
+{
+    return fail(ErrorKind::InvalidOperation,
+                QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(value.toString(), name));
+}
+
 bool Table::Private::checkOpen() const
 {
     if (state != State::Inactive)
@@ -164,10 +175,10 @@ bool Table::open()
         return true;
     if (!d->database)
         return d->fail(ErrorKind::Io, QStringLiteral("La tabla \"%1\" no tiene origen de datos.").arg(d->fileName));
-    Error e;
-    const std::optional<TableLayout> stored = d->database->layout(d->fileName, &e);
+    // The message names the table file as the program gave it.
+    const std::optional<TableLayout> stored = d->database->layout(d->fileName);
     if (!stored)
-        return d->fail(ErrorKind::TableMissing, QStringLiteral("No existe la tabla \"%1\".").arg(d->fileName));
+        return d->fail(missingTableError(d->fileName));
     TableLayout layout = *stored;
     if (d->declared) {
         layout.fields = d->declared->fields;
@@ -300,7 +311,7 @@ Field *Table::fieldByName(const QString &name) const
 {
     Field *f = findField(name);
     if (!f)
-        d->fail(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(name, d->fileName));
+        d->failNoField(name);
     return f;
 }
 

@@ -66,7 +66,7 @@ public:
     //   insert/append   beforeInsert, beforeScroll, (Insert state), afterInsert, afterScroll
     //   edit            beforeEdit, (Edit state)
     //   post            beforePost, (write: onWrite, the row; onPostError on failure), (Browse state),
-//                   afterPost
+    //                   afterPost
     //   delete          beforeDelete, beforeScroll, (delete), afterDelete, afterScroll
     // Field changes made in afterInsert count as changes (a row left after them is posted); a
     // detail's link values, filled before it, do not. An After* handler that throws Abort ends

@@ -1,4 +1,5 @@
 #include "platform/db/FieldCodec.h"
+#include "platform/db/SqliteError.h"
 #include "platform/db/TablePrivate.h"
 
 namespace db {
@@ -20,9 +21,6 @@ bool Table::Private::checkBrowseMode()
 // then the OnCalcFields handler, which sees the record as the current one.
 Record Table::Private::calculated(Record record)
 {
-    if (record.calculated)
-        return record;
-    record.calculated = true;
     if (extras.isEmpty())
         return record;
     for (const Extra &extra : std::as_const(extras)) {
@@ -35,8 +33,7 @@ Record Table::Private::calculated(Record record)
             const Field *key = q->findField(name);
             keys << (key ? FieldCodec::fromStorage(key->type(), record.values.value(key->m_index)) : QVariant());
         }
-        const QVariant found = extra.lookup.table->lookup(extra.lookup.lookupKeyFields.join(QLatin1Char(';')), keys,
-                                                          extra.lookup.resultField);
+        const QVariant found = extra.lookup.table->d->lookup(extra.lookup.lookupKeyFields, keys, extra.lookup.resultField);
         slot = FieldCodec::toStorage(extra.field->type(), found);
     }
     if (!q->events.onCalcFields)
@@ -71,8 +68,7 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     bool ok = true;
     QVariant stored = FieldCodec::toStorage(field->type(), value, &ok);
     if (!ok)
-        return fail(ErrorKind::InvalidOperation,
-                    QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(value.toString(), field->name()));
+        return failBadValue(value, field->name());
     if (field->type() == FieldType::String && field->size() > 0 && stored.toString().size() > field->size())
         stored = stored.toString().left(field->size());
     if (calculating) {
@@ -81,10 +77,8 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     }
     buffer.values[field->m_index] = stored;
     modified.insert(field->m_index);
-    if (!extras.isEmpty()) {
-        buffer.calculated = false;
+    if (!extras.isEmpty())
         buffer = calculated(buffer);
-    }
     emit q->dataChanged(field);
     return true;
 }
@@ -174,7 +168,7 @@ bool Table::edit()
     const std::optional<Record> fresh = d->reader.fetch(d->current.rowId, false, &d->error);
     if (!fresh) {
         if (!d->error.isError())
-            d->fail(ErrorKind::InvalidOperation, QStringLiteral("El registro fue eliminado por otro usuario."));
+            d->fail(deletedRowError());
         return false;
     }
     d->setCurrent(*fresh);

@@ -25,6 +25,17 @@ enum class FieldType {
     Blob,          // other bytes
 };
 
+// Kinds that hold numbers (formatted and compared as numbers) and kinds that hold text.
+inline bool isNumeric(FieldType type)
+{
+    return type == FieldType::SmallInt || type == FieldType::Integer || type == FieldType::AutoInc
+        || type == FieldType::Float || type == FieldType::Currency;
+}
+inline bool isText(FieldType type)
+{
+    return type == FieldType::String || type == FieldType::Memo || type == FieldType::FormattedMemo;
+}
+
 struct FieldDef {
     QString name;
     FieldType type = FieldType::String;

@@ -17,10 +17,8 @@ const Record &Table::Private::activeRecord() const
 
 void Table::Private::setCurrent(const Record &record)
 {
-    current = record;
-    current.calculated = false;
+    current = calculated(record);
     hasCurrent = true;
-    current = calculated(current);
 }
 
 void Table::Private::clearCurrent()

@@ -91,6 +91,9 @@ struct Table::Private {
     // --- helpers (Table.cpp) ---
     bool fail(ErrorKind kind, const QString &message) const;
     bool fail(const Error &e) const;
+    // FieldMissing for `name`; InvalidOperation for a `value` that does not fit field `name`.
+    bool failNoField(const QString &name) const;
+    bool failBadValue(const QVariant &value, const QString &name) const;
     bool checkOpen() const;
     // Runs a handler; false (lastError Aborted) when it throws Abort.
     bool fire(const Handler &handler);
@@ -123,6 +126,8 @@ struct Table::Private {
     bool findFirst(const SqlFragment &condition, Record *found, bool *ok);
     SqlFragment matchCondition(const QStringList &fieldNames, const QVariantList &values, LocateOptions options,
                                bool *ok) const;
+    // Table::lookup() with the key fields named one by one.
+    QVariant lookup(const QStringList &keyFields, const QVariantList &values, const QString &resultField);
 
     // --- editing (TableEditing.cpp) ---
     bool checkBrowseMode();

@@ -24,18 +24,16 @@ SqlFragment Table::Private::matchCondition(const QStringList &fieldNames, const 
     for (int i = 0; i < fieldNames.size(); ++i) {
         const FieldDef *def = storedLayout.field(fieldNames.at(i));
         if (!def) {
-            *ok = fail(ErrorKind::FieldMissing,
-                       QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(fieldNames.at(i), fileName));
+            *ok = failNoField(fieldNames.at(i));
             return {};
         }
         const QVariant value = FieldCodec::toStorage(def->type, values.value(i), ok);
         if (!*ok) {
-            fail(ErrorKind::InvalidOperation,
-                 QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(values.value(i).toString(), def->name));
+            failBadValue(values.value(i), def->name);
             return {};
         }
         const QString column = Database::quoted(def->name);
-        const bool text = def->type == FieldType::String || def->type == FieldType::Memo;
+        const bool text = isText(def->type);
         const QString collate = text && options.testFlag(CaseInsensitive) ? QStringLiteral(" COLLATE NOCASE") : QString();
         if (value.isNull())
             condition = condition && SqlFragment{column + QStringLiteral(" IS NULL"), {}};
@@ -100,24 +98,29 @@ bool Table::locate(const QString &fields, const QVariantList &values, LocateOpti
         return false;
     d->error = Error();
     bool ok = true;
-    const SqlFragment condition = d->matchCondition(fields.split(QLatin1Char(';')), values, options, &ok);
+    const SqlFragment condition = d->matchCondition(splitFieldNames(fields), values, options, &ok);
     Record found;
     return ok && d->findFirst(condition, &found, &ok) && d->scrollTo(found);
 }
 
-QVariant Table::lookup(const QString &keyFields, const QVariantList &values, const QString &resultField)
+QVariant Table::Private::lookup(const QStringList &keyFields, const QVariantList &values, const QString &resultField)
 {
-    Field *result = findField(resultField);
-    if (!isOpen() || !result)
+    Field *result = q->findField(resultField);
+    if (state == State::Inactive || !result)
         return QVariant();
     bool ok = true;
-    const SqlFragment condition = d->matchCondition(keyFields.split(QLatin1Char(';')), values, {}, &ok);
+    const SqlFragment condition = matchCondition(keyFields, values, {}, &ok);
     Record found;
-    if (!ok || !d->findFirst(condition, &found, &ok))
+    if (!ok || !findFirst(condition, &found, &ok))
         return QVariant();
     if (result->kind() != Field::Kind::Data)
-        found = d->calculated(found);
+        found = calculated(found);
     return FieldCodec::fromStorage(result->type(), found.values.value(result->m_index));
+}
+
+QVariant Table::lookup(const QString &keyFields, const QVariantList &values, const QString &resultField)
+{
+    return d->lookup(splitFieldNames(keyFields), values, resultField);
 }
 
 QVariant Table::maximum(const QString &fieldName, const QString &filterText)
@@ -127,7 +130,7 @@ QVariant Table::maximum(const QString &fieldName, const QString &filterText)
     if (!d->checkOpen())
         return QVariant();
     if (!def) {
-        d->fail(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(fieldName, d->fileName));
+        d->failNoField(fieldName);
         return QVariant();
     }
     SqlFragment where;

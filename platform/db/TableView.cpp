@@ -13,8 +13,7 @@ bool Table::Private::keyValues(const QVariantList &values, QVariantList *key) co
         const QString &name = order.columns().at(i).name;
         *key << storageFor(valueIndex(name), values.at(i), &ok);
         if (!ok)
-            return fail(ErrorKind::InvalidOperation,
-                        QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(values.at(i).toString(), name));
+            return failBadValue(values.at(i), name);
     }
     return true;
 }
@@ -48,8 +47,7 @@ bool Table::Private::resolveOrder()
     for (const QString &name : names) {
         const int index = valueIndex(name);
         if (index < 0)
-            return fail(ErrorKind::FieldMissing,
-                        QStringLiteral("No existe el campo \"%1\" en la tabla \"%2\".").arg(name, fileName));
+            return failNoField(name);
         keyFields << index;
     }
     reader.setOrder(KeyOrder(columns, descending), keyFields);
@@ -62,10 +60,10 @@ bool Table::Private::compileFilter(const QString &text, SqlFragment *sql) const
     const std::optional<FilterExpression> expression = FilterExpression::parse(text, &e);
     if (!expression)
         return fail(e);
-    const std::optional<FilterExpression::SqlCondition> condition = expression->toSql(storedLayout, &e);
+    std::optional<SqlFragment> condition = expression->toSql(storedLayout, &e);
     if (!condition)
         return fail(e);
-    *sql = SqlFragment{condition->sql, condition->values};
+    *sql = std::move(*condition);
     return true;
 }
 

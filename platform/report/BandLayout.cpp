@@ -1,5 +1,6 @@
 #include "platform/report/BandLayout.h"
 
+#include "platform/report/ElementRole.h"
 #include "platform/report/FontConversion.h"
 #include "platform/report/ValueFormat.h"
 
@@ -28,19 +29,14 @@ QString systemText(const Element &element, const RowContext &context, const QStr
     return {};
 }
 
-bool stretchesAsText(ElementKind kind)
-{
-    return kind != ElementKind::Image && kind != ElementKind::DataImage && kind != ElementKind::Shape
-        && kind != ElementKind::BarCode;
-}
-
 } // namespace
 
 Expression &BandLayout::compiled(const Element &element)
 {
     Compiled &entry = m_expressions[&element];
-    // A band handler may give an element another expression between bands.
-    if (!entry.expression.isValid() || entry.text != element.text) {
+    // A band handler may give an element another expression between bands. A new entry's empty
+    // text stands for the empty expression, which is as invalid as a default one.
+    if (entry.text != element.text) {
         entry.text = element.text;
         entry.expression = Expression::parse(element.text);
     }
@@ -66,9 +62,11 @@ QImage BandLayout::imageOf(const Element &element, const RowContext &context)
         return QImage::fromData(fieldValue(element, context).toByteArray());
     if (element.kind != ElementKind::Image || element.text.isEmpty())
         return {};
-    auto it = m_pictures.find(element.text);
+    // A template names its pictures beside itself, wherever the program was started from.
+    const QString path = m_pictureFolder.absoluteFilePath(element.text);
+    auto it = m_pictures.find(path);
     if (it == m_pictures.end())
-        it = m_pictures.insert(element.text, QImage(element.text)); // a picture that fails stays out
+        it = m_pictures.insert(path, QImage(path)); // a picture that fails stays out
     return *it;
 }
 
@@ -81,7 +79,7 @@ PlacedBand BandLayout::layout(const Band &band, const RowContext &context, doubl
             continue;
         PlacedItem item{element, imageOf(element, context)};
         item.element.text = textOf(element, context);
-        if (element.autoStretch && stretchesAsText(element.kind)) {
+        if (element.autoStretch && showsText(element)) {
             const double needed = element.kind == ElementKind::RichText || element.kind == ElementKind::DataRichText
                                       ? richTextHeight(item.element.text, element.font, element.width)
                                       : textHeight(item.element.text, element.font, element.width, element.wordWrap);
@@ -112,11 +110,6 @@ void BandLayout::resetTotals(const Band &band)
     for (const Element &element : band.elements)
         if (element.kind == ElementKind::Expression)
             compiled(element).reset();
-}
-
-QVariant BandLayout::evaluate(const QString &text, const RowContext &context)
-{
-    return Expression::parse(text).evaluate(context);
 }
 
 } // namespace report

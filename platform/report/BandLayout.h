@@ -5,6 +5,7 @@
 #include "platform/report/Page.h"
 #include "platform/report/RowContext.h"
 
+#include <QDir>
 #include <QHash>
 #include <unordered_map>
 
@@ -18,15 +19,15 @@ class BandLayout
 public:
     explicit BandLayout(QString reportTitle) : m_title(std::move(reportTitle)) {}
 
+    // The folder that relative picture file names of Image elements are read from.
+    void setPictureFolder(const QString &folder) { m_pictureFolder = QDir(folder); }
+
     // Lays `band` out with its top-left corner at (`x`, `y`) and `width` millimetres wide.
     PlacedBand layout(const Band &band, const RowContext &context, double x, double y, double width);
 
     // Adds the current row to the totals of every aggregate in `bands`; resets those of `band`.
     void accumulate(const std::vector<Band> &bands, const RowContext &context);
     void resetTotals(const Band &band);
-
-    // Evaluates `text` in `context`; an invalid QVariant when the text is no expression.
-    QVariant evaluate(const QString &text, const RowContext &context);
 
 private:
     Expression &compiled(const Element &element);
@@ -38,6 +39,7 @@ private:
         Expression expression;
     };
     QString m_title;
+    QDir m_pictureFolder;
     std::unordered_map<const Element *, Compiled> m_expressions;
     QHash<QString, QImage> m_pictures;
 };

@@ -11,6 +11,11 @@ constexpr int kI25Start = '(';
 constexpr int kI25Stop = ')';
 constexpr int kI25FirstPair = 130;
 
+bool sameFont(const QString &fontName, const char *font)
+{
+    return fontName.trimmed().compare(QLatin1String(font), Qt::CaseInsensitive) == 0;
+}
+
 // The Code 128 value that a byte of the font "BarCode 128" draws; none for a byte without a glyph.
 std::optional<int> code128Value(unsigned char byte)
 {
@@ -77,17 +82,14 @@ std::optional<QList<int>> digitPairs(const QString &digits)
 
 bool isBarcodeFont(const QString &fontName)
 {
-    const QString name = fontName.trimmed();
-    return name.compare(QLatin1String(kInterleaved2of5Font), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String(kCode128Font), Qt::CaseInsensitive) == 0;
+    return sameFont(fontName, kInterleaved2of5Font) || sameFont(fontName, kCode128Font);
 }
 
 BarcodePattern barcodeFromFontText(const QString &fontName, const QByteArray &encoded)
 {
-    const QString name = fontName.trimmed();
-    if (name.compare(QLatin1String(kInterleaved2of5Font), Qt::CaseInsensitive) == 0)
+    if (sameFont(fontName, kInterleaved2of5Font))
         return fromI25Font(encoded);
-    if (name.compare(QLatin1String(kCode128Font), Qt::CaseInsensitive) == 0)
+    if (sameFont(fontName, kCode128Font))
         return fromCode128Font(encoded);
     return {};
 }

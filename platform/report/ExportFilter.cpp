@@ -8,6 +8,9 @@
 #include "platform/report/RtfExport.h"
 #include "platform/report/XmlExport.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
 
 namespace report {
@@ -24,6 +27,32 @@ std::unique_ptr<ExportFilter> ExportFilter::create(ExportFormat format, const QS
     case ExportFormat::Xml: return std::make_unique<XmlExport>(path, title);
     }
     return nullptr;
+}
+
+ExportFilter::ExportFilter(const QString &path) : m_file(std::make_unique<QSaveFile>(path))
+{
+    m_failed = !m_file->open(QIODevice::WriteOnly);
+}
+
+ExportFilter::~ExportFilter() = default; // an unfinished file is dropped with its QSaveFile
+
+QIODevice &ExportFilter::device() { return *m_file; }
+
+bool ExportFilter::finish(QString *error)
+{
+    if (!m_finished) {
+        m_finished = true;
+        if (!m_failed)
+            complete();
+        // commit() also fails when any write to the temporary file failed.
+        if (m_failed || !m_file->commit()) {
+            m_file->cancelWriting();
+            m_failed = true;
+        }
+    }
+    if (m_failed && error)
+        *error = QStringLiteral("No se pudo escribir el archivo %1.").arg(QFileInfo(m_file->fileName()).absoluteFilePath());
+    return !m_failed;
 }
 
 std::vector<const PlacedItem *> ExportFilter::textItems(const PlacedBand &band)

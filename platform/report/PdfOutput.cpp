@@ -1,10 +1,9 @@
 #include "platform/report/PdfOutput.h"
 
-#include "platform/report/PagePainter.h"
+#include "platform/report/DeviceOutput.h"
 
-#include <QFileInfo>
+#include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 namespace report {
@@ -12,47 +11,34 @@ namespace report {
 class PdfOutput::Private
 {
 public:
-    explicit Private(const QString &p) : path(p), writer(p) {}
+    explicit Private(QIODevice &device) : writer(&device), out(writer) {}
 
-    QString path;
     QPdfWriter writer;
-    QPainter painter;
-    bool failed = false;
+    DeviceOutput out;
 };
 
-PdfOutput::PdfOutput(const QString &path, const QString &title) : d(std::make_unique<Private>(path))
+PdfOutput::PdfOutput(const QString &path, const QString &title) : ExportFilter(path), d(std::make_unique<Private>(device()))
 {
     d->writer.setTitle(title);
     d->writer.setCreator(QStringLiteral("Quor"));
     d->writer.setResolution(600);
-    d->writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-PdfOutput::~PdfOutput() { finish(); }
+PdfOutput::~PdfOutput() = default;
 
 void PdfOutput::addPage(const Page &page)
 {
-    if (d->failed)
-        return;
+    // The sheet takes the page's size exactly; the size already says which way round it is.
     const QPageSize size(page.size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    d->writer.setPageSize(size);
-    d->writer.setPageOrientation(QPageLayout::Portrait); // the size already says which way round
-    if (d->painter.isActive()) {
-        d->writer.newPage();
-    } else if (!d->painter.begin(&d->writer)) {
-        d->failed = true;
-        return;
-    }
-    PagePainter(d->painter, d->writer.resolution() / 25.4).paint(page);
+    if (!failed() && !d->out.paint(page, QPageLayout(size, QPageLayout::Portrait, QMarginsF())))
+        fail();
 }
 
-bool PdfOutput::finish(QString *error)
+void PdfOutput::complete()
 {
-    if (d->painter.isActive())
-        d->painter.end();
-    if (d->failed && error)
-        *error = QStringLiteral("No se pudo escribir el archivo %1.").arg(QFileInfo(d->path).absoluteFilePath());
-    return !d->failed;
+    // A report without pages still makes a readable file: one blank sheet.
+    if (!d->out.end(true))
+        fail();
 }
 
 } // namespace report

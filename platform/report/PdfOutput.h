@@ -16,7 +16,9 @@ public:
     ~PdfOutput() override;
 
     void addPage(const Page &page) override;
-    bool finish(QString *error = nullptr) override;
+
+protected:
+    void complete() override;
 
 private:
     class Private;

@@ -47,7 +47,7 @@ public:
         const PageSetup &setup = report.page;
         size = setup.pageSize();
         left = setup.marginLeft;
-        const int columns = qMax(1, setup.columns);
+        columns = qMax(1, setup.columns);
         const double printable = size.width() - setup.marginLeft - setup.marginRight;
         columnWidth = (printable - setup.columnSpace * (columns - 1)) / columns;
         fullWidth = printable;
@@ -57,6 +57,8 @@ public:
         context = RowContext();
         context.data = &data;
         pageNumber = 0;
+        for (const Band &band : report.bands) // a run again starts its totals afresh
+            layout.resetTotals(band);
     }
 
     void startPage()
@@ -76,7 +78,7 @@ public:
     void finishPage(bool last)
     {
         if (!last || report.page.lastPageFooter) {
-            y = size.height() - report.page.marginBottom - footerHeight;
+            y = bottom();
             for (Band *footer : bands(BandKind::PageFooter)) {
                 print(*footer, false);
                 layout.resetTotals(*footer);
@@ -97,7 +99,7 @@ public:
     // Moves to the next column, or to a new page when the last column is full.
     void breakPage(BandKind kind)
     {
-        if (columnar(kind) && column + 1 < qMax(1, report.page.columns)) {
+        if (columnar(kind) && column + 1 < columns) {
             ++column;
             y = columnTop;
             return;
@@ -160,10 +162,8 @@ public:
 
     void runDetail()
     {
-        std::vector<Band *> details = bands(BandKind::Detail);
-        if (details.empty() || !main)
+        if (!detail || !main)
             return;
-        Band &detail = *details.front();
         for (Band *header : bands(BandKind::GroupHeader))
             groups.push_back({header, Expression::parse(header->expression), {}});
         const bool keepLastRow = !bands(BandKind::GroupFooter).empty();
@@ -186,9 +186,9 @@ public:
             for (size_t g = changed; g < groups.size(); ++g)
                 print(*groups[g].header, true);
             ++context.detailNumber;
-            if (print(detail, true)) {
+            if (print(*detail, true)) {
                 layout.accumulate(report.bands, context);
-                printSubDetails(detail);
+                printSubDetails(*detail);
             }
             if (keepLastRow)
                 lastRow = snapshot(*main);
@@ -205,9 +205,10 @@ public:
     {
         out = &consumer;
         beginRun();
-        std::vector<Band *> details = bands(BandKind::Detail);
-        main = details.empty() ? nullptr : data.find(details.front()->dataSet);
-        context.mainName = details.empty() ? QString() : details.front()->dataSet;
+        const std::vector<Band *> details = bands(BandKind::Detail);
+        detail = details.empty() ? nullptr : details.front();
+        main = detail ? data.find(detail->dataSet) : nullptr;
+        context.mainName = detail ? detail->dataSet : QString();
         context.bandSource = main;
         if (main)
             main->first();
@@ -236,12 +237,14 @@ public:
     BandLayout layout;
     RowContext context;
     PageConsumer *out = nullptr;
+    Band *detail = nullptr; // the first enabled detail band: the one that runs over the main table
     DataSource *main = nullptr;
     std::vector<Group> groups;
     Page page;
     QSizeF size;
     double left = 0, fullWidth = 0, columnWidth = 0, footerHeight = 0, y = 0, columnTop = 0;
     int column = 0;
+    int columns = 1;
     int pageNumber = 0;
 };
 
@@ -249,11 +252,12 @@ ReportRunner::ReportRunner(Report &report, const ReportData &data) : d(std::make
 ReportRunner::~ReportRunner() = default;
 
 void ReportRunner::setBandHandler(BandHandler handler) { d->handler = std::move(handler); }
+void ReportRunner::setPictureFolder(const QString &folder) { d->layout.setPictureFolder(folder); }
 int ReportRunner::run(PageConsumer &out) { return d->run(out); }
 
 QVariant ReportRunner::evaluate(const QString &expression) const
 {
-    return d->layout.evaluate(expression, d->context);
+    return Expression::parse(expression).evaluate(d->context); // invalid when it is no expression
 }
 
 } // namespace report

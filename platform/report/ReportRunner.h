@@ -28,6 +28,9 @@ public:
     ~ReportRunner();
 
     void setBandHandler(BandHandler handler);
+    // The folder that relative picture file names are read from (a template's own folder);
+    // by default the working folder.
+    void setPictureFolder(const QString &folder);
 
     // Runs the report from its first row. Returns the number of pages handed to `out`.
     int run(PageConsumer &out);

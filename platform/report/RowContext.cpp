@@ -4,9 +4,9 @@ namespace report {
 
 std::optional<QVariant> RowContext::field(const QString &table, const QString &name) const
 {
-    const bool main = table.isEmpty() ? bandSource == data->find(mainName)
-                                      : table.compare(mainName, Qt::CaseInsensitive) == 0;
-    if (main && mainRow) {
+    // Only group footers read the copied row, so other bands never pay for the name look-up.
+    if (mainRow && (table.isEmpty() ? bandSource == data->find(mainName)
+                                    : table.compare(mainName, Qt::CaseInsensitive) == 0)) {
         const auto it = mainRow->constFind(name.toUpper());
         return it == mainRow->constEnd() ? std::nullopt : std::optional<QVariant>(*it);
     }

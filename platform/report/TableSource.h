@@ -16,8 +16,6 @@ class TableSource : public DataSource
 public:
     explicit TableSource(db::Table *table) : m_table(table) {}
 
-    db::Table *table() const { return m_table; }
-
     void first() override;
     void next() override;
     bool eof() const override;

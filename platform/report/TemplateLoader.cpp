@@ -3,6 +3,8 @@
 #include "platform/db/Table.h"
 #include "platform/report/TemplateTables.h"
 
+#include <QFileInfo>
+
 namespace report {
 
 struct TemplateLoader::Private {
@@ -33,8 +35,6 @@ TemplateLoader::TemplateLoader(QString dataFolder) : d(std::make_unique<Private>
 
 TemplateLoader::~TemplateLoader() = default;
 
-void TemplateLoader::setDataFolder(const QString &dataFolder) { d->dataFolder = dataFolder; }
-QString TemplateLoader::dataFolder() const { return d->dataFolder; }
 void TemplateLoader::setAfterLoaded(std::function<void()> handler) { d->afterLoaded = std::move(handler); }
 void TemplateLoader::setBandBeforePrint(ReportRunner::BandHandler handler) { d->beforeBand = std::move(handler); }
 void TemplateLoader::setAfterPreview(std::function<void()> handler) { d->afterPreview = std::move(handler); }
@@ -72,7 +72,6 @@ void TemplateLoader::setReport(Report report)
 
 Report &TemplateLoader::report() { return d->report; }
 ReportData &TemplateLoader::data() { return d->data; }
-QString TemplateLoader::fileName() const { return d->fileName; }
 DataSource *TemplateLoader::table(const QString &name) const { return d->data.find(name); }
 db::Table *TemplateLoader::tableObject(const QString &name) const { return d->tables ? d->tables->table(name) : nullptr; }
 Band *TemplateLoader::band(const QString &name) { return d->report.findBand(name); }
@@ -98,6 +97,8 @@ int TemplateLoader::run(PageConsumer &out)
 {
     ReportRunner runner(d->report, d->data);
     runner.setBandHandler(d->beforeBand);
+    if (!d->fileName.isEmpty())
+        runner.setPictureFolder(QFileInfo(d->fileName).absolutePath());
     d->running = &runner;
     const int pages = runner.run(out);
     d->running = nullptr;

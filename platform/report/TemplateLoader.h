@@ -25,9 +25,6 @@ public:
     explicit TemplateLoader(QString dataFolder = {});
     ~TemplateLoader();
 
-    void setDataFolder(const QString &dataFolder);
-    QString dataFolder() const;
-
     void setAfterLoaded(std::function<void()> handler);
     void setBandBeforePrint(ReportRunner::BandHandler handler);
     void setAfterPreview(std::function<void()> handler);
@@ -42,7 +39,6 @@ public:
 
     Report &report();
     ReportData &data();
-    QString fileName() const;
 
     // Look-ups by name, without regard to case; nullptr when there is none.
     DataSource *table(const QString &name) const;
@@ -56,7 +52,8 @@ public:
     bool setTableFilter(const QString &name, const QString &filter, QString *error = nullptr);
     bool setTableIndex(const QString &name, const QString &index, QString *error = nullptr);
 
-    // Runs the report into `out` with the band handler; returns the number of pages.
+    // Runs the report into `out` with the band handler; returns the number of pages. Pictures
+    // named with a relative path are read from the template file's folder.
     int run(PageConsumer &out);
     // While a band handler runs: evaluates an expression on the current row.
     QVariant evaluate(const QString &expression) const;

@@ -71,8 +71,12 @@ private:
         if (m_stage != Stage::Blocks)
             return readPreamble(content, indent);
         const qsizetype equals = content.indexOf(QStringLiteral(" = "));
-        if (equals > 0 && !content.left(equals).contains(u' ') && !content.startsWith(u'"'))
+        if (equals > 0 && !content.left(equals).contains(u' ') && !content.startsWith(u'"')) {
+            // Numbers would read past a second space; every value is held to one form.
+            if (content.at(equals + 3) == u' ')
+                return fail(indent + int(equals) + 4, QStringLiteral("Espacios de más después de \"=\""));
             return readProperty(depth, content.left(equals), content.mid(equals + 3), indent);
+        }
         readHeader(depth, content, indent);
     }
 

@@ -42,6 +42,9 @@ QString encode(const QStringList &list)
     return quoted.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// Reads a quoted text starting at `pos`; moves `pos` past its closing quote.
 std::optional<QString> readQuoted(const QString &text, qsizetype &pos, QString &out)
 {
     if (pos >= text.size() || text[pos] != u'"')
@@ -79,6 +82,8 @@ std::optional<QString> readQuoted(const QString &text, qsizetype &pos, QString &
     }
     return QStringLiteral("Falta la comilla que cierra el texto");
 }
+
+} // namespace
 
 std::optional<QString> decode(const QString &text, QString &out)
 {

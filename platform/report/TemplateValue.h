@@ -39,7 +39,4 @@ std::optional<QString> decode(const QString &text, E &out)
     return std::nullopt;
 }
 
-// Reads a quoted text starting at `pos`; moves `pos` past its closing quote.
-std::optional<QString> readQuoted(const QString &text, qsizetype &pos, QString &out);
-
 } // namespace report::templatevalue

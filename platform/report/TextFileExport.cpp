@@ -1,6 +1,6 @@
 #include "platform/report/TextFileExport.h"
 
-#include <QFileInfo>
+#include <QIODevice>
 
 namespace report {
 
@@ -32,42 +32,19 @@ QByteArray toWindows1252(const QString &text)
 
 } // namespace
 
-TextFileExport::TextFileExport(const QString &path, Encoding encoding) : m_file(path), m_encoding(encoding)
-{
-    m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
 void TextFileExport::write(const QString &text)
 {
-    if (m_failed)
-        return;
     if (!m_started) {
         m_started = true;
         write(header());
     }
+    if (failed())
+        return;
     const QByteArray bytes = m_encoding == Encoding::Utf8 ? text.toUtf8() : toWindows1252(text);
-    if (m_file.write(bytes) != bytes.size())
-        m_failed = true;
+    if (device().write(bytes) != bytes.size())
+        fail();
 }
 
-bool TextFileExport::finish(QString *error)
-{
-    if (!m_file.isOpen() && !m_failed)
-        return true; // already finished
-    if (!m_started) {
-        m_started = true;
-        write(header());
-    }
-    write(footer());
-    if (m_file.isOpen() && !m_file.flush())
-        m_failed = true;
-    m_file.close();
-    if (m_failed) {
-        m_file.remove();
-        if (error)
-            *error = QStringLiteral("No se pudo escribir el archivo %1.").arg(QFileInfo(m_file).absoluteFilePath());
-    }
-    return !m_failed;
-}
+void TextFileExport::complete() { write(footer()); }
 
 } // namespace report

@@ -2,37 +2,34 @@
 
 #include "platform/db/FieldFormat.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QLocale>
-#include <QTime>
-
 namespace report {
 
-QString formatNumber(double value, const QString &mask)
-{
-    if (mask.isEmpty())
-        return QLocale::c().toString(value, 'g', 15);
-    return db::FieldFormat::formatNumber(value, mask); // the same masks as the tables' display formats
-}
+namespace {
 
-QString formatValue(const QVariant &value, const QString &mask)
+// The field type whose notation a value of a report (a field's, an expression's) prints in.
+db::FieldType fieldTypeOf(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::UnknownType: return {};
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::Bool: return db::FieldType::Boolean;
+    case QMetaType::QDate: return db::FieldType::Date;
+    case QMetaType::QTime: return db::FieldType::Time;
+    case QMetaType::QDateTime: return db::FieldType::DateTime;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Short:
+    case QMetaType::Short: return db::FieldType::Integer;
     case QMetaType::Double:
-    case QMetaType::Float: return formatNumber(value.toDouble(), mask);
-    default: return value.toString();
+    case QMetaType::Float: return db::FieldType::Float;
+    default: return db::FieldType::String;
     }
+}
+
+} // namespace
+
+QString formatValue(const QVariant &value, const QString &mask)
+{
+    return db::FieldFormat::display(fieldTypeOf(value), value, mask);
 }
 
 } // namespace report

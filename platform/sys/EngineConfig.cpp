@@ -156,7 +156,7 @@ bool EngineConfig::save(QString *error)
     if (QFileInfo(filePath()).absoluteDir().mkpath(QStringLiteral(".")) && m_file->save())
         return true;
     if (error)
-        *error = failed + u' ' + m_file->errorString();
+        *error = failed;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sys/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <vector>
@@ -221,7 +222,7 @@ bool IniFile::save()
 {
     QSaveFile f(d->fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(d->text().toUtf8()) < 0 || !f.commit()) {
-        d->error = f.errorString();
+        d->error = QStringLiteral("No se pudo grabar el archivo \"%1\".").arg(QDir::toNativeSeparators(d->fileName));
         return false;
     }
     d->error.clear();

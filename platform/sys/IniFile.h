@@ -47,7 +47,7 @@ public:
     void deleteKey(const QString &section, const QString &key);
 
     // Writes the whole file at once (the old file stays intact when writing fails). Returns false
-    // and leaves the reason in errorString() when the file cannot be written.
+    // and leaves a Spanish message naming the file in errorString() when it cannot be written.
     bool save();
     QString errorString() const;
 

@@ -11,11 +11,6 @@ namespace {
 
 const QString kCodigo = QStringLiteral("Codigo");
 
-QString TextoFecha(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 db::Field *Campo(db::Table &tabla, const char *nombre)
 {
     return tabla.fieldByName(QString::fromLatin1(nombre));
@@ -75,7 +70,7 @@ QList<TAgenda> RecordatoriosDelDia(const std::shared_ptr<db::Database> &base, co
 {
     QList<TAgenda> lista;
     CursorPropio agenda(base, QStringLiteral("Agenda.db"),
-                        QStringLiteral("Fecha = '") + TextoFecha(dia) + QLatin1Char('\''));
+                        QStringLiteral("Fecha = '") + FechaCorta(dia) + QLatin1Char('\''));
     if (!agenda.abierto())
         return lista;
     for (db::Table &t = agenda.tabla(); !t.eof(); t.next())
@@ -205,6 +200,6 @@ bool PurgarRecordatorios(db::Table &agenda, const QDate &dia, int agendaBorrar, 
     if (!dias)
         return true;
     const QString viejos =
-        QStringLiteral("(Fecha <= '") + TextoFecha(dia.addDays(-*dias)) + QStringLiteral("') and (Tipo = 0)");
+        QStringLiteral("(Fecha <= '") + FechaCorta(dia.addDays(-*dias)) + QStringLiteral("') and (Tipo = 0)");
     return EscribirEnCursorPropio(agenda, viejos, BorrarTodas, error);
 }

@@ -1,16 +1,10 @@
 #include "quor/foundation/ChequesPendientes.h"
 
 #include "quor/foundation/CursorPropio.h"
+#include "quor/foundation/UtilesFechas.h"
 #include "quor/foundation/UtilesImportes.h"
 
-#include <cmath>
-
 namespace {
-
-QString TextoFecha(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 QString Texto(db::Table &t, const char *campo)
 {
@@ -46,7 +40,7 @@ QList<TMyChequeData> ChequesEnCartera(const std::shared_ptr<db::Database> &base,
 {
     QList<TMyChequeData> lista;
     CursorPropio caja(base, QStringLiteral("Caja.DB"),
-                      QStringLiteral("(Cheque = True) and (Fecha_ch <= '") + TextoFecha(hasta) + QStringLiteral("') and not Cobrado"),
+                      QStringLiteral("(Cheque = True) and (Fecha_ch <= '") + FechaCorta(hasta) + QStringLiteral("') and not Cobrado"),
                       QStringLiteral("byFecha"));
     if (!caja.abierto())
         return lista;
@@ -69,17 +63,9 @@ QList<TMyChequeDData> ChequesDiferidosImpagos(const std::shared_ptr<db::Database
     return lista;
 }
 
-QString ImporteMoneda(double importe, int precision)
-{
-    if (!std::isfinite(importe))
-        return QStringLiteral("¡Error!");
-    const double redondeado = QString::number(importe, 'g', precision).toDouble();
-    return QStringLiteral("$ ") + FormatearImporte(redondeado);
-}
-
 QString TipCheque(const TMyChequeData &cheque, const QDate &hoy)
 {
-    return QStringLiteral("Fecha de emisión:  ") + TextoFecha(cheque.FechaCheque) + QStringLiteral("\r")
+    return QStringLiteral("Fecha de emisión:  ") + FechaCorta(cheque.FechaCheque) + QStringLiteral("\r")
         + QStringLiteral("Origen del cheque: ") + cheque.Nombre + QStringLiteral("\r")
         + QStringLiteral("Banco:  ") + cheque.Banco + QStringLiteral("\r")
         + QStringLiteral("Cuenta:") + cheque.Numero + QStringLiteral("\r")
@@ -88,23 +74,23 @@ QString TipCheque(const TMyChequeData &cheque, const QDate &hoy)
 
 QString TipDiferido(const TMyChequeDData &cheque)
 {
-    return QStringLiteral("Fecha:  ") + TextoFecha(cheque.Fecha) + QStringLiteral("\r")
+    return QStringLiteral("Fecha:  ") + FechaCorta(cheque.Fecha) + QStringLiteral("\r")
         + QStringLiteral("Número: ") + cheque.Numero + QStringLiteral("\r")
         + QStringLiteral("Banco:") + cheque.Banco + QStringLiteral("\r")
         + QStringLiteral("Importe:  ") + ImporteMoneda(cheque.Importe, 8) + QStringLiteral("\r")
-        + QStringLiteral("Fecha de pago: ") + TextoFecha(cheque.FechaCheque);
+        + QStringLiteral("Fecha de pago: ") + FechaCorta(cheque.FechaCheque);
 }
 
 QStringList LineasNotaCheque(const TMyChequeData &cheque)
 {
-    return {QStringLiteral("Fecha:\t") + TextoFecha(cheque.FechaCheque), QStringLiteral("Número:\t") + cheque.Numero,
+    return {QStringLiteral("Fecha:\t") + FechaCorta(cheque.FechaCheque), QStringLiteral("Número:\t") + cheque.Numero,
             QStringLiteral("Banco:\t") + cheque.Banco, QStringLiteral("Importe:\t") + ImporteMoneda(cheque.Monto, 10),
-            QStringLiteral("Fecha de cobro: \t") + TextoFecha(cheque.FechaCobro), QStringLiteral("Titular:\t") + cheque.Nombre};
+            QStringLiteral("Fecha de cobro: \t") + FechaCorta(cheque.FechaCobro), QStringLiteral("Titular:\t") + cheque.Nombre};
 }
 
 QStringList LineasNotaDiferido(const TMyChequeDData &cheque)
 {
-    return {QStringLiteral("Fecha:\t") + TextoFecha(cheque.Fecha), QStringLiteral("Número:\t") + cheque.Numero,
+    return {QStringLiteral("Fecha:\t") + FechaCorta(cheque.Fecha), QStringLiteral("Número:\t") + cheque.Numero,
             QStringLiteral("Banco:\t") + cheque.Banco, QStringLiteral("Importe:\t") + ImporteMoneda(cheque.Importe, 10),
-            QStringLiteral("Fecha de pago: \t") + TextoFecha(cheque.FechaCheque)};
+            QStringLiteral("Fecha de pago: \t") + FechaCorta(cheque.FechaCheque)};
 }

@@ -40,10 +40,6 @@ QList<TMyChequeData> ChequesEnCartera(const std::shared_ptr<db::Database> &base,
 // Every deferred cheque not yet paid, in order of its date.
 QList<TMyChequeDData> ChequesDiferidosImpagos(const std::shared_ptr<db::Database> &base);
 
-// An amount in the program's currency format ("$ 1,234.56") with at most `precision` significant
-// digits; "¡Error!" for a value that is no number.
-QString ImporteMoneda(double importe, int precision);
-
 // The tips of the panels' items; `hoy` decides how the collection day of a cheque is told.
 QString TipCheque(const TMyChequeData &cheque, const QDate &hoy);
 QString TipDiferido(const TMyChequeDData &cheque);

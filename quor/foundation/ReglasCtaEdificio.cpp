@@ -71,18 +71,20 @@ QString FiltroDeLineas(const Tabla &hoja)
 
 } // namespace
 
+QString TDM1::alcanceDeHoja() const
+{
+    if (NumeracionEdificio.isEmpty())
+        return QString();
+    return q("(EDIFICIO = ") + NumeracionEdificio + q(") and (CUENTA = ") + NumeracionCuenta + q(")");
+}
+
 // A new sheet continues the last sheet of its building and account (named by NumeracionEdificio
 // and NumeracionCuenta, or the current view when they are empty) and keeps that sheet's proration
 // options; the caller may overwrite them. Moving to a sheet shows its lines in `Planillas`.
 void TDM1::instalarReglasDeHojas()
 {
     auto anterior = std::make_shared<HojaAnterior>();
-    Encadenar(CtaEdificio->events.beforeInsert, [this, anterior](Tabla &t) {
-        const QString alcance = NumeracionEdificio.isEmpty()
-                                    ? QString()
-                                    : q("(EDIFICIO = ") + NumeracionEdificio + q(") and (CUENTA = ") + NumeracionCuenta + q(")");
-        *anterior = LeerHojaAnterior(t, alcance);
-    });
+    Encadenar(CtaEdificio->events.beforeInsert, [this, anterior](Tabla &t) { *anterior = LeerHojaAnterior(t, alcanceDeHoja()); });
     Encadenar(CtaEdificio->events.afterInsert, [anterior](Tabla &t) { CopiarOpciones(t, *anterior); });
 
     CtaEdificio->events.afterScroll = [this](Tabla &t) {

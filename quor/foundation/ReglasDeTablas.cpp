@@ -1,9 +1,9 @@
 #include "quor/foundation/TDM1.h"
 
-#include "common/Dinero.h"
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/Numeracion.h"
+#include "quor/foundation/ReglasComunes.h"
 
 namespace {
 
@@ -23,13 +23,8 @@ double Suma(Tabla &t, const QStringList &campos)
     return total;
 }
 
-QStringList Numerados(const char *prefijo, int desde, int hasta)
-{
-    QStringList campos;
-    for (int i = desde; i <= hasta; ++i)
-        campos << q(prefijo) + QString::number(i);
-    return campos;
-}
+// The balances of a row, kept in cents (half-cents go to the even cent).
+const QStringList CamposSaldo = {q("SALDO_E"), q("SALDO_I"), q("SALDO_G")};
 
 // The scope named by the row's own fields once they are filled; before that, the view the table
 // object stands on (its filter, when one is on).
@@ -54,16 +49,6 @@ void EscribirEnDisco(Tabla &t)
         throw db::Abort{t.lastError().message};
 }
 
-// The balances of a row are kept in cents: half-cents go to the even cent.
-void RedondearSaldos(Tabla &t)
-{
-    for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"}) {
-        db::Field *f = t.fieldByName(q(campo));
-        if (!f->isNull())
-            f->setValue(Dinero::RedondearCentavos(f->asFloat()));
-    }
-}
-
 QString ComprobanteST(Tabla &t)
 {
     QString texto;
@@ -86,7 +71,7 @@ void TDM1::declararCalculados()
     using enum db::FieldType;
     Saldos->addCalculatedField(q("Total"), Float);
     Saldos->events.onCalcFields = [](Tabla &t) {
-        t.fieldByName(q("Total"))->setValue(Suma(t, {q("SALDO_E"), q("SALDO_I"), q("SALDO_G")}));
+        t.fieldByName(q("Total"))->setValue(Suma(t, CamposSaldo));
     };
 
     Movimientos->addCalculatedField(q("Subtotal"), Currency)->setDisplayFormat(q("#0.00"));
@@ -109,9 +94,9 @@ void TDM1::declararCalculados()
         Caja_Ed->addCalculatedField(q(total), Float);
     Caja_Ed->events.onCalcFields = [](Tabla &t) {
         t.fieldByName(q("TotalIngresos"))->setValue(
-            Suma(t, QStringList{q("SALDO_IN"), q("EXPENSA_IN"), q("INTERES_IN")} + Numerados("INGRESOS", 1, 4)));
-        t.fieldByName(q("TotalEgresos"))->setValue(Suma(t, QStringList{q("GASTOS_OUT")} + Numerados("GASTOS_", 1, 4)));
-        t.fieldByName(q("TotalACobrar"))->setValue(Suma(t, Numerados("EXPENSAACOBRAR", 1, 5) + Numerados("PUNITORIOACOBRAR", 1, 5)
+            Suma(t, QStringList{q("SALDO_IN"), q("EXPENSA_IN"), q("INTERES_IN")} + NombresNumerados("INGRESOS", 1, 4)));
+        t.fieldByName(q("TotalEgresos"))->setValue(Suma(t, QStringList{q("GASTOS_OUT")} + NombresNumerados("GASTOS_", 1, 4)));
+        t.fieldByName(q("TotalACobrar"))->setValue(Suma(t, NombresNumerados("EXPENSAACOBRAR", 1, 5) + NombresNumerados("PUNITORIOACOBRAR", 1, 5)
                                                                + QStringList{q("CHEQUESACOBRAR"), q("REINTEGROSACOBRAR")}));
         t.fieldByName(q("TotalAPagar"))->setValue(Suma(t, {q("CHEQUESAPAGAR"), q("FACTURASAPAGAR")}));
     };
@@ -124,7 +109,7 @@ void TDM1::instalarReglas()
 {
     instalarNumeracion();
 
-    Saldos->events.beforePost = RedondearSaldos;
+    Saldos->events.beforePost = [](Tabla &t) { RedondearACentavos(t, CamposSaldo); };
     for (Tabla *t : {Bancos, Movimientos, CtaCte, Resumen, Saldos, Liquidacion, Planillas, CtaEdificio, CtaProveedores, Caja,
                      Gastos, Caja_Ed, Proveedores, Recibos, RecibosD, Encargados})
         t->events.afterPost = EscribirEnDisco;
@@ -150,7 +135,7 @@ void TDM1::instalarNumeracion()
     edificio.instalar(*Edificios);
     Edificios->events.afterInsert = [edificio](Tabla &t) {
         edificio.numerar(t);
-        for (const QString &fijo : Numerados("COL", 1, 10))
+        for (const QString &fijo : NombresNumerados("COL", 1, 10))
             t.fieldByName(fijo + q("_FIJO"))->setValue(false);
     };
 
@@ -163,9 +148,8 @@ void TDM1::instalarNumeracion()
     };
 
     const Numeracion planilla(q("PLANILLA"), [this](Tabla &t) {
-        if (!NumeracionEdificio.isEmpty())
-            return q("EDIFICIO = ") + NumeracionEdificio + q(" and CUENTA = ") + NumeracionCuenta;
-        return PorCampos({q("EDIFICIO"), q("CUENTA")})(t);
+        const QString alcance = alcanceDeHoja();
+        return alcance.isEmpty() ? PorCampos({q("EDIFICIO"), q("CUENTA")})(t) : alcance;
     });
     planilla.instalar(*CtaEdificio);
 

@@ -124,6 +124,9 @@ private:
     void instalarReglasDeLiquidacion();
     void instalarReglasDeComprobantes();
     void instalarReglasDeRegistros();
+    // The sheets of the building and account that NumeracionEdificio and NumeracionCuenta name,
+    // as a filter text; empty while they name none.
+    QString alcanceDeHoja() const;
     QList<Paso> pasos() const;
     bool abrirAdmin(QString &fallas);
     void verificarLogo();

@@ -50,13 +50,13 @@ bool EsVentanaDeCaja(const QString &id)
     return id == QLatin1String("TFormCobranzas") || id == QLatin1String("TFormPagos");
 }
 
-} // namespace
-
 // The program's number format: "." for decimals and "," for thousands whatever the locale.
-void TFormMain::FijarSeparadores()
+void FijarSeparadores()
 {
     QLocale::setDefault(QLocale::c());
 }
+
+} // namespace
 
 TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 {
@@ -93,7 +93,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 
     connect(Timer1, &QTimer::timeout, this, [this] {
         LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
-        FijarSeparadores();
+        FijarSeparadores(); // whatever changed the default locale meanwhile, amounts keep their format
     });
 }
 
@@ -219,11 +219,6 @@ void TFormMain::AplicarOpciones(const OpcionesPantalla &o)
     titulo.setColor(QPalette::Window, ColorDesdeBGR(quint32(o.colorBarraTitulo)));
     PanelTitleHome->setPalette(titulo);
     ColorTitulo = titulo.color(QPalette::Window);
-}
-
-void TFormMain::MostrarErrorDatos(bool mostrar)
-{
-    PanelError->setVisible(mostrar);
 }
 
 void TFormMain::ActualizarAvisoRecordatorios()

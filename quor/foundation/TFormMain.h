@@ -100,11 +100,8 @@ public:
     OpcionesPantalla Opciones() const;
     void AplicarOpciones(const OpcionesPantalla &opciones);
 
-    // The data-error panel; the data module shows it when the engine or "Admin.db" cannot be
-    // opened and hides it when every table opened.
-    void MostrarErrorDatos(bool mostrar);
-
-    // What the data module shows of its state (VentanaDeDatos).
+    // What the data module shows of its state (VentanaDeDatos). The data-error panel shows when
+    // the engine or "Admin.db" cannot be opened and hides when every table opened.
     void setPanelErrorVisible(bool visible) override;
     void setTextoEstadoDatos(const QString &texto) override;
     void setTitulo(const QString &titulo) override;
@@ -146,7 +143,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static void FijarSeparadores();
     // The tables are open (DatosOK) and the data module exists.
     static bool HayDatos();
     void CrearPaneles();

@@ -37,7 +37,7 @@ bool Abierta(db::Table *TDM1::*tabla)
 
 void TFormMain::setPanelErrorVisible(bool visible)
 {
-    MostrarErrorDatos(visible);
+    PanelError->setVisible(visible);
 }
 
 void TFormMain::setTextoEstadoDatos(const QString &texto)
@@ -71,7 +71,6 @@ void TFormMain::showEvent(QShowEvent *event)
 
 void TFormMain::FormShow()
 {
-    FijarSeparadores();
     const int anchoPantalla = screen() ? screen()->geometry().width() : width();
     anchoDiferidos_ = (anchoPantalla - PanelOpciones->width() - PanelLeft->width()) / 2;
     if (!PanelCheques->isHidden())

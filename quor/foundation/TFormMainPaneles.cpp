@@ -10,6 +10,7 @@
 #include "quor/foundation/TFormNotas.h"
 #include "quor/foundation/UtilesFechas.h"
 #include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/UtilesImportes.h"
 #include "quor/foundation/UtilesMensajes.h"
 
 #include <QCalendarWidget>
@@ -22,11 +23,6 @@ namespace {
 
 constexpr int kDatos = Qt::UserRole;
 
-QString TextoFecha(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 // The tips keep the system's "\r" line breaks; a tool tip breaks on "\n".
 void PonerTip(QTreeWidgetItem *item, const QString &tip)
 {
@@ -36,7 +32,7 @@ void PonerTip(QTreeWidgetItem *item, const QString &tip)
 
 QTreeWidgetItem *ItemCheque(QTreeWidget *lista, const QDate &fecha, const QString &texto, double importe)
 {
-    auto *item = new QTreeWidgetItem(lista, {TextoFecha(fecha), texto, ImporteMoneda(importe, 8)});
+    auto *item = new QTreeWidgetItem(lista, {FechaCorta(fecha), texto, ImporteMoneda(importe, 8)});
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -144,7 +140,7 @@ void TFormMain::Calendar1Click()
     if (!HayDatos())
         return;
     const QDate fecha = Calendar1->selectedDate();
-    LabelCalendario->setText(TextoFecha(fecha));
+    LabelCalendario->setText(FechaCorta(fecha));
     LabelDia->setText(NombreDia(fecha));
     ListViewRecordatorios->clear();
     for (const TAgenda &recordatorio : RecordatoriosDelDia(DM1->Database1, fecha)) {

@@ -1,7 +1,5 @@
 #include "quor/foundation/UtilesFechas.h"
 
-#include "quor/foundation/UtilesTextos.h"
-
 #include "platform/sys/Clock.h"
 
 const QStringList NombresMeses = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
@@ -48,17 +46,19 @@ QString MesAnioTexto(const QDate &fecha)
 
 QString RangoMesTexto(const QDate &fecha)
 {
-    const QString mesAnio = QLatin1Char('/') + CompletarCeros(QString::number(fecha.month()), 2)
-                            + QLatin1Char('/') + AnioTexto(fecha);
-    return QStringLiteral("01") + mesAnio + QStringLiteral(" al ") + QString::number(DiasDelMes(fecha))
-           + mesAnio;
+    return FechaCorta(PrimerDiaMes(fecha)) + QStringLiteral(" al ") + FechaCorta(UltimoDiaMes(fecha));
+}
+
+QString FechaCorta(const QDate &fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString FechaTexto(int estilo, const QDate &fecha)
 {
     switch (estilo) {
     case 0:
-        return NombreDia(fecha) + QStringLiteral(", ") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        return NombreDia(fecha) + QStringLiteral(", ") + FechaCorta(fecha);
     case 1:
         return NombreDia(fecha) + QStringLiteral(", ") + DiaTexto(fecha) + QStringLiteral(" de ")
                + NombreMes(fecha) + QStringLiteral(" de ") + AnioTexto(fecha);

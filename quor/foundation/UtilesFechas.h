@@ -20,6 +20,10 @@ QString NombreDia(const QDate &fecha);
 QString MesAnioTexto(const QDate &fecha);  // "Marzo 2024"
 QString RangoMesTexto(const QDate &fecha); // "01/02/2024 al 29/02/2024"
 
+// The short date format of the office's computers, "04/03/2024": in texts shown and in the date
+// literals of filter texts.
+QString FechaCorta(const QDate &fecha);
+
 // Style 0: "Lunes, 04/03/2024"; 1: "Lunes, 4 de Marzo de 2024"; 2: "04.03.24"; 3: "20240304";
 // any other style: empty.
 QString FechaTexto(int estilo, const QDate &fecha);

@@ -80,6 +80,14 @@ QString FormatearImporte(const QString &texto)
     return FormatearImporte(TextoAImporte(texto));
 }
 
+QString ImporteMoneda(double importe, int precision)
+{
+    if (!std::isfinite(importe))
+        return QStringLiteral("¡Error!");
+    const double redondeado = QString::number(importe, 'g', precision).toDouble();
+    return QStringLiteral("$ ") + FormatearImporte(redondeado);
+}
+
 qint64 TextoComaAImporte(const QString &texto)
 {
     QString s = texto.trimmed();

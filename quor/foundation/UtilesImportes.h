@@ -16,6 +16,10 @@ QString FormatearImporte(double importe);
 // The same for a text read as TextoAImporte reads it; "" -> "0.00". Throws ErrorConversion.
 QString FormatearImporte(const QString &texto);
 
+// An amount in the program's currency format ("$ 1,234.56") with at most `precision` significant
+// digits; "¡Error!" for a value that is no number.
+QString ImporteMoneda(double importe, int precision);
+
 // A text with a decimal comma ("1.234,5") as whole ten-thousandths (12345000). "" -> 0; "%"
 // does not divide here. Throws ErrorConversion.
 qint64 TextoComaAImporte(const QString &texto);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quor/foundation/TDM1.h"
+#include "tests/support/MensajesInesperados.h"
 #include "tests/support/VentanaRegistrada.h"
 
 #include <QString>
@@ -11,7 +12,8 @@
 // A program folder of its own for a test (QUOR_HOME, its "Quor.ini" naming the data folder
 // "Tablas" under it, and an engine configuration file of its own), with a data module `DM1`
 // whose main window is recorded. The previous program folder, engine configuration, DirDatos,
-// DatosOK and DM1 come back when it goes.
+// DatosOK and DM1 come back when it goes. A message box the test does not answer itself fails
+// the test (MensajesInesperados).
 //
 //     CarpetaDePrueba carpeta;                 // every table created empty and opened
 //     carpeta.agregarEdificio(5, "Torre", 3);  // building 5 with owners 5001 to 5003
@@ -45,6 +47,7 @@ public:
     double agregarProveedor(const QString &nombre);
 
 private:
+    MensajesInesperados mensajes_;
     QTemporaryDir dir_;
     QByteArray home_, motor_;
     QString dirAplicacion_, dirDatos_;

@@ -1,10 +1,10 @@
 #include "platform/report/preview/ReportPrinter.h"
 
-#include "platform/report/PagePainter.h"
+#include "platform/report/DeviceOutput.h"
 #include "platform/report/TemplateLoader.h"
 
+#include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 
 namespace report {
@@ -12,42 +12,36 @@ namespace report {
 namespace {
 
 // The paper named by its portrait size and turned, so a printer finds its A4 or Legal.
-void setPaper(QPrinter &printer, const Page &page)
+QPageLayout paperOf(const Page &page)
 {
     const bool landscape = page.size.width() > page.size.height();
     const QPageSize paper(landscape ? page.size.transposed() : page.size, QPageSize::Millimeter, QString(),
                           QPageSize::FuzzyMatch);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
 // Paints the pages of the printer's range as they come; the others are skipped.
 class PrinterOutput : public PageConsumer
 {
 public:
-    explicit PrinterOutput(QPrinter &printer) : m_printer(printer) {}
+    explicit PrinterOutput(QPrinter &printer) : m_printer(printer), m_out(printer)
+    {
+        // Full page: the printer's origin is the paper's corner, and the page holds its margins.
+        m_printer.setFullPage(true);
+    }
 
     void addPage(const Page &page) override
     {
         const bool inRange = (m_printer.fromPage() <= 0 || page.number >= m_printer.fromPage())
                           && (m_printer.toPage() <= 0 || page.number <= m_printer.toPage());
-        if (!inRange || m_failed)
-            return;
-        setPaper(m_printer, page);
-        if (m_painter.isActive()) {
-            m_printer.newPage();
-        } else if (!m_painter.begin(&m_printer)) {
-            m_failed = true;
-            return;
-        }
-        // Full page: the printer's origin is the paper's corner, and the page holds its margins.
-        PagePainter(m_painter, m_printer.resolution() / 25.4).paint(page);
+        if (inRange && !m_failed)
+            m_failed = !m_out.paint(page, paperOf(page));
     }
 
     bool finish(QString *error)
     {
-        if (m_painter.isActive())
-            m_painter.end();
+        if (!m_out.end(false))
+            m_failed = true;
         if (m_failed && error)
             *error = QStringLiteral("No se pudo iniciar la impresión.");
         return !m_failed;
@@ -55,7 +49,7 @@ public:
 
 private:
     QPrinter &m_printer;
-    QPainter m_painter;
+    DeviceOutput m_out;
     bool m_failed = false;
 };
 

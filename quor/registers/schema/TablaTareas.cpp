@@ -1,5 +1,7 @@
 #include "TablasRegistros.h"
 
+#include "common/CamposNumerados.h"
+
 using enum db::FieldType;
 
 // The caretakers' tasks with the union's monthly pay for each of the four building categories.
@@ -8,14 +10,11 @@ db::TableLayout TablaTareas()
 {
     return {
         "Tareas",
-        {
+        Campos{
             {"CODIGO", Integer},
             {"DESCRIPCION", String, 50},
-            {"CAT1", Currency},
-            {"CAT2", Currency},
-            {"CAT3", Currency},
-            {"CAT4", Currency},
-        },
+        }
+            + CamposNumerados("CAT%1", 1, 4, Currency),
         {"CODIGO"},
         {},
     };

@@ -183,6 +183,7 @@ TEST_F(TableFixture, SearchesByKeyNearestAndLocate)
              return t.locate("Detalle", {"expensas f"}, db::Table::PartialKey | db::Table::CaseInsensitive);
          },
          true, 20},
+        {"locate fields named with blanks", [](db::Table &t) { return t.locate("Edificio; Detalle", {3, "Gas"}); }, true, 40},
         {"locate two fields", [](db::Table &t) { return t.locate("Edificio;Detalle", {2, "Luz"}); }, true, 30},
         {"locate with a quote", [](db::Table &t) { return t.locate("Detalle", {"x' OR 1=1 --"}); }, false, 30},
     };
@@ -194,7 +195,7 @@ TEST_F(TableFixture, SearchesByKeyNearestAndLocate)
     ASSERT_TRUE(mov.setIndexName("byEdificio"));
     EXPECT_TRUE(mov.findKey({2}));
     EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 30); // building 2's earliest date
-    EXPECT_EQ(mov.lookup("Edificio", {3}, "Detalle").toString(), "Gas");
+    EXPECT_EQ(mov.lookup("Edificio ; NroOp", {3, 40}, "Detalle").toString(), "Gas");
     EXPECT_TRUE(mov.lookup("Edificio", {9}, "Detalle").isNull());
     EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 30); // lookup does not move
 }

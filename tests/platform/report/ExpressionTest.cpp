@@ -92,19 +92,19 @@ TEST(Expression, ReportsWhereTextCannotBeRead)
     }
 }
 
-TEST(ValueFormat, MasksUseFixedSeparators)
+TEST(ValueFormat, EachTypePrintsInTheTablesNotation)
 {
-    const QList<std::tuple<double, QString, QString>> cases{
+    const QList<std::tuple<QVariant, QString, QString>> cases{
         {1234567.891, "#,##0.00", "1,234,567.89"},
-        {0.5, "#0.00", "0.50"},
-        {-0.001, "#0.00", "0.00"},
-        {-1234.5, "#,##0.00", "-1,234.50"},
-        {25.123456, "#0.0000", "25.1235"},
         {345, "00000000", "00000345"},
-        {12.5, "$ #,##0.00", "$ 12.50"},
+        {qint64(1234567890123), "", "1234567890123"},
         {12.5, "", "12.5"},
         {1e6, "", "1000000"},
+        {QDate(2026, 3, 9), "#0.00", "09/03/2026"}, // a mask is for numbers only
+        {true, "", "True"},
+        {QStringLiteral("Peña"), "#0.00", "Peña"},
+        {QVariant(), "#0.00", ""},
     };
     for (const auto &[value, mask, expected] : cases)
-        EXPECT_EQ(formatNumber(value, mask), expected) << value << " " << qPrintable(mask);
+        EXPECT_EQ(formatValue(value, mask), expected) << qPrintable(value.toString()) << " " << qPrintable(mask);
 }

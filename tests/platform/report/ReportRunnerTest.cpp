@@ -4,6 +4,7 @@
 #include "platform/report/PageCollector.h"
 #include "platform/report/ReportRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -72,6 +73,19 @@ TEST(ReportRunner, PrintsGroupsTotalsAndFootersInOrder)
     const PlacedBand &footer = pages[0].bands.back();
     EXPECT_EQ(footer.kind, BandKind::PageFooter);
     EXPECT_DOUBLE_EQ(footer.rect.bottom(), 297 - 10);
+}
+
+TEST(ReportRunner, RunningAgainGivesTheSamePages)
+{
+    Report report = sample::balancesReport();
+    MemorySource rows = sample::balancesRows();
+    ReportData data;
+    data.add(QStringLiteral("Saldos"), &rows);
+    ReportRunner runner(report, data);
+    PageCollector first, second;
+    runner.run(first);
+    runner.run(second);
+    EXPECT_EQ(texts(second.pages), texts(first.pages));
 }
 
 TEST(ReportRunner, BreaksPagesAndRepeatsHeadersWithPageNumbers)
@@ -172,12 +186,35 @@ TEST(ReportRunner, ExportsMatchGoldenFiles)
     sample::expectGolden(QStringLiteral("saldos.xml"), exported(ExportFormat::Xml, QStringLiteral("xml")));
 }
 
-TEST(ReportRunner, ExportToUnwritablePlaceFails)
+TEST(ReportRunner, FailedOrAbandonedExportsLeaveNoHalfWrittenFile)
 {
-    auto filter = ExportFilter::create(ExportFormat::Csv, QStringLiteral("/nonexistent/dir/x.csv"), QString());
-    QString error;
-    EXPECT_FALSE(filter->finish(&error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo escribir el archivo"))) << qPrintable(error);
+    for (const ExportFormat format : {ExportFormat::Pdf, ExportFormat::Text, ExportFormat::Csv, ExportFormat::Html,
+                                      ExportFormat::Spreadsheet, ExportFormat::Rtf, ExportFormat::Xml}) {
+        auto unwritable = ExportFilter::create(format, QStringLiteral("/nonexistent/dir/x"), QString());
+        unwritable->addPage(Page{1, QSizeF(210, 297), {}});
+        QString error;
+        EXPECT_FALSE(unwritable->finish(&error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo escribir el archivo"))) << qPrintable(error);
+
+        // An export given up half way keeps the earlier file of that name as it was.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("salida"));
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("anterior");
+        earlier.close();
+        {
+            Report report = sample::balancesReport();
+            MemorySource rows = sample::balancesRows();
+            ReportData data;
+            data.add(QStringLiteral("Saldos"), &rows);
+            auto abandoned = ExportFilter::create(format, path, report.title);
+            ReportRunner(report, data).run(*abandoned);
+        }
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), QByteArray("anterior"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("salida")});
+    }
 }
 
 TEST(ReportRunner, PdfPagesTakeThePaperAndOrientation)

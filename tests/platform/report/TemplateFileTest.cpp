@@ -87,6 +87,7 @@ TEST(TemplateFile, ReportsLineAndColumnOfAnError)
         {"QR2 1\nunit cm\n", 2, 1},
         {"QR2 1\n", 1, 0}, // ends before the unit: reported on the last line
         {head + "band Detail D\n  height = alto\n", 4, 12},
+        {head + "band Detail D\n  height =  5\n", 4, 12},
         {head + "band Detalle D\n", 3, 6},
         {head + "band Detail D\n  heigth = 5\n", 4, 3},
         {head + "band Detail D\n  height = 5\n  height = 6\n", 5, 3},

@@ -5,7 +5,10 @@
 #include "platform/report/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,4 +177,35 @@ TEST_F(TemplateLoaderTest, RefusesWhatItCannotOpenSafely)
     EXPECT_FALSE(elsewhere.load(saveSample(), &error));
     EXPECT_TRUE(error.text().startsWith(QStringLiteral("No hay datos en la carpeta"))) << qPrintable(error.text());
     EXPECT_FALSE(QFile::exists(empty.filePath(QString::fromLatin1(db::Database::FileName))));
+}
+
+TEST_F(TemplateLoaderTest, ReadsPicturesBesideTheTemplateWhereverTheProgramRuns)
+{
+    QTemporaryDir elsewhere;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("imagenes")));
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("imagenes/logo.png"))));
+    ASSERT_TRUE(picture.scaled(10, 30).save(elsewhere.filePath(QStringLiteral("sello.png"))));
+    const QList<std::pair<QString, QSize>> pictures{{QStringLiteral("imagenes/logo.png"), QSize(40, 20)},
+                                                    {elsewhere.filePath(QStringLiteral("sello.png")), QSize(10, 30)}};
+    const QString path = saveSample([&](Report &report) {
+        for (const auto &[file, size] : pictures) {
+            Element image;
+            image.kind = ElementKind::Image;
+            image.name = file;
+            image.text = file;
+            report.findBand(QStringLiteral("BandaTitulo"))->elements.push_back(image);
+        }
+    });
+    TemplateLoader loader(data.path());
+    TemplateError error;
+    ASSERT_TRUE(loader.load(path, &error)) << qPrintable(error.text());
+    PageCollector pages;
+    ASSERT_GE(loader.run(pages), 1);
+    QHash<QString, QSize> shown;
+    for (const PlacedItem &item : pages.pages.front().bands.front().items)
+        shown.insert(item.element.name, item.image.size());
+    for (const auto &[file, size] : pictures)
+        EXPECT_EQ(shown.value(file), size) << qPrintable(file);
 }

@@ -78,7 +78,7 @@ TEST(TFormMainTest, ShowsItsMenusToolBarShortcutsPanelsAndStatusBarInSpanish)
     EXPECT_EQ(ventana.StatusBar1->texto(2), QStringLiteral("Quor v.0.0.0.0"));
     EXPECT_FALSE(ventana.LinkCheques->isEnabled());
 
-    ventana.MostrarErrorDatos(true);
+    ventana.setPanelErrorVisible(true);
     EXPECT_TRUE(ventana.PanelError->isVisible());
     EXPECT_TRUE(ventana.findChild<QLabel *>(QStringLiteral("LabelAqui"))->isVisible());
 }

@@ -14,6 +14,7 @@ TEST(UtilesFechas, NamesAndFixedForms)
     EXPECT_EQ(MesAnioTexto(lunes), "Marzo 2024");
     EXPECT_EQ(DiaTexto(lunes), "4");
     EXPECT_EQ(AnioTexto(lunes), "2024");
+    EXPECT_EQ(FechaCorta(lunes), "04/03/2024");
     EXPECT_EQ(FechaTexto(0, lunes), "Lunes, 04/03/2024");
     EXPECT_EQ(FechaTexto(1, lunes), "Lunes, 4 de Marzo de 2024");
     EXPECT_EQ(FechaTexto(2, lunes), "04.03.24");

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 TEST(UtilesImportes, TextoAImporteCleansAndReads)
@@ -31,6 +33,13 @@ TEST(UtilesImportes, FormatearImporteWritesTwoDecimalsWithThousands)
     EXPECT_EQ(FormatearImporte(" 1,234.5 "), "1,234.50");
     EXPECT_EQ(FormatearImporte("50%"), "0.50");
     EXPECT_THROW(FormatearImporte("abc"), ErrorConversion);
+}
+
+TEST(UtilesImportes, ImporteMonedaKeepsItsSignificantDigits)
+{
+    EXPECT_EQ(ImporteMoneda(1500.5, 8), "$ 1,500.50");
+    EXPECT_EQ(ImporteMoneda(123456.789, 5), "$ 123,460.00");
+    EXPECT_EQ(ImporteMoneda(std::nan(""), 8), "¡Error!");
 }
 
 TEST(UtilesImportes, NumbersIgnoreTheComputersLocale)

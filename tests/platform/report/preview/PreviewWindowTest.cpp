@@ -3,15 +3,22 @@
 #include "platform/report/ReportRunner.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/preview/PreviewWindow.h"
+#include "platform/ui/ScriptedAnswers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -49,6 +56,18 @@ MemorySource numbers(int rows)
     return source;
 }
 
+// The pages of the list over `count` rows.
+std::vector<Page> numberedPages(int count)
+{
+    Report report = numberedList();
+    MemorySource rows = numbers(count);
+    ReportData data;
+    data.add(QStringLiteral("Numeros"), &rows);
+    PageCollector pages;
+    ReportRunner(report, data).run(pages);
+    return std::move(pages.pages);
+}
+
 QAction *action(QWidget &window, const char *name)
 {
     return window.findChild<QAction *>(QString::fromLatin1(name));
@@ -58,13 +77,7 @@ QAction *action(QWidget &window, const char *name)
 
 TEST(PreviewWindow, ShowsEveryPageAndMovesBetweenThem)
 {
-    Report report = numberedList();
-    MemorySource rows = numbers(60);
-    ReportData data;
-    data.add(QStringLiteral("Numeros"), &rows);
-    PageCollector pages;
-    ReportRunner(report, data).run(pages);
-    PreviewWindow window(std::move(pages.pages), report.title);
+    PreviewWindow window(numberedPages(60), QStringLiteral("Lista numerada"));
     window.resize(800, 600);
     window.show();
     QCoreApplication::processEvents();
@@ -80,20 +93,50 @@ TEST(PreviewWindow, ShowsEveryPageAndMovesBetweenThem)
     action(window, "actionFirst")->trigger();
     EXPECT_EQ(window.currentPage(), 1);
 
-    // The page's width fills the view; a percentage is a fixed scale.
+    // The page's width fills the view; a percentage is a fixed scale. The list runs: page
+    // width, whole page, 50 %, 75 %, 100 %, 150 %, 200 %.
     const double pageWidth = window.zoom();
     auto *zoomBox = window.findChild<QComboBox *>(QStringLiteral("zoomBox"));
-    zoomBox->activated(zoomBox->findText(QStringLiteral("200 %")));
+    QTest::keyClick(zoomBox, Qt::Key_End);
     EXPECT_DOUBLE_EQ(window.zoom(), 2.0);
-    zoomBox->activated(zoomBox->findText(QStringLiteral("Página entera")));
+    QTest::keyClick(zoomBox, Qt::Key_Home);
+    QTest::keyClick(zoomBox, Qt::Key_Down);
+    EXPECT_EQ(zoomBox->currentText(), QStringLiteral("Página entera"));
     EXPECT_LT(window.zoom(), pageWidth);
+}
 
+TEST(PreviewWindow, ExportsInTheFormatChosenInTheDialogOrSaysWhyNot)
+{
+    PreviewWindow window(numberedPages(60), QStringLiteral("Lista numerada"));
+    window.show();
+    // Answers the export dialog that is about to open with `file` as comma-separated values.
+    auto chooseWhenShown = [](const QString &file) {
+        QTimer::singleShot(0, [file] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(QStringLiteral("Valores separados por comas (*.csv)"));
+            dialog->selectFile(file);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        });
+    };
+
+    ui::ScriptedAnswers answers;
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("lista.csv"));
-    ASSERT_TRUE(window.exportTo(ExportFormat::Csv, csv));
+    chooseWhenShown(csv);
+    action(window, "actionExport")->trigger();
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\r\n"), 60);
+    EXPECT_TRUE(answers.messages().isEmpty());
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/hay/carpeta.csv"));
+    chooseWhenShown(nowhere);
+    action(window, "actionExport")->trigger();
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().kind, ui::MessageKind::Error);
+    EXPECT_TRUE(answers.last().text.startsWith(QStringLiteral("No se pudo escribir el archivo"))) << qPrintable(answers.last().text);
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 TEST(PreviewWindow, LoaderPreviewIsMaximisedNotModalAndReportsItsClosing)
