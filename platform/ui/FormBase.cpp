@@ -1,6 +1,5 @@
 #include "platform/ui/FormBase.h"
 
-#include <QAbstractButton>
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -19,12 +18,6 @@ void paintBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
-void enableButton(QObject *window, const char *name, bool enabled)
-{
-    if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
-        button->setEnabled(enabled);
-}
-
 } // namespace
 
 FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
@@ -37,13 +30,6 @@ FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
 void FormBase::setTitlePanel(QWidget *panel)
 {
     titlePanel_ = panel;
-}
-
-void FormBase::applyButtonRule(bool editing)
-{
-    enableButton(this, "BtnAceptar", editing);
-    enableButton(this, "BtnCancelar", editing);
-    enableButton(this, "BtnEditar", !editing);
 }
 
 void FormBase::centerOnScreen()

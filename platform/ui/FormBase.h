@@ -24,9 +24,6 @@ struct FormColors {
 // - The hooks FormShow, FormHide and FormClose run when the window is about to be shown, when
 //   it has been hidden (not when minimised) and when it closes by any path: accept, reject, the
 //   close button or close().
-// - `applyButtonRule(editing)`: the Accept/Cancel/Edit rule of windows that edit a table. The
-//   child buttons named (objectName) "BtnAceptar" and "BtnCancelar" are enabled only while the
-//   table is being edited or inserted, "BtnEditar" only while it is not.
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
 class FormBase : public QDialog
@@ -36,7 +33,6 @@ public:
     explicit FormBase(FormColors colors, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     void setTitlePanel(QWidget *panel);
-    void applyButtonRule(bool editing);
     void centerOnScreen();
     void done(int result) override;
 

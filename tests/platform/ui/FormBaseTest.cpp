@@ -1,6 +1,5 @@
 #include "platform/ui/FormBase.h"
 
-#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,17 +15,10 @@ public:
     {
         panel = new QWidget(this);
         setTitlePanel(panel);
-        for (const char *name : {"BtnAceptar", "BtnCancelar", "BtnEditar"})
-            (new QPushButton(this))->setObjectName(QLatin1String(name));
     }
 
     QWidget *panel;
     QStringList hooks;
-
-    bool enabled(const char *name) const
-    {
-        return findChild<QPushButton *>(QLatin1String(name))->isEnabled();
-    }
 
 protected:
     void FormShow() override { hooks << "show"; }
@@ -68,15 +60,3 @@ TEST(FormBase, HooksRunOnShowHideAndEveryWayOfClosing)
     EXPECT_EQ(form.hooks, (QStringList{"show", "hide"}));
 }
 
-TEST(FormBase, ButtonRuleEnablesAcceptAndCancelOnlyWhileEditing)
-{
-    RecordingForm form;
-    form.applyButtonRule(true);
-    EXPECT_TRUE(form.enabled("BtnAceptar"));
-    EXPECT_TRUE(form.enabled("BtnCancelar"));
-    EXPECT_FALSE(form.enabled("BtnEditar"));
-    form.applyButtonRule(false);
-    EXPECT_FALSE(form.enabled("BtnAceptar"));
-    EXPECT_FALSE(form.enabled("BtnCancelar"));
-    EXPECT_TRUE(form.enabled("BtnEditar"));
-}
