@@ -64,7 +64,8 @@ EstadoMotor ResolverCaminoDistinto(sys::EngineConfig &motor, VentanaDeDatos &ven
         == kSi) {
         sys::IniFile ini(ArchivoConfiguracion());
         ini.writeString(kSeccion, QStringLiteral("DataPath"), camino);
-        ini.save();
+        if (!ini.save()) // the folder still serves this run; only its registration was lost
+            MensajeError(QStringLiteral("No se pudo guardar la configuración en ") + ArchivoConfiguracion());
     }
     return EstadoMotor::Listo;
 }

@@ -6,6 +6,9 @@
 #include "quor/foundation/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +114,21 @@ TEST(MotorDeDatos, ConservarElDelAliasLoUsaYLoRegistraSiSePide)
         EXPECT_EQ(CaminoDelAlias(carpeta), kOtra);
         EXPECT_EQ(DataPathDelIni(carpeta), registrar == ui::Answer::Yes ? kOtra : carpeta.carpetaDatos());
     }
+}
+
+TEST(MotorDeDatos, NoPoderRegistrarElCaminoSeAvisaYElArranqueSigue)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
+    AliasEn(carpeta, kOtra);
+    // A folder where the settings file should be: the file cannot be written.
+    const QString ini = carpeta.carpetaPrograma() + QStringLiteral("Quor.ini");
+    QFile::remove(ini);
+    ASSERT_TRUE(QDir().mkpath(ini));
+    ui::ScriptedAnswers respuestas({ui::Answer::No, ui::Answer::Yes});
+    EXPECT_EQ(PrepararMotorDeDatos(carpeta.ventana()), EstadoMotor::Listo);
+    ASSERT_EQ(respuestas.messages().size(), 3);
+    EXPECT_EQ(respuestas.last().text, QStringLiteral("No se pudo guardar la configuración en ") + ini);
+    EXPECT_EQ(DirDatos, kOtra);
 }
 
 TEST(MotorDeDatos, NoPoderCrearOModificarElAliasTerminaElPrograma)
