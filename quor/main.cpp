@@ -1,6 +1,6 @@
 #include "platform/sys/SingleInstance.h"
-#include "quor/foundation/Arranque.h"
-#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/principal/Arranque.h"
+#include "quor/foundation/principal/TFormMain.h"
 
 #include <QApplication>
 #include <QTimer>

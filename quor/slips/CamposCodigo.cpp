@@ -1,8 +1,8 @@
 #include "quor/slips/CamposCodigo.h"
 
 #include "common/Dinero.h"
+#include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/slips/DigitosVerificadores.h"
-#include "quor/foundation/ErrorConversion.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "quor/slips/DigitosVerificadores.h"
 #include "quor/slips/FechasCodigo.h"
 
-#include "quor/foundation/UtilesPeriodos.h"
+#include "quor/foundation/utiles/UtilesPeriodos.h"
 
 using namespace campos;
 

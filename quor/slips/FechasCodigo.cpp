@@ -1,7 +1,7 @@
 #include "quor/slips/FechasCodigo.h"
 
+#include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/slips/CamposCodigo.h"
-#include "quor/foundation/ErrorConversion.h"
 
 namespace {
 

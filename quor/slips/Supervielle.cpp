@@ -3,7 +3,7 @@
 #include "quor/slips/CamposCodigo.h"
 #include "quor/slips/FechasCodigo.h"
 
-#include "quor/foundation/UtilesPeriodos.h"
+#include "quor/foundation/utiles/UtilesPeriodos.h"
 
 using namespace campos;
 

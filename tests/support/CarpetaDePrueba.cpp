@@ -2,7 +2,7 @@
 
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScriptedAnswers.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "tests/support/MensajesInesperados.h"
 #include "tests/support/VentanaRegistrada.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quor/foundation/VentanaDeDatos.h"
+#include "quor/foundation/datos/VentanaDeDatos.h"
 
 #include <QStringList>
 

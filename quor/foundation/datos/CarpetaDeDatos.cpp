@@ -1,4 +1,4 @@
-#include "quor/foundation/CarpetaDeDatos.h"
+#include "quor/foundation/datos/CarpetaDeDatos.h"
 
 #include "common/TablasComunes.h"
 #include "platform/db/Database.h"

@@ -1,4 +1,4 @@
-#include "quor/foundation/CursorPropio.h"
+#include "quor/foundation/datos/CursorPropio.h"
 
 #include "platform/db/Transaction.h"
 

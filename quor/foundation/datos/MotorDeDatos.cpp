@@ -1,11 +1,11 @@
-#include "quor/foundation/MotorDeDatos.h"
+#include "quor/foundation/datos/MotorDeDatos.h"
 
 #include "platform/sys/EngineConfig.h"
 #include "platform/sys/IniFile.h"
-#include "quor/foundation/Config.h"
-#include "quor/foundation/UtilesGlobales.h"
-#include "quor/foundation/UtilesMensajes.h"
-#include "quor/foundation/VentanaDeDatos.h"
+#include "quor/foundation/datos/VentanaDeDatos.h"
+#include "quor/foundation/utiles/Config.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "quor/foundation/Numeracion.h"
+#include "quor/foundation/datos/Numeracion.h"
 
 #include "platform/db/Abort.h"
 

@@ -1,4 +1,4 @@
-#include "quor/foundation/ReglaDeBotones.h"
+#include "quor/foundation/datos/ReglaDeBotones.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"

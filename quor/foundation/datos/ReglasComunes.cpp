@@ -1,4 +1,4 @@
-#include "quor/foundation/ReglasComunes.h"
+#include "quor/foundation/datos/ReglasComunes.h"
 
 #include "common/Dinero.h"
 

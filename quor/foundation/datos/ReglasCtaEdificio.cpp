@@ -1,6 +1,6 @@
-#include "quor/foundation/ReglasComunes.h"
-#include "quor/foundation/TDM1.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include "platform/db/Abort.h"
 

@@ -1,9 +1,9 @@
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
-#include "quor/foundation/Numeracion.h"
-#include "quor/foundation/ReglasComunes.h"
+#include "quor/foundation/datos/Numeracion.h"
+#include "quor/foundation/datos/ReglasComunes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "quor/foundation/ReglasComunes.h"
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/TDM1.h"
 
 #include "platform/sys/Clock.h"
 

@@ -1,5 +1,5 @@
-#include "quor/foundation/ReglasComunes.h"
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/TDM1.h"
 
 // A liquidation row keeps each unit's shares, its balances and its subtotal in cents (half-cents
 // to the even cent), so the slips, the proration sheet and the current accounts add up alike.

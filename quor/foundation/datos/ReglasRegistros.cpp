@@ -1,6 +1,6 @@
-#include "quor/foundation/ReglasComunes.h"
-#include "quor/foundation/TDM1.h"
-#include "quor/foundation/UtilesMensajes.h"
+#include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/db/Abort.h"
 

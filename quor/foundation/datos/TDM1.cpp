@@ -1,11 +1,11 @@
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 
-#include "quor/foundation/CarpetaDeDatos.h"
-#include "quor/foundation/MotorDeDatos.h"
-#include "quor/foundation/ReglaDeBotones.h"
-#include "quor/foundation/UtilesGlobales.h"
-#include "quor/foundation/UtilesMensajes.h"
-#include "quor/foundation/VentanaDeDatos.h"
+#include "quor/foundation/datos/CarpetaDeDatos.h"
+#include "quor/foundation/datos/MotorDeDatos.h"
+#include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/VentanaDeDatos.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include <QFileInfo>
 

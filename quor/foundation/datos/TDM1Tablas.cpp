@@ -1,4 +1,4 @@
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 
 #include "common/TablasComunes.h"
 #include "quor/accounting/schema/TablasContabilidad.h"

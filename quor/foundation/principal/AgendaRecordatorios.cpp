@@ -1,9 +1,9 @@
-#include "quor/foundation/AgendaRecordatorios.h"
+#include "quor/foundation/principal/AgendaRecordatorios.h"
 
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
-#include "quor/foundation/CursorPropio.h"
-#include "quor/foundation/UtilesFechas.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
 
 #include <array>
 

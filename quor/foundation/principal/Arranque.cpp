@@ -1,18 +1,17 @@
-#include "quor/foundation/Arranque.h"
+#include "quor/foundation/principal/Arranque.h"
 
 #include "platform/sys/SingleInstance.h"
-#include "quor/foundation/Comandos.h"
-#include "quor/foundation/TDM1.h"
-#include "quor/foundation/TFormBorrarMensaje.h"
-#include "quor/foundation/TFormConfigReport.h"
-#include "quor/foundation/TFormMain.h"
-#include "quor/foundation/TFormNotify.h"
-#include "quor/foundation/TFormReemplazarDialog.h"
-#include "quor/foundation/TSplashForm.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/principal/Comandos.h"
+#include "quor/foundation/principal/TFormMain.h"
+#include "quor/foundation/principal/TFormNotify.h"
+#include "quor/foundation/principal/TSplashForm.h"
+#include "quor/foundation/utiles/TFormBorrarMensaje.h"
+#include "quor/foundation/utiles/TFormConfigReport.h"
+#include "quor/foundation/utiles/TFormReemplazarDialog.h"
 
 #include <QApplication>
 #include <QHash>
-#include <QRegularExpression>
 #include <QScreen>
 
 TFormReemplazarDialog *FormReemplazarDialog = nullptr;
@@ -59,13 +58,6 @@ QHash<QString, std::function<void()>> Creadores()
 }
 
 } // namespace
-
-QString VersionPrograma()
-{
-    static const QRegularExpression cuatroNumeros(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
-    const QString version = QCoreApplication::applicationVersion();
-    return cuatroNumeros.match(version).hasMatch() ? version : QStringLiteral("0.0.0.0");
-}
 
 const QStringList &OrdenVentanas()
 {

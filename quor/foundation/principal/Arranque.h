@@ -9,10 +9,6 @@ namespace sys { class SingleInstance; }
 class TFormBorrarMensaje;
 class TFormReemplazarDialog;
 
-// The running program's version: four numbers joined by "." from the version the program was
-// built with, or "0.0.0.0" without one.
-QString VersionPrograma();
-
 // The program-wide windows in the order start-up creates them; the first is the main window.
 const QStringList &OrdenVentanas();
 

@@ -1,6 +1,6 @@
-#include "quor/foundation/BarraEstado.h"
+#include "quor/foundation/principal/BarraEstado.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QApplication>
 #include <QLabel>

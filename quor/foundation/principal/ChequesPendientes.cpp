@@ -1,8 +1,8 @@
-#include "quor/foundation/ChequesPendientes.h"
+#include "quor/foundation/principal/ChequesPendientes.h"
 
-#include "quor/foundation/CursorPropio.h"
-#include "quor/foundation/UtilesFechas.h"
-#include "quor/foundation/UtilesImportes.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "quor/foundation/Comandos.h"
+#include "quor/foundation/principal/Comandos.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 Comandos &Comandos::instancia()
 {

@@ -1,6 +1,6 @@
-#include "quor/foundation/ComandosMain.h"
+#include "quor/foundation/principal/ComandosMain.h"
 
-#include "quor/foundation/Comandos.h"
+#include "quor/foundation/principal/Comandos.h"
 
 using namespace ComandoMain;
 

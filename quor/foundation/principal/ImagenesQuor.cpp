@@ -1,4 +1,4 @@
-#include "quor/foundation/ImagenesQuor.h"
+#include "quor/foundation/principal/ImagenesQuor.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "quor/foundation/NotasDelEquipo.h"
+#include "quor/foundation/principal/NotasDelEquipo.h"
 
 #include "platform/db/Table.h"
-#include "quor/foundation/CursorPropio.h"
+#include "quor/foundation/datos/CursorPropio.h"
 
 namespace {
 

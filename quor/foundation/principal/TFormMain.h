@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quor/foundation/AgendaRecordatorios.h"
-#include "quor/foundation/Config.h"
-#include "quor/foundation/VentanaDeDatos.h"
+#include "quor/foundation/datos/VentanaDeDatos.h"
+#include "quor/foundation/principal/AgendaRecordatorios.h"
+#include "quor/foundation/utiles/Config.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,18 +1,18 @@
 // The main window's life around the data: what the data module shows in it, the first show
 // (agenda maintenance, panels, desktop picture, stored notes, clock) and the closing.
-#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/principal/TFormMain.h"
 
 #include "platform/sys/Clock.h"
-#include "quor/foundation/Arranque.h"
-#include "quor/foundation/BarraEstado.h"
-#include "quor/foundation/ComandosMain.h"
-#include "quor/foundation/NotasDelEquipo.h"
-#include "quor/foundation/TDM1.h"
-#include "quor/foundation/TFormNotas.h"
-#include "quor/foundation/UtilesFechas.h"
-#include "quor/foundation/UtilesGlobales.h"
-#include "quor/foundation/UtilesMensajes.h"
-#include "quor/foundation/UtilesSistema.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/principal/Arranque.h"
+#include "quor/foundation/principal/BarraEstado.h"
+#include "quor/foundation/principal/ComandosMain.h"
+#include "quor/foundation/principal/NotasDelEquipo.h"
+#include "quor/foundation/principal/TFormNotas.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,11 +1,11 @@
 // The main window's controls, menus, tool bar and shortcut lists.
-#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/principal/TFormMain.h"
 
-#include "quor/foundation/BarraEstado.h"
-#include "quor/foundation/Comandos.h"
-#include "quor/foundation/ComandosMain.h"
-#include "quor/foundation/ImagenesQuor.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/principal/BarraEstado.h"
+#include "quor/foundation/principal/Comandos.h"
+#include "quor/foundation/principal/ComandosMain.h"
+#include "quor/foundation/principal/ImagenesQuor.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

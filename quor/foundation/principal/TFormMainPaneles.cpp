@@ -1,17 +1,17 @@
 // The main window's cheque and reminder panels and the reminder commands.
-#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/principal/TFormMain.h"
 
 #include "platform/sys/Clock.h"
-#include "quor/foundation/ChequesPendientes.h"
-#include "quor/foundation/Comandos.h"
-#include "quor/foundation/ComandosMain.h"
-#include "quor/foundation/ImagenesQuor.h"
-#include "quor/foundation/TDM1.h"
-#include "quor/foundation/TFormNotas.h"
-#include "quor/foundation/UtilesFechas.h"
-#include "quor/foundation/UtilesGlobales.h"
-#include "quor/foundation/UtilesImportes.h"
-#include "quor/foundation/UtilesMensajes.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/principal/ChequesPendientes.h"
+#include "quor/foundation/principal/Comandos.h"
+#include "quor/foundation/principal/ComandosMain.h"
+#include "quor/foundation/principal/ImagenesQuor.h"
+#include "quor/foundation/principal/TFormNotas.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "quor/foundation/TFormNotas.h"
+#include "quor/foundation/principal/TFormNotas.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QTextEdit>
 #include <QVBoxLayout>

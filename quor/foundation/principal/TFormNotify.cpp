@@ -1,6 +1,6 @@
-#include "quor/foundation/TFormNotify.h"
+#include "quor/foundation/principal/TFormNotify.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QComboBox>
 #include <QDateEdit>

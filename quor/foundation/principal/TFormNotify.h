@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/FormBase.h"
-#include "quor/foundation/AgendaRecordatorios.h"
+#include "quor/foundation/principal/AgendaRecordatorios.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,8 +1,9 @@
-#include "quor/foundation/TSplashForm.h"
+#include "quor/foundation/principal/TSplashForm.h"
 
 #include "platform/sys/Clock.h"
-#include "quor/foundation/Arranque.h"
-#include "quor/foundation/ImagenesQuor.h"
+#include "quor/foundation/principal/Arranque.h"
+#include "quor/foundation/principal/ImagenesQuor.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "quor/foundation/Config.h"
+#include "quor/foundation/utiles/Config.h"
 
 #include "platform/sys/IniFile.h"
-#include "quor/foundation/Arranque.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "quor/foundation/TFormBorrarMensaje.h"
+#include "quor/foundation/utiles/TFormBorrarMensaje.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include "platform/ui/MessageBox.h"
 

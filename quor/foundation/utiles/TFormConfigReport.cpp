@@ -1,6 +1,6 @@
-#include "quor/foundation/TFormConfigReport.h"
+#include "quor/foundation/utiles/TFormConfigReport.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "quor/foundation/TFormPedirPassword.h"
+#include "quor/foundation/utiles/TFormPedirPassword.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "quor/foundation/TFormReemplazarDialog.h"
+#include "quor/foundation/utiles/TFormReemplazarDialog.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>

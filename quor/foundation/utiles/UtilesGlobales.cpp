@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "quor/foundation/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
 
-#include "quor/foundation/UtilesTextos.h"
+#include "quor/foundation/utiles/UtilesTextos.h"
 
 #include "common/Dinero.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quor/foundation/ErrorConversion.h"
+#include "quor/foundation/utiles/ErrorConversion.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "quor/foundation/UtilesPeriodos.h"
+#include "quor/foundation/utiles/UtilesPeriodos.h"
 
-#include "quor/foundation/UtilesFechas.h"
-#include "quor/foundation/UtilesTextos.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesTextos.h"
 
 #include "platform/sys/Clock.h"
 

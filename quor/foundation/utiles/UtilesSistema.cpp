@@ -1,9 +1,11 @@
-#include "quor/foundation/UtilesSistema.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSysInfo>
 
 ErrorArchivo::ErrorArchivo(const QString &mensaje) : std::runtime_error(mensaje.toStdString())
@@ -64,4 +66,11 @@ QString NombrePC()
 QImage LeerImagenJPEG(const QByteArray &imagen)
 {
     return QImage::fromData(imagen, "JPEG");
+}
+
+QString VersionPrograma()
+{
+    static const QRegularExpression cuatroNumeros(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"));
+    const QString version = QCoreApplication::applicationVersion();
+    return cuatroNumeros.match(version).hasMatch() ? version : QStringLiteral("0.0.0.0");
 }

@@ -29,6 +29,10 @@ void EjecutarArchivo(const QString &archivo);
 // <destino>".
 void CopiarArchivo(const QString &origen, const QString &destino);
 
+// The running program's version: four numbers joined by "." from the version the program was
+// built with, or "0.0.0.0" without one.
+QString VersionPrograma();
+
 QString NombreUsuario();  // the session's user name, or "Desconocido"
 QString NombrePC();       // the computer name, or empty
 

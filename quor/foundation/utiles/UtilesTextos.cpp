@@ -1,6 +1,6 @@
-#include "quor/foundation/UtilesTextos.h"
+#include "quor/foundation/utiles/UtilesTextos.h"
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 QString CompletarCeros(const QString &texto, int ancho)
 {

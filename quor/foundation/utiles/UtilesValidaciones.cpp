@@ -1,8 +1,8 @@
-#include "quor/foundation/UtilesValidaciones.h"
+#include "quor/foundation/utiles/UtilesValidaciones.h"
 
-#include "quor/foundation/UtilesGlobales.h"
-#include "quor/foundation/UtilesMensajes.h"
-#include "quor/foundation/UtilesTextos.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/UtilesTextos.h"
 
 bool ValidarCUIT(const QString &cuit, int &digito)
 {

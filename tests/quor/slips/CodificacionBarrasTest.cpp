@@ -1,5 +1,5 @@
 #include "quor/slips/CodificacionBarras.h"
-#include "quor/foundation/ErrorConversion.h"
+#include "quor/foundation/utiles/ErrorConversion.h"
 
 #include <gtest/gtest.h>
 

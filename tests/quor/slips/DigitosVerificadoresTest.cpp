@@ -1,5 +1,5 @@
 #include "quor/slips/DigitosVerificadores.h"
-#include "quor/foundation/ErrorConversion.h"
+#include "quor/foundation/utiles/ErrorConversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quor/foundation/ErrorConversion.h"
+#include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/slips/FechasCodigo.h"
 
 #include <gtest/gtest.h>

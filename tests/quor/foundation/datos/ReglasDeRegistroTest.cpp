@@ -1,6 +1,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <gtest/gtest.h>

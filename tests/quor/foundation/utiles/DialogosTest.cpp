@@ -1,7 +1,7 @@
-#include "quor/foundation/TFormBorrarMensaje.h"
-#include "quor/foundation/TFormPedirPassword.h"
-#include "quor/foundation/TFormReemplazarDialog.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/TFormBorrarMensaje.h"
+#include "quor/foundation/utiles/TFormPedirPassword.h"
+#include "quor/foundation/utiles/TFormReemplazarDialog.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesValidaciones.h"
+#include "quor/foundation/utiles/UtilesValidaciones.h"
 
 #include "platform/ui/ScriptedAnswers.h"
 

@@ -1,4 +1,4 @@
-#include "quor/foundation/AgendaRecordatorios.h"
+#include "quor/foundation/principal/AgendaRecordatorios.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"

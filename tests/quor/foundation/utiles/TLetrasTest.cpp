@@ -1,4 +1,4 @@
-#include "quor/foundation/TLetras.h"
+#include "quor/foundation/utiles/TLetras.h"
 
 #include <gtest/gtest.h>
 

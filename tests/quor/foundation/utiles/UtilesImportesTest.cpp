@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesPeriodos.h"
+#include "quor/foundation/utiles/UtilesPeriodos.h"
 
 #include "platform/sys/Clock.h"
 

@@ -1,10 +1,10 @@
 #include "common/TablasComunes.h"
-#include "quor/accounting/schema/TablasContabilidad.h"
-#include "quor/foundation/CarpetaDeDatos.h"
-#include "quor/foundation/TDM1.h"
-#include "quor/foundation/UtilesGlobales.h"
 #include "platform/sys/EngineConfig.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/schema/TablasContabilidad.h"
+#include "quor/foundation/datos/CarpetaDeDatos.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "quor/foundation/Numeracion.h"
+#include "quor/foundation/datos/Numeracion.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/MensajesInesperados.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "quor/foundation/TFormNotify.h"
+#include "quor/foundation/principal/TFormNotify.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
-#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/principal/TFormMain.h"
 
-#include "quor/foundation/BarraEstado.h"
-#include "quor/foundation/ComandosMain.h"
-#include "EntornoQuor.h"
+#include "tests/support/EntornoQuor.h"
 #include "platform/sys/Clock.h"
+#include "quor/foundation/principal/BarraEstado.h"
+#include "quor/foundation/principal/ComandosMain.h"
 
 #include <QAction>
 #include <QCoreApplication>

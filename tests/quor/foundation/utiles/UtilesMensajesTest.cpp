@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesMensajes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ScriptedAnswers.h"

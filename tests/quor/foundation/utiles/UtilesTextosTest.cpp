@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesTextos.h"
+#include "quor/foundation/utiles/UtilesTextos.h"
 
 #include <gtest/gtest.h>
 

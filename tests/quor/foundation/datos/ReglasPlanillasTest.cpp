@@ -1,5 +1,5 @@
 #include "platform/ui/ScriptedAnswers.h"
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <gtest/gtest.h>

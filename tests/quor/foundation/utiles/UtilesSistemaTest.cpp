@@ -1,5 +1,5 @@
-#include "quor/foundation/UtilesSistema.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
-#include "quor/foundation/TFormMain.h"
+#include "quor/foundation/principal/TFormMain.h"
 
 #include "platform/db/Query.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
-#include "quor/foundation/BarraEstado.h"
-#include "quor/foundation/ComandosMain.h"
-#include "quor/foundation/NotasDelEquipo.h"
-#include "quor/foundation/TFormNotas.h"
-#include "quor/foundation/UtilesGlobales.h"
-#include "quor/foundation/UtilesSistema.h"
+#include "quor/foundation/principal/BarraEstado.h"
+#include "quor/foundation/principal/ComandosMain.h"
+#include "quor/foundation/principal/NotasDelEquipo.h"
+#include "quor/foundation/principal/TFormNotas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "quor/foundation/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
 
 #include "platform/sys/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
-#include "quor/foundation/TDM1.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>

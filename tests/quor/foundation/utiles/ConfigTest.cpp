@@ -1,8 +1,8 @@
-#include "quor/foundation/Config.h"
-#include "quor/foundation/TFormConfigReport.h"
+#include "quor/foundation/utiles/Config.h"
+#include "quor/foundation/utiles/TFormConfigReport.h"
 
+#include "tests/support/EntornoQuor.h"
 #include "platform/sys/IniFile.h"
-#include "EntornoQuor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

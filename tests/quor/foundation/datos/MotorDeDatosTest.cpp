@@ -1,9 +1,9 @@
-#include "quor/foundation/MotorDeDatos.h"
+#include "quor/foundation/datos/MotorDeDatos.h"
 
 #include "platform/sys/EngineConfig.h"
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScriptedAnswers.h"
-#include "quor/foundation/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "quor/foundation/ReglaDeBotones.h"
+#include "quor/foundation/datos/ReglaDeBotones.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QPushButton>

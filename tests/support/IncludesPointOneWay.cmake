@@ -1,0 +1,18 @@
+# cmake -DROOT=<tree> -DROOM=<folder> -DFORBIDDEN=<folder;...> -P IncludesPointOneWay.cmake
+# Fails, naming each offending line, when a source of ROOM includes a header of a FORBIDDEN folder.
+file(GLOB_RECURSE sources "${ROOT}/${ROOM}/*.h" "${ROOT}/${ROOM}/*.cpp")
+set(offences "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    foreach(folder IN LISTS FORBIDDEN)
+      if(line MATCHES "\"${folder}/")
+        file(RELATIVE_PATH where "${ROOT}" "${source}")
+        string(APPEND offences "\n  ${where}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(offences)
+  message(FATAL_ERROR "${ROOM} includes from a room that depends on it:${offences}")
+endif()
