@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace db { class Table; }
+
+// The buildings that a window offers in a building list: the rows of `edificios`' table in code
+// order, leaving out code 0 (no real building) and every building whose name begins with "@"
+// (hidden on purpose). Returns the names to show and refills ListaEdificios with the codes, as
+// text, at the same positions. Reads through a cursor of its own, so `edificios` keeps its
+// position, filter and index. An empty list when the table cannot be read.
+QStringList EdificiosOfrecidos(db::Table &edificios);
