@@ -27,9 +27,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
-    sys::SingleInstance guardia(QCoreApplication::applicationFilePath());
+    sys::SingleInstance guardia(ProgramaDeLaInstancia());
     if (!Arrancar(guardia))
-        return 0;
+        return guardia.lastError().isEmpty() ? 0 : 1;
     TomarCapturaSiSePide();
     const int resultado = app.exec();
     delete FormMain;

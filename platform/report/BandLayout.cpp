@@ -43,12 +43,16 @@ Expression &BandLayout::compiled(const Element &element)
     return entry.expression;
 }
 
-QString BandLayout::textOf(const Element &element, const RowContext &context)
+QString BandLayout::textOf(const Element &element, const RowContext &context, QVariant &value)
 {
     switch (element.kind) {
     case ElementKind::DataField:
-    case ElementKind::DataRichText: return formatValue(fieldValue(element, context), element.mask);
-    case ElementKind::Expression: return formatValue(compiled(element).evaluate(context), element.mask);
+    case ElementKind::DataRichText:
+        value = fieldValue(element, context);
+        return formatValue(value, element.mask);
+    case ElementKind::Expression:
+        value = compiled(element).evaluate(context);
+        return formatValue(value, element.mask);
     case ElementKind::SystemData: return systemText(element, context, m_title);
     case ElementKind::BarCode:
         return element.dataField.isEmpty() ? element.text : fieldValue(element, context).toString();
@@ -77,8 +81,8 @@ PlacedBand BandLayout::layout(const Band &band, const RowContext &context, doubl
     for (const Element &element : band.elements) {
         if (!element.visible)
             continue;
-        PlacedItem item{element, imageOf(element, context)};
-        item.element.text = textOf(element, context);
+        PlacedItem item{element, imageOf(element, context), {}};
+        item.element.text = textOf(element, context, item.value);
         if (element.autoStretch && showsText(element)) {
             const double needed = element.kind == ElementKind::RichText || element.kind == ElementKind::DataRichText
                                       ? richTextHeight(item.element.text, element.font, element.width)

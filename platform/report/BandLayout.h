@@ -31,7 +31,7 @@ public:
 
 private:
     Expression &compiled(const Element &element);
-    QString textOf(const Element &element, const RowContext &context);
+    QString textOf(const Element &element, const RowContext &context, QVariant &value);
     QImage imageOf(const Element &element, const RowContext &context);
 
     struct Compiled {

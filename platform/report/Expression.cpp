@@ -110,6 +110,23 @@ Expression Expression::parse(const QString &text, ExpressionError *error)
 bool Expression::isValid() const { return m_root != nullptr; }
 bool Expression::hasAggregates() const { return !m_totals.empty(); }
 
+std::vector<FieldReference> Expression::fields() const
+{
+    std::vector<FieldReference> found;
+    std::vector<const Node *> pending;
+    if (m_root)
+        pending.push_back(m_root.get());
+    while (!pending.empty()) {
+        const Node *node = pending.back();
+        pending.pop_back();
+        if (node->op == Node::Op::Field)
+            found.push_back({node->table, node->field, node->position});
+        for (auto it = node->args.rbegin(); it != node->args.rend(); ++it)
+            pending.push_back(it->get());
+    }
+    return found;
+}
+
 QVariant Expression::evaluate(const ExpressionContext &context) const
 {
     return m_root ? report::evaluate(*m_root, context, m_totals) : QVariant();

@@ -9,6 +9,13 @@
 
 namespace report {
 
+// A field an expression reads: `table` is empty for the band's own table.
+struct FieldReference {
+    QString table;
+    QString field;
+    int position = 0; // character offset in the expression text
+};
+
 struct ExpressionError {
     QString message;
     int position = -1; // character offset in the expression text
@@ -31,6 +38,8 @@ public:
 
     bool isValid() const;
     bool hasAggregates() const;
+    // The fields the expression reads, in the order they are written.
+    std::vector<FieldReference> fields() const;
     QVariant evaluate(const ExpressionContext &context) const;
     void accumulate(const ExpressionContext &context);
     void reset();

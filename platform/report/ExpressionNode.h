@@ -21,7 +21,8 @@ struct Expression::Node {
     QVariant literal;
     QString table;
     QString field;
-    int slot = -1; // aggregates: index of the running total
+    int slot = -1;     // aggregates: index of the running total
+    int position = -1; // fields: where the reference starts in the expression text
     std::vector<std::shared_ptr<const Node>> args;
 };
 

@@ -127,10 +127,11 @@ private:
         return node;
     }
 
-    NodePtr field(const QString &reference)
+    NodePtr field(const QString &reference, qsizetype start)
     {
         auto node = std::make_shared<Node>();
         node->op = Op::Field;
+        node->position = int(start);
         const qsizetype dot = reference.indexOf(u'.');
         node->table = dot < 0 ? QString() : reference.left(dot).trimmed();
         node->field = reference.mid(dot + 1).trimmed();
@@ -154,8 +155,9 @@ private:
             if (end < 0)
                 return fail(QStringLiteral("Falta \"]\""));
             const QString reference = m_text.mid(m_pos + 1, end - m_pos - 1);
+            const qsizetype start = m_pos;
             m_pos = end + 1;
-            return field(reference);
+            return field(reference, start);
         }
         if (take(QStringLiteral("("))) {
             NodePtr inner = orExpr();
@@ -218,7 +220,7 @@ private:
             return make(Op::Time);
         if (upper == u"IF" || upper == u"SUM" || upper == u"COUNT")
             return call(upper, start);
-        return field(word);
+        return field(word, start);
     }
 
     NodePtr call(const QString &name, qsizetype start)

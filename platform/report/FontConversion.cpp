@@ -5,8 +5,34 @@
 
 namespace report {
 
+namespace {
+
+// Templates name the fonts of the offices' machines. The metric-compatible free fonts stand in
+// for them, so a text that fits its box where the template was drawn fits here too.
+bool substituteOfficeFonts()
+{
+    static const std::pair<const char *, QStringList> substitutes[] = {
+        {"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+        {"Helvetica", {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+        {"Times New Roman", {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
+        {"Times", {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
+        {"Courier New", {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
+        {"Courier", {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
+        {"Arial Narrow", {QStringLiteral("Liberation Sans Narrow")}},
+        {"Calibri", {QStringLiteral("Carlito")}},
+        {"Cambria", {QStringLiteral("Caladea")}},
+    };
+    for (const auto &[family, free] : substitutes)
+        QFont::insertSubstitutions(QString::fromLatin1(family), free);
+    return true;
+}
+
+} // namespace
+
 QFont layoutFont(const Font &font)
 {
+    static const bool substituted = substituteOfficeFonts();
+    Q_UNUSED(substituted);
     QFont f(font.family);
     f.setPixelSize(qMax(1, qRound((font.size > 0 ? font.size : 10) * 10)));
     f.setBold(font.bold);
@@ -14,6 +40,9 @@ QFont layoutFont(const Font &font)
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeOut);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Letters stay letters: a ligature ("fi") would reach a PDF's text as one sign, and a
+    // search or copy of "Edificio" would miss it.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -4,16 +4,20 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QVariant>
 #include <QSizeF>
 #include <vector>
 
 namespace report {
 
 // One element as it prints: a copy of the element at its place on the page (millimetres from
-// the page's top-left corner) with `text` replaced by what it shows; `image` for pictures.
+// the page's top-left corner) with `text` replaced by what it shows; `image` for pictures;
+// `value` the field's or expression's value behind the text (invalid for other kinds), so that
+// an export can write a number as a number.
 struct PlacedItem {
     Element element;
     QImage image;
+    QVariant value;
 };
 
 struct PlacedBand {

@@ -8,10 +8,12 @@ namespace {
 constexpr double kCharWidth = 2.54; // millimetres
 constexpr double kLineHeight = 25.4 / 6;
 
-// Puts `text` on `line` from `column`, or after what the line already holds there.
+// Puts `text` on `line` from `column` when a blank keeps it apart from what the line holds on
+// either side, else one blank after all of it: two columns never run together.
 void put(QString &line, int column, const QString &text)
 {
-    if (line.size() > column && !line.mid(column).trimmed().isEmpty())
+    const QString around = line.mid(qMax(0, column - 1), text.size() + (column > 0 ? 2 : 1));
+    if (!around.trimmed().isEmpty())
         column = int(line.trimmed().isEmpty() ? 0 : line.size() + 1);
     if (line.size() < column)
         line = line.leftJustified(column, u' ');

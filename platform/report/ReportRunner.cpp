@@ -160,6 +160,19 @@ public:
             }
     }
 
+    // A group header never ends a page without a row of its group: when the headers that start
+    // and the row under them do not fit below what the page holds, they move on together.
+    void keepHeadersWithRow(size_t fromGroup)
+    {
+        if (fromGroup >= groups.size() || y <= columnTop + 1e-9)
+            return;
+        double needed = lay(*detail).rect.height();
+        for (size_t g = fromGroup; g < groups.size(); ++g)
+            needed += lay(*groups[g].header).rect.height();
+        if (y + needed > bottom() + 1e-9)
+            breakPage(BandKind::GroupHeader);
+    }
+
     void runDetail()
     {
         if (!detail || !main)
@@ -183,6 +196,7 @@ public:
                 printFooters(changed);
                 context.mainRow = nullptr;
             }
+            keepHeadersWithRow(changed);
             for (size_t g = changed; g < groups.size(); ++g)
                 print(*groups[g].header, true);
             ++context.detailNumber;

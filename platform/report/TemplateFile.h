@@ -7,6 +7,8 @@
 
 namespace report {
 
+class TemplatePlaces;
+
 // Where a template file could not be read, and why (a Spanish message). Lines and columns
 // count from 1; both are 0 when the whole file is at fault (it cannot be opened).
 struct TemplateError {
@@ -24,12 +26,13 @@ inline constexpr int kTemplateVersion = 1;
 // the defaults is written.
 QString writeTemplate(const Report &report);
 
-// Reads a template's text; on failure returns std::nullopt and fills `error`.
-std::optional<Report> readTemplate(const QString &text, TemplateError *error = nullptr);
+// Reads a template's text; on failure returns std::nullopt and fills `error`. With `places`,
+// notes where each band's and element's property stands.
+std::optional<Report> readTemplate(const QString &text, TemplateError *error = nullptr, TemplatePlaces *places = nullptr);
 
 // The same for files (UTF-8). Writing goes through a temporary file, so a failed save leaves
 // the previous file as it was.
 bool saveTemplate(const Report &report, const QString &path, QString *error = nullptr);
-std::optional<Report> loadTemplate(const QString &path, TemplateError *error = nullptr);
+std::optional<Report> loadTemplate(const QString &path, TemplateError *error = nullptr, TemplatePlaces *places = nullptr);
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "platform/report/TemplateLoader.h"
 
 #include "platform/db/Table.h"
+#include "platform/report/TemplateNames.h"
 #include "platform/report/TemplateTables.h"
 
 #include <QFileInfo>
@@ -42,7 +43,8 @@ void TemplateLoader::setAfterPreview(std::function<void()> handler) { d->afterPr
 bool TemplateLoader::load(const QString &path, TemplateError *error)
 {
     setReport(Report());
-    std::optional<Report> loaded = loadTemplate(path, error);
+    TemplatePlaces places;
+    std::optional<Report> loaded = loadTemplate(path, error, &places);
     if (!loaded)
         return false;
     auto tables = std::make_unique<TemplateTables>();
@@ -53,6 +55,8 @@ bool TemplateLoader::load(const QString &path, TemplateError *error)
             *error = {problem, 0, 0};
         return false;
     }
+    if (!checkTemplateNames(*loaded, data, places, error))
+        return false;
     d->report = std::move(*loaded);
     d->data = data;
     d->tables = std::move(tables);

@@ -30,8 +30,9 @@ public:
     void setAfterPreview(std::function<void()> handler);
 
     // Reads the template file and opens its tables and query. Returns false, with the error's
-    // message and place, when the file cannot be read or a table cannot be opened; the previous
-    // report is then dropped. Runs the after-loaded handler on success.
+    // message and place, when the file cannot be read, a table cannot be opened or a band or
+    // element names a table, field or band that does not exist; the previous report is then
+    // dropped. Runs the after-loaded handler on success.
     bool load(const QString &path, TemplateError *error = nullptr);
 
     // A report built in code; its tables are added to data() by the caller.

@@ -1,6 +1,7 @@
 #include "platform/report/TemplateFile.h"
 
 #include "platform/report/Expression.h"
+#include "platform/report/TemplatePlaces.h"
 #include "platform/report/TemplateProperties.h"
 
 #include <QFile>
@@ -24,6 +25,8 @@ namespace {
 class Reader
 {
 public:
+    explicit Reader(TemplatePlaces *places) : m_places(places) {}
+
     std::optional<Report> read(const QString &text, TemplateError *error)
     {
         const QStringList lines = text.split(u'\n');
@@ -212,12 +215,24 @@ private:
             fail(column + 1 + qMax(0, problem.position), problem.message);
     }
 
+    // Bands and elements name tables, fields and other bands that exist only once the tables
+    // are open; their places are kept for that check.
+    void remember(Block block, const QString &key, int column)
+    {
+        if (!m_places || (block != Block::Band && block != Block::Element))
+            return;
+        const Band &band = m_report.bands.back();
+        const int element = block == Block::Element ? int(band.elements.size()) - 1 : -1;
+        m_places->add(int(m_report.bands.size()) - 1, element, key, {m_line, column + int(key.size()) + 3});
+    }
+
     void readProperty(int depth, const QString &key, const QString &value, int indent)
     {
         const int column = indent + 1;
         const Block block = depth == 1 ? m_outer : depth == 2 ? m_inner : Block::None;
         if (depth != m_depth || block == Block::None)
             return fail(column, QStringLiteral("Propiedad fuera de lugar: las de un bloque van antes de sus bloques internos"));
+        remember(block, key, column);
         switch (block) {
         case Block::Report: return apply(reportProperties(), m_report, key, value, column);
         case Block::Page: return apply(pageProperties(), m_report.page, key, value, column);
@@ -242,6 +257,7 @@ private:
         }
     }
 
+    TemplatePlaces *m_places;
     Report m_report;
     TemplateError m_error;
     Stage m_stage = Stage::Version;
@@ -255,12 +271,12 @@ private:
 
 } // namespace
 
-std::optional<Report> readTemplate(const QString &text, TemplateError *error)
+std::optional<Report> readTemplate(const QString &text, TemplateError *error, TemplatePlaces *places)
 {
-    return Reader().read(text, error);
+    return Reader(places).read(text, error);
 }
 
-std::optional<Report> loadTemplate(const QString &path, TemplateError *error)
+std::optional<Report> loadTemplate(const QString &path, TemplateError *error, TemplatePlaces *places)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -268,7 +284,7 @@ std::optional<Report> loadTemplate(const QString &path, TemplateError *error)
             *error = {QStringLiteral("Archivo de informe %1 no encontrado!").arg(QFileInfo(path).absoluteFilePath()), 0, 0};
         return std::nullopt;
     }
-    return readTemplate(QString::fromUtf8(file.readAll()), error);
+    return readTemplate(QString::fromUtf8(file.readAll()), error, places);
 }
 
 } // namespace report

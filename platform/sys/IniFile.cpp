@@ -1,8 +1,11 @@
 #include "platform/sys/IniFile.h"
 
+#include "platform/sys/Windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <vector>
 
 namespace sys {
@@ -35,6 +38,7 @@ bool same(const QString &a, const QString &b)
 struct IniFile::Private
 {
     QString fileName;
+    bool windows1252 = false; // read in the code page: written back in it while it can hold the text
     QString error;
     std::vector<Section> sections;
 
@@ -106,7 +110,15 @@ IniFile::IniFile(const QString &fileName) : d(std::make_unique<Private>())
     QFile f(fileName);
     QString text;
     if (f.open(QIODevice::ReadOnly)) {
-        text = QString::fromUtf8(f.readAll());
+        // Other programs of the office write the file in the Windows code page: bytes that are
+        // not UTF-8 are read in it, so "[Opciones_de_impresión]" is one section whoever wrote it.
+        const QByteArray bytes = f.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            text = fromWindows1252(bytes);
+            d->windows1252 = true;
+        }
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
     }
@@ -220,8 +232,10 @@ void IniFile::deleteKey(const QString &section, const QString &key)
 
 bool IniFile::save()
 {
+    const QString text = d->text();
+    const QByteArray bytes = d->windows1252 && fitsWindows1252(text) ? toWindows1252(text) : text.toUtf8();
     QSaveFile f(d->fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(d->text().toUtf8()) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit()) {
         d->error = QStringLiteral("No se pudo grabar el archivo \"%1\".").arg(QDir::toNativeSeparators(d->fileName));
         return false;
     }

@@ -11,7 +11,9 @@ namespace sys {
 // Sections and keys are found without regard to case (accented letters included) and keep the
 // spelling they were first written with; values are kept as text. The order of sections, keys,
 // comments and blank lines is kept, so a file read and saved again changes only the values
-// written. The file is UTF-8; a section name like "Opciones_de_impresión" is written as it stands.
+// written. The file is read as UTF-8 when it is valid UTF-8 and in Windows-1252 otherwise, and
+// written back as it was read (UTF-8 when the code page cannot hold a value); a section name like
+// "Opciones_de_impresión" is written as it stands.
 // Changes reach the disk only through save().
 class IniFile
 {

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -26,15 +27,25 @@ struct SingleInstance::Private
     int maximum = 0;
     std::unique_ptr<QLockFile> place; // held while this copy is counted in
     QLocalServer server;
+    QString error;
 
     QString lockPath(int i) const { return folder + QStringLiteral("/%1.%2.lock").arg(name).arg(i); }
     QString socketPath() const { return folder + QLatin1Char('/') + name + QStringLiteral(".sock"); }
 
-    static std::unique_ptr<QLockFile> tryPlace(const QString &path)
+    // The place at `path`, or nullptr when another copy holds it or it cannot be made; with
+    // `refused`, notes the system's reason when it cannot be made.
+    static std::unique_ptr<QLockFile> tryPlace(const QString &path, QString *refused = nullptr)
     {
         auto lock = std::make_unique<QLockFile>(path);
         lock->setStaleLockTime(0); // stale only when its owner is gone, however long the copy runs
-        return lock->tryLock(0) ? std::move(lock) : nullptr;
+        if (lock->tryLock(0))
+            return lock;
+        if (refused && lock->error() != QLockFile::LockFailedError) {
+            // QLockFile keeps the system's reason to itself: a plain open of the same file tells it.
+            QFile probe(path);
+            *refused = probe.open(QIODevice::ReadWrite) ? QStringLiteral("error desconocido") : probe.errorString();
+        }
+        return nullptr;
     }
 
     void askRunningCopyToRaise() const
@@ -82,9 +93,16 @@ QString SingleInstance::instanceName(const QString &programPath)
 bool SingleInstance::checkPreviousInstance(int maximum)
 {
     d->maximum = maximum;
+    d->error.clear();
     QDir().mkpath(d->folder);
-    for (int i = 0; i < maximum && !d->place; ++i)
-        d->place = Private::tryPlace(d->lockPath(i));
+    QString refused;
+    for (int i = 0; i < maximum && !d->place && refused.isEmpty(); ++i)
+        d->place = Private::tryPlace(d->lockPath(i), &refused);
+    if (!d->place && !refused.isEmpty()) {
+        d->error = QStringLiteral("No se pudo crear el bloqueo de instancia única en %1: %2")
+                       .arg(QDir::toNativeSeparators(d->folder), refused);
+        return true;
+    }
     if (!d->place) {
         d->askRunningCopyToRaise();
         return true;
@@ -94,6 +112,8 @@ bool SingleInstance::checkPreviousInstance(int maximum)
     d->server.listen(d->socketPath());
     return false;
 }
+
+QString SingleInstance::lastError() const { return d->error; }
 
 int SingleInstance::instanceCount() const
 {

@@ -25,8 +25,13 @@ public:
     ~SingleInstance() override;
 
     // True when the caller must end because `maximum` copies already run (the running copy has
-    // been asked to raise its window); false when the caller may go on, counted in.
+    // been asked to raise its window) or because no lock could be made (lastError() then says
+    // why); false when the caller may go on, counted in.
     bool checkPreviousInstance(int maximum = 1);
+
+    // Why the last check could not make its lock (with the system's reason); empty when it could
+    // or when the other copies simply held every place.
+    QString lastError() const;
 
     // How many copies of this program file are counted in now (this one included).
     int instanceCount() const;

@@ -10,7 +10,11 @@
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
 
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QScreen>
 
@@ -148,10 +152,18 @@ const QStringList &OrdenVentanas()
     return orden;
 }
 
+QString ProgramaDeLaInstancia()
+{
+    return CarpetaPrograma() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
 bool Arrancar(sys::SingleInstance &guardia)
 {
-    if (guardia.checkPreviousInstance(1))
+    if (guardia.checkPreviousInstance(1)) {
+        if (!guardia.lastError().isEmpty())
+            MensajeError(guardia.lastError());
         return false;
+    }
 
     auto *splash = new TSplashForm;
     splash->show();

@@ -172,8 +172,11 @@ void TFormMain::CrearBarraBotones()
             QAction *accion = NuevaAccion(item.titulo, item.id);
             accion->setToolTip(item.titulo);
             accion->setIcon(IconoComando(item.id));
-            if (item.id == ComandoMain::NuevaNota)
+            if (item.id == ComandoMain::NuevaNota) {
+                // The window holds the shortcut too, so Ctrl+N works with the tool bar hidden.
                 accion->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+                addAction(accion);
+            }
             ToolBar1->addAction(accion);
             boton = ToolBar1->widgetForAction(accion);
         }

@@ -37,6 +37,17 @@ QTreeWidgetItem *ItemCheque(QTreeWidget *lista, const QDate &fecha, const QStrin
     return item;
 }
 
+// The date and the amount take what their texts need in the font in use (at least 75 pixels) and
+// the name or bank whatever width is left, never less than its texts need: every text reads whole.
+void AjustarColumnasCheques(QTreeWidget *lista)
+{
+    const int fecha = qMax(75, lista->sizeHintForColumn(0));
+    const int importe = qMax(75, lista->sizeHintForColumn(2));
+    lista->setColumnWidth(0, fecha);
+    lista->setColumnWidth(2, importe);
+    lista->setColumnWidth(1, qMax({80, lista->sizeHintForColumn(1), lista->viewport()->width() - fecha - importe}));
+}
+
 // The counter of a panel and its day label: hidden and empty without cheques, else the day of
 // the first one told relative to today.
 void MostrarCantidad(QLabel *cantidad, QLabel *dia, qsizetype filas, const QDate &primera)
@@ -87,13 +98,10 @@ void TFormMain::ConectarPaneles()
     ListViewDiferidos->installEventFilter(this);
 }
 
-// A cheque list gives its second column (name or bank) whatever width the other two leave.
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && (watched == ListViewCheques || watched == ListViewDiferidos)) {
-        auto *lista = static_cast<QTreeWidget *>(watched);
-        lista->setColumnWidth(1, qMax(0, lista->width() - 151));
-    }
+    if (event->type() == QEvent::Resize && (watched == ListViewCheques || watched == ListViewDiferidos))
+        AjustarColumnasCheques(static_cast<QTreeWidget *>(watched));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -119,6 +127,7 @@ void TFormMain::ActualizarCheques(const QDate &fecha)
         item->setData(0, kDatos, QVariant::fromValue(cheque));
         PonerTip(item, TipCheque(cheque, sys::Clock::today()));
     }
+    AjustarColumnasCheques(ListViewCheques);
 
     const QList<TMyChequeDData> diferidos = ChequesDiferidosImpagos(DM1->Database1);
     MostrarCantidad(LabelQtyDiferidos, LabelDayDiferidos, diferidos.size(), diferidos.value(0).FechaCheque);
@@ -128,6 +137,7 @@ void TFormMain::ActualizarCheques(const QDate &fecha)
         item->setData(0, kDatos, QVariant::fromValue(cheque));
         PonerTip(item, TipDiferido(cheque));
     }
+    AjustarColumnasCheques(ListViewDiferidos);
 }
 
 void TFormMain::Calendar1DblClick()

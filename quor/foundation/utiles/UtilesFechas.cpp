@@ -88,6 +88,9 @@ QString FechaAAAAMMDD(const QDate &fecha)
 
 QString DiasRelativoTexto(const QDate &fecha)
 {
+    // A cheque without a date is no cheque of today: it goes with the oldest.
+    if (!fecha.isValid())
+        return QStringLiteral("Antiguos");
     const qint64 d = sys::Clock::today().daysTo(fecha);
     if (d < -60) return QStringLiteral("Antiguos");
     if (d <= -33) return QStringLiteral("Hace dos meses");

@@ -8,12 +8,16 @@
 
 namespace {
 
-// Reads a number written with "." for decimals (C locale, no thousands separators).
+// The largest amount whose ten-thousandths fit the 64-bit sums of the money arithmetic.
+constexpr double kImporteMaximo = 922337203685477.0;
+
+// Reads a number written with "." for decimals (C locale, no thousands separators). An amount
+// too large for the money arithmetic is as unreadable as any other.
 double leerNumero(const QString &limpio, const QString &original)
 {
     bool ok = false;
     const double valor = limpio.toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
+    if (!ok || !std::isfinite(valor) || std::fabs(valor) > kImporteMaximo)
         throw ErrorConversion::ImporteInvalido(original);
     return valor;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/sys/Clock.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -14,9 +15,17 @@ struct MesYAnio {
     QString anio; // the text after the first blank
 };
 
-// "Marzo 2024" split at its first blank, the month name matched exactly.
-std::optional<MesYAnio> leerMesAnio(const QString &periodo)
+// A year is written in four digits: "24" or "02024" is no year.
+bool esAnio(const QString &texto)
 {
+    return texto.size() == 4 && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "Marzo 2024" split at its first blank, the month name matched exactly; blanks around the text
+// are no part of it.
+std::optional<MesYAnio> leerMesAnio(const QString &texto)
+{
+    const QString periodo = texto.trimmed();
     const int blanco = periodo.indexOf(QLatin1Char(' '));
     if (blanco < 0)
         return std::nullopt;
@@ -43,12 +52,15 @@ struct Agrupacion {
 // which also holds "trim", reads as a four-month period.
 constexpr Agrupacion Agrupaciones[] = {{"bim", 2, 6}, {"trim", 3, 4}, {"cuat", 4, 4}};
 
-std::optional<RangoPeriodo> leerPeriodo(const QString &descripcion)
+std::optional<RangoPeriodo> leerPeriodo(const QString &texto)
 {
+    const QString descripcion = texto.trimmed();
     RangoPeriodo rango;
-    bool anioLeido = false;
-    const int anio = descripcion.right(4).toInt(&anioLeido);
-    rango.anio = anioLeido && anio >= 1 ? anio : sys::Clock::today().year();
+    // The year is the last four characters when they are digits and no digit comes before them.
+    const QString ultima = descripcion.right(4);
+    const bool leido = esAnio(ultima) && (descripcion.size() == 4 || !descripcion[descripcion.size() - 5].isDigit());
+    const int anio = leido ? ultima.toInt() : 0;
+    rango.anio = anio >= 1 ? anio : sys::Clock::today().year();
 
     const int blanco = descripcion.indexOf(QLatin1Char(' '));
     const QString primeraPalabra = blanco < 0 ? QString() : descripcion.left(blanco).toUpper();
@@ -89,9 +101,8 @@ QString CorrerPeriodo(const QString &periodo, int pasos)
     const int mes = leido->mes + pasos;
     if (mes >= 1 && mes <= 12)
         return NombresMeses[mes - 1] + QLatin1Char(' ') + leido->anio;
-    bool ok = false;
-    const int anio = leido->anio.toInt(&ok);
-    if (!ok || anio == 0)
+    const int anio = esAnio(leido->anio) ? leido->anio.toInt() : 0;
+    if (anio == 0)
         return {};
     return mes < 1 ? QStringLiteral("Diciembre ") + QString::number(anio - 1)
                    : QStringLiteral("Enero ") + QString::number(anio + 1);
@@ -100,13 +111,13 @@ QString CorrerPeriodo(const QString &periodo, int pasos)
 QString PeriodoAAAAMM(const QString &periodo)
 {
     const std::optional<MesYAnio> leido = leerMesAnio(periodo);
-    return leido ? leido->anio + CompletarCeros(QString::number(leido->mes), 2) : QString();
+    return leido && esAnio(leido->anio) ? leido->anio + CompletarCeros(QString::number(leido->mes), 2) : QString();
 }
 
 QString PeriodoAAMM(const QString &periodo)
 {
     const std::optional<MesYAnio> leido = leerMesAnio(periodo);
-    return leido ? leido->anio.mid(2, 2) + CompletarCeros(QString::number(leido->mes), 2) : QString();
+    return leido && esAnio(leido->anio) ? leido->anio.mid(2, 2) + CompletarCeros(QString::number(leido->mes), 2) : QString();
 }
 
 QDate InicioPeriodo(const QString &descripcion)

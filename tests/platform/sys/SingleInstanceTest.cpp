@@ -61,6 +61,23 @@ TEST_F(SingleInstanceTest, ACopyFromAnotherPathRuns)
     EXPECT_FALSE(other.checkPreviousInstance(1));
 }
 
+TEST_F(SingleInstanceTest, ALockThatCannotBeMadeIsReportedWithTheSystemsReason)
+{
+    // A file where the locks' folder should be: no lock can be made in it, whoever runs the test.
+    const QString notAFolder = dir.filePath(QStringLiteral("archivo"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    sys::SingleInstance copy(kProgram, notAFolder);
+    EXPECT_TRUE(copy.checkPreviousInstance(1));
+    EXPECT_TRUE(copy.lastError().startsWith(QStringLiteral("No se pudo crear el bloqueo de instancia única en "))) << qPrintable(copy.lastError());
+    EXPECT_TRUE(copy.lastError().contains(QStringLiteral("directory"), Qt::CaseInsensitive)) << qPrintable(copy.lastError());
+
+    sys::SingleInstance fine(kProgram, dir.path());
+    EXPECT_FALSE(fine.checkPreviousInstance(1));
+    EXPECT_TRUE(fine.lastError().isEmpty());
+}
+
 TEST_F(SingleInstanceTest, EndingACopyCountsItOutAndTheNextStartRuns)
 {
     auto first = std::make_unique<sys::SingleInstance>(kProgram, dir.path());

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextEdit>
+#include <QStyle>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,33 @@ protected:
     CarpetaDePrueba carpeta;
     TDM1 &dm = carpeta.dm();
 };
+
+TEST_F(TFormMainPanelesTest, ChequeListsShowWholeDatesNamesAndAmounts)
+{
+    Insertar(dm, QStringLiteral("INSERT INTO Caja (REF, FECHA, CHEQUE, FECHA_CH, NOMBRE, NUMERO, BANCO, MONTO_IN, COBRADO) "
+                                "VALUES (1, ?, 1, ?, 'Consorcio Etcheverry, Lucía', '9', 'Nación', 123456.78, 0)"),
+             {kHoy, kHoy});
+    Insertar(dm, QStringLiteral("INSERT INTO Diferidos (NroOp, Fecha, Fecha_Ch, Numero, Banco, Importe, PAGADO) "
+                                "VALUES (1, ?, ?, '77', 'Banco de la Provincia de Buenos Aires', 987654.32, 0)"),
+             {kHoy, kHoy.addDays(30)});
+    TFormMain ventana;
+    ventana.show();
+    for (QTreeWidget *lista : {ventana.ListViewCheques, ventana.ListViewDiferidos}) {
+        ASSERT_EQ(lista->topLevelItemCount(), 1);
+        const QTreeWidgetItem *item = lista->topLevelItem(0);
+        // What the view draws in a cell: its width less the text margins and the item's icon.
+        const int margen = 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+        const QFontMetrics medidas(lista->font());
+        for (int c = 0; c < 3; ++c) {
+            const int icono = item->icon(c).isNull() ? 0 : lista->iconSize().width() + margen;
+            const int ancho = lista->columnWidth(c) - margen - icono;
+            EXPECT_EQ(medidas.elidedText(item->text(c), Qt::ElideRight, ancho), item->text(c))
+                << qPrintable(item->text(c)) << " in " << ancho << " pixels";
+        }
+    }
+    EXPECT_EQ(ventana.ListViewCheques->topLevelItem(0)->text(2), QStringLiteral("$ 123,456.78"));
+    EXPECT_EQ(ventana.ListViewDiferidos->topLevelItem(0)->text(2), QStringLiteral("$ 987,654.32"));
+}
 
 TEST_F(TFormMainPanelesTest, ChequeTipsTellTheCollectionDayAndTheSharedTablesKeepTheirState)
 {

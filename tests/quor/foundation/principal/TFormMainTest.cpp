@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,51 @@ TEST(TFormMainTest, HidingChequesEnCarteraSurvivesARestart)
     EXPECT_EQ(otra.PageControl1->currentIndex(), 1);
     EXPECT_TRUE(otra.LinkCheques->isEnabled());
     EXPECT_FALSE(otra.Splitter1->handle(1)->isVisible());
+}
+
+TEST(TFormMainTest, AQuorIniWrittenInTheWindowsCodePageKeepsItsValuesThroughAStartAndAClose)
+{
+    EntornoQuor entorno;
+    const QString archivo = entorno.carpeta() + QStringLiteral("Quor.ini");
+    // "ó" is the byte 0xF3 in Windows-1252, and no UTF-8 at all.
+    const QByteArray escrito = "[Aplicaci\xF3n]\r\nVersi\xF3n=0.9\r\n[Opciones_de_impresi\xF3n]\r\nTopMargin=25\r\n"
+                               "PaperSize=Oficio\r\nprorrateo_Footpage=7\r\n";
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(escrito);
+    }
+    {
+        TFormMain ventana;
+        ventana.show();
+        EXPECT_EQ(PlanillaTopMargin, QStringLiteral("25"));
+        EXPECT_EQ(PlanillaPaperSize, QStringLiteral("Oficio"));
+        EXPECT_EQ(ProrrateoFootpage, QStringLiteral("7"));
+        ventana.close();
+    }
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray leido = f.readAll();
+    EXPECT_EQ(leido.count("[Opciones_de_impresi\xF3n]"), 1) << leido.constData();
+    EXPECT_EQ(leido.count("[Aplicaci\xF3n]"), 1) << leido.constData();
+    EXPECT_EQ(leido.count("TopMargin="), 1);
+    EXPECT_TRUE(leido.contains("TopMargin=25\r\n"));
+    EXPECT_TRUE(leido.contains("PaperSize=Oficio\r\n"));
+    EXPECT_TRUE(leido.contains("prorrateo_Footpage=7\r\n"));
+}
+
+TEST(TFormMainTest, CtrlNOpensANoteWithTheToolBarHidden)
+{
+    EntornoQuor entorno;
+    TFormMain ventana;
+    ventana.show();
+    ventana.AccionMenu(ComandoMain::VerBarraBotones)->trigger();
+    ASSERT_FALSE(ventana.ToolBar1->isVisible());
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    const qsizetype antes = ventana.Notas.size();
+    QTest::keyClick(&ventana, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ventana.Notas.size(), antes + 1);
 }
 
 TEST(TFormMainTest, ShowingChequesAgainRestoresTheDeferredPanelsWidth)

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <QLabel>
 #include <QProgressBar>
@@ -39,6 +40,40 @@ TEST(ArranqueTest, TheMainWindowComesFirstAndTheAdministrationDialogLast)
     EXPECT_EQ(orden.last(), QStringLiteral("TFormAdmin"));
     EXPECT_EQ(orden.indexOf(QStringLiteral("TDM1")), orden.size() - 3);
     EXPECT_LT(orden.indexOf(QStringLiteral("TFormReemplazarDialog")), orden.indexOf(QStringLiteral("TFormConfigReport")));
+}
+
+TEST(ArranqueTest, CopiesOnTwoProgramFoldersRunBothAndASecondOnTheSameFolderEnds)
+{
+    QTemporaryDir locks, unaCarpeta, otraCarpeta;
+    const QByteArray anterior = qgetenv("QUOR_HOME");
+    const auto guardia = [&](const QTemporaryDir &programa) {
+        qputenv("QUOR_HOME", programa.path().toUtf8());
+        return std::make_unique<sys::SingleInstance>(ProgramaDeLaInstancia(), locks.path());
+    };
+    auto primera = guardia(unaCarpeta);
+    auto segunda = guardia(otraCarpeta);
+    auto tercera = guardia(unaCarpeta);
+    qputenv("QUOR_HOME", anterior);
+    EXPECT_FALSE(primera->checkPreviousInstance(1));
+    EXPECT_FALSE(segunda->checkPreviousInstance(1));
+    EXPECT_TRUE(tercera->checkPreviousInstance(1));
+    EXPECT_TRUE(tercera->lastError().isEmpty());
+}
+
+TEST(ArranqueTest, AGuardThatCannotMakeItsLockIsToldAndNothingStarts)
+{
+    QTemporaryDir dir;
+    const QString noEsCarpeta = dir.filePath(QStringLiteral("archivo"));
+    QFile archivo(noEsCarpeta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.close();
+    const ui::ScriptedAnswers respuestas;
+    sys::SingleInstance guardia(ProgramaDeLaInstancia(), noEsCarpeta);
+    EXPECT_FALSE(Arrancar(guardia));
+    EXPECT_FALSE(FormMain);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.messages()[0].text.startsWith(QStringLiteral("No se pudo crear el bloqueo de instancia única")))
+        << qPrintable(respuestas.messages()[0].text);
 }
 
 TEST(ArranqueTest, AFirstStartCreatesTheDataFolderOpensItAndASecondCopyCreatesNothing)

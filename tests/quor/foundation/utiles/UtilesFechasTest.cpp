@@ -57,4 +57,6 @@ TEST(UtilesFechas, RelativeDayTextsAroundToday)
         {60, "En dos meses o más"}, {400, "En dos meses o más"}};
     for (const auto &caso : casos)
         EXPECT_EQ(DiasRelativoTexto(hoy.addDays(caso.dias)), QString::fromUtf8(caso.texto)) << caso.dias;
+    // A cheque without a date goes with the oldest, not with today's.
+    EXPECT_EQ(DiasRelativoTexto(QDate()), QStringLiteral("Antiguos"));
 }

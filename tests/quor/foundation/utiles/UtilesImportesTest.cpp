@@ -19,6 +19,16 @@ TEST(UtilesImportes, TextoAImporteCleansAndReads)
     EXPECT_THROW(TextoAImporte("inf"), ErrorConversion);
 }
 
+TEST(UtilesImportes, AnAmountOutOfRangeIsAsUnreadableAsAnyOther)
+{
+    for (const char *texto : {"1e300", "-1e300", "99999999999999999999", "1e19"}) {
+        EXPECT_THROW(TextoAImporte(texto), ErrorConversion) << texto;
+        EXPECT_THROW(FormatearImporte(QString::fromLatin1(texto)), ErrorConversion) << texto;
+        EXPECT_THROW(TextoComaAImporte(texto), ErrorConversion) << texto;
+    }
+    EXPECT_EQ(FormatearImporte("900,000,000,000.5"), "900,000,000,000.50");
+}
+
 TEST(UtilesImportes, FormatearImporteWritesTwoDecimalsWithThousands)
 {
     const struct {

@@ -34,6 +34,11 @@ TEST(UtilesPeriodos, FirstAndLastDayOfEachKindOfPeriod)
         {"4to cuatrimestre 2024", QDate(2025, 7, 1), QDate(2025, 7, 31)},
         {"4 cuat 2024", QDate(2025, 7, 1), QDate(2025, 7, 31)},
         {"", QDate(2025, 7, 1), QDate(2025, 7, 31)},
+        // Blanks around a period are no part of it; a year is four digits or none.
+        {"Marzo 2024 ", QDate(2024, 3, 1), QDate(2024, 3, 31)},
+        {" 2 bim 2024  ", QDate(2024, 3, 1), QDate(2024, 4, 30)},
+        {"Marzo 24", QDate(2025, 3, 1), QDate(2025, 3, 31)},
+        {"Marzo 12024", QDate(2025, 3, 1), QDate(2025, 3, 31)},
     };
     for (const auto &caso : casos) {
         EXPECT_EQ(InicioPeriodo(QString::fromUtf8(caso.descripcion)), caso.inicio) << caso.descripcion;
@@ -52,7 +57,9 @@ TEST(UtilesPeriodos, CorrerPeriodoMovesAMonthAcrossYears)
         {"Marzo 2024", 1, "Abril 2024"},      {"Marzo 2024", -1, "Febrero 2024"},
         {"enero 2024", 1, ""},                {"Enero", 1, ""},
         {"Enero xx", -1, ""},                 {"Diciembre 0", 1, ""},
-        {"Marzo xx", 1, "Abril xx"}};
+        {"Marzo xx", 1, "Abril xx"},
+        {"Diciembre 2024 ", 1, "Enero 2025"}, {" Enero 2024", -1, "Diciembre 2023"},
+        {"Diciembre 24", 1, ""},              {"Enero 02024", -1, ""}};
     for (const auto &caso : casos)
         EXPECT_EQ(CorrerPeriodo(caso.periodo, caso.pasos), caso.esperado) << caso.periodo;
 }
@@ -64,4 +71,8 @@ TEST(UtilesPeriodos, YearAndMonthCodes)
     EXPECT_EQ(PeriodoAAMM("Diciembre 1999"), "9912");
     EXPECT_EQ(PeriodoAAAAMM("Marzo2024"), "");
     EXPECT_EQ(PeriodoAAMM("MARZO 2024"), "");
+    EXPECT_EQ(PeriodoAAAAMM("Marzo 2024 "), "202403");
+    EXPECT_EQ(PeriodoAAMM(" Marzo 2024"), "2403");
+    EXPECT_EQ(PeriodoAAAAMM("Marzo 24"), "");
+    EXPECT_EQ(PeriodoAAMM("Marzo 24"), "");
 }
