@@ -105,6 +105,25 @@ TEST(ReportRunner, BreaksPagesAndRepeatsHeadersWithPageNumbers)
     EXPECT_EQ(texts(pages).filter(QStringLiteral("TOTAL GENERAL:")).size(), 1);
 }
 
+TEST(ReportRunner, AGroupHeaderNeverEndsAPageWithoutARow)
+{
+    // Page one holds the title, the header, the first group and its footer down to 55 mm; its
+    // bands may go down to 64 mm: the second group's header (7 mm) would fit, its first row not.
+    Report report = sample::balancesReport();
+    report.page.paper = PaperSize::Custom;
+    report.page.height = 80;
+    MemorySource rows = sample::balancesRows();
+    const std::vector<Page> pages = runSample(report, rows);
+    ASSERT_GE(pages.size(), 2u);
+    for (const Page &page : pages)
+        for (size_t i = 0; i < page.bands.size(); ++i)
+            if (page.bands[i].kind == BandKind::GroupHeader) {
+                ASSERT_LT(i + 1, page.bands.size()) << "page " << page.number;
+                EXPECT_EQ(page.bands[i + 1].kind, BandKind::Detail) << "page " << page.number;
+            }
+    EXPECT_EQ(pages[1].bands[1].items.front().element.text, QStringLiteral("Edificio 12"));
+}
+
 TEST(ReportRunner, HandlerVetoHidesBandAndMayFillElements)
 {
     Report report = sample::balancesReport();

@@ -117,11 +117,11 @@ TEST_F(TemplateLoaderTest, LoadsBindsByNameAndRunsTheHandlers)
     EXPECT_NE(loader.band(QStringLiteral("DETALLE")), nullptr);
 
     EXPECT_EQ(csvOf(loader), QString::fromUtf8("Código,Propietario,Unidad,Saldo\r\n"
-                                               "Edificio Torre Norte\r\n"
-                                               "7001,\"Peña, Martín\",1º A,\"1,234.50\"\r\n"
+                                               "Edificio Torre Norte,,,\r\n"
+                                               "7001,\"Peña, Martín\",1º A,1234.50\r\n"
                                                "7002,\"Gómez \"\"Tito\"\"\",1º B,-20.00\r\n"
                                                "7003,Lucía Ibáñez,PB,0.00\r\n"
-                                               "TOTAL GENERAL:,\"1,214.50\"\r\n"));
+                                               ",TOTAL GENERAL:,,1214.50\r\n"));
     EXPECT_TRUE(events.contains(QStringLiteral("PieEdificio")));
     EXPECT_FALSE(loader.report().findElement(QStringLiteral("Nombre"))->font.bold); // the last row's
     loader.previewClosed();
@@ -135,6 +135,53 @@ TEST_F(TemplateLoaderTest, LoadsBindsByNameAndRunsTheHandlers)
     EXPECT_FALSE(problem.isEmpty());
     EXPECT_FALSE(loader.setTableIndex(QStringLiteral("Ninguna"), QString(), &problem));
     EXPECT_EQ(problem, QStringLiteral("No se encontró la tabla \"Ninguna\"."));
+}
+
+TEST_F(TemplateLoaderTest, ANameThatFindsNothingIsRefusedAtItsLineAndColumn)
+{
+    // Each case misspells one name; the place expected is where that name stands in the file.
+    const struct {
+        std::function<void(Report &)> change;
+        QString written; // the text of the misspelt name in the file
+        QString message;
+    } cases[] = {
+        {[](Report &r) { r.findElement(QStringLiteral("Nombre"))->dataField = QStringLiteral("NOMBRES"); },
+         QStringLiteral("\"NOMBRES\""), QStringLiteral("La tabla \"Saldos\" no tiene el campo \"NOMBRES\"")},
+        {[](Report &r) { r.findBand(QStringLiteral("Detalle"))->dataSet = QStringLiteral("Saldoss"); },
+         QStringLiteral("\"Saldoss\""), QStringLiteral("No existe la tabla \"Saldoss\"")},
+        {[](Report &r) { r.findElement(QStringLiteral("TotalGeneral"))->text = QStringLiteral("SUM([SALDOS])"); },
+         QStringLiteral("[SALDOS]"), QStringLiteral("La tabla \"Saldos\" no tiene el campo \"SALDOS\"")},
+        {[](Report &r) { r.findBand(QStringLiteral("GrupoEdificio"))->expression = QStringLiteral("[Edificio.NOMBRES]"); },
+         QStringLiteral("[Edificio.NOMBRES]"), QStringLiteral("La tabla \"Edificio\" no tiene el campo \"NOMBRES\"")},
+        {[](Report &r) { r.findElement(QStringLiteral("Unidad"))->dataSet = QStringLiteral("Unidades"); },
+         QStringLiteral("\"Unidades\""), QStringLiteral("No existe la tabla \"Unidades\"")},
+        {[](Report &r) { r.findBand(QStringLiteral("PieEdificio"))->parent = QStringLiteral("GrupoEdificios"); },
+         QStringLiteral("\"GrupoEdificios\""), QStringLiteral("No existe la banda \"GrupoEdificios\"")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.written));
+        const QString path = saveSample(c.change);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        int line = 0, column = 0;
+        for (int i = 0; i < lines.size() && !line; ++i)
+            if (const qsizetype at = lines[i].indexOf(c.written); at >= 0) {
+                line = i + 1;
+                column = int(at) + 1;
+            }
+        ASSERT_GT(line, 0);
+        TemplateLoader loader(data.path());
+        bool loaded = false;
+        loader.setAfterLoaded([&] { loaded = true; });
+        TemplateError error;
+        EXPECT_FALSE(loader.load(path, &error));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(error.message, c.message);
+        EXPECT_EQ(error.line, line);
+        EXPECT_EQ(error.column, column);
+        EXPECT_EQ(error.text(), QStringLiteral("Error en archivo de informe! Línea %1, columna %2: %3").arg(line).arg(column).arg(c.message));
+    }
 }
 
 TEST_F(TemplateLoaderTest, ReadsTheTemplateQuery)
