@@ -30,8 +30,15 @@ public:
             }
     }
 
+    // The bands' tables come first: a misspelt table is told where it is written, not where a
+    // band above it first reads one of its fields.
     bool run(TemplateError *error)
     {
+        for (int b = 0; b < int(m_report.bands.size()) && m_error.message.isEmpty(); ++b) {
+            const Band &band = m_report.bands[size_t(b)];
+            if (!band.dataSet.isEmpty())
+                tableExists(b, -1, QStringLiteral("dataSet"), band.dataSet);
+        }
         for (int b = 0; b < int(m_report.bands.size()) && m_error.message.isEmpty(); ++b)
             checkBand(b);
         if (m_error.message.isEmpty())
@@ -92,8 +99,6 @@ private:
     void checkBand(int b)
     {
         const Band &band = m_report.bands[size_t(b)];
-        if (!band.dataSet.isEmpty() && !tableExists(b, -1, QStringLiteral("dataSet"), band.dataSet))
-            return;
         if (!band.parent.isEmpty() && !std::any_of(m_report.bands.begin(), m_report.bands.end(), [&](const Band &other) {
                 return other.name.compare(band.parent, Qt::CaseInsensitive) == 0;
             }))

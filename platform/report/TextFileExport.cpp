@@ -6,12 +6,17 @@
 
 namespace report {
 
-void TextFileExport::write(const QString &text)
+void TextFileExport::start()
 {
     if (!m_started) {
         m_started = true;
         write(header());
     }
+}
+
+void TextFileExport::write(const QString &text)
+{
+    start();
     if (failed())
         return;
     const QByteArray bytes = m_encoding == Encoding::Utf8 ? text.toUtf8() : sys::toWindows1252(text);
@@ -19,6 +24,10 @@ void TextFileExport::write(const QString &text)
         fail();
 }
 
-void TextFileExport::complete() { write(footer()); }
+void TextFileExport::complete()
+{
+    start();
+    write(footer());
+}
 
 } // namespace report

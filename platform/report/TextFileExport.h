@@ -14,7 +14,11 @@ public:
     TextFileExport(const QString &path, Encoding encoding) : ExportFilter(path), m_encoding(encoding) {}
 
 protected:
+    // Writes the header first when nothing was written yet.
     void write(const QString &text);
+    // Writes the header now when nothing was written yet: for a filter whose header must reach
+    // its own writer before a page's content does.
+    void start();
     // Written once before the first page and once after the last.
     virtual QString header() { return {}; }
     virtual QString footer() { return {}; }

@@ -44,10 +44,10 @@ QString XmlExport::take()
 
 QString XmlExport::header()
 {
-    m_xml.writeStartDocument();
+    // The writer names no encoding when it writes into text; the file is UTF-8, so say so.
     m_xml.writeStartElement(QStringLiteral("report"));
     m_xml.writeAttribute(QStringLiteral("title"), xmlText(m_title));
-    return take();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + take();
 }
 
 QString XmlExport::footer()
@@ -59,6 +59,7 @@ QString XmlExport::footer()
 
 void XmlExport::addPage(const Page &page)
 {
+    start();
     m_xml.writeStartElement(QStringLiteral("page"));
     m_xml.writeAttribute(QStringLiteral("number"), QString::number(page.number));
     for (const PlacedBand &band : page.bands) {

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDatos = Qt::UserRole;
@@ -41,11 +43,13 @@ QTreeWidgetItem *ItemCheque(QTreeWidget *lista, const QDate &fecha, const QStrin
 // the name or bank whatever width is left, never less than its texts need: every text reads whole.
 void AjustarColumnasCheques(QTreeWidget *lista)
 {
-    const int fecha = qMax(75, lista->sizeHintForColumn(0));
-    const int importe = qMax(75, lista->sizeHintForColumn(2));
+    // The tree view keeps its column hint protected; the item-view base offers the same one.
+    const QAbstractItemView *vista = lista;
+    const int fecha = qMax(75, vista->sizeHintForColumn(0));
+    const int importe = qMax(75, vista->sizeHintForColumn(2));
     lista->setColumnWidth(0, fecha);
     lista->setColumnWidth(2, importe);
-    lista->setColumnWidth(1, qMax({80, lista->sizeHintForColumn(1), lista->viewport()->width() - fecha - importe}));
+    lista->setColumnWidth(1, std::max({80, vista->sizeHintForColumn(1), lista->viewport()->width() - fecha - importe}));
 }
 
 // The counter of a panel and its day label: hidden and empty without cheques, else the day of

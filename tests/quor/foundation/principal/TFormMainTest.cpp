@@ -132,7 +132,7 @@ TEST(TFormMainTest, AQuorIniWrittenInTheWindowsCodePageKeepsItsValuesThroughASta
     const QByteArray leido = f.readAll();
     EXPECT_EQ(leido.count("[Opciones_de_impresi\xF3n]"), 1) << leido.constData();
     EXPECT_EQ(leido.count("[Aplicaci\xF3n]"), 1) << leido.constData();
-    EXPECT_EQ(leido.count("TopMargin="), 1);
+    EXPECT_EQ(leido.count("\nTopMargin="), 1) << leido.constData();
     EXPECT_TRUE(leido.contains("TopMargin=25\r\n"));
     EXPECT_TRUE(leido.contains("PaperSize=Oficio\r\n"));
     EXPECT_TRUE(leido.contains("prorrateo_Footpage=7\r\n"));
