@@ -36,22 +36,6 @@ QStringList texts(const std::vector<Page> &pages)
     return out;
 }
 
-QByteArray exported(ExportFormat format, const QString &suffix)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("salida.") + suffix);
-    Report report = sample::balancesReport();
-    MemorySource rows = sample::balancesRows();
-    ReportData data;
-    data.add(QStringLiteral("Saldos"), &rows);
-    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, report.title);
-    ReportRunner(report, data).run(*filter);
-    QString error;
-    EXPECT_TRUE(filter->finish(&error)) << qPrintable(error);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 } // namespace
 
@@ -197,12 +181,12 @@ TEST(ReportRunner, PdfHoldsTheReportText)
 
 TEST(ReportRunner, ExportsMatchGoldenFiles)
 {
-    sample::expectGolden(QStringLiteral("saldos.csv"), exported(ExportFormat::Csv, QStringLiteral("csv")));
-    sample::expectGolden(QStringLiteral("saldos.txt"), exported(ExportFormat::Text, QStringLiteral("txt")));
-    sample::expectGolden(QStringLiteral("saldos.html"), exported(ExportFormat::Html, QStringLiteral("html")));
-    sample::expectGolden(QStringLiteral("saldos.xls"), exported(ExportFormat::Spreadsheet, QStringLiteral("xls")));
-    sample::expectGolden(QStringLiteral("saldos.rtf"), exported(ExportFormat::Rtf, QStringLiteral("rtf")));
-    sample::expectGolden(QStringLiteral("saldos.xml"), exported(ExportFormat::Xml, QStringLiteral("xml")));
+    sample::expectGolden(QStringLiteral("saldos.csv"), sample::exportedBalances(ExportFormat::Csv));
+    sample::expectGolden(QStringLiteral("saldos.txt"), sample::exportedBalances(ExportFormat::Text));
+    sample::expectGolden(QStringLiteral("saldos.html"), sample::exportedBalances(ExportFormat::Html));
+    sample::expectGolden(QStringLiteral("saldos.xls"), sample::exportedBalances(ExportFormat::Spreadsheet));
+    sample::expectGolden(QStringLiteral("saldos.rtf"), sample::exportedBalances(ExportFormat::Rtf));
+    sample::expectGolden(QStringLiteral("saldos.xml"), sample::exportedBalances(ExportFormat::Xml));
 }
 
 TEST(ReportRunner, FailedOrAbandonedExportsLeaveNoHalfWrittenFile)

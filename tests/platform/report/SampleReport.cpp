@@ -1,8 +1,11 @@
 #include "SampleReport.h"
 
+#include "platform/report/ReportRunner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -112,6 +115,25 @@ void expectGolden(const QString &name, const QByteArray &actual)
     QFile in(path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << qPrintable(path);
     EXPECT_EQ(in.readAll(), actual) << qPrintable(name);
+}
+
+QByteArray exportedBalances(ExportFormat format, const std::function<void(Report &, MemorySource &)> &change)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("salida"));
+    Report report = balancesReport();
+    MemorySource rows = balancesRows();
+    if (change)
+        change(report, rows);
+    ReportData data;
+    data.add(QStringLiteral("Saldos"), &rows);
+    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, report.title);
+    ReportRunner(report, data).run(*filter);
+    QString error;
+    EXPECT_TRUE(filter->finish(&error)) << qPrintable(error);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
 }
 
 } // namespace sample

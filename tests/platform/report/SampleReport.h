@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/report/ExportFilter.h"
 #include "platform/report/MemorySource.h"
 #include "platform/report/Report.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // A built-in report made in code, as the program's own reports are: owners' balances grouped by
 // building, with group and grand totals and a page footer.
@@ -18,6 +22,10 @@ report::Element field(const QString &name, report::ElementKind kind, const QStri
                       double left, double width, const QString &mask = {});
 report::Band band(report::BandKind kind, const QString &name, double height,
                   std::vector<report::Element> elements);
+
+// The balances report, as `change` leaves it and its rows, exported in `format`: the file's bytes.
+QByteArray exportedBalances(report::ExportFormat format,
+                            const std::function<void(report::Report &, report::MemorySource &)> &change = {});
 
 // Runs a command; returns its standard output (empty on failure).
 QString run(const QString &program, const QStringList &arguments);

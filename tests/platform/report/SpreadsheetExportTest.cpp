@@ -61,24 +61,6 @@ std::vector<QStringList> readDelimited(const QString &text, QChar separator)
     return records;
 }
 
-QByteArray exportSample(ExportFormat format, const std::function<void(Report &, MemorySource &)> &change = {})
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("salida"));
-    Report report = sample::balancesReport();
-    MemorySource rows = sample::balancesRows();
-    if (change)
-        change(report, rows);
-    ReportData data;
-    data.add(QStringLiteral("Saldos"), &rows);
-    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, report.title);
-    ReportRunner(report, data).run(*filter);
-    QString error;
-    EXPECT_TRUE(filter->finish(&error)) << qPrintable(error);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 } // namespace
 
@@ -86,7 +68,7 @@ TEST(SpreadsheetExport, EveryCellStandsUnderItsHeaderAndAmountsAreNumbers)
 {
     for (const auto &[format, separator] : {std::pair{ExportFormat::Csv, QChar(u',')}, std::pair{ExportFormat::Spreadsheet, QChar(u'\t')}}) {
         SCOPED_TRACE(separator == u',' ? "CSV" : "XLS");
-        const std::vector<QStringList> rows = readDelimited(sys::fromWindows1252(exportSample(format)), separator);
+        const std::vector<QStringList> rows = readDelimited(sys::fromWindows1252(sample::exportedBalances(format)), separator);
         ASSERT_FALSE(rows.empty());
         const QStringList header{"Código", "Propietario", "Unidad", "Saldo"};
         EXPECT_EQ(rows[0], header);
@@ -121,7 +103,7 @@ TEST(SpreadsheetExport, EveryCellStandsUnderItsHeaderAndAmountsAreNumbers)
 TEST(SpreadsheetExport, AValueWithALineBreakIsQuotedAndReadsBackWhole)
 {
     for (const auto &[format, separator] : {std::pair{ExportFormat::Csv, QChar(u',')}, std::pair{ExportFormat::Spreadsheet, QChar(u'\t')}}) {
-        const QByteArray bytes = exportSample(format, [](Report &, MemorySource &rows) {
+        const QByteArray bytes = sample::exportedBalances(format, [](Report &, MemorySource &rows) {
             rows = MemorySource({QStringLiteral("EDIFICIO"), QStringLiteral("COD"), QStringLiteral("NOMBRE"), QStringLiteral("UNIDAD"), QStringLiteral("SALDO")},
                                 {{7, 7001, QStringLiteral("Línea uno\r\nLínea\tdos"), QStringLiteral("1º A"), 10.0}});
         });
@@ -139,7 +121,7 @@ TEST(SpreadsheetExport, AValueWithALineBreakIsQuotedAndReadsBackWhole)
 
 TEST(PlainTextExport, NeverRunsTwoColumnsTogether)
 {
-    const QByteArray text = exportSample(ExportFormat::Text, [](Report &report, MemorySource &rows) {
+    const QByteArray text = sample::exportedBalances(ExportFormat::Text, [](Report &report, MemorySource &rows) {
         // A code as wide as its column and a name that starts where the code ends.
         Band *detail = report.findBand(QStringLiteral("Detalle"));
         detail->elements[0].width = 22;
@@ -153,7 +135,7 @@ TEST(PlainTextExport, NeverRunsTwoColumnsTogether)
 
 TEST(XmlExport, AControlCharacterInAValueStillGivesAFileThatReads)
 {
-    const QByteArray xml = exportSample(ExportFormat::Xml, [](Report &report, MemorySource &rows) {
+    const QByteArray xml = sample::exportedBalances(ExportFormat::Xml, [](Report &report, MemorySource &rows) {
         report.title = QStringLiteral("Saldos \x01 <y> & \"más\"");
         rows = MemorySource({QStringLiteral("EDIFICIO"), QStringLiteral("COD"), QStringLiteral("NOMBRE"), QStringLiteral("UNIDAD"), QStringLiteral("SALDO")},
                             {{7, 7001, QStringLiteral("Peña\x02\x1F Martín <&>"), QStringLiteral("1º A"), 10.0}});
