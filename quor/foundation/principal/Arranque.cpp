@@ -1,6 +1,9 @@
 #include "quor/foundation/principal/Arranque.h"
 
 #include "platform/sys/SingleInstance.h"
+#include "quor/foundation/admin/TFormAbout.h"
+#include "quor/foundation/admin/TFormAdmin.h"
+#include "quor/foundation/origen/TFormParametros.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
@@ -55,6 +58,14 @@ QHash<QString, std::function<void()>> Creadores()
              DM1 = new TDM1(*FormMain, FormMain);
              DM1->DataModuleCreate();
          }},
+        dialogo(FormAbout, "TFormAbout"),
+        {QStringLiteral("TFormParametros"), [] {
+             Dialogo(FormParametros, QStringLiteral("TFormParametros"))();
+             QObject::connect(FormParametros, &TFormParametros::carpetaDeDatosCambiada, FormMain,
+                              &TFormMain::Calendar1DblClick);
+         }},
+        // Last of all: it reads the password state of the data folder the data module opened.
+        dialogo(FormAdmin, "TFormAdmin"),
         dialogo(FormReemplazarDialog, "TFormReemplazarDialog"),
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),

@@ -1,5 +1,6 @@
 #include "quor/foundation/principal/ComandosMain.h"
 
+#include "quor/foundation/admin/PuertaDeAcceso.h"
 #include "quor/foundation/principal/Comandos.h"
 
 using namespace ComandoMain;
@@ -197,4 +198,6 @@ void DeclararComandosMain()
     registro.declarar(NuevaNota, false);
     for (const ItemComando &item : MenuRecordatorios())
         registro.declarar(item.id, true);
+    for (const char *ventana : {"TFormContable", "TFormConsultaContable"})
+        registro.ponerPuerta(V(ventana), PuertaDeAcceso);
 }

@@ -56,5 +56,7 @@ const QList<ItemComando> &MenuCalendario();
 const QList<ItemComando> &AccesosPrincipal();
 const QList<ItemComando> &AccesosArchivos();
 
-// Declares every command of these tables in the registry with its data guard.
+// Declares every command of these tables in the registry with its data guard, and puts the
+// access-password gate before the accounting windows "&Ingresar movimientos" and
+// "Con&sulta contable".
 void DeclararComandosMain();
