@@ -5,6 +5,7 @@
 #include "quor/foundation/admin/EstadoDeSeguridad.h"
 #include "quor/foundation/admin/PuertaDeAcceso.h"
 #include "quor/foundation/admin/TFormCambiarPassword.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/ClavesRespondidas.h"
 

@@ -10,6 +10,7 @@
 #include "quor/foundation/origen/HistorialOrigen.h"
 #include "quor/foundation/origen/TFormHistorialDDD.h"
 #include "quor/foundation/utiles/Config.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/ClavesRespondidas.h"
 
