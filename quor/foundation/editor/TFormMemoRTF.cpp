@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/editor/ReglasEditor.h"
+#include "quor/foundation/editor/TAboutBoxNotas.h"
 #include "quor/foundation/editor/Rtf.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -298,7 +299,10 @@ void TFormMemoRTF::CrearAcciones()
     });
     connect(PrintSelection, &QAction::triggered, this, &TFormMemoRTF::ImprimirSeleccion);
     connect(HelpAbout, &QAction::triggered, this, [this] {
-        MensajeInformacion(QStringLiteral("Notas\rVersión 1.0"));
+        if (AboutBoxNotas)
+            AboutBoxNotas->exec();
+        else
+            TAboutBoxNotas(this).exec();
     });
     const auto caracter = [this](QAction *a, std::function<void(QTextCharFormat &, bool)> cambio) {
         connect(a, &QAction::triggered, this, [this, cambio](bool marcado) {

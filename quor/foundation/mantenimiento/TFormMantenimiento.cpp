@@ -4,6 +4,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/mantenimiento/OperacionesDeTablas.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -60,12 +61,8 @@ TFormMantenimiento::TFormMantenimiento(QWidget *parent) : ui::FormBase(ColoresDi
     setObjectName(QStringLiteral("FormMantenimiento"));
     setWindowTitle(QStringLiteral("Mantenimiento y utilidades"));
     auto *layout = new QVBoxLayout(this);
-    PanelTitulo = new QWidget;
-    PanelTitulo->setAutoFillBackground(true);
-    auto *titulo = new QHBoxLayout(PanelTitulo);
-    titulo->addWidget(new QLabel(QStringLiteral("Reparación y exportación de archivos")));
+    PanelTitulo = PanelDeTitulo(this, QStringLiteral("Reparación y exportación de archivos"));
     layout->addWidget(PanelTitulo);
-    setTitlePanel(PanelTitulo);
 
     layout->addWidget(new QLabel(QStringLiteral("Archivos de datos:")));
     auto *cuerpo = new QHBoxLayout;

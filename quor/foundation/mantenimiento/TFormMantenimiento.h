@@ -18,7 +18,7 @@ class TFormMantenimiento : public ui::FormBase
 public:
     explicit TFormMantenimiento(QWidget *parent = nullptr);
 
-    QWidget *PanelTitulo;
+    QLabel *PanelTitulo;
     QListWidget *CheckListBox1; // "Archivos de datos:", one checkable item per table file
     QCheckBox *CheckBox1;       // "Seleccionar todos"
     QPushButton *SpeedButton1;  // "Reparar"

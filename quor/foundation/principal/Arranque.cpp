@@ -4,6 +4,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/foundation/editor/TAboutBoxNotas.h"
 #include "quor/foundation/editor/TFormMemoRTF.h"
 #include "quor/foundation/mantenimiento/TFormMantenimiento.h"
 #include "quor/foundation/principal/MostrarTemas.h"
@@ -69,6 +70,7 @@ QHash<QString, std::function<void()>> Creadores()
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),
         dialogo(FormOpcionesAgenda, "TFormOpcionesAgenda"),
+        dialogo(AboutBoxNotas, "TAboutBoxNotas"),
         {QStringLiteral("TFormMemoRTF"), [] {
              Dialogo(FormMemoRTF, QStringLiteral("TFormMemoRTF"))();
              FormMemoRTF->DocumentoInicial = QApplication::arguments().value(1);

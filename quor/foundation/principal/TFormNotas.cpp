@@ -1,5 +1,6 @@
 #include "quor/foundation/principal/TFormNotas.h"
 
+#include "quor/foundation/editor/Rtf.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QEnterEvent>
@@ -193,12 +194,14 @@ bool TFormNotas::TieneTexto() const
 
 QString TFormNotas::Texto() const
 {
-    return RichEdit1->toHtml();
+    return EscribirRtf(*RichEdit1->document());
 }
 
+// A stored text that is no RTF (or RTF the reader cannot follow) still shows, as it is.
 void TFormNotas::setTexto(const QString &texto)
 {
-    RichEdit1->setText(texto);
+    if (!LeerRtf(texto, *RichEdit1->document()))
+        RichEdit1->setText(texto);
 }
 
 void TFormNotas::setColor(int esquema)

@@ -30,7 +30,7 @@ public:
     void AgregarLinea(const QString &texto);
     // True when the editor holds at least one line.
     bool TieneTexto() const;
-    // The formatted text, as the notes table keeps it.
+    // The formatted text as RTF, as the notes table keeps it.
     QString Texto() const;
     void setTexto(const QString &texto);
 

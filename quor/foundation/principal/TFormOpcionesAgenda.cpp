@@ -1,5 +1,6 @@
 #include "quor/foundation/principal/TFormOpcionesAgenda.h"
 
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QComboBox>
@@ -33,11 +34,8 @@ TFormOpcionesAgenda::TFormOpcionesAgenda(QWidget *parent) : ui::FormBase(Colores
     setObjectName(QStringLiteral("FormOpcionesAgenda"));
     setWindowTitle(QStringLiteral("Agenda"));
     auto *layout = new QVBoxLayout(this);
-    PanelTitulo = new QWidget;
-    PanelTitulo->setAutoFillBackground(true);
-    (new QVBoxLayout(PanelTitulo))->addWidget(new QLabel(QStringLiteral("Opciones")));
+    PanelTitulo = PanelDeTitulo(this, QStringLiteral("Opciones"));
     layout->addWidget(PanelTitulo);
-    setTitlePanel(PanelTitulo);
 
     CBBorrar = Lista({QStringLiteral("Al día siguiente"), QStringLiteral("A los tres días"),
                       QStringLiteral("A la semana siguiente"), QStringLiteral("Al mes siguiente"),

@@ -3,6 +3,7 @@
 #include "platform/ui/FormBase.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // "Agenda" / "Opciones": when one-time reminders are purged ("Borrar las anotaciones") and at
@@ -14,7 +15,7 @@ class TFormOpcionesAgenda : public ui::FormBase
 public:
     explicit TFormOpcionesAgenda(QWidget *parent = nullptr);
 
-    QWidget *PanelTitulo;
+    QLabel *PanelTitulo;
     QComboBox *CBBorrar;  // the purge delays, position = AgendaBorrar
     QComboBox *CBMomento; // position = AgendaMomento
     QPushButton *BtnAceptar;

@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QHeaderView>
@@ -18,11 +19,8 @@ TFormRecordatorios::TFormRecordatorios(QWidget *parent) : ui::FormBase(ColoresDi
     setObjectName(QStringLiteral("FormRecordatorios"));
     setWindowTitle(QStringLiteral("Recordatorios"));
     auto *layout = new QVBoxLayout(this);
-    PanelTitulo = new QWidget;
-    PanelTitulo->setAutoFillBackground(true);
-    (new QVBoxLayout(PanelTitulo))->addWidget(new QLabel(QStringLiteral("Listado de recordatorios")));
+    PanelTitulo = PanelDeTitulo(this, QStringLiteral("Listado de recordatorios"));
     layout->addWidget(PanelTitulo);
-    setTitlePanel(PanelTitulo);
 
     DBGrid1 = new QTreeWidget;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

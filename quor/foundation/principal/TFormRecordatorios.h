@@ -14,7 +14,7 @@ class TFormRecordatorios : public ui::FormBase
 public:
     explicit TFormRecordatorios(QWidget *parent = nullptr);
 
-    QWidget *PanelTitulo;
+    QLabel *PanelTitulo;
     QTreeWidget *DBGrid1;      // Codigo, Fecha, Hora, Titulo
     QLabel *PanelSinRegistros; // "No hay registros para mostrar"
     QPushButton *BtnCerrar;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
@@ -97,10 +98,8 @@ TFormTemas::TFormTemas(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
     setObjectName(QStringLiteral("FormTemas"));
     setWindowTitle(QStringLiteral("Temas de Quor"));
     auto *layout = new QVBoxLayout(this);
-    PanelTitulo = new QWidget;
-    (new QVBoxLayout(PanelTitulo))->addWidget(new QLabel(QStringLiteral("Temas de Quor")));
+    PanelTitulo = PanelDeTitulo(this, QStringLiteral("Temas de Quor"));
     layout->addWidget(PanelTitulo);
-    setTitlePanel(PanelTitulo);
 
     auto *paleta = new QWidget;
     paleta->setFixedSize(5 * kPaso + kMarco, 3 * kPaso + kMarco);

@@ -24,7 +24,7 @@ public:
     // The main window's title strip, on which the chosen colour is previewed.
     QWidget *BarraTitulo = nullptr;
 
-    QWidget *PanelTitulo;
+    QLabel *PanelTitulo;
     std::array<QFrame *, 15> Chips; // by tag; 14 is the custom chip "Personalizado"
     QFrame *ShapeSelect;            // its tag: the selected chip's tag
     QFrame *ShapeOver;

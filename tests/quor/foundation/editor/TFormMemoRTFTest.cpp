@@ -8,6 +8,8 @@
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -127,6 +129,19 @@ TEST_F(TFormMemoRTFTest, FindLooksAfterTheCaretAndIndentButtonsStepByEight)
     editor.IndentLess->trigger();
     f = editor.RichEdit1->textCursor().blockFormat();
     EXPECT_DOUBLE_EQ(f.leftMargin() + f.textIndent(), 16);
+}
+
+TEST_F(TFormMemoRTFTest, TheAboutBoxNamesTheEditor)
+{
+    QString titulo;
+    QTimer::singleShot(0, &editor, [&] {
+        QWidget *activo = QApplication::activeModalWidget();
+        ASSERT_TRUE(activo);
+        titulo = activo->windowTitle();
+        static_cast<QDialog *>(activo)->accept();
+    });
+    editor.HelpAbout->trigger();
+    EXPECT_EQ(titulo, QStringLiteral("Acerca de Notas..."));
 }
 
 TEST(TFormMemoRTFCaller, LugarYFechaReadsTheAdministratorAndACallersTextIsKept)

@@ -66,6 +66,22 @@ TEST(TFormMantenimiento, WithNothingTickedRepairReopensTheTablesAndExportWritesN
     EXPECT_EQ(respuestas.messages().size(), 1);
 }
 
+TEST(TFormMantenimiento, QuorWebLeadsToTheWebExportOnceItExists)
+{
+    CarpetaDePrueba carpeta;
+    TFormMantenimiento ventana;
+    int abierta = 0;
+    ventana.QuorWebDisponible = [] { return true; };
+    ventana.AbrirQuorWeb = [&] { ++abierta; };
+    ventana.show();
+    ASSERT_TRUE(ventana.SpeedButton4->isEnabled());
+    ventana.SpeedButton4->click();
+    EXPECT_EQ(abierta, 1);
+    ventana.CheckBox1->click();
+    for (int i = 0; i < ventana.CheckListBox1->count(); ++i)
+        EXPECT_EQ(ventana.CheckListBox1->item(i)->checkState(), Qt::Checked);
+}
+
 TEST(TFormMantenimiento, AFailedReindexIsCountedAndTheTablesOpenAgain)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
