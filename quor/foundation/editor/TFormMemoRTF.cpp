@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -111,7 +112,17 @@ TFormMemoRTF::TFormMemoRTF(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     for (QLabel *m : {FirstInd, LeftInd, RightInd})
         m->installEventFilter(this);
     layout->addWidget(Ruler);
-    layout->addWidget(RichEdit1, 1);
+    // The page: the editor in white between two side panels that share what the window has
+    // beyond 748 pixels.
+    auto *pagina = new QHBoxLayout;
+    pagina->setSpacing(0);
+    PanelIzquierdo = new QWidget;
+    PanelDerecho = new QWidget;
+    pagina->addWidget(PanelIzquierdo);
+    pagina->addWidget(RichEdit1, 1);
+    pagina->addWidget(PanelDerecho);
+    layout->addLayout(pagina, 1);
+    PonerFondo(Qt::white);
     auto *barra = new QStatusBar;
     StatusLinea = new QLabel;
     StatusModificado = new QLabel;
@@ -259,11 +270,8 @@ void TFormMemoRTF::CrearAcciones()
     });
     connect(FormatBackground, &QAction::triggered, this, [this] {
         const QColor c = QColorDialog::getColor(RichEdit1->palette().color(QPalette::Base), this);
-        if (!c.isValid())
-            return;
-        QPalette p = RichEdit1->palette();
-        p.setColor(QPalette::Base, c);
-        RichEdit1->setPalette(p);
+        if (c.isValid())
+            PonerFondo(c);
     });
     connect(FormatHighlight, &QAction::triggered, this, [this] {
         const QColor c = QColorDialog::getColor(Qt::yellow, this);
@@ -372,6 +380,28 @@ void TFormMemoRTF::CrearBarra()
         if (const std::optional<int> tamanio = TamanioElegido(texto); tamanio && !sincronizando_)
             PonerTamanio(*tamanio);
     });
+}
+
+void TFormMemoRTF::PonerFondo(const QColor &color)
+{
+    QPalette p = RichEdit1->palette();
+    p.setColor(QPalette::Base, color);
+    RichEdit1->setPalette(p);
+    for (QWidget *lado : {PanelIzquierdo, PanelDerecho}) {
+        QPalette l = lado->palette();
+        l.setColor(QPalette::Window, color);
+        lado->setPalette(l);
+        lado->setAutoFillBackground(true);
+    }
+}
+
+void TFormMemoRTF::resizeEvent(QResizeEvent *event)
+{
+    ui::FormBase::resizeEvent(event);
+    const int lado = qMax(0, (width() - 748) / 2);
+    PanelIzquierdo->setFixedWidth(lado);
+    PanelDerecho->setFixedWidth(lado);
+    SincronizarControles();
 }
 
 void TFormMemoRTF::AplicarCaracter(const std::function<void(QTextCharFormat &)> &cambio)

@@ -22,6 +22,8 @@ public:
     explicit TFormMemoRTF(QWidget *parent = nullptr);
 
     QTextEdit *RichEdit1;
+    QWidget *PanelIzquierdo; // the page's sides
+    QWidget *PanelDerecho;
     QWidget *Ruler;
     QLabel *FirstInd;  // "Sangría"
     QLabel *LeftInd;   // "Margen izquierdo"
@@ -72,6 +74,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void CrearAcciones();
@@ -82,6 +85,8 @@ private:
     bool GuardarEn(const QString &archivo);
     void AplicarCaracter(const std::function<void(class QTextCharFormat &)> &cambio);
     void PonerTamanio(int puntos);
+    // The background of the editor and of the page around it.
+    void PonerFondo(const QColor &color);
     void ImprimirSeleccion();
     void Imprimir();
     void SoltarMarcador(QLabel *marcador);

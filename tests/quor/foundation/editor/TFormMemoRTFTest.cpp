@@ -131,6 +131,16 @@ TEST_F(TFormMemoRTFTest, FindLooksAfterTheCaretAndIndentButtonsStepByEight)
     EXPECT_DOUBLE_EQ(f.leftMargin() + f.textIndent(), 16);
 }
 
+TEST_F(TFormMemoRTFTest, ThePageKeepsItsWidthBetweenTheSidePanels)
+{
+    editor.resize(1048, 600);
+    editor.show();
+    EXPECT_EQ(editor.PanelIzquierdo->width(), 150);
+    EXPECT_EQ(editor.PanelDerecho->width(), 150);
+    editor.resize(700, 600);
+    EXPECT_EQ(editor.PanelIzquierdo->width(), 0);
+}
+
 TEST_F(TFormMemoRTFTest, TheAboutBoxNamesTheEditor)
 {
     QString titulo;
