@@ -22,6 +22,10 @@ bool EscribirEnCursorPropio(db::Table &tabla, const QString &filtro, const std::
         return false;
     }
     db::Transaction alcance(*tabla.database());
+    if (!alcance.isActive()) {
+        error = alcance.error();
+        return false;
+    }
     return TerminarEscritura(escribir(propio.tabla()), propio.tabla(), alcance, error);
 }
 

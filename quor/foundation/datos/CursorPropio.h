@@ -27,8 +27,8 @@ private:
 
 // Runs `escribir` on a cursor of its own over the rows of `tabla`'s table that `filtro` selects
 // (standing on the first), as one transaction: true when everything was written and committed;
-// false with `error` filled, and nothing written, when `escribir` fails (with the cursor's
-// error) or the commit does.
+// false with `error` filled, and nothing written, when the transaction cannot begin (`escribir`
+// is then not run), when `escribir` fails (with the cursor's error) or when the commit does.
 bool EscribirEnCursorPropio(db::Table &tabla, const QString &filtro, const std::function<bool(db::Table &)> &escribir,
                             db::Error &error);
 

@@ -7,8 +7,15 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/foundation/editor/TAboutBoxNotas.h"
+#include "quor/foundation/editor/TFormMemoRTF.h"
+#include "quor/foundation/mantenimiento/TFormMantenimiento.h"
+#include "quor/foundation/principal/MostrarTemas.h"
 #include "quor/foundation/principal/TFormNotify.h"
+#include "quor/foundation/principal/TFormOpcionesAgenda.h"
+#include "quor/foundation/principal/TFormRecordatorios.h"
 #include "quor/foundation/principal/TSplashForm.h"
+#include "quor/foundation/temas/TFormTemas.h"
 #include "quor/foundation/utiles/TFormBorrarMensaje.h"
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
@@ -48,6 +55,10 @@ QHash<QString, std::function<void()>> Creadores()
     };
     return {
         {QStringLiteral("TFormMain"), [] { FormMain = new TFormMain; }},
+        {QStringLiteral("TFormTemas"), [] {
+             Dialogo(FormTemas, QStringLiteral("TFormTemas"))();
+             Comandos::instancia().registrar(QStringLiteral("TFormTemas"), [] { MostrarTemas(*FormMain, *FormTemas); });
+         }},
         {QStringLiteral("TFormNotify"), [] {
              FormNotify = new TFormNotify(FormMain);
              FormMain->EditarRecordatorio = [](DatosRecordatorio &datos) { return FormNotify->Editar(datos); };
@@ -69,6 +80,20 @@ QHash<QString, std::function<void()>> Creadores()
         dialogo(FormReemplazarDialog, "TFormReemplazarDialog"),
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),
+        dialogo(FormOpcionesAgenda, "TFormOpcionesAgenda"),
+        dialogo(AboutBoxNotas, "TAboutBoxNotas"),
+        {QStringLiteral("TFormMemoRTF"), [] {
+             Dialogo(FormMemoRTF, QStringLiteral("TFormMemoRTF"))();
+             FormMemoRTF->DocumentoInicial = QApplication::arguments().value(1);
+         }},
+        dialogo(FormRecordatorios, "TFormRecordatorios"),
+        {QStringLiteral("TFormMantenimiento"), [] {
+             Dialogo(FormMantenimiento, QStringLiteral("TFormMantenimiento"))();
+             FormMantenimiento->QuorWebDisponible = [] {
+                 return Comandos::instancia().disponible(QStringLiteral("TFormQuorWebExport"));
+             };
+             FormMantenimiento->AbrirQuorWeb = [] { Comandos::instancia().ejecutar(QStringLiteral("TFormQuorWebExport")); };
+         }},
     };
 }
 

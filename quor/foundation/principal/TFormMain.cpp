@@ -104,8 +104,8 @@ TFormMain::~TFormMain()
     disconnect(&Comandos::instancia(), nullptr, this, nullptr);
     if (DM1)
         disconnect(DM1->Admin, nullptr, this, nullptr);
-    // The notes go while the list that follows them still exists.
-    qDeleteAll(std::exchange(Notas, {}));
+    // The notes, closed ones included, go while the list that follows them still exists.
+    qDeleteAll(findChildren<TFormNotas *>(Qt::FindDirectChildrenOnly));
     for (const QString &id : {ComandoMain::Salir, ComandoMain::VerBarraBotones, ComandoMain::VerBarraEstado,
                               ComandoMain::VerPanelBotones, ComandoMain::VerCalendario,
                               ComandoMain::VerRecordatorios, ComandoMain::VerChequesCartera,

@@ -139,6 +139,10 @@ TFormNotas *TFormMain::NuevaNotaPropia()
     Notas << nota;
     nota->setWindowTitle(QStringLiteral("Nota #") + QString::number(Notas.size()));
     connect(nota, &QObject::destroyed, this, [this, nota] { Notas.removeOne(nota); });
+    // A closed note leaves the list, so its text is not stored at closing; the window stays
+    // (hidden) until the main window goes.
+    connect(nota, &TFormNotas::cerrada, this, [this, nota] { Notas.removeOne(nota); });
+    connect(nota, &TFormNotas::nuevaNotaPedida, this, &TFormMain::NuevaNota);
     return nota;
 }
 
@@ -197,7 +201,6 @@ void TFormMain::GuardarNotasAbiertas()
         if (!GuardarNotas(*DM1->Notitas, notas, NombrePC(), NombreUsuario(), sys::Clock::now(), error))
             MensajeError(error.message);
     }
-    const QList<TFormNotas *> ventanas = Notas;
     Notas.clear();
-    qDeleteAll(ventanas);
+    qDeleteAll(findChildren<TFormNotas *>(Qt::FindDirectChildrenOnly));
 }

@@ -1,5 +1,6 @@
 #include "quor/foundation/utiles/TFormConfigReport.h"
 
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QCheckBox>
@@ -78,16 +79,7 @@ TFormConfigReport::TFormConfigReport(QWidget *parent) : ui::FormBase(ColoresDial
     setWindowTitle(QStringLiteral("Configurar"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *titulo = new QLabel(QStringLiteral("Opciones de Impresión"), this);
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    titulo->setAutoFillBackground(true);
-    titulo->setMargin(8);
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    titulo->setFont(f);
-    setTitlePanel(titulo);
-    layout->addWidget(titulo);
+    layout->addWidget(PanelDeTitulo(this, QStringLiteral("Opciones de Impresión")));
 
     auto *pestanias = new QTabWidget(this);
     QFormLayout *formGastos = PestaniaMargenes(pestanias, QStringLiteral("Planilla de gastos"),

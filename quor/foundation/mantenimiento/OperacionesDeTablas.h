@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/Error.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace db { class Database; class Table; }
+class TDM1;
+
+// The data module's operations on whole tables, named by their file ("Edificio.DB").
+
+// The data folder's connection of `dm`, or a connection of its own when the module has none
+// (the maintenance window also works while the tables could not be opened). Null when the data
+// folder holds no database.
+std::shared_ptr<db::Database> BaseDeMantenimiento(TDM1 &dm);
+
+// Rebuilds every index of the table. False, with `error` filled, when it cannot.
+bool ReindexarTabla(db::Database &base, const QString &archivo, db::Error &error);
+
+// Packs the table with every table of `dm` closed, and opens them again afterwards whatever the
+// pack gave: the program is never left without its tables by a failed pack.
+bool CompactarTabla(TDM1 &dm, const QString &archivo, db::Error &error);
+
+// Writes the rows of `tabla`, in its current order and filter, as tab-separated text for
+// spreadsheets into `archivo` with its extension replaced by ".XLS": a header with the name of
+// every field that is neither calculated nor a memo ("COD" written "CODIGO"), then one line per
+// row, each value followed by a tab; numbers with "," for decimals. The folder is created when
+// missing. The table's position is kept. Nothing happens without a table.
+bool ExportarXLS(db::Table *tabla, const QString &archivo, db::Error &error);

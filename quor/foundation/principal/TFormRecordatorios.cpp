@@ -1,0 +1,55 @@
+#include "quor/foundation/principal/TFormRecordatorios.h"
+
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFormRecordatorios *FormRecordatorios = nullptr;
+
+TFormRecordatorios::TFormRecordatorios(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
+{
+    setObjectName(QStringLiteral("FormRecordatorios"));
+    setWindowTitle(QStringLiteral("Recordatorios"));
+    auto *layout = new QVBoxLayout(this);
+    PanelTitulo = PanelDeTitulo(this, QStringLiteral("Listado de recordatorios"));
+    layout->addWidget(PanelTitulo);
+
+    DBGrid1 = new QTreeWidget;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setRootIsDecorated(false);
+    DBGrid1->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
+                              QStringLiteral("Título")});
+    DBGrid1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DBGrid1->header()->setStretchLastSection(true);
+    layout->addWidget(DBGrid1, 1);
+    PanelSinRegistros = new QLabel(QStringLiteral("No hay registros para mostrar"));
+    PanelSinRegistros->setAlignment(Qt::AlignCenter);
+    layout->addWidget(PanelSinRegistros);
+    BtnCerrar = new QPushButton(QStringLiteral("Cerrar"));
+    layout->addWidget(BtnCerrar, 0, Qt::AlignRight);
+    connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 400);
+}
+
+void TFormRecordatorios::FormShow()
+{
+    DBGrid1->clear();
+    if (DM1 && DatosOK) {
+        CursorPropio agenda(DM1->Database1, DM1->Agenda->tableName(), QString());
+        for (db::Table &t = agenda.tabla(); agenda.abierto() && !t.isEmpty() && !t.eof(); t.next()) {
+            const auto texto = [&t](const char *campo) { return t.fieldByName(QString::fromLatin1(campo)); };
+            new QTreeWidgetItem(DBGrid1, {texto("Codigo")->asString(), FechaCorta(texto("Fecha")->asDate()),
+                                          texto("Hora")->asTime().toString(QStringLiteral("HH:mm")),
+                                          texto("Titulo")->asString()});
+        }
+    }
+    PanelSinRegistros->setVisible(DBGrid1->topLevelItemCount() == 0);
+}
