@@ -65,19 +65,9 @@ void ModificarPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
     if (!hoja.edit())
         throw FallaDePlanilla{hoja.lastError().message};
     Poner(hoja, "EDIFICIO", edificio);
-    Poner(hoja, "TIPO", datos.tipo);
-    Poner(hoja, "FECHA", datos.fecha);
-    Poner(hoja, "NOMBRE", datos.nombre);
-    Poner(hoja, "DESCRIPCIO", datos.descripcion);
-    Poner(hoja, "PERIODO", datos.periodo);
     Poner(hoja, "PLANILLA", datos.numero);
     Poner(hoja, "CUENTA", datos.cuenta);
-    Poner(hoja, "VENCE", datos.vence);
-    Poner(hoja, "VENCE2", datos.vence2);
-    Poner(hoja, "PRORRATEOFIJO", datos.prorrateoFijo);
-    Poner(hoja, "PORCENTUALES", datos.porcentuales);
-    Poner(hoja, "BOLETA", datos.boleta);
-    Poner(hoja, "PERIODO_ID", periodo);
+    EscribirDatos(hoja, datos, periodo);
     Grabar(hoja);
     const Clave despues = ClaveActual(hoja);
     if (despues.planilla != antes.planilla || despues.cuenta != antes.cuenta)

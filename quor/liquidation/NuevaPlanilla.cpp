@@ -106,21 +106,11 @@ int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
         throw FallaDePlanilla{hojas.lastError().message};
     Poner(hojas, "EDIFICIO", edificio);
     Poner(hojas, "LIQUIDADA", false);
-    Poner(hojas, "TIPO", datos.tipo);
     Poner(hojas, "CUENTA", cuenta);
     if (datos.tipo != 0)
         Poner(hojas, "CUOTA", anterior.cuota + 1);
-    Poner(hojas, "FECHA", datos.fecha);
-    Poner(hojas, "NOMBRE", datos.nombre);
-    Poner(hojas, "DESCRIPCIO", datos.descripcion);
-    Poner(hojas, "PERIODO", datos.periodo);
-    Poner(hojas, "VENCE", datos.vence);
-    Poner(hojas, "VENCE2", datos.vence2);
-    Poner(hojas, "PRORRATEOFIJO", datos.prorrateoFijo);
-    Poner(hojas, "PORCENTUALES", datos.porcentuales);
-    Poner(hojas, "BOLETA", datos.boleta);
     Poner(hojas, "NOTAS", anterior.notas);
-    Poner(hojas, "PERIODO_ID", periodo);
+    EscribirDatos(hojas, datos, periodo);
     Grabar(hojas);
     const int planilla = int(hojas.fieldByName(q("PLANILLA"))->asInteger());
     dm.CtaEdificioAfterScroll();

@@ -1,6 +1,7 @@
 #include "quor/liquidation/OperacionDePlanilla.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/DatosDePlanilla.h"
 
 namespace {
 
@@ -39,4 +40,19 @@ void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
 {
     if (!tabla.fieldByName(QString::fromLatin1(campo))->setValue(valor))
         throw FallaDePlanilla{tabla.lastError().message};
+}
+
+void EscribirDatos(db::Table &hoja, const DatosDePlanilla &datos, int periodo)
+{
+    Poner(hoja, "TIPO", datos.tipo);
+    Poner(hoja, "FECHA", datos.fecha);
+    Poner(hoja, "NOMBRE", datos.nombre);
+    Poner(hoja, "DESCRIPCIO", datos.descripcion);
+    Poner(hoja, "PERIODO", datos.periodo);
+    Poner(hoja, "VENCE", datos.vence);
+    Poner(hoja, "VENCE2", datos.vence2);
+    Poner(hoja, "PRORRATEOFIJO", datos.prorrateoFijo);
+    Poner(hoja, "PORCENTUALES", datos.porcentuales);
+    Poner(hoja, "BOLETA", datos.boleta);
+    Poner(hoja, "PERIODO_ID", periodo);
 }

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class TDM1;
+struct DatosDePlanilla;
 namespace db { class Table; }
 
 // An operation on the expense sheets that could not be done; `mensaje` is what the user reads
@@ -31,3 +32,7 @@ private:
 void Grabar(db::Table &tabla);
 // Sets a field; a value the field refuses is a FallaDePlanilla.
 void Poner(db::Table &tabla, const char *campo, const QVariant &valor);
+
+// The sheet row `hoja` (in edit) takes the type, texts, dates and options of `datos` and the
+// accounting period `periodo`.
+void EscribirDatos(db::Table &hoja, const DatosDePlanilla &datos, int periodo);

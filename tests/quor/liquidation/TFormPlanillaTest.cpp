@@ -196,3 +196,46 @@ TEST_F(VentanaPlanilla, AceptarSinImputarSoloConSusTeclas)
     EXPECT_TRUE(v.PanelNoHayActuales->isVisible());
     EXPECT_FALSE(v.Aceptarlaliquidacion1->isVisible());
 }
+
+TEST_F(VentanaPlanilla, ModificarRechazaUnNumeroUsadoYLlevaElNuevoALasLineas)
+{
+    hoja(1, 0, {{q("DESCRIPCIO"), q("Enero 2026")}});
+    hoja(2, 0, {{q("DESCRIPCIO"), q("Febrero 2026")}});
+    linea(2, 1, 5, 10);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    ASSERT_TRUE(dm.CtaEdificio->locate(q("PLANILLA"), {2}));
+    alAbrirseLaNueva([](TFormNuevaExpensa &d) {
+        EXPECT_TRUE(d.EditNumero->isVisible());
+        EXPECT_EQ(d.EditNumero->text(), q("2"));
+        ui::ScriptedAnswers respuestas;
+        d.EditNumero->setText(q("1"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("El numero de planilla ingresado ya existe y no puede ser utilizado."));
+        d.EditNumero->setText(q("5"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ButtonModificar, Qt::LeftButton);
+    EXPECT_EQ(valor(dm.CtaEdificio, "PLANILLA").toInt(), 5);
+    EXPECT_EQ(v.DBTextNumero->text(), q("5"));
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM Planillas WHERE NUMERO = 5")), 1);
+    EXPECT_EQ(dm.Planillas->recordCount(), 1);
+}
+
+TEST_F(VentanaPlanilla, LosMontosAProrratearSeTipeanConProrrateoFijo)
+{
+    hoja(1, 0, {{q("PRORRATEOFIJO"), true}});
+    linea(1, 1, 5, 10);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    EXPECT_EQ(v.LabelProrrateoMF->text(), q("Subtotales a prorratear (ingreso manual):"));
+    EXPECT_FALSE(v.DBEdit[0]->isReadOnly());
+    v.DBEdit[0]->setText(q("123.45"));
+    emit v.DBEdit[0]->editingFinished();
+    EXPECT_FALSE(v.LabelGuardar->isHidden()); // "Guardar cambios" while the sheet is being edited
+    QTest::mouseClick(v.BtnCalculator, Qt::LeftButton);
+    EXPECT_EQ(v.EditCOL[0]->text(), q("10.00"));
+    EXPECT_EQ(v.DBEdit[0]->text(), q("123.45"));
+    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 123.45);
+}

@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>
@@ -179,4 +180,30 @@ TEST_F(Operaciones, LaExportacionEscribeUnaLineaPorFila)
     EXPECT_TRUE(lineas.at(0).endsWith("\t\r"));
     EXPECT_TRUE(lineas.at(1).startsWith("101\t"));
     EXPECT_TRUE(lineas.at(1).endsWith("\t\r"));
+}
+
+TEST_F(Operaciones, MantenimientoDeTablas)
+{
+    EXPECT_TRUE(dm.ReindexarTabla(QStringLiteral("Proveedo.DB")));
+    EXPECT_FALSE(dm.ReindexarTabla(QStringLiteral("NoExiste.DB")));
+    // An empty copy with the layout of the live table, for the archives.
+    EXPECT_TRUE(dm.CopiarEstructuraTabla(QStringLiteral("Proveedo.DB"), QStringLiteral("ProveedoOld.DB")));
+    EXPECT_TRUE(dm.Database1->tableExists(QStringLiteral("ProveedoOld.DB")));
+    EXPECT_EQ(*dm.Database1->scalar(QStringLiteral("SELECT COUNT(*) FROM ProveedoOld")), 0);
+    EXPECT_FALSE(dm.CopiarEstructuraTabla(QStringLiteral("NoExiste.DB"), QStringLiteral("Otra.DB")));
+    // Packing closes and reopens every table.
+    EXPECT_TRUE(dm.CompactarTabla(QStringLiteral("Proveedo.DB")));
+    EXPECT_TRUE(DatosOK);
+    EXPECT_TRUE(dm.Proveedores->isOpen());
+}
+
+TEST_F(Operaciones, LosSueldosDelEncargado)
+{
+    std::optional<bool> tiene;
+    dm.Ventanas.sueldosFiltrados = [&tiene](bool hay) { tiene = hay; };
+    dm.FiltrarSueldos(3);
+    EXPECT_EQ(dm.Sueldos->filter(), QStringLiteral("Encargado = 3"));
+    EXPECT_EQ(tiene, std::optional<bool>(false));
+    dm.Ventanas.sueldosFiltrados = {};
+    dm.Sueldos->setFiltered(false);
 }
