@@ -211,8 +211,10 @@ void TFormPlanilla::crearModelos()
     columnas.append({q("Porcentual"), q("Incidencia"), false});
     lineas_ = new ModeloDeTabla(*DM1->Planillas, columnas, this);
     DBGrid2->setModel(lineas_);
-    for (const auto &[columna, ancho] : {std::pair{0, 45}, {1, 55}, {2, 45}})
+    // Wide enough for a subtotal's item (99999) and a fractional one (99997.5).
+    for (const auto &[columna, ancho] : {std::pair{0, 70}, {1, 60}, {2, 50}})
         DBGrid2->setColumnWidth(columna, ancho);
+    DBGrid2->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     for (int c = 4; c < 15; ++c)
         DBGrid2->setColumnWidth(c, 80);
     conectarModelos();

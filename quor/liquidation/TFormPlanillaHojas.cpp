@@ -146,7 +146,6 @@ void TFormPlanilla::CBEdificioChange()
     static const int Anchos[] = {0, 160, 225, 285, 348, 410, 473, 536, 598, 660, 721};
     if (mostradas > 0)
         PanelLeft->setFixedWidth(Anchos[mostradas]);
-    DBGrid2->setColumnWidth(3, std::max(150, PageControl1->width() - 62 * mostradas - 45 - 55 - 45 - 112));
 
     DM1->CtaEdificio->setFilter(q("Edificio = ") + codigo);
     DM1->CtaEdificio->setFiltered(true);

@@ -134,6 +134,12 @@ TEST_F(VentanaPlanilla, UnaHojaNuevaConLineasEnDosRubrosYSusTotales)
     EXPECT_TRUE(subtotalVisto);
     const QFontMetrics medida(v.EditTotal->font());
     EXPECT_LE(medida.horizontalAdvance(v.EditTotal->text()), v.EditTotal->width());
+    const QFontMetrics celdas(v.DBGrid2->font());
+    for (int fila = 0; fila < v.DBGrid2->model()->rowCount(); ++fila)
+        for (int columna : {0, 4, 5}) {
+            const QString texto = v.DBGrid2->model()->index(fila, columna).data().toString();
+            EXPECT_LT(celdas.horizontalAdvance(texto), v.DBGrid2->columnWidth(columna)) << texto.toStdString();
+        }
 }
 
 TEST_F(VentanaPlanilla, LaNuevaHojaRechazaVencimientosAlReves)
