@@ -245,3 +245,26 @@ TEST_F(VentanaPlanilla, LosMontosAProrratearSeTipeanConProrrateoFijo)
     EXPECT_EQ(v.DBEdit[0]->text(), q("123.45"));
     EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 123.45);
 }
+
+TEST_F(VentanaPlanilla, BorrarLaHojaPreguntaYSeLlevaSusLineas)
+{
+    hoja(1);
+    linea(1, 1, 5, 10);
+    Agregar(dm.Liquidacion, {{q("EDIFICIO"), 5}, {q("NUMERO"), 1}, {q("TIPOCUENTA"), 0}, {q("PROPIETARI"), 5001}});
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::No});
+        QTest::mouseClick(v.ButtonBorrar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("¿Está seguro de querer borrar esta liquidación?"));
+        EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio")), 1);
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::mouseClick(v.ButtonBorrar, Qt::LeftButton);
+    for (const char *tabla : {"CtaEdificio", "Planillas", "Liquidacion"})
+        EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM ") + q(tabla)), 0) << tabla;
+    EXPECT_EQ(v.Paneles[1]->text(), q("Listo."));
+    EXPECT_FALSE(v.PanelNoHayActuales->isHidden());
+    EXPECT_FALSE(v.ButtonBorrar->isEnabled());
+}
