@@ -86,15 +86,24 @@ void TDM1::instalarReglasDeHojas()
     auto anterior = std::make_shared<HojaAnterior>();
     Encadenar(CtaEdificio->events.beforeInsert, [this, anterior](Tabla &t) { *anterior = LeerHojaAnterior(t, alcanceDeHoja()); });
     Encadenar(CtaEdificio->events.afterInsert, [anterior](Tabla &t) { CopiarOpciones(t, *anterior); });
+    Encadenar(CtaEdificio->events.afterPost, [this](Tabla &) {
+        if (Ventanas.hojaGrabada)
+            Ventanas.hojaGrabada();
+    });
 
-    CtaEdificio->events.afterScroll = [this](Tabla &t) {
-        if (!DatosOK || !Planillas->isOpen())
-            return;
-        const QString filtro = FiltroDeLineas(t);
-        if (filtro == Planillas->filter())
-            return;
+    CtaEdificio->events.afterScroll = [this](Tabla &) { CtaEdificioAfterScroll(); };
+}
+
+void TDM1::CtaEdificioAfterScroll()
+{
+    if (!DatosOK || !Planillas->isOpen())
+        return;
+    const QString filtro = FiltroDeLineas(*CtaEdificio);
+    if (filtro != Planillas->filter()) {
         Planillas->setFilter(filtro);
         Planillas->setFiltered(true);
         Planillas->last();
-    };
+    }
+    if (Ventanas.hojaMostrada)
+        Ventanas.hojaMostrada();
 }

@@ -19,8 +19,9 @@ struct Lineas {
     QVariant rubroAnterior;
 };
 
-// The fields whose typed values a line keeps when its new item is refused.
-const QStringList CamposTipeados = QStringList{q("DETALLE")} + NombresNumerados("COL", 1, 6);
+// The fields whose typed values a line keeps when its new item is refused: its text and every one
+// of its ten amounts.
+const QStringList CamposTipeados = QStringList{q("DETALLE")} + NombresNumerados("COL", 1, 10);
 
 // True when another line of the same sheet and rubro already has the line's item.
 bool ItemOcupado(Tabla &busqueda, const Tabla &linea)

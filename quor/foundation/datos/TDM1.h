@@ -15,6 +15,7 @@
 #include <optional>
 
 class ReglaDeBotones;
+struct ReglaDeRedondeo;
 class VentanaDeDatos;
 
 // The data module of Quor: every table object of the data folder with its data source, lookup
@@ -53,6 +54,56 @@ public:
     void QuitarFiltroSaldos();
     // The owners' scroll rule: the balances follow the current owner while a flag asks for it.
     void PropietariosAfterScroll();
+    // The sheets' scroll rule: `Planillas` shows the lines of the current sheet (none while its key
+    // is incomplete), on the last line when the sheet changed.
+    void CtaEdificioAfterScroll();
+
+    // --- Shared operations on the tables as they stand ---------------------------------------
+    // Rounding by the building `Edificios` stands on (see Redondeo.h).
+    ReglaDeRedondeo ReglaDelEdificio() const;
+    double RedondearImporte(double importe) const;
+    double RedondearExpensa(int unidad, double importe) const;
+    double RedondearArriba(double importe) const;
+    // Fills the debts, cheques and unpaid vouchers of the cash statement `Caja_Ed` stands on, for
+    // building `edificio` and the period whose ordinary sheet is described `periodo`. False when
+    // that sheet is not found (said in a message) or a table fails (no message); in every case
+    // no table is left filtered by it or in edit.
+    bool CalcularEstadoCaja(const QString &edificio, const QString &periodo);
+    // An owner's debt of one account broken into items, oldest first, each amount as text
+    // (capitales and intereses may be null). With `cargoActual`, the newest expense entry is left
+    // out unless the payment coupon is shown (it then counts without interest).
+    void DetalleDeuda(int edificio, int cuenta, int propietario, QStringList *conceptos, QStringList *importes,
+                      QStringList *capitales, QStringList *intereses, bool cargoActual);
+    void DetalleDeudaExpensas(int edificio, int cuenta, int propietario, QStringList *conceptos, QStringList *importes,
+                              QStringList *capitales, QStringList *intereses);
+    // The owner's row of the last liquidated sheet of the building and account (amounts in
+    // ten-thousandths; an empty description and zeros without such a sheet).
+    struct DatosLiquidacion {
+        QString descripcion;
+        qint64 totalExpensa = 0, saldoAnterior = 0;
+    };
+    DatosLiquidacion UltimaLiquidacion(int edificio, int cuenta, int propietario);
+    // The owner's payments and previous total in the last ordinary sheet of his building.
+    struct PagosLiquidacion {
+        bool encontrado = false;
+        qint64 pagos = 0, totalAnterior = 0;
+    };
+    PagosLiquidacion PagosUltimaLiquidacion(int propietario);
+    // `Sueldos` filtered to the caretaker, on his last pay slip.
+    void FiltrarSueldos(int encargado);
+    // RubroExtracciones and RubroDepositos from `Rubros`; an error box names the missing ones.
+    void VerificarRubrosEspeciales();
+    QString RubroExtracciones, RubroDepositos;
+    // Table maintenance on the data folder's table files.
+    bool ReindexarTabla(const QString &archivo, db::Error *error = nullptr);
+    // Closes every table, packs the file and opens them again; on failure they stay closed.
+    bool CompactarTabla(const QString &archivo, db::Error *error = nullptr);
+    // `destino` made an empty table of the layout of `origen` (both table files, any path).
+    bool CopiarEstructuraTabla(const QString &origen, const QString &destino);
+    // Every row of `tabla` as tab-separated text in `archivo` (its extension made ".XLS"), with
+    // "," as the decimal separator. Throws std::runtime_error when the folder cannot be made or
+    // the file written.
+    void ExportarXLS(db::Table *tabla, const QString &archivo);
 
     // The data folder's connection (null while the tables are closed) and the one SQL object.
     std::shared_ptr<db::Database> Database1;
@@ -82,6 +133,14 @@ public:
         std::function<std::optional<int>()> cuentaCtaCte;
         // Accounting-entry window (`TFormContable.EditCodChange`): a new ledger movement was inserted.
         std::function<void()> movimientoInsertado;
+        // Payment-coupon window: whether it is shown (the debt breakdown counts the current charge).
+        std::function<bool()> cuponVisible;
+        // Caretakers' window: the pay slips were filtered; whether the caretaker has one.
+        std::function<void(bool)> sueldosFiltrados;
+        // Expense-sheet window: another sheet became current (its lines are in `Planillas`), and
+        // the current sheet was posted.
+        std::function<void()> hojaMostrada;
+        std::function<void()> hojaGrabada;
     };
     Ganchos Ventanas;
 

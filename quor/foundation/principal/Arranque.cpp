@@ -19,6 +19,8 @@
 #include "quor/foundation/utiles/TFormBorrarMensaje.h"
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
+#include "quor/liquidation/TFormNuevaExpensa.h"
+#include "quor/liquidation/TFormPlanilla.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -69,6 +71,16 @@ QHash<QString, std::function<void()>> Creadores()
              DM1 = new TDM1(*FormMain, FormMain);
              DM1->DataModuleCreate();
          }},
+        // The expense-sheet window is modeless; its new-sheet dialog is shown only by it.
+        {QStringLiteral("TFormPlanilla"), [] {
+             FormPlanilla = new TFormPlanilla(FormMain);
+             Comandos::instancia().registrar(QStringLiteral("TFormPlanilla"), [] {
+                 FormPlanilla->show();
+                 FormPlanilla->raise();
+                 FormPlanilla->activateWindow();
+             });
+         }},
+        {QStringLiteral("TFormNuevaExpensa"), [] { FormNuevaExpensa = new TFormNuevaExpensa(FormMain); }},
         dialogo(FormAbout, "TFormAbout"),
         {QStringLiteral("TFormParametros"), [] {
              Dialogo(FormParametros, QStringLiteral("TFormParametros"))();

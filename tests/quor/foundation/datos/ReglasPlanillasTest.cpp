@@ -219,7 +219,7 @@ TEST_F(ReglasPlanillas, UnItemYaUsadoEnElRubroSeRechaza)
         EXPECT_TRUE(respuestas.messages().isEmpty());
     }
 
-    // An edited line gets its item and rubro back and keeps the text and amounts typed.
+    // An edited line gets its item and rubro back and keeps the text and all ten amounts typed.
     {
         ui::ScriptedAnswers respuestas;
         ASSERT_TRUE(irALinea(1, 7.5));
@@ -236,7 +236,7 @@ TEST_F(ReglasPlanillas, UnItemYaUsadoEnElRubroSeRechaza)
         EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("RUBRO")).toInt(), 1);
         EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("DETALLE")).toString(), QStringLiteral("Gas natural"));
         EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("COL2")).toDouble(), 35.0);
-        EXPECT_TRUE(Valor(dm.Planillas, QStringLiteral("COL7")).isNull());
+        EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("COL7")).toDouble(), 70.0);
         dm.Planillas->cancel();
         ASSERT_TRUE(irALinea(1, 5));
         EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("DETALLE")).toString(), QStringLiteral("Luz"));

@@ -1,0 +1,146 @@
+#include "quor/foundation/datos/DesgloseDeuda.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+
+#include "common/Dinero.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+qint64 Escalado(const db::Table *t, const char *campo)
+{
+    return Dinero::ADiezmilesimos(t->fieldByName(q(campo))->asFloat());
+}
+
+// The owner's current-account entries of the account, oldest first; `CtaCte` is left unfiltered.
+QList<EntradaDeCuenta> Entradas(db::Table *ctaCte, int propietario, int cuenta)
+{
+    QList<EntradaDeCuenta> entradas;
+    const QString filtro = q("(Propietari = %1) and (Cuenta = %2)").arg(propietario).arg(cuenta);
+    if (ctaCte->setFilter(filtro) && ctaCte->setFiltered(true) && ctaCte->first()) {
+        for (; !ctaCte->eof(); ctaCte->next()) {
+            if (ctaCte->isEmpty())
+                break;
+            entradas << EntradaDeCuenta{ctaCte->fieldByName(q("CONCEPTO"))->asString(), Escalado(ctaCte, "EXPENSA_D"),
+                                        ctaCte->fieldByName(q("GASTOS_DES"))->asString(), Escalado(ctaCte, "GASTOS_D")};
+        }
+    }
+    ctaCte->setFiltered(false);
+    ctaCte->setFilter(QString());
+    return entradas;
+}
+
+void Llenar(const QList<ItemDeDeuda> &items, QStringList *conceptos, QStringList *importes, QStringList *capitales,
+            QStringList *intereses)
+{
+    for (const ItemDeDeuda &item : items) {
+        conceptos->append(item.concepto);
+        importes->append(FormatearImporte(Dinero::DeDiezmilesimos(item.importe)));
+        if (capitales)
+            capitales->append(FormatearImporte(Dinero::DeDiezmilesimos(item.capital)));
+        if (intereses)
+            intereses->append(FormatearImporte(Dinero::DeDiezmilesimos(item.interes)));
+    }
+}
+
+} // namespace
+
+void TDM1::DetalleDeuda(int, int cuenta, int propietario, QStringList *conceptos, QStringList *importes,
+                        QStringList *capitales, QStringList *intereses, bool cargoActual)
+{
+    if (!conceptos || !importes)
+        return;
+    PedidoDeDeuda pedido;
+    pedido.tasa = Dinero::RedondearDiezmilesimos(Edificios->fieldByName(q("INTXEXP"))->asFloat());
+    if (Saldos->findKey({propietario, cuenta})) {
+        pedido.saldoExpensas = Escalado(Saldos, "SALDO_E");
+        pedido.saldoGastos = Escalado(Saldos, "SALDO_G");
+    }
+    if (pedido.saldoExpensas <= 0 && pedido.saldoGastos == 0)
+        return;
+    if (cargoActual) {
+        const bool cupon = Ventanas.cuponVisible && Ventanas.cuponVisible();
+        pedido.primeraEdad = cupon ? 0 : 1;
+        pedido.omitirUltima = !cupon;
+    }
+    Llenar(DesglosarDeuda(Entradas(CtaCte, propietario, cuenta), pedido), conceptos, importes, capitales, intereses);
+}
+
+void TDM1::DetalleDeudaExpensas(int, int cuenta, int propietario, QStringList *conceptos, QStringList *importes,
+                                QStringList *capitales, QStringList *intereses)
+{
+    if (!conceptos || !importes || !Saldos->findKey({propietario, cuenta}))
+        return;
+    PedidoDeDeuda pedido;
+    pedido.saldoExpensas = Escalado(Saldos, "SALDO_E");
+    if (pedido.saldoExpensas <= 0)
+        return;
+    pedido.tasa = Edificios->fieldByName(q("INTXEXP"))->asFloat();
+    pedido.primeraEdad = 0;
+    pedido.interesEnSaldoMenor = true;
+    Llenar(DesglosarDeuda(Entradas(CtaCte, propietario, cuenta), pedido), conceptos, importes, capitales, intereses);
+}
+
+namespace {
+
+// `t` filtered by `filtro`; true when it selects a row. The caller takes the filter off (Quitar).
+bool Filtrar(db::Table *t, const QString &filtro)
+{
+    return t->setFilter(filtro) && t->setFiltered(true) && !t->isEmpty();
+}
+
+void Quitar(db::Table *t)
+{
+    t->setFiltered(false);
+    t->setFilter(QString());
+}
+
+} // namespace
+
+TDM1::DatosLiquidacion TDM1::UltimaLiquidacion(int edificio, int cuenta, int propietario)
+{
+    DatosLiquidacion datos;
+    double planilla = 0;
+    const bool liquidada = Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(edificio).arg(cuenta))
+                           && CtaEdificio->last();
+    if (liquidada) {
+        planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
+        datos.descripcion = CtaEdificio->fieldByName(q("DESCRIPCIO"))->asString();
+    }
+    Quitar(CtaEdificio);
+    if (!liquidada)
+        return datos;
+    if (Filtrar(Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (PROPIETARI = %4)")
+                                     .arg(edificio).arg(cuenta).arg(planilla).arg(propietario))
+        && Liquidacion->last()) {
+        datos.totalExpensa = Escalado(Liquidacion, "TOTAL_EXPE");
+        datos.saldoAnterior = Escalado(Liquidacion, "SALDO_ANTE");
+    }
+    Quitar(Liquidacion);
+    return datos;
+}
+
+TDM1::PagosLiquidacion TDM1::PagosUltimaLiquidacion(int propietario)
+{
+    PagosLiquidacion pagos;
+    int edificio = 0;
+    if (Propietarios->findKey({propietario})) {
+        edificio = int(Propietarios->fieldByName(q("EDIFICIO"))->asInteger());
+        pagos.encontrado = Edificios->findKey({edificio});
+        if (!pagos.encontrado)
+            edificio = 0;
+    }
+    double planilla = 0;
+    if (Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = 0)").arg(edificio)) && CtaEdificio->last())
+        planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
+    if (Filtrar(Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = 0) and (NUMERO = %2) and (PROPIETARI = %3)")
+                                     .arg(edificio).arg(planilla).arg(propietario))
+        && Liquidacion->first()) {
+        pagos.pagos = Escalado(Liquidacion, "PAGOS");
+        pagos.totalAnterior = Escalado(Liquidacion, "TOTAL_ANTERIOR");
+    }
+    Quitar(CtaEdificio);
+    Quitar(Liquidacion);
+    return pagos;
+}

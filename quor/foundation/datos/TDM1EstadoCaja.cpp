@@ -1,0 +1,129 @@
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include "common/Dinero.h"
+
+#include <stdexcept>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+struct FallaDeTabla : std::runtime_error {
+    FallaDeTabla() : std::runtime_error("tabla") {}
+};
+
+void Filtrar(db::Table *t, const QString &filtro)
+{
+    if (!t->setFilter(filtro) || !t->setFiltered(true) || !t->first())
+        throw FallaDeTabla{};
+}
+
+void Quitar(db::Table *t)
+{
+    t->setFiltered(false);
+    t->setFilter(QString());
+}
+
+// Sum of `campo` over the rows `t` selects, in ten-thousandths.
+qint64 Sumar(db::Table *t, const char *campo)
+{
+    qint64 suma = 0;
+    for (; !t->isEmpty() && !t->eof(); t->next())
+        suma += Dinero::ADiezmilesimos(t->fieldByName(q(campo))->asFloat());
+    return suma;
+}
+
+void Poner(db::Table *t, const QString &campo, const QVariant &valor)
+{
+    if (!t->fieldByName(campo)->setValue(valor))
+        throw FallaDeTabla{};
+}
+
+// "ENERO 2024" and "enero 2024" read as "Enero 2024".
+QString Normalizado(const QString &periodo)
+{
+    const QString bajo = periodo.toLower();
+    return bajo.left(1).toUpper() + bajo.mid(1);
+}
+
+} // namespace
+
+// The statement's row is written once, with every amount, so that a failure leaves it as it was.
+bool TDM1::CalcularEstadoCaja(const QString &edificio, const QString &periodo)
+{
+    const QList<db::Table *> filtradas{CtaEdificio, Liquidacion, Caja, Diferidos, Gastos};
+    try {
+        QDate vence;
+        for (const QString &descripcion : {Normalizado(periodo), periodo.toUpper()}) {
+            Filtrar(CtaEdificio, q("(Cuenta = 0) and (Edificio = ") + edificio + q(") and (Descripcio = ")
+                                     + TextoDeFiltro(descripcion) + q(")"));
+            vence = CtaEdificio->fieldByName(q("VENCE"))->asDate();
+            if (vence.isValid())
+                break;
+        }
+        if (!vence.isValid()) {
+            Quitar(CtaEdificio);
+            MensajeInformacion(q("No se encontró el vencimiento de la liquidación ordinaria\rcorrespondiente al período ") + periodo);
+            return false;
+        }
+
+        Filtrar(CtaEdificio, q("(Edificio = ") + edificio + q(") and (Vence = ") + FechaDeFiltro(vence) + q(")"));
+        struct Cuenta {
+            QString nombre;
+            qint64 deuda = 0, interes = 0;
+            bool hay = false;
+        };
+        Cuenta cuentas[5];
+        qint64 reintegros = 0;
+        for (; !CtaEdificio->isEmpty() && !CtaEdificio->eof(); CtaEdificio->next()) {
+            const int cuenta = int(CtaEdificio->fieldByName(q("CUENTA"))->asInteger());
+            Filtrar(Liquidacion, q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3)")
+                                     .arg(CtaEdificio->fieldByName(q("EDIFICIO"))->asString(),
+                                          CtaEdificio->fieldByName(q("PLANILLA"))->asString(),
+                                          CtaEdificio->fieldByName(q("CUENTA"))->asString()));
+            qint64 deuda = 0, interes = 0;
+            for (; !Liquidacion->isEmpty() && !Liquidacion->eof(); Liquidacion->next()) {
+                deuda += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("SALDO_ANTE"))->asFloat());
+                interes += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("INTERESES"))->asFloat());
+                reintegros += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("GASTOS_EXT"))->asFloat());
+            }
+            if (cuenta >= 0 && cuenta <= 4)
+                cuentas[cuenta] = {CtaEdificio->fieldByName(q("NOMBRE"))->asString(), deuda, interes, true};
+        }
+
+        Filtrar(Caja, q("(Edificio = ") + edificio + q(") and (Cobrado = False) and (Cheque = True)"));
+        const qint64 chequesACobrar = Sumar(Caja, "MONTO_IN");
+        Filtrar(Diferidos, q("(Edificio = ") + edificio + q(") and Pagado = False"));
+        const qint64 chequesAPagar = Sumar(Diferidos, "Importe");
+        Filtrar(Gastos, q("(Edificio = ") + edificio + q(") and Pagado = False"));
+        const qint64 facturasAPagar = Sumar(Gastos, "SALDO");
+
+        if (!Caja_Ed->edit())
+            throw FallaDeTabla{};
+        for (int i = 0; i < 5; ++i) {
+            if (!cuentas[i].hay)
+                continue;
+            const QString n = QString::number(i + 1);
+            Poner(Caja_Ed, q("CTAACOBRARDESC") + n, cuentas[i].nombre);
+            Poner(Caja_Ed, q("EXPENSAACOBRAR") + n, Dinero::DeDiezmilesimos(cuentas[i].deuda));
+            Poner(Caja_Ed, q("PUNITORIOACOBRAR") + n, Dinero::DeDiezmilesimos(cuentas[i].interes));
+        }
+        Poner(Caja_Ed, q("REINTEGROSACOBRAR"), Dinero::DeDiezmilesimos(reintegros));
+        Poner(Caja_Ed, q("CHEQUESACOBRAR"), Dinero::DeDiezmilesimos(chequesACobrar));
+        Poner(Caja_Ed, q("CHEQUESAPAGAR"), Dinero::DeDiezmilesimos(chequesAPagar));
+        Poner(Caja_Ed, q("FACTURASAPAGAR"), Dinero::DeDiezmilesimos(facturasAPagar));
+        if (!Caja_Ed->post())
+            throw FallaDeTabla{};
+    } catch (const std::exception &) {
+        if (Caja_Ed->state() != db::Table::State::Browse)
+            Caja_Ed->cancel();
+        for (db::Table *t : filtradas)
+            Quitar(t);
+        return false;
+    }
+    for (db::Table *t : filtradas)
+        Quitar(t);
+    return true;
+}

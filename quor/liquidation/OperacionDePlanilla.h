@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <QVariant>
+
+class TDM1;
+struct DatosDePlanilla;
+namespace db { class Table; }
+
+// An operation on the expense sheets that could not be done; `mensaje` is what the user reads
+// (empty when a table rule has already said it).
+struct FallaDePlanilla {
+    QString mensaje;
+};
+
+// One user operation that writes to the sheets: every post made while it lives stays or none
+// does. It refuses to start when the data folder cannot begin the operation.
+class OperacionDePlanilla
+{
+public:
+    explicit OperacionDePlanilla(TDM1 &dm);
+    // Makes the operation's writes permanent; throws FallaDePlanilla when that fails.
+    void confirmar();
+
+private:
+    db::Transaction transaccion_;
+};
+
+// Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
+void Grabar(db::Table &tabla);
+// Sets a field; a value the field refuses is a FallaDePlanilla.
+void Poner(db::Table &tabla, const char *campo, const QVariant &valor);
+
+// The sheet row `hoja` (in edit) takes the type, texts, dates and options of `datos` and the
+// accounting period `periodo`.
+void EscribirDatos(db::Table &hoja, const DatosDePlanilla &datos, int periodo);
