@@ -23,27 +23,21 @@ TFormBorrarMensaje *FormBorrarMensaje = nullptr;
 
 namespace {
 
-// Creates a dialog as its global instance, owned by the main window, and lets the main window's
-// command of the same name show it modally (its owner may register a richer action later).
-template <typename T> std::function<void()> Dialogo(T *&instancia, const QString &nombre)
+// What the subsystems added with AgregarCreador.
+QHash<QString, std::function<void()>> &CreadoresAgregados()
 {
-    return [&instancia, nombre] {
-        instancia = new T(FormMain);
-        Comandos::instancia().registrar(nombre, [&instancia] { instancia->exec(); });
-        QObject::connect(instancia, &QObject::destroyed, [&instancia, nombre] {
-            instancia = nullptr;
-            Comandos::instancia().registrar(nombre, {});
-        });
-    };
+    static QHash<QString, std::function<void()>> creadores;
+    return creadores;
 }
 
 // The windows of OrdenVentanas() that exist, with what creates each.
 QHash<QString, std::function<void()>> Creadores()
 {
     const auto dialogo = [](auto *&instancia, const char *nombre) {
-        return std::pair{QString::fromLatin1(nombre), Dialogo(instancia, QString::fromLatin1(nombre))};
+        return std::pair{QString::fromLatin1(nombre), VentanaGlobal(instancia, QString::fromLatin1(nombre))};
     };
-    return {
+    QHash<QString, std::function<void()>> creadores = CreadoresAgregados();
+    creadores.insert(QHash<QString, std::function<void()>>{
         {QStringLiteral("TFormMain"), [] { FormMain = new TFormMain; }},
         {QStringLiteral("TFormNotify"), [] {
              FormNotify = new TFormNotify(FormMain);
@@ -58,7 +52,8 @@ QHash<QString, std::function<void()>> Creadores()
         dialogo(FormReemplazarDialog, "TFormReemplazarDialog"),
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),
-    };
+    });
+    return creadores;
 }
 
 } // namespace
@@ -155,6 +150,16 @@ const QStringList &OrdenVentanas()
 QString ProgramaDeLaInstancia()
 {
     return CarpetaPrograma() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QWidget *VentanaPrincipal()
+{
+    return FormMain;
+}
+
+void AgregarCreador(const QString &ventana, std::function<void()> crear)
+{
+    CreadoresAgregados().insert(ventana, std::move(crear));
 }
 
 bool Arrancar(sys::SingleInstance &guardia)
