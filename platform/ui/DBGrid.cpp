@@ -68,7 +68,7 @@ public:
         const QVariantList &values = cache_.value(row - first_);
         if (fieldIndex < 0 || fieldIndex >= values.size())
             return {};
-        return display(t->field(fieldIndex), values[fieldIndex]);
+        return display(t->field(fieldIndex), values[fieldIndex], columns_[column].format);
     }
 
 private:
@@ -91,11 +91,11 @@ private:
     }
 
     // Logical fields read "Si"/"No" in a grid; everything else as the field shows its own value.
-    static QString display(const db::Field *f, const QVariant &value)
+    static QString display(const db::Field *f, const QVariant &value, const QString &format)
     {
         if (f->type() == db::FieldType::Boolean && !value.isNull())
             return value.toBool() ? QStringLiteral("Si") : QStringLiteral("No");
-        return db::FieldFormat::display(f->type(), value, f->displayFormat());
+        return db::FieldFormat::display(f->type(), value, format.isEmpty() ? f->displayFormat() : format);
     }
 
     QPointer<db::DataSource> source_;

@@ -18,7 +18,8 @@ public:
     struct Column {
         QString field;
         QString title;
-        int width = 0; // in characters of the grid's font; 0: as wide as the title and the data need
+        int width = 0; // in characters of the grid's font; 0: as wide as the title needs
+        QString format; // a numeric display format for this grid ("#,##0.00"); empty: the field's own
     };
     DBGrid(db::DataSource *source, const QList<Column> &columns, QWidget *parent = nullptr);
 

@@ -17,6 +17,8 @@ QGridLayout *NuevaPagina(QTabWidget *paginas, const QString &titulo)
     auto *pagina = new QWidget(paginas);
     auto *columna = new QVBoxLayout(pagina);
     auto *grilla = new QGridLayout;
+    // What is left of the page's width goes to the right of the rows, not between their columns.
+    grilla->setColumnStretch(8, 1);
     columna->addLayout(grilla);
     columna->addStretch();
     paginas->addTab(pagina, titulo);

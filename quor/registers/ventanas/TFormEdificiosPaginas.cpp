@@ -49,7 +49,7 @@ void TFormEdificios::paginaDatos()
     auto *cuit = Edit(o, q("CUIT"), 20, p);
     Fila(g, q("C.U.I.T.:"), cuit);
     auto *validar = new QPushButton(q("Validar"), p);
-    g->addWidget(validar, g->rowCount() - 1, 2);
+    g->addWidget(validar, g->rowCount() - 1, 2, Qt::AlignLeft);
     connect(validar, &QPushButton::clicked, this, [cuit] { VerificarCUIT(cuit->text()); });
     FilasDeEdits(g, o, {{q("Localidad:"), q("LOCALIDAD")}, {q("Provincia:"), q("PROVINCIA")},
                         {q("Cod.Postal:"), q("CPOSTAL")}, {q("Clave SUTER y H:"), q("CLAVE_SUTERYH")}}, p);

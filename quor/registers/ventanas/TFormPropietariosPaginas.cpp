@@ -126,10 +126,11 @@ void TFormPropietarios::paginaSaldos()
 {
     auto *pagina = new QWidget(PageControl1);
     auto *columna = new QVBoxLayout(pagina);
+    const QString importe = q("#,##0.00");
     GridSaldos = new ui::DBGrid(DM1->DSSaldos,
-                                {{q("CUENTA"), q("Cta."), 4}, {q("FECHA"), q("Fecha"), 10}, {q("DESCRIPCIO"), q("Descripción"), 26},
-                                 {q("SALDO_E"), q("Expensas"), 13}, {q("SALDO_I"), q("Intereses"), 13},
-                                 {q("SALDO_G"), q("Gastos"), 13}, {q("Total"), q("Total"), 13}},
+                                {{q("CUENTA"), q("Cta."), 3}, {q("FECHA"), q("Fecha"), 10}, {q("DESCRIPCIO"), q("Descripción"), 22},
+                                 {q("SALDO_E"), q("Expensas"), 11, importe}, {q("SALDO_I"), q("Intereses"), 11, importe},
+                                 {q("SALDO_G"), q("Gastos"), 11, importe}, {q("Total"), q("Total"), 11, importe}},
                                 pagina);
     columna->addWidget(GridSaldos, 1);
     auto *totales = new QHBoxLayout;

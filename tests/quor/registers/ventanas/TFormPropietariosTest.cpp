@@ -88,6 +88,7 @@ TEST(TFormPropietarios, ChoosingABuildingAndAddingAnOwnerGivesItsCodeAndBalances
     EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 4);
     EXPECT_EQ(v.ventana.GridSaldos->rowCountShown(), 2);
     EXPECT_EQ(v.ventana.GridSaldos->cellText(0, 2), q("Expensas comunes"));
+    EXPECT_EQ(v.ventana.GridSaldos->cellText(0, 3), q("0.00"));
     EXPECT_EQ(v.ventana.EditCOEF[0]->text(), q("0.250000"));
     EXPECT_EQ(v.ventana.Total_T->text(), q("0.00"));
 
