@@ -134,6 +134,7 @@ TEST_F(CambioDeCodigoTest, RefusesBadCodesBeforeWritingAnything)
         {"abc", 7, RechazoDeCodigo::NoValido}, {"0", 7, RechazoDeCodigo::NoValido}, {"70.5", 7, RechazoDeCodigo::NoValido},
         {"8001", 7, RechazoDeCodigo::EnUso}, {"7002", 7, RechazoDeCodigo::EnUso}, {"950", 7, RechazoDeCodigo::Corto},
         {"950", 0, RechazoDeCodigo::Ninguno}, {"7010", 7, RechazoDeCodigo::Ninguno},
+        {"7010 OR 1=1", 7, RechazoDeCodigo::NoValido}, {"7010; DELETE FROM Saldos", 7, RechazoDeCodigo::NoValido},
     };
     for (const auto &caso : casos) {
         qint64 codigo = 0;

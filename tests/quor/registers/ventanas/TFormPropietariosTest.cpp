@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -91,6 +92,17 @@ TEST(TFormPropietarios, ChoosingABuildingAndAddingAnOwnerGivesItsCodeAndBalances
     EXPECT_EQ(v.ventana.GridSaldos->cellText(0, 3), q("0.00"));
     EXPECT_EQ(v.ventana.EditCOEF[0]->text(), q("0.250000"));
     EXPECT_EQ(v.ventana.Total_T->text(), q("0.00"));
+
+    // Clicking another owner in the list brings its balances.
+    AgregarFila(v.dm.Saldos, {{"PROPIETARI", 7001.0}, {"CUENTA", 2}, {"EDIFICIO", 7}, {"SALDO_E", 1234.5}});
+    QTest::mouseClick(v.ventana.DBGrid1->viewport(), Qt::LeftButton, {},
+                      v.ventana.DBGrid1->visualRect(v.ventana.DBGrid1->model()->index(0, 0)).center());
+    EXPECT_EQ(v.ventana.LabelNombre->text(), q("Propietario 1"));
+    EXPECT_EQ(v.ventana.StatusBar1->currentMessage(), q("Propietario: 1/4"));
+    EXPECT_EQ(v.ventana.GridSaldos->rowCountShown(), 3);
+    EXPECT_EQ(v.ventana.GridSaldos->cellText(2, 3), q("1,234.50"));
+    EXPECT_EQ(v.ventana.Total_E->text(), q("1,234.50"));
+    v.irA(7004);
 
     // Accepted again, no balance row is added.
     QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
