@@ -2,11 +2,11 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Windows1252.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringConverter>
 
 namespace {
 
@@ -76,8 +76,7 @@ std::optional<QString> ExportarRegistroFiscal(db::Table &edificios, const QStrin
     QFile salida(archivo);
     if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return std::nullopt;
-    auto codificador = QStringEncoder(QStringEncoder::Latin1);
-    const QByteArray bytes = codificador.encode(contenido);
+    const QByteArray bytes = sys::toWindows1252(contenido);
     if (salida.write(bytes) != bytes.size() || !salida.flush())
         return std::nullopt;
     return archivo;
