@@ -1,23 +1,45 @@
 #include "platform/sys/SingleInstance.h"
 #include "quor/foundation/principal/Arranque.h"
+#include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/registers/ventanas/VentanasDeRegistros.h"
 
 #include <QApplication>
 #include <QTimer>
 
 namespace {
 
-// QUOR_SCREENSHOT=<file.png>: once the main window is up, save a picture of it and end.
+// QUOR_SCREENSHOT=<file.png>: once the main window is up, save a picture of it and end. With
+// QUOR_VENTANA=<window>, the window is opened first by its command, as a user would, and the picture
+// is of that window.
 void TomarCapturaSiSePide()
 {
     const QString archivo = qEnvironmentVariable("QUOR_SCREENSHOT");
     if (archivo.isEmpty())
         return;
-    QTimer::singleShot(1000, FormMain, [archivo] {
-        const bool guardada = FormMain->grab().save(archivo);
+    const QString ventana = qEnvironmentVariable("QUOR_VENTANA");
+    const auto capturar = [archivo](QWidget *widget) {
+        const bool guardada = widget && widget->grab().save(archivo);
         if (!guardada)
             qCritical("No se pudo guardar la captura en %s", qPrintable(archivo));
-        QCoreApplication::exit(guardada ? 0 : 1);
+        return guardada;
+    };
+    if (ventana.isEmpty()) {
+        QTimer::singleShot(1000, FormMain, [capturar] { QCoreApplication::exit(capturar(FormMain) ? 0 : 1); });
+        return;
+    }
+    QTimer::singleShot(1000, FormMain, [ventana, capturar] {
+        // The window runs modally: the picture is taken from inside its loop, which it then leaves.
+        auto resultado = std::make_shared<int>(1);
+        QTimer::singleShot(1000, FormMain, [capturar, resultado] {
+            QWidget *abierta = QApplication::activeModalWidget();
+            *resultado = capturar(abierta) ? 0 : 1;
+            if (abierta)
+                abierta->close();
+        });
+        if (!Comandos::instancia().ejecutar(ventana))
+            qCritical("La ventana %s no se puede abrir", qPrintable(ventana));
+        QCoreApplication::exit(*resultado);
     });
 }
 
@@ -27,6 +49,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
+    InstalarVentanasDeRegistros();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     if (!Arrancar(guardia))
         return guardia.lastError().isEmpty() ? 0 : 1;

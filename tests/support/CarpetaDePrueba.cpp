@@ -3,24 +3,9 @@
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/support/muestra/CarpetaDeMuestra.h"
 
 #include <stdexcept>
-
-namespace {
-
-// A fixture that cannot build its data stops the test with the table's own message.
-void Grabar(db::Table *tabla)
-{
-    if (!tabla->post())
-        throw std::runtime_error(tabla->lastError().message.toStdString());
-}
-
-void Poner(db::Table *tabla, const QString &campo, const QVariant &valor)
-{
-    tabla->fieldByName(campo)->setValue(valor);
-}
-
-} // namespace
 
 CarpetaDePrueba::CarpetaDePrueba(Inicio inicio)
     : home_(qgetenv("QUOR_HOME")), motor_(qgetenv("QUOR_ENGINE_CONFIG")), dirAplicacion_(DirAplicacion),
@@ -43,10 +28,8 @@ CarpetaDePrueba::CarpetaDePrueba(Inicio inicio)
     dm_->DataModuleCreate();
     if (!DatosOK)
         throw std::runtime_error("La carpeta de datos de prueba no se pudo abrir.");
-    if (inicio == Inicio::ConEdificio) {
-        agregarEdificio(5, QStringLiteral("Consorcio de prueba"));
-        agregarProveedor(QStringLiteral("Proveedor de prueba"));
-    }
+    if (inicio == Inicio::ConEdificio)
+        LlenarCarpetaDeMuestra(*dm_);
 }
 
 CarpetaDePrueba::~CarpetaDePrueba()
@@ -87,54 +70,10 @@ VentanaRegistrada &CarpetaDePrueba::ventana()
 
 void CarpetaDePrueba::agregarEdificio(int codigo, const QString &nombre, int propietarios)
 {
-    TDM1 &dm = *dm_;
-    dm.Edificios->append();
-    Poner(dm.Edificios, QStringLiteral("COD"), codigo);
-    Poner(dm.Edificios, QStringLiteral("NOMBRE"), nombre);
-    Poner(dm.Edificios, QStringLiteral("PERIODO"), 1);
-    Grabar(dm.Edificios);
-
-    dm.Periodos->append();
-    Poner(dm.Periodos, QStringLiteral("Edificio"), codigo);
-    Poner(dm.Periodos, QStringLiteral("Periodo"), 1);
-    Poner(dm.Periodos, QStringLiteral("Descripcion"), QStringLiteral("Enero 2026"));
-    Grabar(dm.Periodos);
-
-    const QStringList cuentas{QStringLiteral("Expensas comunes"), QStringLiteral("Expensas extraordinarias")};
-    for (int cuenta = 0; cuenta < cuentas.size(); ++cuenta) {
-        dm.Accounts->append();
-        Poner(dm.Accounts, QStringLiteral("EDIFICIO"), codigo);
-        Poner(dm.Accounts, QStringLiteral("NUMERO"), cuenta);
-        Poner(dm.Accounts, QStringLiteral("NOMBRE"), cuentas.at(cuenta));
-        Poner(dm.Accounts, QStringLiteral("CTACTE"), false);
-        Grabar(dm.Accounts);
-    }
-
-    dm.Edificios->findKey({codigo});
-    for (int unidad = 1; unidad <= propietarios; ++unidad) {
-        dm.Propietarios->append();
-        Poner(dm.Propietarios, QStringLiteral("NOMBRE"), QStringLiteral("Propietario %1").arg(unidad));
-        Poner(dm.Propietarios, QStringLiteral("UNIDAD"), QString::number(unidad));
-        Grabar(dm.Propietarios);
-        const double propietario = dm.Propietarios->fieldByName(QStringLiteral("COD"))->asFloat();
-        for (int cuenta = 0; cuenta < cuentas.size(); ++cuenta) {
-            dm.Saldos->append();
-            Poner(dm.Saldos, QStringLiteral("PROPIETARI"), propietario);
-            Poner(dm.Saldos, QStringLiteral("CUENTA"), cuenta);
-            Poner(dm.Saldos, QStringLiteral("EDIFICIO"), codigo);
-            Poner(dm.Saldos, QStringLiteral("DESCRIPCIO"), cuentas.at(cuenta));
-            for (const char *saldo : {"SALDO_E", "SALDO_I", "SALDO_G"})
-                Poner(dm.Saldos, QString::fromLatin1(saldo), 0.0);
-            Grabar(dm.Saldos);
-        }
-    }
+    AgregarEdificioDeMuestra(*dm_, codigo, nombre, propietarios);
 }
 
 double CarpetaDePrueba::agregarProveedor(const QString &nombre)
 {
-    TDM1 &dm = *dm_;
-    dm.Proveedores->append();
-    Poner(dm.Proveedores, QStringLiteral("NOMBRE"), nombre);
-    Grabar(dm.Proveedores);
-    return dm.Proveedores->fieldByName(QStringLiteral("COD"))->asFloat();
+    return AgregarProveedorDeMuestra(*dm_, nombre);
 }

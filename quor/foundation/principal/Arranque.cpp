@@ -35,30 +35,24 @@ TFormBorrarMensaje *FormBorrarMensaje = nullptr;
 
 namespace {
 
-// Creates a dialog as its global instance, owned by the main window, and lets the main window's
-// command of the same name show it modally (its owner may register a richer action later).
-template <typename T> std::function<void()> Dialogo(T *&instancia, const QString &nombre)
+// What the subsystems added with AgregarCreador.
+QHash<QString, std::function<void()>> &CreadoresAgregados()
 {
-    return [&instancia, nombre] {
-        instancia = new T(FormMain);
-        Comandos::instancia().registrar(nombre, [&instancia] { instancia->exec(); });
-        QObject::connect(instancia, &QObject::destroyed, [&instancia, nombre] {
-            instancia = nullptr;
-            Comandos::instancia().registrar(nombre, {});
-        });
-    };
+    static QHash<QString, std::function<void()>> creadores;
+    return creadores;
 }
 
 // The windows of OrdenVentanas() that exist, with what creates each.
 QHash<QString, std::function<void()>> Creadores()
 {
     const auto dialogo = [](auto *&instancia, const char *nombre) {
-        return std::pair{QString::fromLatin1(nombre), Dialogo(instancia, QString::fromLatin1(nombre))};
+        return std::pair{QString::fromLatin1(nombre), VentanaGlobal(instancia, QString::fromLatin1(nombre))};
     };
-    return {
+    QHash<QString, std::function<void()>> creadores = CreadoresAgregados();
+    creadores.insert(QHash<QString, std::function<void()>>{
         {QStringLiteral("TFormMain"), [] { FormMain = new TFormMain; }},
         {QStringLiteral("TFormTemas"), [] {
-             Dialogo(FormTemas, QStringLiteral("TFormTemas"))();
+             VentanaGlobal(FormTemas, QStringLiteral("TFormTemas"))();
              Comandos::instancia().registrar(QStringLiteral("TFormTemas"), [] { MostrarTemas(*FormMain, *FormTemas); });
          }},
         {QStringLiteral("TFormNotify"), [] {
@@ -83,7 +77,7 @@ QHash<QString, std::function<void()>> Creadores()
         {QStringLiteral("TFormNuevaExpensa"), [] { FormNuevaExpensa = new TFormNuevaExpensa(FormMain); }},
         dialogo(FormAbout, "TFormAbout"),
         {QStringLiteral("TFormParametros"), [] {
-             Dialogo(FormParametros, QStringLiteral("TFormParametros"))();
+             VentanaGlobal(FormParametros, QStringLiteral("TFormParametros"))();
              QObject::connect(FormParametros, &TFormParametros::carpetaDeDatosCambiada, FormMain,
                               &TFormMain::Calendar1DblClick);
          }},
@@ -95,18 +89,19 @@ QHash<QString, std::function<void()>> Creadores()
         dialogo(FormOpcionesAgenda, "TFormOpcionesAgenda"),
         dialogo(AboutBoxNotas, "TAboutBoxNotas"),
         {QStringLiteral("TFormMemoRTF"), [] {
-             Dialogo(FormMemoRTF, QStringLiteral("TFormMemoRTF"))();
+             VentanaGlobal(FormMemoRTF, QStringLiteral("TFormMemoRTF"))();
              FormMemoRTF->DocumentoInicial = QApplication::arguments().value(1);
          }},
         dialogo(FormRecordatorios, "TFormRecordatorios"),
         {QStringLiteral("TFormMantenimiento"), [] {
-             Dialogo(FormMantenimiento, QStringLiteral("TFormMantenimiento"))();
+             VentanaGlobal(FormMantenimiento, QStringLiteral("TFormMantenimiento"))();
              FormMantenimiento->QuorWebDisponible = [] {
                  return Comandos::instancia().disponible(QStringLiteral("TFormQuorWebExport"));
              };
              FormMantenimiento->AbrirQuorWeb = [] { Comandos::instancia().ejecutar(QStringLiteral("TFormQuorWebExport")); };
          }},
-    };
+    });
+    return creadores;
 }
 
 } // namespace
@@ -203,6 +198,16 @@ const QStringList &OrdenVentanas()
 QString ProgramaDeLaInstancia()
 {
     return CarpetaPrograma() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QWidget *VentanaPrincipal()
+{
+    return FormMain;
+}
+
+void AgregarCreador(const QString &ventana, std::function<void()> crear)
+{
+    CreadoresAgregados().insert(ventana, std::move(crear));
 }
 
 bool Arrancar(sys::SingleInstance &guardia)

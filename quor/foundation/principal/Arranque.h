@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QObject>
+
 #include <functional>
+
+class QWidget;
 
 namespace sys { class SingleInstance; }
 class TFormBorrarMensaje;
@@ -16,6 +20,18 @@ const QStringList &OrdenVentanas();
 // (CarpetaPrograma), so a copy started on another program folder is a program of its own.
 QString ProgramaDeLaInstancia();
 
+// Lets a subsystem have one of its program-wide windows made at start-up: `crear` runs in the
+// window's OrdenVentanas() place, after the main window and, for the windows after it, the data
+// module exist. Called before Arrancar().
+void AgregarCreador(const QString &ventana, std::function<void()> crear);
+
+// The main window, parent of every program-wide window.
+QWidget *VentanaPrincipal();
+
+// What creates window `T` as its global instance, owned by the main window, and lets the main
+// window's command of the same name show it modally (its owner may register a richer action later).
+template <typename T> std::function<void()> VentanaGlobal(T *&instancia, const QString &nombre);
+
 // Starts Quor up to its message loop: the single-instance guard `guardia` (which the caller keeps
 // to the end of the process, when it counts this copy out), the splash, every program-wide
 // window created once in OrdenVentanas() order (those that exist), the main window shown. Returns
@@ -27,3 +43,17 @@ bool Arrancar(sys::SingleInstance &guardia);
 // The global instances of the shared dialogs of Utiles, made by Arrancar().
 extern TFormReemplazarDialog *FormReemplazarDialog;
 extern TFormBorrarMensaje *FormBorrarMensaje;
+
+#include "quor/foundation/principal/Comandos.h"
+
+template <typename T> std::function<void()> VentanaGlobal(T *&instancia, const QString &nombre)
+{
+    return [&instancia, nombre] {
+        instancia = new T(VentanaPrincipal());
+        Comandos::instancia().registrar(nombre, [&instancia] { instancia->exec(); });
+        QObject::connect(instancia, &QObject::destroyed, [&instancia, nombre] {
+            instancia = nullptr;
+            Comandos::instancia().registrar(nombre, {});
+        });
+    };
+}

@@ -1,0 +1,47 @@
+#include "quor/registers/CambioDeCodigo.h"
+
+#include "platform/db/Query.h"
+#include "quor/registers/Sentencias.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+RechazoDeCodigo RevisarCodigoNuevo(const std::shared_ptr<db::Database> &base, const QString &texto, int edificio,
+                                   qint64 &codigo)
+{
+    bool numero = false;
+    codigo = texto.trimmed().toLongLong(&numero);
+    if (!numero || codigo == 0)
+        return RechazoDeCodigo::NoValido;
+    db::Query consulta(base);
+    consulta.setSql(q("SELECT COUNT(*) FROM Propieta WHERE COD = ?"));
+    consulta.addBindValue(codigo);
+    if (!consulta.open() || consulta.value(0).toInt() > 0)
+        return RechazoDeCodigo::EnUso;
+    if (edificio != 0 && codigo < 1000)
+        return RechazoDeCodigo::Corto;
+    return RechazoDeCodigo::Ninguno;
+}
+
+bool CambiarCodigoPropietario(const std::shared_ptr<db::Database> &base, qint64 viejo, qint64 nuevo, int edificio,
+                              db::Error &error)
+{
+    const QVariantList codigos{nuevo, viejo};
+    return EjecutarSentencias(base,
+                              {
+                                  {q("UPDATE Saldos SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos},
+                                  {q("UPDATE CtaCte SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos},
+                                  {q("UPDATE Liquidacion SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos},
+                                  {q("UPDATE Recibos SET PROPIETARIO = ? WHERE PROPIETARIO = ?"), codigos},
+                                  {q("UPDATE Movimientos SET Ref = ? WHERE Ref = ? AND Edificio = ? AND Subcuenta IN "
+                                     "(SELECT CODIGO FROM Rubros WHERE UPPER(TRIM(DESCRIPCION)) IN ('EXPENSAS', "
+                                     "'EXPENSAS ADEUDADAS', 'PUNITORIOS', 'REINTEGROS', 'DEPOSITOS', 'DEPOSITOS RIPSA'))"),
+                                   {nuevo, viejo, edificio}},
+                                  {q("UPDATE Caja SET COD = ? WHERE COD = ?"), codigos},
+                                  {q("UPDATE Propieta SET COD = ? WHERE COD = ?"), codigos},
+                              },
+                              error);
+}

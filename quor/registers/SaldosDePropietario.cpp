@@ -1,0 +1,60 @@
+#include "quor/registers/SaldosDePropietario.h"
+
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/registers/Sentencias.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+bool AsegurarSaldosDePropietario(db::Table &saldos, double propietario, int edificio, db::Error &error)
+{
+    const QString deUno = q("PROPIETARI = %1").arg(qint64(propietario));
+    return EscribirEnCursorPropio(saldos, deUno, [&](db::Table &t) {
+        for (int cuenta : {0, 1}) {
+            if (t.lookup(q("CUENTA"), {cuenta}, q("CUENTA")).isValid())
+                continue;
+            if (!t.append())
+                return false;
+            t.fieldByName(q("PROPIETARI"))->setValue(propietario);
+            t.fieldByName(q("CUENTA"))->setValue(cuenta);
+            t.fieldByName(q("EDIFICIO"))->setValue(edificio);
+            t.fieldByName(q("DESCRIPCIO"))->setValue(cuenta == 0 ? q("Expensas comunes") : q("Expensas extraordinarias"));
+            for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"})
+                t.fieldByName(q(campo))->setValue(0.0);
+            t.fieldByName(q("FECHA"))->setValue(sys::Clock::today());
+            t.fieldByName(q("LEGALES"))->setValue(false);
+            if (!t.post())
+                return false;
+        }
+        return true;
+    }, error);
+}
+
+bool BorrarPropietario(const std::shared_ptr<db::Database> &base, double propietario, bool conSaldos, db::Error &error)
+{
+    QList<Sentencia> sentencias;
+    if (conSaldos)
+        sentencias << Sentencia{q("DELETE FROM Saldos WHERE PROPIETARI = ?"), {propietario}}
+                   << Sentencia{q("DELETE FROM CtaCte WHERE PROPIETARI = ?"), {propietario}};
+    sentencias << Sentencia{q("DELETE FROM Propieta WHERE COD = ?"), {propietario}};
+    return EjecutarSentencias(base, sentencias, error);
+}
+
+TotalesDeSaldos SumarSaldos(db::Table &saldos)
+{
+    TotalesDeSaldos totales;
+    CursorPropio propio(saldos.database(), saldos.tableName(), saldos.isFiltered() ? saldos.filter() : QString());
+    if (!propio.abierto())
+        return totales;
+    for (db::Table &t = propio.tabla(); !t.eof(); t.next()) {
+        totales.expensas += t.fieldByName(q("SALDO_E"))->asFloat();
+        totales.intereses += t.fieldByName(q("SALDO_I"))->asFloat();
+        totales.gastos += t.fieldByName(q("SALDO_G"))->asFloat();
+    }
+    return totales;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/db/Error.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+namespace db { class Database; }
+
+// One statement of local SQL with its values, bound in order to its '?' placeholders.
+struct Sentencia {
+    QString sql;
+    QVariantList valores;
+};
+
+// Runs `sentencias` in order as one transaction: true when every one ran and the whole was
+// committed; false with `error` filled, and nothing written, when the transaction cannot begin,
+// a statement fails or the commit does.
+bool EjecutarSentencias(const std::shared_ptr<db::Database> &base, const QList<Sentencia> &sentencias, db::Error &error);

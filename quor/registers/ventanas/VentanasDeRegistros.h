@@ -1,0 +1,5 @@
+#pragma once
+
+// Lets start-up make the windows of the registers in their places and the main window's commands
+// of the same names show them modally.
+void InstalarVentanasDeRegistros();

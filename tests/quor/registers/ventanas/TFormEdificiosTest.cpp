@@ -1,0 +1,180 @@
+#include "quor/registers/ventanas/TFormEdificios.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/quor/registers/FilasDePrueba.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The buildings window over a test folder, shown and active as a user has it.
+struct VentanaEdificios {
+    explicit VentanaEdificios(CarpetaDePrueba &carpeta) : dm(carpeta.dm())
+    {
+        ventana.show();
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+    ~VentanaEdificios() { ventana.hide(); }
+
+    void escribir(ui::DBEdit *edit, const QString &texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+
+    TDM1 &dm;
+    TFormEdificios ventana;
+};
+
+} // namespace
+
+TEST(TFormEdificios, AddingABuildingCreatesItsAccountsAndFirstPeriodWithItsMessage)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(4, q("Torre Cuatro"), 0);
+    const sys::Clock::Override hoy(QDate(2026, 7, 3));
+    VentanaEdificios v(carpeta);
+    EXPECT_EQ(v.ventana.windowTitle(), q("Consorcios"));
+    QStringList paginas;
+    for (int i = 0; i < v.ventana.PageControl1->count(); ++i)
+        paginas << v.ventana.PageControl1->tabText(i);
+    EXPECT_EQ(paginas, (QStringList{q("Datos Principales"), q("Parámetros"), q("Seguro"), q("Impuestos"), q("Etiquetas"),
+                                    q("Recibos"), q("Planillas"), q("RG 3645/14"), q("Notas")}));
+    EXPECT_FALSE(v.ventana.BtnImprimir->isEnabled());
+    EXPECT_FALSE(v.ventana.BtnAceptar->isEnabled());
+
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
+    EXPECT_EQ(v.dm.Edificios->fieldByName(q("COD"))->asInteger(), 5);
+    v.escribir(v.ventana.EditNombre, q("Torre Cinco"));
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Se ha creado el período 1 y se lo ha asignado para registrar\rtodos los movimientos "
+                                        "de caja a partir de este momento.\r\rEdificio: Torre Cinco\rPeriodo Nro.: 1\r"
+                                        "Periodo: Julio 2026"));
+    EXPECT_EQ(Consultar(v.dm.Accounts, q("SELECT CODIGO FROM Accounts WHERE EDIFICIO = 5 AND NUMERO = 0")).toString(), q("0050"));
+    EXPECT_EQ(Consultar(v.dm.Accounts, q("SELECT CODIGO FROM Accounts WHERE EDIFICIO = 5 AND NUMERO = 1")).toString(), q("0051"));
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5 AND NOMBRE = 'Torre Cinco' AND PERIODO = 1")), 1);
+    EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 2);
+    EXPECT_EQ(v.ventana.DBGrid1->cellText(1, 0), q("Torre Cinco"));
+    EXPECT_FALSE(v.ventana.BtnAceptar->isEnabled());
+    EXPECT_TRUE(v.ventana.BtnEditar->isEnabled());
+
+    // Accepted again, nothing more is made and nothing is said.
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(Contar(v.dm.Accounts, q("Accounts"), q("EDIFICIO = 5")), 2);
+}
+
+TEST(TFormEdificios, AnEmptyNameIsRefusedAndTheRowStaysInInsert)
+{
+    CarpetaDePrueba carpeta;
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Debe ingresar un nombre para este Edificio."));
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Insert);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("1 = 1")), 0);
+}
+
+TEST(TFormEdificios, DeletingABuildingAsksAndRemovesItsRows)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(5, q("Se va"), 2);
+    carpeta.agregarEdificio(6, q("Se queda"), 1);
+    AgregarFila(carpeta.dm().Gastos, {{"EDIFICIO", 5}});
+    VentanaEdificios v(carpeta);
+    ASSERT_EQ(v.dm.Edificios->fieldByName(q("COD"))->asInteger(), 5);
+    {
+        ui::ScriptedAnswers no({ui::Answer::No});
+        QTest::mouseClick(v.ventana.BtnBorrar, Qt::LeftButton);
+        ASSERT_EQ(no.messages().size(), 1);
+        EXPECT_EQ(no.last().text, q("¿Está seguro de querer borrar este registro?\r(La operación eliminará todos los registros "
+                                    "relacionados)"));
+    }
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5")), 1);
+    ui::ScriptedAnswers si({ui::Answer::Yes});
+    QTest::mouseClick(v.ventana.BtnBorrar, Qt::LeftButton);
+    EXPECT_EQ(si.messages().size(), 1);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Propieta"), q("EDIFICIO = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Saldos"), q("EDIFICIO = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Gastos"), q("EDIFICIO = 5")), 1);
+    EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 1);
+    EXPECT_EQ(v.ventana.DBGrid1->cellText(0, 0), q("Se queda"));
+}
+
+TEST(TFormEdificios, AFailedDeletionSaysSoAndKeepsEverything)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(5, q("Se queda"), 2);
+    Ejecutar(carpeta.dm().Edificios, q("CREATE TRIGGER NoBorrar BEFORE DELETE ON Resumen BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    AgregarFila(carpeta.dm().Resumen, {{"Edificio", 5}, {"Periodo", 1}, {"Cuenta", 0}, {"Subcuenta", 1}});
+    VentanaEdificios v(carpeta);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::mouseClick(v.ventana.BtnBorrar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5")), 1);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Propieta"), q("EDIFICIO = 5")), 2);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Periodos"), q("Edificio = 5")), 1);
+}
+
+TEST(TFormEdificios, TheTaxPageShowsTheProvinceByNameAndAcceptStoresItsCode)
+{
+    CarpetaDePrueba carpeta;
+    AgregarFila(carpeta.dm().Edificios, {{"COD", 4}, {"NOMBRE", q("Rosario")}, {"PROVINCIA", q("Santa Fe")}, {"PERIODO", 1}});
+    AgregarFila(carpeta.dm().Edificios, {{"COD", 6}, {"NOMBRE", q("Chaco")}, {"TIPO", 3}, {"CODPCIA", 15}, {"PERIODO", 1}});
+    VentanaEdificios v(carpeta);
+    EXPECT_EQ(v.ventana.CBProvincia->currentText(), q("SANTA FE"));
+    EXPECT_EQ(v.ventana.CBTipo->currentIndex(), -1);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 4 AND CODPCIA = 12")), 1);
+
+    // A building whose tax page was never touched keeps its kind and province.
+    v.dm.Edificios->last();
+    EXPECT_EQ(v.ventana.CBTipo->currentText(), q("BARRIO CERRADO"));
+    EXPECT_FALSE(v.ventana.EditOtros->isVisible());
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 6 AND TIPO = 3 AND CODPCIA = 15")), 1);
+
+    v.ventana.PageControl1->setCurrentIndex(7);
+    v.ventana.CBTipo->setCurrentIndex(6);
+    EXPECT_TRUE(v.ventana.EditOtros->isVisible());
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Edit);
+}
+
+TEST(TFormEdificios, ExportWritesTheRecordIntoExportAndSaysWhere)
+{
+    CarpetaDePrueba carpeta;
+    AgregarFila(carpeta.dm().Edificios, {{"COD", 3}, {"NOMBRE", q("Tres")}, {"TIPO", 2}, {"NOMBRECOMERCIAL", q("Tres: Sur")}, {"PERIODO", 1}});
+    VentanaEdificios v(carpeta);
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnExportar, Qt::LeftButton);
+    const QString archivo = carpeta.carpetaPrograma() + q("Export/Tres Sur.txt");
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Archivo guardado como: ") + archivo);
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().size(), 314 + 2);
+}

@@ -1,0 +1,333 @@
+#include "quor/registers/ventanas/TFormPropietarios.h"
+
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/quor/registers/FilasDePrueba.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Building `codigo` with `propietarios` owners, and the titles of coefficient columns 1 and 2 (the
+// second of fixed amounts when asked).
+void Edificio(CarpetaDePrueba &carpeta, int codigo, int propietarios, bool segundaFija = false)
+{
+    carpeta.agregarEdificio(codigo, q("Edificio %1").arg(codigo), propietarios);
+    CambiarFila(carpeta.dm().Edificios, {codigo}, "COL1", q("Ordinarias"));
+    CambiarFila(carpeta.dm().Edificios, {codigo}, "COL2", q("Cocheras"));
+    CambiarFila(carpeta.dm().Edificios, {codigo}, "COL2_FIJO", segundaFija);
+}
+
+// The owners window over a test folder, shown and active, on its first building.
+struct VentanaPropietarios {
+    explicit VentanaPropietarios(CarpetaDePrueba &carpeta) : dm(carpeta.dm())
+    {
+        ventana.show();
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+    ~VentanaPropietarios() { ventana.hide(); }
+
+    void escribir(QLineEdit *edit, const QString &texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+    void irA(double propietario) { ASSERT_TRUE(dm.Propietarios->locate(q("COD"), {propietario})); }
+    QVariant valor(double propietario, const char *campo)
+    {
+        return Consultar(dm.Propietarios, q("SELECT %1 FROM Propieta WHERE COD = ?").arg(q(campo)), {propietario});
+    }
+
+    TDM1 &dm;
+    TFormPropietarios ventana;
+};
+
+} // namespace
+
+TEST(TFormPropietarios, ChoosingABuildingAndAddingAnOwnerGivesItsCodeAndBalances)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 3, 1);
+    Edificio(carpeta, 7, 3);
+    AgregarFila(carpeta.dm().Edificios, {{"COD", 9}, {"NOMBRE", q("@Oculto")}});
+    VentanaPropietarios v(carpeta);
+    EXPECT_EQ(v.ventana.CBEdificio->count(), 2);
+    v.ventana.CBEdificio->setCurrentIndex(1);
+    v.ventana.CBEdificioChange();
+    EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 3);
+    EXPECT_TRUE(v.ventana.PanelNoCoef->isHidden());
+    EXPECT_TRUE(v.ventana.EditCOEF[0]->isEnabled());
+    EXPECT_FALSE(v.ventana.EditCOEF[2]->isEnabled());
+    EXPECT_FALSE(v.ventana.RB[2]->isVisibleTo(&v.ventana));
+
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    EXPECT_EQ(v.ventana.EditCodigo->text(), q("7004"));
+    v.escribir(v.ventana.EditNombre, q("Ana Gomez"));
+    v.ventana.PageControl1->setCurrentIndex(1);
+    v.escribir(v.ventana.EditCOEF[0], q("0.25"));
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+
+    EXPECT_EQ(v.valor(7004, "NOMBRE").toString(), q("Ana Gomez"));
+    EXPECT_DOUBLE_EQ(v.valor(7004, "COEF1").toDouble(), 0.25);
+    EXPECT_EQ(v.valor(7004, "EDIFICIO").toInt(), 7);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 2);
+    EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 4);
+    EXPECT_EQ(v.ventana.GridSaldos->rowCountShown(), 2);
+    EXPECT_EQ(v.ventana.GridSaldos->cellText(0, 2), q("Expensas comunes"));
+    EXPECT_EQ(v.ventana.GridSaldos->cellText(0, 3), q("0.00"));
+    EXPECT_EQ(v.ventana.EditCOEF[0]->text(), q("0.250000"));
+    EXPECT_EQ(v.ventana.Total_T->text(), q("0.00"));
+
+    // Clicking another owner in the list brings its balances.
+    AgregarFila(v.dm.Saldos, {{"PROPIETARI", 7001.0}, {"CUENTA", 2}, {"EDIFICIO", 7}, {"SALDO_E", 1234.5}});
+    QTest::mouseClick(v.ventana.DBGrid1->viewport(), Qt::LeftButton, {},
+                      v.ventana.DBGrid1->visualRect(v.ventana.DBGrid1->model()->index(0, 0)).center());
+    EXPECT_EQ(v.ventana.LabelNombre->text(), q("Propietario 1"));
+    EXPECT_EQ(v.ventana.StatusBar1->currentMessage(), q("Propietario: 1/4"));
+    EXPECT_EQ(v.ventana.GridSaldos->rowCountShown(), 3);
+    EXPECT_EQ(v.ventana.GridSaldos->cellText(2, 3), q("1,234.50"));
+    EXPECT_EQ(v.ventana.Total_E->text(), q("1,234.50"));
+    v.irA(7004);
+
+    // Accepted again, no balance row is added.
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 2);
+}
+
+TEST(TFormPropietarios, AThreeDigitCodeInARealBuildingIsRefusedAndStaysInEdit)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 3, 0);
+    VentanaPropietarios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Corto"));
+    v.dm.Propietarios->fieldByName(q("COD"))->setValue(999);
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Se necesitan al menos códigos de 4 dígitos."));
+    EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Insert);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 999")), 0);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 999")), 0);
+}
+
+TEST(TFormPropietarios, ReviewingCoefficientsOffersToAdjustEightyPercentToOne)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 4, 4);
+    VentanaPropietarios v(carpeta);
+    v.ventana.PageControl1->setCurrentIndex(1);
+    for (double propietario : {4001.0, 4002.0, 4003.0, 4004.0}) {
+        v.irA(propietario);
+        QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+        v.escribir(v.ventana.EditCOEF[0], q("0.2"));
+        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::Yes});
+    QTest::mouseClick(v.ventana.BtnRevisar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages()[0].text, q("Total 1: 80%\r"));
+    EXPECT_EQ(respuestas.messages()[1].text, q("El coeficiente 1 no da 100%. ¿Desea ajustar este\rcoeficiente para corregir la "
+                                               "diferencia?"));
+    EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("EDIFICIO = 4 AND COEF1 = 0.25")), 4);
+}
+
+TEST(TFormPropietarios, GeneratingAProportionalColumnGivesEachOfEightAnEighth)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 2, 8);
+    VentanaPropietarios v(carpeta);
+    v.irA(2005);
+    v.ventana.RB[0]->setChecked(true);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::mouseClick(v.ventana.BtnGenerar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages()[0].text, q("Esta acción modificará el coeficiente 1.\r\r¿Desea proceder?"));
+    EXPECT_EQ(respuestas.last().text, q("Terminado."));
+    EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("EDIFICIO = 2 AND COEF1 = 0.125")), 8);
+}
+
+TEST(TFormPropietarios, GeneratingAFixedColumnReplicatesTheCurrentValueOrWarnsOnZero)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 2, 3, true);
+    VentanaPropietarios v(carpeta);
+    v.ventana.RB[1]->setChecked(true);
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(v.ventana.BtnGenerar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Se debe ingresar el valor que se quiere replicar en la columna que corresponda."));
+        EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("COEF2 IS NOT NULL")), 0);
+    }
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    v.escribir(v.ventana.EditCOEF[1], q("1250.5"));
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::mouseClick(v.ventana.BtnGenerar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages()[0].text, q("Esta acción modificará el valor de la columna 2 a todos los propietarios \r"
+                                               "por el valor: 1,250.50.\r\r¿Desea proceder?"));
+    EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("EDIFICIO = 2 AND COEF2 = 1250.5")), 3);
+    EXPECT_EQ(v.ventana.EditCOEF[1]->text(), q("1250.50"));
+}
+
+TEST(TFormPropietarios, ChangingACodeRewritesItOrRefusesBeforeWriting)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 7, 3);
+    Edificio(carpeta, 8, 1);
+    AgregarFila(carpeta.dm().CtaCte, {{"PROPIETARI", 7003.0}, {"CUENTA", 0}, {"CONCEPTO", q("Expensas")}});
+    VentanaPropietarios v(carpeta);
+    v.irA(7003);
+    const struct { const char *texto; const char *mensaje; } rechazos[] = {
+        {"8001", "El código ingresado ya está siendo usado."},
+        {"950", "Se necesitan al menos códigos de 4 dígitos."},
+        {"siete", "El código ingresado no es válido."},
+    };
+    for (const auto &rechazo : rechazos) {
+        v.ventana.PedirCodigo = [&rechazo](const QString &actual) {
+            EXPECT_EQ(actual, q("7003"));
+            return std::optional<QString>(q(rechazo.texto));
+        };
+        ui::ScriptedAnswers respuestas;
+        v.ventana.ModificarCodigoClick();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(rechazo.mensaje));
+        EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7003")), 2);
+    }
+    v.ventana.PedirCodigo = [](const QString &) { return std::optional<QString>(q("7010")); };
+    ui::ScriptedAnswers respuestas;
+    v.ventana.ModificarCodigoClick();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Terminado"));
+    EXPECT_EQ(v.ventana.EditCodigo->text(), q("7010"));
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7010")), 2);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("CtaCte"), q("PROPIETARI = 7010")), 1);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 7003")), 0);
+}
+
+TEST(TFormPropietarios, AFailedCodeChangeOrReplacementIsReportedNotFinished)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 7, 2);
+    CambiarFila(carpeta.dm().PropietariosLookup, {7001.0}, "MONTOFIJO1", 100);
+    Ejecutar(carpeta.dm().Propietarios, q("CREATE TRIGGER NoCambiar BEFORE UPDATE ON Propieta BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    VentanaPropietarios v(carpeta);
+    v.irA(7002);
+    v.ventana.PedirCodigo = [](const QString &) { return std::optional<QString>(q("7010")); };
+    {
+        ui::ScriptedAnswers respuestas;
+        v.ventana.ModificarCodigoClick();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+        EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7002")), 2);
+    }
+    v.ventana.PedirReemplazo = [](int, double &anterior, double &nuevo) {
+        anterior = 100;
+        nuevo = 110;
+        return true;
+    };
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnReemplazar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+    EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("MONTOFIJO1 = 100")), 1);
+}
+
+TEST(TFormPropietarios, ReplacingAFixedChargeChangesItInEveryBuilding)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 5, 2);
+    Edificio(carpeta, 6, 1);
+    for (double propietario : {5001.0, 6001.0})
+        CambiarFila(carpeta.dm().PropietariosLookup, {propietario}, "MONTOFIJO3", 1500);
+    VentanaPropietarios v(carpeta);
+    v.ventana.RGGasto->button(2)->setChecked(true);
+    int pedido = 0;
+    v.ventana.PedirReemplazo = [&pedido](int gasto, double &anterior, double &nuevo) {
+        pedido = gasto;
+        EXPECT_DOUBLE_EQ(anterior, 1500);
+        EXPECT_DOUBLE_EQ(nuevo, 0);
+        nuevo = 1600;
+        return true;
+    };
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnReemplazar, Qt::LeftButton);
+    EXPECT_EQ(pedido, 3);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Terminado."));
+    EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("MONTOFIJO3 = 1600")), 2);
+}
+
+TEST(TFormPropietarios, DeletingAnOwnerKeepsItsBalancesUnlessAsked)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 5, 2);
+    VentanaPropietarios v(carpeta);
+    v.irA(5001);
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::No});
+        QTest::mouseClick(v.ventana.BtnBorrar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 2);
+        EXPECT_EQ(respuestas.messages()[1].text, q("¿Quiere borrar también los saldos y registros de cuenta corriente de esta unidad?"));
+    }
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 5001")), 0);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 5001")), 2);
+    EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 1);
+    v.irA(5002);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Yes});
+    QTest::mouseClick(v.ventana.BtnBorrar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 5002")), 0);
+}
+
+class Correo : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> abiertos;
+public slots:
+    void abrir(const QUrl &url) { abiertos << url; }
+};
+
+TEST(TFormPropietarios, MailOpensAMailtoOfAValidAddressOnly)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 5, 1);
+    Correo correo;
+    QDesktopServices::setUrlHandler(q("mailto"), &correo, "abrir");
+    VentanaPropietarios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    v.escribir(v.ventana.EditMail, q("ana; rm -rf"));
+    auto *enviar = v.ventana.findChild<QPushButton *>(q("BtnEnviarMail"));
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(enviar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("El mail no es válido."));
+    }
+    EXPECT_TRUE(correo.abiertos.isEmpty());
+    v.escribir(v.ventana.EditMail, q("ana.gomez@correo.com.ar"));
+    QTest::mouseClick(enviar, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(q("mailto"));
+    ASSERT_EQ(correo.abiertos.size(), 1);
+    EXPECT_EQ(correo.abiertos[0], QUrl(q("mailto:ana.gomez@correo.com.ar")));
+    EXPECT_EQ(v.ventana.LabelMail->text(), q("ana.gomez@correo.com.ar"));
+}
+
+#include "TFormPropietariosTest.moc"

@@ -1,0 +1,79 @@
+#include "tests/support/muestra/CarpetaDeMuestra.h"
+
+#include "quor/foundation/datos/TDM1.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A fixture that cannot build its data stops the test with the table's own message.
+void Grabar(db::Table *tabla)
+{
+    if (!tabla->post())
+        throw std::runtime_error(tabla->lastError().message.toStdString());
+}
+
+void Poner(db::Table *tabla, const QString &campo, const QVariant &valor)
+{
+    tabla->fieldByName(campo)->setValue(valor);
+}
+
+} // namespace
+
+void AgregarEdificioDeMuestra(TDM1 &dm, int codigo, const QString &nombre, int propietarios)
+{
+    dm.Edificios->append();
+    Poner(dm.Edificios, QStringLiteral("COD"), codigo);
+    Poner(dm.Edificios, QStringLiteral("NOMBRE"), nombre);
+    Poner(dm.Edificios, QStringLiteral("PERIODO"), 1);
+    Grabar(dm.Edificios);
+
+    dm.Periodos->append();
+    Poner(dm.Periodos, QStringLiteral("Edificio"), codigo);
+    Poner(dm.Periodos, QStringLiteral("Periodo"), 1);
+    Poner(dm.Periodos, QStringLiteral("Descripcion"), QStringLiteral("Enero 2026"));
+    Grabar(dm.Periodos);
+
+    const QStringList cuentas{QStringLiteral("Expensas comunes"), QStringLiteral("Expensas extraordinarias")};
+    for (int cuenta = 0; cuenta < cuentas.size(); ++cuenta) {
+        dm.Accounts->append();
+        Poner(dm.Accounts, QStringLiteral("EDIFICIO"), codigo);
+        Poner(dm.Accounts, QStringLiteral("NUMERO"), cuenta);
+        Poner(dm.Accounts, QStringLiteral("NOMBRE"), cuentas.at(cuenta));
+        Poner(dm.Accounts, QStringLiteral("CTACTE"), false);
+        Grabar(dm.Accounts);
+    }
+
+    dm.Edificios->findKey({codigo});
+    for (int unidad = 1; unidad <= propietarios; ++unidad) {
+        dm.Propietarios->append();
+        Poner(dm.Propietarios, QStringLiteral("NOMBRE"), QStringLiteral("Propietario %1").arg(unidad));
+        Poner(dm.Propietarios, QStringLiteral("UNIDAD"), QString::number(unidad));
+        Grabar(dm.Propietarios);
+        const double propietario = dm.Propietarios->fieldByName(QStringLiteral("COD"))->asFloat();
+        for (int cuenta = 0; cuenta < cuentas.size(); ++cuenta) {
+            dm.Saldos->append();
+            Poner(dm.Saldos, QStringLiteral("PROPIETARI"), propietario);
+            Poner(dm.Saldos, QStringLiteral("CUENTA"), cuenta);
+            Poner(dm.Saldos, QStringLiteral("EDIFICIO"), codigo);
+            Poner(dm.Saldos, QStringLiteral("DESCRIPCIO"), cuentas.at(cuenta));
+            for (const char *saldo : {"SALDO_E", "SALDO_I", "SALDO_G"})
+                Poner(dm.Saldos, QString::fromLatin1(saldo), 0.0);
+            Grabar(dm.Saldos);
+        }
+    }
+}
+
+double AgregarProveedorDeMuestra(TDM1 &dm, const QString &nombre)
+{
+    dm.Proveedores->append();
+    Poner(dm.Proveedores, QStringLiteral("NOMBRE"), nombre);
+    Grabar(dm.Proveedores);
+    return dm.Proveedores->fieldByName(QStringLiteral("COD"))->asFloat();
+}
+
+void LlenarCarpetaDeMuestra(TDM1 &dm)
+{
+    AgregarEdificioDeMuestra(dm, 5, QStringLiteral("Consorcio de prueba"), 3);
+    AgregarProveedorDeMuestra(dm, QStringLiteral("Proveedor de prueba"));
+}
