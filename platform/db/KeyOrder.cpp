@@ -1,6 +1,7 @@
 #include "platform/db/KeyOrder.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SpanishCollation.h"
 
 namespace db {
 
@@ -15,7 +16,7 @@ QString KeyOrder::expression(int column) const
     const Column &c = m_columns.at(column);
     if (c.name.isEmpty())
         return QStringLiteral("rowid");
-    return Database::quoted(c.name) + (c.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString());
+    return Database::quoted(c.name) + (c.caseInsensitive ? QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order) : QString());
 }
 
 QString KeyOrder::orderBy(bool backward) const

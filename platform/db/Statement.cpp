@@ -94,17 +94,25 @@ bool Statement::next()
 {
     if (!m_statement)
         return false;
+    const bool writes = !sqlite3_stmt_readonly(m_statement);
+    if (writes && !m_database.writable(&m_error))
+        return false;
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;
-    if (!sqlite3_stmt_readonly(m_statement))
-        m_database.noteChange();
+    if (writes) {
+        if (m_table.isEmpty())
+            m_database.noteChange();
+        else
+            m_database.noteChange(m_table);
+    }
     if (rc == SQLITE_DONE) {
         m_changed = sqlite3_changes(m_database.handle());
         return false;
     }
     fail(sqlite3_extended_errcode(m_database.handle()));
     sqlite3_reset(m_statement);
+    m_database.checkScopeAlive(m_error);
     return false;
 }
 
@@ -113,6 +121,11 @@ bool Statement::exec()
     while (next()) {
     }
     return !m_error.isError() && m_statement;
+}
+
+void Statement::setWrittenTable(const QString &table)
+{
+    m_table = table;
 }
 
 int Statement::columnCount() const

@@ -110,7 +110,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
                 return false;
             }
             record = buffer;
-            const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, e);
+            const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, original, e);
             return written && !database->injectedFailure(Database::FailurePoint::Post, e);
         },
         failure);
@@ -166,12 +166,14 @@ bool Table::edit()
     if (!d->fire(events.beforeEdit))
         return false;
     const std::optional<Record> fresh = d->reader.fetch(d->current.rowId, false, &d->error);
-    if (!fresh) {
-        if (!d->error.isError())
-            d->fail(deletedRowError());
-        return false;
+    // A rowid another program's new row took after this row was deleted is not this row.
+    if (!fresh || d->identity(*fresh) != d->identity(d->current)) {
+        if (!fresh && d->error.isError())
+            return false;
+        return d->fail(deletedRowError());
     }
     d->setCurrent(*fresh);
+    d->original = *fresh;
     d->buffer = d->current;
     d->modified.clear();
     d->state = State::Edit;
@@ -247,7 +249,7 @@ bool Table::deleteRecord()
     if (!d->fire(events.beforeDelete) || !d->fire(events.beforeScroll))
         return false;
     const Record gone = d->current;
-    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone.rowId, e); }, &d->error))
+    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone, e); }, &d->error))
         return false;
     d->window.clear();
     QList<Record> rows;

@@ -100,6 +100,17 @@ bool Table::Private::resync()
     return ok;
 }
 
+QVariantList Table::Private::identity(const Record &record) const
+{
+    QVariantList key;
+    for (const QString &name : std::as_const(layout.primaryKey)) {
+        const int index = valueIndex(name);
+        if (index >= 0)
+            key << record.values.value(index);
+    }
+    return key.isEmpty() ? record.values.mid(0, dataCount) : key;
+}
+
 // To the first (last) row of the view, with the scroll events.
 bool Table::Private::scrollToEnd(bool fromEnd)
 {
@@ -217,7 +228,7 @@ Table::Bookmark Table::bookmark() const
 {
     if (!d->hasCurrent || d->state == State::Insert)
         return {};
-    return {d->current.rowId};
+    return {d->current.rowId, d->identity(d->current)};
 }
 
 bool Table::gotoBookmark(const Bookmark &bookmark)
@@ -225,7 +236,7 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
     if (!d->checkOpen() || !d->checkBrowseMode())
         return false;
     const std::optional<Record> row = d->reader.fetch(bookmark.rowId, true, &d->error);
-    if (!row)
+    if (!row || (!bookmark.key.isEmpty() && d->identity(*row) != bookmark.key))
         return d->fail(ErrorKind::InvalidOperation, QStringLiteral("El registro marcado ya no existe."));
     return d->scrollTo(*row);
 }

@@ -82,6 +82,7 @@ struct Table::Private {
     int windowPos = -1;
     quint64 windowVersion = 0;
     Record buffer;
+    Record original; // the row as read when the edit began: a post writes only while it is so
     QSet<int> modified;
     Record *calcRecord = nullptr;
     int disableCount = 0;
@@ -118,6 +119,9 @@ struct Table::Private {
     void clearCurrent();
     bool readEnd(bool fromEnd);
     bool resync();
+    // What tells the row apart from a later row that took its rowid: its primary key values, or
+    // with no primary key every value read.
+    QVariantList identity(const Record &record) const;
     Step step(bool backward);
     bool scrollToEnd(bool fromEnd);
     bool scrollTo(const Record &record);

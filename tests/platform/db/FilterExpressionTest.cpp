@@ -118,7 +118,7 @@ TEST(FilterExpression, ValuesAreBoundAndNamesTakeTheTablesSpelling)
     db::Error error;
     const auto sql = render(QStringLiteral("nombre = 'a'' OR 1=1 --' and edificio = 7"), &error);
     ASSERT_TRUE(sql);
-    EXPECT_EQ(sql->sql, QStringLiteral("(\"NOMBRE\" = ? AND \"Edificio\" = ?)"));
+    EXPECT_EQ(sql->sql, QStringLiteral("(\"NOMBRE\" IS ? AND \"Edificio\" = ?)"));
     EXPECT_EQ(sql->values, (QVariantList{QStringLiteral("a' OR 1=1 --"), qlonglong(7)}));
 }
 
