@@ -47,6 +47,21 @@ SqlFragment KeyOrder::equalTo(const QVariantList &values) const
     return all;
 }
 
+bool KeyOrder::splitsBeyond(const QVariantList &values, bool backward) const
+{
+    return !values.isEmpty() && !values.first().isNull() && m_columns.first().descending != backward;
+}
+
+SqlFragment KeyOrder::downTo(const QVariantList &values) const
+{
+    return {expression(0) + QStringLiteral(" <= ?"), {values.first()}};
+}
+
+SqlFragment KeyOrder::emptyLeading() const
+{
+    return {expression(0) + QStringLiteral(" IS NULL"), {}};
+}
+
 SqlFragment KeyOrder::beyond(const QVariantList &values, bool backward, bool inclusive) const
 {
     // (c1 after v1) OR (c1 = v1 AND c2 after v2) OR ... [OR all equal]

@@ -12,6 +12,8 @@ Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
     , m_sql(sql)
     , m_statement(database.takeStatement(sql))
+    , m_control(sql.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) || sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)
+                || sql.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive))
 {
     if (m_statement)
         return;
@@ -94,7 +96,8 @@ bool Statement::next()
 {
     if (!m_statement)
         return false;
-    const bool writes = !sqlite3_stmt_readonly(m_statement);
+    // Beginning or ending a transaction changes no row (a rollback is noted by whoever runs it).
+    const bool writes = !sqlite3_stmt_readonly(m_statement) && !m_control;
     if (writes && !m_database.writable(&m_error))
         return false;
     const int rc = sqlite3_step(m_statement);

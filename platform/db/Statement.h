@@ -62,6 +62,7 @@ private:
     QString m_sql;
     QString m_table;
     sqlite3_stmt *m_statement = nullptr;
+    bool m_control; // BEGIN, COMMIT, ROLLBACK
     Error m_error;
     int m_changed = 0;
 };

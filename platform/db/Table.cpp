@@ -264,6 +264,7 @@ void Table::close()
     d->ranged = false; // a range belongs to the open cursor, as in the engine
     d->clearCurrent();
     d->window.clear();
+    d->lookups.clear();
     d->writer.reset();
     emit stateChanged();
     emit dataChanged(nullptr);

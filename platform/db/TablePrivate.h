@@ -28,6 +28,7 @@ struct Table::Private {
     // How many rows one read of the database brings into the window: enough that the read's own
     // cost (a statement, a look for other programs' commits) is small beside the rows it brings.
     static constexpr int WindowSize = 256;
+    static constexpr qsizetype MaxLookups = 4096;
 
     struct Lookup {
         QStringList keyFields;
@@ -81,10 +82,18 @@ struct Table::Private {
     QList<Record> window;
     int windowPos = -1;
     quint64 windowVersion = 0;
+    // The current row's position in the view (from 1; 0 unknown) while nothing changed since
+    // `positionVersion`: stepping keeps it, so record numbers cost no count.
+    int position = 0;
+    quint64 positionVersion = 0;
     Record buffer;
     Record original; // the row as read when the edit began: a post writes only while it is so
     QSet<int> modified;
     Record *calcRecord = nullptr;
+    // Answers of lookup() by key, while nothing wrote to this table or changed its view since
+    // `lookupVersion`: a lookup field of another table asks the same few keys row after row.
+    QHash<QString, QVariant> lookups;
+    quint64 lookupVersion = 0;
     int disableCount = 0;
 
     enum class Step { Moved, AtEdge, Failed };
@@ -122,7 +131,14 @@ struct Table::Private {
     // What tells the row apart from a later row that took its rowid: its primary key values, or
     // with no primary key every value read.
     QVariantList identity(const Record &record) const;
+    // One row forward (back); the row is not calculated (see settle()).
     Step step(bool backward);
+    // `distance` rows at once, without reading the rows between; returns how many it moved.
+    int jump(bool backward, int distance);
+    // Fills the calculated and lookup fields of the row the cursor stopped on.
+    void settle();
+    void knowPosition(int recNo);
+    int knownPosition() const;
     bool scrollToEnd(bool fromEnd);
     bool scrollTo(const Record &record);
 
