@@ -471,12 +471,12 @@ void Database::noteChange()
 
 void Database::noteChange(const QString &table)
 {
-    d->tableWrites.insert(table.toLower(), ++d->version);
+    d->tableWrites.insert(table, ++d->version);
 }
 
 quint64 Database::tableVersion(const QString &table) const
 {
-    return qMax(d->unknownWrite, d->tableWrites.value(table.toLower()));
+    return qMax(d->unknownWrite, d->tableWrites.value(table));
 }
 
 sqlite3_stmt *Database::takeStatement(const QString &sql)

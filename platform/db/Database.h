@@ -124,7 +124,7 @@ public:
     // known to have touched only that table (see tableVersion()).
     void noteChange();
     void noteChange(const QString &table);
-    // A number that changes whenever the rows of `table` may have changed: a write to it through
+    // A number that changes whenever the rows of `table` (its stored spelling) may have changed: a write to it through
     // this connection, a write whose table is not known (local SQL, a rollback), another program's
     // commit as far as dataVersion() has seen it. As cheap as knownDataVersion().
     quint64 tableVersion(const QString &table) const;

@@ -35,10 +35,19 @@ struct Table::Private {
         QPointer<Table> table;
         QStringList lookupKeyFields;
         QString resultField;
+        // The answers by key, while nothing wrote to the looked-up table and its view stayed
+        // (`version`, `generation`): row after row asks the same few keys. A key of one whole
+        // number (a code) is kept by number, any other by its values as text.
+        QHash<qint64, QVariant> byNumber;
+        QHash<QString, QVariant> byText;
+        quint64 version = 0;
+        quint64 generation = 0;
+        bool keptByNumber = false; // one key field of a whole-number kind
     };
     struct Extra { // a calculated or lookup field, declared before opening (owned here)
         Field *field = nullptr;
         Lookup lookup;
+        QList<const Field *> keys; // this table's fields for lookup.keyFields, found at open
     };
 
     Table *q;
@@ -90,10 +99,8 @@ struct Table::Private {
     Record original; // the row as read when the edit began: a post writes only while it is so
     QSet<int> modified;
     Record *calcRecord = nullptr;
-    // Answers of lookup() by key, while nothing wrote to this table or changed its view since
-    // `lookupVersion`: a lookup field of another table asks the same few keys row after row.
-    QHash<QString, QVariant> lookups;
-    quint64 lookupVersion = 0;
+    // Moves when the view changes, the table opens or closes: lookups into it must ask again.
+    quint64 viewGeneration = 0;
     int disableCount = 0;
 
     enum class Step { Moved, AtEdge, Failed };
@@ -152,6 +159,8 @@ struct Table::Private {
     // --- editing (TableEditing.cpp) ---
     bool checkBrowseMode();
     Record calculated(Record record);
+    // The value of a lookup field for `record`, from what was kept or from the looked-up table.
+    QVariant lookedUp(Extra &extra, const Record &record);
     bool setFieldValue(Field *field, const QVariant &value);
     bool checkRequired();
     bool writeBuffer(Error *failure, bool *refused);

@@ -109,31 +109,14 @@ QVariant Table::Private::lookup(const QStringList &keyFields, const QVariantList
     Field *result = q->findField(resultField);
     if (state == State::Inactive || !result)
         return QVariant();
-    // A calculated result may depend on other tables: only stored values are kept.
-    const bool kept = result->kind() == Field::Kind::Data;
-    QString key;
-    if (kept) {
-        const quint64 version = database->tableVersion(storedLayout.name);
-        if (version != lookupVersion || lookups.size() > MaxLookups) {
-            lookups.clear();
-            lookupVersion = version;
-        }
-        key = resultField + QChar(0x1f) + keyFields.join(u';');
-        for (const QVariant &value : values)
-            key += QChar(0x1f) + QString::number(value.typeId()) + u':' + value.toString();
-        const auto hit = lookups.constFind(key);
-        if (hit != lookups.cend())
-            return *hit;
-    }
     bool ok = true;
     const SqlFragment condition = matchCondition(keyFields, values, {}, &ok);
     Record found;
-    QVariant answer;
-    if (ok && findFirst(condition, &found, &ok))
-        answer = FieldCodec::fromStorage(result->type(), (kept ? found : calculated(found)).values.value(result->m_index));
-    if (kept && ok)
-        lookups.insert(key, answer);
-    return answer;
+    if (!ok || !findFirst(condition, &found, &ok))
+        return QVariant();
+    if (result->kind() != Field::Kind::Data)
+        found = calculated(found);
+    return FieldCodec::fromStorage(result->type(), found.values.value(result->m_index));
 }
 
 QVariant Table::lookup(const QString &keyFields, const QVariantList &values, const QString &resultField)

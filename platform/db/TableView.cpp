@@ -108,7 +108,7 @@ void Table::Private::applyView()
         view = view && (masterUnmatched ? SqlFragment{QStringLiteral("1 = 0"), {}} : reader.order().equalTo(masterValues));
     reader.setView(view);
     window.clear();
-    lookups.clear();
+    ++viewGeneration;
     position = 0;
 }
 
