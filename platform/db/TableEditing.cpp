@@ -49,19 +49,23 @@ QVariant Table::Private::lookedUp(Extra &extra, const Record &record)
 {
     Lookup &lookup = extra.lookup;
     Private &source = *lookup.table->d;
-    // A calculated result may depend on other tables: only stored values are kept.
-    const Field *result = lookup.table->findField(lookup.resultField);
-    const bool kept = source.database && result && result->kind() == Field::Kind::Data;
-    if (kept) {
+    // Asking the table's version costs a hash look-up; the folder's version moves with any change.
+    if (source.database && source.database->knownDataVersion() != lookup.checkedAt) {
+        lookup.checkedAt = source.database->knownDataVersion();
         const quint64 version = source.database->tableVersion(source.storedLayout.name);
-        if (version != lookup.version || source.viewGeneration != lookup.generation
-            || lookup.byNumber.size() + lookup.byText.size() > MaxLookups) {
-            lookup.byNumber.clear();
-            lookup.byText.clear();
+        if (version != lookup.version) {
             lookup.version = version;
-            lookup.generation = source.viewGeneration;
+            lookup.generation = source.viewGeneration + 1; // forces the clearing below
         }
     }
+    if (source.viewGeneration != lookup.generation || lookup.byNumber.size() + lookup.byText.size() > MaxLookups) {
+        lookup.byNumber.clear();
+        lookup.byText.clear();
+        lookup.generation = source.viewGeneration;
+        lookup.result = lookup.table->findField(lookup.resultField);
+    }
+    // A calculated result may depend on other tables: only stored values are kept.
+    const bool kept = lookup.result && lookup.result->kind() == Field::Kind::Data;
     const QVariant first = extra.keys.isEmpty() || !extra.keys.first() ? QVariant() : record.values.value(extra.keys.first()->m_index);
     const bool byNumber = lookup.keptByNumber && !first.isNull();
     QString text;

@@ -42,6 +42,8 @@ struct Table::Private {
         QHash<QString, QVariant> byText;
         quint64 version = 0;
         quint64 generation = 0;
+        quint64 checkedAt = 0;          // the folder's data version when `version` was last asked
+        const Field *result = nullptr;  // the looked-up table's result field, found again at `generation`
         bool keptByNumber = false; // one key field of a whole-number kind
     };
     struct Extra { // a calculated or lookup field, declared before opening (owned here)
