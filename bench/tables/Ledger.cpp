@@ -77,3 +77,20 @@ double Ledger::rawInsert(const QString &table, int first, int rows) const
     check(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), connection, "commit");
     return timer.nsecsElapsed() / 1e9;
 }
+
+void Ledger::addLookupTables() const
+{
+    using db::FieldType;
+    for (const auto &[name, count] : {std::pair{QStringLiteral("Edificios"), 120}, std::pair{QStringLiteral("Cuentas"), 3}}) {
+        const db::TableLayout names{name, {{QStringLiteral("COD"), FieldType::Integer}, {QStringLiteral("NOMBRE"), FieldType::String, 40}},
+                                    {QStringLiteral("COD")}, {}};
+        db::Error error;
+        if (!m_database->createTable(names, &error)
+            || !m_database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM s WHERE n < ?) "
+                                                   "INSERT INTO %1 SELECT n, 'Nombre ' || n FROM s").arg(db::Database::quoted(name)),
+                                    {name == QLatin1String("Cuentas") ? 0 : 1, count}, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.message));
+            std::exit(1);
+        }
+    }
+}

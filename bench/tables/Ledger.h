@@ -20,6 +20,10 @@ public:
     std::shared_ptr<db::Database> shared() const { return m_database; }
     int rows() const { return m_rows; }
 
+    // The tables the ledger's lookup fields read: "Edificios" (COD 1..120) and "Cuentas" (COD
+    // 0..2), each with a NOMBRE.
+    void addLookupTables() const;
+
     // Inserts `rows` movements into `table` with one prepared statement in one transaction,
     // numbered from `first`; returns the seconds it took.
     double rawInsert(const QString &table, int first, int rows) const;

@@ -3,6 +3,10 @@
 //   scroll_ratio   10,000 next() through the layer / a raw prepared-statement loop over those rows
 //   append_ratio   100,000 appends in one transaction scope / raw prepared inserts in one transaction
 //   scroll_rss_mb  peak resident memory while scrolling the 1,000,000 rows from end to end
+//   prior_ratio    10,000 prior() from the middle of the 1,000,000 rows / a raw descending loop
+//   lookup_scroll_ratio  10,000 next() with two lookup fields read / a raw loop over the join
+//   post_ratio     100 single edits posted outside a scope (each committed to disk) / raw
+//                  autocommitted updates of the same rows
 // Timings on stderr explain each ratio.
 
 #include "Ledger.h"
@@ -89,6 +93,91 @@ double rawScroll(const Ledger &ledger, int steps)
                 sink = sink + (sqlite3_column_type(rows, c) == SQLITE_TEXT ? sqlite3_column_bytes(rows, c)
                                                                            : sqlite3_column_int64(rows, c));
         sqlite3_finalize(rows);
+    });
+}
+
+// `steps` rows of `sql` stepped through, every column read; the median time in seconds.
+double rawLoop(const Ledger &ledger, const char *sql, int steps)
+{
+    sqlite3 *connection = ledger.database().handle();
+    return timed([&] {
+        sqlite3_stmt *rows = nullptr;
+        sqlite3_prepare_v2(connection, sql, -1, &rows, nullptr);
+        volatile qint64 sink = 0; // keeps the reads from being optimised away
+        for (int i = 0; i <= steps && sqlite3_step(rows) == SQLITE_ROW; ++i)
+            for (int c = 0; c < sqlite3_column_count(rows); ++c)
+                sink = sink + (sqlite3_column_type(rows, c) == SQLITE_TEXT ? sqlite3_column_bytes(rows, c)
+                                                                           : sqlite3_column_int64(rows, c));
+        sqlite3_finalize(rows);
+    });
+}
+
+double layerPrior(const Ledger &ledger, int steps)
+{
+    db::Table table;
+    openLedger(table, ledger);
+    return timed([&] {
+        require(table.locate(QStringLiteral("NroOp"), {ledger.rows() / 2}), table, "locate");
+        for (int i = 0; i < steps; ++i)
+            table.prior();
+    });
+}
+
+double layerLookupScroll(const Ledger &ledger, int steps)
+{
+    db::Table edificios, cuentas, table;
+    openLedger(edificios, ledger, QStringLiteral("Edificios.DB"));
+    openLedger(cuentas, ledger, QStringLiteral("Cuentas.DB"));
+    table.setDatabase(ledger.shared());
+    table.setTableName(QStringLiteral("Movimientos.DB"));
+    db::Field *edificio = table.addLookupField(QStringLiteral("NombreEdificio"), db::FieldType::String, 40,
+                                               QStringLiteral("Edificio"), &edificios, QStringLiteral("COD"), QStringLiteral("NOMBRE"));
+    db::Field *cuenta = table.addLookupField(QStringLiteral("NombreCuenta"), db::FieldType::String, 40,
+                                             QStringLiteral("Cuenta"), &cuentas, QStringLiteral("COD"), QStringLiteral("NOMBRE"));
+    require(table.open(), table, "open");
+    return timed([&] {
+        require(table.first(), table, "first");
+        qsizetype sink = 0;
+        for (int i = 0; i < steps; ++i) {
+            table.next();
+            sink += edificio->asString().size() + cuenta->asString().size();
+        }
+        if (sink == 0)
+            std::exit(1);
+    });
+}
+
+double layerPost(const Ledger &ledger, int posts)
+{
+    db::Table table;
+    openLedger(table, ledger);
+    db::Field *detalle = table.fieldByName(QStringLiteral("Detalle"));
+    int n = 0;
+    return timed([&] {
+        require(table.first(), table, "first");
+        for (int i = 0; i < posts; ++i) {
+            require(table.edit() && detalle->setValue(QStringLiteral("Corregido %1").arg(++n)) && table.post(), table, "post");
+            table.next();
+        }
+    });
+}
+
+double rawPost(const Ledger &ledger, int posts)
+{
+    sqlite3 *connection = ledger.database().handle();
+    int n = 0;
+    return timed([&] {
+        sqlite3_stmt *update = nullptr;
+        sqlite3_prepare_v2(connection, "UPDATE \"Movimientos\" SET \"Detalle\" = ? WHERE rowid = ?", -1, &update, nullptr);
+        for (int i = 1; i <= posts; ++i) {
+            const QByteArray text = QStringLiteral("Directo %1").arg(++n).toUtf8();
+            sqlite3_bind_text(update, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(update, 2, 1000 + i);
+            if (sqlite3_step(update) != SQLITE_DONE)
+                std::exit(1);
+            sqlite3_reset(update);
+        }
+        sqlite3_finalize(update);
     });
 }
 
@@ -179,6 +268,28 @@ int main(int argc, char **argv)
     std::printf("append_ratio: %.2f\n", appendLayer / appendRaw);
 
     std::printf("scroll_rss_mb: %.1f\n", scrollPeakMegabytes(big));
+
+    const double priorLayer = layerPrior(big, 10000);
+    const QByteArray priorSql = QStringLiteral("SELECT * FROM \"Movimientos\" WHERE \"NroOp\" < %1 ORDER BY \"NroOp\" DESC")
+                                    .arg(big.rows() / 2).toUtf8();
+    const double priorRaw = rawLoop(big, priorSql.constData(), 10000);
+    std::fprintf(stderr, "10,000 rows backwards from the middle: layer %.6f s, raw %.6f s\n", priorLayer, priorRaw);
+    std::printf("prior_ratio: %.2f\n", priorLayer / priorRaw);
+
+    big.addLookupTables();
+    const double lookupLayer = layerLookupScroll(big, 10000);
+    const double lookupRaw = rawLoop(big,
+                                     "SELECT m.*, e.\"NOMBRE\", c.\"NOMBRE\" FROM \"Movimientos\" m"
+                                     " LEFT JOIN \"Edificios\" e ON e.\"COD\" = m.\"Edificio\""
+                                     " LEFT JOIN \"Cuentas\" c ON c.\"COD\" = m.\"Cuenta\" ORDER BY m.\"NroOp\"",
+                                     10000);
+    std::fprintf(stderr, "10,000 rows with two lookups: layer %.6f s, raw join %.6f s\n", lookupLayer, lookupRaw);
+    std::printf("lookup_scroll_ratio: %.2f\n", lookupLayer / lookupRaw);
+
+    const double postLayer = layerPost(big, 100);
+    const double postRaw = rawPost(big, 100);
+    std::fprintf(stderr, "100 posts (%s journal): layer %.4f s, raw %.4f s\n", qPrintable(big.database().journalMode()), postLayer, postRaw);
+    std::printf("post_ratio: %.2f\n", postLayer / postRaw);
     std::fflush(stdout);
     return 0;
 }

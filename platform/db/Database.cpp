@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/LayoutStore.h"
+#include "platform/db/SpanishCollation.h"
 #include "platform/db/SqliteError.h"
 #include "platform/db/Statement.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+#include <sys/vfs.h>
 
 namespace db {
 
@@ -18,6 +20,13 @@ struct Database::Private {
     sqlite3 *connection = nullptr;
     int scopeDepth = 0;
     bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
+    bool broken = false;     // the scope did not begin, or SQLite ended it: no write may run
+    Error brokenError;
+    bool wal = false;
+    // Per table, the version at its last known write; `unknownWrite` the version at the last
+    // change whose tables are not known.
+    QHash<QString, quint64> tableWrites;
+    quint64 unknownWrite = 1;
     int savepoints = 0;
     quint64 version = 1;
     mutable qint64 externalVersion = -1;
@@ -76,28 +85,100 @@ std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
         return nullptr;
     }
     std::shared_ptr<Database> database(new Database(key));
-    const QByteArray path = QDir(key).filePath(QString::fromLatin1(FileName)).toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &database->d->connection,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        if (error)
-            *error = sqliteError(database->d->connection, rc);
+    if (!database->connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error))
         return nullptr;
-    }
-    sqlite3_extended_result_codes(database->d->connection, 1);
-    // A double-quoted name is always a name: a misspelt field must fail, not become a text.
-    sqlite3_db_config(database->d->connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(database->d->connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    // Other programs on the same folder hold the write lock only for one operation: wait for it.
-    sqlite3_busy_timeout(database->d->connection, 5000);
     Error setupError;
-    if (!LayoutStore::prepare(*database, &setupError)) {
+    if (!database->chooseJournal(&setupError) || !LayoutStore::prepare(*database, &setupError)) {
         if (error)
             *error = setupError;
         return nullptr;
     }
     openDatabases().insert(key, database);
     return database;
+}
+
+bool Database::connect(int flags, Error *error)
+{
+    const QByteArray path = filePath().toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &d->connection, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = sqliteError(d->connection, rc);
+        return false;
+    }
+    sqlite3_extended_result_codes(d->connection, 1);
+    // A double-quoted name is always a name: a misspelt field must fail, not become a text.
+    sqlite3_db_config(d->connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(d->connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Other programs on the same folder hold the write lock only for one operation: wait for it.
+    sqlite3_busy_timeout(d->connection, 5000);
+    if (!SpanishCollation::install(d->connection)) {
+        if (error)
+            *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo preparar el orden alfabético español."));
+        return false;
+    }
+    return true;
+}
+
+bool Database::chooseJournal(Error *error)
+{
+    struct statfs info {};
+    const QByteArray folderPath = d->folder.toUtf8();
+    const bool network = statfs(folderPath.constData(), &info) == 0 && isNetworkFileSystem(qint64(info.f_type));
+    // Every commit outside a scope is a post the user was told is stored: FULL syncs it in both
+    // modes (WAL's default NORMAL may lose the last commits on a power cut).
+    const std::optional<QVariant> mode
+        = scalar(network ? QStringLiteral("PRAGMA journal_mode = DELETE") : QStringLiteral("PRAGMA journal_mode = WAL"), {}, error);
+    if (!mode || !execute(QStringLiteral("PRAGMA synchronous = FULL"), {}, error))
+        return false;
+    d->wal = mode->toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    return true;
+}
+
+bool Database::isNetworkFileSystem(qint64 fileSystemType)
+{
+    // statfs magic numbers of the file systems that reach another computer.
+    static const QList<qint64> network = {
+        0x6969,     // NFS
+        0x517B,     // SMB
+        0xFF534D42, // CIFS
+        0xFE534D42, // SMB2
+        0x01021997, // 9P (v9fs)
+        0x00C36400, // Ceph
+        0x5346414F, // AFS
+        0x6B414653, // kAFS
+        0x73757245, // Coda
+        0x564C,     // NCP (NetWare)
+        0x65735546, // FUSE (sshfs and other remote mounts)
+        0x47504653, // GPFS
+        0x0BD00BD0, // Lustre
+    };
+    return network.contains(fileSystemType);
+}
+
+QString Database::journalMode() const
+{
+    return d->wal ? QStringLiteral("WAL") : QStringLiteral("DELETE");
+}
+
+QString Database::journalDescription() const
+{
+    return d->wal ? QStringLiteral("Carpeta de datos local: registro de escritura anticipada (las consultas no demoran a las grabaciones).")
+                  : QStringLiteral("Carpeta de datos en red: diario de reversión (una consulta larga demora las grabaciones de otros equipos).");
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(d->connection, milliseconds);
+}
+
+std::unique_ptr<Database> Database::openReader(Error *error) const
+{
+    std::unique_ptr<Database> reader(new Database(d->folder));
+    if (!reader->connect(SQLITE_OPEN_READONLY, error))
+        return nullptr;
+    reader->d->wal = d->wal;
+    return reader;
 }
 
 QString Database::folder() const
@@ -238,6 +319,8 @@ bool Database::inTransaction() const
 
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
 {
+    if (!writable(error))
+        return false;
     const bool nested = inTransaction();
     const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
     Error failure;
@@ -281,19 +364,64 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
 
 bool Database::beginScope(Error *error)
 {
-    if (d->scopeDepth == 0) {
-        if (!execute(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
-            return false;
-        d->doomed = false;
+    if (d->scopeDepth > 0) {
+        ++d->scopeDepth;
+        return writable(error);
     }
-    ++d->scopeDepth;
-    return true;
+    d->doomed = false;
+    d->broken = false;
+    Error failure;
+    const bool begun = execute(QStringLiteral("BEGIN IMMEDIATE"), {}, &failure);
+    ++d->scopeDepth; // counted after BEGIN, which is itself a write
+    if (begun)
+        return true;
+    d->broken = true;
+    d->brokenError = failure;
+    d->brokenError.message = QStringLiteral("La operación no pudo comenzar; no se guardó ningún cambio. %1").arg(failure.message);
+    if (error)
+        *error = d->brokenError;
+    return false;
+}
+
+bool Database::writable(Error *error)
+{
+    if (d->scopeDepth > 0 && !d->broken && sqlite3_get_autocommit(d->connection))
+        checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió.")));
+    if (!d->broken)
+        return true;
+    if (error)
+        *error = d->brokenError;
+    return false;
+}
+
+void Database::checkScopeAlive(const Error &cause)
+{
+    if (d->scopeDepth == 0 || d->broken || !sqlite3_get_autocommit(d->connection))
+        return;
+    d->broken = true;
+    d->brokenError = cause;
+    d->brokenError.message = QStringLiteral("La operación se interrumpió; no se guardó ningún cambio. %1").arg(cause.message);
+    noteChange();
 }
 
 bool Database::endScope(bool commit, Error *error)
 {
     Q_ASSERT(d->scopeDepth > 0);
     --d->scopeDepth;
+    writable(nullptr); // notes a scope SQLite ended since the last write
+    if (d->broken) {
+        if (error)
+            *error = d->brokenError;
+        if (d->scopeDepth > 0)
+            return false;
+        d->broken = false;
+        if (!sqlite3_get_autocommit(d->connection))
+            execute(QStringLiteral("ROLLBACK"));
+        d->doomed = false;
+        noteChange();
+        emit rolledBack();
+        return false;
+    }
     if (!commit)
         d->doomed = true;
     const Error doomed = makeError(ErrorKind::InvalidOperation,
@@ -331,14 +459,24 @@ quint64 Database::dataVersion() const
         = const_cast<Database *>(this)->scalar(QStringLiteral("PRAGMA data_version"));
     if (external && external->toLongLong() != d->externalVersion) {
         d->externalVersion = external->toLongLong();
-        ++d->version;
+        const_cast<Database *>(this)->noteChange();
     }
     return d->version;
 }
 
 void Database::noteChange()
 {
-    ++d->version;
+    d->unknownWrite = ++d->version;
+}
+
+void Database::noteChange(const QString &table)
+{
+    d->tableWrites.insert(table, ++d->version);
+}
+
+quint64 Database::tableVersion(const QString &table) const
+{
+    return qMax(d->unknownWrite, d->tableWrites.value(table));
 }
 
 sqlite3_stmt *Database::takeStatement(const QString &sql)

@@ -46,13 +46,31 @@ public:
     QString filePath() const;
     sqlite3 *handle() const;
 
+    // --- Journal --------------------------------------------------------------------------------
+
+    // How commits reach the file. On a local disk the write-ahead log ("WAL"): readers never block
+    // writers, and a long query of one program does not make another's post wait. On a network
+    // file system (NFS, SMB/CIFS...) the log's shared memory cannot be shared between computers,
+    // so the rollback journal ("DELETE") stays, and a reader holds off writers while it reads.
+    QString journalMode() const;
+    // The same for the user, in Spanish (for a status bar tip or the engine set-up).
+    QString journalDescription() const;
+    // True when `fileSystemType` (statfs's f_type) is a network file system.
+    static bool isNetworkFileSystem(qint64 fileSystemType);
+    // How long a write waits for another program's write lock before it fails (Locked).
+    void setBusyTimeout(int milliseconds);
+    // A second connection to the same file that only reads and sees committed data: a long
+    // result read a window at a time through it holds no lock that a writer waits for, and
+    // keeps no snapshot on the folder's own connection. Null when the file cannot be opened.
+    std::unique_ptr<Database> openReader(Error *error = nullptr) const;
+
     // --- Tables -------------------------------------------------------------------------------
 
     // "C:\Datos\CtaCte.DB", "ctacte.db", "CtaCte" -> "CtaCte": the table name a file stands for.
     static QString tableNameOf(const QString &fileName);
     // `name` as an SQL identifier in double quotes (inner quotes doubled).
     static QString quoted(const QString &name);
-    // `names` quoted and joined by ", ", each followed by `suffix` (" COLLATE NOCASE").
+    // `names` quoted and joined by ", ", each followed by `suffix` (" COLLATE ESPANOL").
     static QString quotedList(const QStringList &names, const QString &suffix = QString());
 
     // The stored spelling of the table a file name stands for; empty when there is none.
@@ -102,8 +120,14 @@ public:
     // and rollbacks, and with another program's commits once dataVersion() has seen them. Cheap
     // enough for every step of a cursor.
     quint64 knownDataVersion() const;
-    // Called by writers after a write, so dataVersion() moves.
+    // Called by writers after a write, so dataVersion() moves. With a table name, the write is
+    // known to have touched only that table (see tableVersion()).
     void noteChange();
+    void noteChange(const QString &table);
+    // A number that changes whenever the rows of `table` (its stored spelling) may have changed: a write to it through
+    // this connection, a write whose table is not known (local SQL, a rollback), another program's
+    // commit as far as dataVersion() has seen it. As cheap as knownDataVersion().
+    quint64 tableVersion(const QString &table) const;
 
     // --- Failure injection (tests) ------------------------------------------------------------
 
@@ -123,8 +147,19 @@ private:
     friend class Statement;
     friend class Transaction;
     explicit Database(const QString &folder);
+    bool connect(int flags, Error *error);
+    // WAL on a local disk, the rollback journal on a network file system.
+    bool chooseJournal(Error *error);
+    // Opens a scope (joins the running one). A scope that cannot begin is entered all the same,
+    // as a broken scope: every write inside it fails (see writable()) until it ends.
     bool beginScope(Error *error);
     bool endScope(bool commit, Error *error);
+    // False (with `error` filled) while a write must not run: inside a scope that did not begin
+    // or that SQLite ended on its own (a full disk, an I/O error rolls back the whole
+    // transaction), a write would otherwise commit by itself, row by row.
+    bool writable(Error *error);
+    // After a failed statement: notes a scope that SQLite rolled back with it.
+    void checkScopeAlive(const Error &cause);
     // Prepared statements kept for reuse, by SQL text: a statement taken is no longer kept until
     // it is given back, so two live Statements never share one. Null when none is kept.
     sqlite3_stmt *takeStatement(const QString &sql);

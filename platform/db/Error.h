@@ -15,6 +15,7 @@ enum class ErrorKind {
     Syntax,           // a filter or SQL text that cannot be read
     InvalidOperation, // an operation the cursor's state does not allow (delete on an empty view...)
     Aborted,          // an event handler refused the operation (its message may be empty)
+    RowChanged,       // another program changed the row since it was read: read it again and retry
 };
 
 // What went wrong, in a Spanish message a window can show as it stands. `position` is the

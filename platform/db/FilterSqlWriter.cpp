@@ -96,19 +96,24 @@ QString FilterSqlWriter::comparison(const Node &n)
     const FieldDef *right = n.rhs.kind == FilterOperand::Kind::Field ? field(n.rhs) : nullptr;
     if (m_error.isError())
         return QString();
-    // Table files keep no difference between an empty text and a blank field, so "= ''" must also
-    // find blank fields.
-    const bool blankText = n.op == FilterCompare::Equal
-        && ((left && isText(left->type) && n.rhs.kind == FilterOperand::Kind::Text && n.rhs.text.isEmpty())
-            || (right && isText(right->type) && n.lhs.kind == FilterOperand::Kind::Text && n.lhs.text.isEmpty()));
-    if (blankText) {
-        const FieldDef *f = left ? left : right;
-        m_result.values.append(QString());
-        return QStringLiteral("COALESCE(%1, '') = ?").arg(Database::quoted(f->name));
-    }
+    // Table files keep no difference between an empty text and a blank field (stored as NULL), so
+    // every comparison of a text field takes a blank field as '': "<> 'Ana'" and "not (= 'Ana')"
+    // keep the blank rows, "= ''" finds them. With a text that is not empty, IS and IS NOT say
+    // the same while an index can still answer them.
+    const bool textLeft = left && isText(left->type);
+    const bool textRight = right && isText(right->type);
     const QString lhs = side(n.lhs, right);
     const QString rhs = side(n.rhs, left);
-    return lhs + QLatin1String(sqlOperator(n.op)) + rhs;
+    if (!textLeft && !textRight)
+        return lhs + QLatin1String(sqlOperator(n.op)) + rhs;
+    const FilterOperand &literal = textLeft ? n.rhs : n.lhs;
+    const bool filledText = literal.kind == FilterOperand::Kind::Text && !literal.text.isEmpty();
+    if (filledText && (n.op == FilterCompare::Equal || n.op == FilterCompare::NotEqual))
+        return lhs + (n.op == FilterCompare::Equal ? QStringLiteral(" IS ") : QStringLiteral(" IS NOT ")) + rhs;
+    const auto blankAsEmpty = [](const QString &sql, bool text) {
+        return text ? QStringLiteral("COALESCE(%1, '')").arg(sql) : sql;
+    };
+    return blankAsEmpty(lhs, textLeft) + QLatin1String(sqlOperator(n.op)) + blankAsEmpty(rhs, textRight);
 }
 
 // One side of a comparison: a field, or a placeholder whose value takes the kind of the field on

@@ -1,6 +1,7 @@
 #include "platform/db/KeyOrder.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SpanishCollation.h"
 
 namespace db {
 
@@ -15,7 +16,7 @@ QString KeyOrder::expression(int column) const
     const Column &c = m_columns.at(column);
     if (c.name.isEmpty())
         return QStringLiteral("rowid");
-    return Database::quoted(c.name) + (c.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString());
+    return Database::quoted(c.name) + (c.caseInsensitive ? QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order) : QString());
 }
 
 QString KeyOrder::orderBy(bool backward) const
@@ -44,6 +45,21 @@ SqlFragment KeyOrder::equalTo(const QVariantList &values) const
     for (int i = 0; i < values.size() && i < m_columns.size(); ++i)
         all = all && equal(expression(i), values.at(i));
     return all;
+}
+
+bool KeyOrder::splitsBeyond(const QVariantList &values, bool backward) const
+{
+    return !values.isEmpty() && !values.first().isNull() && m_columns.first().descending != backward;
+}
+
+SqlFragment KeyOrder::downTo(const QVariantList &values) const
+{
+    return {expression(0) + QStringLiteral(" <= ?"), {values.first()}};
+}
+
+SqlFragment KeyOrder::emptyLeading() const
+{
+    return {expression(0) + QStringLiteral(" IS NULL"), {}};
 }
 
 SqlFragment KeyOrder::beyond(const QVariantList &values, bool backward, bool inclusive) const

@@ -35,6 +35,17 @@ public:
     // Rows whose leading columns equal `values`.
     SqlFragment equalTo(const QVariantList &values) const;
 
+    // Reading against the leading column's order (back through an ascending column) from a
+    // filled value, the rows beyond it are those at or below that value and the empty ones,
+    // which sort below every value. A database cannot seek its index to "below v or empty", so
+    // such a read is made of two: down to the value (downTo(), a bound the index seeks to), then
+    // the empty ones (emptyLeading()). True when `values` ask for that split.
+    bool splitsBeyond(const QVariantList &values, bool backward) const;
+    SqlFragment downTo(const QVariantList &values) const;
+    SqlFragment emptyLeading() const;
+    // False when the leading column is the rowid, which is never empty.
+    bool leadingCanBeEmpty() const { return !m_columns.first().name.isEmpty(); }
+
 private:
     // The SQL expression of a column, with its collation.
     QString expression(int column) const;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/FieldCodec.h"
+#include "platform/db/SpanishCollation.h"
 #include "platform/db/Statement.h"
 
 #include <QJsonArray>
@@ -171,6 +172,36 @@ QList<Column> columns(Database &database, const QString &tableName, Error *error
     return found;
 }
 
+namespace {
+
+// Case-insensitive indexes of folders made before the Spanish order folded ASCII letters only
+// (NOCASE): they are built again in Spanish order, or no order would find its index.
+bool spanishIndexes(Database &database, Error *error)
+{
+    QList<std::pair<QString, QString>> old; // name, definition
+    {
+        Statement list(database, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE '%COLLATE NOCASE%'"));
+        while (list.next())
+            old.append({list.value(0).toString(), list.value(1).toString()});
+    }
+    if (old.isEmpty())
+        return true;
+    return database.atomically(
+        [&](Error *e) {
+            for (const auto &[name, sql] : std::as_const(old)) {
+                QString spanish = sql;
+                spanish.replace(QLatin1String("COLLATE NOCASE"), QStringLiteral("COLLATE ") + QLatin1String(SpanishCollation::Order));
+                if (!database.execute(QStringLiteral("DROP INDEX %1").arg(Database::quoted(name)), {}, e)
+                    || !database.execute(spanish, {}, e))
+                    return false;
+            }
+            return true;
+        },
+        error);
+}
+
+} // namespace
+
 bool prepare(Database &database, Error *error)
 {
     // Only a new file needs the write: opening an existing folder must not wait for its lock.
@@ -179,7 +210,7 @@ bool prepare(Database &database, Error *error)
     if (!present)
         return false;
     if (present->toLongLong() > 0)
-        return true;
+        return spanishIndexes(database, error);
     return database.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name VARCHAR(128) PRIMARY KEY, layout TEXT)")
                                 .arg(Database::quoted(StoreTable)),
                             {}, error);
@@ -203,7 +234,7 @@ bool create(Database &database, const TableLayout &layout, Error *error)
     for (const IndexDef &index : layout.indexes) {
         QString suffix;
         if (index.caseInsensitive)
-            suffix += QStringLiteral(" COLLATE NOCASE");
+            suffix += QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order);
         if (index.descending)
             suffix += QStringLiteral(" DESC");
         const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")

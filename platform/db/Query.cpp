@@ -92,52 +92,133 @@ int Query::changedRows() const
     return m_changed;
 }
 
+struct Query::Stream {
+    std::unique_ptr<Database> reader;
+    std::unique_ptr<Statement> statement;
+    QString sql;
+    QVariantList values;
+    int position = 0; // rows stepped since the statement was bound
+    bool atEnd = false;
+};
+
+QVariantList Query::rowOf(const Statement &statement) const
+{
+    QVariantList row;
+    for (int column = 0; column < m_types.size(); ++column)
+        row << (m_types.at(column) ? FieldCodec::fromStorage(*m_types.at(column), statement.value(column))
+                                   : statement.value(column));
+    return row;
+}
+
 bool Query::open()
 {
     close();
     const std::unique_ptr<Prepared> prepared = prepare();
     if (!prepared)
         return false;
-    Statement statement(*m_database, prepared->sql);
-    if (!statement.isValid() || !statement.bind(prepared->values)) {
-        m_error = statement.error();
+    auto stream = std::make_unique<Stream>();
+    Database *source = m_database.get();
+    if (m_database->journalMode() == QLatin1String("WAL") && !m_database->inTransaction()) {
+        stream->reader = m_database->openReader(&m_error);
+        if (!stream->reader)
+            return false;
+        source = stream->reader.get();
+    }
+    auto statement = std::make_unique<Statement>(*source, prepared->sql);
+    if (!statement->isValid() || !statement->bind(prepared->values)) {
+        m_error = statement->error();
         return false;
     }
-    if (statement.columnCount() == 0) { // refused before it runs: open() never writes
+    if (statement->columnCount() == 0) { // refused before it runs: open() never writes
         m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no devuelve registros."));
         return false;
     }
-    QList<const FieldDef *> fields;
-    for (int column = 0; column < statement.columnCount(); ++column) {
-        m_fields << statement.columnName(column);
-        const FieldDef *field = nullptr;
+    for (int column = 0; column < statement->columnCount(); ++column) {
+        m_fields << statement->columnName(column);
+        std::optional<FieldType> type;
         for (const TableLayout &layout : prepared->layouts)
-            if ((field = layout.field(m_fields.last())))
-                break;
-        fields << field;
+            if (const FieldDef *field = layout.field(m_fields.last()); field && !type)
+                type = field->type;
+        m_types << type;
     }
-    while (statement.next()) {
-        QVariantList row;
-        for (int column = 0; column < fields.size(); ++column)
-            row << (fields.at(column) ? FieldCodec::fromStorage(fields.at(column)->type, statement.value(column))
-                                      : statement.value(column));
-        m_rows << row;
-    }
-    if (statement.error().isError()) {
-        m_error = statement.error();
-        close();
-        return false;
+    if (stream->reader) {
+        stream->statement = std::move(statement);
+        stream->sql = prepared->sql;
+        stream->values = prepared->values;
+        m_stream = std::move(stream);
+        if (!readWindow(0)) {
+            close();
+            return false;
+        }
+    } else {
+        while (statement->next())
+            m_rows << rowOf(*statement);
+        if (statement->error().isError()) {
+            m_error = statement->error();
+            close();
+            return false;
+        }
+        m_count = int(m_rows.size());
     }
     m_open = true;
     first();
     return true;
 }
 
+bool Query::readWindow(int start) const
+{
+    Stream &stream = *m_stream;
+    Statement &statement = *stream.statement;
+    if (start < stream.position) {
+        statement.bind(stream.values);
+        stream.position = 0;
+        stream.atEnd = false;
+    }
+    QList<QVariantList> rows;
+    while (!stream.atEnd && stream.position < start + WindowSize) {
+        if (!statement.next()) {
+            stream.atEnd = true;
+            break;
+        }
+        if (stream.position++ >= start)
+            rows << rowOf(statement);
+    }
+    if (statement.error().isError()) {
+        const_cast<Query *>(this)->m_error = statement.error();
+        return false;
+    }
+    if (stream.atEnd)
+        m_count = stream.position;
+    if (!rows.isEmpty() || start == 0) {
+        m_rows = rows;
+        m_windowStart = start;
+    }
+    return true;
+}
+
+bool Query::reach(int index, bool backward) const
+{
+    if (index < 0 || (m_count >= 0 && index >= m_count))
+        return false;
+    if (index >= m_windowStart && index < m_windowStart + m_rows.size())
+        return true;
+    if (!m_stream)
+        return false;
+    // Forward, the next window follows the stream where it stands; backward, the window ends at
+    // the row wanted, so stepping back keeps to it for a whole window.
+    const int start = backward ? qMax(0, index - WindowSize + 1) : index;
+    return readWindow(start) && index >= m_windowStart && index < m_windowStart + m_rows.size();
+}
+
 void Query::close()
 {
     m_open = false;
     m_fields.clear();
+    m_types.clear();
+    m_stream.reset();
     m_rows.clear();
+    m_windowStart = 0;
+    m_count = -1;
     m_row = 0;
     m_eof = m_bof = true;
 }
@@ -151,13 +232,13 @@ void Query::first()
 {
     m_row = 0;
     m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_eof = !reach(0, false);
 }
 
 void Query::next()
 {
     m_bof = false;
-    if (m_row + 1 < m_rows.size())
+    if (reach(m_row + 1, false))
         ++m_row;
     else
         m_eof = true;
@@ -165,8 +246,8 @@ void Query::next()
 
 void Query::prior()
 {
-    m_eof = m_rows.isEmpty();
-    if (m_row > 0)
+    m_eof = recordCount() == 0;
+    if (m_row > 0 && reach(m_row - 1, true))
         --m_row;
     else
         m_bof = true;
@@ -175,9 +256,11 @@ void Query::prior()
 void Query::last()
 {
     // As with a table, eof() is true after last() while the last row stays current.
-    m_row = qMax(0, int(m_rows.size()) - 1);
+    const int count = recordCount();
+    if (count > 0 && reach(count - 1, true))
+        m_row = count - 1;
     m_eof = true;
-    m_bof = m_rows.isEmpty();
+    m_bof = count <= 0;
 }
 
 bool Query::eof() const
@@ -192,12 +275,18 @@ bool Query::bof() const
 
 int Query::recordCount() const
 {
-    return int(m_rows.size());
+    if (m_count < 0 && m_stream) {
+        // Counted on the reading connection, which still reads the result's own snapshot.
+        Statement count(*m_stream->reader, QStringLiteral("SELECT count(*) FROM (%1)").arg(m_stream->sql));
+        if (count.bind(m_stream->values) && count.next())
+            m_count = int(count.value(0).toLongLong());
+    }
+    return qMax(m_count, 0);
 }
 
 int Query::recNo() const
 {
-    return m_rows.isEmpty() ? -1 : m_row + 1;
+    return m_open && recordCount() > 0 ? m_row + 1 : -1;
 }
 
 QStringList Query::fieldNames() const
@@ -220,9 +309,10 @@ QVariant Query::value(const QString &name) const
 
 QVariant Query::value(int column) const
 {
-    if (m_row >= m_rows.size() || column < 0 || column >= m_rows.at(m_row).size())
+    const int at = m_row - m_windowStart;
+    if (at < 0 || at >= m_rows.size() || column < 0 || column >= m_rows.at(at).size())
         return QVariant();
-    return m_rows.at(m_row).at(column);
+    return m_rows.at(at).at(column);
 }
 
 const Error &Query::lastError() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Error.h"
+#include "platform/db/TableLayout.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -26,8 +28,13 @@ class Database;
 //     if (!q.open()) show(q.lastError().message);
 //     for (q.first(); !q.eof(); q.next()) total += q.value("Importe").toDouble();
 //
-// A SELECT is read whole when opened, so no lock on the data folder outlives open(); its rows are
-// then walked like a table's. Values of columns that are fields of the tables named come back in
+// A SELECT's rows are walked like a table's. On a folder with the write-ahead log, outside a
+// transaction scope, the result is read a window of rows at a time through a reading connection
+// of its own, which blocks no writer and holds no snapshot for the folder's connection: a query
+// over a million rows costs the memory of one window (going back before the window reads the
+// result again up to there). Elsewhere (rollback journal, where an unfinished read would hold
+// off every other program's writes; inside a scope, whose own writes only its connection sees)
+// the result is read whole when opened, so no lock outlives open(). Values of columns that are fields of the tables named come back in
 // their field's natural type (QDate for a date, bool for a logical); other columns as SQLite gives
 // them.
 class Query
@@ -80,15 +87,27 @@ public:
 
 private:
     struct Prepared;
+    struct Stream;
+    static constexpr int WindowSize = 256;
     std::unique_ptr<Prepared> prepare();
+    QVariantList rowOf(const class Statement &statement) const;
+    // Makes the row at `index` (from 0) one of the window's; false when there is no such row.
+    bool reach(int index, bool backward) const;
+    // Reads the window of rows `start`.. from the stream (again from the start when it has passed
+    // `start`); a read past the last row keeps the window as it was.
+    bool readWindow(int start) const;
 
     std::shared_ptr<Database> m_database;
     QString m_sql;
     QHash<QString, QVariant> m_named;
     QVariantList m_positional;
     QStringList m_fields;
-    QList<QVariantList> m_rows;
-    int m_row = 0;
+    QList<std::optional<FieldType>> m_types; // of the columns that are fields of the tables named
+    std::unique_ptr<Stream> m_stream;         // null when the result is read whole
+    mutable QList<QVariantList> m_rows;       // the window: rows m_windowStart..
+    mutable int m_windowStart = 0;
+    mutable int m_count = -1;                 // rows of the result, -1 until known
+    int m_row = 0;                            // the current row, from 0
     bool m_open = false;
     bool m_eof = true;
     bool m_bof = true;

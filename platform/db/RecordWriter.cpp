@@ -4,6 +4,7 @@
 #include "platform/db/FieldCodec.h"
 #include "platform/db/LayoutStore.h"
 #include "platform/db/SqliteError.h"
+#include "platform/db/Statement.h"
 
 namespace db {
 
@@ -18,6 +19,36 @@ RecordWriter::RecordWriter(Database *database, const QString &table, const QList
     m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(Database::quoted(m_table), Database::quotedList(columns),
                            QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    // IS compares empty values too; the values bound are the ones read, so they match exactly.
+    QStringList same{QStringLiteral("rowid = ?")};
+    for (const QString &column : std::as_const(columns))
+        same << Database::quoted(column) + QStringLiteral(" IS ?");
+    m_unchangedSql = same.join(QStringLiteral(" AND "));
+}
+
+bool RecordWriter::run(const QString &sql, const QVariantList &values, Error *error, int *changed) const
+{
+    Statement statement(*m_database, sql);
+    statement.setWrittenTable(m_table);
+    if (statement.isValid() && statement.bind(values) && statement.exec()) {
+        if (changed)
+            *changed = statement.changedRows();
+        return true;
+    }
+    *error = statement.error();
+    return false;
+}
+
+SqlFragment RecordWriter::unchanged(const Record &original) const
+{
+    return {m_unchangedSql, QVariantList{QVariant(original.rowId)} + original.values.mid(0, m_fields.size())};
+}
+
+Error RecordWriter::missedRow(qint64 rowId) const
+{
+    const std::optional<QVariant> exists = m_database->scalar(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?").arg(Database::quoted(m_table)), {QVariant(rowId)});
+    return exists && exists->toLongLong() > 0 ? changedRowError() : deletedRowError();
 }
 
 void RecordWriter::inspectTable()
@@ -65,7 +96,7 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error)
             record->values[i] = QVariant(highest->toLongLong() + 1);
         }
     }
-    if (!m_database->execute(m_insertSql, record->values.mid(0, m_fields.size()), error))
+    if (!run(m_insertSql, record->values.mid(0, m_fields.size()), error))
         return false;
     *rowId = m_database->lastInsertRowId();
     if (m_rowIdField >= 0 && record->values.at(m_rowIdField).isNull())
@@ -73,7 +104,7 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error)
     return true;
 }
 
-bool RecordWriter::update(const Record &record, const QSet<int> &changed, Error *error) const
+bool RecordWriter::update(const Record &record, const QSet<int> &changed, const Record &original, Error *error) const
 {
     QStringList sets;
     QVariantList values;
@@ -85,22 +116,29 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, Error 
     }
     if (sets.isEmpty())
         return true;
+    const SqlFragment same = unchanged(original);
     int updated = 0;
-    if (!m_database->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                 .arg(Database::quoted(m_table), sets.join(QStringLiteral(", "))),
-                             values << QVariant(record.rowId), error, &updated))
+    if (!run(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(Database::quoted(m_table), sets.join(QStringLiteral(", ")), same.sql),
+             values + same.values, error, &updated))
         return false;
     if (updated == 0) {
-        *error = deletedRowError();
+        *error = missedRow(original.rowId);
         return false;
     }
     return true;
 }
 
-bool RecordWriter::remove(qint64 rowId, Error *error) const
+bool RecordWriter::remove(const Record &original, Error *error) const
 {
-    return m_database->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::quoted(m_table)),
-                               {QVariant(rowId)}, error);
+    const SqlFragment same = unchanged(original);
+    int removed = 0;
+    if (!run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Database::quoted(m_table), same.sql), same.values, error, &removed))
+        return false;
+    if (removed == 0) {
+        *error = missedRow(original.rowId);
+        return false;
+    }
+    return true;
 }
 
 } // namespace db

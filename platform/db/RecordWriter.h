@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/RowReader.h"
+#include "platform/db/SqlFragment.h"
 #include "platform/db/TableLayout.h"
 
 #include <QSet>
@@ -28,18 +29,30 @@ public:
     // declared with the SQL type of its field's kind (no conversion by the column's affinity).
     // False until the first insert().
     bool storesAsGiven() const { return m_asGiven; }
-    // Writes the fields at `changed` positions of `record` into its row. A row another object
-    // deleted meanwhile is an error.
-    bool update(const Record &record, const QSet<int> &changed, Error *error) const;
-    bool remove(qint64 rowId, Error *error) const;
+    // Writes the fields at `changed` positions of `record` into its row, only while the row is
+    // still as `original` (the row as read when the edit began): a row another program changed
+    // meanwhile is an error of kind RowChanged, one it deleted an InvalidOperation, and nothing
+    // is written. So of two programs that edit one row, the second post fails instead of
+    // undoing the first one's change.
+    bool update(const Record &record, const QSet<int> &changed, const Record &original, Error *error) const;
+    // Deletes the row `original` stands for, only while it is still as `original`; errors as
+    // update().
+    bool remove(const Record &original, Error *error) const;
 
 private:
     void inspectTable();
+    // Runs a write of this table's rows.
+    bool run(const QString &sql, const QVariantList &values, Error *error, int *changed = nullptr) const;
+    // "rowid = ? AND "A" IS ? AND ...": the row as `original` holds it.
+    SqlFragment unchanged(const Record &original) const;
+    // After a conditional write that found no row: why (gone, or changed).
+    Error missedRow(qint64 rowId) const;
 
     Database *m_database;
     QString m_table;
     QList<FieldDef> m_fields;
     QString m_insertSql;
+    QString m_unchangedSql;
     bool m_inspected = false;
     bool m_asGiven = false;
     int m_rowIdField = -1; // the field that is the rowid under another name, if any

@@ -76,8 +76,48 @@ bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int o
 bool RowReader::selectBeyond(const Record *anchor, bool backward, bool inclusive, int limit, QList<Record> *rows,
                              Error *error) const
 {
-    const SqlFragment extra = anchor ? m_order.beyond(keyOf(*anchor), backward, inclusive) : SqlFragment();
-    return select(extra, backward, limit, 0, rows, error);
+    if (!anchor)
+        return select({}, backward, limit, 0, rows, error);
+    const QVariantList key = keyOf(*anchor);
+    const SqlFragment extra = m_order.beyond(key, backward, inclusive);
+    if (!m_order.splitsBeyond(key, backward))
+        return select(extra, backward, limit, 0, rows, error);
+    // Down to the key first, with the bound the index seeks to; then the empty keys below it.
+    if (!select(m_order.downTo(key) && extra, backward, limit, 0, rows, error))
+        return false;
+    if (rows->size() >= limit || !m_order.leadingCanBeEmpty())
+        return true;
+    QList<Record> empty;
+    if (!select(m_order.emptyLeading() && extra, backward, limit - int(rows->size()), 0, &empty, error))
+        return false;
+    // Rows come back in the cursor's order, where the empty keys of a read backwards come first.
+    *rows = backward ? empty + *rows : *rows + empty;
+    return true;
+}
+
+bool RowReader::selectAt(const Record &anchor, bool backward, int distance, QList<Record> *rows, Error *error) const
+{
+    const QVariantList key = keyOf(anchor);
+    const SqlFragment extra = m_order.beyond(key, backward, false);
+    if (!m_order.splitsBeyond(key, backward))
+        return select(extra, backward, 1, distance - 1, rows, error);
+    if (!select(m_order.downTo(key) && extra, backward, 1, distance - 1, rows, error))
+        return false;
+    if (!rows->isEmpty() || !m_order.leadingCanBeEmpty())
+        return true;
+    const int filled = count(m_order.downTo(key) && extra, error);
+    return filled >= 0 && select(m_order.emptyLeading() && extra, backward, 1, distance - 1 - filled, rows, error);
+}
+
+int RowReader::countBeyond(const Record &anchor, bool backward, Error *error) const
+{
+    const QVariantList key = keyOf(anchor);
+    const SqlFragment extra = m_order.beyond(key, backward, false);
+    if (!m_order.splitsBeyond(key, backward))
+        return count(extra, error);
+    const int filled = count(m_order.downTo(key) && extra, error);
+    const int empty = filled < 0 || !m_order.leadingCanBeEmpty() ? 0 : count(m_order.emptyLeading() && extra, error);
+    return filled < 0 || empty < 0 ? -1 : filled + empty;
 }
 
 int RowReader::count(const SqlFragment &extra, Error *error) const

@@ -43,6 +43,10 @@ public:
                       Error *error) const;
     // Rows of the view meeting `extra`; -1 on failure.
     int count(const SqlFragment &extra, Error *error) const;
+    // Rows of the view before (after when `!backward`) `anchor` in key order; -1 on failure.
+    int countBeyond(const Record &anchor, bool backward, Error *error) const;
+    // The row `distance` rows after (before when `backward`) `anchor`; none past the edge.
+    bool selectAt(const Record &anchor, bool backward, int distance, QList<Record> *rows, Error *error) const;
     // The row with `rowId`, only if it lies in the view when `inView`.
     std::optional<Record> fetch(qint64 rowId, bool inView, Error *error) const;
 

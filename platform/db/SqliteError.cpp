@@ -24,6 +24,11 @@ Error deletedRowError()
     return makeError(ErrorKind::InvalidOperation, QStringLiteral("El registro fue eliminado por otro usuario."));
 }
 
+Error changedRowError()
+{
+    return makeError(ErrorKind::RowChanged, QStringLiteral("El registro fue modificado por otro usuario"));
+}
+
 namespace {
 
 // The name SQLite quotes after a prefix such as "no such table: ".

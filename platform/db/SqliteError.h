@@ -16,5 +16,7 @@ Error makeError(ErrorKind kind, const QString &message);
 // and a row that another object or program deleted while this one showed it.
 Error missingTableError(const QString &name);
 Error deletedRowError();
+// A row that another program changed since this one read it.
+Error changedRowError();
 
 } // namespace db

@@ -12,6 +12,8 @@ Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
     , m_sql(sql)
     , m_statement(database.takeStatement(sql))
+    , m_control(sql.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) || sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)
+                || sql.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive))
 {
     if (m_statement)
         return;
@@ -94,17 +96,26 @@ bool Statement::next()
 {
     if (!m_statement)
         return false;
+    // Beginning or ending a transaction changes no row (a rollback is noted by whoever runs it).
+    const bool writes = !sqlite3_stmt_readonly(m_statement) && !m_control;
+    if (writes && !m_database.writable(&m_error))
+        return false;
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;
-    if (!sqlite3_stmt_readonly(m_statement))
-        m_database.noteChange();
+    if (writes) {
+        if (m_table.isEmpty())
+            m_database.noteChange();
+        else
+            m_database.noteChange(m_table);
+    }
     if (rc == SQLITE_DONE) {
         m_changed = sqlite3_changes(m_database.handle());
         return false;
     }
     fail(sqlite3_extended_errcode(m_database.handle()));
     sqlite3_reset(m_statement);
+    m_database.checkScopeAlive(m_error);
     return false;
 }
 
@@ -113,6 +124,11 @@ bool Statement::exec()
     while (next()) {
     }
     return !m_error.isError() && m_statement;
+}
+
+void Statement::setWrittenTable(const QString &table)
+{
+    m_table = table;
 }
 
 int Statement::columnCount() const

@@ -40,8 +40,12 @@ public:
     bool bind(const QVariantList &values);
     // Steps to the next row: true while a row is ready, false at the end or on failure.
     bool next();
-    // Runs the statement to its end. A write outside any scope commits at once.
+    // Runs the statement to its end. A write outside any scope commits at once. Inside a scope
+    // that did not begin or that SQLite ended, a write fails without running.
     bool exec();
+    // The only table the statement writes, when known: a write then leaves the cached rows of
+    // other tables valid (Database::tableVersion()).
+    void setWrittenTable(const QString &table);
 
     int columnCount() const;
     QString columnName(int column) const;
@@ -56,7 +60,9 @@ private:
 
     Database &m_database;
     QString m_sql;
+    QString m_table;
     sqlite3_stmt *m_statement = nullptr;
+    bool m_control; // BEGIN, COMMIT, ROLLBACK
     Error m_error;
     int m_changed = 0;
 };

@@ -154,7 +154,9 @@ Field *Table::addCalculatedField(const QString &name, FieldType type, int size)
 {
     Q_ASSERT(!isOpen());
     Field *field = new Field(this, -1, FieldDef{name, type, size, false}, Field::Kind::Calculated);
-    d->extras.append(Private::Extra{field, {}});
+    Private::Extra extra;
+    extra.field = field;
+    d->extras.append(extra);
     return field;
 }
 
@@ -163,7 +165,13 @@ Field *Table::addLookupField(const QString &name, FieldType type, int size, cons
 {
     Q_ASSERT(!isOpen());
     Field *field = new Field(this, -1, FieldDef{name, type, size, false}, Field::Kind::Lookup);
-    d->extras.append(Private::Extra{field, {splitFieldNames(keyFields), lookupTable, splitFieldNames(lookupKeyFields), resultField}});
+    Private::Extra extra;
+    extra.field = field;
+    extra.lookup.keyFields = splitFieldNames(keyFields);
+    extra.lookup.table = lookupTable;
+    extra.lookup.lookupKeyFields = splitFieldNames(lookupKeyFields);
+    extra.lookup.resultField = resultField;
+    d->extras.append(extra);
     return field;
 }
 
@@ -230,6 +238,16 @@ bool Table::open()
         d->extras[i].field->m_index = d->dataCount + int(d->hiddenKeys.size()) + i;
         d->fields << d->extras.at(i).field;
     }
+    for (Private::Extra &extra : d->extras) {
+        extra.keys.clear();
+        for (const QString &name : std::as_const(extra.lookup.keyFields))
+            extra.keys << findField(name);
+        const Field *only = extra.keys.size() == 1 ? extra.keys.first() : nullptr;
+        extra.lookup.keptByNumber = only && (only->type() == FieldType::SmallInt || only->type() == FieldType::Integer
+                                             || only->type() == FieldType::AutoInc);
+        extra.lookup.byNumber.clear();
+        extra.lookup.byText.clear();
+    }
 
     QStringList columns;
     for (const FieldDef &f : std::as_const(layout.fields))
@@ -264,6 +282,7 @@ void Table::close()
     d->ranged = false; // a range belongs to the open cursor, as in the engine
     d->clearCurrent();
     d->window.clear();
+    ++d->viewGeneration;
     d->writer.reset();
     emit stateChanged();
     emit dataChanged(nullptr);

@@ -91,9 +91,11 @@ public:
     };
     Events events;
 
-    // A position to come back to: the row's identity in its table.
+    // A position to come back to: the row's identity in its table. SQLite gives the rowid of a
+    // deleted row to a later row, so the row's key (or its values) is kept beside it.
     struct Bookmark {
         qint64 rowId = -1;
+        QVariantList key;
         bool isValid() const { return rowId >= 0; }
     };
 
@@ -175,10 +177,14 @@ public:
     bool insert();
     // Re-reads the current row and starts changing it; on an empty view it appends.
     bool edit();
-    // Stores the buffer. In Browse it does nothing and succeeds.
+    // Stores the buffer. In Browse it does nothing and succeeds. An edited row is written only
+    // while it is still as edit() read it: when another program changed it meanwhile the post
+    // fails (RowChanged, "El registro fue modificado por otro usuario") and the buffer stays, so
+    // the caller can show it, cancel(), edit() the fresh row and apply the change again.
     bool post();
     void cancel();
-    // Deletes the current row (in Insert: cancels). An empty view is an error (InvalidOperation).
+    // Deletes the current row (in Insert: cancels). An empty view is an error (InvalidOperation),
+    // so is a row another program deleted; one it changed since it was read fails (RowChanged).
     bool deleteRecord();
     // Posts are written through at once; kept for the callers that ask the engine to flush.
     bool flushBuffers();

@@ -23,18 +23,11 @@ Record Table::Private::calculated(Record record)
 {
     if (extras.isEmpty())
         return record;
-    for (const Extra &extra : std::as_const(extras)) {
+    for (Extra &extra : extras) {
         QVariant &slot = record.values[extra.field->m_index];
         slot = QVariant();
-        if (extra.field->kind() != Field::Kind::Lookup || !extra.lookup.table)
-            continue;
-        QVariantList keys;
-        for (const QString &name : extra.lookup.keyFields) {
-            const Field *key = q->findField(name);
-            keys << (key ? FieldCodec::fromStorage(key->type(), record.values.value(key->m_index)) : QVariant());
-        }
-        const QVariant found = extra.lookup.table->d->lookup(extra.lookup.lookupKeyFields, keys, extra.lookup.resultField);
-        slot = FieldCodec::toStorage(extra.field->type(), found);
+        if (extra.field->kind() == Field::Kind::Lookup && extra.lookup.table)
+            slot = lookedUp(extra, record);
     }
     if (!q->events.onCalcFields)
         return record;
@@ -50,6 +43,61 @@ Record Table::Private::calculated(Record record)
     } restore{this, savedState, savedRecord};
     fire(q->events.onCalcFields);
     return record;
+}
+
+QVariant Table::Private::lookedUp(Extra &extra, const Record &record)
+{
+    Lookup &lookup = extra.lookup;
+    Private &source = *lookup.table->d;
+    // Asking the table's version costs a hash look-up; the folder's version moves with any change.
+    if (source.database && source.database->knownDataVersion() != lookup.checkedAt) {
+        lookup.checkedAt = source.database->knownDataVersion();
+        const quint64 version = source.database->tableVersion(source.storedLayout.name);
+        if (version != lookup.version) {
+            lookup.version = version;
+            lookup.generation = source.viewGeneration + 1; // forces the clearing below
+        }
+    }
+    if (source.viewGeneration != lookup.generation || lookup.byNumber.size() + lookup.byText.size() > MaxLookups) {
+        lookup.byNumber.clear();
+        lookup.byText.clear();
+        lookup.generation = source.viewGeneration;
+        lookup.result = lookup.table->findField(lookup.resultField);
+    }
+    // A calculated result may depend on other tables: only stored values are kept.
+    const bool kept = lookup.result && lookup.result->kind() == Field::Kind::Data;
+    const QVariant first = extra.keys.isEmpty() || !extra.keys.first() ? QVariant() : record.values.value(extra.keys.first()->m_index);
+    const bool byNumber = lookup.keptByNumber && !first.isNull();
+    QString text;
+    if (kept && byNumber) {
+        const auto hit = lookup.byNumber.constFind(first.toLongLong());
+        if (hit != lookup.byNumber.cend())
+            return *hit;
+    } else if (kept) {
+        for (const Field *key : std::as_const(extra.keys))
+            text += QChar(0x1f) + (key ? record.values.value(key->m_index).toString() : QString());
+        const auto hit = lookup.byText.constFind(text);
+        if (hit != lookup.byText.cend())
+            return *hit;
+    }
+    QVariantList keys;
+    for (const Field *key : std::as_const(extra.keys))
+        keys << (key ? FieldCodec::fromStorage(key->type(), record.values.value(key->m_index)) : QVariant());
+    // Only an answer read without failure is kept; the looked-up table's last error stays.
+    const Error before = source.error;
+    source.error = Error();
+    const QVariant found = source.lookup(lookup.lookupKeyFields, keys, lookup.resultField);
+    const bool failed = source.error.isError();
+    if (!failed)
+        source.error = before;
+    const QVariant stored = FieldCodec::toStorage(extra.field->type(), found);
+    if (kept && !failed) {
+        if (byNumber)
+            lookup.byNumber.insert(first.toLongLong(), stored);
+        else
+            lookup.byText.insert(text, stored);
+    }
+    return stored;
 }
 
 bool Table::Private::setFieldValue(Field *field, const QVariant &value)
@@ -110,7 +158,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
                 return false;
             }
             record = buffer;
-            const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, e);
+            const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, original, e);
             return written && !database->injectedFailure(Database::FailurePoint::Post, e);
         },
         failure);
@@ -166,12 +214,14 @@ bool Table::edit()
     if (!d->fire(events.beforeEdit))
         return false;
     const std::optional<Record> fresh = d->reader.fetch(d->current.rowId, false, &d->error);
-    if (!fresh) {
-        if (!d->error.isError())
-            d->fail(deletedRowError());
-        return false;
+    // A rowid another program's new row took after this row was deleted is not this row.
+    if (!fresh || d->identity(*fresh) != d->identity(d->current)) {
+        if (!fresh && d->error.isError())
+            return false;
+        return d->fail(deletedRowError());
     }
     d->setCurrent(*fresh);
+    d->original = *fresh;
     d->buffer = d->current;
     d->modified.clear();
     d->state = State::Edit;
@@ -247,7 +297,7 @@ bool Table::deleteRecord()
     if (!d->fire(events.beforeDelete) || !d->fire(events.beforeScroll))
         return false;
     const Record gone = d->current;
-    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone.rowId, e); }, &d->error))
+    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone, e); }, &d->error))
         return false;
     d->window.clear();
     QList<Record> rows;

@@ -38,6 +38,7 @@ bool Table::Private::readEnd(bool fromEnd)
         return false;
     window = rows;
     windowVersion = version;
+    position = 0;
     if (rows.isEmpty()) {
         clearCurrent();
         windowPos = -1;
@@ -45,6 +46,8 @@ bool Table::Private::readEnd(bool fromEnd)
     }
     windowPos = fromEnd ? int(rows.size()) - 1 : 0;
     setCurrent(rows.at(windowPos));
+    if (!fromEnd)
+        knowPosition(1);
     bof = !fromEnd;
     eof = fromEnd;
     return true;
@@ -59,22 +62,63 @@ Table::Private::Step Table::Private::step(bool backward)
     if (!hasCurrent)
         return Step::AtEdge;
     const int next = windowPos + (backward ? -1 : 1);
+    const int here = knownPosition();
     if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->knownDataVersion()) {
         windowPos = next;
-        setCurrent(window.at(next));
-        return Step::Moved;
+        current = window.at(next);
+    } else {
+        QList<Record> rows;
+        const quint64 version = database->dataVersion();
+        if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
+            return Step::Failed;
+        if (rows.isEmpty())
+            return Step::AtEdge;
+        window = rows;
+        windowVersion = version;
+        windowPos = backward ? int(rows.size()) - 1 : 0;
+        current = rows.at(windowPos);
     }
-    QList<Record> rows;
-    const quint64 version = database->dataVersion();
-    if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
-        return Step::Failed;
-    if (rows.isEmpty())
-        return Step::AtEdge;
-    window = rows;
-    windowVersion = version;
-    windowPos = backward ? int(rows.size()) - 1 : 0;
-    setCurrent(rows.at(windowPos));
+    position = here ? here + (backward ? -1 : 1) : 0;
     return Step::Moved;
+}
+
+int Table::Private::jump(bool backward, int distance)
+{
+    const int here = knownPosition();
+    QList<Record> rows;
+    if (!reader.selectAt(current, backward, distance, &rows, &error))
+        return 0;
+    window.clear();
+    if (!rows.isEmpty()) {
+        current = rows.first();
+        position = here ? here + (backward ? -distance : distance) : 0;
+        return distance;
+    }
+    // Past the edge: stand on the last (first) row, having moved over every row up to it.
+    const int passed = reader.countBeyond(current, backward, &error);
+    if (passed < 0 || !readEnd(!backward))
+        return 0;
+    if (backward)
+        knowPosition(1);
+    else if (here)
+        knowPosition(here + passed);
+    return passed;
+}
+
+void Table::Private::settle()
+{
+    setCurrent(current);
+}
+
+void Table::Private::knowPosition(int recNo)
+{
+    position = recNo;
+    positionVersion = database->knownDataVersion();
+}
+
+int Table::Private::knownPosition() const
+{
+    return positionVersion == database->knownDataVersion() ? position : 0;
 }
 
 // Reads the current row again (or the next one of the view when it is gone, or the last one),
@@ -82,6 +126,7 @@ Table::Private::Step Table::Private::step(bool backward)
 bool Table::Private::resync()
 {
     window.clear();
+    position = 0;
     database->dataVersion(); // so the windows of other objects notice another program's commit too
     bool ok = true;
     if (hasCurrent) {
@@ -98,6 +143,17 @@ bool Table::Private::resync()
     ok = ok && readEnd(hasCurrent);
     emit q->dataChanged(nullptr);
     return ok;
+}
+
+QVariantList Table::Private::identity(const Record &record) const
+{
+    QVariantList key;
+    for (const QString &name : std::as_const(layout.primaryKey)) {
+        const int index = valueIndex(name);
+        if (index >= 0)
+            key << record.values.value(index);
+    }
+    return key.isEmpty() ? record.values.mid(0, dataCount) : key;
 }
 
 // To the first (last) row of the view, with the scroll events.
@@ -117,6 +173,7 @@ bool Table::Private::scrollTo(const Record &record)
         return false;
     setCurrent(record);
     window.clear();
+    position = 0;
     bof = eof = false;
     emit q->dataChanged(nullptr);
     fire(q->events.afterScroll);
@@ -154,7 +211,15 @@ int Table::moveBy(int distance)
     if (distance == 0 || (backward ? d->bof : d->eof) || !d->fire(events.beforeScroll))
         return 0;
     int moved = 0;
-    while (moved < std::abs(distance)) {
+    const int far = std::abs(distance);
+    if (far > Private::WindowSize) {
+        // A long way: one read for the row there, none for the rows between.
+        moved = d->jump(backward, far);
+        d->bof = d->eof = false;
+        if (moved < far && !d->error.isError())
+            (backward ? d->bof : d->eof) = true;
+    }
+    while (far <= Private::WindowSize && moved < far) {
         const Private::Step result = d->step(backward);
         if (result == Private::Step::Failed)
             break;
@@ -165,6 +230,8 @@ int Table::moveBy(int distance)
         ++moved;
         d->bof = d->eof = false;
     }
+    if (moved > 0)
+        d->settle();
     emit dataChanged(nullptr);
     d->fire(events.afterScroll);
     return moved;
@@ -196,9 +263,13 @@ int Table::recNo()
 {
     if (!isOpen() || !d->hasCurrent || d->state == State::Insert)
         return -1;
-    const SqlFragment before = d->reader.order().beyond(d->reader.keyOf(d->current), true, false);
-    const int n = d->reader.count(before, &d->error);
-    return n < 0 ? -1 : n + 1;
+    if (const int known = d->knownPosition())
+        return known;
+    const int before = d->reader.countBeyond(d->current, true, &d->error);
+    if (before < 0)
+        return -1;
+    d->knowPosition(before + 1);
+    return before + 1;
 }
 
 bool Table::setRecNo(int recNo)
@@ -206,18 +277,27 @@ bool Table::setRecNo(int recNo)
     if (!d->checkOpen() || !d->checkBrowseMode())
         return false;
     QList<Record> rows;
-    if (!d->reader.select({}, false, 1, recNo - 1, &rows, &d->error))
+    const int here = d->knownPosition();
+    // Near a known position, counted from there; otherwise from the start of the view.
+    const bool near = here && d->hasCurrent && recNo > 0 && std::abs(recNo - here) <= Private::WindowSize;
+    const bool ok = !near         ? d->reader.select({}, false, 1, recNo - 1, &rows, &d->error)
+        : recNo == here ? (rows = {d->current}, true)
+                        : d->reader.selectAt(d->current, recNo < here, std::abs(recNo - here), &rows, &d->error);
+    if (!ok)
         return false;
     if (rows.isEmpty())
         return d->fail(ErrorKind::InvalidOperation, QStringLiteral("No existe el registro número %1.").arg(recNo));
-    return d->scrollTo(rows.first());
+    if (!d->scrollTo(rows.first()))
+        return false;
+    d->knowPosition(recNo);
+    return true;
 }
 
 Table::Bookmark Table::bookmark() const
 {
     if (!d->hasCurrent || d->state == State::Insert)
         return {};
-    return {d->current.rowId};
+    return {d->current.rowId, d->identity(d->current)};
 }
 
 bool Table::gotoBookmark(const Bookmark &bookmark)
@@ -225,7 +305,7 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
     if (!d->checkOpen() || !d->checkBrowseMode())
         return false;
     const std::optional<Record> row = d->reader.fetch(bookmark.rowId, true, &d->error);
-    if (!row)
+    if (!row || (!bookmark.key.isEmpty() && d->identity(*row) != bookmark.key))
         return d->fail(ErrorKind::InvalidOperation, QStringLiteral("El registro marcado ya no existe."));
     return d->scrollTo(*row);
 }

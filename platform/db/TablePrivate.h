@@ -28,16 +28,28 @@ struct Table::Private {
     // How many rows one read of the database brings into the window: enough that the read's own
     // cost (a statement, a look for other programs' commits) is small beside the rows it brings.
     static constexpr int WindowSize = 256;
+    static constexpr qsizetype MaxLookups = 4096;
 
     struct Lookup {
         QStringList keyFields;
         QPointer<Table> table;
         QStringList lookupKeyFields;
         QString resultField;
+        // The answers by key, while nothing wrote to the looked-up table and its view stayed
+        // (`version`, `generation`): row after row asks the same few keys. A key of one whole
+        // number (a code) is kept by number, any other by its values as text.
+        QHash<qint64, QVariant> byNumber;
+        QHash<QString, QVariant> byText;
+        quint64 version = 0;
+        quint64 generation = 0;
+        quint64 checkedAt = 0;          // the folder's data version when `version` was last asked
+        const Field *result = nullptr;  // the looked-up table's result field, found again at `generation`
+        bool keptByNumber = false; // one key field of a whole-number kind
     };
     struct Extra { // a calculated or lookup field, declared before opening (owned here)
         Field *field = nullptr;
         Lookup lookup;
+        QList<const Field *> keys; // this table's fields for lookup.keyFields, found at open
     };
 
     Table *q;
@@ -81,9 +93,16 @@ struct Table::Private {
     QList<Record> window;
     int windowPos = -1;
     quint64 windowVersion = 0;
+    // The current row's position in the view (from 1; 0 unknown) while nothing changed since
+    // `positionVersion`: stepping keeps it, so record numbers cost no count.
+    int position = 0;
+    quint64 positionVersion = 0;
     Record buffer;
+    Record original; // the row as read when the edit began: a post writes only while it is so
     QSet<int> modified;
     Record *calcRecord = nullptr;
+    // Moves when the view changes, the table opens or closes: lookups into it must ask again.
+    quint64 viewGeneration = 0;
     int disableCount = 0;
 
     enum class Step { Moved, AtEdge, Failed };
@@ -118,7 +137,17 @@ struct Table::Private {
     void clearCurrent();
     bool readEnd(bool fromEnd);
     bool resync();
+    // What tells the row apart from a later row that took its rowid: its primary key values, or
+    // with no primary key every value read.
+    QVariantList identity(const Record &record) const;
+    // One row forward (back); the row is not calculated (see settle()).
     Step step(bool backward);
+    // `distance` rows at once, without reading the rows between; returns how many it moved.
+    int jump(bool backward, int distance);
+    // Fills the calculated and lookup fields of the row the cursor stopped on.
+    void settle();
+    void knowPosition(int recNo);
+    int knownPosition() const;
     bool scrollToEnd(bool fromEnd);
     bool scrollTo(const Record &record);
 
@@ -132,6 +161,8 @@ struct Table::Private {
     // --- editing (TableEditing.cpp) ---
     bool checkBrowseMode();
     Record calculated(Record record);
+    // The value of a lookup field for `record`, from what was kept or from the looked-up table.
+    QVariant lookedUp(Extra &extra, const Record &record);
     bool setFieldValue(Field *field, const QVariant &value);
     bool checkRequired();
     bool writeBuffer(Error *failure, bool *refused);

@@ -1,4 +1,5 @@
 #include "platform/db/FieldCodec.h"
+#include "platform/db/SpanishCollation.h"
 #include "platform/db/TablePrivate.h"
 
 namespace db {
@@ -34,7 +35,7 @@ SqlFragment Table::Private::matchCondition(const QStringList &fieldNames, const 
         }
         const QString column = Database::quoted(def->name);
         const bool text = isText(def->type);
-        const QString collate = text && options.testFlag(CaseInsensitive) ? QStringLiteral(" COLLATE NOCASE") : QString();
+        const QString collate = text && options.testFlag(CaseInsensitive) ? QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Search) : QString();
         if (value.isNull())
             condition = condition && SqlFragment{column + QStringLiteral(" IS NULL"), {}};
         else if (text && options.testFlag(PartialKey))

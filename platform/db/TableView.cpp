@@ -108,6 +108,8 @@ void Table::Private::applyView()
         view = view && (masterUnmatched ? SqlFragment{QStringLiteral("1 = 0"), {}} : reader.order().equalTo(masterValues));
     reader.setView(view);
     window.clear();
+    ++viewGeneration;
+    position = 0;
 }
 
 // The master's current values of the link fields, in the storage forms of this object's

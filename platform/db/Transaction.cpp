@@ -10,7 +10,7 @@ Transaction::Transaction(Database &database)
 
 Transaction::~Transaction()
 {
-    if (m_active && !m_done)
+    if (!m_done)
         m_database.endScope(false, nullptr);
 }
 
@@ -21,7 +21,7 @@ bool Transaction::isActive() const
 
 bool Transaction::commit()
 {
-    if (!isActive())
+    if (m_done)
         return false;
     m_done = true;
     return m_database.endScope(true, &m_error);

@@ -11,6 +11,11 @@ namespace db {
 // commits; an inner scope that ends without commit() dooms the whole operation, and the outer
 // commit() then fails.
 //
+// A scope that cannot begin (another program holds the write lock past the wait, the file cannot
+// be written) or that SQLite ends on its own (a full disk, an I/O error) is broken: every write
+// made inside it fails with the scope's error, so an operation that goes on row by row writes
+// nothing, and commit() fails with that error.
+//
 //     db::Transaction scope(*database);
 //     if (!Movimientos.post() || !Saldos.post()) return Movimientos.lastError();
 //     if (!scope.commit()) return scope.error();
@@ -22,7 +27,8 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
-    // True when the scope began (false: the database could not start it; see error()).
+    // True when the scope began and has not ended (false: the database could not start it; see
+    // error()).
     bool isActive() const;
     // Makes the writes permanent (for an inner scope: leaves them to the outer one). False with
     // error() filled when the commit fails or the operation was doomed; everything is then undone.

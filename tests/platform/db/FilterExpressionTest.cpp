@@ -90,6 +90,13 @@ TEST_F(FilterRows, KeepsTheRowsTheFilterTextNames)
         {"NOMBRE = 'x'' or ''1''=''1'", {}},
         {"NOMBRE <> ''", {"7/3", "7/4"}},
         {"NOMBRE = ''", {"8/3", "9/1"}},
+        // A blank name is the empty text in every comparison, also under NOT.
+        {"NOMBRE <> 'Perez'", {"7/3", "8/3", "9/1"}},
+        {"not (NOMBRE = 'Perez')", {"7/3", "8/3", "9/1"}},
+        {"not (NOMBRE <> 'Perez')", {"7/4"}},
+        {"NOMBRE < 'P'", {"7/3", "8/3", "9/1"}},
+        {"not (NOMBRE >= 'P')", {"7/3", "8/3", "9/1"}},
+        {"not (NOMBRE = '')", {"7/3", "7/4"}},
         {"SALDO < -1", {"7/3"}},
         {"SALDO >= 100.25", {"8/3"}},
         {"Vence = '10/03/2024'", {"7/3"}},
@@ -118,7 +125,7 @@ TEST(FilterExpression, ValuesAreBoundAndNamesTakeTheTablesSpelling)
     db::Error error;
     const auto sql = render(QStringLiteral("nombre = 'a'' OR 1=1 --' and edificio = 7"), &error);
     ASSERT_TRUE(sql);
-    EXPECT_EQ(sql->sql, QStringLiteral("(\"NOMBRE\" = ? AND \"Edificio\" = ?)"));
+    EXPECT_EQ(sql->sql, QStringLiteral("(\"NOMBRE\" IS ? AND \"Edificio\" = ?)"));
     EXPECT_EQ(sql->values, (QVariantList{QStringLiteral("a' OR 1=1 --"), qlonglong(7)}));
 }
 

@@ -126,3 +126,28 @@ TEST_F(QueryTest, ValuesAreBoundAndNeverChangeTheStatement)
     ASSERT_TRUE(remove.exec()) << remove.lastError().message.toStdString();
     EXPECT_EQ(remove.changedRows(), 3);
 }
+
+TEST_F(QueryTest, ALongResultIsReadAWindowAtATimeAndHoldsOffNoWriter)
+{
+    const int rows = 1000; // several windows
+    ASSERT_TRUE(m_db->execute("CREATE TABLE Serie (N INTEGER)"));
+    ASSERT_TRUE(m_db->execute("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < ?) "
+                              "INSERT INTO Serie SELECT n FROM s", {rows}));
+    Query q(m_db);
+    q.setSql("SELECT N FROM Serie ORDER BY N DESC");
+    ASSERT_TRUE(q.open()) << q.lastError().message.toStdString();
+    // While the result is open, the folder's connection still writes; the result keeps what it read.
+    ASSERT_TRUE(m_db->execute("UPDATE Serie SET N = -N WHERE N = 1"));
+    int seen = 0;
+    for (q.first(); !q.eof(); q.next())
+        EXPECT_EQ(q.value(0).toInt(), rows - seen++);
+    EXPECT_EQ(seen, rows);
+    EXPECT_EQ(q.recordCount(), rows);
+    // Backwards across the windows, from the end.
+    q.last();
+    EXPECT_EQ(q.recNo(), rows);
+    for (int n = 1; !q.bof(); q.prior(), ++n)
+        ASSERT_EQ(q.value(0).toInt(), n) << q.recNo();
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_EQ(q.value(0).toInt(), rows);
+}

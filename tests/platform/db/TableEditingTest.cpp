@@ -44,12 +44,21 @@ TEST_F(TableFixture, APostThroughOneObjectIsSeenByAnother)
     ASSERT_TRUE(lookup.refresh());
     EXPECT_EQ(lookup.fieldByName("NOMBRE")->asString(), "Dos bis");
 
-    // Editing re-reads the row, and writes only what it changed.
+    // Editing re-reads the row; a row changed by another writer after that is not overwritten:
+    // the post fails, keeps what was typed, and goes through once the edit starts again.
     ASSERT_TRUE(database->execute("UPDATE \"Edificio\" SET PERIODO = 9 WHERE COD = 2"));
     ASSERT_TRUE(lookup.edit());
     EXPECT_EQ(lookup.fieldByName("PERIODO")->asInteger(), 9);
     ASSERT_TRUE(lookup.fieldByName("NOMBRE")->setValue("Dos ter"));
     ASSERT_TRUE(database->execute("UPDATE \"Edificio\" SET PERIODO = 10 WHERE COD = 2"));
+    ASSERT_FALSE(lookup.post());
+    EXPECT_EQ(lookup.lastError().kind, db::ErrorKind::RowChanged);
+    EXPECT_EQ(lookup.lastError().message, "El registro fue modificado por otro usuario");
+    EXPECT_EQ(lookup.state(), db::Table::State::Edit);
+    EXPECT_EQ(lookup.fieldByName("NOMBRE")->asString(), "Dos ter");
+    lookup.cancel();
+    ASSERT_TRUE(lookup.edit());
+    ASSERT_TRUE(lookup.fieldByName("NOMBRE")->setValue("Dos ter"));
     ASSERT_TRUE(lookup.post());
     EXPECT_EQ(lookup.fieldByName("PERIODO")->asInteger(), 10);
     EXPECT_EQ(lookup.fieldByName("NOMBRE")->asString(), "Dos ter");

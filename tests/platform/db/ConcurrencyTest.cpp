@@ -1,0 +1,187 @@
+// Two programs on one data folder: a second real connection (or a second process) changes the
+// rows a table object shows, holds the lock it needs, or takes a rowid it knew.
+
+#include "OtherConnection.h"
+#include "TableFixture.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
+
+#include <QProcess>
+
+#include <sqlite3.h>
+
+namespace {
+
+db::TableLayout cuentasLayout()
+{
+    db::TableLayout layout;
+    layout.name = QStringLiteral("Cuentas");
+    layout.fields = {{"COD", db::FieldType::Integer, 0, true}, {"SALDO", db::FieldType::Float}};
+    layout.primaryKey = {"COD"};
+    return layout;
+}
+
+} // namespace
+
+class Concurrency : public TableFixture
+{
+protected:
+    void SetUp() override
+    {
+        TableFixture::SetUp();
+        ASSERT_TRUE(database->createTable(cuentasLayout()));
+        ASSERT_TRUE(database->execute("INSERT INTO \"Cuentas\" (COD, SALDO) VALUES (1, 100)"));
+    }
+
+    // Three rows appended and posted one by one inside `scope`, as an operation does.
+    bool appendThree(db::Table &edificios)
+    {
+        bool any = false;
+        for (int cod : {11, 12, 13}) {
+            const bool posted = edificios.append() && edificios.fieldByName("COD")->setValue(cod)
+                && edificios.fieldByName("NOMBRE")->setValue("Nuevo") && edificios.post();
+            if (!posted)
+                edificios.cancel();
+            any = any || posted;
+        }
+        return any;
+    }
+
+    OtherConnection other{folder.path()};
+};
+
+TEST_F(Concurrency, AScopeThatCannotBeginWritesNothing)
+{
+    // Another process holds the write lock longer than this one waits.
+    QProcess holder;
+    holder.start(QStringLiteral(QUOR_DB_WORKER), {"hold", folder.path(), "1500"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readLine().trimmed(), "held");
+    database->setBusyTimeout(100);
+    db::Table &edificios = openTable("Edificio");
+    {
+        db::Transaction scope(*database);
+        EXPECT_FALSE(scope.isActive());
+        EXPECT_EQ(scope.error().kind, db::ErrorKind::Locked);
+        database->setBusyTimeout(5000); // the lock is free long before the rows would be written
+        ASSERT_TRUE(holder.waitForFinished(10000));
+        EXPECT_FALSE(appendThree(edificios));
+        EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Locked);
+        EXPECT_FALSE(scope.commit());
+        EXPECT_FALSE(scope.error().message.isEmpty());
+    }
+    EXPECT_EQ(countRows("Edificio"), 0);
+    // The next operation begins as usual.
+    db::Transaction next(*database);
+    EXPECT_TRUE(appendThree(edificios));
+    EXPECT_TRUE(next.commit());
+    EXPECT_EQ(countRows("Edificio"), 3);
+}
+
+TEST_F(Concurrency, AScopeThatSQLiteEndedWritesNothingMore)
+{
+    db::Table &edificios = openTable("Edificio");
+    db::Transaction scope(*database);
+    ASSERT_TRUE(edificios.append() && edificios.fieldByName("COD")->setValue(10) && edificios.post());
+    // What a full disk or an I/O error does: SQLite rolls the whole transaction back by itself.
+    ASSERT_EQ(sqlite3_exec(database->handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(appendThree(edificios));
+    EXPECT_FALSE(database->execute("INSERT INTO \"Edificio\" (COD) VALUES (20)"));
+    EXPECT_FALSE(scope.commit());
+    EXPECT_FALSE(scope.error().message.isEmpty());
+    EXPECT_EQ(countRows("Edificio"), 0);
+}
+
+TEST_F(Concurrency, APostOverAnotherProgramsChangeFailsAndKeepsTheBuffer)
+{
+    db::Table &cuentas = openTable("Cuentas");
+    ASSERT_TRUE(cuentas.edit());
+    db::Field *saldo = cuentas.fieldByName("SALDO");
+    ASSERT_TRUE(saldo->setValue(saldo->asFloat() + 50));
+    // Another process adds 10 to the same balance meanwhile.
+    ASSERT_EQ(runWorker({"add", folder.path(), "1", "10"}), "ok");
+    EXPECT_FALSE(cuentas.post());
+    EXPECT_EQ(cuentas.lastError().kind, db::ErrorKind::RowChanged);
+    EXPECT_EQ(cuentas.lastError().message, "El registro fue modificado por otro usuario");
+    EXPECT_EQ(cuentas.state(), db::Table::State::Edit);
+    EXPECT_DOUBLE_EQ(saldo->asFloat(), 150);
+    // Read again and apply the change once more: both additions stand.
+    cuentas.cancel();
+    ASSERT_TRUE(cuentas.edit());
+    ASSERT_TRUE(saldo->setValue(saldo->asFloat() + 50));
+    ASSERT_TRUE(cuentas.post()) << cuentas.lastError().message.toStdString();
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT SALDO FROM \"Cuentas\" WHERE COD = 1")->toDouble(), 160);
+}
+
+TEST_F(Concurrency, DeletingARowAnotherProgramChangedOrDeletedSaysSo)
+{
+    db::Table &cuentas = openTable("Cuentas");
+    ASSERT_TRUE(other.exec("UPDATE \"Cuentas\" SET SALDO = 70 WHERE COD = 1"));
+    EXPECT_FALSE(cuentas.deleteRecord());
+    EXPECT_EQ(cuentas.lastError().kind, db::ErrorKind::RowChanged);
+    EXPECT_EQ(countRows("Cuentas"), 1);
+
+    ASSERT_TRUE(cuentas.refresh());
+    ASSERT_TRUE(other.exec("DELETE FROM \"Cuentas\" WHERE COD = 1"));
+    EXPECT_FALSE(cuentas.deleteRecord());
+    EXPECT_EQ(cuentas.lastError().message, "El registro fue eliminado por otro usuario.");
+}
+
+TEST_F(Concurrency, ABookmarkToADeletedRowDoesNotLandOnTheRowThatTookItsRowid)
+{
+    addEdificio(1, "Uno");
+    addEdificio(2, "Dos");
+    db::Table &edificios = openTable("Edificio");
+    ASSERT_TRUE(edificios.last());
+    const db::Table::Bookmark mark = edificios.bookmark();
+    ASSERT_TRUE(other.exec("DELETE FROM \"Edificio\" WHERE COD = 2"));
+    ASSERT_TRUE(other.exec("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (9, 'Nueve')"));
+    ASSERT_EQ(database->scalar("SELECT rowid FROM \"Edificio\" WHERE COD = 9")->toLongLong(), mark.rowId);
+
+    ASSERT_TRUE(edificios.first());
+    EXPECT_FALSE(edificios.gotoBookmark(mark));
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 1);
+    // Nor does an edit of the row shown before the deletion change the new row.
+    ASSERT_TRUE(edificios.last());
+    ASSERT_TRUE(other.exec("DELETE FROM \"Edificio\" WHERE COD = 9"));
+    ASSERT_TRUE(other.exec("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (8, 'Ocho')"));
+    EXPECT_FALSE(edificios.edit());
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 8")->toString(), "Ocho");
+}
+
+TEST_F(Concurrency, AnOpenReaderDoesNotMakeAPostWait)
+{
+    EXPECT_EQ(database->journalMode(), "WAL");
+    addEdificio(1, "Uno");
+    // The other program is in the middle of a long read.
+    ASSERT_TRUE(other.exec("BEGIN"));
+    sqlite3_stmt *reading = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other.handle(), "SELECT * FROM \"Edificio\"", -1, &reading, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+    database->setBusyTimeout(100);
+    db::Table &edificios = openTable("Edificio");
+    ASSERT_TRUE(edificios.edit() && edificios.fieldByName("NOMBRE")->setValue("Uno bis"));
+    EXPECT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+    sqlite3_finalize(reading);
+    other.exec("COMMIT");
+}
+
+TEST(JournalMode, NetworkFileSystemsKeepTheRollbackJournal)
+{
+    const struct {
+        qint64 type;
+        bool network;
+    } cases[] = {
+        {0x6969, true},      // NFS
+        {0xFF534D42, true},  // CIFS
+        {0xFE534D42, true},  // SMB2
+        {0x517B, true},      // SMB
+        {0xEF53, false},     // ext4
+        {0x01021994, false}, // tmpfs
+        {0x58465342, false}, // XFS
+        {0x9123683E, false}, // Btrfs
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(db::Database::isNetworkFileSystem(c.type), c.network) << std::hex << c.type;
+}
