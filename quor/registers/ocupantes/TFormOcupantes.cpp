@@ -131,7 +131,7 @@ QWidget *TFormOcupantes::paginaDomicilio()
         {"CALLE", "Calle:"},   {"NUMERO", "Número:"}, {"PISO", "Piso:"},           {"DEPTO", "Depto./Oficina:"},
         {"SECTOR", "Sector:"}, {"TORRE", "Torre:"},   {"MANZANA", "Manzana:"},     {"LOCALIDAD", "Localidad:"},
         {"PCIA", "Provincia:"}, {"CODPOSTAL", "Código postal:"}, {"UF", "Unidad funcional:"}};
-    for (const QString sufijo : {QStringLiteral("_OCUPA"), QStringLiteral("_ALTERN")}) {
+    for (const QString &sufijo : {QStringLiteral("_OCUPA"), QStringLiteral("_ALTERN")}) {
         auto *f = new QFormLayout;
         f->addRow(new QLabel(sufijo == QStringLiteral("_OCUPA") ? QStringLiteral("Domicilio del inmueble")
                                                                 : QStringLiteral("Domicilio alternativo")));
