@@ -5,6 +5,7 @@
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

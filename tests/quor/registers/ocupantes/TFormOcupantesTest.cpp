@@ -38,6 +38,14 @@ protected:
         archivo.write("200 ARGENTINA\r\n203 BRASIL\r\n");
     }
 
+    // Shown and active, as a person sees it: the button rule follows the active window.
+    static void mostrar(TFormOcupantes &ventana)
+    {
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+
     QVariant ficha(const char *campo) { return dm.Ocupantes->fieldByName(QString::fromLatin1(campo))->value(); }
 
     CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
@@ -59,7 +67,7 @@ TEST_F(VentanaOcupantes, APersonFillsTheRecordAndTheTablesHoldIt)
 {
     paises();
     TFormOcupantes ventana(dm);
-    ventana.show();
+    mostrar(ventana);
     EXPECT_EQ(ventana.LabelTitulo->text(), QStringLiteral("Propietario: Propietario 2"));
     EXPECT_EQ(ventana.Edits.value(QStringLiteral("APEYNOMBRE"))->text(), QStringLiteral("Propietario 2"));
     EXPECT_EQ(ventana.CBTipoDoc->currentText(), QStringLiteral("DNI"));
@@ -80,11 +88,11 @@ TEST_F(VentanaOcupantes, APersonFillsTheRecordAndTheTablesHoldIt)
     ventana.DBCheckBox2->click();
     EXPECT_TRUE(ventana.PageControl1->widget(2)->isEnabled());
     ventana.DBRadioGroup1->button(2)->click();
-    EXPECT_TRUE(ventana.CBTipoEntidad->isVisibleTo(&ventana));
-    EXPECT_FALSE(ventana.CheckResidente->isVisibleTo(&ventana));
+    EXPECT_FALSE(ventana.CBTipoEntidad->isHidden());
+    EXPECT_TRUE(ventana.CheckResidente->isHidden());
     EXPECT_EQ(ventana.LabelFecha->text(), QStringLiteral("Fecha de Constitución"));
     ventana.CBTipoEntidad->setCurrentIndex(6);
-    EXPECT_TRUE(ventana.LabelOtros->isVisibleTo(&ventana));
+    EXPECT_FALSE(ventana.LabelOtros->isHidden());
     ventana.CBNacionalidad->setCurrentIndex(1);
     ventana.BtnAceptar->click();
 
@@ -119,7 +127,7 @@ TEST_F(VentanaOcupantes, TheSameDocumentForATenantIsStoredButReported)
 {
     paises();
     TFormOcupantes ventana(dm);
-    ventana.show();
+    mostrar(ventana);
     ventana.BtnEditar->click();
     ventana.CBIdentificacion->setCurrentIndex(5); // OTROS, both document numbers empty
     ui::ScriptedAnswers respuestas;

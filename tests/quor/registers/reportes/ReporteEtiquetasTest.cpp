@@ -31,13 +31,14 @@ QString Dorado(const char *nombre)
 
 } // namespace
 
+// Six marked owners on a page with room for two labels a column: three columns of two.
 TEST(ReporteEtiquetas, AThreeColumnPageInMillimetresMatchesItsGoldenText)
 {
     CarpetaDePrueba carpeta;
-    carpeta.agregarEdificio(5, QStringLiteral("Torre"), 5);
+    carpeta.agregarEdificio(5, QStringLiteral("Torre"), 7);
     TDM1 &dm = carpeta.dm();
-    const char *calles[] = {"Belgrano 10", "Mitre 220", "Sarmiento 3", "Alsina 45", "Moreno 7"};
-    for (int i = 0; i < 5; ++i) {
+    const char *calles[] = {"Belgrano 10", "Mitre 220", "Sarmiento 3", "Alsina 45", "Moreno 7", "Rivadavia 9", "Laprida 1"};
+    for (int i = 0; i < 7; ++i) {
         dm.Propietarios->findKey({5001 + i});
         dm.Propietarios->edit();
         dm.Propietarios->fieldByName(QStringLiteral("DIRECCION"))->setValue(QString::fromLatin1(calles[i]));
@@ -48,7 +49,7 @@ TEST(ReporteEtiquetas, AThreeColumnPageInMillimetresMatchesItsGoldenText)
         ASSERT_TRUE(dm.Propietarios->post());
     }
     dm.Etiquetas->append();
-    for (const auto &[campo, valor] : {std::pair{"PaperWidth", 210.0}, std::pair{"PaperLenght", 297.0}, std::pair{"MarginTop", 10.0},
+    for (const auto &[campo, valor] : {std::pair{"PaperWidth", 210.0}, std::pair{"PaperLenght", 80.0}, std::pair{"MarginTop", 10.0},
                                        std::pair{"MarginBottom", 10.0}, std::pair{"MarginLeft", 5.0}, std::pair{"MarginRight", 5.0},
                                        std::pair{"LabelHeight", 30.0}, std::pair{"Columns", 3.0}, std::pair{"ColumnSpace", 4.0}})
         dm.Etiquetas->fieldByName(QString::fromLatin1(campo))->setValue(valor);
