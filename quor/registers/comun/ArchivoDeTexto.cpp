@@ -2,18 +2,17 @@
 
 #include "quor/registers/comun/ErrorRegistros.h"
 
+#include "platform/sys/Windows1252.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 void EscribirLineas(const QString &archivo, const QStringList &lineas)
 {
-    QStringEncoder codificador("windows-1252");
     QByteArray bytes;
     for (const QString &linea : lineas)
-        bytes += codificador(linea + QStringLiteral("\r\n"));
+        bytes += sys::toWindows1252(linea + QStringLiteral("\r\n"));
     QSaveFile archivoNuevo(archivo);
     if (!archivoNuevo.open(QIODevice::WriteOnly) || archivoNuevo.write(bytes) != bytes.size()
         || !archivoNuevo.commit())
@@ -27,8 +26,7 @@ QStringList LeerLineas(const QString &archivo)
     QFile entrada(archivo);
     if (!entrada.open(QIODevice::ReadOnly))
         throw ErrorRegistros(QStringLiteral("No se puede abrir el archivo ") + archivo);
-    QStringDecoder decodificador("windows-1252");
-    QString texto = decodificador(entrada.readAll());
+    QString texto = sys::fromWindows1252(entrada.readAll());
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lineas = texto.split(QLatin1Char('\n'));
     if (!lineas.isEmpty() && lineas.constLast().isEmpty())
