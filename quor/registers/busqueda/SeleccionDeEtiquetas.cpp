@@ -1,0 +1,79 @@
+#include "quor/registers/busqueda/SeleccionDeEtiquetas.h"
+
+#include "quor/registers/busqueda/TFormPropEtiquetasList.h"
+#include "quor/registers/comun/ErrorRegistros.h"
+#include "quor/registers/comun/GrabarFila.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include "platform/db/Transaction.h"
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+namespace {
+
+QString Texto(db::Table &t, const char *campo)
+{
+    return t.fieldByName(QString::fromLatin1(campo))->asString();
+}
+
+} // namespace
+
+void LlenarSeleccionDeEtiquetas(TDM1 &dm, int edificio, TFormPropEtiquetasList &lista)
+{
+    lista.CBSeleccionarTodos->setChecked(false);
+    lista.ListView1->clear();
+    db::Table &propietarios = *dm.Propietarios;
+    propietarios.setFilter(QStringLiteral("Edificio = %1").arg(edificio));
+    propietarios.setFiltered(true);
+    for (propietarios.first(); !propietarios.eof(); propietarios.next()) {
+        QStringList textos{Texto(propietarios, "COD"), Texto(propietarios, "NOMBRE"), Texto(propietarios, "DIRECCION"),
+                           Texto(propietarios, "UNIDAD")};
+        db::Query legales(dm.Database1);
+        legales.setSql(QStringLiteral("SELECT LEGALES, TEXTO_LEGA, NOTA_LEGAL FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 0"));
+        legales.addBindValue(propietarios.fieldByName(QStringLiteral("COD"))->value());
+        if (legales.open() && legales.recordCount() > 0) {
+            if (legales.value(0).toBool())
+                textos << QStringLiteral("X") << legales.value(1).toString() + QStringLiteral(": ") + legales.value(2).toString();
+            else
+                textos << QString() << QString();
+        }
+        lista.Agregar(propietarios.fieldByName(QStringLiteral("ETIQUETA"))->asBoolean(), textos);
+    }
+    propietarios.setFiltered(false);
+    propietarios.setFilter(QString());
+    lista.CBSeleccionarTodos->setChecked(false);
+}
+
+void AplicarSeleccionDeEtiquetas(TDM1 &dm, const TFormPropEtiquetasList &lista)
+{
+    db::Table &propietarios = *dm.Propietarios;
+    db::Transaction operacion(*dm.Database1);
+    if (!operacion.isActive())
+        throw ErrorRegistros(operacion.error().message);
+    for (int i = 0; i < lista.ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *fila = lista.ListView1->topLevelItem(i);
+        const bool marcado = fila->checkState(0) == Qt::Checked;
+        if (!propietarios.locate(QStringLiteral("COD"), {fila->text(0).toDouble()})
+            || propietarios.fieldByName(QStringLiteral("ETIQUETA"))->asBoolean() == marcado)
+            continue;
+        propietarios.edit();
+        propietarios.fieldByName(QStringLiteral("ETIQUETA"))->setValue(marcado);
+        GrabarFila(propietarios);
+    }
+    if (!operacion.commit())
+        throw ErrorRegistros(operacion.error().message);
+}
+
+void SeleccionarEtiquetas(TDM1 &dm, int edificio, TFormPropEtiquetasList &lista)
+{
+    LlenarSeleccionDeEtiquetas(dm, edificio, lista);
+    if (lista.exec() != QDialog::Accepted)
+        return;
+    try {
+        AplicarSeleccionDeEtiquetas(dm, lista);
+    } catch (const ErrorRegistros &error) {
+        MensajeError(error.mensaje());
+    }
+}

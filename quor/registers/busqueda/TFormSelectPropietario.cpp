@@ -1,0 +1,81 @@
+#include "quor/registers/busqueda/TFormSelectPropietario.h"
+
+#include "quor/registers/EdificiosOfrecidos.h"
+#include "quor/registers/busqueda/GrillaDePropietarios.h"
+#include "quor/registers/comun/BotonesDeDialogo.h"
+#include "quor/registers/comun/ModeloDeTabla.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TFormSelectPropietario::TFormSelectPropietario(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("FormSelectPropietario"));
+    setWindowTitle(QStringLiteral("Seleccionar propietario"));
+    CBEdificio = new QComboBox;
+    connect(CBEdificio, &QComboBox::activated, this, &TFormSelectPropietario::CBEdificioChange);
+    DBGrid1 = GrillaDePropietarios(*dm_.Propietarios, *this, modelo_);
+    auto *edificio = new QFormLayout;
+    edificio->addRow(QStringLiteral("Consorcio:"), CBEdificio);
+    QHBoxLayout *botones = BotonesDeDialogo(*this, BtnAceptar, BtnCancelar);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(edificio);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(botones);
+    resize(480, 420);
+}
+
+TFormSelectPropietario::~TFormSelectPropietario() = default;
+
+void TFormSelectPropietario::FormShow()
+{
+    CBEdificio->clear();
+    CBEdificio->addItems(EdificiosOfrecidos(*dm_.Edificios));
+    if (!PropietarioInicial.isEmpty()) {
+        const QVariant edificio = dm_.PropietariosLookup->lookup(QStringLiteral("COD"), {PropietarioInicial.toDouble()},
+                                                                 QStringLiteral("EDIFICIO"));
+        const int posicion = edificio.isNull() ? -1 : int(ListaEdificios.indexOf(edificio.toString()));
+        // An owner of a building the list does not offer is not shown: the list stays unchosen.
+        if (posicion >= 0) {
+            CBEdificio->setCurrentIndex(posicion);
+            dm_.Propietarios->setFilter(QStringLiteral("EDIFICIO = ") + edificio.toString());
+            dm_.Propietarios->setFiltered(true);
+            dm_.Propietarios->locate(QStringLiteral("COD"), {PropietarioInicial.toDouble()});
+        } else {
+            CBEdificio->setCurrentIndex(-1);
+        }
+    } else {
+        const int recordado = CBEdificio->findText(UltimoEdificio);
+        CBEdificio->setCurrentIndex(recordado >= 0 ? recordado : 0);
+        CBEdificioChange();
+    }
+    modelo_->recargar();
+    DBGrid1->selectRow(std::max(0, dm_.Propietarios->recNo() - 1));
+}
+
+void TFormSelectPropietario::CBEdificioChange()
+{
+    const int posicion = CBEdificio->currentIndex();
+    if (posicion < 0 || posicion >= ListaEdificios.size())
+        return;
+    dm_.Propietarios->setFilter(QStringLiteral("EDIFICIO = ") + ListaEdificios.at(posicion));
+    dm_.Propietarios->setFiltered(true);
+    dm_.Propietarios->first();
+    UltimoEdificio = CBEdificio->currentText();
+    modelo_->recargar();
+}
+
+void TFormSelectPropietario::FormHide()
+{
+    ListaEdificios.clear();
+    PropietarioElegido = dm_.Propietarios->isEmpty() ? QString() : dm_.Propietarios->fieldByName(QStringLiteral("COD"))->asString();
+    dm_.Propietarios->setFilter(QString());
+    dm_.Propietarios->setFiltered(false);
+}

@@ -1,0 +1,88 @@
+#include "quor/registers/coeficientes/ImportacionDeDeudas.h"
+
+#include "quor/registers/comun/ErrorRegistros.h"
+#include "quor/registers/comun/GrabarFila.h"
+#include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/coeficientes/SaldosDeUnidad.h"
+#include "quor/registers/coeficientes/ValoresImportados.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+
+namespace {
+
+const QString DelEdificio = QStringLiteral(" FROM CtaCte WHERE (PROPIETARI > ?) AND (PROPIETARI <= ?)");
+
+db::Query ConsultaDelEdificio(TDM1 &dm, const QString &inicio, int edificio)
+{
+    db::Query consulta(dm.Database1);
+    consulta.setSql(inicio + DelEdificio);
+    consulta.addBindValue(edificio * 1000.0);
+    consulta.addBindValue(edificio * 1000.0 + 999);
+    return consulta;
+}
+
+void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
+{
+    tabla.fieldByName(QString::fromLatin1(campo))->setValue(valor);
+}
+
+void AgregarSaldoAnterior(TDM1 &dm, double deuda, const QDate &fecha)
+{
+    db::Table &ctaCte = *dm.CtaCte;
+    ctaCte.append();
+    Poner(ctaCte, "FECHA", fecha);
+    Poner(ctaCte, "CUENTA", 0);
+    Poner(ctaCte, "PROPIETARI", dm.Propietarios->fieldByName(QStringLiteral("COD"))->value());
+    Poner(ctaCte, "CONCEPTO", QStringLiteral("Saldo anterior"));
+    if (deuda > 0)
+        Poner(ctaCte, "EXPENSA_D", deuda);
+    else if (deuda < 0)
+        Poner(ctaCte, "EXPENSA_H", -deuda);
+    Poner(ctaCte, "EXPENSA_S", deuda);
+    Poner(ctaCte, "TOTAL", deuda);
+    GrabarFila(ctaCte);
+}
+
+} // namespace
+
+int MovimientosDelEdificio(TDM1 &dm, int edificio)
+{
+    db::Query consulta = ConsultaDelEdificio(dm, QStringLiteral("SELECT COUNT(*)"), edificio);
+    if (!consulta.open())
+        throw ErrorRegistros(consulta.lastError().message);
+    return consulta.value(0).toInt();
+}
+
+bool ImportarDeudas(TDM1 &dm, const Padron &padron, int columna, const std::function<bool()> &borrarExistentes)
+{
+    const int edificio = int(dm.Edificios->fieldByName(QStringLiteral("COD"))->asInteger());
+    const bool hayMovimientos = MovimientosDelEdificio(dm, edificio) > 0;
+    if (hayMovimientos && !borrarExistentes())
+        return false;
+
+    db::Transaction operacion(*dm.Database1);
+    if (!operacion.isActive())
+        throw ErrorRegistros(operacion.error().message);
+    if (hayMovimientos) {
+        db::Query borrado = ConsultaDelEdificio(dm, QStringLiteral("DELETE"), edificio);
+        if (!borrado.exec())
+            throw ErrorRegistros(borrado.lastError().message);
+    }
+    dm.CtaCte->refresh();
+
+    const QDate fecha = PrimerDiaMes(sys::Clock::today());
+    db::Table &propietarios = *dm.Propietarios;
+    const PosicionGuardada posicion(propietarios);
+    int fila = 0;
+    for (propietarios.first(); !propietarios.eof(); propietarios.next(), ++fila) {
+        const double deuda = DeudaImportada(padron.celda(fila, columna));
+        AgregarSaldoAnterior(dm, deuda, fecha);
+        PonerSaldoDeExpensas(dm, deuda);
+    }
+    if (!operacion.commit())
+        throw ErrorRegistros(operacion.error().message);
+    return true;
+}

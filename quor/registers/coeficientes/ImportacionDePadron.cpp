@@ -1,0 +1,98 @@
+#include "quor/registers/coeficientes/ImportacionDePadron.h"
+
+#include "quor/registers/comun/ErrorRegistros.h"
+#include "quor/registers/comun/GrabarFila.h"
+#include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/coeficientes/SaldosDeUnidad.h"
+#include "quor/registers/coeficientes/ValoresImportados.h"
+#include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/TDM1.h"
+
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+
+const QStringList OpcionesDeColumna = QStringList{QStringLiteral("No importar"), QStringLiteral("Nombre"),
+                                                  QStringLiteral("Unidad"), QStringLiteral("Dirección"),
+                                                  QStringLiteral("Cód. Postal"), QStringLiteral("Localidad"),
+                                                  QStringLiteral("Provincia"), QStringLiteral("Teléfono"),
+                                                  QStringLiteral("EMail"), QStringLiteral("Superficie")}
+                                      + NombresNumerados("COEF", 1, 10) + QStringList{QStringLiteral("Deuda")};
+
+namespace {
+
+const QHash<QString, QString> &CamposDeTexto()
+{
+    static const QHash<QString, QString> campos{
+        {QStringLiteral("Nombre"), QStringLiteral("NOMBRE")},       {QStringLiteral("Unidad"), QStringLiteral("UNIDAD")},
+        {QStringLiteral("Dirección"), QStringLiteral("DIRECCION")}, {QStringLiteral("Cód. Postal"), QStringLiteral("CPOSTAL")},
+        {QStringLiteral("Localidad"), QStringLiteral("LOCALIDAD")}, {QStringLiteral("Provincia"), QStringLiteral("PROVINCIA")},
+        {QStringLiteral("Teléfono"), QStringLiteral("TELEFONO")},   {QStringLiteral("EMail"), QStringLiteral("MAIL")},
+    };
+    return campos;
+}
+
+// Writes the mapped cells of roster row `fila` into the owner row being edited or inserted.
+void EscribirFila(TDM1 &dm, const Padron &padron, const QStringList &eleccion, int fila)
+{
+    db::Table &propietarios = *dm.Propietarios;
+    for (int columna = 0; columna < eleccion.size() && columna < padron.columnas; ++columna) {
+        const QString &opcion = eleccion.at(columna);
+        const QString celda = padron.celda(fila, columna);
+        if (CamposDeTexto().contains(opcion)) {
+            propietarios.fieldByName(CamposDeTexto().value(opcion))->setValue(celda);
+        } else if (opcion == QStringLiteral("Superficie")) {
+            propietarios.fieldByName(QStringLiteral("SUPERFICIE"))->setValue(SuperficieImportada(celda));
+        } else if (opcion.startsWith(QStringLiteral("COEF"))) {
+            const bool fijo = dm.Edificios->fieldByName(QStringLiteral("COL") + opcion.mid(4) + QStringLiteral("_FIJO"))->asBoolean();
+            if (const auto valor = CoeficienteImportado(celda, fijo))
+                propietarios.fieldByName(opcion)->setValue(*valor);
+        }
+    }
+}
+
+} // namespace
+
+ResultadoImportacion ImportarPadron(TDM1 &dm, const Padron &padron, const QStringList &eleccion, ModoImportacion modo,
+                                    const std::function<void(const QString &)> &progreso)
+{
+    db::Table &propietarios = *dm.Propietarios;
+    ResultadoImportacion resultado;
+    const PosicionGuardada posicion(propietarios);
+
+    db::Transaction operacion(*dm.Database1);
+    if (!operacion.isActive())
+        throw ErrorRegistros(operacion.error().message);
+    // A cell that cannot be read leaves its row in edit: dropped, so no later move posts it.
+    try {
+        int fila = 0;
+        for (propietarios.first(); !propietarios.eof(); propietarios.next(), ++fila) {
+            if (fila >= padron.filas.size()) {
+                if (!operacion.commit())
+                    throw ErrorRegistros(operacion.error().message);
+                return resultado;
+            }
+            propietarios.edit();
+            EscribirFila(dm, padron, eleccion, fila);
+            GrabarFila(propietarios);
+            ++resultado.modificados;
+            if (progreso)
+                progreso(propietarios.fieldByName(QStringLiteral("UNIDAD"))->asString());
+        }
+        if (modo == ModoImportacion::ModificarYAgregar)
+            for (; fila < padron.filas.size(); ++fila) {
+                propietarios.append();
+                EscribirFila(dm, padron, eleccion, fila);
+                GrabarFila(propietarios);
+                CrearSaldosDeUnidad(dm);
+                ++resultado.agregados;
+            }
+    } catch (...) {
+        propietarios.cancel();
+        throw;
+    }
+    if (!operacion.commit())
+        throw ErrorRegistros(operacion.error().message);
+    resultado.completa = true;
+    return resultado;
+}

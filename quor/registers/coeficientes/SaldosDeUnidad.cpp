@@ -1,0 +1,62 @@
+#include "quor/registers/coeficientes/SaldosDeUnidad.h"
+
+#include "quor/registers/comun/GrabarFila.h"
+#include "quor/foundation/datos/TDM1.h"
+
+#include "platform/sys/Clock.h"
+
+namespace {
+
+// Runs `paso` over every balance row, the filter switched off, and puts the filter back.
+template<typename Paso>
+void SinFiltro(db::Table &saldos, Paso paso)
+{
+    const bool filtrado = saldos.isFiltered();
+    saldos.setFiltered(false);
+    struct Restaurar {
+        db::Table &t;
+        bool f;
+        ~Restaurar() { t.setFiltered(f); }
+    } restaurar{saldos, filtrado};
+    paso();
+}
+
+} // namespace
+
+void CrearSaldosDeUnidad(TDM1 &dm)
+{
+    db::Table &saldos = *dm.Saldos;
+    const QVariant propietario = dm.Propietarios->fieldByName(QStringLiteral("COD"))->value();
+    const QVariant edificio = dm.Propietarios->fieldByName(QStringLiteral("EDIFICIO"))->value();
+    SinFiltro(saldos, [&] {
+        const QStringList descripciones{QStringLiteral("Expensas comunes"), QStringLiteral("Expensas extraordinarias")};
+        for (int cuenta = 0; cuenta < descripciones.size(); ++cuenta) {
+            if (saldos.locate(QStringLiteral("PROPIETARI;CUENTA"), {propietario, cuenta}))
+                continue;
+            saldos.append();
+            saldos.fieldByName(QStringLiteral("PROPIETARI"))->setValue(propietario);
+            saldos.fieldByName(QStringLiteral("CUENTA"))->setValue(cuenta);
+            saldos.fieldByName(QStringLiteral("EDIFICIO"))->setValue(edificio);
+            saldos.fieldByName(QStringLiteral("DESCRIPCIO"))->setValue(descripciones.at(cuenta));
+            for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"})
+                saldos.fieldByName(QString::fromLatin1(campo))->setValue(0.0);
+            saldos.fieldByName(QStringLiteral("FECHA"))->setValue(sys::Clock::today());
+            saldos.fieldByName(QStringLiteral("LEGALES"))->setValue(false);
+            GrabarFila(saldos);
+        }
+    });
+}
+
+void PonerSaldoDeExpensas(TDM1 &dm, double saldo)
+{
+    db::Table &saldos = *dm.Saldos;
+    const QVariant propietario = dm.Propietarios->fieldByName(QStringLiteral("COD"))->value();
+    SinFiltro(saldos, [&] {
+        if (!saldos.locate(QStringLiteral("PROPIETARI;CUENTA"), {propietario, 0}))
+            return;
+        saldos.edit();
+        saldos.fieldByName(QStringLiteral("SALDO_E"))->setValue(saldo);
+        saldos.fieldByName(QStringLiteral("SALDO_I"))->setValue(0.0);
+        GrabarFila(saldos);
+    });
+}

@@ -1,0 +1,346 @@
+#include "quor/registers/coeficientes/TFormListaCoef.h"
+
+#include "quor/registers/coeficientes/ImportacionDeDeudas.h"
+#include "quor/registers/coeficientes/ImportacionDePadron.h"
+#include "quor/registers/coeficientes/RespaldoDeCoeficientes.h"
+#include "quor/registers/coeficientes/TotalesDeCoeficientes.h"
+#include "quor/registers/comun/ErrorRegistros.h"
+#include "quor/registers/comun/ModeloDeTabla.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include "platform/sys/Clock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int Coeficientes = 10;
+const int ColumnasDeMapeo = 12;
+
+QString Campo(const char *nombre, int n)
+{
+    return QString::fromLatin1(nombre).arg(n);
+}
+
+// A label that tells of a double click.
+class EtiquetaDobleClic : public QLabel
+{
+public:
+    EtiquetaDobleClic(const QString &texto, std::function<void()> alDobleClic)
+        : QLabel(texto), alDobleClic_(std::move(alDobleClic)) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *) override { alDobleClic_(); }
+
+private:
+    std::function<void()> alDobleClic_;
+};
+
+} // namespace
+
+TFormListaCoef::TFormListaCoef(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("FormListaCoef"));
+    setWindowTitle(QStringLiteral("Listado de Coeficientes"));
+    PageControl1 = new QTabWidget;
+
+    // "Datos actuales"
+    QList<ModeloDeTabla::Columna> columnas{{QStringLiteral("COD"), QStringLiteral("Código"), 0},
+                                           {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
+                                           {QStringLiteral("UNIDAD"), QStringLiteral("Unidad")}};
+    for (int n = 1; n <= Coeficientes; ++n)
+        columnas << ModeloDeTabla::Columna{Campo("COEF%1", n), Campo("Coef.%1", n), 6};
+    modelo_ = new ModeloDeTabla(*dm_.Propietarios, columnas, this);
+    DBGrid1 = new QTableView;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(modelo_);
+    DBGrid1->verticalHeader()->hide();
+    connect(modelo_, &ModeloDeTabla::filaGrabada, this, &TFormListaCoef::BtnCalcClick);
+    CBModificarNombre = new QCheckBox(QStringLiteral("Permitir modificar Nonbre y Unidad"));
+    connect(CBModificarNombre, &QCheckBox::toggled, this, [this](bool permitir) {
+        QSet<QString> editables;
+        for (int n = 1; n <= Coeficientes; ++n)
+            editables << Campo("COEF%1", n);
+        if (permitir)
+            editables << QStringLiteral("NOMBRE") << QStringLiteral("UNIDAD");
+        modelo_->setEditables(editables);
+        DBGrid1->viewport()->update();
+    });
+    BtnCalc = new QPushButton(QStringLiteral("Totales"));
+    BtnCalc->setObjectName(QStringLiteral("BtnCalc"));
+    connect(BtnCalc, &QPushButton::clicked, this, &TFormListaCoef::BtnCalcClick);
+    auto *filaTotales = new QHBoxLayout;
+    filaTotales->addWidget(BtnCalc);
+    for (int n = 1; n <= Coeficientes; ++n) {
+        auto *total = new QLabel;
+        total->setObjectName(Campo("Label%1", n));
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        total->hide();
+        Totales << total;
+        filaTotales->addWidget(total);
+    }
+    auto *datos = new QWidget;
+    auto *datosLayout = new QVBoxLayout(datos);
+    datosLayout->addWidget(CBModificarNombre);
+    datosLayout->addWidget(DBGrid1);
+    datosLayout->addLayout(filaTotales);
+    PageControl1->addTab(datos, QStringLiteral("Datos actuales"));
+
+    // "Importar"
+    ListView1 = new QTreeWidget;
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setColumnCount(0);
+    ListView1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *pegar = new QAction(QStringLiteral("&Pegar"), ListView1);
+    ListView1->addAction(pegar);
+    connect(pegar, &QAction::triggered, this, &TFormListaCoef::PegarClick);
+    connect(qApp->clipboard(), &QClipboard::dataChanged, pegar,
+            [pegar] { pegar->setEnabled(!QApplication::clipboard()->text().isEmpty()); });
+    pegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
+
+    LabelColumnas = new EtiquetaDobleClic(QStringLiteral("Columnas a importar:"), [this] { LabelColumnasDblClick(); });
+    auto *mapeos = new QGridLayout;
+    for (int n = 1; n <= ColumnasDeMapeo; ++n) {
+        auto *mapeo = new QComboBox;
+        mapeo->setObjectName(Campo("CB%1", n));
+        mapeo->addItems(OpcionesDeColumna);
+        mapeo->setCurrentIndex(-1);
+        mapeo->setEnabled(false);
+        connect(mapeo, &QComboBox::activated, this, [this, n] { MapeoCambiado(n); });
+        Mapeos << mapeo;
+        mapeos->addWidget(mapeo, (n - 1) / 6, (n - 1) % 6);
+    }
+    ComboBoxModo = new QComboBox;
+    ComboBoxModo->setObjectName(QStringLiteral("ComboBoxModo"));
+    ComboBoxModo->addItems({QStringLiteral("Modificar los registros actuales"), QStringLiteral("Modificar y agregar si es necesario")});
+    Label11 = new QLabel;
+    LabelUnidadModificada = new QLabel;
+    BtnAbrir = new QPushButton(QStringLiteral("Abrir archivo para importar"));
+    BtnLimpiar = new QPushButton(QStringLiteral("Limpiar"));
+    BtnCopiar = new QPushButton(QStringLiteral("Copia un coeficiente existente"));
+    BtnAceptar = new QPushButton(QStringLiteral("Aceptar"));
+    BtnCancelar = new QPushButton(QStringLiteral("Cancelar"));
+    BtnAceptar->setEnabled(false);
+    connect(BtnAbrir, &QPushButton::clicked, this, [this] {
+        const QString archivo = ElegirArchivo();
+        if (!archivo.isEmpty())
+            LeerArchivo(archivo);
+    });
+    connect(BtnLimpiar, &QPushButton::clicked, ListView1, &QTreeWidget::clear);
+    connect(BtnCopiar, &QPushButton::clicked, this, &TFormListaCoef::BtnCopiarClick);
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormListaCoef::BtnAceptarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto *modo = new QHBoxLayout;
+    modo->addWidget(new QLabel(QStringLiteral("Modo:")));
+    modo->addWidget(ComboBoxModo, 1);
+    auto *botones = new QHBoxLayout;
+    for (QPushButton *boton : {BtnAbrir, BtnLimpiar, BtnCopiar})
+        botones->addWidget(boton);
+    botones->addStretch();
+    botones->addWidget(BtnAceptar);
+    botones->addWidget(BtnCancelar);
+    auto *importar = new QWidget;
+    auto *importarLayout = new QVBoxLayout(importar);
+    importarLayout->addWidget(ListView1, 1);
+    importarLayout->addWidget(LabelColumnas);
+    importarLayout->addLayout(mapeos);
+    importarLayout->addLayout(modo);
+    importarLayout->addWidget(Label11);
+    importarLayout->addWidget(LabelUnidadModificada);
+    importarLayout->addLayout(botones);
+    PageControl1->addTab(importar, QStringLiteral("Importar"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+    resize(800, 500);
+
+    ElegirArchivo = [this] {
+        QFileDialog dialogo(this, QStringLiteral("Importar"), QString(),
+                            QStringLiteral("Texto (delimitado por tabulaciones) (*.txt);;Todos los archivos (*.*)"));
+        dialogo.setDefaultSuffix(QStringLiteral("txt"));
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+    };
+    PedirColumna = [this] {
+        bool aceptado = false;
+        const QString texto = QInputDialog::getText(this, QStringLiteral("Columna a importar"), QStringLiteral("Nro. de columna:"),
+                                                    QLineEdit::Normal, QStringLiteral("1"), &aceptado);
+        return aceptado ? texto : QStringLiteral("1");
+    };
+    CBModificarNombre->toggled(false);
+}
+
+TFormListaCoef::~TFormListaCoef() = default;
+
+void TFormListaCoef::FormShow()
+{
+    int mostradas = 0;
+    for (int n = 1; n <= Coeficientes; ++n) {
+        const QString titulo = dm_.Edificios->fieldByName(Campo("COL%1", n))->asString();
+        const bool fijo = dm_.Edificios->fieldByName(Campo("COL%1_FIJO", n))->asBoolean();
+        modelo_->setDecimales(Campo("COEF%1", n), fijo ? 2 : 6);
+        modelo_->setTitulo(2 + n, titulo);
+        DBGrid1->setColumnHidden(2 + n, titulo.isEmpty());
+        if (!titulo.isEmpty())
+            ++mostradas;
+    }
+    modelo_->recargar();
+    resize(582 + 64 * (1 + mostradas), height());
+    BtnCalcClick();
+}
+
+void TFormListaCoef::BtnCalcClick()
+{
+    const QList<double> totales = TotalesDeCoeficientes(*dm_.Propietarios);
+    for (int n = 1; n <= Coeficientes; ++n) {
+        const bool fijo = dm_.Edificios->fieldByName(Campo("COL%1_FIJO", n))->asBoolean();
+        QLabel *etiqueta = Totales.at(n - 1);
+        etiqueta->setText(TextoDeTotal(totales.at(n - 1), fijo));
+        etiqueta->setVisible(totales.at(n - 1) > 0 && !DBGrid1->isColumnHidden(2 + n));
+    }
+}
+
+void TFormListaCoef::mostrarPadron(const Padron &padron, const QString &textoCuenta)
+{
+    padron_ = padron;
+    ListView1->clear();
+    ListView1->setColumnCount(padron.columnas);
+    ListView1->setHeaderLabels(padron.titulos);
+    for (const QStringList &fila : padron.filas)
+        ListView1->addTopLevelItem(new QTreeWidgetItem(fila.mid(0, std::max(padron.columnas, 1))));
+    Label11->setText(textoCuenta + QString::number(padron.registros));
+    BtnAceptar->setEnabled(padron.registros > 0);
+    for (int n = 1; n <= ColumnasDeMapeo; ++n) {
+        Mapeos.at(n - 1)->setEnabled(padron.columnas >= n);
+        Mapeos.at(n - 1)->setCurrentIndex(-1);
+    }
+}
+
+void TFormListaCoef::LeerArchivo(const QString &archivo)
+{
+    try {
+        mostrarPadron(PadronDeArchivo(archivo), QStringLiteral("Total de registros encontrados: "));
+    } catch (const ErrorRegistros &error) {
+        MensajeError(error.mensaje());
+    }
+}
+
+void TFormListaCoef::PegarClick()
+{
+    const QString texto = QApplication::clipboard()->text();
+    if (texto.isNull()) {
+        MensajeError(QStringLiteral("Hubo un error al intentar pegar desde el portapapeles."));
+        return;
+    }
+    mostrarPadron(PadronDePortapapeles(texto), QStringLiteral("Total de registros encontrados: "));
+}
+
+void TFormListaCoef::BtnCopiarClick()
+{
+    try {
+        mostrarPadron(PadronDeColumna(*dm_.Propietarios, PedirColumna()), QStringLiteral("Total de registros copiados: "));
+    } catch (const ErrorRegistros &error) {
+        MensajeError(error.mensaje());
+    }
+}
+
+void TFormListaCoef::MapeoCambiado(int n)
+{
+    const int columna = n - 1;
+    if (columna >= ListView1->columnCount())
+        return;
+    const QString eleccion = Mapeos.at(columna)->currentText();
+    QTreeWidgetItem *encabezado = ListView1->headerItem();
+    if (eleccion.isEmpty() || eleccion == OpcionesDeColumna.first()) {
+        encabezado->setText(columna, QString());
+        ListView1->setColumnWidth(columna, 3);
+        return;
+    }
+    encabezado->setText(columna, eleccion);
+    ListView1->setColumnWidth(columna, 70);
+    const bool derecha = eleccion == QStringLiteral("Deuda") || eleccion.startsWith(QStringLiteral("COEF"));
+    const Qt::Alignment alineacion = (derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    encabezado->setTextAlignment(columna, alineacion);
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        ListView1->topLevelItem(i)->setTextAlignment(columna, alineacion);
+}
+
+void TFormListaCoef::LabelColumnasDblClick()
+{
+    for (int n = 1; n <= ColumnasDeMapeo; ++n)
+        if (Mapeos.at(n - 1)->isEnabled())
+            MapeoCambiado(n);
+}
+
+QStringList TFormListaCoef::eleccion() const
+{
+    QStringList elegidas;
+    for (int n = 1; n <= ColumnasDeMapeo && n <= padron_.columnas; ++n)
+        elegidas << (Mapeos.at(n - 1)->isEnabled() ? Mapeos.at(n - 1)->currentText() : QString());
+    return elegidas;
+}
+
+void TFormListaCoef::BtnAceptarClick()
+{
+    CursorEspera(true);
+    try {
+        const QString archivo = ArchivoDeRespaldo(DirAplicacion, dm_.Edificios->fieldByName(QStringLiteral("NOMBRE"))->asString(),
+                                                  sys::Clock::now());
+        EscribirRespaldo(archivo, LineasDeRespaldo(*dm_.Propietarios));
+        const auto modo = ComboBoxModo->currentIndex() == 1 ? ModoImportacion::ModificarYAgregar : ModoImportacion::Modificar;
+        const ResultadoImportacion resultado = ImportarPadron(dm_, padron_, eleccion(), modo, [this](const QString &unidad) {
+            LabelUnidadModificada->setText(unidad);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        CursorEspera(false);
+        LabelUnidadModificada->clear();
+        modelo_->recargar();
+        BtnCalcClick();
+        if (!resultado.completa)
+            return;
+    } catch (const ErrorRegistros &error) {
+        CursorEspera(false);
+        LabelUnidadModificada->clear();
+        MensajeError(error.mensaje());
+        return;
+    }
+    const int deuda = int(eleccion().indexOf(QStringLiteral("Deuda")));
+    if (deuda >= 0)
+        importarDeudas(deuda);
+    MensajeInformacion(QStringLiteral("Terminado."));
+    accept();
+}
+
+void TFormListaCoef::importarDeudas(int columna)
+{
+    try {
+        const bool importadas = ImportarDeudas(dm_, padron_, columna, [] {
+            return MensajeConfirmacion(QStringLiteral("Se han encontrado registros con información. \r¿Desea borrarlos?")) == 6;
+        });
+        if (!importadas)
+            MensajeInformacion(QStringLiteral("No se importaron las deudas indicadas."));
+    } catch (const ErrorRegistros &error) {
+        MensajeError(error.mensaje());
+    }
+    LabelUnidadModificada->clear();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/report/Page.h"
+#include "platform/report/Report.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+class TDM1;
+
+namespace db { class Table; }
+
+// The letterhead of the register reports: the administrator's data and logo ("Admin.DB").
+struct Membrete {
+    QString logo;
+    QString nombre;
+    QString direccion;
+    QString telefono;
+    QString comentario;
+};
+Membrete LeerMembrete(TDM1 &dm);
+
+// The register reports, built on the report model; each names its table "Edificios" or
+// "Propietarios". `edificio` is the text of the label "EDIFICIO:".
+report::Report ReporteDeEdificios(const Membrete &membrete);                           // "Listado de edificios"
+report::Report ReporteDeCoeficientes(const Membrete &membrete, const QString &edificio); // coefficients, landscape
+report::Report ReporteDeTelefonos(const Membrete &membrete, const QString &edificio);   // phones, landscape
+report::Report ReporteDeFirmas(const Membrete &membrete, const QString &titulo, const QString &edificio);
+// The framed signature list with the band height the caller chose (millimetres).
+report::Report ReporteDeFirmasEnCuadros(const Membrete &membrete, const QString &edificio, double altoBanda);
+
+// Runs `reporte` over `tabla` (as filtered) with its rows shaded and collects its pages: in the
+// buildings list and the coefficient list the first row is shaded, in the others the first row is
+// white; the owner lists start counting again at each column header. Returns the pages.
+std::vector<report::Page> PaginasDeRegistro(report::Report &reporte, db::Table &tabla);
+// The same, previewed modally. Returns the number of pages.
+int PrevisualizarRegistro(report::Report reporte, db::Table &tabla, QWidget *parent = nullptr);
