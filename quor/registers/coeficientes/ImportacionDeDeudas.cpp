@@ -15,13 +15,12 @@ namespace {
 
 const QString DelEdificio = QStringLiteral(" FROM CtaCte WHERE (PROPIETARI > ?) AND (PROPIETARI <= ?)");
 
-db::Query ConsultaDelEdificio(TDM1 &dm, const QString &inicio, int edificio)
+// Gives `consulta` the statement `inicio` over the building's current-account rows.
+void ConsultaDelEdificio(db::Query &consulta, const QString &inicio, int edificio)
 {
-    db::Query consulta(dm.Database1);
     consulta.setSql(inicio + DelEdificio);
     consulta.addBindValue(edificio * 1000.0);
     consulta.addBindValue(edificio * 1000.0 + 999);
-    return consulta;
 }
 
 void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
@@ -50,7 +49,8 @@ void AgregarSaldoAnterior(TDM1 &dm, double deuda, const QDate &fecha)
 
 int MovimientosDelEdificio(TDM1 &dm, int edificio)
 {
-    db::Query consulta = ConsultaDelEdificio(dm, QStringLiteral("SELECT COUNT(*)"), edificio);
+    db::Query consulta(dm.Database1);
+    ConsultaDelEdificio(consulta, QStringLiteral("SELECT COUNT(*)"), edificio);
     if (!consulta.open())
         throw ErrorRegistros(consulta.lastError().message);
     return consulta.value(0).toInt();
@@ -67,7 +67,8 @@ bool ImportarDeudas(TDM1 &dm, const Padron &padron, int columna, const std::func
     if (!operacion.isActive())
         throw ErrorRegistros(operacion.error().message);
     if (hayMovimientos) {
-        db::Query borrado = ConsultaDelEdificio(dm, QStringLiteral("DELETE"), edificio);
+        db::Query borrado(dm.Database1);
+        ConsultaDelEdificio(borrado, QStringLiteral("DELETE"), edificio);
         if (!borrado.exec())
             throw ErrorRegistros(borrado.lastError().message);
     }
