@@ -1,6 +1,9 @@
 #include "platform/sys/SingleInstance.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/registers/consejo/VentanasConsejo.h"
+#include "quor/registers/encargados/VentanasEncargados.h"
+#include "quor/registers/juicios/VentanasJuicios.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,6 +31,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
+    RegistrarVentanasJuicios();
+    RegistrarVentanasConsejo();
+    RegistrarVentanasEncargados();
     if (!Arrancar(guardia))
         return guardia.lastError().isEmpty() ? 0 : 1;
     TomarCapturaSiSePide();

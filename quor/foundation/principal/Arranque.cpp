@@ -37,13 +37,19 @@ template <typename T> std::function<void()> Dialogo(T *&instancia, const QString
     };
 }
 
+QHash<QString, std::function<void()>> &CreadoresAgregados()
+{
+    static QHash<QString, std::function<void()>> creadores;
+    return creadores;
+}
+
 // The windows of OrdenVentanas() that exist, with what creates each.
 QHash<QString, std::function<void()>> Creadores()
 {
     const auto dialogo = [](auto *&instancia, const char *nombre) {
         return std::pair{QString::fromLatin1(nombre), Dialogo(instancia, QString::fromLatin1(nombre))};
     };
-    return {
+    QHash<QString, std::function<void()>> creadores{
         {QStringLiteral("TFormMain"), [] { FormMain = new TFormMain; }},
         {QStringLiteral("TFormNotify"), [] {
              FormNotify = new TFormNotify(FormMain);
@@ -59,9 +65,17 @@ QHash<QString, std::function<void()>> Creadores()
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),
     };
+    for (auto i = CreadoresAgregados().cbegin(); i != CreadoresAgregados().cend(); ++i)
+        creadores.insert(i.key(), i.value());
+    return creadores;
 }
 
 } // namespace
+
+void AgregarCreadorDeVentana(const QString &nombre, std::function<void()> crear)
+{
+    CreadoresAgregados().insert(nombre, std::move(crear));
+}
 
 const QStringList &OrdenVentanas()
 {

@@ -16,6 +16,10 @@ const QStringList &OrdenVentanas();
 // (CarpetaPrograma), so a copy started on another program folder is a program of its own.
 QString ProgramaDeLaInstancia();
 
+// Lets a subsystem add what creates the window `nombre` of OrdenVentanas(); start-up calls it in
+// that window's turn. Call before Arrancar.
+void AgregarCreadorDeVentana(const QString &nombre, std::function<void()> crear);
+
 // Starts Quor up to its message loop: the single-instance guard `guardia` (which the caller keeps
 // to the end of the process, when it counts this copy out), the splash, every program-wide
 // window created once in OrdenVentanas() order (those that exist), the main window shown. Returns
