@@ -150,7 +150,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     titulo->setStyleSheet(q("font-weight: bold"));
     setTitlePanel(titulo);
     auto *navegador = new QHBoxLayout;
-    const std::pair<const char *, int> movimientos[] = {{"|<", -2}, {"<", -1}, {">", 1}, {">|", 2}};
+    const std::pair<const char *, int> movimientos[] = {{"|<", -2}, {"<", -1}, {">", 1}, {">|", 2}, {"⟳", 0}};
     for (const auto &[texto, hacia] : movimientos) {
         auto *boton = new QPushButton(q(texto), this);
         boton->setMaximumWidth(36);
