@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "platform/db/Transaction.h"
+#include "platform/sys/Windows1252.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/registers/ErrorRegistro.h"
@@ -105,7 +106,7 @@ EscalaDeTareas EscalaDeTareas::LeerArchivo(const QString &archivo)
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly))
         throw ErrorRegistro(q("No se pudo abrir \"Tareas.dat\": ") + f.errorString());
-    QString texto = QString::fromLatin1(f.readAll());
+    QString texto = sys::fromWindows1252(f.readAll());
     texto.replace(q("\r\n"), q("\n"));
     return Leer(texto.split(QLatin1Char('\n')));
 }

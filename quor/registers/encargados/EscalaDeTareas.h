@@ -29,7 +29,7 @@ public:
     // Reads the whole scale; throws ErrorRegistro naming the first line (counted from 1) that
     // cannot be read, so that nothing of a bad file is applied.
     static EscalaDeTareas Leer(const QStringList &lineas);
-    // Reads "Tareas.dat" as the office writes it (Latin-1); throws ErrorRegistro when it cannot.
+    // Reads "Tareas.dat" as the office writes it (Windows-1252); throws ErrorRegistro when it cannot.
     static EscalaDeTareas LeerArchivo(const QString &archivo);
 
     // A category cell: with "," the amount read without the commas / 100 ("3456,78" is 3456.78),

@@ -1,5 +1,7 @@
 #include "quor/registers/juicios/EstadosJuicios.h"
 
+#include "platform/sys/Windows1252.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -22,7 +24,7 @@ QStringList Leer(const QString &archivo)
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly))
         return Predeterminados();
-    QString texto = QString::fromLatin1(f.readAll());
+    QString texto = sys::fromWindows1252(f.readAll());
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList estados = texto.split(QLatin1Char('\n'));
     // The line break after the last state leaves one empty line behind.
@@ -37,7 +39,7 @@ bool Escribir(const QString &archivo, const QStringList &estados)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     for (const QString &estado : estados)
-        f.write(estado.toLatin1() + "\r\n");
+        f.write(sys::toWindows1252(estado) + "\r\n");
     return f.commit();
 }
 

@@ -13,7 +13,7 @@ QStringList Predeterminados();
 
 QString Archivo(const QString &dirDatos);
 
-// The states of `archivo` (Latin-1, one per line); the defaults when the file does not exist or
+// The states of `archivo` (Windows-1252, one per line); the defaults when the file does not exist or
 // cannot be read.
 QStringList Leer(const QString &archivo);
 
