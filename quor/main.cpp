@@ -3,6 +3,9 @@
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/registers/ventanas/VentanasDeRegistros.h"
+#include "quor/registers/consejo/VentanasConsejo.h"
+#include "quor/registers/encargados/VentanasEncargados.h"
+#include "quor/registers/juicios/VentanasJuicios.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -51,6 +54,9 @@ int main(int argc, char **argv)
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     InstalarVentanasDeRegistros();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
+    RegistrarVentanasJuicios();
+    RegistrarVentanasConsejo();
+    RegistrarVentanasEncargados();
     if (!Arrancar(guardia))
         return guardia.lastError().isEmpty() ? 0 : 1;
     TomarCapturaSiSePide();

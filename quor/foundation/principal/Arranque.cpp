@@ -106,6 +106,7 @@ QHash<QString, std::function<void()>> Creadores()
 
 } // namespace
 
+
 const QStringList &OrdenVentanas()
 {
     static const QStringList orden = {

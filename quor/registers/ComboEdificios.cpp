@@ -1,0 +1,45 @@
+#include "quor/registers/ComboEdificios.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/registers/EdificiosOfrecidos.h"
+
+#include <QComboBox>
+
+ComboEdificios::ComboEdificios(QComboBox *combo, std::function<db::Table *()> tabla, QString campo)
+    : combo_(combo), tabla_(std::move(tabla)), campo_(std::move(campo))
+{
+}
+
+void ComboEdificios::Llenar()
+{
+    combo_->clear();
+    combo_->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    combo_->setCurrentIndex(combo_->count() > 0 ? 0 : -1);
+    Filtrar();
+}
+
+void ComboEdificios::Filtrar()
+{
+    db::Table *t = tabla_();
+    t->setFilter(campo_ + QStringLiteral(" = ") + QString::number(Codigo()));
+    t->setFiltered(true);
+    t->first();
+}
+
+void ComboEdificios::Soltar()
+{
+    db::Table *t = tabla_();
+    t->setFiltered(false);
+    t->setFilter(QString());
+}
+
+bool ComboEdificios::HayEdificio() const
+{
+    return combo_->currentIndex() >= 0 && combo_->currentIndex() < ListaEdificios.size();
+}
+
+int ComboEdificios::Codigo() const
+{
+    return HayEdificio() ? ListaEdificios.at(combo_->currentIndex()).toInt() : -1;
+}

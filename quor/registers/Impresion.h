@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/report/Page.h"
+#include "platform/report/ReportRunner.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// Built-in reports of the registers: laid out into pages, shown in the preview or written as PDF.
+
+// The pages of `reporte` over `datos`; `alImprimirBanda` may change each band before it prints.
+std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,
+                                  report::ReportRunner::BandHandler alImprimirBanda = {});
+
+// Shows `paginas` in the preview, maximised and not modal; the preview frees itself on closing.
+void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidget *padre = nullptr);
+
+// A band of a built-in report, `alto` millimetres high.
+report::Band Banda(report::BandKind tipo, const QString &nombre, double alto);
+
+// A label of a built-in report at (left, top) millimetres, `ancho` wide.
+report::Element Etiqueta(const QString &nombre, const QString &texto, double left, double top, double ancho,
+                         double tamano = 9, bool negrita = false);
+// A data field of the band's table.
+report::Element Dato(const QString &campo, double left, double top, double ancho, const QString &mascara = {},
+                     report::Alignment alineacion = report::Alignment::Left);

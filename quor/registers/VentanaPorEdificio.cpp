@@ -1,0 +1,139 @@
+#include "quor/registers/VentanaPorEdificio.h"
+
+#include "platform/db/Table.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/BorrarRegistro.h"
+#include "quor/registers/ComboEdificios.h"
+#include "quor/registers/Controles.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+VentanaPorEdificio::VentanaPorEdificio(QWidget *parent, std::function<db::Table *()> tabla, const QString &titulo,
+                                       QList<GrillaDeTabla::Columna> columnas, Registro registro)
+    : ui::FormBase(ColoresDialogo(), parent),
+      CBEdificios(new QComboBox(this)),
+      DBGrid1(new QTableWidget(this)),
+      PanelSinRegistros(new QLabel(QStringLiteral("No hay registros para mostrar"), this)),
+      SpeedButton1(new QPushButton(QStringLiteral("Agregar"), this)),
+      SpeedButton2(new QPushButton(QStringLiteral("Modificar"), this)),
+      SpeedButton3(new QPushButton(QStringLiteral("Borrar"), this)),
+      SpeedButton4(new QPushButton(QStringLiteral("Imprimir"), this)),
+      Columna(new QVBoxLayout(this)),
+      Botones(FilaDeBotones({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})),
+      tabla_(std::move(tabla)),
+      registro_(std::move(registro)),
+      grilla_(std::make_unique<GrillaDeTabla>(DBGrid1, tabla_, std::move(columnas))),
+      edificios_(std::make_unique<ComboEdificios>(CBEdificios, tabla_, QStringLiteral("CONSORCIO")))
+{
+    auto *etiqueta = new QLabel(titulo, this);
+    etiqueta->setStyleSheet(QStringLiteral("font-weight: bold"));
+    setTitlePanel(etiqueta);
+    PanelSinRegistros->setAlignment(Qt::AlignCenter);
+    auto *edificio = new QHBoxLayout;
+    edificio->addWidget(new QLabel(QStringLiteral("Consorcio:"), this));
+    edificio->addWidget(CBEdificios, 1);
+    auto *pila = new QStackedLayout;
+    pila->setStackingMode(QStackedLayout::StackAll);
+    pila->addWidget(PanelSinRegistros);
+    pila->addWidget(DBGrid1);
+    Columna->addWidget(etiqueta);
+    Columna->addLayout(edificio);
+    Columna->addLayout(pila, 1);
+    MenuDeGrilla(DBGrid1, {{QStringLiteral("&Agregar"), [this] { SpeedButton1Click(); }},
+                           {QStringLiteral("&Modificar"), [this] { SpeedButton2Click(); }},
+                           {QStringLiteral("&Borrar"), [this] { SpeedButton3Click(); }},
+                           {QStringLiteral("&Imprimir"), [this] { SpeedButton4Click(); }}});
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { Actualizar(); });
+    connect(CBEdificios, &QComboBox::activated, this, [this] { CBEdificiosChange(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton4Click);
+}
+
+VentanaPorEdificio::~VentanaPorEdificio() = default;
+
+void VentanaPorEdificio::FormShow()
+{
+    edificios_->Llenar();
+    CBEdificiosChange();
+}
+
+void VentanaPorEdificio::FormHide()
+{
+    edificios_->Soltar();
+}
+
+int VentanaPorEdificio::Edificio() const
+{
+    return edificios_->Codigo();
+}
+
+void VentanaPorEdificio::CBEdificiosChange()
+{
+    edificios_->Filtrar();
+    grilla_->Refrescar();
+    Actualizar();
+}
+
+void VentanaPorEdificio::Actualizar()
+{
+    const bool vacio = Tabla()->isEmpty();
+    PanelSinRegistros->setVisible(vacio);
+    DBGrid1->setVisible(!vacio);
+}
+
+bool VentanaPorEdificio::Empezar(bool nuevo)
+{
+    db::Table *t = Tabla();
+    if (nuevo ? t->append() && t->fieldByName(QStringLiteral("CONSORCIO"))->setValue(Edificio()) : t->edit())
+        return true;
+    MensajeError(QStringLiteral("No se pudo grabar ") + registro_.queCosa + QStringLiteral(":\r") + t->lastError().message);
+    t->cancel();
+    return false;
+}
+
+void VentanaPorEdificio::Grabar()
+{
+    db::Table *t = Tabla();
+    if (!t->post()) {
+        MensajeError(QStringLiteral("No se pudo grabar ") + registro_.queCosa + QStringLiteral(":\r") + t->lastError().message);
+        t->cancel();
+    }
+    grilla_->Refrescar();
+    Actualizar();
+}
+
+void VentanaPorEdificio::SpeedButton1Click()
+{
+    if (edificios_->HayEdificio())
+        Editar(true);
+}
+
+void VentanaPorEdificio::SpeedButton2Click()
+{
+    if (edificios_->HayEdificio() && !Tabla()->isEmpty())
+        Editar(false);
+}
+
+void VentanaPorEdificio::SpeedButton3Click()
+{
+    if (!edificios_->HayEdificio())
+        return;
+    BorrarRegistroConfirmado(*Tabla(), registro_.campoTitulo, registro_.queCosa);
+    grilla_->Refrescar();
+    Actualizar();
+}
+
+void VentanaPorEdificio::SpeedButton4Click()
+{
+    if (edificios_->HayEdificio())
+        Imprimir();
+}

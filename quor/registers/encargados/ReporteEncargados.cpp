@@ -1,0 +1,115 @@
+#include "quor/registers/encargados/ReporteEncargados.h"
+
+#include "platform/db/Query.h"
+#include "platform/report/MemorySource.h"
+#include "platform/report/ReportData.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/Impresion.h"
+#include "quor/registers/Membrete.h"
+
+#include <QDateTime>
+#include <QImageReader>
+
+#include <tuple>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const std::tuple<const char *, const char *, double, double> kColumnas[] = {
+    {"CODIGO", "CODIGO", 0, 14},      {"EDIFICIO", "EDIFICIO", 15, 45}, {"NOMBRE", "NOMBRE", 61, 45},
+    {"DIRECCION", "DIRECCION", 107, 40}, {"CUIL", "CUIL", 148, 22},   {"NETO", "NETO", 171, 16},
+    {"BRUTO", "BRUTO", 188, 16},      {"TELEFONO", "TELEFONO", 205, 25}, {"TAREA", "TAREA", 231, 30},
+    {"CARACTER", "CARACTER", 262, 15}};
+
+report::Report Reporte(const Membrete &admin, int cantidad)
+{
+    report::Report r;
+    r.name = q("TFormReporteEncargados");
+    r.title = q("LISTADO DE ENCARGADOS");
+    r.page.orientation = report::Orientation::Landscape;
+    report::Band titulo = Banda(report::BandKind::Title, q("Membrete"), 34);
+    // Without a logo that can be read the letterhead starts at the left edge.
+    const bool conLogo = !admin.logo.isEmpty() && QImageReader(admin.logo).canRead();
+    const double x = conLogo ? 32 + 2 : 0;
+    if (conLogo) {
+        report::Element logo;
+        logo.kind = report::ElementKind::Image;
+        logo.name = q("QRImageLogo");
+        logo.text = admin.logo;
+        logo.width = 32;
+        logo.height = 20;
+        titulo.elements.push_back(logo);
+    }
+    titulo.elements.push_back(Etiqueta(q("QRLabelNombre"), admin.nombre, x, 0, 150, 12, true));
+    titulo.elements.push_back(Etiqueta(q("QRLabelDireccion"), admin.direccion, x, 6, 150));
+    titulo.elements.push_back(Etiqueta(q("QRLabelTelefono"), admin.telefono, x, 11, 150));
+    titulo.elements.push_back(Etiqueta(q("QRLabelComentario"), admin.comentario, x, 16, 150));
+    titulo.elements.push_back(Etiqueta(q("QRLabelTitulo"), r.title, 0, 25, 150, 12, true));
+    titulo.elements.push_back(Etiqueta(q("QRLabelFecha"), QDateTime::currentDateTime().toString(q("dd/MM/yyyy hh:mm")),
+                                       230, 25, 47, 9));
+    report::Band cabecera = Banda(report::BandKind::ColumnHeader, q("Columnas"), 7);
+    cabecera.frame.bottom = true;
+    report::Band detalle = Banda(report::BandKind::Detail, q("Detalle"), 5);
+    detalle.dataSet = q("Encargados");
+    for (const auto &[tituloColumna, campo, left, ancho] : kColumnas) {
+        cabecera.elements.push_back(Etiqueta(q("Titulo") + q(campo), q(tituloColumna), left, 1, ancho, 8, true));
+        const bool cifra = QString::fromLatin1(campo) == q("NETO") || QString::fromLatin1(campo) == q("BRUTO");
+        detalle.elements.push_back(Dato(q(campo), left, 0.3, ancho, cifra ? q("#0.00") : QString(),
+                                        cifra ? report::Alignment::Right : report::Alignment::Left));
+    }
+    report::Band resumen = Banda(report::BandKind::Summary, q("Resumen"), 8);
+    resumen.elements.push_back(Etiqueta(q("QRLabelCantidad"), q("Cantidad: ") + QString::number(cantidad), 0, 2, 60, 9, true));
+    report::Band pie = Banda(report::BandKind::PageFooter, q("Pie"), 6);
+    pie.elements.push_back(Etiqueta(q("QRLabelPagina"), q("Pág. "), 250, 1, 10, 9));
+    report::Element pagina;
+    pagina.kind = report::ElementKind::SystemData;
+    pagina.systemData = report::SystemDataKind::PageNumber;
+    pagina.name = q("QRSysDataPagina");
+    pagina.left = 260;
+    pagina.top = 1;
+    pagina.width = 17;
+    pie.elements.push_back(pagina);
+    r.bands = {titulo, cabecera, detalle, resumen, pie};
+    return r;
+}
+
+} // namespace
+
+std::vector<report::Page> PaginasEncargados(TDM1 &dm)
+{
+    db::Query consulta(dm.Database1);
+    consulta.setSql(q("SELECT e.CODIGO, d.NOMBRE AS EDIFICIO, e.NOMBRE, e.DIRECCION, e.CUIL, e.NETO, e.BRUTO, "
+                      "e.TELEFONO, e.TAREA, t.DESCRIPCION AS TAREADESC, e.CARACTER FROM Encargados e "
+                      "LEFT JOIN Edificio d ON d.COD = e.EDIFICIO LEFT JOIN Tareas t ON t.CODIGO = e.TAREA "
+                      "ORDER BY e.CODIGO"));
+    QStringList campos;
+    for (const auto &columna : kColumnas)
+        campos << q(std::get<1>(columna));
+    report::MemorySource filas(campos);
+    if (!consulta.open())
+        throw ErrorRegistro(consulta.lastError().message);
+    for (consulta.first(); !consulta.eof(); consulta.next()) {
+        const QVariant descripcion = consulta.value(q("TAREADESC"));
+        filas.append({consulta.value(q("CODIGO")), consulta.value(q("EDIFICIO")), consulta.value(q("NOMBRE")),
+                      consulta.value(q("DIRECCION")), consulta.value(q("CUIL")), consulta.value(q("NETO")).toDouble(),
+                      consulta.value(q("BRUTO")).toDouble(),
+                      consulta.value(q("TELEFONO")), descripcion.isNull() ? consulta.value(q("TAREA")) : descripcion,
+                      consulta.value(q("CARACTER"))});
+    }
+    report::Report r = Reporte(LeerMembrete(*dm.Admin), consulta.recordCount());
+    report::ReportData datos;
+    datos.add(q("Encargados"), &filas);
+    return Paginar(r, datos);
+}
+
+void ImprimirEncargados(TDM1 &dm, QWidget *padre)
+{
+    try {
+        VistaPrevia(PaginasEncargados(dm), q("LISTADO DE ENCARGADOS"), padre);
+    } catch (const ErrorRegistro &e) {
+        MensajeError(q("No se pudo preparar el listado de encargados:\r") + e.mensaje());
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/report/Page.h"
+
+#include <vector>
+
+class QWidget;
+class TDM1;
+
+// "LISTADO DE ENCARGADOS" (TFormReporteEncargados): every caretaker with building, task and pay,
+// under the administrator's letterhead, landscape. The task column shows the task's name, or its
+// bare number when no task has that code. Throws ErrorRegistro when the caretakers cannot be read.
+std::vector<report::Page> PaginasEncargados(TDM1 &dm);
+
+// Previews the list.
+void ImprimirEncargados(TDM1 &dm, QWidget *padre);

@@ -1,0 +1,170 @@
+#include "quor/registers/sueldos/TFormABMConceptos.h"
+
+#include "platform/ui/MessageBox.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/GrillaDeTabla.h"
+#include "quor/registers/Controles.h"
+#include "quor/registers/sueldos/TFormNewConcepto.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFormABMConceptos *FormABMConceptos = nullptr;
+
+namespace {
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+}
+
+TFormABMConceptos::TFormABMConceptos(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent),
+      DBGrid1(new QTableWidget(this)),
+      LabelCodigo(new QLabel(this)),
+      LabelTipo(new QLabel(this)),
+      LabelPorcentaje(new QLabel(q("%"), this)),
+      EditImporte(EditorDeCifra(this)),
+      EditUnidades(EditorDeCifra(this)),
+      BtnAgregar(new QPushButton(q("Agregar"), this)),
+      BtnModificar(new QPushButton(q("Modificar"), this)),
+      BtnBorrar(new QPushButton(q("Borrar"), this)),
+      BtnAceptar(new QPushButton(q("Aceptar"), this)),
+      BtnCancelar(new QPushButton(q("Cancelar"), this))
+{
+    setObjectName(q("FormABMConceptos"));
+    setWindowTitle(q("Sueldos"));
+    resize(560, 480);
+    auto *titulo = new QLabel(q("Listado de conceptos disponibles"), this);
+    titulo->setStyleSheet(q("font-weight: bold"));
+    setTitlePanel(titulo);
+    grilla_ = std::make_unique<GrillaDeTabla>(DBGrid1, [] { return DM1->SueldosConceptos; },
+                                              QList<GrillaDeTabla::Columna>{{q("Código"), q("CODIGO")},
+                                                                            {q("Concepto"), q("CONCEPTO")}});
+    auto *unidades = new QHBoxLayout;
+    unidades->addWidget(EditUnidades);
+    unidades->addWidget(LabelPorcentaje);
+    auto *campos = new QFormLayout;
+    campos->addRow(q("Código:"), LabelCodigo);
+    campos->addRow(q("Tipo de remuneración:"), LabelTipo);
+    campos->addRow(q("Importe:"), EditImporte);
+    campos->addRow(q("Unidades"), unidades);
+    auto *catalogo = FilaDeBotones({BtnAgregar, BtnModificar, BtnBorrar}, {BtnAceptar, BtnCancelar});
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(titulo);
+    columna->addWidget(DBGrid1, 1);
+    columna->addLayout(campos);
+    columna->addLayout(catalogo);
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { ConceptoCambiado(); });
+    connect(EditUnidades, &QDoubleSpinBox::valueChanged, this, [this] { UnidadesCambiadas(); });
+    connect(BtnAgregar, &QPushButton::clicked, this, &TFormABMConceptos::BtnAgregarClick);
+    connect(BtnModificar, &QPushButton::clicked, this, &TFormABMConceptos::BtnModificarClick);
+    connect(BtnBorrar, &QPushButton::clicked, this, &TFormABMConceptos::BtnBorrarClick);
+    connect(BtnAceptar, &QPushButton::clicked, this, [this] {
+        if (!DM1->SueldosConceptos->isEmpty())
+            accept();
+    });
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFormABMConceptos::~TFormABMConceptos() = default;
+
+void TFormABMConceptos::PonerLinea(int numero, double unidades, double importe)
+{
+    DM1->SueldosConceptos->locate(q("ID"), {numero});
+    grilla_->Refrescar();
+    ConceptoCambiado();
+    const QSignalBlocker bloqueo(EditUnidades);
+    EditUnidades->setValue(unidades);
+    EditImporte->setValue(importe);
+    preparado_ = true;
+}
+
+LineaElegida TFormABMConceptos::Elegida() const
+{
+    return {int(DM1->SueldosConceptos->fieldByName(q("ID"))->asInteger()), EditUnidades->value(), EditImporte->value()};
+}
+
+void TFormABMConceptos::FormShow()
+{
+    if (!preparado_) {
+        grilla_->Refrescar();
+        ConceptoCambiado();
+    }
+    preparado_ = false;
+    if (EsSueldoBasico(DM1->SueldosConceptos->fieldByName(q("CONCEPTO"))->asString()))
+        EditImporte->setValue(Bruto);
+}
+
+// The amount and units a concept proposes when the user moves to it.
+void TFormABMConceptos::ConceptoCambiado()
+{
+    db::Table *c = DM1->SueldosConceptos;
+    const DatosConcepto concepto = ConceptoActual(*DM1);
+    LabelCodigo->setText(c->fieldByName(q("CODIGO"))->asString());
+    LabelTipo->setText(c->fieldByName(q("TipoDescr"))->asString());
+    LabelPorcentaje->setVisible(concepto.porcentual);
+    const QSignalBlocker bloqueo(EditUnidades);
+    EditUnidades->setValue(concepto.unidades);
+    EditImporte->setValue(EsSueldoBasico(concepto.concepto) ? Bruto : concepto.valor);
+}
+
+void TFormABMConceptos::UnidadesCambiadas()
+{
+    if (DM1->SueldosConceptos->isEmpty())
+        return;
+    EditImporte->setValue(ImportePorUnidades(ConceptoActual(*DM1), EditUnidades->value(), Bruto));
+}
+
+void TFormABMConceptos::BtnAgregarClick()
+{
+    TFormNewConcepto dialogo(this);
+    dialogo.Cargar(q("Agregar nuevo concepto"), DatosConcepto{});
+    while (dialogo.exec() == QDialog::Accepted) {
+        try {
+            AgregarConcepto(*DM1, dialogo.Datos());
+            break;
+        } catch (const ErrorRegistro &e) {
+            MensajeAdvertencia(e.mensaje());
+        }
+    }
+    grilla_->Refrescar();
+    ConceptoCambiado();
+}
+
+void TFormABMConceptos::BtnModificarClick()
+{
+    if (DM1->SueldosConceptos->isEmpty())
+        return;
+    TFormNewConcepto dialogo(this);
+    dialogo.Cargar(q("Modificar concepto"), ConceptoActual(*DM1));
+    while (dialogo.exec() == QDialog::Accepted) {
+        try {
+            ModificarConcepto(*DM1, dialogo.Datos());
+            break;
+        } catch (const ErrorRegistro &e) {
+            MensajeAdvertencia(e.mensaje());
+        }
+    }
+    grilla_->Refrescar();
+    ConceptoCambiado();
+}
+
+void TFormABMConceptos::BtnBorrarClick()
+{
+    db::Table *c = DM1->SueldosConceptos;
+    if (c->isEmpty())
+        return;
+    if (MensajeConfirmacion(q("Está seguro de borrar el concepto ") + c->fieldByName(q("CODIGO"))->asString() + q("?"))
+        != int(ui::Answer::Yes))
+        return;
+    if (!c->deleteRecord())
+        MensajeError(c->lastError().message);
+    grilla_->Refrescar();
+    ConceptoCambiado();
+}
