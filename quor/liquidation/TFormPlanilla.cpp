@@ -2,7 +2,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -200,16 +200,16 @@ void TFormPlanilla::crearModelos()
     if (lineas_)
         return;
     db::Table &hojas = *DM1->CtaEdificio;
-    hojas_ = new ModeloDeTabla(hojas, {{q("DESCRIPCIO"), q("Descripción"), false, {}}}, this);
-    anteriores_ = new ModeloDeTabla(hojas, {{q("DESCRIPCIO"), q("Descripción"), false, {}}}, this);
+    hojas_ = new ModeloDeTablaEnEdicion(hojas, {{q("DESCRIPCIO"), q("Descripción"), false, {}}}, this);
+    anteriores_ = new ModeloDeTablaEnEdicion(hojas, {{q("DESCRIPCIO"), q("Descripción"), false, {}}}, this);
     DBGrid1->setModel(hojas_);
     DBGrid3->setModel(anteriores_);
-    QList<ModeloDeTabla::Columna> columnas{{q("ITEM"), q("#"), true, {}}, {q("CONTROL"), q("Número"), true, {}},
+    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("ITEM"), q("#"), true, {}}, {q("CONTROL"), q("Número"), true, {}},
                                            {q("RUBRO"), q("Rubro"), true, {}}, {q("DETALLE"), q("Detalle"), true, {}}};
     for (int n = 1; n <= 10; ++n)
         columnas.append({q("COL%1").arg(n), q("Gastos %1").arg(n), true, q("#0.00")});
     columnas.append({q("Porcentual"), q("Incidencia"), false, {}});
-    lineas_ = new ModeloDeTabla(*DM1->Planillas, columnas, this);
+    lineas_ = new ModeloDeTablaEnEdicion(*DM1->Planillas, columnas, this);
     DBGrid2->setModel(lineas_);
     // Wide enough for a subtotal's item (99999) and a fractional one (99997.5).
     for (const auto &[columna, ancho] : {std::pair{0, 70}, {1, 60}, {2, 50}})

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-class ModeloDeTabla;
+class ModeloDeTablaEnEdicion;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -116,7 +116,7 @@ private:
     // Runs an operation of the sheets and shows its failure; false when it failed.
     bool ejecutar(const std::function<void()> &operacion);
 
-    ModeloDeTabla *hojas_ = nullptr, *anteriores_ = nullptr, *lineas_ = nullptr;
+    ModeloDeTablaEnEdicion *hojas_ = nullptr, *anteriores_ = nullptr, *lineas_ = nullptr;
     QList<TMyRecord> nodos_;
     ColumnasVisibles columnas_{};
     bool shiftCtrl_ = false, shiftCtrlAlt_ = false;

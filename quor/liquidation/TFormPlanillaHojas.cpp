@@ -5,7 +5,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/CambiosDePlanilla.h"
 #include "quor/liquidation/HerramientasDePlanilla.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/NuevaPlanilla.h"
 #include "quor/liquidation/OperacionDePlanilla.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"

@@ -4,7 +4,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/HerramientasDePlanilla.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/OperacionDePlanilla.h"
 
 #include <QAbstractItemDelegate>
@@ -283,7 +283,7 @@ void TFormPlanilla::conectar()
 void TFormPlanilla::conectarModelos()
 {
     for (const auto &[vista, modelo] : {std::pair{DBGrid2, lineas_}, {DBGrid1, hojas_}, {DBGrid3, anteriores_}}) {
-        ModeloDeTabla *m = modelo;
+        ModeloDeTablaEnEdicion *m = modelo;
         connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, m](const QModelIndex &actual) {
             if (!sincronizando_ && actual.isValid())
                 m->irA(actual.row());

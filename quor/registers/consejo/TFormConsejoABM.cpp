@@ -3,9 +3,9 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/Controles.h"
+#include "quor/registers/busqueda/TFormSelectPropietario2.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesValidaciones.h"
-#include "quor/registers/consejo/TFormSelectPropietario2.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -78,7 +78,7 @@ void TFormConsejoABM::BtnBuscarClick()
     p->setFilter(q("EDIFICIO = ") + QString::number(Edificio));
     p->setFiltered(true);
     {
-        TFormSelectPropietario2 selector(*p, this);
+        TFormSelectPropietario2 selector(*DM1, this);
         if (selector.exec() == QDialog::Accepted) {
             const auto texto = [p](const char *campo) { return p->fieldByName(q(campo))->asString(); };
             EditNombre->setText(texto("NOMBRE"));

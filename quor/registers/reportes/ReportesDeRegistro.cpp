@@ -130,14 +130,6 @@ Band PieConPagina(const QString &izquierda)
 
 } // namespace
 
-Membrete LeerMembrete(TDM1 &dm)
-{
-    db::Table &admin = *dm.Admin;
-    admin.first();
-    const auto texto = [&admin](const char *campo) { return admin.fieldByName(QString::fromLatin1(campo))->asString(); };
-    return {texto("LOGO"), texto("NOMBRE"), texto("DIRECCION"), texto("TELEFONO"), texto("COMENTARIO")};
-}
-
 report::Report ReporteDeEdificios(const Membrete &membrete)
 {
     report::Report r = Base(QStringLiteral("TFormReportEdificio"), QStringLiteral("Listado de edificios"), false);

@@ -2,6 +2,7 @@
 
 #include "platform/report/Page.h"
 #include "platform/report/Report.h"
+#include "quor/registers/Membrete.h"
 
 #include <QString>
 
@@ -12,15 +13,6 @@ class TDM1;
 
 namespace db { class Table; }
 
-// The letterhead of the register reports: the administrator's data and logo ("Admin.DB").
-struct Membrete {
-    QString logo;
-    QString nombre;
-    QString direccion;
-    QString telefono;
-    QString comentario;
-};
-Membrete LeerMembrete(TDM1 &dm);
 
 // The register reports, built on the report model; each names its table "Edificios" or
 // "Propietarios". `edificio` is the text of the label "EDIFICIO:".

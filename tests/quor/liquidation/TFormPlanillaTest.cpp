@@ -1,5 +1,5 @@
 #include "platform/ui/ScriptedAnswers.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"
 #include "quor/liquidation/TFormPlanilla.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"

@@ -36,7 +36,7 @@ TEST(ReportesDeRegistro, ListsCarryTheLetterheadTheirColumnsAndRows)
     dm.Admin->fieldByName(QStringLiteral("NOMBRE"))->setValue(QStringLiteral("Administración Sur"));
     dm.Admin->fieldByName(QStringLiteral("LOGO"))->setValue(QStringLiteral("/no/existe.jpg"));
     ASSERT_TRUE(dm.Admin->post());
-    const Membrete membrete = LeerMembrete(dm);
+    const Membrete membrete = LeerMembrete(*dm.Admin);
     EXPECT_EQ(membrete.nombre, QStringLiteral("Administración Sur"));
 
     const QString edificios = Texto(ReporteDeEdificios(membrete), *dm.Edificios);

@@ -12,7 +12,7 @@ namespace db { class Table; }
 // window of rows at a time, and the columns the grid names. Editing a cell moves the table to that
 // row and puts it into edit mode; the change stays pending until the table posts (on Enter or on
 // moving to another row). The model shows the table afresh whenever the table says it changed.
-class ModeloDeTabla : public QAbstractTableModel
+class ModeloDeTablaEnEdicion : public QAbstractTableModel
 {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
         QString formato; // numeric display format ("#0.00"); empty: the field's own
     };
 
-    ModeloDeTabla(db::Table &tabla, QList<Columna> columnas, QObject *parent = nullptr);
+    ModeloDeTablaEnEdicion(db::Table &tabla, QList<Columna> columnas, QObject *parent = nullptr);
 
     void setSoloLectura(bool soloLectura);
     void setTitulo(int columna, const QString &titulo);

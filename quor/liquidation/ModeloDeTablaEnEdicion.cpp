@@ -1,4 +1,4 @@
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 
 #include "platform/db/FieldFormat.h"
 #include "platform/db/Table.h"
@@ -10,7 +10,7 @@ const int Ventana = 128; // rows read at once
 
 } // namespace
 
-ModeloDeTabla::ModeloDeTabla(db::Table &tabla, QList<Columna> columnas, QObject *parent)
+ModeloDeTablaEnEdicion::ModeloDeTablaEnEdicion(db::Table &tabla, QList<Columna> columnas, QObject *parent)
     : QAbstractTableModel(parent), tabla_(tabla), columnas_(std::move(columnas))
 {
     connect(&tabla_, &db::Table::dataChanged, this, [this](db::Field *campo) {
@@ -19,23 +19,23 @@ ModeloDeTabla::ModeloDeTabla(db::Table &tabla, QList<Columna> columnas, QObject 
         else
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     });
-    connect(&tabla_, &db::Table::stateChanged, this, &ModeloDeTabla::recargar);
-    connect(&tabla_, &db::Table::controlsEnabled, this, &ModeloDeTabla::recargar);
+    connect(&tabla_, &db::Table::stateChanged, this, &ModeloDeTablaEnEdicion::recargar);
+    connect(&tabla_, &db::Table::controlsEnabled, this, &ModeloDeTablaEnEdicion::recargar);
     recargar();
 }
 
-void ModeloDeTabla::setSoloLectura(bool soloLectura)
+void ModeloDeTablaEnEdicion::setSoloLectura(bool soloLectura)
 {
     soloLectura_ = soloLectura;
 }
 
-void ModeloDeTabla::setTitulo(int columna, const QString &titulo)
+void ModeloDeTablaEnEdicion::setTitulo(int columna, const QString &titulo)
 {
     columnas_[columna].titulo = titulo;
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
-void ModeloDeTabla::recargar()
+void ModeloDeTablaEnEdicion::recargar()
 {
     beginResetModel();
     indices_.clear();
@@ -52,14 +52,14 @@ void ModeloDeTabla::recargar()
     endResetModel();
 }
 
-bool ModeloDeTabla::irA(int fila)
+bool ModeloDeTablaEnEdicion::irA(int fila)
 {
     if (tabla_.state() == db::Table::State::Insert || fila == filaActual())
         return true;
     return tabla_.setRecNo(fila + 1);
 }
 
-int ModeloDeTabla::filaActual() const
+int ModeloDeTablaEnEdicion::filaActual() const
 {
     if (!tabla_.isOpen())
         return -1;
@@ -67,7 +67,7 @@ int ModeloDeTabla::filaActual() const
     return recNo > 0 ? recNo - 1 : -1;
 }
 
-int ModeloDeTabla::rowCount(const QModelIndex &parent) const
+int ModeloDeTablaEnEdicion::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !tabla_.isOpen())
         return 0;
@@ -77,12 +77,12 @@ int ModeloDeTabla::rowCount(const QModelIndex &parent) const
     return cuenta_ + (tabla_.state() == db::Table::State::Insert ? 1 : 0);
 }
 
-int ModeloDeTabla::columnCount(const QModelIndex &parent) const
+int ModeloDeTablaEnEdicion::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(columnas_.size());
 }
 
-QVariant ModeloDeTabla::valor(int fila, int columna) const
+QVariant ModeloDeTablaEnEdicion::valor(int fila, int columna) const
 {
     const bool propia = fila == filaActual() || (tabla_.state() == db::Table::State::Insert && fila == cuenta_);
     const int indice = indices_.value(columna, -1);
@@ -93,7 +93,7 @@ QVariant ModeloDeTabla::valor(int fila, int columna) const
     return db::FieldFormat::display(campo->type(), propia || indice < 0 ? campo->value() : leida(fila).value(indice), formato);
 }
 
-QVariantList ModeloDeTabla::leida(int fila) const
+QVariantList ModeloDeTablaEnEdicion::leida(int fila) const
 {
     if (desde_ < 0 || fila < desde_ || fila >= desde_ + filas_.size()) {
         desde_ = std::max(0, fila - Ventana / 4);
@@ -102,7 +102,7 @@ QVariantList ModeloDeTabla::leida(int fila) const
     return filas_.value(fila - desde_);
 }
 
-QVariant ModeloDeTabla::valorDeCampo(int fila, const QString &campo) const
+QVariant ModeloDeTablaEnEdicion::valorDeCampo(int fila, const QString &campo) const
 {
     const bool propia = fila == filaActual() || (tabla_.state() == db::Table::State::Insert && fila == cuenta_);
     for (int i = 0; tabla_.isOpen() && i < tabla_.fieldCount(); ++i)
@@ -111,7 +111,7 @@ QVariant ModeloDeTabla::valorDeCampo(int fila, const QString &campo) const
     return QVariant();
 }
 
-QVariant ModeloDeTabla::data(const QModelIndex &index, int role) const
+QVariant ModeloDeTablaEnEdicion::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return QVariant();
@@ -125,14 +125,14 @@ QVariant ModeloDeTabla::data(const QModelIndex &index, int role) const
     return valor(index.row(), index.column());
 }
 
-QVariant ModeloDeTabla::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ModeloDeTablaEnEdicion::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnas_.size())
         return columnas_.at(section).titulo;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-Qt::ItemFlags ModeloDeTabla::flags(const QModelIndex &index) const
+Qt::ItemFlags ModeloDeTablaEnEdicion::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (!soloLectura_ && columnas_.value(index.column()).editable && indices_.value(index.column(), -1) >= 0)
@@ -140,7 +140,7 @@ Qt::ItemFlags ModeloDeTabla::flags(const QModelIndex &index) const
     return f;
 }
 
-bool ModeloDeTabla::setData(const QModelIndex &index, const QVariant &value, int role)
+bool ModeloDeTablaEnEdicion::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !irA(index.row()))
         return false;
