@@ -2,6 +2,8 @@
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/registers/ventanas/TFormEdificios.h"
 #include "quor/registers/ventanas/TFormPropietarios.h"
+#include "quor/registers/ventanas/VentanasDeRegistros.h"
+#include "quor/registers/impositiva/TFormRG3369.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QApplication>
@@ -49,4 +51,34 @@ TEST(VentanasDeRegistros, MadeBeforeTheDataModuleTheyOpenFromTheMainWindowsComma
     delete FormPropietarios;
     EXPECT_FALSE(Comandos::instancia().disponible(QStringLiteral("TFormEdificios")));
     EXPECT_FALSE(Comandos::instancia().disponible(QStringLiteral("TFormPropietarios")));
+}
+
+TEST(VentanasDeRegistros, TheOwnersWindowsButtonsOpenTheDialogsOfItsBuilding)
+{
+    InstalarVentanasDeRegistros();
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    db::Table &edificios = *carpeta.dm().Edificios;
+    edificios.setFilter(QStringLiteral("COD = 5"));
+    edificios.setFiltered(true);
+    edificios.first();
+
+    // The dialogs live only while shown: what they were is read before they close.
+    const auto mostrado = [](const QString &comando) {
+        QString visto;
+        QTimer::singleShot(0, [&visto] {
+            QWidget *dialogo = QApplication::activeModalWidget();
+            if (!dialogo)
+                return;
+            visto = QString::fromLatin1(dialogo->metaObject()->className());
+            if (auto *periodo = qobject_cast<TFormRG3369 *>(dialogo))
+                visto += QLatin1Char(' ') + QString::number(periodo->Edificio) + QLatin1Char(' ') + periodo->NombreEdificio;
+            dialogo->close();
+        });
+        EXPECT_TRUE(Comandos::instancia().ejecutar(comando));
+        return visto;
+    };
+    EXPECT_EQ(mostrado(QStringLiteral("TFormListaCoef")), QStringLiteral("TFormListaCoef"));
+    EXPECT_EQ(mostrado(QStringLiteral("TFormRG3369")), QStringLiteral("TFormRG3369 5 Consorcio de prueba"));
+    EXPECT_TRUE(Comandos::instancia().disponible(QStringLiteral("TFormOcupantes")));
+    edificios.setFiltered(false);
 }
