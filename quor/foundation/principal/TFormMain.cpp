@@ -2,6 +2,7 @@
 
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/html/TFormBuscarActualizaciones.h"
 #include "quor/foundation/principal/BarraEstado.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/ComandosMain.h"
@@ -111,7 +112,8 @@ TFormMain::~TFormMain()
                               ComandoMain::VerRecordatorios, ComandoMain::VerChequesCartera,
                               ComandoMain::VerChequesDiferidos, ComandoMain::VerOrigenDatos,
                               ComandoMain::AgregarRecordatorio, ComandoMain::BorrarRecordatorio,
-                              ComandoMain::MarcarCumplido, ComandoMain::MarcarPendiente, ComandoMain::NuevaNota})
+                              ComandoMain::MarcarCumplido, ComandoMain::MarcarPendiente, ComandoMain::NuevaNota,
+                              QStringLiteral("TFormBuscarActualizaciones")})
         Comandos::instancia().registrar(id, {});
     if (FormMain == this)
         FormMain = nullptr;
@@ -129,6 +131,7 @@ void TFormMain::RegistrarComandosPropios()
     });
     registro.registrar(ComandoMain::NuevaNota, [this] { NuevaNota(); });
     registro.registrar(ComandoMain::AyudaWeb, [] { EjecutarArchivo(kPaginaAyuda); });
+    registro.registrar(QStringLiteral("TFormBuscarActualizaciones"), [this] { TFormBuscarActualizaciones(this).exec(); });
     for (const auto &[id, programas] : {std::pair{ComandoMain::Calculadora, kCalculadoras},
                                         std::pair{ComandoMain::BlockDeNotas, kEditores}})
         if (const QString programa = PrimerPrograma(programas); !programa.isEmpty())
