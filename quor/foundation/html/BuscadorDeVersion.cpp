@@ -40,17 +40,25 @@ QUrl PaginaDeClientes(const QUrl &servidor)
 
 BuscadorDeVersion::BuscadorDeVersion(QObject *parent) : QObject(parent), red_(new QNetworkAccessManager(this)) {}
 
+// A request given up is aborted without telling anyone: its caller may be going away.
+void BuscadorDeVersion::abandonar()
+{
+    if (respuesta_) {
+        respuesta_->disconnect(this);
+        respuesta_->abort();
+        respuesta_->deleteLater();
+    }
+}
+
 BuscadorDeVersion::~BuscadorDeVersion()
 {
-    if (respuesta_)
-        respuesta_->abort();
+    abandonar();
 }
 
 void BuscadorDeVersion::buscar(const QUrl &archivo, const QString &versionActual, int espera,
                                std::function<void(const ComprobacionVersion &)> alTerminar)
 {
-    if (respuesta_)
-        respuesta_->abort();
+    abandonar();
     if (archivo.scheme() != QLatin1String("http") && archivo.scheme() != QLatin1String("https")) {
         alTerminar(SinConexion());
         return;

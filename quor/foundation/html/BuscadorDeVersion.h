@@ -32,6 +32,8 @@ public:
                 std::function<void(const ComprobacionVersion &)> alTerminar);
 
 private:
+    void abandonar();
+
     QNetworkAccessManager *red_;
     QPointer<QNetworkReply> respuesta_;
 };

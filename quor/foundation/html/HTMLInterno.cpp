@@ -26,6 +26,12 @@ double Valor(const db::Table &tabla, const QString &campo)
     return std::isfinite(v) ? v : 0;
 }
 
+bool Logico(const db::Table &tabla, const QString &campo)
+{
+    const db::Field *f = tabla.findField(campo);
+    return f && f->asBoolean();
+}
+
 QString Numero(double valor)
 {
     return FormatearImporte(QString::number(valor, 'g', 10).toDouble());

@@ -15,6 +15,8 @@ namespace html {
 QString Campo(const db::Table &tabla, const QString &campo);
 // The field's value as a number; 0 when empty or missing.
 double Valor(const db::Table &tabla, const QString &campo);
+// The logical field's value; false when empty or missing.
+bool Logico(const db::Table &tabla, const QString &campo);
 // A number with two decimals and thousands separators, after rounding to ten significant digits.
 QString Numero(double valor);
 // "mailto:" + the address percent-encoded, for an href.

@@ -67,7 +67,7 @@ void HTMLMorosos(db::Table &saldos, db::Table &propietarios, const QString &edif
               << QStringLiteral("    <td width=\"308\" style=\"border-style:none; border-width:medium; \" height=\"1\">")
               << F + dueno("NOMBRE") + E
               << c102 << F + HTMLNumero(saldos, QStringLiteral("SALDO_E")) + E << c102;
-        if (saldos.findField(QStringLiteral("LEGALES"))->asBoolean())
+        if (html::Logico(saldos, QStringLiteral("LEGALES")))
             lista << QStringLiteral("    <font size=\"2\" face=\"Arial\" color=\"#FF0000\">") + html::Campo(saldos, QStringLiteral("TEXTO_LEGA")) + E;
         else
             lista << F + HTMLNumero(saldos, QStringLiteral("SALDO_I")) + E;

@@ -37,7 +37,7 @@ void HTMLPlanillaGastos(const db::Table &edificio, db::Table &planillas, QString
               << QStringLiteral("    <p align=\"right\"><font face=\"Arial\" size=\"2\">") + html::Campo(planillas, QStringLiteral("ITEM")) + QStringLiteral("</font></td>")
               << QStringLiteral("    <td width=\"46%\" style=") + estilo + QStringLiteral(" height=\"9\">");
         const QString detalle = html::Campo(planillas, QStringLiteral("DETALLE"));
-        if (planillas.findField(QStringLiteral("TITULO"))->asBoolean())
+        if (html::Logico(planillas, QStringLiteral("TITULO")))
             lista << QStringLiteral("    <b><font face=\"Arial\" size=\"2\">") + detalle + QStringLiteral("</font></b></td>");
         else
             lista << QStringLiteral("    <font face=\"Arial\" size=\"2\">") + detalle + QStringLiteral("</font></td>");
@@ -51,7 +51,7 @@ void HTMLPlanillaGastos(const db::Table &edificio, db::Table &planillas, QString
         }
         lista << QStringLiteral("  </tr>");
         planillas.next();
-        estilo = !planillas.eof() && planillas.findField(QStringLiteral("TITULO"))->asBoolean() ? regla : llano;
+        estilo = !planillas.eof() && html::Logico(planillas, QStringLiteral("TITULO")) ? regla : llano;
     }
     lista << QStringLiteral("  </table>");
 }

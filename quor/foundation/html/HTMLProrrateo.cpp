@@ -19,6 +19,13 @@ QString Coeficiente(double valor)
     return QString::number(QString::number(valor, 'g', 3).toDouble(), 'f', 5);
 }
 
+// The owner's name as the proration sheet has room for it: its first 23 characters.
+QString Nombre(const db::Table &liquidacion)
+{
+    const db::Field *f = liquidacion.findField(QStringLiteral("NOMBREPRO"));
+    return f ? f->asString().left(23) : QString();
+}
+
 QString Total(double valor)
 {
     const QString texto = html::Numero(valor);
@@ -91,7 +98,7 @@ void HTMLProrrateo(const db::Table &edificio, db::Table &liquidacion, const QStr
               << r6 << F + html::Campo(liquidacion, QStringLiteral("PROPIETARI")) + E
               << r6 << F + html::Campo(liquidacion, QStringLiteral("UNIDAD")) + E
               << QStringLiteral("    <td width=\"20%\" style=\"") + b + QStringLiteral("\" height=\"1\">")
-              << F + HTMLTexto(liquidacion.findField(QStringLiteral("NOMBREPRO"))->asString().left(23)) + E;
+              << F + HTMLTexto(Nombre(liquidacion)) + E;
         for (int n = 1; n <= 4; ++n)
             lista << r4
                   << F + (columnas.contains(n) ? Coeficiente(html::Valor(liquidacion, QStringLiteral("COEF%1").arg(n))) : QString()) + E;
@@ -102,7 +109,7 @@ void HTMLProrrateo(const db::Table &edificio, db::Table &liquidacion, const QStr
         }
         lista << re << F + HTMLNumero(liquidacion, QStringLiteral("TOTAL_EXPE")) + E
               << r9 << F + HTMLNumero(liquidacion, QStringLiteral("SALDO_ANTE")) + E << r9;
-        if (liquidacion.findField(QStringLiteral("LEGALES"))->asBoolean())
+        if (html::Logico(liquidacion, QStringLiteral("LEGALES")))
             lista << QStringLiteral("    <font size=\"2\" face=\"Arial\" color=\"#FF0000\">")
                          + html::Campo(liquidacion, QStringLiteral("TEXTO_LEGA")) + E;
         else

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -144,6 +145,18 @@ TEST_F(BuscarActualizaciones, UnServidorQueNoRespondeSeAbandonaAlVencerLaEspera)
     EXPECT_LT(reloj.elapsed(), 4000);
     EXPECT_EQ(form.LabelMsg->text(), QStringLiteral("No se encontró una conexión de internet"));
     EXPECT_TRUE(form.LabelNewVersion->text().isEmpty());
+}
+
+TEST(BuscarActualizacionesCerrado, CerrarMientrasEsperaNoDejaNadaPendiente)
+{
+    CarpetaDePrueba carpeta;
+    Servidor servidor({}, false);
+    auto *form = new TFormBuscarActualizaciones;
+    form->Servidor = servidor.url();
+    form->show();
+    QTest::qWait(100);
+    delete form;
+    QTest::qWait(100);
 }
 
 TEST_F(BuscarActualizaciones, SinServidorNoHayConexion)
