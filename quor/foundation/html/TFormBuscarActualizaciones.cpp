@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+TFormBuscarActualizaciones *FormBuscarActualizaciones = nullptr;
+
 TFormBuscarActualizaciones::TFormBuscarActualizaciones(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
       Servidor(ServidorActualizaciones()),

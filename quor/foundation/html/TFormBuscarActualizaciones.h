@@ -47,3 +47,6 @@ private:
 
     BuscadorDeVersion *buscador_;
 };
+
+// The program-wide instance, made at start-up.
+extern TFormBuscarActualizaciones *FormBuscarActualizaciones;

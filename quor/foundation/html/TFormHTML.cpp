@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+TFormHTML *FormHTML = nullptr;
+
 TFormHTML::TFormHTML(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
       LabelEdificio(new QLabel(this)),

@@ -36,3 +36,6 @@ private:
     QString exportar(const QString &edificio, const QString &sufijo, const QString &titulo,
                      const QList<SeccionHTML> &secciones);
 };
+
+// The program-wide instance, made at start-up.
+extern TFormHTML *FormHTML;

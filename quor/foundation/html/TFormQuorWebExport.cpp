@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+TFormQuorWebExport *FormQuorWebExport = nullptr;
+
 TFormQuorWebExport::TFormQuorWebExport(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
       ListView1(new QTreeWidget(this)),
@@ -62,6 +64,10 @@ void TFormQuorWebExport::FormShow()
 {
     ListView1->clear();
     CheckBox1->setChecked(false);
+    if (!DatosOK) {
+        ActualizarContador();
+        return;
+    }
     for (const EdificioWeb &e : EdificiosWeb(DM1->Admin->database())) {
         auto *item = new QTreeWidgetItem(ListView1, {QString::number(e.codigo), e.nombre});
         item->setCheckState(0, Qt::Unchecked);

@@ -26,3 +26,6 @@ public:
 protected:
     void FormShow() override;
 };
+
+// The program-wide instance, made at start-up.
+extern TFormQuorWebExport *FormQuorWebExport;

@@ -2,7 +2,6 @@
 
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/html/TFormBuscarActualizaciones.h"
 #include "quor/foundation/principal/BarraEstado.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/ComandosMain.h"
@@ -112,8 +111,7 @@ TFormMain::~TFormMain()
                               ComandoMain::VerRecordatorios, ComandoMain::VerChequesCartera,
                               ComandoMain::VerChequesDiferidos, ComandoMain::VerOrigenDatos,
                               ComandoMain::AgregarRecordatorio, ComandoMain::BorrarRecordatorio,
-                              ComandoMain::MarcarCumplido, ComandoMain::MarcarPendiente, ComandoMain::NuevaNota,
-                              QStringLiteral("TFormBuscarActualizaciones")})
+                              ComandoMain::MarcarCumplido, ComandoMain::MarcarPendiente, ComandoMain::NuevaNota})
         Comandos::instancia().registrar(id, {});
     if (FormMain == this)
         FormMain = nullptr;
@@ -131,7 +129,6 @@ void TFormMain::RegistrarComandosPropios()
     });
     registro.registrar(ComandoMain::NuevaNota, [this] { NuevaNota(); });
     registro.registrar(ComandoMain::AyudaWeb, [] { EjecutarArchivo(kPaginaAyuda); });
-    registro.registrar(QStringLiteral("TFormBuscarActualizaciones"), [this] { TFormBuscarActualizaciones(this).exec(); });
     for (const auto &[id, programas] : {std::pair{ComandoMain::Calculadora, kCalculadoras},
                                         std::pair{ComandoMain::BlockDeNotas, kEditores}})
         if (const QString programa = PrimerPrograma(programas); !programa.isEmpty())
