@@ -2,11 +2,13 @@
 
 #include "platform/sys/Windows1252.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/html/ExportacionWeb.h"
 #include "quor/foundation/html/TFormQuorWebExport.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -92,3 +94,14 @@ TEST_F(FormQuorWebExport, CadaEdificioMarcadoConSusUnidadesYCodigoElectronico)
 }
 
 } // namespace
+
+TEST(ExportacionWeb, UnEdificioQueYaNoEstaNoTieneLineaYSuArchivoQuedaVacio)
+{
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    const QString ultimo = ExportarQuorWeb(carpeta.dm().Admin->database(), {99});
+    EXPECT_EQ(ultimo, carpeta.carpetaPrograma() + QStringLiteral("QuorWeb/99.txt"));
+    QFile edificios(carpeta.carpetaPrograma() + QStringLiteral("QuorWeb/Edificios.txt"));
+    ASSERT_TRUE(edificios.open(QIODevice::ReadOnly));
+    EXPECT_EQ(edificios.readAll(), QByteArray("CODIGO;NOMBRE;DIRECCION;LOCALIDAD;CPOSTAL;PROVINCIA;CUIT;CLAVE_SUTERYH\r\n"));
+    EXPECT_EQ(QFileInfo(ultimo).size(), 0);
+}
