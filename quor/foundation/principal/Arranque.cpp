@@ -17,6 +17,9 @@
 #include "quor/foundation/principal/TSplashForm.h"
 #include "quor/foundation/temas/TFormTemas.h"
 #include "quor/foundation/utiles/TFormBorrarMensaje.h"
+#include "quor/foundation/html/TFormBuscarActualizaciones.h"
+#include "quor/foundation/html/TFormHTML.h"
+#include "quor/foundation/html/TFormQuorWebExport.h"
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"
@@ -93,6 +96,9 @@ QHash<QString, std::function<void()>> Creadores()
              FormMemoRTF->DocumentoInicial = QApplication::arguments().value(1);
          }},
         dialogo(FormRecordatorios, "TFormRecordatorios"),
+        dialogo(FormQuorWebExport, "TFormQuorWebExport"),
+        dialogo(FormBuscarActualizaciones, "TFormBuscarActualizaciones"),
+        dialogo(FormHTML, "TFormHTML"),
         {QStringLiteral("TFormMantenimiento"), [] {
              VentanaGlobal(FormMantenimiento, QStringLiteral("TFormMantenimiento"))();
              FormMantenimiento->QuorWebDisponible = [] {
