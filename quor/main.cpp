@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // QUOR_SCREENSHOT=<file.png>: once the main window is up, save a picture of it and end. With
@@ -32,17 +35,31 @@ void TomarCapturaSiSePide()
         return;
     }
     QTimer::singleShot(1000, FormMain, [ventana, capturar] {
-        // The window runs modally: the picture is taken from inside its loop, which it then leaves.
-        auto resultado = std::make_shared<int>(1);
-        QTimer::singleShot(1000, FormMain, [capturar, resultado] {
-            QWidget *abierta = QApplication::activeModalWidget();
-            *resultado = capturar(abierta) ? 0 : 1;
-            if (abierta)
+        // A modal window runs its own loop: the picture is taken from inside it, which it then
+        // leaves. A modeless one is pictured once its command has shown it.
+        auto tomada = std::make_shared<std::optional<bool>>();
+        QTimer::singleShot(1000, FormMain, [capturar, tomada] {
+            if (QWidget *abierta = QApplication::activeModalWidget()) {
+                *tomada = capturar(abierta);
                 abierta->close();
+            }
         });
-        if (!Comandos::instancia().ejecutar(ventana))
+        if (!Comandos::instancia().ejecutar(ventana)) {
             qCritical("La ventana %s no se puede abrir", qPrintable(ventana));
-        QCoreApplication::exit(*resultado);
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (tomada->has_value()) {
+            QCoreApplication::exit(**tomada ? 0 : 1);
+            return;
+        }
+        QTimer::singleShot(1500, FormMain, [ventana, capturar] {
+            QWidget *mostrada = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && QLatin1String(w->metaObject()->className()) == ventana)
+                    mostrada = w;
+            QCoreApplication::exit(capturar(mostrada) ? 0 : 1);
+        });
     });
 }
 
