@@ -1,4 +1,5 @@
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/ExportacionXLS.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/db/Maintenance.h"
@@ -12,22 +13,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// A field's text as the export writes it: numbers with "," as the decimal separator and no
-// thousands separator, the rest as the field reads.
-QString TextoExportado(const db::Field *campo)
-{
-    QString texto = campo->asString();
-    if (campo->type() == db::FieldType::Float || campo->type() == db::FieldType::Currency)
-        texto.replace(QLatin1Char('.'), QLatin1Char(','));
-    return texto;
-}
-
-bool Exportable(const db::Field *campo)
-{
-    return campo->kind() != db::Field::Kind::Calculated && campo->type() != db::FieldType::Memo
-        && campo->type() != db::FieldType::FormattedMemo;
-}
 
 } // namespace
 
@@ -56,34 +41,9 @@ bool TDM1::CopiarEstructuraTabla(const QString &origen, const QString &destino)
 
 void TDM1::ExportarXLS(db::Table *tabla, const QString &archivo)
 {
-    if (!tabla)
-        return;
-    const QFileInfo info(archivo);
-    const QString carpeta = info.absolutePath();
-    if (!QDir().mkpath(carpeta))
-        throw std::runtime_error((q("No se puede crear ") + carpeta).toStdString());
-    const QString destino = info.path() + QLatin1Char('/') + info.completeBaseName() + q(".XLS");
-
-    QList<const db::Field *> campos;
-    QString texto;
-    for (int i = 0; i < tabla->fieldCount(); ++i) {
-        const db::Field *campo = tabla->field(i);
-        if (!Exportable(campo))
-            continue;
-        campos << campo;
-        texto += (campo->name().compare(q("COD"), Qt::CaseInsensitive) == 0 ? q("CODIGO") : campo->name()) + QLatin1Char('\t');
-    }
-    texto += q("\r\n");
-    for (bool hay = tabla->first() && !tabla->isEmpty(); hay && !tabla->eof(); tabla->next()) {
-        for (const db::Field *campo : campos)
-            texto += TextoExportado(campo) + QLatin1Char('\t');
-        texto += q("\r\n");
-    }
-
-    // Spanish texts fit Latin-1, which Windows-1252 agrees with for every letter they use.
-    QSaveFile salida(destino);
-    if (!salida.open(QIODevice::WriteOnly) || salida.write(texto.toLatin1()) < 0 || !salida.commit())
-        throw std::runtime_error((q("No se pudo escribir ") + destino).toStdString());
+    db::Error error;
+    if (!::ExportarXLS(tabla, archivo, error))
+        throw std::runtime_error(error.message.toStdString());
 }
 
 void TDM1::FiltrarSueldos(int encargado)

@@ -1,0 +1,79 @@
+#include "quor/foundation/datos/ExportacionXLS.h"
+
+#include "platform/db/Table.h"
+#include "platform/sys/Windows1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool Exportable(const db::Field *campo)
+{
+    return campo->kind() != db::Field::Kind::Calculated && campo->type() != db::FieldType::Memo
+        && campo->type() != db::FieldType::FormattedMemo;
+}
+
+QString TextoXLS(const db::Field *campo)
+{
+    QString texto = campo->asString();
+    if (db::isNumeric(campo->type()))
+        texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    // A tab or a line end inside a value would break the sheet's columns and rows.
+    for (QChar separador : {QLatin1Char('\t'), QLatin1Char('\r'), QLatin1Char('\n')})
+        texto.replace(separador, QLatin1Char(' '));
+    return texto;
+}
+
+db::Error ErrorDeArchivo(const QString &mensaje)
+{
+    return db::Error{db::ErrorKind::Io, mensaje};
+}
+
+} // namespace
+
+bool ExportarXLS(db::Table *tabla, const QString &archivo, db::Error &error)
+{
+    if (!tabla)
+        return true;
+    const QFileInfo info(archivo);
+    const QString carpeta = info.absolutePath();
+    if (!QDir().mkpath(carpeta)) {
+        error = ErrorDeArchivo(QStringLiteral("No se puede crear ") + carpeta);
+        return false;
+    }
+    QSaveFile salida(carpeta + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".XLS"));
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = ErrorDeArchivo(QStringLiteral("No se puede crear ") + salida.fileName());
+        return false;
+    }
+    QList<const db::Field *> campos;
+    QString texto;
+    for (int i = 0; i < tabla->fieldCount(); ++i) {
+        const db::Field *campo = tabla->field(i);
+        if (!Exportable(campo))
+            continue;
+        campos << campo;
+        texto += (campo->name().compare(QLatin1String("COD"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CODIGO")
+                                                                                          : campo->name())
+            + QLatin1Char('\t');
+    }
+    texto += QStringLiteral("\r\n");
+    const db::Table::Bookmark marca = tabla->bookmark();
+    tabla->disableControls();
+    for (bool hay = tabla->first(); hay && !tabla->eof(); hay = tabla->next()) {
+        for (const db::Field *campo : std::as_const(campos))
+            texto += TextoXLS(campo) + QLatin1Char('\t');
+        texto += QStringLiteral("\r\n");
+    }
+    if (marca.isValid())
+        tabla->gotoBookmark(marca);
+    tabla->enableControls();
+    const QByteArray bytes = sys::toWindows1252(texto);
+    if (salida.write(bytes) != bytes.size() || !salida.commit()) {
+        error = ErrorDeArchivo(QStringLiteral("No se puede escribir ") + salida.fileName());
+        return false;
+    }
+    return true;
+}
