@@ -73,6 +73,8 @@ public:
     void ButtonNuevaClick();
     void ButtonModificarClick();
     void ButtonBorrarClick();
+    void ButtonLiquidarClick();
+    void ButtonProrrateoClick();
     void Agregar1Click();
     void Borrar1Click();
     void Insertar1Click();

@@ -22,6 +22,7 @@
 #include "quor/foundation/html/TFormQuorWebExport.h"
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
+#include "quor/liquidation/TFormLiquidaciones.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"
 #include "quor/liquidation/TFormPlanilla.h"
 
@@ -78,6 +79,7 @@ QHash<QString, std::function<void()>> Creadores()
              });
          }},
         {QStringLiteral("TFormNuevaExpensa"), [] { FormNuevaExpensa = new TFormNuevaExpensa(FormMain); }},
+        {QStringLiteral("TFormLiquidaciones"), [] { FormLiquidaciones = new TFormLiquidaciones(FormMain); }},
         dialogo(FormAbout, "TFormAbout"),
         {QStringLiteral("TFormParametros"), [] {
              VentanaGlobal(FormParametros, QStringLiteral("TFormParametros"))();
