@@ -1,5 +1,6 @@
 #include "platform/sys/Clock.h"
 #include "quor/liquidation/AceptacionDeLiquidacion.h"
+#include "quor/liquidation/DeshacerLiquidacion.h"
 #include "quor/liquidation/LiquidacionDePlanilla.h"
 #include "quor/liquidation/OperacionDePlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
@@ -237,4 +238,43 @@ TEST_F(Aceptacion, UnaFallaEnMedioOUnSaldoQueFaltaDejanCadaTablaComoEstaba)
     ASSERT_TRUE(dm.CtaEdificio->locate(q("EDIFICIO;CUENTA;PLANILLA"), {5, 0, 1}));
     EXPECT_THROW(aceptar(), FallaDePlanilla);
     antes();
+}
+
+TEST_F(Aceptacion, DeshacerDevuelveLosSaldosDeLaEntradaAnterior)
+{
+    saldo(5001, 0, {{q("SALDO_E"), 200.0}, {q("SALDO_I"), 4.0}, {q("SALDO_G"), 15.0}});
+    Agregar(dm.CtaCte, {{q("PROPIETARI"), 5001}, {q("CUENTA"), 0}, {q("NROOP"), 1}, {q("CONCEPTO"), q("Saldo anterior")},
+                        {q("EXPENSA_S"), 200.0}, {q("INTERES_AC"), 4.0}, {q("GASTOS_S"), 15.0}});
+    hojaOrdinaria();
+    linea(1, 1, 5, 1000);
+    liquidar();
+    aceptar();
+    ASSERT_DOUBLE_EQ(saldoDe(5001, "SALDO_E"), 450);
+
+    DeshacerLiquidacion(dm);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaCte\""), 1);
+    EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_E"), 200);
+    EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_I"), 4);
+    EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_G"), 15);
+    EXPECT_DOUBLE_EQ(saldoDe(5002, "SALDO_E"), 0); // his only entry went
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\""), 0);
+}
+
+TEST_F(Aceptacion, DeshacerDespuesDeUnPagoNoDeshaceNada)
+{
+    hojaOrdinaria();
+    linea(1, 1, 5, 1000);
+    liquidar();
+    aceptar();
+    Agregar(dm.CtaCte, {{q("PROPIETARI"), 5002}, {q("CUENTA"), 0}, {q("NROOP"), 2}, {q("CONCEPTO"), q("Pago")},
+                        {q("EXPENSA_H"), 750.0}, {q("EXPENSA_S"), 0.0}});
+    try {
+        DeshacerLiquidacion(dm);
+        ADD_FAILURE() << "se deshizo";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_TRUE(falla.mensaje.contains(q("propietario 5002 (unidad 2)"))) << falla.mensaje.toStdString();
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaCte\""), 4);
+    EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_E"), 250);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\""), 1);
 }
