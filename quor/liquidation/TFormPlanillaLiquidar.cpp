@@ -2,10 +2,14 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/DeshacerLiquidacion.h"
+#include "quor/liquidation/HerramientasDePlanilla.h"
 #include "quor/liquidation/LiquidacionDePlanilla.h"
 #include "quor/liquidation/TFormLiquidaciones.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -52,4 +56,37 @@ void TFormPlanilla::ButtonProrrateoClick()
     if (resultado == QDialog::Accepted)
         FlatTabControl1TabChanged();
     RefrescarEstado();
+}
+
+void TFormPlanilla::Deshacer1Click()
+{
+    if (!Deshacer1->isEnabled()
+        || MensajeConfirmacion(q("Esta operación volverá a dejar la expensa en \"Actuales\" y se borrará el\rúltimo registro de "
+                                 "las cuentas corrientes de los propietarios.\rNo proceder si hubo cobranzas u otras "
+                                 "modificaciones manuales en dichas\rcuentas luego de haber aceptado esta liquidación.\r\r"
+                                 "¿Desea proceder?"))
+               != 6)
+        return;
+    CursorEspera(true);
+    const bool hecho = ejecutar([] { DeshacerLiquidacion(*DM1); });
+    CursorEspera(false);
+    if (hecho)
+        volverAActuales();
+}
+
+void TFormPlanilla::Reliquidar1Click()
+{
+    if (!Reliquidar1->isEnabled()
+        || MensajeConfirmacion(q("Esta operación volverá a dejar la expensa en \"Actuales\" y no se borrará\rel último registro "
+                                 "de las cuentas corrientes de los propietarios.\r\r¿Desea proceder?"))
+               == 7)
+        return;
+    if (ejecutar([] { MarcarLiquidada(*DM1, false); }))
+        volverAActuales();
+}
+
+void TFormPlanilla::volverAActuales()
+{
+    PageControl2->setCurrentWidget(TabSheetActuales);
+    FlatTabControl1TabChanged();
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/liquidation/AceptacionDeLiquidacion.h"
 #include "quor/liquidation/TFormLiquidaciones.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"
 #include "quor/liquidation/TFormPlanilla.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -169,5 +171,40 @@ TEST_F(VentanaLiquidaciones, BorrarTodoYAceptarSinFilas)
     ASSERT_EQ(respuestas.messages().size(), 2);
     EXPECT_EQ(respuestas.last().text, q("Es necesario volver a presionar el botón [Liquidar].\rLas cuentas corrientes de "
                                         "los propietarios no han sido modificadas."));
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
+}
+
+TEST_F(VentanaLiquidaciones, DeshacerYReliquidarDesdeAnteriores)
+{
+    liquidar();
+    AceptarLiquidacion(dm, {false, q("Marzo 2026")});
+    planilla_->show();
+    TFormPlanilla &v = *planilla_;
+    v.PageControl2->setCurrentWidget(v.TabSheetAnteriores);
+    v.DBGrid3->customContextMenuRequested({1, 1});
+    ASSERT_TRUE(v.Deshacer1->isEnabled());
+    ASSERT_TRUE(v.Reliquidar1->isEnabled());
+    v.PopupMenu2->hide();
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        v.Deshacer1->trigger();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("Esta operación volverá a dejar la expensa en \"Actuales\" y se borrará")));
+    }
+    EXPECT_EQ(v.PageControl2->currentWidget(), v.TabSheetActuales);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 0);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
+    v.DBGrid1->customContextMenuRequested({1, 1});
+    EXPECT_FALSE(v.Deshacer1->isEnabled()); // only on "Anteriores"
+    v.PopupMenu2->hide();
+
+    // Reliquidating leaves the entries.
+    AceptarLiquidacion(dm, {false, q("Marzo 2026")});
+    v.PageControl2->setCurrentWidget(v.TabSheetAnteriores);
+    v.DBGrid3->customContextMenuRequested({1, 1});
+    v.PopupMenu2->hide();
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.Reliquidar1->trigger();
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 3);
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
 }
