@@ -5,6 +5,7 @@
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/liquidation/ModeloDeTabla.h"
 #include "quor/liquidation/RevisionDeLiquidacion.h"
+#include "quor/liquidation/TFormModificarLiq.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -125,6 +126,7 @@ void TFormLiquidaciones::construir()
     capa->addLayout(botones);
 
     PopupMenu1 = new QMenu(this);
+    ModificarLiquidacin1 = PopupMenu1->addAction(q("&Modificar liquidación"), this, &TFormLiquidaciones::ModificarLiquidacin1Click);
     Borrartodo1 = PopupMenu1->addAction(q("&Borrar todo"), this, &TFormLiquidaciones::Borrartodo1Click);
     PopupMenu1->addSeparator();
     Establecersaldoanterior1 = PopupMenu1->addAction(q("&Establecer \"Total a pagar\" anterior"), this,
@@ -265,4 +267,12 @@ void TFormLiquidaciones::PopupMenu1Popup()
 {
     Borrartodo1->setEnabled(!liquidada());
     Establecersaldoanterior1->setEnabled(liquidada());
+}
+
+void TFormLiquidaciones::ModificarLiquidacin1Click()
+{
+    FormModificarLiq->LabelDetalle->setText(LabelDetalle->text());
+    FormModificarLiq->LabelDetalle->setToolTip(LabelDetalle->text());
+    FormModificarLiq->exec();
+    modelo_->recargar();
 }

@@ -34,6 +34,7 @@ public:
     void RadioGroup1Click();
     void CheckBox3Click();
     void BtnAceptarClick();
+    void ModificarLiquidacin1Click();
     void Borrartodo1Click();
     void Establecersaldoanterior1Click();
     void PopupMenu1Popup();
@@ -46,7 +47,7 @@ public:
     QTableView *DBGrid1;
     QPushButton *BtnAceptar, *BtnCancelar, *BitBtn3;
     QMenu *PopupMenu1;
-    QAction *Borrartodo1, *Establecersaldoanterior1;
+    QAction *ModificarLiquidacin1, *Borrartodo1, *Establecersaldoanterior1;
 
 protected:
     void FormShow() override;

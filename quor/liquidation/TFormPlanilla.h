@@ -75,6 +75,7 @@ public:
     void ButtonBorrarClick();
     void ButtonLiquidarClick();
     void ButtonProrrateoClick();
+    void ButtonVistaPreviaClick();
     void Deshacer1Click();
     void Reliquidar1Click();
     void Agregar1Click();

@@ -6,6 +6,7 @@
 #include "quor/liquidation/HerramientasDePlanilla.h"
 #include "quor/liquidation/LiquidacionDePlanilla.h"
 #include "quor/liquidation/TFormLiquidaciones.h"
+#include "quor/liquidation/TFormVistaPrevia.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,6 +57,12 @@ void TFormPlanilla::ButtonProrrateoClick()
     if (resultado == QDialog::Accepted)
         FlatTabControl1TabChanged();
     RefrescarEstado();
+}
+
+void TFormPlanilla::ButtonVistaPreviaClick()
+{
+    if (hayHoja())
+        FormVistaPrevia->exec();
 }
 
 void TFormPlanilla::Deshacer1Click()

@@ -1,6 +1,8 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/AceptacionDeLiquidacion.h"
 #include "quor/liquidation/TFormLiquidaciones.h"
+#include "quor/liquidation/TFormModificarLiq.h"
+#include "quor/liquidation/TFormVistaPrevia.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"
 #include "quor/liquidation/TFormPlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +36,10 @@ protected:
         nueva_ = std::make_unique<TFormNuevaExpensa>();
         planilla_ = std::make_unique<TFormPlanilla>();
         revision_ = std::make_unique<TFormLiquidaciones>();
+        modificar_ = std::make_unique<TFormModificarLiq>();
+        vista_ = std::make_unique<TFormVistaPrevia>();
+        FormModificarLiq = modificar_.get();
+        FormVistaPrevia = vista_.get();
         FormNuevaExpensa = nueva_.get();
         FormPlanilla = planilla_.get();
         FormLiquidaciones = revision_.get();
@@ -47,6 +54,8 @@ protected:
         revision_->close();
         planilla_->close();
         FormLiquidaciones = nullptr;
+        FormModificarLiq = nullptr;
+        FormVistaPrevia = nullptr;
         FormPlanilla = nullptr;
         FormNuevaExpensa = nullptr;
     }
@@ -74,6 +83,8 @@ protected:
     std::unique_ptr<TFormNuevaExpensa> nueva_;
     std::unique_ptr<TFormPlanilla> planilla_;
     std::unique_ptr<TFormLiquidaciones> revision_;
+    std::unique_ptr<TFormModificarLiq> modificar_;
+    std::unique_ptr<TFormVistaPrevia> vista_;
 };
 
 } // namespace
@@ -207,4 +218,49 @@ TEST_F(VentanaLiquidaciones, DeshacerYReliquidarDesdeAnteriores)
     v.Reliquidar1->trigger();
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 3);
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
+}
+
+TEST_F(VentanaLiquidaciones, ModificarLaLiquidacionGrabaConLasReglasDeLaTabla)
+{
+    liquidar();
+    revision_->show();
+    bool editada = false;
+    QTimer::singleShot(0, [&] {
+        TFormModificarLiq &m = *modificar_;
+        ASSERT_TRUE(m.isVisible());
+        EXPECT_EQ(m.LabelDetalle->text(), q("Ordinarias - Marzo 2026"));
+        QAbstractItemModel &modelo = *m.DBGrid1->model();
+        EXPECT_EQ(modelo.headerData(5, Qt::Horizontal).toString(), q("A"));
+        EXPECT_TRUE(m.DBGrid1->isColumnHidden(8)); // "Col.4": no name
+        EXPECT_FALSE(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsEditable); // the owner's code
+        ASSERT_TRUE(modelo.setData(modelo.index(0, 5), q("123.456"), Qt::EditRole));
+        QTest::mouseClick(m.LabelCerrar, Qt::LeftButton);
+        editada = true;
+    });
+    revision_->ModificarLiquidacin1->trigger();
+    EXPECT_TRUE(editada);
+    EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_COL1").toDouble(), 123.46); // rounded to the cent as posted
+    EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_EXPE").toDouble(), 260);    // nothing recomputed
+}
+
+TEST_F(VentanaLiquidaciones, LaVistaPreviaMuestraLasColumnasConNombre)
+{
+    liquidar();
+    planilla_->show();
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        TFormVistaPrevia &v = *vista_;
+        ASSERT_TRUE(v.isVisible());
+        vista = true;
+        EXPECT_EQ(v.windowTitle(), q("Liquidación Edificio Consorcio de prueba"));
+        EXPECT_EQ(v.LabelDetalle->text(), q("Ordinarias - Marzo 2026"));
+        EXPECT_EQ(v.width(), 75 * 3 + 395); // "A", "B" and "Cochera"
+        EXPECT_EQ(v.DBGrid1->model()->headerData(5, Qt::Horizontal).toString(), q("Cochera"));
+        EXPECT_TRUE(v.DBGrid1->isColumnHidden(6));
+        EXPECT_EQ(v.DBGrid1->model()->rowCount(), 3);
+        EXPECT_TRUE(v.DBGrid1->model()->data(v.DBGrid1->model()->index(0, 13), Qt::FontRole).value<QFont>().bold());
+        QTest::mouseClick(v.LabelCerrar, Qt::LeftButton);
+    });
+    QTest::mouseClick(planilla_->ButtonVistaPrevia, Qt::LeftButton);
+    EXPECT_TRUE(vista);
 }
