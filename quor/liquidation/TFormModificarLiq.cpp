@@ -4,12 +4,11 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/VentanaDeFilas.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 TFormModificarLiq *FormModificarLiq = nullptr;
 
@@ -40,19 +39,13 @@ QList<ModeloDeTabla::Columna> Columnas()
 TFormModificarLiq::TFormModificarLiq(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(900, 480);
-    LabelDetalle = new QLabel(this);
+    const VentanaDeFilas v = ArmarVentanaDeFilas(*this);
+    LabelDetalle = v.detalle;
+    DBGrid1 = v.grilla;
+    LabelCerrar = v.cerrar;
     setTitlePanel(LabelDetalle);
     LabelDetalle->setAutoFillBackground(true);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->verticalHeader()->hide();
     DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    LabelCerrar = new QPushButton(q("Cerrar"), this);
-    LabelCerrar->setFlat(true);
-    auto *capa = new QVBoxLayout(this);
-    capa->addWidget(LabelDetalle);
-    capa->addWidget(DBGrid1, 1);
-    capa->addWidget(LabelCerrar, 0, Qt::AlignRight);
-    connect(LabelCerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TFormModificarLiq::~TFormModificarLiq() = default;

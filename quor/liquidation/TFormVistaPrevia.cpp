@@ -3,13 +3,12 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/VentanaDeFilas.h"
 
 #include <QFont>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 TFormVistaPrevia *FormVistaPrevia = nullptr;
 
@@ -36,18 +35,12 @@ QList<ModeloDeTabla::Columna> Columnas()
 TFormVistaPrevia::TFormVistaPrevia(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(800, 480);
-    LabelDetalle = new QLabel(this);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->verticalHeader()->hide();
+    const VentanaDeFilas v = ArmarVentanaDeFilas(*this);
+    LabelDetalle = v.detalle;
+    DBGrid1 = v.grilla;
+    LabelCerrar = v.cerrar;
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LabelCerrar = new QPushButton(q("Cerrar"), this);
-    LabelCerrar->setFlat(true);
-    auto *capa = new QVBoxLayout(this);
-    capa->addWidget(LabelDetalle);
-    capa->addWidget(DBGrid1, 1);
-    capa->addWidget(LabelCerrar, 0, Qt::AlignRight);
-    connect(LabelCerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TFormVistaPrevia::~TFormVistaPrevia() = default;
