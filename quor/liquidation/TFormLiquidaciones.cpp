@@ -3,7 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/RevisionDeLiquidacion.h"
 #include "quor/liquidation/TFormModificarLiq.h"
 
@@ -33,10 +33,10 @@ const int PrimerPar = 5;
 const int Intereses = PrimerPar + 20 + 2;
 const int Redondeo = PrimerPar + 20 + 5;
 
-QList<ModeloDeTabla::Columna> Columnas()
+QList<ModeloDeTablaEnEdicion::Columna> Columnas()
 {
     const QString importe = q("#0.00");
-    QList<ModeloDeTabla::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
+    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
                                            {q("NOMBREPRO"), q("Propietario"), false, {}},
                                            {q("UNIDAD"), q("Unidad"), false, {}},
                                            {q("TOTAL_ANTERIOR"), q("Saldo anterior"), false, importe},
@@ -163,7 +163,7 @@ QVariant TFormLiquidaciones::celdaLegal(int fila, int columna, int rol) const
 // The grid reads the data module's table, which is opened after the windows are created.
 void TFormLiquidaciones::crearModelo()
 {
-    modelo_ = new ModeloDeTabla(*DM1->Liquidacion, Columnas(), this);
+    modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
     modelo_->setSoloLectura(true);
     modelo_->estilo = [this](int fila, int columna, int rol) { return celdaLegal(fila, columna, rol); };
     DBGrid1->setModel(modelo_);

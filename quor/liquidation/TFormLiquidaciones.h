@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class ModeloDeTabla;
+class ModeloDeTablaEnEdicion;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -61,7 +61,7 @@ private:
     bool liquidada() const;
     QVariant celdaLegal(int fila, int columna, int rol) const;
 
-    ModeloDeTabla *modelo_ = nullptr;
+    ModeloDeTablaEnEdicion *modelo_ = nullptr;
     int visibles_ = 0; // coefficient columns shown, plus one for "Redondeo" when the building rounds
 };
 

@@ -3,7 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/VentanaDeFilas.h"
 
 #include <QLabel>
@@ -18,10 +18,10 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 const int PrimeraColumna = 5; // TOTAL_COL1, after the owner's three columns, "Total anterior" and "Pagos"
 
-QList<ModeloDeTabla::Columna> Columnas()
+QList<ModeloDeTablaEnEdicion::Columna> Columnas()
 {
     const QString importe = q("#0.00");
-    QList<ModeloDeTabla::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
+    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
                                            {q("NOMBREPRO"), q("Propietario"), true, {}},
                                            {q("UNIDAD"), q("Unidad"), true, {}},
                                            {q("TOTAL_ANTERIOR"), q("Total anterior"), true, importe},
@@ -53,7 +53,7 @@ TFormModificarLiq::~TFormModificarLiq() = default;
 void TFormModificarLiq::FormShow()
 {
     if (!modelo_) {
-        modelo_ = new ModeloDeTabla(*DM1->Liquidacion, Columnas(), this);
+        modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
         DBGrid1->setModel(modelo_);
     }
     for (int n = 1; n <= 10; ++n) {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/FormBase.h"
 
-class ModeloDeTabla;
+class ModeloDeTablaEnEdicion;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -25,7 +25,7 @@ protected:
     void FormClose() override;
 
 private:
-    ModeloDeTabla *modelo_ = nullptr;
+    ModeloDeTablaEnEdicion *modelo_ = nullptr;
 };
 
 extern TFormModificarLiq *FormModificarLiq;

@@ -2,7 +2,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ModeloDeTabla.h"
+#include "quor/liquidation/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/VentanaDeFilas.h"
 
 #include <QFont>
@@ -19,9 +19,9 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const int PrimeraColumna = 3; // TOTAL_COL1, after the owner's three columns
 const int Total = PrimeraColumna + 10;
 
-QList<ModeloDeTabla::Columna> Columnas()
+QList<ModeloDeTablaEnEdicion::Columna> Columnas()
 {
-    QList<ModeloDeTabla::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
+    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
                                            {q("NOMBREPRO"), q("Propietario"), false, {}},
                                            {q("UNIDAD"), q("Unidad"), false, {}}};
     for (int n = 1; n <= 10; ++n)
@@ -48,7 +48,7 @@ TFormVistaPrevia::~TFormVistaPrevia() = default;
 void TFormVistaPrevia::FormShow()
 {
     if (!modelo_) {
-        modelo_ = new ModeloDeTabla(*DM1->Liquidacion, Columnas(), this);
+        modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
         modelo_->setSoloLectura(true);
         modelo_->estilo = [](int, int columna, int rol) {
             if (columna != Total || rol != Qt::FontRole)

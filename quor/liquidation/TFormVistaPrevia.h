@@ -2,7 +2,7 @@
 
 #include "platform/ui/FormBase.h"
 
-class ModeloDeTabla;
+class ModeloDeTablaEnEdicion;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -24,7 +24,7 @@ protected:
     void FormShow() override;
 
 private:
-    ModeloDeTabla *modelo_ = nullptr;
+    ModeloDeTablaEnEdicion *modelo_ = nullptr;
 };
 
 extern TFormVistaPrevia *FormVistaPrevia;
