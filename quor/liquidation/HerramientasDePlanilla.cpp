@@ -11,11 +11,6 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-QVariant Valor(const db::Table &t, const char *campo)
-{
-    return t.fieldByName(q(campo))->value();
-}
-
 const QStringList CamposFijos = QStringList{q("EDIFICIO"), q("TIPOCUENTA"), q("RUBRO"), q("ITEM"), q("CUENTA"), q("DETALLE")}
                                 + NombresNumerados("COL", 1, 10) + QStringList{q("FIJO"), q("TITULO"), q("SUBTOTAL")};
 

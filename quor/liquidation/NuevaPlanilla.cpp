@@ -1,7 +1,7 @@
 #include "quor/liquidation/NuevaPlanilla.h"
 
-#include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/FijosDePlanilla.h"
 #include "quor/liquidation/OperacionDePlanilla.h"
 
 namespace {
@@ -27,55 +27,6 @@ Anterior UltimaDeLaCuenta(db::Table &hojas, int edificio, int cuenta)
     return anterior;
 }
 
-// The fixed rows of the building and account become the lines of the new sheet.
-void CopiarFijos(TDM1 &dm, int edificio, int cuenta, int planilla)
-{
-    db::Table &fijos = *dm.NewPlan;
-    db::Table &lineas = *dm.Planillas;
-    if (!fijos.setFilter(q("Edificio = %1 and TipoCuenta = %2").arg(edificio).arg(cuenta)) || !fijos.setFiltered(true))
-        throw FallaDePlanilla{fijos.lastError().message};
-    for (bool hay = fijos.first() && !fijos.isEmpty(); hay && !fijos.eof(); fijos.next()) {
-        const QVariant rubro = fijos.fieldByName(q("RUBRO"))->value();
-        const QVariant item = fijos.fieldByName(q("ITEM"))->value();
-        if (lineas.locate(q("EDIFICIO;NUMERO;TIPOCUENTA;RUBRO;ITEM"), {edificio, planilla, cuenta, rubro, item})) {
-            if (!lineas.edit())
-                throw FallaDePlanilla{lineas.lastError().message};
-        } else {
-            if (!lineas.append())
-                throw FallaDePlanilla{lineas.lastError().message};
-            Poner(lineas, "EDIFICIO", edificio);
-            Poner(lineas, "NUMERO", planilla);
-            Poner(lineas, "TIPOCUENTA", cuenta);
-            Poner(lineas, "RUBRO", rubro);
-            Poner(lineas, "ITEM", item);
-        }
-        Poner(lineas, "CUENTA", fijos.fieldByName(q("CUENTA"))->value());
-        Poner(lineas, "DETALLE", fijos.fieldByName(q("DETALLE"))->value());
-        for (const QString &columna : NombresNumerados("COL", 1, 10))
-            if (fijos.fieldByName(columna)->asFloat() != 0)
-                Poner(lineas, columna.toLatin1().constData(), fijos.fieldByName(columna)->value());
-        for (const char *marca : {"FIJO", "TITULO", "SUBTOTAL"})
-            Poner(lineas, marca, fijos.fieldByName(q(marca))->value());
-        Grabar(lineas);
-    }
-}
-
-// Whatever happens, the fixed rows are left unfiltered and the lines numbered again.
-class Copia
-{
-public:
-    explicit Copia(TDM1 &dm) : dm_(dm) { dm_.NumerarItems = false; }
-    ~Copia()
-    {
-        dm_.NewPlan->setFiltered(false);
-        dm_.NewPlan->setFilter(QString());
-        dm_.NumerarItems = true;
-    }
-
-private:
-    TDM1 &dm_;
-};
-
 } // namespace
 
 int PeriodoDeLaPlanilla(TDM1 &dm, int edificio, const QString &descripcion)
@@ -98,7 +49,7 @@ int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
     const Anterior anterior = UltimaDeLaCuenta(hojas, edificio, cuenta);
     const int periodo = PeriodoDeLaPlanilla(dm, edificio, datos.descripcion);
 
-    Copia copia(dm);
+    CopiaDeFijos copia(dm);
     OperacionDePlanilla operacion(dm);
     dm.NumeracionEdificio = QString::number(edificio);
     dm.NumeracionCuenta = QString::number(cuenta);

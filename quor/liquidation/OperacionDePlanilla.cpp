@@ -42,6 +42,22 @@ void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
         throw FallaDePlanilla{tabla.lastError().message};
 }
 
+QVariant Valor(const db::Table &tabla, const char *campo)
+{
+    return tabla.fieldByName(QString::fromLatin1(campo))->value();
+}
+
+double Importe(const db::Table &tabla, const char *campo)
+{
+    return tabla.fieldByName(QString::fromLatin1(campo))->asFloat();
+}
+
+void Filtrar(db::Table &tabla, const QString &filtro)
+{
+    if (!tabla.setFilter(filtro) || !tabla.setFiltered(true))
+        throw FallaDePlanilla{tabla.lastError().message};
+}
+
 void EscribirDatos(db::Table &hoja, const DatosDePlanilla &datos, int periodo)
 {
     Poner(hoja, "TIPO", datos.tipo);

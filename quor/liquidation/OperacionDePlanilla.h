@@ -30,6 +30,11 @@ private:
 
 // Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
 void Grabar(db::Table &tabla);
+// A field's value, and its amount (0 when empty).
+QVariant Valor(const db::Table &tabla, const char *campo);
+double Importe(const db::Table &tabla, const char *campo);
+// Sets the filter and switches it on; a text the table cannot read is a FallaDePlanilla.
+void Filtrar(db::Table &tabla, const QString &filtro);
 // Sets a field; a value the field refuses is a FallaDePlanilla.
 void Poner(db::Table &tabla, const char *campo, const QVariant &valor);
 

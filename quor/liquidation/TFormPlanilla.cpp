@@ -349,6 +349,8 @@ void TFormPlanilla::construirMenus()
     Nueva1 = accion(PopupMenu2, "&Nueva", {}, &TFormPlanilla::ButtonNuevaClick);
     Borrar2 = accion(PopupMenu2, "&Borrar", {}, &TFormPlanilla::ButtonBorrarClick);
     Modificar1 = accion(PopupMenu2, "&Modificar", {}, &TFormPlanilla::ButtonModificarClick);
+    Deshacer1 = accion(PopupMenu2, "&Deshacer", {}, &TFormPlanilla::Deshacer1Click);
+    Reliquidar1 = accion(PopupMenu2, "&Reliquidar", {}, &TFormPlanilla::Reliquidar1Click);
     Aceptarlaliquidacion1 = accion(PopupMenu2, "Aceptar la liquidación", {}, &TFormPlanilla::Aceptarlaliquidacion1Click);
     Aceptarlaliquidacion1->setVisible(false);
 

@@ -63,7 +63,7 @@ public:
     QMenu *PopupMenu1, *PopupMenu2, *PopupMenu4;
     QAction *Agregar1, *Insertar1, *Insertarsubtotal1, *Borrar1, *Editar1, *Seleccionartodo1, *CopiarCF1, *FormatoFijo1,
         *FormatoTitulo1, *FormatoGastoNC1, *HacerNormal1, *QuitarTitulo1, *Generarnmerodecontrol1;
-    QAction *Nueva1, *Borrar2, *Modificar1, *Aceptarlaliquidacion1, *Asignarotroperodocontable1;
+    QAction *Nueva1, *Borrar2, *Modificar1, *Deshacer1, *Reliquidar1, *Aceptarlaliquidacion1, *Asignarotroperodocontable1;
 
     // Drops a node of the rubro tree on the lines grid.
     void SoltarNodo(const TMyRecord &nodo);
@@ -73,6 +73,11 @@ public:
     void ButtonNuevaClick();
     void ButtonModificarClick();
     void ButtonBorrarClick();
+    void ButtonLiquidarClick();
+    void ButtonProrrateoClick();
+    void ButtonVistaPreviaClick();
+    void Deshacer1Click();
+    void Reliquidar1Click();
     void Agregar1Click();
     void Borrar1Click();
     void Insertar1Click();
@@ -113,6 +118,8 @@ private:
     QList<int> filasSeleccionadas() const;
     bool hayHoja() const;
     bool enAnteriores() const;
+    // The "Actuales" list shown afresh (a sheet just returned to it).
+    void volverAActuales();
     // Runs an operation of the sheets and shows its failure; false when it failed.
     bool ejecutar(const std::function<void()> &operacion);
 

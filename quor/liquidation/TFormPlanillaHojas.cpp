@@ -367,6 +367,8 @@ void TFormPlanilla::Aceptarlaliquidacion1Click()
 void TFormPlanilla::PopupMenu2Popup()
 {
     Modificar1->setEnabled(ButtonModificar->isEnabled() && shiftCtrl_);
+    for (QAction *a : {Deshacer1, Reliquidar1})
+        a->setEnabled(hayHoja() && enAnteriores());
     Aceptarlaliquidacion1->setVisible(shiftCtrlAlt_);
     Aceptarlaliquidacion1->setEnabled(shiftCtrlAlt_);
     shiftCtrl_ = false;

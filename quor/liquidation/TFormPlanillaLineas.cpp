@@ -261,6 +261,9 @@ void TFormPlanilla::conectar()
     connect(ButtonNueva, &QToolButton::clicked, this, &TFormPlanilla::ButtonNuevaClick);
     connect(ButtonModificar, &QToolButton::clicked, this, &TFormPlanilla::ButtonModificarClick);
     connect(ButtonBorrar, &QToolButton::clicked, this, &TFormPlanilla::ButtonBorrarClick);
+    connect(ButtonLiquidar, &QToolButton::clicked, this, &TFormPlanilla::ButtonLiquidarClick);
+    connect(ButtonProrrateo, &QToolButton::clicked, this, &TFormPlanilla::ButtonProrrateoClick);
+    connect(ButtonVistaPrevia, &QToolButton::clicked, this, &TFormPlanilla::ButtonVistaPreviaClick);
     connect(BtnCalculator, &QPushButton::clicked, this, &TFormPlanilla::BtnCalculatorClick);
     connect(LabelGuardar, &QPushButton::clicked, this, [this] { ejecutar([] { Grabar(*DM1->CtaEdificio); }); });
     connect(DBRichEdit1, &QTextEdit::textChanged, this, [this] { notasCambiadas(); });

@@ -22,8 +22,11 @@
 #include "quor/foundation/html/TFormQuorWebExport.h"
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
+#include "quor/liquidation/TFormLiquidaciones.h"
+#include "quor/liquidation/TFormModificarLiq.h"
 #include "quor/liquidation/TFormNuevaExpensa.h"
 #include "quor/liquidation/TFormPlanilla.h"
+#include "quor/liquidation/TFormVistaPrevia.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -78,6 +81,9 @@ QHash<QString, std::function<void()>> Creadores()
              });
          }},
         {QStringLiteral("TFormNuevaExpensa"), [] { FormNuevaExpensa = new TFormNuevaExpensa(FormMain); }},
+        {QStringLiteral("TFormLiquidaciones"), [] { FormLiquidaciones = new TFormLiquidaciones(FormMain); }},
+        {QStringLiteral("TFormModificarLiq"), [] { FormModificarLiq = new TFormModificarLiq(FormMain); }},
+        {QStringLiteral("TFormVistaPrevia"), [] { FormVistaPrevia = new TFormVistaPrevia(FormMain); }},
         dialogo(FormAbout, "TFormAbout"),
         {QStringLiteral("TFormParametros"), [] {
              VentanaGlobal(FormParametros, QStringLiteral("TFormParametros"))();

@@ -1,0 +1,16 @@
+#pragma once
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// The layout of the small windows over the liquidation rows: a caption, the grid, and a flat
+// "Cerrar" that closes the window with OK.
+struct VentanaDeFilas {
+    QLabel *detalle;
+    QTableView *grilla;
+    QPushButton *cerrar;
+};
+
+VentanaDeFilas ArmarVentanaDeFilas(QDialog &ventana);
