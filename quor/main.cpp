@@ -2,6 +2,7 @@
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/liquidation/VentanasDeLiquidacion.h"
 #include "quor/registers/ventanas/VentanasDeRegistros.h"
 #include "quor/registers/consejo/VentanasConsejo.h"
 #include "quor/registers/encargados/VentanasEncargados.h"
@@ -70,6 +71,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     InstalarVentanasDeRegistros();
+    InstalarVentanasDeLiquidacion();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     RegistrarVentanasJuicios();
     RegistrarVentanasConsejo();

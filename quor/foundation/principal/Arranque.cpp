@@ -22,11 +22,6 @@
 #include "quor/foundation/html/TFormQuorWebExport.h"
 #include "quor/foundation/utiles/TFormConfigReport.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
-#include "quor/liquidation/TFormLiquidaciones.h"
-#include "quor/liquidation/TFormModificarLiq.h"
-#include "quor/liquidation/TFormNuevaExpensa.h"
-#include "quor/liquidation/TFormPlanilla.h"
-#include "quor/liquidation/TFormVistaPrevia.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -71,19 +66,6 @@ QHash<QString, std::function<void()>> Creadores()
              DM1 = new TDM1(*FormMain, FormMain);
              DM1->DataModuleCreate();
          }},
-        // The expense-sheet window is modeless; its new-sheet dialog is shown only by it.
-        {QStringLiteral("TFormPlanilla"), [] {
-             FormPlanilla = new TFormPlanilla(FormMain);
-             Comandos::instancia().registrar(QStringLiteral("TFormPlanilla"), [] {
-                 FormPlanilla->show();
-                 FormPlanilla->raise();
-                 FormPlanilla->activateWindow();
-             });
-         }},
-        {QStringLiteral("TFormNuevaExpensa"), [] { FormNuevaExpensa = new TFormNuevaExpensa(FormMain); }},
-        {QStringLiteral("TFormLiquidaciones"), [] { FormLiquidaciones = new TFormLiquidaciones(FormMain); }},
-        {QStringLiteral("TFormModificarLiq"), [] { FormModificarLiq = new TFormModificarLiq(FormMain); }},
-        {QStringLiteral("TFormVistaPrevia"), [] { FormVistaPrevia = new TFormVistaPrevia(FormMain); }},
         dialogo(FormAbout, "TFormAbout"),
         {QStringLiteral("TFormParametros"), [] {
              VentanaGlobal(FormParametros, QStringLiteral("TFormParametros"))();
