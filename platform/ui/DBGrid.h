@@ -16,9 +16,13 @@ class DBGrid : public QTableView
     Q_OBJECT
 public:
     struct Column {
+        Column(QString field, QString title, int width = 0, QString format = {})
+            : field(std::move(field)), title(std::move(title)), width(width), format(std::move(format))
+        {
+        }
         QString field;
         QString title;
-        int width = 0; // in characters of the grid's font; 0: as wide as the title needs
+        int width;      // in characters of the grid's font; 0: as wide as the title needs
         QString format; // a numeric display format for this grid ("#,##0.00"); empty: the field's own
     };
     DBGrid(db::DataSource *source, const QList<Column> &columns, QWidget *parent = nullptr);

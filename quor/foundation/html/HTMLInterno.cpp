@@ -2,10 +2,10 @@
 
 #include "HTML.h"
 #include "platform/db/Table.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
-#include <QUrl>
 
 #include <cmath>
 
@@ -37,11 +37,6 @@ QString Numero(double valor)
     return FormatearImporte(QString::number(valor, 'g', 10).toDouble());
 }
 
-QString Mailto(const QString &direccion)
-{
-    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(direccion, "@.+-_~"));
-}
-
 void Administracion(const db::Table &admin, const QString &anchoIzquierda, const QString &anchoDerecha,
                     const QString &separador, const QDateTime &momento, QStringList &lista)
 {
@@ -54,7 +49,7 @@ void Administracion(const db::Table &admin, const QString &anchoIzquierda, const
           << QStringLiteral("      <font size=\"2\">") + Campo(admin, QStringLiteral("NOMBRE")) + QStringLiteral("<br>")
           << QStringLiteral("      ") + Campo(admin, QStringLiteral("DIRECCION")) + QStringLiteral("<br>")
           << QStringLiteral("      ") + Campo(admin, QStringLiteral("TELEFONO")) + QStringLiteral("<br>")
-          << QStringLiteral("      <a href=\"") + Mailto(mail) + QStringLiteral("\">") + HTMLTexto(mail)
+          << QStringLiteral("      <a href=\"") + MailtoCodificado(mail) + QStringLiteral("\">") + HTMLTexto(mail)
                  + QStringLiteral("</a></font></td>")
           << QStringLiteral("    <td width=\"%1\" valign=\"top\" bgcolor=\"#EBEBEB\">").arg(anchoDerecha)
           << QStringLiteral("      <p align=\"right\">")

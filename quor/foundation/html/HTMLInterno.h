@@ -19,8 +19,6 @@ double Valor(const db::Table &tabla, const QString &campo);
 bool Logico(const db::Table &tabla, const QString &campo);
 // A number with two decimals and thousands separators, after rounding to ten significant digits.
 QString Numero(double valor);
-// "mailto:" + the address percent-encoded, for an href.
-QString Mailto(const QString &direccion);
 // The administration's name, address, telephone and mail on the left and the moment of writing on
 // the right: the first lines of every page's letterhead. `separador` goes between date and time.
 void Administracion(const db::Table &admin, const QString &anchoIzquierda, const QString &anchoDerecha,

@@ -3,6 +3,7 @@
 #include "quor/registers/busqueda/BusquedaDePropietarios.h"
 #include "quor/registers/comun/BotonesDeDialogo.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/foundation/utiles/UtilesValidaciones.h"
@@ -113,8 +114,8 @@ void TFormBuscarPropietario::DBGrid1CellClick(int fila, int columna)
 void TFormBuscarPropietario::DBGrid1DblClick()
 {
     // Only an address that is one reaches the desktop, and only as a mail address.
-    if (!MailElegido.isEmpty() && ValidarEmail(MailElegido))
-        EjecutarArchivo(QStringLiteral("mailto:") + MailElegido);
+    if (const QString enlace = EnlaceMail(MailElegido); !enlace.isEmpty())
+        EjecutarArchivo(enlace);
 }
 
 void TFormBuscarPropietario::FormHide()

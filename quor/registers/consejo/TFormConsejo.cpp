@@ -4,7 +4,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/foundation/utiles/UtilesValidaciones.h"
-#include "quor/registers/EnlaceMail.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/registers/consejo/ReporteConsejo.h"
 #include "quor/registers/consejo/TFormConsejoABM.h"
 

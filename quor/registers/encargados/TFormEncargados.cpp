@@ -10,7 +10,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/registers/EdificiosOfrecidos.h"
-#include "quor/registers/EnlaceMail.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/registers/ErrorRegistro.h"
 #include "quor/registers/GrillaDeTabla.h"
 #include "quor/registers/encargados/ReglasEncargados.h"

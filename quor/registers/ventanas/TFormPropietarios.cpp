@@ -9,6 +9,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/utiles/TFormReemplazarDialog.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -403,10 +404,11 @@ void TFormPropietarios::BtnEnviarMailClick()
     const QString direccion = EditMail->text().trimmed();
     if (direccion.isEmpty())
         return;
-    if (!ValidarEmail(direccion)) {
+    const QString enlace = EnlaceMail(direccion);
+    if (enlace.isEmpty()) {
         MensajeError(q("El mail no es válido."));
         return;
     }
     LabelMail->setText(direccion);
-    EjecutarArchivo(q("mailto:") + direccion);
+    EjecutarArchivo(enlace);
 }

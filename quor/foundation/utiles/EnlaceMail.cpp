@@ -1,4 +1,4 @@
-#include "quor/registers/EnlaceMail.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 
 #include "quor/foundation/utiles/UtilesValidaciones.h"
 
@@ -15,10 +15,19 @@ QString ListaDeMails(const QStringList &direcciones)
     return lista;
 }
 
+QString MailtoCodificado(const QString &direcciones)
+{
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(direcciones, "@;+"));
+}
+
 QString EnlaceMail(const QStringList &direcciones)
 {
     const QString lista = ListaDeMails(direcciones);
-    if (lista.isEmpty())
-        return QString();
-    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(lista, "@;+"));
+    return lista.isEmpty() ? QString() : MailtoCodificado(lista);
+}
+
+QString EnlaceMail(const QString &direccion)
+{
+    const QString limpia = direccion.trimmed();
+    return !limpia.isEmpty() && ValidarEmail(limpia) ? MailtoCodificado(limpia) : QString();
 }

@@ -1,4 +1,4 @@
-#include "quor/registers/EnlaceMail.h"
+#include "quor/foundation/utiles/EnlaceMail.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +10,7 @@ TEST(EnlaceMail, SoloLasDireccionesValidasCadaUnaConPuntoYComa)
               QStringLiteral("mailto:a@correo.com;b@correo.com;"));
     // A caption that is no address never reaches the desktop.
     EXPECT_EQ(EnlaceMail({QStringLiteral("file:///etc/passwd")}), QString());
-    EXPECT_EQ(EnlaceMail({}), QString());
+    EXPECT_EQ(EnlaceMail(QStringList{}), QString());
+    EXPECT_EQ(EnlaceMail(QStringLiteral(" ana.gomez@correo.com.ar ")), QStringLiteral("mailto:ana.gomez@correo.com.ar"));
+    EXPECT_EQ(EnlaceMail(QStringLiteral("ana?subject=x")), QString());
 }
