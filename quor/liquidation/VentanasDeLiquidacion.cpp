@@ -2,11 +2,11 @@
 
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
-#include "quor/liquidation/TFormLiquidaciones.h"
-#include "quor/liquidation/TFormModificarLiq.h"
-#include "quor/liquidation/TFormNuevaExpensa.h"
-#include "quor/liquidation/TFormPlanilla.h"
-#include "quor/liquidation/TFormVistaPrevia.h"
+#include "quor/liquidation/ventanas/TFormLiquidaciones.h"
+#include "quor/liquidation/ventanas/TFormModificarLiq.h"
+#include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
+#include "quor/liquidation/ventanas/TFormPlanilla.h"
+#include "quor/liquidation/ventanas/TFormVistaPrevia.h"
 
 namespace {
 

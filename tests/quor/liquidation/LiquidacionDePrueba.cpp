@@ -1,6 +1,6 @@
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
 
-#include "quor/liquidation/LiquidacionDePlanilla.h"
+#include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 
 namespace {
 

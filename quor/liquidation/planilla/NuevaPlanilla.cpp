@@ -1,0 +1,71 @@
+#include "quor/liquidation/planilla/NuevaPlanilla.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/FijosDePlanilla.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+struct Anterior {
+    QVariant notas;
+    int cuota = 0;
+};
+
+// The notes and the installment of the last sheet of the building and account.
+Anterior UltimaDeLaCuenta(db::Table &hojas, int edificio, int cuenta)
+{
+    Anterior anterior;
+    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = %2)").arg(edificio).arg(cuenta)) && hojas.setFiltered(true)
+        && hojas.last() && !hojas.isEmpty()) {
+        anterior.notas = hojas.fieldByName(q("NOTAS"))->value();
+        anterior.cuota = int(hojas.fieldByName(q("CUOTA"))->asInteger());
+    }
+    hojas.setFiltered(false);
+    hojas.setFilter(QString());
+    return anterior;
+}
+
+} // namespace
+
+int PeriodoDeLaPlanilla(TDM1 &dm, int edificio, const QString &descripcion)
+{
+    db::Table &periodos = *dm.Periodos;
+    const QString indice = periodos.indexName();
+    int periodo = -1;
+    if (periodos.setIndexName(q("byDesc")) && periodos.findKey({edificio, descripcion}))
+        periodo = int(periodos.fieldByName(q("Periodo"))->asInteger());
+    periodos.setIndexName(indice);
+    if (periodo < 0)
+        periodo = int(dm.Edificios->lookup(q("COD"), {edificio}, q("PERIODO")).toInt());
+    return periodo;
+}
+
+int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
+{
+    const int cuenta = datos.tipo == 0 ? 0 : datos.cuenta;
+    db::Table &hojas = *dm.CtaEdificio;
+    const Anterior anterior = UltimaDeLaCuenta(hojas, edificio, cuenta);
+    const int periodo = PeriodoDeLaPlanilla(dm, edificio, datos.descripcion);
+
+    CopiaDeFijos copia(dm);
+    OperacionDePlanilla operacion(dm);
+    dm.NumeracionEdificio = QString::number(edificio);
+    dm.NumeracionCuenta = QString::number(cuenta);
+    if (!hojas.append())
+        throw FallaDePlanilla{hojas.lastError().message};
+    Poner(hojas, "EDIFICIO", edificio);
+    Poner(hojas, "LIQUIDADA", false);
+    Poner(hojas, "CUENTA", cuenta);
+    if (datos.tipo != 0)
+        Poner(hojas, "CUOTA", anterior.cuota + 1);
+    Poner(hojas, "NOTAS", anterior.notas);
+    EscribirDatos(hojas, datos, periodo);
+    Grabar(hojas);
+    const int planilla = int(hojas.fieldByName(q("PLANILLA"))->asInteger());
+    dm.CtaEdificioAfterScroll();
+    CopiarFijos(dm, edificio, cuenta, planilla);
+    operacion.confirmar();
+    return planilla;
+}

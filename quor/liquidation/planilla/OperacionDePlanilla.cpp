@@ -1,0 +1,74 @@
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/DatosDePlanilla.h"
+
+namespace {
+
+db::Database &BaseDe(TDM1 &dm)
+{
+    if (!dm.Database1)
+        throw FallaDePlanilla{QStringLiteral("Las tablas no están abiertas.")};
+    return *dm.Database1;
+}
+
+} // namespace
+
+OperacionDePlanilla::OperacionDePlanilla(TDM1 &dm) : transaccion_(BaseDe(dm))
+{
+    if (!transaccion_.isActive())
+        throw FallaDePlanilla{transaccion_.error().message};
+}
+
+void OperacionDePlanilla::confirmar()
+{
+    if (!transaccion_.commit())
+        throw FallaDePlanilla{transaccion_.error().message};
+}
+
+void Grabar(db::Table &tabla)
+{
+    if (tabla.post())
+        return;
+    const db::Error error = tabla.lastError();
+    if (tabla.state() == db::Table::State::Edit || tabla.state() == db::Table::State::Insert)
+        tabla.cancel();
+    throw FallaDePlanilla{error.kind == db::ErrorKind::Aborted ? QString() : error.message};
+}
+
+void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
+{
+    if (!tabla.fieldByName(QString::fromLatin1(campo))->setValue(valor))
+        throw FallaDePlanilla{tabla.lastError().message};
+}
+
+QVariant Valor(const db::Table &tabla, const char *campo)
+{
+    return tabla.fieldByName(QString::fromLatin1(campo))->value();
+}
+
+double Importe(const db::Table &tabla, const char *campo)
+{
+    return tabla.fieldByName(QString::fromLatin1(campo))->asFloat();
+}
+
+void Filtrar(db::Table &tabla, const QString &filtro)
+{
+    if (!tabla.setFilter(filtro) || !tabla.setFiltered(true))
+        throw FallaDePlanilla{tabla.lastError().message};
+}
+
+void EscribirDatos(db::Table &hoja, const DatosDePlanilla &datos, int periodo)
+{
+    Poner(hoja, "TIPO", datos.tipo);
+    Poner(hoja, "FECHA", datos.fecha);
+    Poner(hoja, "NOMBRE", datos.nombre);
+    Poner(hoja, "DESCRIPCIO", datos.descripcion);
+    Poner(hoja, "PERIODO", datos.periodo);
+    Poner(hoja, "VENCE", datos.vence);
+    Poner(hoja, "VENCE2", datos.vence2);
+    Poner(hoja, "PRORRATEOFIJO", datos.prorrateoFijo);
+    Poner(hoja, "PORCENTUALES", datos.porcentuales);
+    Poner(hoja, "BOLETA", datos.boleta);
+    Poner(hoja, "PERIODO_ID", periodo);
+}

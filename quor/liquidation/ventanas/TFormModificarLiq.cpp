@@ -1,0 +1,79 @@
+#include "quor/liquidation/ventanas/TFormModificarLiq.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
+#include "quor/liquidation/ventanas/VentanaDeFilas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+TFormModificarLiq *FormModificarLiq = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const int PrimeraColumna = 5; // TOTAL_COL1, after the owner's three columns, "Total anterior" and "Pagos"
+
+QList<ModeloDeTablaEnEdicion::Columna> Columnas()
+{
+    const QString importe = q("#0.00");
+    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
+                                           {q("NOMBREPRO"), q("Propietario"), true, {}},
+                                           {q("UNIDAD"), q("Unidad"), true, {}},
+                                           {q("TOTAL_ANTERIOR"), q("Total anterior"), true, importe},
+                                           {q("PAGOS"), q("Pagos"), true, importe}};
+    for (int n = 1; n <= 10; ++n)
+        columnas.append({q("TOTAL_COL%1").arg(n), q("Col.%1").arg(n), true, importe});
+    for (const auto &[campo, titulo] : {std::pair{"TOTAL_EXPE", "Expensas"}, {"SALDO_ANTE", "Deuda"}, {"INTERESES", "Intereses"},
+                                        {"GASTOS_EXT", "Gastos"}, {"SUBTOTAL", "Subtotal"}, {"REDONDEO", "Redondeo"}})
+        columnas.append({q(campo), q(titulo), true, importe});
+    return columnas;
+}
+
+} // namespace
+
+TFormModificarLiq::TFormModificarLiq(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
+{
+    resize(900, 480);
+    const VentanaDeFilas v = ArmarVentanaDeFilas(*this);
+    LabelDetalle = v.detalle;
+    DBGrid1 = v.grilla;
+    LabelCerrar = v.cerrar;
+    setTitlePanel(LabelDetalle);
+    LabelDetalle->setAutoFillBackground(true);
+    DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+}
+
+TFormModificarLiq::~TFormModificarLiq() = default;
+
+void TFormModificarLiq::FormShow()
+{
+    if (!modelo_) {
+        modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
+        DBGrid1->setModel(modelo_);
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const QString nombre = DM1->Edificios->fieldByName(q("COL%1").arg(n))->asString();
+        const int columna = PrimeraColumna + n - 1;
+        DBGrid1->setColumnHidden(columna, nombre.isEmpty());
+        if (!nombre.isEmpty()) {
+            modelo_->setTitulo(columna, nombre);
+            DBGrid1->setColumnWidth(columna, 60);
+        }
+    }
+    modelo_->recargar();
+}
+
+// A change still being typed is posted as the window closes; a refused one is said and dropped.
+void TFormModificarLiq::FormClose()
+{
+    db::Table &filas = *DM1->Liquidacion;
+    if (filas.state() == db::Table::State::Browse || filas.post())
+        return;
+    MensajeError(filas.lastError().message);
+    filas.cancel();
+}

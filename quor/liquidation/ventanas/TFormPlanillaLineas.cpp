@@ -1,0 +1,324 @@
+#include "quor/liquidation/ventanas/TFormPlanilla.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/HerramientasDePlanilla.h"
+#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QBrush>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const int ColumnaDetalle = 3;
+
+bool Marca(const QVariant &valor)
+{
+    return valor.toBool();
+}
+
+} // namespace
+
+// Wiring of the lines grid, the lists and the tree; called once the widgets exist (FormShow's
+// first run happens after construction).
+void TFormPlanilla::sincronizarGrilla()
+{
+    if (sincronizando_)
+        return;
+    sincronizando_ = true;
+    for (const auto &[vista, modelo] : {std::pair{DBGrid2, lineas_}, {DBGrid1, hojas_}, {DBGrid3, anteriores_}}) {
+        const int fila = modelo->filaActual();
+        if (fila >= 0 && fila < modelo->rowCount())
+            vista->selectionModel()->setCurrentIndex(modelo->index(fila, std::max(0, vista->currentIndex().column())),
+                                                     QItemSelectionModel::NoUpdate);
+    }
+    sincronizando_ = false;
+}
+
+void TFormPlanilla::mostrarEstadoLinea()
+{
+    const db::Table &linea = *DM1->Planillas;
+    const auto marca = [&linea](const char *campo) { return linea.fieldByName(q(campo))->asBoolean(); };
+    Paneles[2]->setText(marca("TITULO") ? q("Título") : QString());
+    Paneles[3]->setText(marca("FIJO") ? q("Fijo") : QString());
+    Paneles[4]->setText(marca("SUBTOTAL") ? q("Subtotal") : QString());
+    Paneles[5]->setText(marca("GASTOS_NC") ? q("Gasto no corriente") : QString());
+    const QString rubro = linea.fieldByName(q("RubroDesc"))->asString();
+    Paneles[6]->setText(rubro.isEmpty() ? QString() : q("Rubro: ") + rubro);
+    sincronizarGrilla();
+}
+
+QList<int> TFormPlanilla::filasSeleccionadas() const
+{
+    QList<int> filas;
+    for (const QModelIndex &indice : DBGrid2->selectionModel()->selectedRows())
+        filas << indice.row();
+    std::sort(filas.begin(), filas.end());
+    return filas;
+}
+
+void TFormPlanilla::BtnCalculatorClick()
+{
+    if (!BtnCalculator->isEnabled() || !hayHoja())
+        return;
+    ejecutar([this] { CalcularTotales(*DM1, columnas_); });
+    mostrarTotales();
+}
+
+// Enter posts the line being typed and totals the sheet; a refused post keeps the line as typed.
+void TFormPlanilla::lineaTerminada()
+{
+    if (DM1->Planillas->state() != db::Table::State::Browse && !DM1->Planillas->post())
+        return;
+    BtnCalculatorClick();
+}
+
+void TFormPlanilla::Agregar1Click()
+{
+    db::Table &lineas = *DM1->Planillas;
+    if (!hayHoja() || enAnteriores() || !lineas.append())
+        return;
+    if (!lineas.post())
+        return;
+    DBGrid2->setFocus();
+}
+
+void TFormPlanilla::Borrar1Click()
+{
+    db::Table &lineas = *DM1->Planillas;
+    if (lineas.isEmpty() || enAnteriores())
+        return;
+    QList<int> filas = filasSeleccionadas();
+    if (filas.isEmpty())
+        filas << lineas_->filaActual();
+    ejecutar([&] {
+        OperacionDePlanilla operacion(*DM1);
+        // From the last, so the rows still to delete keep their places.
+        for (auto fila = filas.crbegin(); fila != filas.crend(); ++fila)
+            if (!lineas_->irA(*fila) || !lineas.deleteRecord())
+                throw FallaDePlanilla{lineas.lastError().message};
+        operacion.confirmar();
+    });
+    DBGrid2->clearSelection();
+}
+
+void TFormPlanilla::Insertar1Click()
+{
+    ejecutar([] { InsertarLinea(*DM1); });
+}
+
+void TFormPlanilla::Insertarsubtotal1Click()
+{
+    if (ejecutar([] { InsertarSubtotal(*DM1); })) {
+        mostrarEstadoLinea();
+        BtnCalculatorClick();
+    }
+}
+
+void TFormPlanilla::Seleccionartodo1Click()
+{
+    DBGrid2->clearSelection();
+    DBGrid2->selectAll();
+    sincronizarGrilla();
+}
+
+void TFormPlanilla::CopiarCF1Click()
+{
+    if (ejecutar([] { CopiarConceptosFijos(*DM1); }))
+        MensajeInformacion(q("Los registros fijos copiados serán\rincluídos en la próxima liquidación."));
+}
+
+void TFormPlanilla::Generarnmerodecontrol1Click()
+{
+    bool generados = true;
+    if (ejecutar([&] { generados = GenerarNumerosDeControl(*DM1); }) && !generados)
+        MensajeInformacion(q("Se debe indicar un número inicial a\rpartir de donde se quiere numerar."));
+}
+
+// "Formato Fijo" marks every selected line (the current one when none is selected).
+void TFormPlanilla::formatoDeSeleccion(const char *campo, bool valor)
+{
+    QList<int> filas = filasSeleccionadas();
+    const int actual = lineas_->filaActual();
+    if (filas.isEmpty())
+        filas << actual;
+    db::Table &lineas = *DM1->Planillas;
+    ejecutar([&] {
+        OperacionDePlanilla operacion(*DM1);
+        for (int fila : filas) {
+            if (!lineas_->irA(fila) || !lineas.edit())
+                throw FallaDePlanilla{lineas.lastError().message};
+            Poner(lineas, campo, valor);
+            Grabar(lineas);
+        }
+        operacion.confirmar();
+    });
+    lineas_->irA(actual);
+}
+
+void TFormPlanilla::formatoDeLinea(const char *campo, bool valor)
+{
+    db::Table &lineas = *DM1->Planillas;
+    if (lineas.isEmpty())
+        return;
+    ejecutar([&] {
+        if (!lineas.edit())
+            throw FallaDePlanilla{lineas.lastError().message};
+        Poner(lineas, campo, valor);
+        Grabar(lineas);
+    });
+    mostrarEstadoLinea();
+}
+
+void TFormPlanilla::PopupMenu1Popup()
+{
+    const db::Table &linea = *DM1->Planillas;
+    FormatoFijo1->setChecked(linea.fieldByName(q("FIJO"))->asBoolean());
+    FormatoTitulo1->setChecked(linea.fieldByName(q("TITULO"))->asBoolean());
+    FormatoGastoNC1->setChecked(linea.fieldByName(q("GASTOS_NC"))->asBoolean());
+    Seleccionartodo1->setEnabled(!DM1->CtaEdificio->fieldByName(q("LIQUIDADA"))->asBoolean());
+}
+
+void TFormPlanilla::SoltarNodo(const TMyRecord &nodo)
+{
+    if (!hayHoja() || DM1->CtaEdificio->fieldByName(q("LIQUIDADA"))->asBoolean())
+        return;
+    if (SoltarEnPlanilla(*DM1, nodo))
+        Paneles[6]->setText(q("Rubro: ") + nodo.DescRubro);
+}
+
+// The window sees the keys of its grids first: it remembers whether Shift and Ctrl (and Alt) were
+// held, for the list menu; Enter in the lines grid posts the line and totals the sheet.
+bool TFormPlanilla::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers m = tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        shiftCtrl_ = m == (Qt::ShiftModifier | Qt::ControlModifier);
+        shiftCtrlAlt_ = m == (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (watched == DBGrid2 && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            lineaTerminada();
+            return true;
+        }
+    }
+    if (watched == DBText11 && event->type() == QEvent::MouseButtonDblClick) {
+        DBText11DblClick();
+        return true;
+    }
+    if (watched == DBGrid2->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto *arrastre = static_cast<QDropEvent *>(event);
+            const bool acepta = arrastre->source() == TreeView1 && hayHoja()
+                                && !DM1->CtaEdificio->fieldByName(q("LIQUIDADA"))->asBoolean();
+            arrastre->setDropAction(Qt::CopyAction);
+            arrastre->setAccepted(acepta);
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            const QTreeWidgetItem *item = TreeView1->currentItem();
+            if (item)
+                SoltarNodo(nodos_.value(item->data(0, Qt::UserRole).toInt()));
+            static_cast<QDropEvent *>(event)->acceptProposedAction();
+            return true;
+        }
+    }
+    return ui::FormBase::eventFilter(watched, event);
+}
+
+// Connections made once the widgets and models exist.
+void TFormPlanilla::conectar()
+{
+    for (QTableView *vista : {DBGrid1, DBGrid2, DBGrid3})
+        vista->installEventFilter(this);
+    DBGrid2->viewport()->installEventFilter(this);
+    // Enter in a cell's editor ends the edit there without reaching the grid.
+    connect(DBGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *, QAbstractItemDelegate::EndEditHint pista) {
+        if (pista == QAbstractItemDelegate::SubmitModelCache)
+            lineaTerminada();
+    });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { FlatTabControl1TabChanged(); });
+    connect(CBEdificio, &QComboBox::activated, this, [this] { CBEdificioChange(); });
+    connect(ButtonNueva, &QToolButton::clicked, this, &TFormPlanilla::ButtonNuevaClick);
+    connect(ButtonModificar, &QToolButton::clicked, this, &TFormPlanilla::ButtonModificarClick);
+    connect(ButtonBorrar, &QToolButton::clicked, this, &TFormPlanilla::ButtonBorrarClick);
+    connect(ButtonLiquidar, &QToolButton::clicked, this, &TFormPlanilla::ButtonLiquidarClick);
+    connect(ButtonProrrateo, &QToolButton::clicked, this, &TFormPlanilla::ButtonProrrateoClick);
+    connect(ButtonVistaPrevia, &QToolButton::clicked, this, &TFormPlanilla::ButtonVistaPreviaClick);
+    connect(BtnCalculator, &QPushButton::clicked, this, &TFormPlanilla::BtnCalculatorClick);
+    connect(LabelGuardar, &QPushButton::clicked, this, [this] { ejecutar([] { Grabar(*DM1->CtaEdificio); }); });
+    connect(DBRichEdit1, &QTextEdit::textChanged, this, [this] { notasCambiadas(); });
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
+        PopupMenu1Popup();
+        PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(donde));
+    });
+    for (QTableView *lista : {DBGrid1, DBGrid3})
+        connect(lista, &QWidget::customContextMenuRequested, this, [this, lista](const QPoint &donde) {
+            PopupMenu2Popup();
+            PopupMenu2->popup(lista->viewport()->mapToGlobal(donde));
+        });
+    connect(DBText11, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
+        Asignarotroperodocontable1->setEnabled(!DM1->CtaEdificio->fieldByName(q("LIQUIDADA"))->asBoolean());
+        PopupMenu4->popup(DBText11->mapToGlobal(donde));
+    });
+
+}
+
+void TFormPlanilla::conectarModelos()
+{
+    for (const auto &[vista, modelo] : {std::pair{DBGrid2, lineas_}, {DBGrid1, hojas_}, {DBGrid3, anteriores_}}) {
+        ModeloDeTablaEnEdicion *m = modelo;
+        connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, m](const QModelIndex &actual) {
+            if (!sincronizando_ && actual.isValid())
+                m->irA(actual.row());
+        });
+        connect(modelo, &QAbstractItemModel::modelReset, this, [this] { sincronizarGrilla(); });
+    }
+
+    // How the lines look: titles coloured, fixed lines bold, subtotals to the right, negative
+    // amounts in red.
+    lineas_->estilo = [this](int fila, int columna, int rol) -> QVariant {
+        if (rol != Qt::ForegroundRole && rol != Qt::BackgroundRole && rol != Qt::FontRole && rol != Qt::TextAlignmentRole)
+            return QVariant();
+        const auto valor = [this, fila](const char *campo) { return lineas_->valorDeCampo(fila, q(campo)); };
+        if (columna == ColumnaDetalle) {
+            if (Marca(valor("TITULO")) && rol == Qt::BackgroundRole)
+                return QBrush(QColor(0xF0, 0xF0, 0xF5));
+            if (Marca(valor("TITULO")) && rol == Qt::ForegroundRole)
+                return QBrush(QColor(0x4A, 0xA3, 0xFB));
+            if (Marca(valor("FIJO")) && rol == Qt::FontRole) {
+                QFont negrita = DBGrid2->font();
+                negrita.setBold(true);
+                return negrita;
+            }
+            if (Marca(valor("SUBTOTAL")) && rol == Qt::TextAlignmentRole)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant();
+        }
+        if (columna > ColumnaDetalle && rol == Qt::TextAlignmentRole)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (columna > ColumnaDetalle && columna < 14 && rol == Qt::ForegroundRole
+            && lineas_->valorDeCampo(fila, q("COL%1").arg(columna - ColumnaDetalle)).toDouble() < 0)
+            return QBrush(Qt::red);
+        return QVariant();
+    };
+}

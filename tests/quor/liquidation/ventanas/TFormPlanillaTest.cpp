@@ -1,0 +1,270 @@
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
+#include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
+#include "quor/liquidation/ventanas/TFormPlanilla.h"
+#include "tests/quor/liquidation/PlanillaDePrueba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+class VentanaPlanilla : public PlanillaDePrueba
+{
+protected:
+    VentanaPlanilla()
+    {
+        nueva_ = std::make_unique<TFormNuevaExpensa>();
+        planilla_ = std::make_unique<TFormPlanilla>();
+        FormNuevaExpensa = nueva_.get();
+        FormPlanilla = planilla_.get();
+    }
+    ~VentanaPlanilla() override
+    {
+        planilla_->close();
+        FormPlanilla = nullptr;
+        FormNuevaExpensa = nullptr;
+    }
+
+    // The new-sheet dialog, once it is up, is answered by `accion`.
+    void alAbrirseLaNueva(std::function<void(TFormNuevaExpensa &)> accion)
+    {
+        QTimer::singleShot(0, [this, accion] {
+            ASSERT_TRUE(nueva_->isVisible());
+            accion(*nueva_);
+        });
+    }
+
+    // Types `texto` into the cell of the current line's column `columna`, as the grid's editor does.
+    void tipear(int columna, const QString &texto)
+    {
+        QTableView &grilla = *planilla_->DBGrid2;
+        const QModelIndex celda = grilla.model()->index(grilla.currentIndex().row(), columna);
+        ASSERT_TRUE(grilla.model()->setData(celda, texto, Qt::EditRole)) << columna;
+    }
+
+    void enter()
+    {
+        QTest::keyClick(planilla_->DBGrid2, Qt::Key_Return);
+    }
+
+    std::unique_ptr<TFormNuevaExpensa> nueva_;
+    std::unique_ptr<TFormPlanilla> planilla_;
+};
+
+} // namespace
+
+TEST_F(VentanaPlanilla, UnaHojaNuevaConLineasEnDosRubrosYSusTotales)
+{
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    ASSERT_EQ(v.CBEdificio->count(), 1);
+    EXPECT_EQ(v.CBEdificio->currentText(), q("Consorcio de prueba"));
+    EXPECT_TRUE(v.PanelNoHayActuales->isVisible());
+    EXPECT_FALSE(v.ButtonModificar->isEnabled());
+    // Only the building's prorated columns show.
+    EXPECT_FALSE(v.DBGrid2->isColumnHidden(4));
+    EXPECT_FALSE(v.DBGrid2->isColumnHidden(5));
+    EXPECT_TRUE(v.DBGrid2->isColumnHidden(6));
+    EXPECT_EQ(v.DBGrid2->model()->headerData(4, Qt::Horizontal).toString(), q("A"));
+    EXPECT_FALSE(v.EditCOL[0]->isHidden());
+    EXPECT_TRUE(v.EditCOL[2]->isHidden());
+
+    alAbrirseLaNueva([](TFormNuevaExpensa &d) {
+        EXPECT_EQ(d.EditNombre->text(), q("Expensas Ordinarias"));
+        d.EditDescrip->setText(q("Enero 2026"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ButtonNueva, Qt::LeftButton);
+    ASSERT_FALSE(dm.CtaEdificio->isEmpty());
+    EXPECT_EQ(v.DBTextPeriodo->text(), q("Enero 2026"));
+    EXPECT_EQ(v.DBTextNumero->text(), q("1"));
+    EXPECT_TRUE(v.ButtonModificar->isEnabled());
+    EXPECT_TRUE(v.DBGrid2->isVisible());
+
+    // Two lines dropped from the rubro tree into the first rubro, amounts typed, Enter after each.
+    const QList<TMyRecord> &nodos = v.Nodos();
+    ASSERT_EQ(nodos.size(), 4);
+    v.SoltarNodo(nodos.at(1));
+    tipear(4, q("10"));
+    enter();
+    v.Agregar1->trigger();
+    EXPECT_EQ(v.DBGrid2->model()->index(v.DBGrid2->currentIndex().row(), 0).data().toString(), q("10"));
+    tipear(3, q("Gastos bancarios"));
+    tipear(4, q("20"));
+    enter();
+    EXPECT_EQ(v.Insertarsubtotal1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    v.Insertarsubtotal1->trigger(); // the rubro's subtotal
+    // The second rubro: 0.1 + 0.2 in column A, and 5 in column B.
+    v.SoltarNodo(nodos.at(3));
+    tipear(4, q("0.1"));
+    tipear(5, q("5"));
+    enter();
+    v.Agregar1->trigger();
+    tipear(4, q("0.2"));
+    enter();
+
+    EXPECT_EQ(v.EditCOL[0]->text(), q("30.30"));
+    EXPECT_EQ(v.EditCOL[1]->text(), q("5.00"));
+    EXPECT_EQ(v.DBEdit[0]->text(), q("30.30"));
+    EXPECT_EQ(v.DBEdit[1]->text(), q("5.00"));
+    EXPECT_EQ(v.EditTotal->text(), q("35.30"));
+    EXPECT_EQ(v.LabelProrrateoMF->text(), q("Subtotales a prorratear:"));
+    ASSERT_TRUE(irALinea(1, 99999));
+    EXPECT_DOUBLE_EQ(valor(dm.Planillas, "COL1").toDouble(), 30);
+    EXPECT_EQ(dm.Planillas->recordCount(), 5);
+    // What the user reads: the subtotal in its row of the grid, the amounts not cut off.
+    bool subtotalVisto = false;
+    for (int fila = 0; fila < v.DBGrid2->model()->rowCount(); ++fila)
+        subtotalVisto = subtotalVisto || v.DBGrid2->model()->index(fila, 4).data().toString() == q("30.00");
+    EXPECT_TRUE(subtotalVisto);
+    const QFontMetrics medida(v.EditTotal->font());
+    EXPECT_LE(medida.horizontalAdvance(v.EditTotal->text()), v.EditTotal->width());
+    const QFontMetrics celdas(v.DBGrid2->font());
+    for (int fila = 0; fila < v.DBGrid2->model()->rowCount(); ++fila)
+        for (int columna : {0, 4, 5}) {
+            const QString texto = v.DBGrid2->model()->index(fila, columna).data().toString();
+            EXPECT_LT(celdas.horizontalAdvance(texto), v.DBGrid2->columnWidth(columna)) << texto.toStdString();
+        }
+}
+
+TEST_F(VentanaPlanilla, LaNuevaHojaRechazaVencimientosAlReves)
+{
+    planilla_->show();
+    bool rechazada = false;
+    alAbrirseLaNueva([&rechazada](TFormNuevaExpensa &d) {
+        ui::ScriptedAnswers respuestas;
+        d.DatePicker2->setDate(d.DatePicker1->date().addDays(-1));
+        EXPECT_EQ(d.LabelDiaSemana2->text(), q(" Error"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        rechazada = respuestas.messages().size() == 1
+                    && respuestas.last().text == q("El segundo vencimiento debe ser posterior al primer vencimiento.");
+        EXPECT_TRUE(d.isVisible());
+        d.DatePicker2->setDate(d.DatePicker1->date());
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(planilla_->ButtonNueva, Qt::LeftButton);
+    EXPECT_TRUE(rechazada);
+    EXPECT_TRUE(dm.CtaEdificio->isEmpty());
+}
+
+TEST_F(VentanaPlanilla, LaFlechaTomaElPeriodoYLosDiasDeLaUltimaOrdinaria)
+{
+    hoja(1, 0, {{q("VENCE"), QDate(2026, 1, 31)}, {q("VENCE2"), QDate(2026, 2, 5)}});
+    planilla_->show();
+    alAbrirseLaNueva([](TFormNuevaExpensa &d) {
+        d.SeleccionarPeriodo(QDate(2026, 1, 5), QDate(2026, 1, 20));
+        QTest::mouseClick(d.Image1, Qt::LeftButton);
+        EXPECT_EQ(d.EditDescrip->text(), q("Enero 2026"));
+        EXPECT_EQ(d.EditPeriodo->text(), q("05/01/2026 al 20/01/2026"));
+        EXPECT_EQ(d.DatePickerFecha->date(), QDate(2026, 2, 1));
+        EXPECT_EQ(d.DatePicker1->date(), QDate(2026, 2, 10)); // no 31st in February
+        EXPECT_EQ(d.DatePicker2->date(), QDate(2026, 2, 5));
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(planilla_->ButtonNueva, Qt::LeftButton);
+}
+
+TEST_F(VentanaPlanilla, AceptarSinImputarSoloConSusTeclas)
+{
+    hoja(1);
+    planilla_->show();
+    TFormPlanilla &v = *planilla_;
+    ASSERT_TRUE(v.ButtonModificar->isEnabled());
+    QTest::keyClick(v.DBGrid1, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+    v.DBGrid1->customContextMenuRequested({1, 1});
+    EXPECT_TRUE(v.Modificar1->isEnabled());
+    EXPECT_FALSE(v.Aceptarlaliquidacion1->isVisible());
+    v.PopupMenu2->hide();
+
+    QTest::keyClick(v.DBGrid1, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    v.DBGrid1->customContextMenuRequested({1, 1});
+    EXPECT_FALSE(v.Modificar1->isEnabled());
+    ASSERT_TRUE(v.Aceptarlaliquidacion1->isVisible());
+    v.PopupMenu2->hide();
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.Aceptarlaliquidacion1->trigger();
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT LIQUIDADA FROM CtaEdificio")), 1);
+    EXPECT_TRUE(v.PanelNoHayActuales->isVisible());
+    EXPECT_FALSE(v.Aceptarlaliquidacion1->isVisible());
+}
+
+TEST_F(VentanaPlanilla, ModificarRechazaUnNumeroUsadoYLlevaElNuevoALasLineas)
+{
+    hoja(1, 0, {{q("DESCRIPCIO"), q("Enero 2026")}});
+    hoja(2, 0, {{q("DESCRIPCIO"), q("Febrero 2026")}});
+    linea(2, 1, 5, 10);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    ASSERT_TRUE(dm.CtaEdificio->locate(q("PLANILLA"), {2}));
+    alAbrirseLaNueva([](TFormNuevaExpensa &d) {
+        EXPECT_TRUE(d.EditNumero->isVisible());
+        EXPECT_EQ(d.EditNumero->text(), q("2"));
+        ui::ScriptedAnswers respuestas;
+        d.EditNumero->setText(q("1"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("El numero de planilla ingresado ya existe y no puede ser utilizado."));
+        d.EditNumero->setText(q("5"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ButtonModificar, Qt::LeftButton);
+    EXPECT_EQ(valor(dm.CtaEdificio, "PLANILLA").toInt(), 5);
+    EXPECT_EQ(v.DBTextNumero->text(), q("5"));
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM Planillas WHERE NUMERO = 5")), 1);
+    EXPECT_EQ(dm.Planillas->recordCount(), 1);
+}
+
+TEST_F(VentanaPlanilla, LosMontosAProrratearSeTipeanConProrrateoFijo)
+{
+    hoja(1, 0, {{q("PRORRATEOFIJO"), true}});
+    linea(1, 1, 5, 10);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    EXPECT_EQ(v.LabelProrrateoMF->text(), q("Subtotales a prorratear (ingreso manual):"));
+    EXPECT_FALSE(v.DBEdit[0]->isReadOnly());
+    v.DBEdit[0]->setText(q("123.45"));
+    emit v.DBEdit[0]->editingFinished();
+    EXPECT_FALSE(v.LabelGuardar->isHidden()); // "Guardar cambios" while the sheet is being edited
+    QTest::mouseClick(v.BtnCalculator, Qt::LeftButton);
+    EXPECT_EQ(v.EditCOL[0]->text(), q("10.00"));
+    EXPECT_EQ(v.DBEdit[0]->text(), q("123.45"));
+    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 123.45);
+}
+
+TEST_F(VentanaPlanilla, BorrarLaHojaPreguntaYSeLlevaSusLineas)
+{
+    hoja(1);
+    linea(1, 1, 5, 10);
+    Agregar(dm.Liquidacion, {{q("EDIFICIO"), 5}, {q("NUMERO"), 1}, {q("TIPOCUENTA"), 0}, {q("PROPIETARI"), 5001}});
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::No});
+        QTest::mouseClick(v.ButtonBorrar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("¿Está seguro de querer borrar esta liquidación?"));
+        EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio")), 1);
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::mouseClick(v.ButtonBorrar, Qt::LeftButton);
+    for (const char *tabla : {"CtaEdificio", "Planillas", "Liquidacion"})
+        EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM ") + q(tabla)), 0) << tabla;
+    EXPECT_EQ(v.Paneles[1]->text(), q("Listo."));
+    EXPECT_FALSE(v.PanelNoHayActuales->isHidden());
+    EXPECT_FALSE(v.ButtonBorrar->isEnabled());
+}
