@@ -1,17 +1,9 @@
 #include "quor/registers/Impresion.h"
 
+#include "platform/db/Table.h"
+#include "platform/report/PageCollector.h"
+#include "platform/report/TableSource.h"
 #include "platform/report/preview/PreviewWindow.h"
-
-namespace {
-
-class Recolector : public report::PageConsumer
-{
-public:
-    void addPage(const report::Page &pagina) override { paginas.push_back(pagina); }
-    std::vector<report::Page> paginas;
-};
-
-} // namespace
 
 std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,
                                   report::ReportRunner::BandHandler alImprimirBanda)
@@ -19,9 +11,23 @@ std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportD
     report::ReportRunner corrida(reporte, datos);
     if (alImprimirBanda)
         corrida.setBandHandler(std::move(alImprimirBanda));
-    Recolector recolector;
+    report::PageCollector recolector;
     corrida.run(recolector);
-    return std::move(recolector.paginas);
+    return std::move(recolector.pages);
+}
+
+std::vector<report::Page> PaginarTabla(report::Report &reporte, db::Table &tabla,
+                                       report::ReportRunner::BandHandler alImprimirBanda)
+{
+    report::TableSource fuente(&tabla);
+    report::ReportData datos;
+    for (const report::Band &banda : reporte.bands)
+        if (banda.kind == report::BandKind::Detail)
+            datos.add(banda.dataSet, &fuente);
+    const db::Table::Bookmark lugar = tabla.bookmark();
+    std::vector<report::Page> paginas = Paginar(reporte, datos, std::move(alImprimirBanda));
+    tabla.gotoBookmark(lugar);
+    return paginas;
 }
 
 void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidget *padre)

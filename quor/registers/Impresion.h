@@ -8,12 +8,18 @@
 #include <vector>
 
 class QWidget;
+namespace db { class Table; }
 
 // Built-in reports of the registers: laid out into pages, shown in the preview or written as PDF.
 
 // The pages of `reporte` over `datos`; `alImprimirBanda` may change each band before it prints.
 std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,
                                   report::ReportRunner::BandHandler alImprimirBanda = {});
+
+// The pages of `reporte` whose detail bands read `tabla` as filtered. The table's current row is
+// kept: a window that shows the table stays on the row the user was on.
+std::vector<report::Page> PaginarTabla(report::Report &reporte, db::Table &tabla,
+                                       report::ReportRunner::BandHandler alImprimirBanda = {});
 
 // Shows `paginas` in the preview, maximised and not modal; the preview frees itself on closing.
 void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidget *padre = nullptr);

@@ -1,7 +1,5 @@
 #include "quor/registers/consejo/ReporteConsejo.h"
 
-#include "platform/db/Table.h"
-#include "platform/report/TableSource.h"
 #include "quor/registers/Impresion.h"
 
 #include <tuple>
@@ -38,11 +36,5 @@ report::Report ReporteConsejo()
 void ImprimirConsejo(db::Table &consejo, QWidget *padre)
 {
     report::Report r = ReporteConsejo();
-    report::TableSource fuente(&consejo);
-    report::ReportData datos;
-    datos.add(q("Consejo"), &fuente);
-    const db::Table::Bookmark lugar = consejo.bookmark();
-    std::vector<report::Page> paginas = Paginar(r, datos);
-    consejo.gotoBookmark(lugar);
-    VistaPrevia(std::move(paginas), r.title, padre);
+    VistaPrevia(PaginarTabla(r, consejo), r.title, padre);
 }

@@ -1,7 +1,5 @@
 #include "quor/registers/juicios/ReporteJuicios.h"
 
-#include "platform/db/Table.h"
-#include "platform/report/TableSource.h"
 #include "quor/registers/Impresion.h"
 
 namespace {
@@ -41,11 +39,5 @@ report::Report ReporteJuicios()
 void ImprimirJuicios(db::Table &juicios, QWidget *padre)
 {
     report::Report r = ReporteJuicios();
-    report::TableSource fuente(&juicios);
-    report::ReportData datos;
-    datos.add(q("Juicios"), &fuente);
-    const db::Table::Bookmark lugar = juicios.bookmark();
-    std::vector<report::Page> paginas = Paginar(r, datos);
-    juicios.gotoBookmark(lugar);
-    VistaPrevia(std::move(paginas), r.title, padre);
+    VistaPrevia(PaginarTabla(r, juicios), r.title, padre);
 }

@@ -3,9 +3,7 @@
 #include "quor/registers/reportes/VistaPreviaModal.h"
 #include "quor/foundation/datos/TDM1.h"
 
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
-#include "platform/report/TableSource.h"
+#include "quor/registers/Impresion.h"
 
 #include <QImage>
 
@@ -199,14 +197,8 @@ std::vector<report::Page> PaginasDeRegistro(report::Report &reporte, db::Table &
     const bool primeraSombreada = reporte.name == QStringLiteral("TFormReportEdificio") || reporte.name == QStringLiteral("TFormReporteProp1");
     const bool porPagina = reporte.name != QStringLiteral("TFormReportEdificio");
     const QColor sombra = reporte.name == QStringLiteral("TFormReportEdificio") ? Celeste : Gris;
-    report::TableSource fuente(&tabla);
-    report::ReportData datos;
-    for (const Band &banda : reporte.bands)
-        if (banda.kind == BandKind::Detail)
-            datos.add(banda.dataSet, &fuente);
-    report::ReportRunner corrida(reporte, datos);
     int contador = 0;
-    corrida.setBandHandler([&](Band &banda, bool &) {
+    return PaginarTabla(reporte, tabla, [&](Band &banda, bool &) {
         if (banda.kind == BandKind::ColumnHeader && porPagina)
             contador = 0;
         if (banda.kind != BandKind::Detail)
@@ -215,9 +207,6 @@ std::vector<report::Page> PaginasDeRegistro(report::Report &reporte, db::Table &
         banda.color = (primeraSombreada ? par : !par) ? sombra : QColor(Qt::white);
         ++contador;
     });
-    report::PageCollector paginas;
-    corrida.run(paginas);
-    return paginas.pages;
 }
 
 int PrevisualizarRegistro(report::Report reporte, db::Table &tabla, QWidget *parent)

@@ -25,7 +25,8 @@ report::Report ReporteDeFirmasEnCuadros(const Membrete &membrete, const QString 
 
 // Runs `reporte` over `tabla` (as filtered) with its rows shaded and collects its pages: in the
 // buildings list and the coefficient list the first row is shaded, in the others the first row is
-// white; the owner lists start counting again at each column header. Returns the pages.
+// white; the owner lists start counting again at each column header. The table keeps its current
+// row. Returns the pages.
 std::vector<report::Page> PaginasDeRegistro(report::Report &reporte, db::Table &tabla);
 // The same, previewed modally. Returns the number of pages.
 int PrevisualizarRegistro(report::Report reporte, db::Table &tabla, QWidget *parent = nullptr);

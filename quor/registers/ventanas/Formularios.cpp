@@ -72,13 +72,6 @@ QPushButton *BotonDeVentana(const QString &texto, const QString &ventana, QWidge
     return boton;
 }
 
-QPushButton *BotonDeImpresion(const QString &texto, QWidget *parent)
-{
-    auto *boton = new QPushButton(texto, parent);
-    boton->setEnabled(false);
-    return boton;
-}
-
 QLabel *EnlaceCerrar(QWidget *ventana)
 {
     auto *enlace = new QLabel(QStringLiteral("<a href=\"cerrar\">Cerrar</a>"), ventana);

@@ -36,8 +36,6 @@ QPushButton *BotonMasInformacion(const QString &texto, QWidget *parent);
 // that window is not part of the program.
 QPushButton *BotonDeVentana(const QString &texto, const QString &ventana, QWidget *parent);
 
-// A button whose work needs the report engine: shown, but disabled for now.
-QPushButton *BotonDeImpresion(const QString &texto, QWidget *parent);
 
 // The "Cerrar" link of a window's title bar; clicking it closes `ventana`.
 QLabel *EnlaceCerrar(QWidget *ventana);

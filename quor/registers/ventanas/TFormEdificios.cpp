@@ -13,8 +13,14 @@
 #include "quor/registers/AltaDeEdificio.h"
 #include "quor/registers/BajaDeEdificio.h"
 #include "quor/registers/DatosFiscales.h"
+#include "quor/registers/Membrete.h"
+#include "quor/registers/busqueda/SeleccionDeEtiquetas.h"
+#include "quor/registers/busqueda/TFormPropEtiquetasList.h"
+#include "quor/registers/reportes/ReporteEtiquetas.h"
+#include "quor/registers/reportes/ReportesDeRegistro.h"
 #include "quor/registers/ventanas/Formularios.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,7 +55,7 @@ void TFormEdificios::construir()
     BtnCancelar = Boton("Cancelar", "BtnCancelar");
     BtnBorrar = Boton("Borrar", "BtnBorrar");
     BtnEditar = Boton("Editar", "BtnEditar");
-    BtnImprimir = BotonDeImpresion(q("Imprimir"), this);
+    BtnImprimir = Boton("Imprimir", "BtnImprimir");
     BtnExportar = Boton("Exportar", "BtnExportar");
     DBNavigator1 = new ui::DBNavigator(DM1->DSEdificios, this);
     PageControl1 = new QTabWidget(this);
@@ -85,6 +91,7 @@ void TFormEdificios::construir()
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormEdificios::BtnBorrarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEdificios::BtnEditarClick);
     connect(BtnExportar, &QPushButton::clicked, this, &TFormEdificios::BtnExportarClick);
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFormEdificios::BtnImprimirClick);
     connect(DBGrid1, &ui::DBGrid::rowClicked, this, [this] {
         StatusBar1->showMessage(q("Edificio: %1/%2").arg(DM1->Edificios->recNo()).arg(DM1->Edificios->recordCount()));
     });
@@ -242,6 +249,23 @@ void TFormEdificios::BtnExportarClick()
         MensajeInformacion(q("Archivo guardado como: ") + *archivo);
     else
         MensajeError(q("No se pudo guardar el archivo de exportación."));
+}
+
+void TFormEdificios::BtnImprimirClick()
+{
+    PrevisualizarRegistro(ReporteDeEdificios(LeerMembrete(*DM1->Admin)), *DM1->Edificios, this);
+}
+
+void TFormEdificios::BtnSeleccionarEtiquetasClick()
+{
+    TFormPropEtiquetasList lista(this);
+    SeleccionarEtiquetas(*DM1, int(DM1->Edificios->fieldByName(q("COD"))->asInteger()), lista);
+}
+
+void TFormEdificios::BtnImprimirEtiquetasClick()
+{
+    const OpcionesDeEtiquetas opciones{CBSinCodigoYUnidad->isChecked(), CBCentrar->isChecked(), CBNegrita->isChecked()};
+    ImprimirEtiquetas(*DM1, int(DM1->Edificios->fieldByName(q("COD"))->asInteger()), opciones, this);
 }
 
 void TFormEdificios::BtnCopiarDatosClick()

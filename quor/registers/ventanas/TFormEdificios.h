@@ -2,6 +2,7 @@
 
 #include "quor/registers/ventanas/VentanaDeRegistro.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,10 @@ public:
     void BtnExportarClick();
     void BtnCopiarDatosClick();
     void BtnQuitarBancoClick();
+    void BtnImprimirClick();
+    // Page "Etiquetas": the owners to label, and their labels.
+    void BtnSeleccionarEtiquetasClick();
+    void BtnImprimirEtiquetasClick();
 
     QLabel *LabelNombre = nullptr;
     ui::DBGrid *DBGrid1 = nullptr;
@@ -45,7 +50,9 @@ public:
     QLabel *LabelEjemplo1 = nullptr, *LabelEjemplo2 = nullptr;
     QComboBox *CBTipo = nullptr, *CBProvincia = nullptr;
     ui::DBEdit *EditOtros = nullptr;
-    QPushButton *BtnCopiarDatos = nullptr, *BtnGuardarEtiquetas = nullptr;
+    QPushButton *BtnCopiarDatos = nullptr, *BtnGuardarEtiquetas = nullptr, *BtnSeleccionarEtiquetas = nullptr,
+                *BtnImprimirEtiquetas = nullptr;
+    QCheckBox *CBSinCodigoYUnidad = nullptr, *CBCentrar = nullptr, *CBNegrita = nullptr;
 
 protected:
     void FormShow() override;

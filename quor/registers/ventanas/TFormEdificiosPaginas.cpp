@@ -12,6 +12,7 @@
 #include "quor/registers/EjemploDeRedondeo.h"
 #include "quor/registers/ventanas/Formularios.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -127,8 +128,17 @@ void TFormEdificios::paginaEtiquetas()
         if (!DM1->Etiquetas->post())
             MensajeError(DM1->Etiquetas->lastError().message);
     });
-    Fila(g, QString(), BotonDeVentana(q("Seleccionar propietarios"), q("TFormPropEtiquetasList"), p));
-    Fila(g, QString(), BotonDeImpresion(q("Imprimir"), p));
+    CBSinCodigoYUnidad = new QCheckBox(q("No incluir código y unidad en las etiquetas (primer línea)"), p);
+    CBCentrar = new QCheckBox(q("Centrar"), p);
+    CBNegrita = new QCheckBox(q("Negrita"), p);
+    for (QCheckBox *opcion : {CBSinCodigoYUnidad, CBCentrar, CBNegrita})
+        Fila(g, QString(), opcion);
+    BtnSeleccionarEtiquetas = new QPushButton(q("Seleccionar propietarios"), p);
+    BtnImprimirEtiquetas = new QPushButton(q("Imprimir"), p);
+    Fila(g, QString(), BtnSeleccionarEtiquetas);
+    Fila(g, QString(), BtnImprimirEtiquetas);
+    connect(BtnSeleccionarEtiquetas, &QPushButton::clicked, this, &TFormEdificios::BtnSeleccionarEtiquetasClick);
+    connect(BtnImprimirEtiquetas, &QPushButton::clicked, this, &TFormEdificios::BtnImprimirEtiquetasClick);
 }
 
 void TFormEdificios::paginaRecibos()

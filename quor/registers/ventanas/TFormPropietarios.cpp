@@ -100,7 +100,7 @@ void TFormPropietarios::construir()
     BtnCancelar = Boton("Cancelar", "BtnCancelar");
     BtnBorrar = Boton("Borrar", "BtnBorrar");
     BtnEditar = Boton("Editar", "BtnEditar");
-    BtnBuscar = BotonDeVentana(q("Buscar"), q("TFormBuscarPropietario"), this);
+    BtnBuscar = Boton("Buscar", "BtnBuscar");
     DBNavigator1 = new ui::DBNavigator(DM1->DSPropietarios, this);
     PageControl1 = new QTabWidget(this);
     StatusBar1 = new QStatusBar(this);
@@ -133,6 +133,7 @@ void TFormPropietarios::construir()
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormPropietarios::BtnCancelarClick);
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormPropietarios::BtnBorrarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormPropietarios::BtnEditarClick);
+    connect(BtnBuscar, &QPushButton::clicked, this, &TFormPropietarios::BtnBuscarClick);
     connect(DBGrid1, &ui::DBGrid::rowClicked, this, &TFormPropietarios::mostrarPosicion);
     connect(DBNavigator1, &ui::DBNavigator::clicked, this, &TFormPropietarios::mostrarPosicion);
     connect(DM1->DSPropietarios, &db::DataSource::dataChanged, this, [this](db::Field *f) {

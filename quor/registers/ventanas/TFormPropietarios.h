@@ -47,12 +47,23 @@ public:
     void BtnReemplazarClick();
     void ModificarCodigoClick();
     void BtnEnviarMailClick();
+    // Finds an owner of any building and shows that building with the owner current.
+    void BtnBuscarClick();
+    // Page "Imprimir": the four lists of the building's owners.
+    void BtnImprimirCoeficientesClick();
+    void BtnImprimirTelefonosClick();
+    void BtnImprimirFirmasEnCuadrosClick();
+    void BtnImprimirFirmasClick();
 
     QLabel *LabelNombre = nullptr;
     QComboBox *CBEdificio = nullptr;
     ui::DBGrid *DBGrid1 = nullptr;
     QPushButton *BtnAgregar = nullptr, *BtnAceptar = nullptr, *BtnCancelar = nullptr, *BtnBorrar = nullptr,
                 *BtnEditar = nullptr, *BtnBuscar = nullptr;
+    QPushButton *BtnImprimirCoeficientes = nullptr, *BtnImprimirTelefonos = nullptr,
+                *BtnImprimirFirmasEnCuadros = nullptr, *BtnImprimirFirmas = nullptr;
+    QSpinBox *SpinAlturaBanda = nullptr;
+    QLineEdit *EditTitulo = nullptr;
     ui::DBNavigator *DBNavigator1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;

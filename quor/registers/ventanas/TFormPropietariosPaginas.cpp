@@ -220,15 +220,21 @@ void TFormPropietarios::paginaImprimir()
 {
     QGridLayout *g = NuevaPagina(PageControl1, q("Imprimir"));
     QWidget *p = g->parentWidget();
-    Fila(g, q("Imprimir listado de coeficientes"), BotonDeImpresion(q("Imprimir"), p));
-    Fila(g, q("Imprimir listado con teléfonos"), BotonDeImpresion(q("Imprimir"), p));
-    auto *altura = new QSpinBox(p);
-    altura->setRange(17, 100);
-    altura->setValue(37);
-    Fila(g, q("Altura de banda"), altura);
-    Fila(g, q("Imprimir listado para firmas"), BotonDeImpresion(q("Imprimir"), p));
-    auto *titulo = new QLineEdit(q("RECEPCION LLAMADO A ASAMBLEA  .../.../..."), p);
-    titulo->setMinimumWidth(titulo->fontMetrics().horizontalAdvance(titulo->text()) + 24);
-    Fila(g, q("Título:"), titulo);
-    Fila(g, q("Imprimir listado para firmas"), BotonDeImpresion(q("Imprimir"), p));
+    const auto imprimir = [this, g, p](const QString &rotulo, void (TFormPropietarios::*alPulsar)()) {
+        auto *boton = new QPushButton(q("Imprimir"), p);
+        Fila(g, rotulo, boton);
+        connect(boton, &QPushButton::clicked, this, alPulsar);
+        return boton;
+    };
+    BtnImprimirCoeficientes = imprimir(q("Imprimir listado de coeficientes"), &TFormPropietarios::BtnImprimirCoeficientesClick);
+    BtnImprimirTelefonos = imprimir(q("Imprimir listado con teléfonos"), &TFormPropietarios::BtnImprimirTelefonosClick);
+    SpinAlturaBanda = new QSpinBox(p);
+    SpinAlturaBanda->setRange(17, 100);
+    SpinAlturaBanda->setValue(37);
+    Fila(g, q("Altura de banda"), SpinAlturaBanda);
+    BtnImprimirFirmasEnCuadros = imprimir(q("Imprimir listado para firmas"), &TFormPropietarios::BtnImprimirFirmasEnCuadrosClick);
+    EditTitulo = new QLineEdit(q("RECEPCION LLAMADO A ASAMBLEA  .../.../..."), p);
+    EditTitulo->setMinimumWidth(EditTitulo->fontMetrics().horizontalAdvance(EditTitulo->text()) + 24);
+    Fila(g, q("Título:"), EditTitulo);
+    BtnImprimirFirmas = imprimir(q("Imprimir listado para firmas"), &TFormPropietarios::BtnImprimirFirmasClick);
 }

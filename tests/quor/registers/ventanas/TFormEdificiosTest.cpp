@@ -53,7 +53,7 @@ TEST(TFormEdificios, AddingABuildingCreatesItsAccountsAndFirstPeriodWithItsMessa
         paginas << v.ventana.PageControl1->tabText(i);
     EXPECT_EQ(paginas, (QStringList{q("Datos Principales"), q("Parámetros"), q("Seguro"), q("Impuestos"), q("Etiquetas"),
                                     q("Recibos"), q("Planillas"), q("RG 3645/14"), q("Notas")}));
-    EXPECT_FALSE(v.ventana.BtnImprimir->isEnabled());
+    EXPECT_TRUE(v.ventana.BtnImprimir->isEnabled());
     EXPECT_FALSE(v.ventana.BtnAceptar->isEnabled());
 
     QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
