@@ -1,0 +1,176 @@
+#include "quor/liquidation/gastos/ComprobantesDeGastos.h"
+
+#include "platform/db/Query.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/liquidation/gastos/VistaPasajera.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromLatin1(texto); };
+
+QString Texto(const db::Table &t, const char *campo)
+{
+    return t.fieldByName(q(campo))->asString();
+}
+
+void EscribirDatos(db::Table &gastos, const DatosDeComprobante &d, bool importeEditable)
+{
+    Poner(gastos, "FECHA", d.fecha);
+    Poner(gastos, "EDIFICIO", d.edificio);
+    Poner(gastos, "RUBRO", d.rubro);
+    Poner(gastos, "CUENTA", d.cuenta);
+    Poner(gastos, "COLUMNA", d.columna);
+    Poner(gastos, "NUMERO", d.numero);
+    Poner(gastos, "COMPROBANT", d.comprobante);
+    Poner(gastos, "LETRA", d.letra);
+    Poner(gastos, "PV", d.pv);
+    Poner(gastos, "VENCIMIEN1", d.vencimiento1);
+    Poner(gastos, "VENCIMIEN2", d.vencimiento2);
+    Poner(gastos, "RECORDAR1", d.recordar1);
+    Poner(gastos, "RECORDAR2", d.recordar2);
+    for (int i = 0; i < 4; ++i)
+        gastos.fieldByName(q("DESC%1").arg(i + 1))->setValue(i < d.descripcion.size() ? d.descripcion.at(i) : QString());
+    if (importeEditable) {
+        Poner(gastos, "PROVEEDOR", d.proveedor);
+        Poner(gastos, "IMPORTE", d.importe);
+        Poner(gastos, "SALDO", d.importe);
+    }
+}
+
+// The voucher's debit row in the supplier's account: the first row linked to it.
+void DebitarAlProveedor(TDM1 &dm, bool nuevo)
+{
+    db::Table &g = *dm.Gastos;
+    db::Table &cta = *dm.CtaProveedores;
+    VistaPasajera vista(cta);
+    const double importe = Importe(g, "IMPORTE");
+    const QVariant proveedor = Valor(g, "PROVEEDOR");
+    if (nuevo) {
+        // The insert rule takes the balance of the last row in view: this supplier's last one.
+        Filtrar(cta, q("Proveedor = ") + Texto(g, "PROVEEDOR"));
+        cta.setIndexName(QString());
+        if (!cta.append())
+            throw FallaDePlanilla{cta.lastError().message};
+        Poner(cta, "COD", Valor(g, "REF"));
+        Poner(cta, "PROVEEDOR", proveedor);
+        Poner(cta, "SALDO", dm.UltimoSaldoProveedor - importe);
+    } else {
+        Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+        if (!cta.first() || cta.isEmpty())
+            return;
+        if (!cta.edit())
+            throw FallaDePlanilla{cta.lastError().message};
+        if (Valor(cta, "PROVEEDOR") != proveedor) {
+            // The entry number counts within the supplier: the old one may be taken in the new account.
+            const QVariant ultimo = cta.maximum(q("NROOP"), q("PROVEEDOR = ") + Texto(g, "PROVEEDOR"));
+            Poner(cta, "NROOP", ultimo.isNull() ? 1.0 : ultimo.toDouble() + 1);
+            Poner(cta, "PROVEEDOR", proveedor);
+        }
+        Poner(cta, "SALDO", Importe(cta, "SALDO") + Importe(cta, "DEBE") - importe);
+    }
+    Poner(cta, "EDIFICIO", Valor(g, "EDIFICIO"));
+    Poner(cta, "FECHA", Valor(g, "FECHA"));
+    Poner(cta, "CONCEPTO", ConceptoDeComprobante(g));
+    Poner(cta, "DEBE", importe);
+    Grabar(cta);
+}
+
+// A paid voucher moved to another date, building, account or rubro carries its payment movement
+// with it: the movement of its first payment in the supplier's account.
+void MoverPago(TDM1 &dm)
+{
+    db::Table &g = *dm.Gastos;
+    db::Table &cta = *dm.CtaProveedores;
+    db::Table &mov = *dm.Movimientos;
+    VistaPasajera vistaCta(cta);
+    VistaPasajera vistaMov(mov);
+    Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+    for (cta.first(); !cta.eof(); cta.next()) {
+        const double contable = Importe(cta, "CONTABLE");
+        if (contable <= 0 || !mov.findKey({contable}))
+            continue;
+        if (!mov.edit())
+            throw FallaDePlanilla{mov.lastError().message};
+        Poner(mov, "Fecha", Valor(g, "FECHA"));
+        Poner(mov, "Edificio", Valor(g, "EDIFICIO"));
+        Poner(mov, "Cuenta", Valor(g, "CUENTA"));
+        Poner(mov, "Subcuenta", Valor(g, "RUBRO"));
+        Grabar(mov);
+        return;
+    }
+}
+
+} // namespace
+
+void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEditable)
+{
+    db::Table &g = *dm.Gastos;
+    const bool nuevo = g.state() == db::Table::State::Insert;
+    OperacionDePlanilla operacion(dm);
+    EscribirDatos(g, datos, nuevo || importeEditable);
+    if (!g.post())
+        throw FallaDePlanilla{g.lastError().message};
+    DebitarAlProveedor(dm, nuevo);
+    if (!nuevo && g.fieldByName(q("PAGADO"))->asBoolean())
+        MoverPago(dm);
+    operacion.confirmar();
+}
+
+QString ConceptoDeComprobante(const db::Table &gastos)
+{
+    return Texto(gastos, "COMPROBANT") + Texto(gastos, "NUMERO") + q(" (") + Texto(gastos, "EdificioName") + q(": ")
+           + Texto(gastos, "CuentaName") + q(")");
+}
+
+QString ComprobanteRepetido(TDM1 &dm, const QVariant &proveedor, const QVariant &numero, const QVariant &ref)
+{
+    if (!dm.Database1 || proveedor.isNull() || numero.isNull())
+        return {};
+    db::Query consulta(dm.Database1);
+    consulta.setSql(q("SELECT NUMERO, REF, LETRA, PV, FECHA, IMPORTE, DESC1 FROM Gastos "
+                      "WHERE (PROVEEDOR = :PROVEEDOR) and (NUMERO = :NUMERO)"));
+    consulta.bindValue(q("PROVEEDOR"), proveedor);
+    consulta.bindValue(q("NUMERO"), numero);
+    if (!consulta.open())
+        return {};
+    for (consulta.first(); !consulta.eof(); consulta.next()) {
+        if (!ref.isNull() && consulta.value(q("REF")).toDouble() == ref.toDouble())
+            continue;
+        const auto texto = [&](const char *campo) {
+            const QVariant v = consulta.value(q(campo));
+            return v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 0) : v.toString();
+        };
+        return q("Nro. : ") + texto("LETRA") + q(" ") + texto("PV") + q(" ") + texto("NUMERO") + q("\r") + q("Fecha: ")
+               + FechaCorta(consulta.value(q("FECHA")).toDate()) + q("\r") + q("Descr: ") + texto("DESC1") + q("\r")
+               + q("Monto: ") + FormatearImporte(consulta.value(q("IMPORTE")).toDouble());
+    }
+    return {};
+}
+
+double AgregarProveedor(TDM1 &dm, const QString &nombre)
+{
+    db::Table &p = *dm.Proveedores;
+    p.setIndexName(QString());
+    const bool agregado = p.append() && p.fieldByName(q("NOMBRE"))->setValue(nombre) && p.post();
+    const db::Error error = p.lastError();
+    if (!agregado)
+        p.cancel();
+    p.setIndexName(q("ByNombre"));
+    if (!agregado)
+        throw FallaDePlanilla{error.message};
+    return Importe(p, "COD");
+}
+
+void BuscarComprobante(TDM1 &dm, BuscarPor criterio, const QVariant &valor)
+{
+    db::Table &g = *dm.Gastos;
+    switch (criterio) {
+    case BuscarPor::Referencia: g.setIndexName(QString()); break;
+    case BuscarPor::Numero: g.setIndexName(q("ByNumero")); break;
+    case BuscarPor::Fecha: g.setIndexName(q("ByFecha")); break;
+    }
+    g.findNearest({valor});
+}

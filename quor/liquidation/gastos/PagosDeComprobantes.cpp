@@ -1,0 +1,177 @@
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
+
+#include "platform/sys/Clock.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/gastos/VistaPasajera.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <cmath>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromLatin1(texto); };
+
+QString Texto(const db::Table &t, const char *campo)
+{
+    return t.fieldByName(q(campo))->asString();
+}
+
+void Editar(db::Table &t)
+{
+    if (!t.edit())
+        throw FallaDePlanilla{t.lastError().message};
+}
+
+void Borrar(db::Table &t)
+{
+    if (!t.deleteRecord())
+        throw FallaDePlanilla{t.lastError().message};
+}
+
+// "F. Nro.1234": the voucher as payment texts name it.
+QString Comprobante(const db::Table &g)
+{
+    return Texto(g, "COMPROBANT") + q(". Nro.") + Texto(g, "NUMERO");
+}
+
+void ExigirComprobante(TDM1 &dm)
+{
+    if (dm.Gastos->isEmpty())
+        throw FallaDePlanilla{q("No hay ningún comprobante seleccionado.")};
+}
+
+} // namespace
+
+void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha)
+{
+    ExigirComprobante(dm);
+    if (!(pago > 0))
+        throw FallaDePlanilla{q("El importe a pagar debe ser mayor que cero.")};
+    db::Table &g = *dm.Gastos;
+    db::Table &mov = *dm.Movimientos;
+    db::Table &cta = *dm.CtaProveedores;
+    OperacionDePlanilla operacion(dm);
+    VistaPasajera vistaCta(cta);
+
+    Editar(g);
+    double saldo = Importe(g, "SALDO") - pago;
+    if (saldo < 0.01)
+        saldo = 0;
+    const bool pagado = !(saldo > 0);
+    Poner(g, "SALDO", saldo);
+    if (pagado)
+        Poner(g, "PAGADO", true);
+    Poner(g, "FECHA_PAG", sys::Clock::today());
+
+    const QVariant periodo = dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("PERIODO"));
+    if (!mov.append())
+        throw FallaDePlanilla{mov.lastError().message};
+    Poner(mov, "Fecha", fecha);
+    Poner(mov, "Periodo", periodo);
+    Poner(mov, "Edificio", Valor(g, "EDIFICIO"));
+    Poner(mov, "Cuenta", Valor(g, "CUENTA"));
+    Poner(mov, "Subcuenta", Valor(g, "RUBRO"));
+    Poner(mov, "Debe", pago);
+    Poner(mov, "Detalle", Texto(g, "NombreProve") + (pagado ? q(" S/") : q(" a cuenta  S/")) + Comprobante(g));
+    Poner(mov, "Ref", Valor(g, "REF"));
+    Grabar(mov);
+
+    // The insert rule takes the balance of the last row in view: this supplier's last one.
+    Filtrar(cta, q("Proveedor = ") + Texto(g, "PROVEEDOR"));
+    cta.setIndexName(QString());
+    if (!cta.append())
+        throw FallaDePlanilla{cta.lastError().message};
+    double saldoProveedor = pago + dm.UltimoSaldoProveedor;
+    if (std::abs(saldoProveedor) < 0.01)
+        saldoProveedor = 0;
+    Poner(cta, "EDIFICIO", Valor(g, "EDIFICIO"));
+    Poner(cta, "PROVEEDOR", Valor(g, "PROVEEDOR"));
+    Poner(cta, "FECHA", fecha);
+    Poner(cta, "CONCEPTO", (pagado ? q("Pago ") : q("Pago a cuenta ")) + Comprobante(g));
+    Poner(cta, "HABER", pago);
+    Poner(cta, "SALDO", saldoProveedor);
+    Poner(cta, "COD", Valor(g, "REF"));
+    Poner(cta, "CONTABLE", Valor(mov, "NroOp"));
+    Grabar(cta);
+
+    Grabar(g);
+    operacion.confirmar();
+}
+
+void BorrarComprobante(TDM1 &dm)
+{
+    ExigirComprobante(dm);
+    db::Table &g = *dm.Gastos;
+    db::Table &cta = *dm.CtaProveedores;
+    db::Table &mov = *dm.Movimientos;
+    OperacionDePlanilla operacion(dm);
+    {
+        VistaPasajera vistaCta(cta);
+        VistaPasajera vistaMov(mov);
+        Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+        while (cta.first() && !cta.isEmpty()) {
+            // A payment's row names its own ledger movement; a movement is the voucher's only so.
+            const double contable = Importe(cta, "CONTABLE");
+            if (contable > 0 && mov.findKey({contable}) && Importe(mov, "Ref") == Importe(g, "REF"))
+                Borrar(mov);
+            Borrar(cta);
+        }
+    }
+    Borrar(g);
+    operacion.confirmar();
+}
+
+void ModificarImporteComprobante(TDM1 &dm, double nuevo)
+{
+    ExigirComprobante(dm);
+    db::Table &g = *dm.Gastos;
+    db::Table &cta = *dm.CtaProveedores;
+    db::Table &mov = *dm.Movimientos;
+    const double anterior = Importe(g, "IMPORTE");
+    OperacionDePlanilla operacion(dm);
+    {
+        VistaPasajera vistaCta(cta);
+        VistaPasajera vistaMov(mov);
+        Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+        if (cta.first() && !cta.isEmpty()) {
+            Editar(cta);
+            Poner(cta, "DEBE", nuevo);
+            Poner(cta, "SALDO", Importe(cta, "SALDO") - nuevo + anterior);
+            Grabar(cta);
+            if (cta.next() && !cta.eof()) {
+                Editar(cta);
+                Poner(cta, "HABER", nuevo);
+                Grabar(cta);
+                const double contable = Importe(cta, "CONTABLE");
+                if (contable > 0 && mov.findKey({contable})) {
+                    Editar(mov);
+                    Poner(mov, "Debe", nuevo);
+                    Grabar(mov);
+                }
+            }
+        }
+    }
+    Editar(g);
+    Poner(g, "IMPORTE", nuevo);
+    Grabar(g);
+    operacion.confirmar();
+}
+
+void MarcarLiquidado(TDM1 &dm, bool liquidado)
+{
+    ExigirComprobante(dm);
+    db::Table &g = *dm.Gastos;
+    Editar(g);
+    Poner(g, "LIQUIDADO", liquidado);
+    Grabar(g);
+}
+
+void MarcarPagado(TDM1 &dm, bool pagado)
+{
+    ExigirComprobante(dm);
+    db::Table &g = *dm.Gastos;
+    Editar(g);
+    Poner(g, "SALDO", pagado ? 0.0 : Importe(g, "IMPORTE"));
+    Poner(g, "PAGADO", pagado);
+    Grabar(g);
+}

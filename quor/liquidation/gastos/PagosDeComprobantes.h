@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+
+class TDM1;
+
+// Operations on the current voucher of `dm.Gastos` (in browse). Each is one operation: all of it
+// or nothing, FallaDePlanilla with the reason when it fails; the supplier account and the ledger
+// are left unfiltered in their primary order.
+
+// Pays `pago` of the voucher on `fecha`: its balance falls by the payment (a remainder below a
+// cent is nothing, and a voucher with nothing left is paid), a ledger movement takes the payment
+// out of the voucher's building, account and rubro, and the supplier's account is credited with
+// it, linked to that movement. A payment that is not above 0 is refused.
+void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha);
+
+// Deletes the voucher with its supplier-account rows and the ledger movements of its payments,
+// which are found through those rows; no other movement is touched, whatever its reference holds.
+void BorrarComprobante(TDM1 &dm);
+
+// Changes the amount of a paid voucher to `nuevo`: its debit in the supplier's account (whose
+// balance moves by the difference), the payment that follows it there and that payment's ledger
+// movement.
+void ModificarImporteComprobante(TDM1 &dm, double nuevo);
+
+// The state commands: they change the voucher alone, never the ledger nor the supplier's account.
+// Paid leaves nothing to pay; unpaid owes the whole amount again.
+void MarcarLiquidado(TDM1 &dm, bool liquidado);
+void MarcarPagado(TDM1 &dm, bool pagado);

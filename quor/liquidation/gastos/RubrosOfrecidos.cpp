@@ -1,0 +1,63 @@
+#include "quor/liquidation/gastos/RubrosOfrecidos.h"
+
+#include "platform/db/Table.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+QList<RubroOfrecido> Rubros(db::Table &rubros, const std::function<bool(const QString &)> &ofrecido)
+{
+    QList<RubroOfrecido> lista;
+    for (rubros.first(); !rubros.eof(); rubros.next()) {
+        const QString descripcion = rubros.fieldByName(QStringLiteral("DESCRIPCION"))->asString();
+        if (ofrecido(descripcion))
+            lista.append({int(rubros.fieldByName(QStringLiteral("CODIGO"))->asInteger()), descripcion});
+    }
+    return lista;
+}
+
+} // namespace
+
+QList<RubroOfrecido> RubrosDeComprobantes(db::Table &rubros)
+{
+    static const QStringList reservados{
+        QStringLiteral("TRANSPORTE"), QStringLiteral("SALDO INICIAL"), QStringLiteral("DEPOSITOS"),
+        QStringLiteral("EXTRACCIONES"), QStringLiteral("TOTAL EDIFICIO"), QStringLiteral("TOTAL CUENTA"),
+        QStringLiteral("EXPENSAS"), QStringLiteral("PUNITORIOS"), QStringLiteral("EXPENSAS ADEUDADAS"),
+        QStringLiteral("REINTEGROS")};
+    return Rubros(rubros, [](const QString &d) { return !reservados.contains(d.toUpper()); });
+}
+
+QList<RubroOfrecido> RubrosDeGastoParticular(db::Table &rubros)
+{
+    static const QStringList reservados{
+        QStringLiteral("SALDO INICIAL"), QStringLiteral("TRANSPORTE"), QStringLiteral("EXPENSAS"),
+        QStringLiteral("PUNITORIOS"), QStringLiteral("TOTAL CUENTA"), QStringLiteral("TOTAL EDIFICIO"),
+        QStringLiteral("EXTRACCIONES"), QStringLiteral("DEPOSITOS")};
+    return Rubros(rubros, [](const QString &d) { return !reservados.contains(d); });
+}
+
+QList<RubroOfrecido> TodosLosRubros(db::Table &rubros)
+{
+    return Rubros(rubros, [](const QString &) { return true; });
+}
+
+int CodigoDeRubroNuevo(const QList<RubroOfrecido> &rubros, int actual)
+{
+    QList<int> codigos;
+    for (const RubroOfrecido &r : rubros)
+        codigos << r.codigo;
+    std::optional<int> siguiente;
+    for (const int c : codigos)
+        if (c > actual && (!siguiente || c < *siguiente))
+            siguiente = c;
+    int codigo = siguiente ? actual + int(std::nearbyint((*siguiente - actual) / 2.0)) : actual + 5;
+    while (codigos.contains(codigo))
+        ++codigo;
+    return codigo;
+}

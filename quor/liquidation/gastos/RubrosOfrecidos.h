@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace db { class Table; }
+
+// A rubro a window offers in its list: the code kept behind the description shown.
+struct RubroOfrecido {
+    int codigo = 0;
+    QString descripcion;
+};
+
+// The rubros a supplier voucher can be charged to: every rubro of `rubros` in its order but the
+// reserved ones the ledger and the sheets keep for themselves (compared in upper case).
+QList<RubroOfrecido> RubrosDeComprobantes(db::Table &rubros);
+// The rubros of an owner's particular charge: every rubro but the reserved ones of the sheets and
+// the ledger, compared as stored ("REINTEGROS" stays, as it is the usual one).
+QList<RubroOfrecido> RubrosDeGastoParticular(db::Table &rubros);
+// Every rubro, none left out.
+QList<RubroOfrecido> TodosLosRubros(db::Table &rubros);
+
+// The code of a rubro added after the rubro `actual`: halfway to the next code in use (a half
+// goes to the even code), or 5 after `actual` when it is the last, and from there the first code
+// not in use, so a new rubro sorts next to the one the user stood on.
+int CodigoDeRubroNuevo(const QList<RubroOfrecido> &rubros, int actual);
