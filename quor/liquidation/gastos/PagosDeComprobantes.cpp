@@ -34,6 +34,24 @@ QString Comprobante(const db::Table &g)
     return Texto(g, "COMPROBANT") + q(". Nro.") + Texto(g, "NUMERO");
 }
 
+// The current row put in edit for an operation; unless the operation posted it, the edit is
+// cancelled when this goes.
+class EdicionPasajera
+{
+public:
+    explicit EdicionPasajera(db::Table &tabla) : tabla_(tabla) { Editar(tabla_); }
+    ~EdicionPasajera()
+    {
+        if (tabla_.state() == db::Table::State::Edit)
+            tabla_.cancel();
+    }
+    EdicionPasajera(const EdicionPasajera &) = delete;
+    EdicionPasajera &operator=(const EdicionPasajera &) = delete;
+
+private:
+    db::Table &tabla_;
+};
+
 void ExigirComprobante(TDM1 &dm)
 {
     if (dm.Gastos->isEmpty())
@@ -52,8 +70,8 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha)
     db::Table &cta = *dm.CtaProveedores;
     OperacionDePlanilla operacion(dm);
     VistaPasajera vistaCta(cta);
-
-    Editar(g);
+    // A payment that fails leaves the voucher as it was, not half-edited.
+    EdicionPasajera edicion(g);
     double saldo = Importe(g, "SALDO") - pago;
     if (saldo < 0.01)
         saldo = 0;

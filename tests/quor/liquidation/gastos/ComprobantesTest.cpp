@@ -179,8 +179,9 @@ TEST_F(Comprobantes, EditarReescribeElDebitoDelProveedor)
     EXPECT_EQ(valor(dm.CtaProveedores, "COD").toInt(), 1);
     EXPECT_DOUBLE_EQ(valor(dm.CtaProveedores, "DEBE").toDouble(), 1200);
     EXPECT_DOUBLE_EQ(valor(dm.CtaProveedores, "SALDO").toDouble(), -1200); // -1000 + 1000 - 1200
+    // The concept holds 50 characters.
     EXPECT_EQ(valor(dm.CtaProveedores, "CONCEPTO").toString(),
-              q("F1234 (Consorcio de prueba: Expensas extraordinarias)"));
+              q("F1234 (Consorcio de prueba: Expensas extraordinarias)").left(50));
 }
 
 TEST_F(Comprobantes, UnComprobantePagadoQueSeEditaLlevaSuMovimiento)

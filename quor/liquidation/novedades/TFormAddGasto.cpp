@@ -1,0 +1,59 @@
+#include "quor/liquidation/novedades/TFormAddGasto.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/gastos/RubrosOfrecidos.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TFormAddGasto *FormAddGasto = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+TFormAddGasto::TFormAddGasto(QWidget *parent)
+    : DialogoDeGasto(parent, q("Nuevo gasto"), new QLabel, {{q("Rubro:"), new QComboBox}}),
+      LabelPropietario(static_cast<QLabel *>(propietario_)),
+      CBRubro(static_cast<QComboBox *>(despues_.first()))
+{
+}
+
+void TFormAddGasto::FormShow()
+{
+    LabelEdificio->setText(DM1->Edificios->fieldByName(q("NOMBRE"))->asString());
+    LabelPropietario->setText(DM1->Propietarios->fieldByName(q("NOMBRE"))->asString());
+    CBRubro->clear();
+    rubros_.clear();
+    for (const RubroOfrecido &r : RubrosDeGastoParticular(*DM1->Rubros)) {
+        CBRubro->addItem(r.descripcion);
+        rubros_ << r.codigo;
+    }
+    if (!Modificar) {
+        CBRubro->setCurrentIndex(CBRubro->findText(UltimoRubro));
+        EditConcepto->clear();
+        EditMonto->setValue(0);
+        EditConcepto->setFocus();
+        return;
+    }
+    const db::Table &entrada = *DM1->CtaCte;
+    DatePicker1->setDate(entrada.fieldByName(q("FECHA"))->asDate());
+    CBRubro->setCurrentIndex(int(rubros_.indexOf(int(entrada.fieldByName(q("RUBRO"))->asInteger()))));
+    EditConcepto->setText(entrada.fieldByName(q("GASTOS_DES"))->asString());
+    EditMonto->setValue(entrada.fieldByName(q("GASTOS_D"))->asFloat());
+    BtnAceptar->setFocus();
+}
+
+void TFormAddGasto::FormHide()
+{
+    if (CBRubro->currentIndex() >= 0)
+        RubroElegido = rubros_.at(CBRubro->currentIndex());
+    rubros_.clear();
+    UltimoRubro = CBRubro->currentText();
+}

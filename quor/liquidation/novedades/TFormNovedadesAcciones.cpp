@@ -1,0 +1,319 @@
+// What the buttons and menus of the voucher window do.
+#include "quor/liquidation/novedades/TFormNovedades.h"
+
+#include "platform/ui/InputBox.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/gastos/ComprobantesDeGastos.h"
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
+#include "quor/liquidation/novedades/TFormBuscarNovedades.h"
+#include "quor/liquidation/novedades/TFormConfirmaPago.h"
+#include "quor/liquidation/novedades/TFormModificarImporte.h"
+#include "quor/liquidation/novedades/TFormNovedadesList.h"
+#include "quor/liquidation/novedades/TFormRubroSelect.h"
+#include "quor/liquidation/novedades/TextoDeCampo.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const db::Field *F(const char *campo)
+{
+    return DM1->Gastos->fieldByName(q(campo));
+}
+
+void Fallo(const QString &que, const FallaDePlanilla &falla)
+{
+    MensajeError(que + (falla.mensaje.isEmpty() ? QString() : q("\r") + falla.mensaje));
+}
+
+// A shared dialog of the program, made here when start-up has not made it (a window shown alone).
+template <typename T> T *Dialogo(T *&global, QWidget *padre)
+{
+    if (!global)
+        global = new T(padre);
+    return global;
+}
+
+} // namespace
+
+void TFormNovedades::EditNumeroChange()
+{
+    if (EditNumero->text().isEmpty() || CBProveedor->currentIndex() < 0)
+        return;
+    const QString otro = ComprobanteRepetido(*DM1, proveedores_.at(CBProveedor->currentIndex()),
+                                             EditNumero->text().toDouble(), F("REF")->value());
+    if (otro.isEmpty()) {
+        LimpiarAviso();
+        return;
+    }
+    Label12->setStyleSheet(q("color: red"));
+    ImagenAviso->show();
+    duplicado_ = otro;
+}
+
+void TFormNovedades::Label12DblClick()
+{
+    if (!duplicado_.isEmpty())
+        MensajeInformacion(duplicado_);
+}
+
+void TFormNovedades::MostrarOrden(BuscarPor criterio)
+{
+    LabelOrdenNumero->setVisible(criterio == BuscarPor::Numero);
+    LabelOrdenFecha->setVisible(criterio == BuscarPor::Fecha);
+    Mostrar();
+}
+
+void TFormNovedades::BtnAgregarClick()
+{
+    db::Table *g = DM1->Gastos;
+    if (!g->indexName().isEmpty()) {
+        // New vouchers are numbered after the highest reference: back to that order.
+        g->setIndexName(QString());
+        LabelOrdenFecha->hide();
+        LabelOrdenNumero->hide();
+    }
+    LimpiarAviso();
+    EditNumero->clear();
+    if (!g->append()) {
+        MensajeError(q("No se pudo agregar el comprobante:\r") + g->lastError().message);
+        return;
+    }
+    importeEditable_ = true;
+    MostrarCampos();
+    LimpiarEleccion();
+    CheckPagarAlAceptar->setEnabled(true);
+    EstadoCambio();
+    CBProveedor->setFocus();
+}
+
+void TFormNovedades::BtnEditarClick()
+{
+    db::Table *g = DM1->Gastos;
+    if (g->isEmpty())
+        return;
+    importeEditable_ = !(F("PAGADO")->asBoolean() || F("SALDO")->asFloat() != F("IMPORTE")->asFloat());
+    if (!importeEditable_)
+        MensajeInformacion(q("Este comprobante tiene un pago asociado por lo que el importe no podrá ser modificado."));
+    if (!g->edit()) {
+        MensajeError(q("No se pudo editar el comprobante:\r") + g->lastError().message);
+        return;
+    }
+    EstadoCambio();
+    EditNumero->setText(F("NUMERO")->isNull() ? QString() : QString::number(F("NUMERO")->asInteger()));
+}
+
+bool TFormNovedades::FaltaEleccion()
+{
+    if (CBProveedor->currentIndex() < 0) {
+        MensajeAdvertencia(q("No se ha selecionado el Proveedor."));
+        return true;
+    }
+    const std::pair<QComboBox *, const char *> elecciones[] = {
+        {CBEdificio, "No se ha selecionado el Edificio."},
+        {CBRubro, "No se ha selecionado el Rubro."},
+        {CBCuentas, "No se ha selecionado la cuenta a la que se imputará el gasto."}};
+    for (const auto &[combo, mensaje] : elecciones) {
+        if (combo->currentIndex() < 0) {
+            MensajeAdvertencia(q(mensaje));
+            combo->setFocus();
+            return true;
+        }
+    }
+    if (CBColumnas->currentIndex() < 0) {
+        MensajeAdvertencia(q("No se ha selecionado la columna."));
+        MensajeInformacion(q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\r"
+                             "Si utiliza montos fijos, revise la solapa de parámetros del consorcio y verifique\r"
+                             "que al menos una columna no tenga la opción de monto fijo tildada."));
+        return true;
+    }
+    return false;
+}
+
+void TFormNovedades::BtnAceptarClick()
+{
+    db::Table *g = DM1->Gastos;
+    if (!Editando() || FaltaEleccion())
+        return;
+    const bool nuevo = g->state() == db::Table::State::Insert;
+    const QScopedValueRollback operando(operando_, true);
+    try {
+        GrabarComprobante(*DM1, Leer(), importeEditable_);
+    } catch (const FallaDePlanilla &falla) {
+        Fallo(q("No se pudo grabar el comprobante."), falla);
+        // Back to the voucher being entered: the controls still hold what the user typed, and an
+        // edited voucher is read afresh, so accepting again writes over what another user changed.
+        if (!nuevo && Editando())
+            g->cancel();
+        if (!Editando())
+            nuevo ? g->append() : g->edit();
+        LabelRef->setText(TextoDeCampo(*g, q("REF")));
+        EstadoCambio();
+        return;
+    }
+    LimpiarAviso();
+    EditNumero->clear();
+    PagarAlAceptar();
+    Mostrar();
+    EstadoCambio();
+}
+
+void TFormNovedades::PagarAlAceptar()
+{
+    if (!CheckPagarAlAceptar->isEnabled() || !CheckPagarAlAceptar->isChecked())
+        return;
+    TFormConfirmaPago *confirma = Dialogo(FormConfirmaPago, this);
+    confirma->LabelFechadePago->setText(FechaCorta(DPicker->date()));
+    confirma->EditMonto->setValue(F("SALDO")->asFloat());
+    if (confirma->exec() != QDialog::Accepted)
+        return;
+    try {
+        PagarComprobante(*DM1, confirma->EditMonto->value(), DPicker->date());
+    } catch (const FallaDePlanilla &falla) {
+        Fallo(q("El comprobante quedó grabado pero no se pudo registrar el pago."), falla);
+    }
+}
+
+void TFormNovedades::BtnCancelarClick()
+{
+    DM1->Gastos->cancel();
+    LimpiarAviso();
+    EditNumero->clear();
+    Mostrar();
+    EstadoCambio();
+}
+
+void TFormNovedades::BtnBorrarClick()
+{
+    db::Table *g = DM1->Gastos;
+    if (g->isEmpty())
+        return;
+    if (F("LIQUIDADO")->asBoolean()) {
+        MensajeInformacion(q("Este gasto ya fue incluido en una liquidación que fue aceptada.\rNo es posible borrarlo."));
+        return;
+    }
+    if (MensajeConfirmacion(q("¿Está seguro de querer borrar este registro y los movimientos asociados?")) != 6)
+        return;
+    const QScopedValueRollback operando(operando_, true);
+    try {
+        BorrarComprobante(*DM1);
+    } catch (const FallaDePlanilla &falla) {
+        Fallo(q("No se pudo borrar el comprobante; no se borró nada."), falla);
+    }
+    if (g->isEmpty())
+        LimpiarEleccion();
+    Mostrar();
+}
+
+void TFormNovedades::BtnBuscarClick()
+{
+    TFormBuscarNovedades *buscar = Dialogo(FormBuscarNovedades, this);
+    buscar->show();
+    buscar->raise();
+}
+
+void TFormNovedades::BtnListadoClick()
+{
+    Dialogo(FormNovedadesList, this)->exec();
+    Mostrar();
+}
+
+void TFormNovedades::BtnNuevoProveClick()
+{
+    const std::optional<QString> nombre = ui::InputBox::ask(q("Proveedor nuevo"), q("Nombre"));
+    if (!nombre || nombre->isEmpty())
+        return;
+    try {
+        const double codigo = AgregarProveedor(*DM1, *nombre);
+        LlenarProveedores();
+        CBProveedor->setCurrentIndex(int(proveedores_.indexOf(codigo)));
+    } catch (const FallaDePlanilla &falla) {
+        Fallo(q("No se pudo agregar el proveedor."), falla);
+    }
+}
+
+void TFormNovedades::BtnNuevoRubroClick()
+{
+    TFormRubroSelect *rubros = Dialogo(FormRubroSelect, this);
+    rubros->exec();
+    if (rubros->Agregado)
+        LlenarRubros(true);
+}
+
+void TFormNovedades::PopupMenu1Popup()
+{
+    const bool liquidada = F("LIQUIDADO")->asBoolean();
+    Permitirliquidarnuevamente1->setEnabled(liquidada);
+    Marcarcomoliquidada1->setEnabled(!liquidada);
+}
+
+void TFormNovedades::PopupMenu2Popup()
+{
+    const bool pagada = F("PAGADO")->asBoolean();
+    Marcarcomopagada1->setEnabled(!pagada);
+    Marcarcomoimpaga1->setEnabled(pagada);
+}
+
+void TFormNovedades::PopupMenu3Popup()
+{
+    ModificarImporte1->setEnabled(F("PAGADO")->asBoolean());
+}
+
+void TFormNovedades::Ejecutar(const std::function<void()> &orden)
+{
+    if (DM1->Gastos->isEmpty() || Editando())
+        return;
+    const QScopedValueRollback operando(operando_, true);
+    try {
+        orden();
+    } catch (const FallaDePlanilla &falla) {
+        Fallo(q("No se pudo cambiar el comprobante."), falla);
+    }
+    Mostrar();
+}
+
+void TFormNovedades::Permitirliquidarnuevamente1Click()
+{
+    Ejecutar([] { MarcarLiquidado(*DM1, false); });
+}
+
+void TFormNovedades::Marcarcomoliquidada1Click()
+{
+    Ejecutar([] { MarcarLiquidado(*DM1, true); });
+}
+
+void TFormNovedades::Marcarcomopagada1Click()
+{
+    Ejecutar([] { MarcarPagado(*DM1, true); });
+}
+
+void TFormNovedades::Marcarcomoimpaga1Click()
+{
+    Ejecutar([] { MarcarPagado(*DM1, false); });
+}
+
+void TFormNovedades::ModificarImporte1Click()
+{
+    if (!F("PAGADO")->asBoolean())
+        return;
+    TFormModificarImporte dialogo(this);
+    dialogo.EditAnterior->setText(QString::number(F("IMPORTE")->asFloat(), 'f', 2));
+    dialogo.EditNuevo->setValue(F("IMPORTE")->asFloat());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const double nuevo = dialogo.EditNuevo->value();
+    Ejecutar([nuevo] { ModificarImporteComprobante(*DM1, nuevo); });
+}

@@ -1,0 +1,362 @@
+#include "platform/db/Abort.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
+#include "quor/liquidation/novedades/TFormBuscarNovedades.h"
+#include "quor/liquidation/novedades/TFormConfirmaPago.h"
+#include "quor/liquidation/novedades/TFormRubroSelect.h"
+#include "tests/quor/liquidation/novedades/VentanaDeComprobantes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+using VentanaNovedades = VentanaDeComprobantes;
+
+QStringList Textos(const QList<ui::Message> &mensajes)
+{
+    QStringList textos;
+    for (const ui::Message &m : mensajes)
+        textos << m.text;
+    return textos;
+}
+
+QStringList Items(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+TEST_F(VentanaNovedades, UnaFacturaNuevaPagadaEnParteAlAceptar)
+{
+    const sys::Clock::Override hoy(QDate(2026, 3, 10));
+    completar(q("Proveedor de prueba"), q("1234"), 1000);
+    EXPECT_EQ(ventana->LabelRef->text(), q("1"));
+    EXPECT_TRUE(ventana->RBFactura->isChecked());
+    EXPECT_TRUE(ventana->EditNumero->isVisible());
+    EXPECT_TRUE(ventana->BtnNuevoProve->isVisible());
+    EXPECT_FALSE(ventana->BtnAgregar->isEnabled());
+    // Column 1 has a fixed amount: the prorated ones are offered, the first one chosen.
+    EXPECT_EQ(Items(ventana->CBColumnas), (QStringList{q("Ordinarias"), q("Extraordinarias")}));
+    Elegir(ventana->CBColumnas, q("Extraordinarias"));
+    ventana->EditDesc.at(0)->setText(q("Reparación de bomba"));
+    ventana->CheckPagarAlAceptar->setChecked(true);
+    QString fechaDePago;
+    AlAbrirse([&fechaDePago] {
+        fechaDePago = FormConfirmaPago->LabelFechadePago->text();
+        EXPECT_DOUBLE_EQ(FormConfirmaPago->EditMonto->value(), 1000);
+        FormConfirmaPago->EditMonto->setValue(600);
+        FormConfirmaPago->BtnAceptar->click();
+    });
+    ventana->BtnAceptar->click();
+
+    EXPECT_EQ(fechaDePago, q("10/03/2026"));
+    ASSERT_EQ(dm.Gastos->recordCount(), 1);
+    EXPECT_EQ(valor(dm.Gastos, "REF").toInt(), 1);
+    EXPECT_EQ(valor(dm.Gastos, "COLUMNA").toInt(), 2);
+    EXPECT_EQ(valor(dm.Gastos, "PROVEEDOR").toInt(), 101);
+    EXPECT_EQ(valor(dm.Gastos, "RUBRO").toInt(), 10);
+    EXPECT_EQ(valor(dm.Gastos, "ComprobanteST").toString(), q("B 0003-00001234"));
+    EXPECT_DOUBLE_EQ(valor(dm.Gastos, "SALDO").toDouble(), 400);
+    EXPECT_FALSE(valor(dm.Gastos, "PAGADO").toBool());
+    ASSERT_TRUE(dm.Movimientos->first());
+    EXPECT_TRUE(valor(dm.Movimientos, "Detalle").toString().contains(q("a cuenta")));
+    ASSERT_TRUE(dm.CtaProveedores->last());
+    EXPECT_TRUE(valor(dm.CtaProveedores, "CONCEPTO").toString().startsWith(q("Pago a cuenta ")));
+
+    // What the user sees afterwards: the voucher posted, with what is left to pay.
+    EXPECT_EQ(ventana->LabelSaldo->text(), q("400.00"));
+    EXPECT_EQ(ventana->DBNumero->text(), q("1234"));
+    EXPECT_TRUE(ventana->DBNumero->isVisible());
+    EXPECT_FALSE(ventana->EditNumero->isVisible());
+    EXPECT_EQ(ventana->CBColumnas->currentText(), q("Extraordinarias"));
+    EXPECT_FALSE(ventana->CheckPagada->isChecked());
+    EXPECT_TRUE(ventana->BtnAgregar->isEnabled());
+    EXPECT_FALSE(ventana->BtnAceptar->isEnabled());
+    EXPECT_FALSE(ventana->PanelDatos->isEnabled());
+}
+
+TEST_F(VentanaNovedades, SinUnaEleccionNoSeGrabaNada)
+{
+    struct Caso {
+        const char *falta;
+        QStringList mensajes;
+    };
+    const Caso casos[] = {
+        {"proveedor", {q("No se ha selecionado el Proveedor.")}},
+        {"edificio", {q("No se ha selecionado el Edificio.")}},
+        {"rubro", {q("No se ha selecionado el Rubro.")}},
+        {"cuenta", {q("No se ha selecionado la cuenta a la que se imputará el gasto.")}},
+        {"columna",
+         {q("No se ha selecionado la columna."),
+          q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\rSi utiliza montos "
+            "fijos, revise la solapa de parámetros del consorcio y verifique\rque al menos una columna no tenga la "
+            "opción de monto fijo tildada.")}}};
+    for (const Caso &c : casos) {
+        completar(q("Proveedor de prueba"), q("1"), 10);
+        const QString falta = q(c.falta);
+        QComboBox *combo = falta == q("proveedor") ? ventana->CBProveedor
+                           : falta == q("edificio") ? ventana->CBEdificio
+                           : falta == q("rubro")    ? ventana->CBRubro
+                           : falta == q("cuenta")   ? ventana->CBCuentas
+                                                    : ventana->CBColumnas;
+        combo->setCurrentIndex(-1);
+        ui::ScriptedAnswers respuestas;
+        ventana->BtnAceptar->click();
+        EXPECT_EQ(Textos(respuestas.messages()), c.mensajes) << c.falta;
+        EXPECT_EQ(dm.Gastos->state(), db::Table::State::Insert) << c.falta;
+        ventana->BtnCancelar->click();
+        EXPECT_EQ(dm.Gastos->recordCount(), 0) << c.falta;
+    }
+}
+
+TEST_F(VentanaNovedades, UnEdificioSinColumnaProrrateadaLoAvisa)
+{
+    carpeta.agregarEdificio(7, q("Torre fija"), 1);
+    ventana->hide();
+    ventana->show();
+    ventana->BtnAgregar->click();
+    ui::ScriptedAnswers respuestas;
+    Elegir(ventana->CBEdificio, q("Torre fija"));
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("Al menos debe existir una columna con porcentual")));
+    EXPECT_EQ(ventana->CBColumnas->count(), 0);
+    EXPECT_EQ(Items(ventana->CBCuentas), (QStringList{q("Expensas comunes"), q("Expensas extraordinarias")}));
+}
+
+TEST_F(VentanaNovedades, UnNumeroRepetidoAvisaPeroNoImpideGrabar)
+{
+    const sys::Clock::Override hoy(QDate(2026, 3, 10));
+    agregar(1234.5);
+    ventana->hide();
+    ventana->show();
+    completar(q("Proveedor de prueba"), q("1234"), 20);
+    EXPECT_TRUE(ventana->Label12->styleSheet().contains(q("red")));
+    EXPECT_TRUE(ventana->ImagenAviso->isVisible());
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseDClick(ventana->Label12, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text,
+                  q("Nro. : B 3 1234\rFecha: 10/03/2026\rDescr: Reparación de bomba\rMonto: 1,234.50"));
+    }
+    // Another supplier may use the same number.
+    Elegir(ventana->CBProveedor, q("Gasista Pérez"));
+    ventana->EditNumero->setText(q("123"));
+    ventana->EditNumero->setText(q("1234"));
+    EXPECT_FALSE(ventana->ImagenAviso->isVisible());
+    ventana->BtnAceptar->click();
+    EXPECT_EQ(dm.Gastos->recordCount(), 2);
+    EXPECT_FALSE(ventana->ImagenAviso->isVisible());
+}
+
+TEST_F(VentanaNovedades, UnComprobanteConPagoNoCambiaImporteNiProveedor)
+{
+    agregar(1000);
+    PagarComprobante(dm, 300, QDate(2026, 3, 15));
+    ventana->hide();
+    ventana->show();
+    {
+        ui::ScriptedAnswers respuestas;
+        ventana->BtnEditar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text,
+                  q("Este comprobante tiene un pago asociado por lo que el importe no podrá ser modificado."));
+    }
+    EXPECT_TRUE(ventana->EditImporte->isReadOnly());
+    EXPECT_FALSE(ventana->CBProveedor->isEnabled());
+    EXPECT_EQ(ventana->EditNumero->text(), q("1234"));
+    ventana->EditImporte->setValue(5); // whatever the edit holds, an amount with a payment is not written
+    ventana->EditDesc.at(1)->setText(q("Segunda línea"));
+    ventana->BtnAceptar->click();
+    EXPECT_DOUBLE_EQ(valor(dm.Gastos, "IMPORTE").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(valor(dm.Gastos, "SALDO").toDouble(), 700);
+    EXPECT_EQ(valor(dm.Gastos, "DESC2").toString(), q("Segunda línea"));
+    EXPECT_EQ(ventana->LabelSaldo->text(), q("700.00"));
+}
+
+TEST_F(VentanaNovedades, UnaFallaAlGrabarConservaLoEscrito)
+{
+    completar(q("Proveedor de prueba"), q("1234"), 1000);
+    ventana->EditDesc.at(0)->setText(q("Pintura del hall"));
+    dm.CtaProveedores->events.beforePost = [](db::Table &) { throw db::Abort{q("disco lleno")}; };
+    {
+        ui::ScriptedAnswers respuestas;
+        ventana->BtnAceptar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudo grabar el comprobante.")));
+    }
+    EXPECT_EQ(dm.Gastos->recordCount(), 0);
+    EXPECT_EQ(dm.Gastos->state(), db::Table::State::Insert);
+    EXPECT_EQ(ventana->EditDesc.at(0)->text(), q("Pintura del hall"));
+    EXPECT_EQ(ventana->CBProveedor->currentText(), q("Proveedor de prueba"));
+    EXPECT_TRUE(ventana->BtnAceptar->isEnabled());
+
+    dm.CtaProveedores->events.beforePost = nullptr;
+    ventana->BtnAceptar->click();
+    ASSERT_EQ(dm.Gastos->recordCount(), 1);
+    EXPECT_EQ(valor(dm.Gastos, "REF").toInt(), 1);
+    EXPECT_EQ(valor(dm.Gastos, "DESC1").toString(), q("Pintura del hall"));
+    EXPECT_EQ(dm.CtaProveedores->recordCount(), 1);
+}
+
+TEST_F(VentanaNovedades, BorrarPideConfirmacionYNoBorraUnoLiquidado)
+{
+    agregar(1000);
+    ventana->hide();
+    ventana->show();
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::No});
+        ventana->BtnBorrar->click();
+        EXPECT_EQ(respuestas.last().text, q("¿Está seguro de querer borrar este registro y los movimientos asociados?"));
+    }
+    EXPECT_EQ(dm.Gastos->recordCount(), 1);
+    MarcarLiquidado(dm, true);
+    {
+        ui::ScriptedAnswers respuestas;
+        ventana->BtnBorrar->click();
+        EXPECT_EQ(respuestas.last().text,
+                  q("Este gasto ya fue incluido en una liquidación que fue aceptada.\rNo es posible borrarlo."));
+    }
+    EXPECT_EQ(dm.Gastos->recordCount(), 1);
+    MarcarLiquidado(dm, false);
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        ventana->BtnBorrar->click();
+    }
+    EXPECT_EQ(dm.Gastos->recordCount(), 0);
+    EXPECT_EQ(dm.CtaProveedores->recordCount(), 0);
+    EXPECT_EQ(ventana->CBEdificio->currentIndex(), -1);
+    EXPECT_TRUE(ventana->LabelRef->text().isEmpty());
+}
+
+TEST_F(VentanaNovedades, LosMenusDeEstadoCambianElComprobante)
+{
+    agregar(1000);
+    ventana->hide();
+    ventana->show();
+    ventana->PopupMenu2Popup();
+    EXPECT_TRUE(ventana->Marcarcomopagada1->isEnabled());
+    EXPECT_FALSE(ventana->Marcarcomoimpaga1->isEnabled());
+    ventana->PopupMenu3Popup();
+    EXPECT_FALSE(ventana->ModificarImporte1->isEnabled());
+    ventana->Marcarcomopagada1->trigger();
+    EXPECT_TRUE(ventana->CheckPagada->isChecked());
+    EXPECT_EQ(ventana->LabelSaldo->text(), q("0.00"));
+    EXPECT_FALSE(ventana->CheckPagarAlAceptar->isEnabled());
+    ventana->PopupMenu2Popup();
+    ventana->Marcarcomoimpaga1->trigger();
+    EXPECT_FALSE(ventana->CheckPagada->isChecked());
+    EXPECT_EQ(ventana->LabelSaldo->text(), q("1,000.00"));
+
+    ventana->PopupMenu1Popup();
+    EXPECT_FALSE(ventana->Permitirliquidarnuevamente1->isEnabled());
+    ventana->Marcarcomoliquidada1->trigger();
+    EXPECT_TRUE(ventana->CheckLiquidada->isChecked());
+    ventana->PopupMenu1Popup();
+    EXPECT_TRUE(ventana->Permitirliquidarnuevamente1->isEnabled());
+    // A click on the state box itself changes nothing.
+    QTest::mouseClick(ventana->CheckLiquidada, Qt::LeftButton);
+    EXPECT_TRUE(ventana->CheckLiquidada->isChecked());
+    EXPECT_TRUE(valor(dm.Gastos, "LIQUIDADO").toBool());
+}
+
+TEST_F(VentanaNovedades, ModificarImporteDeUnComprobantePagado)
+{
+    agregar(1000);
+    PagarComprobante(dm, 1000, QDate(2026, 3, 15));
+    ventana->hide();
+    ventana->show();
+    ventana->PopupMenu3Popup();
+    ASSERT_TRUE(ventana->ModificarImporte1->isEnabled());
+    AlAbrirse([] {
+        QWidget *activo = QApplication::activeModalWidget();
+        ASSERT_NE(activo, nullptr);
+        EXPECT_EQ(activo->findChild<QLineEdit *>()->text(), q("1000.00"));
+        activo->findChild<QDoubleSpinBox *>()->setValue(900);
+        for (QPushButton *b : activo->findChildren<QPushButton *>())
+            if (b->text() == q("Aceptar"))
+                b->click();
+    });
+    ventana->ModificarImporte1->trigger();
+    EXPECT_DOUBLE_EQ(valor(dm.Gastos, "IMPORTE").toDouble(), 900);
+    ASSERT_TRUE(dm.Movimientos->first());
+    EXPECT_DOUBLE_EQ(valor(dm.Movimientos, "Debe").toDouble(), 900);
+}
+
+TEST_F(VentanaNovedades, ProveedorYRubroNuevosMientrasSeIngresa)
+{
+    completar(q("Proveedor de prueba"), q("1"), 10);
+    {
+        ui::ScriptedInput respuestas({q("Ascensores Sur")});
+        ventana->BtnNuevoProve->click();
+        ASSERT_EQ(respuestas.requests().size(), 1);
+        EXPECT_EQ(respuestas.requests().at(0).caption, q("Proveedor nuevo"));
+        EXPECT_EQ(respuestas.requests().at(0).prompt, q("Nombre"));
+    }
+    EXPECT_EQ(ventana->CBProveedor->currentText(), q("Ascensores Sur"));
+    EXPECT_EQ(Items(ventana->CBProveedor).first(), q("Ascensores Sur")); // in name order
+
+    // A rubro added after MANTENIMIENTO (10) takes 15; the list then offers every rubro.
+    {
+        ui::ScriptedInput respuestas({q("PLOMERIA")});
+        AlAbrirse([] {
+            FormRubroSelect->ListaRubros->setCurrentRow(0);
+            FormRubroSelect->BtnAgregar->click();
+            FormRubroSelect->BtnCerrar->click();
+        });
+        ventana->BtnNuevoRubro->click();
+        ASSERT_EQ(respuestas.requests().size(), 1);
+        EXPECT_EQ(respuestas.requests().at(0).caption, q("Rubro nuevo"));
+    }
+    EXPECT_TRUE(dm.Rubros->findKey({15}));
+    EXPECT_EQ(valor(dm.Rubros, "DESCRIPCION").toString(), q("PLOMERIA"));
+    EXPECT_TRUE(Items(ventana->CBRubro).contains(q("PLOMERIA")));
+    EXPECT_TRUE(Items(ventana->CBRubro).contains(q("Reintegros")));
+    EXPECT_EQ(ventana->CBRubro->currentText(), q("MANTENIMIENTO"));
+}
+
+TEST_F(VentanaNovedades, LaBusquedaPorNumeroMuestraElComprobanteYElOrden)
+{
+    agregar(10, 500);
+    agregar(20, 100);
+    ventana->hide();
+    ventana->show();
+    ventana->BtnBuscar->click();
+    ASSERT_NE(FormBuscarNovedades, nullptr);
+    EXPECT_TRUE(FormBuscarNovedades->EditReferencia->isEnabled());
+    FormBuscarNovedades->RBComprobante->click();
+    EXPECT_FALSE(FormBuscarNovedades->EditReferencia->isEnabled());
+    EXPECT_EQ(FormBuscarNovedades->LabelExplicacion->text(),
+              q("Es el número de comprobante que fue ingresado junto a los demás datos del mismo"));
+    FormBuscarNovedades->EditComprobante->setText(q("400"));
+    FormBuscarNovedades->BtnBuscar->click();
+    EXPECT_EQ(ventana->LabelRef->text(), q("1"));
+    EXPECT_EQ(ventana->DBNumero->text(), q("500"));
+    EXPECT_TRUE(ventana->LabelOrdenNumero->isVisible());
+    EXPECT_FALSE(ventana->LabelOrdenFecha->isVisible());
+    // A new voucher goes back to the order of references.
+    ventana->BtnAgregar->click();
+    EXPECT_FALSE(ventana->LabelOrdenNumero->isVisible());
+    EXPECT_EQ(ventana->LabelRef->text(), q("3"));
+    ventana->BtnCancelar->click();
+    FormBuscarNovedades->close();
+}
