@@ -174,7 +174,12 @@ QWidget *TFormNovedades::Datos()
         grupo->addButton(rb);
         tipos->addWidget(rb);
     }
-    auto *numero = Fila({Label12, ImagenAviso, EditNumero, DBNumero});
+    auto *etiquetaNumero = new QWidget(PanelDatos);
+    auto *aviso = new QHBoxLayout(etiquetaNumero);
+    aviso->setContentsMargins(0, 0, 0, 0);
+    aviso->addWidget(Label12);
+    aviso->addWidget(ImagenAviso);
+    aviso->addStretch(1);
     auto *campos = new QFormLayout(PanelDatos);
     auto *proveedor = Fila({CBProveedor, BtnNuevoProve});
     auto *rubro = Fila({CBRubro, BtnNuevoRubro});
@@ -189,7 +194,7 @@ QWidget *TFormNovedades::Datos()
     campos->addRow(q("Columna:"), CBColumnas);
     campos->addRow(tipo);
     campos->addRow(q("Letra:"), Fila({EditLetra, new QLabel(q("Punto de venta:"), PanelDatos), EditPV}));
-    campos->addRow(numero);
+    campos->addRow(etiquetaNumero, Fila({EditNumero, DBNumero}));
     campos->addRow(q("Fecha:"), DPicker);
     campos->addRow(q("Vencimientos:"), Fila({DPVence1, CBRecordar1, DPVence2, CBRecordar2}));
     campos->addRow(q("Descripcion"), EditDesc.at(0));

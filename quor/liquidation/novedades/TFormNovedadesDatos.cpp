@@ -127,8 +127,10 @@ void TFormNovedades::Mostrar()
 {
     db::Table *g = DM1->Gastos;
     MostrarCampos();
-    if (g->isEmpty())
+    if (g->isEmpty()) {
+        LimpiarEleccion();
         return;
+    }
     {
         const QSignalBlocker bloqueo(CBEdificio);
         DPicker->setDate(F("FECHA")->asDate());

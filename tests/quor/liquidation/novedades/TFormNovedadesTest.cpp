@@ -129,6 +129,9 @@ TEST_F(VentanaNovedades, SinUnaEleccionNoSeGrabaNada)
 
 TEST_F(VentanaNovedades, UnEdificioSinColumnaProrrateadaLoAvisa)
 {
+    // No voucher yet: nothing is chosen.
+    EXPECT_EQ(ventana->CBEdificio->currentIndex(), -1);
+    EXPECT_EQ(ventana->CBColumnas->count(), 0);
     carpeta.agregarEdificio(7, q("Torre fija"), 1);
     ventana->hide();
     ventana->show();
