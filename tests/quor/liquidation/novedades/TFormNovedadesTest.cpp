@@ -1,5 +1,6 @@
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -362,4 +364,30 @@ TEST_F(VentanaNovedades, LaBusquedaPorNumeroMuestraElComprobanteYElOrden)
     EXPECT_EQ(ventana->LabelRef->text(), q("3"));
     ventana->BtnCancelar->click();
     FormBuscarNovedades->close();
+}
+
+TEST_F(VentanaNovedades, ElNavegadorMuestraCadaComprobanteConSuEdificioYColumna)
+{
+    agregar(10, 500);
+    DatosDeComprobante otro = Datos(20, 100, 102);
+    otro.columna = 2;
+    otro.cuenta = 1;
+    otro.rubro = 30;
+    ASSERT_TRUE(dm.Gastos->append());
+    GrabarComprobante(dm, otro, true);
+    ventana->hide();
+    ventana->show();
+    EXPECT_EQ(ventana->LabelRef->text(), q("2")); // the window opens on the last voucher
+    EXPECT_EQ(ventana->CBProveedor->currentText(), q("Gasista Pérez"));
+    EXPECT_EQ(ventana->CBColumnas->currentText(), q("Extraordinarias"));
+    EXPECT_EQ(ventana->CBCuentas->currentText(), q("Expensas extraordinarias"));
+    EXPECT_EQ(ventana->CBRubro->currentText(), q("LIMPIEZA"));
+    ventana->Navegador->First->click();
+    EXPECT_EQ(ventana->LabelRef->text(), q("1"));
+    EXPECT_EQ(ventana->DBNumero->text(), q("500"));
+    EXPECT_EQ(ventana->CBProveedor->currentText(), q("Proveedor de prueba"));
+    EXPECT_EQ(ventana->CBColumnas->currentText(), q("Ordinarias"));
+    EXPECT_EQ(ventana->CBCuentas->currentText(), q("Expensas comunes"));
+    EXPECT_EQ(ventana->CBRubro->currentText(), q("MANTENIMIENTO"));
+    EXPECT_EQ(ventana->CBEdificio->currentText(), q("Consorcio de prueba"));
 }
