@@ -5,6 +5,7 @@
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
+#include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 #include "quor/liquidation/ventanas/TFormModificarLiq.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFormLiquidaciones *FormLiquidaciones = nullptr;
@@ -115,7 +117,14 @@ void TFormLiquidaciones::construir()
     imputar->addWidget(LabelPeriodo);
     imputar->addWidget(CBPeriodo);
     opciones->addLayout(imputar);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton3 = new QToolButton(this);
     auto *botones = new QHBoxLayout;
+    for (auto [boton, texto] : {std::pair{SpeedButton1, "Imprimir"}, {SpeedButton3, "Imprimir control de pagos"}}) {
+        boton->setText(q(texto));
+        boton->setToolTip(q(texto));
+        botones->addWidget(boton);
+    }
     botones->addStretch();
     for (QPushButton *b : {BtnAceptar, BtnCancelar, BitBtn3})
         botones->addWidget(b);
@@ -137,6 +146,8 @@ void TFormLiquidaciones::construir()
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormLiquidaciones::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormLiquidaciones::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFormLiquidaciones::SpeedButton3Click);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &punto) {
         PopupMenu1Popup();
         PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(punto));
@@ -275,4 +286,21 @@ void TFormLiquidaciones::ModificarLiquidacin1Click()
     FormModificarLiq->LabelDetalle->setToolTip(LabelDetalle->text());
     FormModificarLiq->exec();
     modelo_->recargar();
+}
+
+// The proration sheet prints the rows shown, with the options as they stand.
+void TFormLiquidaciones::SpeedButton1Click()
+{
+    OpcionesDeProrrateo opciones;
+    opciones.pagos = CheckBox1->isChecked();
+    opciones.coeficientes = CheckBox2->isChecked();
+    opciones.resaltar = CheckBox4->isChecked();
+    opciones.separacion = CheckBox5->isChecked();
+    opciones.morosos = Deudores(RadioGroup1->checkedId()) != Deudores::Todos;
+    ImprimirProrrateo(*DM1, opciones, this);
+}
+
+void TFormLiquidaciones::SpeedButton3Click()
+{
+    ImprimirControlDePagos(*DM1, this);
 }

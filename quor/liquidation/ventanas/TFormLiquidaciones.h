@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QToolButton;
 
 // "Planilla de prorrateo": the liquidation rows of the current sheet, one per owner, with his
 // shares, balances, interest and amount to pay; narrowed to the debtors of one kind, and, while
@@ -38,6 +39,8 @@ public:
     void Borrartodo1Click();
     void Establecersaldoanterior1Click();
     void PopupMenu1Popup();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
 
     QLabel *LabelDetalle, *PanelSinRegistros, *LabelPeriodo;
     QButtonGroup *RadioGroup1;
@@ -46,6 +49,7 @@ public:
     QComboBox *CBPeriodo;
     QTableView *DBGrid1;
     QPushButton *BtnAceptar, *BtnCancelar, *BitBtn3;
+    QToolButton *SpeedButton1, *SpeedButton3; // "Imprimir", "Imprimir control de pagos"
     QMenu *PopupMenu1;
     QAction *ModificarLiquidacin1, *Borrartodo1, *Establecersaldoanterior1;
 

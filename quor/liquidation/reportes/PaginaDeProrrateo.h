@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/report/PageSetup.h"
+
+// The paper and margins a liquidation report prints on, and the height of its page footer
+// (millimetres).
+struct PaginaDeProrrateo {
+    report::PageSetup pagina;
+    double pie = 5;
+};
+
+// The proration sheet's print options of this computer: each margin a whole number of
+// millimetres (10 when its text is not one), the footer 5 when its text is not one, and the
+// paper "Carta" (Letter), "Oficio" (Legal) or else A4.
+PaginaDeProrrateo LeerPaginaDeProrrateo();
