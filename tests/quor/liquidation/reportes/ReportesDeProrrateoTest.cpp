@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -208,5 +209,40 @@ TEST_F(ReportesDeProrrateo, ControlDePagosConElImporteAPagarSegunRedondee)
         const QString t = texto(PaginasDeControlDePagos(dm));
         contiene(t, {"Planilla de Cobranzas", "Consorcio Edificio: Consorcio de prueba", "Código", "Total a pagar",
                      "Pagado a cuenta", "Total abonado", "Fecha de pago", "Deuda", c.uno, "TOTAL:", c.total});
+    }
+}
+
+TEST_F(ReportesDeProrrateo, MembreteDelAdministradorConSuLogoCuandoSePuedeLeer)
+{
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(q("logo.png"));
+    QImage(40, 20, QImage::Format_RGB32).save(logo);
+    liquidarMarzo();
+    struct Caso {
+        QString logo;
+        bool conImagen;
+        double prorrateo, control; // left edge of the administrator's lines, in pixels
+    };
+    for (const Caso &c : {Caso{logo, true, 117, 121}, {dir.filePath(q("no-existe.png")), false, 0, 8}}) {
+        SCOPED_TRACE(c.conImagen);
+        ASSERT_TRUE(dm.Admin->first());
+        ASSERT_TRUE(dm.Admin->edit());
+        const std::pair<const char *, QString> campos[] = {{"NOMBRE", q("Administración Sur")}, {"CUIT", q("20-12345678-9")},
+                                                           {"MATRICULA", q("Mat. 55")}, {"LOGO", c.logo}};
+        for (const auto &[campo, valor] : campos)
+            dm.Admin->fieldByName(q(campo))->setValue(valor);
+        ASSERT_TRUE(dm.Admin->post());
+        const std::vector<report::Page> prorrateo = PaginasDeProrrateo(dm, {});
+        const std::vector<report::Page> control = PaginasDeControlDePagos(dm);
+        for (const auto &[paginas, izquierda] : {std::pair{&prorrateo, c.prorrateo}, {&control, c.control}}) {
+            const report::PlacedBand *cabecera = banda(*paginas, report::BandKind::PageHeader, q("Administración Sur"));
+            ASSERT_TRUE(cabecera);
+            EXPECT_EQ(item(*cabecera, "QRImageLogo") != nullptr, c.conImagen);
+            EXPECT_NEAR(item(*cabecera, "QRLabelAdmin1")->element.left - cabecera->rect.left(), izquierda * 25.4 / 96, 0.01);
+        }
+        contiene(texto(prorrateo), {"Administración Sur", "CUIT: 20-12345678-9 - Mat. 55"});
+        const QString t = texto(control);
+        contiene(t, {"Administración Sur"});
+        EXPECT_FALSE(t.contains(q("20-12345678-9"))); // the control sheet carries no tax line
     }
 }
