@@ -2,7 +2,7 @@
 
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
 #include "quor/liquidation/reportes/MembreteDeReporte.h"
-#include "quor/liquidation/reportes/ReportProrrateo.h"
+#include "quor/liquidation/reportes/EsqueletoDeReporte.h"
 
 namespace {
 
@@ -42,18 +42,11 @@ report::Band Cabecera(const DatosDeProrrateo &d, double ancho)
 
 report::Report ReportControlPagos(const DatosDeProrrateo &d, const PaginaDeProrrateo &pagina)
 {
-    report::Report r;
-    r.name = q("TFormReportControlPagos");
-    r.title = q("Planilla de control de gastos");
-    r.page = pagina.pagina;
-    const int ancho = AnchoDeBanda(pagina.pagina);
+    EsqueletoDeReporte e = Esqueleto(q("TFormReportControlPagos"), q("Planilla de control de gastos"), pagina, AltoFila);
+    report::Band &titulos = e.titulos, &detalle = e.detalle, &resumen = e.resumen;
     const QString aPagar = d.redondeo ? q("REDONDEO") : q("SUBTOTAL");
-
-    report::Band titulos = BandaPx(report::BandKind::ColumnHeader, q("ColumnHeaderBand1"), 18);
     titulos.color = GrisTitulos;
     titulos.frame = {true, true, true, true};
-    report::Band detalle = BandaPx(report::BandKind::Detail, q("DetailBand1"), AltoFila);
-    detalle.dataSet = q("Liquidacion");
     for (const Columna &c : Columnas)
         titulos.elements.push_back(RotuloPx(q("QRLabel") + q(c.titulo).remove(QLatin1Char(' ')), q(c.titulo), c.x + 2, 3,
                                             c.ancho - 4, 7, true, c.x >= 256 ? report::Alignment::Center : report::Alignment::Left));
@@ -68,11 +61,9 @@ report::Report ReportControlPagos(const DatosDeProrrateo &d, const PaginaDeProrr
         casilla.height = (AltoFila - 4) * Px;
         detalle.elements.push_back(casilla);
     }
-    report::Band resumen = BandaPx(report::BandKind::Summary, q("SummaryBand1"), 20);
     resumen.elements = {RotuloPx(q("QRLabelTotal"), q("TOTAL:"), 200, 4, 50, 8, true, report::Alignment::Right),
                         ExpresionPx(q("QRExprTotal"), q("SUM(%1)").arg(aPagar), 258, 4, 62, q("#0.00"), 8, true)};
     resumen.elements.back().frame.top = true;
 
-    r.bands = {Cabecera(d, ancho), titulos, detalle, resumen, PieDePagina(d.admin.nombre, pagina.pie, ancho)};
-    return r;
+    return e.armar(Cabecera(d, e.ancho), d.admin.nombre, pagina.pie);
 }

@@ -3,7 +3,7 @@
 #include "quor/liquidation/reportes/CabeceraDeProrrateo.h"
 #include "quor/liquidation/reportes/DisposicionAngosta.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
-#include "quor/liquidation/reportes/MembreteDeReporte.h"
+#include "quor/liquidation/reportes/EsqueletoDeReporte.h"
 
 #include <tuple>
 
@@ -29,25 +29,11 @@ void Columna(report::Band &titulos, report::Band &detalle, report::Band &resumen
 
 } // namespace
 
-int AnchoDeBanda(const report::PageSetup &pagina)
-{
-    return int((pagina.pageSize().width() - pagina.marginLeft - pagina.marginRight) / Px);
-}
-
 report::Report ReportProrrateo(const DatosDeProrrateo &d, const OpcionesDeProrrateo &o, const PaginaDeProrrateo &pagina)
 {
-    report::Report r;
-    r.name = q("TFormReportProrrateo");
-    r.title = q("Planilla de prorrateo");
-    r.page = pagina.pagina;
-    const int ancho = AnchoDeBanda(pagina.pagina);
-    const DisposicionAngosta c = DisponerAngosta(ancho, o.pagos, o.coeficientes, d.conUltimaColumna());
-
-    report::Band titulos = BandaPx(report::BandKind::ColumnHeader, q("ColumnHeaderBand1"), 18);
-    titulos.frame.bottom = true;
-    report::Band detalle = BandaPx(report::BandKind::Detail, q("DetailBand1"), 16);
-    detalle.dataSet = q("Liquidacion");
-    report::Band resumen = BandaPx(report::BandKind::Summary, q("SummaryBand1"), 20);
+    EsqueletoDeReporte e = Esqueleto(q("TFormReportProrrateo"), q("Planilla de prorrateo"), pagina, 16);
+    report::Band &titulos = e.titulos, &detalle = e.detalle, &resumen = e.resumen;
+    const DisposicionAngosta c = DisponerAngosta(e.ancho, o.pagos, o.coeficientes, d.conUltimaColumna());
     resumen.elements.push_back(RotuloPx(q("QRLabelTotales"), q("TOTALES:"), 0, 4, 120, 7, true));
 
     const std::tuple<const char *, const char *, double> dueno[] = {
@@ -90,6 +76,5 @@ report::Report ReportProrrateo(const DatosDeProrrateo &d, const OpcionesDeProrra
         Columna(titulos, detalle, resumen, TituloDeUltimaColumna(d), d.columnaDep ? 39 : 47,
                 CampoPx(q("REDONDEO"), q("REDONDEO"), 0, 1, 0, Importe), q("SUM(REDONDEO)"), Importe, c.ultima);
 
-    r.bands = {CabeceraDeProrrateo(d, o, ancho), titulos, detalle, resumen, PieDePagina(d.admin.nombre, pagina.pie, ancho)};
-    return r;
+    return e.armar(CabeceraDeProrrateo(d, o, e.ancho), d.admin.nombre, pagina.pie);
 }

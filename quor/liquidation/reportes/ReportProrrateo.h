@@ -11,6 +11,3 @@
 // particular charges, the subtotal and the amount to pay, and their totals. The columns are
 // spread over the width of `pagina`.
 report::Report ReportProrrateo(const DatosDeProrrateo &d, const OpcionesDeProrrateo &o, const PaginaDeProrrateo &pagina);
-
-// The band width of `pagina` in the reports' pixels.
-int AnchoDeBanda(const report::PageSetup &pagina);

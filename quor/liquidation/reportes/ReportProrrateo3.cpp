@@ -2,8 +2,7 @@
 
 #include "quor/liquidation/reportes/CabeceraDeProrrateo.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
-#include "quor/liquidation/reportes/MembreteDeReporte.h"
-#include "quor/liquidation/reportes/ReportProrrateo.h"
+#include "quor/liquidation/reportes/EsqueletoDeReporte.h"
 
 #include <algorithm>
 
@@ -65,17 +64,8 @@ int DisponerFilaAncha(report::Band &detalle, const std::array<double, 10> &impor
 
 report::Report ReportProrrateo3(const DatosDeProrrateo &d, const OpcionesDeProrrateo &o, const PaginaDeProrrateo &pagina)
 {
-    report::Report r;
-    r.name = q("TFormReportProrrateo3");
-    r.title = q("Planilla de prorrateo");
-    r.page = pagina.pagina;
-    const int ancho = AnchoDeBanda(pagina.pagina);
-
-    report::Band titulos = BandaPx(report::BandKind::ColumnHeader, q("ColumnHeaderBand1"), 18);
-    titulos.frame.bottom = true;
-    report::Band detalle = BandaPx(report::BandKind::Detail, q("DetailBand1"), 20);
-    detalle.dataSet = q("Liquidacion");
-    report::Band resumen = BandaPx(report::BandKind::Summary, q("SummaryBand1"), 20);
+    EsqueletoDeReporte e = Esqueleto(q("TFormReportProrrateo3"), q("Planilla de prorrateo"), pagina, 20);
+    report::Band &titulos = e.titulos, &detalle = e.detalle, &resumen = e.resumen;
     resumen.elements.push_back(RotuloPx(q("QRLabelTotales"), q("TOTALES:"), 0, 3, 100, 7, true));
 
     const double nombre = o.pagos ? 105 : 145;
@@ -121,6 +111,5 @@ report::Report ReportProrrateo3(const DatosDeProrrateo &d, const OpcionesDeProrr
     }
     DisponerFilaAncha(detalle, {}, coef);
 
-    r.bands = {CabeceraDeProrrateo(d, o, ancho), titulos, detalle, resumen, PieDePagina(d.admin.nombre, pagina.pie, ancho)};
-    return r;
+    return e.armar(CabeceraDeProrrateo(d, o, e.ancho), d.admin.nombre, pagina.pie);
 }
