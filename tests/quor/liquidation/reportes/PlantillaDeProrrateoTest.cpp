@@ -1,4 +1,5 @@
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
+#include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 #include "quor/liquidation/reportes/PlantillaDeProrrateo.h"
 
 #include "platform/report/TemplateFile.h"
@@ -115,4 +116,29 @@ TEST_F(PlantillaDeProrrateo, UnArchivoQueNoEsPlantillaSeInformaConSuLugar)
     EXPECT_FALSE(PaginasDePlantilla(dm, ruta, {}));
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+}
+
+TEST_F(PlantillaDeProrrateo, LaCajaQuedaEnElPeriodoDeLaHojaOEnLaUltimaDelEdificio)
+{
+    for (int periodo : {3, 4, 5})
+        Agregar(dm.Caja_Ed, {{q("EDIFICIO"), 5}, {q("PERIODO"), periodo}});
+    Agregar(dm.Caja_Ed, {{q("EDIFICIO"), 6}, {q("PERIODO"), 9}});
+    struct Caso {
+        const char *descripcion;
+        int periodo;
+    };
+    // "Marzo 2026" is the accounting period 4; a sheet described otherwise gets the building's last statement.
+    Agregar(dm.Periodos, {{q("Edificio"), 5}, {q("Periodo"), 4}, {q("Descripcion"), q("Marzo 2026")}});
+    for (const Caso &c : {Caso{"Marzo 2026", 4}, {"Cuota 2", 5}}) {
+        SCOPED_TRACE(c.descripcion);
+        dm.Caja_Ed->setFiltered(false);
+        dm.Caja_Ed->first();
+        ASSERT_TRUE(dm.CtaEdificio->edit());
+        dm.CtaEdificio->fieldByName(q("DESCRIPCIO"))->setValue(q(c.descripcion));
+        ASSERT_TRUE(dm.CtaEdificio->post());
+        PosicionarCajaDelPeriodo(dm);
+        EXPECT_EQ(dm.Caja_Ed->fieldByName(q("EDIFICIO"))->asInteger(), 5);
+        EXPECT_EQ(dm.Caja_Ed->fieldByName(q("PERIODO"))->asInteger(), c.periodo);
+        EXPECT_EQ(dm.Periodos->indexName(), QString());
+    }
 }
