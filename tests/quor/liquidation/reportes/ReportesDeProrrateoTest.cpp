@@ -102,6 +102,19 @@ TEST_F(ReportesDeProrrateo, ConRedondeoCadaPropietarioVeSuImporteAPagarEnAmbasDi
     }
 }
 
+TEST_F(ReportesDeProrrateo, ConColumnaDeDepositoLaUltimaEsDepositarConLaUnidadEnLosCentavos)
+{
+    edificio({{q("COLUMNADEP"), true}});
+    liquidarMarzo();
+    for (const char *tercera : {"Cochera", ""}) {
+        SCOPED_TRACE(tercera);
+        edificio({{q("COL3"), q(tercera)}});
+        const QString t = texto(PaginasDeProrrateo(dm, {}));
+        contiene(t, {"Depositar", "251.01", "752.02", "1003.03"});
+        EXPECT_FALSE(t.contains(q("A pagar")));
+    }
+}
+
 TEST_F(ReportesDeProrrateo, SinRedondeoNoHayUltimaColumnaYLosCerosQuedanEnBlanco)
 {
     edificio({{q("REDONDEO"), false}, {q("COL3"), QString()}});
