@@ -1,16 +1,19 @@
 #include "quor/liquidation/ventanas/TFormLiquidaciones.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/html/TFormHTML.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
 #include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 #include "quor/liquidation/ventanas/TFormModificarLiq.h"
+#include "quor/liquidation/ventanas/TFormPlanilla.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,9 +121,11 @@ void TFormLiquidaciones::construir()
     imputar->addWidget(CBPeriodo);
     opciones->addLayout(imputar);
     SpeedButton1 = new QToolButton(this);
+    SpeedButton2 = new QToolButton(this);
     SpeedButton3 = new QToolButton(this);
     auto *botones = new QHBoxLayout;
-    for (auto [boton, texto] : {std::pair{SpeedButton1, "Imprimir"}, {SpeedButton3, "Imprimir control de pagos"}}) {
+    for (auto [boton, texto] : {std::pair{SpeedButton1, "Imprimir"}, {SpeedButton2, "Formato HTML"},
+                                {SpeedButton3, "Imprimir control de pagos"}}) {
         boton->setText(q(texto));
         boton->setToolTip(q(texto));
         botones->addWidget(boton);
@@ -144,6 +149,7 @@ void TFormLiquidaciones::construir()
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(CheckBox3, &QCheckBox::clicked, this, &TFormLiquidaciones::CheckBox3Click);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormLiquidaciones::BtnAceptarClick);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFormLiquidaciones::SpeedButton2Click);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormLiquidaciones::SpeedButton1Click);
@@ -166,8 +172,16 @@ QVariant TFormLiquidaciones::celdaLegal(int fila, int columna, int rol) const
         return QVariant();
     if (rol == Qt::DisplayRole)
         return modelo_->valorDeCampo(fila, q("TEXTO_LEGA"));
-    if (rol == Qt::TextAlignmentRole)
-        return int(Qt::AlignHCenter | Qt::AlignTop);
+    // Black on white, or the selection's colours while the row is selected (the grid's own).
+    if (rol == Qt::ForegroundRole)
+        return QColor(Qt::black);
+    if (rol == Qt::BackgroundRole)
+        return QColor(Qt::white);
+    if (rol == Qt::TextAlignmentRole) {
+        // Centred while it fits; a longer text starts at the cell's left edge.
+        const int ancho = DBGrid1->fontMetrics().horizontalAdvance(modelo_->valorDeCampo(fila, q("TEXTO_LEGA")).toString());
+        return int((ancho < DBGrid1->columnWidth(Intereses) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    }
     return QVariant();
 }
 
@@ -303,4 +317,10 @@ void TFormLiquidaciones::SpeedButton1Click()
 void TFormLiquidaciones::SpeedButton3Click()
 {
     ImprimirControlDePagos(*DM1, this);
+}
+
+void TFormLiquidaciones::SpeedButton2Click()
+{
+    FormHTML->LabelEdificio->setText(FormPlanilla ? FormPlanilla->CBEdificio->currentText() : Campo(*DM1->Edificios, "NOMBRE"));
+    FormHTML->ExportarProrrateo();
 }

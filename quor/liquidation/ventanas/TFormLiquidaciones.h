@@ -41,6 +41,7 @@ public:
     void PopupMenu1Popup();
     void SpeedButton1Click();
     void SpeedButton3Click();
+    void SpeedButton2Click();
 
     QLabel *LabelDetalle, *PanelSinRegistros, *LabelPeriodo;
     QButtonGroup *RadioGroup1;
@@ -51,6 +52,7 @@ public:
     QPushButton *BtnAceptar, *BtnCancelar, *BitBtn3;
     QToolButton *SpeedButton1, *SpeedButton3; // "Imprimir", "Imprimir control de pagos"
     QMenu *PopupMenu1;
+    QToolButton *SpeedButton2; // "Formato HTML"
     QAction *ModificarLiquidacin1, *Borrartodo1, *Establecersaldoanterior1;
 
 protected:

@@ -76,6 +76,8 @@ public:
     void ButtonLiquidarClick();
     void ButtonProrrateoClick();
     void ButtonVistaPreviaClick();
+    void ButtonImprimirClick();
+    void ButtonHTMLClick();
     void Deshacer1Click();
     void Reliquidar1Click();
     void Agregar1Click();

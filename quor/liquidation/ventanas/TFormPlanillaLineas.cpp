@@ -264,6 +264,8 @@ void TFormPlanilla::conectar()
     connect(ButtonLiquidar, &QToolButton::clicked, this, &TFormPlanilla::ButtonLiquidarClick);
     connect(ButtonProrrateo, &QToolButton::clicked, this, &TFormPlanilla::ButtonProrrateoClick);
     connect(ButtonVistaPrevia, &QToolButton::clicked, this, &TFormPlanilla::ButtonVistaPreviaClick);
+    connect(ButtonImprimir, &QToolButton::clicked, this, &TFormPlanilla::ButtonImprimirClick);
+    connect(ButtonHTML, &QToolButton::clicked, this, &TFormPlanilla::ButtonHTMLClick);
     connect(BtnCalculator, &QPushButton::clicked, this, &TFormPlanilla::BtnCalculatorClick);
     connect(LabelGuardar, &QPushButton::clicked, this, [this] { ejecutar([] { Grabar(*DM1->CtaEdificio); }); });
     connect(DBRichEdit1, &QTextEdit::textChanged, this, [this] { notasCambiadas(); });

@@ -1,4 +1,4 @@
-#include "AbridorDePaginas.h"
+#include "tests/support/AbridorDePaginas.h"
 
 #include "quor/foundation/html/ComprobacionVersion.h"
 #include "quor/foundation/html/TFormBuscarActualizaciones.h"

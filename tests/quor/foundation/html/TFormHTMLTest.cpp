@@ -1,4 +1,4 @@
-#include "AbridorDePaginas.h"
+#include "tests/support/AbridorDePaginas.h"
 #include "FilasDePrueba.h"
 
 #include "platform/sys/Windows1252.h"

@@ -1,0 +1,66 @@
+#include "quor/liquidation/impresion/ImpresionDePlanilla.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/impresion/CajaDelPeriodo.h"
+#include "quor/liquidation/impresion/OpcionesDePagina.h"
+#include "quor/liquidation/impresion/PlantillaDePlanilla.h"
+#include "quor/liquidation/impresion/TFormReportGastos.h"
+#include "quor/liquidation/planilla/TotalesDePlanilla.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+int ColumnasProrrateadas(const TDM1 &dm)
+{
+    const ColumnasVisibles columnas = ColumnasDelEdificio(dm);
+    return int(std::count(columnas.begin(), columnas.end(), true));
+}
+
+void DisponerColumnas(TFormReportGastos &reporte, int columnas, bool porcentajes)
+{
+    const int w = reporte.AnchoDeBanda();
+    reporte.ImprimirPorcentajes = porcentajes;
+    reporte.PosPorcentaje = porcentajes ? w - 60 : w + 1;
+    for (int k = 1; k <= 10; ++k)
+        reporte.PosColumna[k - 1] = k <= columnas ? reporte.PosPorcentaje - 73 * (columnas - k + 1) : -w;
+    reporte.AnchoDetalle = reporte.PosColumna[0] - 64;
+}
+
+void ImprimirPlanilla(TDM1 &dm, const Mostrar &mostrar)
+{
+    const OpcionesDePagina opciones = OpcionesDePagina::DePlanilla();
+    PonerCajaDelPeriodo(dm);
+
+    const QString plantilla = dm.Edificios->fieldByName(q("PLANILLA_G"))->asString();
+    if (!plantilla.isEmpty()) {
+        if (QFileInfo::exists(plantilla)) {
+            PlantillaDePlanilla(dm).imprimir(plantilla, mostrar);
+            return;
+        }
+        MensajeInformacion(q("No se encontró el archivo ") + plantilla + q(".") + q("\r")
+                           + q("Se usará el modelo por defecto en su lugar."));
+    }
+
+    const int columnas = ColumnasProrrateadas(dm);
+    if (columnas == 0) {
+        MensajeError(q("Hay un problema con la definición de columnas del consorcio.\rVerifique que haya al menos una "
+                       "columna porcentual (casilla\r\"Montos fijos\" destildada)."));
+        return;
+    }
+    TFormReportGastos reporte;
+    opciones.aplicar(reporte.Pagina, columnas >= 6);
+    const int w = reporte.AnchoDeBanda();
+    reporte.AltoPie = opciones.pie;
+    reporte.AnchoLinea = w - 1;
+    reporte.AnchoNotas = w - 50;
+    DisponerColumnas(reporte, columnas, dm.CtaEdificio->fieldByName(q("PORCENTUALES"))->asBoolean());
+    mostrar(reporte.Paginas(dm), q("Liquidación de expensas comunes"));
+}
