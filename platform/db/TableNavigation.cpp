@@ -33,7 +33,7 @@ void Table::Private::clearCurrent()
 bool Table::Private::readEnd(bool fromEnd)
 {
     QList<Record> rows;
-    const quint64 version = database->dataVersion();
+    const quint64 version = freshVersion();
     if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
         return false;
     window = rows;
@@ -53,22 +53,31 @@ bool Table::Private::readEnd(bool fromEnd)
     return true;
 }
 
+// The version of this table's rows, once another program's commit has been looked for.
+quint64 Table::Private::freshVersion() const
+{
+    database->dataVersion();
+    return database->tableVersion(storedLayout.name);
+}
+
 // One row forward (back), from the window while it is fresh, else from the database by key.
-// Fresh means no write or rollback of this process since the window was read; another program's
-// commit is looked for (a statement and a file lock) only when rows are read from the file anyway,
-// so it shows at the next window or refresh, as it would in the engine's own buffers.
+// Fresh means no write to this table, no write of unknown tables and no rollback of this process
+// since the window was read: a loop that writes other tables as it walks this one keeps reading
+// from its window. Another program's commit is looked for (a statement and a file lock) only when
+// rows are read from the file anyway, so it shows at the next window or refresh, as it would in the
+// engine's own buffers.
 Table::Private::Step Table::Private::step(bool backward)
 {
     if (!hasCurrent)
         return Step::AtEdge;
     const int next = windowPos + (backward ? -1 : 1);
     const int here = knownPosition();
-    if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->knownDataVersion()) {
+    if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->tableVersion(storedLayout.name)) {
         windowPos = next;
         current = window.at(next);
     } else {
         QList<Record> rows;
-        const quint64 version = database->dataVersion();
+        const quint64 version = freshVersion();
         if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
             return Step::Failed;
         if (rows.isEmpty())

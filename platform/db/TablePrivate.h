@@ -92,7 +92,7 @@ struct Table::Private {
     bool eof = true;
     QList<Record> window;
     int windowPos = -1;
-    quint64 windowVersion = 0;
+    quint64 windowVersion = 0; // this table's version (Database::tableVersion) when it was read
     // The current row's position in the view (from 1; 0 unknown) while nothing changed since
     // `positionVersion`: stepping keeps it, so record numbers cost no count.
     int position = 0;
@@ -136,6 +136,7 @@ struct Table::Private {
     void setCurrent(const Record &record);
     void clearCurrent();
     bool readEnd(bool fromEnd);
+    quint64 freshVersion() const;
     bool resync();
     // What tells the row apart from a later row that took its rowid: its primary key values, or
     // with no primary key every value read.

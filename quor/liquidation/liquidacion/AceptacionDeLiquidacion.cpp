@@ -67,15 +67,9 @@ void MarcarComprobantes(TDM1 &dm, const Hoja &h, ResultadoDeAceptacion &r)
 // The debit of one owner: his expense entry and his new balances.
 void ImputarPropietario(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion &o)
 {
-    db::Table &fila = *dm.Liquidacion;
+    const db::Table &fila = *dm.Liquidacion;
     db::Table &saldo = *dm.Saldos;
     db::Table &entrada = *dm.CtaCte;
-    if (!fila.edit())
-        throw FallaDePlanilla{fila.lastError().message};
-    Poner(fila, "FECHA", h.fecha);
-    Poner(fila, "VENCE", h.vence);
-    Grabar(fila);
-
     const QVariant propietario = Valor(fila, "PROPIETARI");
     if (!saldo.findKey({propietario, Valor(fila, "TIPOCUENTA")}))
         throw FallaDePlanilla{q("No se encontró el saldo del propietario %1 (unidad %2) en la cuenta %3.\r"
@@ -127,19 +121,29 @@ void ImputarPropietario(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion &o)
     Grabar(saldo);
 }
 
-// Every owner of the liquidation is debited; returns the last row's receipt number.
+// Every owner of the liquidation is debited and every row takes the sheet's dates; returns the last
+// row's receipt number.
 QVariant ImputarPropietarios(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion &o,
                              const std::function<void(const QString &)> &aviso)
 {
     db::Table &filas = *dm.Liquidacion;
-    SaldosSinSeguir libres(dm);
     QVariant recibo;
-    for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next()) {
-        if (aviso)
-            aviso(filas.fieldByName(q("UNIDAD"))->asString());
-        ImputarPropietario(dm, h, o);
-        recibo = Valor(filas, "RECIBONRO");
+    {
+        SaldosSinSeguir libres(dm);
+        for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next()) {
+            if (aviso)
+                aviso(filas.fieldByName(q("UNIDAD"))->asString());
+            ImputarPropietario(dm, h, o);
+            recibo = Valor(filas, "RECIBONRO");
+        }
     }
+    // The dates go in with one statement over the rows the loop walked: a post per row would make
+    // the walk read its rows again after every one. Rows are only dated, so no record rule applies.
+    db::Error error;
+    if (!dm.Database1->execute(q("UPDATE \"Liquidacion\" SET \"FECHA\" = ?, \"VENCE\" = ? WHERE \"EDIFICIO\" = ? AND "
+                                 "\"NUMERO\" = ? AND \"TIPOCUENTA\" = ?"),
+                               {h.fecha, h.vence, h.edificio, h.planilla, h.cuenta}, &error))
+        throw FallaDePlanilla{error.message};
     return recibo;
 }
 

@@ -6,8 +6,8 @@
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
 #include "tests/support/AbridorDePaginas.h"
+#include "tests/support/AlAbrirse.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
@@ -55,31 +55,20 @@ protected:
     AbridorDePaginas abridor_;
 };
 
-report::PreviewWindow *VistaAbierta()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *vista = qobject_cast<report::PreviewWindow *>(w); vista && vista->isVisible())
-            return vista;
-    return nullptr;
-}
-
 TEST_F(ImpresionDesdeVentanas, ImprimirMuestraLaPlanillaYSuCajaEnLaVistaPrevia)
 {
     planilla_->show();
     ASSERT_TRUE(planilla_->ButtonImprimir->isEnabled());
     int paginas = 0;
     QString titulo;
-    QTimer::singleShot(0, [&] {
-        report::PreviewWindow *vista = VistaAbierta();
-        ASSERT_NE(vista, nullptr);
-        paginas = vista->pageCount();
-        titulo = vista->windowTitle();
-        vista->close();
+    AlAbrirse<report::PreviewWindow>([&](report::PreviewWindow &vista) {
+        paginas = vista.pageCount();
+        titulo = vista.windowTitle();
+        vista.close();
     });
     QTest::mouseClick(planilla_->ButtonImprimir, Qt::LeftButton);
     EXPECT_EQ(paginas, 2); // the sheet, and the cash statement on a page of its own
     EXPECT_EQ(titulo, q("Liquidación de expensas comunes"));
-    EXPECT_EQ(VistaAbierta(), nullptr);
 }
 
 TEST_F(ImpresionDesdeVentanas, HTMLDeLaHojaLlevaElEdificioDelCombo)
