@@ -157,6 +157,7 @@ Field *Table::addCalculatedField(const QString &name, FieldType type, int size)
     Private::Extra extra;
     extra.field = field;
     d->extras.append(extra);
+    d->fieldsByName.clear();
     return field;
 }
 
@@ -172,6 +173,7 @@ Field *Table::addLookupField(const QString &name, FieldType type, int size, cons
     extra.lookup.lookupKeyFields = splitFieldNames(lookupKeyFields);
     extra.lookup.resultField = resultField;
     d->extras.append(extra);
+    d->fieldsByName.clear();
     return field;
 }
 
@@ -206,6 +208,7 @@ bool Table::open()
     d->layout = layout;
 
     // Data fields keep their objects from one opening to the next, so pointers stay valid.
+    d->fieldsByName.clear();
     QList<Field *> dataFields;
     for (int i = 0; i < layout.fields.size(); ++i) {
         const FieldDef &def = layout.fields.at(i);
@@ -238,6 +241,9 @@ bool Table::open()
         d->extras[i].field->m_index = d->dataCount + int(d->hiddenKeys.size()) + i;
         d->fields << d->extras.at(i).field;
     }
+    for (Field *f : std::as_const(d->fields))
+        if (!d->fieldsByName.contains(f->name().toCaseFolded()))
+            d->fieldsByName.insert(f->name().toCaseFolded(), f);
     for (Private::Extra &extra : d->extras) {
         extra.keys.clear();
         for (const QString &name : std::as_const(extra.lookup.keyFields))
@@ -317,6 +323,8 @@ Field *Table::field(int index) const
 
 Field *Table::findField(const QString &name) const
 {
+    if (!d->fieldsByName.isEmpty())
+        return d->fieldsByName.value(name.toCaseFolded());
     for (Field *f : std::as_const(d->fields))
         if (f->name().compare(name, Qt::CaseInsensitive) == 0)
             return f;

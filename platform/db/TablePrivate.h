@@ -9,6 +9,7 @@
 #include "platform/db/RowReader.h"
 #include "platform/db/Table.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 
@@ -59,6 +60,9 @@ struct Table::Private {
     std::optional<TableLayout> declared;
     TableLayout storedLayout; // every column of the table, for filters and searches
     TableLayout layout;       // the fields this object reads
+    // Every field by its case-folded name, first of a name first: fields are looked up by name
+    // for every value a program reads or sets. Built at open; empty while the fields change.
+    QHash<QString, Field *> fieldsByName;
     QList<Field *> fields;    // data fields (owned), then calculated and lookup fields while open
     QList<Extra> extras;
     int dataCount = 0;
