@@ -1,3 +1,4 @@
+#include "platform/report/PdfOutput.h"
 #include "platform/report/TemplateFile.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -7,6 +8,8 @@
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -180,6 +183,40 @@ TEST_F(ImpresionDePlanilla, MargenesDeLasOpcionesYApaisadaDesdeSeisColumnas)
     paginas = imprimir();
     ASSERT_FALSE(paginas.empty());
     EXPECT_EQ(paginas.front().size, QSizeF(355.6, 215.9));
+}
+
+// What a reader of the printed sheet sees, through its PDF.
+QString TextoImpreso(const std::vector<report::Page> &paginas)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath(QStringLiteral("planilla.pdf"));
+    report::PdfOutput pdf(archivo);
+    for (const report::Page &p : paginas)
+        pdf.addPage(p);
+    EXPECT_TRUE(pdf.finish());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST_F(ImpresionDePlanilla, DiezColumnasConImportesGrandesSeLeenEnteros)
+{
+    Valores columnas, importes;
+    for (int n = 1; n <= 10; ++n) {
+        columnas.append({q("COL%1").arg(n), q("Columna %1").arg(n)});
+        columnas.append({q("COL%1_FIJO").arg(n), false});
+        importes.append({q("COL%1").arg(n), 1234567.89});
+    }
+    edificio(columnas);
+    linea(1, 2, 1, 0, Valores{{q("DETALLE"), q("Obra en terraza")}} + importes);
+    const std::vector<report::Page> paginas = imprimir();
+    ASSERT_FALSE(paginas.empty());
+    EXPECT_EQ(paginas.front().size, QSizeF(297, 210));
+    const QString texto = TextoImpreso(paginas);
+    const QString linea = texto.split(QLatin1Char('\n')).filter(q("Obra en terraza")).value(0);
+    EXPECT_EQ(linea.count(q("1,234,567.89")), 10) << linea.toStdString();
+    EXPECT_TRUE(texto.contains(q("Liquidación: Marzo 2010")));
 }
 
 TEST_F(ImpresionDePlanilla, ColumnasProrrateadasNoCuentaLasFijasNiLasSinNombre)
