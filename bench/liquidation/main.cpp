@@ -1,9 +1,9 @@
 // The liquidation of a building of 1,000 units with ten columns and balances, run and accepted
 // through the data module (`Liquidar`, `AceptarLiquidacion`), against a plain SQL program doing
 // the same reads and writes in one transaction. Prints "name: value" lines:
-//   liquidate_accept_s  seconds of the run plus the acceptance (best of 3, each on a fresh copy)
+//   liquidate_accept_s  seconds of the run plus the acceptance (best of 5, each on a fresh copy)
 //   liquidate_s         of which the run
-//   ratio_to_raw        liquidate_accept_s / the plain SQL program's seconds (best of 3)
+//   ratio_to_raw        liquidate_accept_s / the plain SQL program's seconds (best of 5)
 
 #include "Crudo.h"
 #include "EdificioGrande.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int Repeticiones = 3;
+constexpr int Repeticiones = 5;
 
 void Exigir(bool ok, const char *que)
 {

@@ -242,8 +242,10 @@ bool Table::open()
         d->fields << d->extras.at(i).field;
     }
     for (Field *f : std::as_const(d->fields))
-        if (!d->fieldsByName.contains(f->name().toCaseFolded()))
+        if (!d->fieldsByName.contains(f->name().toCaseFolded())) {
             d->fieldsByName.insert(f->name().toCaseFolded(), f);
+            d->fieldsByName.insert(f->name(), f);
+        }
     for (Private::Extra &extra : d->extras) {
         extra.keys.clear();
         for (const QString &name : std::as_const(extra.lookup.keyFields))
@@ -323,8 +325,11 @@ Field *Table::field(int index) const
 
 Field *Table::findField(const QString &name) const
 {
-    if (!d->fieldsByName.isEmpty())
-        return d->fieldsByName.value(name.toCaseFolded());
+    if (!d->fieldsByName.isEmpty()) {
+        // Programs mostly spell a name as the table does: that needs no folding.
+        const auto exact = d->fieldsByName.constFind(name);
+        return exact != d->fieldsByName.cend() ? *exact : d->fieldsByName.value(name.toCaseFolded());
+    }
     for (Field *f : std::as_const(d->fields))
         if (f->name().compare(name, Qt::CaseInsensitive) == 0)
             return f;

@@ -60,8 +60,8 @@ struct Table::Private {
     std::optional<TableLayout> declared;
     TableLayout storedLayout; // every column of the table, for filters and searches
     TableLayout layout;       // the fields this object reads
-    // Every field by its case-folded name, first of a name first: fields are looked up by name
-    // for every value a program reads or sets. Built at open; empty while the fields change.
+    // Every field by its name as spelled and case-folded, first of a name first: fields are looked
+    // up by name for every value a program reads or sets. Built at open; empty while they change.
     QHash<QString, Field *> fieldsByName;
     QList<Field *> fields;    // data fields (owned), then calculated and lookup fields while open
     QList<Extra> extras;
