@@ -150,3 +150,30 @@ TEST_F(Scrolling, LookupFieldsAskOncePerKeyUntilTheLookedUpTableIsWritten)
         ASSERT_TRUE(mov.next());
     EXPECT_LE(statements.count() - posting, 2); // the window read again after the post, and its version check
 }
+
+// A walk that posts to another table at every row, as a liquidation does, reads on from its
+// window; a write to the walked table itself, through any object, shows at the next step.
+TEST_F(Scrolling, AWalkThatWritesAnotherTableKeepsItsWindowButNotOneThatWritesItsOwn)
+{
+    fill(600);
+    addPropietario(1, 1, "Ana");
+    db::Table &propietarios = openTable("Propieta");
+    db::Table &mov = openTable("Movimientos");
+    ASSERT_TRUE(mov.first());
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(propietarios.edit() && propietarios.fieldByName("NOMBRE")->setValue(QStringLiteral("Ana %1").arg(i))
+                    && propietarios.post());
+        StatementCounter statements(database->handle());
+        ASSERT_TRUE(mov.next());
+        EXPECT_EQ(statements.count(), 0) << i;
+    }
+    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 21);
+
+    db::Table &otro = openTable("Movimientos");
+    ASSERT_TRUE(otro.locate("NroOp", {22}) && otro.edit() && otro.fieldByName("Detalle")->setValue("cambiado") && otro.post());
+    ASSERT_TRUE(mov.next());
+    EXPECT_EQ(mov.fieldByName("Detalle")->asString(), "cambiado");
+    ASSERT_TRUE(database->execute("UPDATE \"Movimientos\" SET Detalle = 'por SQL' WHERE NroOp = 23"));
+    ASSERT_TRUE(mov.next());
+    EXPECT_EQ(mov.fieldByName("Detalle")->asString(), "por SQL");
+}
