@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/impresion/TFormReportGastos.h"
+#include "quor/liquidation/reportes/MembreteDeReporte.h"
 
 #include <QDir>
 #include <QImage>
@@ -225,11 +226,7 @@ std::vector<Element> Membrete(TDM1 &dm)
         elementos.push_back(Texto(q("QRLabelAdmin") + q(campo), Valor(admin, campo), x, y, 400, nombre ? 11 : 8, nombre));
         y += nombre ? 5.5 : 4;
     }
-    const QString cuit = Valor(admin, "CUIT"), matricula = Valor(admin, "MATRICULA");
-    const QString linea = !cuit.isEmpty() && !matricula.isEmpty() ? q("CUIT: ") + cuit + q(" - ") + matricula
-                          : !cuit.isEmpty()                       ? q("CUIT: ") + cuit
-                                                                  : matricula;
-    elementos.push_back(Texto(q("QRLabelCUIT"), linea, x, y, 400));
+    elementos.push_back(Texto(q("QRLabelCUIT"), LineaDeCuit(Valor(admin, "CUIT"), Valor(admin, "MATRICULA")), x, y, 400));
     return elementos;
 }
 

@@ -2,11 +2,12 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/impresion/CajaDelPeriodo.h"
-#include "quor/liquidation/impresion/OpcionesDePagina.h"
 #include "quor/liquidation/impresion/PlantillaDePlanilla.h"
 #include "quor/liquidation/impresion/TFormReportGastos.h"
 #include "quor/liquidation/planilla/TotalesDePlanilla.h"
+#include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
+#include "quor/liquidation/reportes/PaginaDeProrrateo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QFileInfo>
 
@@ -36,8 +37,9 @@ void DisponerColumnas(TFormReportGastos &reporte, int columnas, bool porcentajes
 
 void ImprimirPlanilla(TDM1 &dm, const Mostrar &mostrar)
 {
-    const OpcionesDePagina opciones = OpcionesDePagina::DePlanilla();
-    PonerCajaDelPeriodo(dm);
+    const PaginaDeProrrateo pagina = LeerPagina(PlanillaTopMargin, PlanillaLeftMargin, PlanillaBottomMargin, PlanillaRightMargin,
+                                                PlanillaFootpage, PlanillaPaperSize);
+    PosicionarCajaDelPeriodo(dm);
 
     const QString plantilla = dm.Edificios->fieldByName(q("PLANILLA_G"))->asString();
     if (!plantilla.isEmpty()) {
@@ -56,9 +58,10 @@ void ImprimirPlanilla(TDM1 &dm, const Mostrar &mostrar)
         return;
     }
     TFormReportGastos reporte;
-    opciones.aplicar(reporte.Pagina, columnas >= 6);
+    reporte.Pagina = pagina.pagina;
+    reporte.Pagina.orientation = columnas >= 6 ? report::Orientation::Landscape : report::Orientation::Portrait;
     const int w = reporte.AnchoDeBanda();
-    reporte.AltoPie = opciones.pie;
+    reporte.AltoPie = pagina.pie;
     reporte.AnchoLinea = w - 1;
     reporte.AnchoNotas = w - 50;
     DisponerColumnas(reporte, columnas, dm.CtaEdificio->fieldByName(q("PORCENTUALES"))->asBoolean());

@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/impresion/ElementosDeGastos.h"
+#include "quor/liquidation/reportes/ArreglosDePagina.h"
 
 #include "platform/report/PageCollector.h"
 #include "platform/report/ReportRunner.h"
@@ -201,13 +202,15 @@ void FormatoDeLinea(Band &banda, const db::Table &linea, const QColor &fondoTitu
     }
 }
 
-// The separators reach down the band, which grows when its text wraps.
+// The separators reach down the band, which grows when its text wraps; a text wider than its
+// place is narrowed so that no amount is cut off.
 class Separadores : public report::PageConsumer
 {
 public:
     void addPage(const report::Page &pagina) override
     {
         report::Page p = pagina;
+        AjustarAlAncho(p);
         for (report::PlacedBand &banda : p.bands)
             for (report::PlacedItem &item : banda.items)
                 if (item.element.shape == report::ShapeKind::VerticalLine && item.element.kind == ElementKind::Shape)

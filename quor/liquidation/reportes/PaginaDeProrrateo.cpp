@@ -13,16 +13,23 @@ int Entero(const QString &texto, int siNo)
 
 } // namespace
 
-PaginaDeProrrateo LeerPaginaDeProrrateo()
+PaginaDeProrrateo LeerPagina(const QString &arriba, const QString &izquierda, const QString &abajo, const QString &derecha,
+                             const QString &pie, const QString &papel)
 {
     PaginaDeProrrateo p;
-    p.pagina.marginTop = Entero(ProrrateoTopMargin, 10);
-    p.pagina.marginLeft = Entero(ProrrateoLeftMargin, 10);
-    p.pagina.marginBottom = Entero(ProrrateoBottomMargin, 10);
-    p.pagina.marginRight = Entero(ProrrateoRightMargin, 10);
-    p.pie = Entero(ProrrateoFootpage, 5);
-    p.pagina.paper = ProrrateoPaperSize == QStringLiteral("Carta")    ? report::PaperSize::Letter
-                     : ProrrateoPaperSize == QStringLiteral("Oficio") ? report::PaperSize::Legal
-                                                                        : report::PaperSize::A4;
+    p.pagina.marginTop = Entero(arriba, 10);
+    p.pagina.marginLeft = Entero(izquierda, 10);
+    p.pagina.marginBottom = Entero(abajo, 10);
+    p.pagina.marginRight = Entero(derecha, 10);
+    p.pie = Entero(pie, 5);
+    p.pagina.paper = papel == QStringLiteral("Carta")    ? report::PaperSize::Letter
+                     : papel == QStringLiteral("Oficio") ? report::PaperSize::Legal
+                                                         : report::PaperSize::A4;
     return p;
+}
+
+PaginaDeProrrateo LeerPaginaDeProrrateo()
+{
+    return LeerPagina(ProrrateoTopMargin, ProrrateoLeftMargin, ProrrateoBottomMargin, ProrrateoRightMargin, ProrrateoFootpage,
+                      ProrrateoPaperSize);
 }

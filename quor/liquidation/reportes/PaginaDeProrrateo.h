@@ -13,3 +13,7 @@ struct PaginaDeProrrateo {
 // millimetres (10 when its text is not one), the footer 5 when its text is not one, and the
 // paper "Carta" (Letter), "Oficio" (Legal) or else A4.
 PaginaDeProrrateo LeerPaginaDeProrrateo();
+
+// The same from the option texts given (the expense sheet has options of its own).
+PaginaDeProrrateo LeerPagina(const QString &arriba, const QString &izquierda, const QString &abajo, const QString &derecha,
+                             const QString &pie, const QString &papel);

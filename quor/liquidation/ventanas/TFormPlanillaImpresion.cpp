@@ -2,8 +2,8 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/html/TFormHTML.h"
-#include "quor/liquidation/impresion/CajaDelPeriodo.h"
 #include "quor/liquidation/impresion/ImpresionDePlanilla.h"
+#include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
 #include <QComboBox>
@@ -23,7 +23,7 @@ void TFormPlanilla::ButtonHTMLClick()
 {
     if (!ButtonHTML->isEnabled() || !hayHoja())
         return;
-    PonerCajaDelPeriodo(*DM1);
+    PosicionarCajaDelPeriodo(*DM1);
     FormHTML->LabelEdificio->setText(CBEdificio->currentText());
     FormHTML->exec();
 }

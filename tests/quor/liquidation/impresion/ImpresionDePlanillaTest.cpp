@@ -3,8 +3,8 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/impresion/ImpresionDePlanilla.h"
-#include "quor/liquidation/impresion/OpcionesDePagina.h"
 #include "quor/liquidation/impresion/TFormReportGastos.h"
+#include "quor/liquidation/reportes/PaginaDeProrrateo.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
 #include <QDir>
@@ -15,22 +15,22 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-TEST(OpcionesDePagina, UnTextoQueNoEsEnteroDaDiezYElPieCinco)
+TEST(PaginaDeLaPlanilla, UnTextoQueNoEsEnteroDaDiezYElPieCinco)
 {
-    const OpcionesDePagina o = OpcionesDePagina::DeTextos(q("12"), q("abc"), QString(), QString(), q("x"), q("A4"));
-    EXPECT_EQ(o.arriba, 12);
-    EXPECT_EQ(o.izquierda, 10);
-    EXPECT_EQ(o.abajo, 10);
-    EXPECT_EQ(o.derecha, 10);
-    EXPECT_EQ(o.pie, 5);
-    EXPECT_EQ(OpcionesDePagina::DeTextos({}, {}, {}, {}, q("7"), {}).pie, 7);
+    const PaginaDeProrrateo p = LeerPagina(q("12"), q("abc"), QString(), QString(), q("x"), q("A4"));
+    EXPECT_EQ(p.pagina.marginTop, 12);
+    EXPECT_EQ(p.pagina.marginLeft, 10);
+    EXPECT_EQ(p.pagina.marginBottom, 10);
+    EXPECT_EQ(p.pagina.marginRight, 10);
+    EXPECT_EQ(p.pie, 5);
+    EXPECT_EQ(LeerPagina({}, {}, {}, {}, q("7"), {}).pie, 7);
 }
 
-TEST(OpcionesDePagina, ElPapelDeCadaNombre)
+TEST(PaginaDeLaPlanilla, ElPapelDeCadaNombre)
 {
     for (const auto &[nombre, papel] : {std::pair{"Carta", report::PaperSize::Letter}, {"Oficio", report::PaperSize::Legal},
                                         {"A4", report::PaperSize::A4}, {"Legal", report::PaperSize::A4}})
-        EXPECT_EQ(OpcionesDePagina::DeTextos({}, {}, {}, {}, {}, q(nombre)).papel, papel) << nombre;
+        EXPECT_EQ(LeerPagina({}, {}, {}, {}, {}, q(nombre)).pagina.paper, papel) << nombre;
 }
 
 TEST(DisponerColumnas, TresColumnasTerminanDondeEmpiezaLaIncidencia)
