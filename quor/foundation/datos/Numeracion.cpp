@@ -1,7 +1,10 @@
 #include "quor/foundation/datos/Numeracion.h"
 
 #include "platform/db/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/db/FilterExpression.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -16,10 +19,34 @@ void Escribir(db::Field *campo, const QVariant &numero)
         campo->setValue(qint64(numero.toDouble()));
 }
 
+// The highest `campo` of the archive `archivo` within `alcance`; null when it holds no such row or
+// does not exist (a folder that never archived). False on a failure, with `error` filled.
+bool MaximoArchivado(db::Database &base, const QString &archivo, const QString &campo, const QString &alcance,
+                     QVariant *maximo, db::Error *error)
+{
+    *maximo = QVariant();
+    if (!base.tableExists(archivo))
+        return true;
+    const std::optional<db::TableLayout> layout = base.layout(archivo, error);
+    const std::optional<db::FilterExpression> filtro = layout ? db::FilterExpression::parse(alcance, error) : std::nullopt;
+    const auto donde = filtro ? filtro->toSql(*layout, error) : std::nullopt;
+    if (!donde)
+        return false;
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(db::Database::quoted(campo), db::Database::quoted(layout->name));
+    if (!donde->sql.isEmpty())
+        sql += QStringLiteral(" WHERE ") + donde->sql;
+    const std::optional<QVariant> valor = base.scalar(sql, donde->values, error);
+    if (!valor)
+        return false;
+    *maximo = *valor;
+    return true;
+}
+
 } // namespace
 
-Numeracion::Numeracion(QString campo, Alcance alcance, Base base)
-    : campo_(std::move(campo)), alcance_(std::move(alcance)), base_(std::move(base)), dado_(std::make_shared<QVariant>())
+Numeracion::Numeracion(QString campo, Alcance alcance, Base base, QString archivo)
+    : campo_(std::move(campo)), alcance_(std::move(alcance)), base_(std::move(base)), archivo_(std::move(archivo)),
+      dado_(std::make_shared<QVariant>())
 {
 }
 
@@ -29,7 +56,15 @@ QVariant Numeracion::siguiente(db::Table &tabla) const
     const QVariant maximo = tabla.maximum(campo_, alcance);
     if (maximo.isNull() && tabla.lastError().isError())
         return QVariant();
-    const double ultimo = maximo.isNull() ? (base_ ? base_(tabla) : 0.0) : maximo.toDouble();
+    double ultimo = maximo.isNull() ? (base_ ? base_(tabla) : 0.0) : maximo.toDouble();
+    if (!archivo_.isEmpty() && tabla.database()) {
+        QVariant archivado;
+        db::Error error;
+        if (!MaximoArchivado(*tabla.database(), archivo_, campo_, alcance, &archivado, &error))
+            throw db::Abort{error.message};
+        if (!archivado.isNull())
+            ultimo = std::max(ultimo, archivado.toDouble());
+    }
     return ultimo + 1;
 }
 

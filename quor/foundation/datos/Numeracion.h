@@ -22,9 +22,12 @@ public:
     // The number an empty scope counts from (the first number is base + 1).
     using Base = std::function<double(db::Table &)>;
 
-    Numeracion(QString campo, Alcance alcance = {}, Base base = {});
+    // `archivo`, when given, is the table file into which old rows of this table are moved: the
+    // numbers it holds stay taken, so a new row is numbered above them too.
+    Numeracion(QString campo, Alcance alcance = {}, Base base = {}, QString archivo = {});
 
-    // The next number of the scope (the maximum + 1, or base + 1). Null on a failure of the table.
+    // The next number of the scope (the maximum over the table and its archive + 1, or base + 1).
+    // Null on a failure of the table; an archive that cannot be read throws db::Abort.
     QVariant siguiente(db::Table &tabla) const;
     // After insert: the new row takes the next number.
     void numerar(db::Table &tabla) const;
@@ -43,6 +46,7 @@ private:
     QString campo_;
     Alcance alcance_;
     Base base_;
+    QString archivo_;
     std::shared_ptr<QVariant> dado_; // the number last given, shared by the copies in the events
 };
 

@@ -126,8 +126,10 @@ void TDM1::instalarNumeracion()
     for (const auto &[tabla, campo] : std::initializer_list<std::pair<Tabla *, const char *>>{
              {Intimaciones, "Codigo"}, {Caja, "REF"}, {Diferidos, "NroOp"}, {Accounts, "NUMERO"},
              {AccountsLookup, "NUMERO"}, {Rubros, "CODIGO"}, {Cuentas, "CODIGO"}, {Divisas, "CODIGO"},
-             {Gastos, "REF"}, {Encargados, "CODIGO"}})
+             {Encargados, "CODIGO"}})
         Numeracion(q(campo)).instalar(*tabla);
+    // Archived vouchers and sheets keep their numbers: new ones are numbered above them.
+    Numeracion(q("REF"), {}, {}, q("GastosOld.db")).instalar(*Gastos);
     Numeracion(q("COD"), {}, [](Tabla &) { return 100.0; }).instalar(*Proveedores);
     Numeracion(q("NROOP"), PorCampos({q("PROVEEDOR")})).instalar(*CtaProveedores);
 
@@ -150,7 +152,7 @@ void TDM1::instalarNumeracion()
     const Numeracion planilla(q("PLANILLA"), [this](Tabla &t) {
         const QString alcance = alcanceDeHoja();
         return alcance.isEmpty() ? PorCampos({q("EDIFICIO"), q("CUENTA")})(t) : alcance;
-    });
+    }, {}, q("CtaEdificioOld.db"));
     planilla.instalar(*CtaEdificio);
 
     const Numeracion movimiento(q("NroOp"));

@@ -1,0 +1,93 @@
+#include "quor/liquidation/archivo/ArchivoDePlanillas.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "quor/liquidation/archivo/MovimientoAlArchivo.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/schema/TablasLiquidacion.h"
+
+#include <QList>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+struct Hoja {
+    QVariant edificio, numero, cuenta;
+};
+
+// The keys of the sheets the filter selects, read before anything moves.
+QList<Hoja> HojasElegidas(TDM1 &dm, const QString &filtro)
+{
+    db::Table hojas;
+    hojas.setDatabase(dm.Database1);
+    hojas.setTableName(q("CtaEdificio.DB"));
+    if (!hojas.setFilter(filtro) || !hojas.setFiltered(true) || !hojas.open())
+        throw FallaDePlanilla{hojas.lastError().message};
+    QList<Hoja> elegidas;
+    for (; !hojas.eof(); hojas.next()) {
+        const Hoja h{hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),
+                     hojas.fieldByName(q("CUENTA"))->value()};
+        if (!h.edificio.isNull() && !h.numero.isNull() && !h.cuenta.isNull())
+            elegidas << h;
+    }
+    return elegidas;
+}
+
+void Avisar(const std::function<void(const QString &)> &estado, const char *texto)
+{
+    if (estado)
+        estado(q(texto));
+}
+
+} // namespace
+
+QString AvisoDeArchivo()
+{
+    return q("Esta operación puede tardar varios minutos y requiere\rabrir las tablas en forma exclusiva. Cierre "
+             "otros\rprogramas que puedan estar usando estos archivos.\r\rIMPORTANTE: Aguarde hasta que el proceso "
+             "termine.");
+}
+
+QString FiltroDeAntiguos(const QDate &antesDe)
+{
+    return q("Fecha < ") + FechaDeFiltro(antesDe);
+}
+
+ArchivoDePlanillas ArchivarPlanillas(TDM1 &dm, const QDate &antesDe, const std::function<void(const QString &)> &estado)
+{
+    for (const db::TableLayout &archivo : {TablaLiquidacionOld(), TablaPlanillasOld(), TablaCtaEdificioOld()})
+        AsegurarArchivo(dm, archivo);
+    const QString filtro = FiltroDeAntiguos(antesDe);
+    ArchivoDePlanillas cuentas;
+    {
+        OperacionDePlanilla operacion(dm);
+        const QList<Hoja> hojas = HojasElegidas(dm, filtro);
+        Avisar(estado, "Archivando liquidaciones...");
+        cuentas.liquidaciones = MoverAlArchivo(dm, q("Liquidacion.DB"), filtro, q("LiquidacionOld.db"));
+        Avisar(estado, "Archivando planillas...");
+        for (const Hoja &h : hojas)
+            cuentas.planillas += MoverAlArchivo(dm, q("Planillas.DB"),
+                                                q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3)")
+                                                    .arg(h.edificio.toString(), h.numero.toString(), h.cuenta.toString()),
+                                                q("PlanillasOld.db"));
+        Avisar(estado, "Archivando definición de expensas...");
+        cuentas.definiciones = MoverAlArchivo(dm, q("CtaEdificio.DB"), filtro, q("CtaEdificioOld.db"));
+        operacion.confirmar();
+    }
+    cuentas.compactacion = CompactarTablas(dm, {q("CtaEdificio.db"), q("Planillas.db"), q("Liquidacion.db")}, estado);
+    return cuentas;
+}
+
+QString CompactarTablas(TDM1 &dm, const QStringList &archivos, const std::function<void(const QString &)> &estado)
+{
+    Avisar(estado, "Compactando...");
+    db::Error error;
+    // Packing the folder's file packs every table at once, so one pass serves the whole list.
+    if (!archivos.isEmpty() && !dm.CompactarTabla(archivos.first(), &error)) {
+        dm.AbrirTablas();
+        return error.message;
+    }
+    Avisar(estado, "Listo.");
+    return QString();
+}

@@ -1,0 +1,93 @@
+#include "quor/liquidation/cargos/GastosFijos.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Leaves the balances and current accounts unfiltered, whatever happens.
+class SinFiltros
+{
+public:
+    explicit SinFiltros(TDM1 &dm) : dm_(dm) {}
+    ~SinFiltros()
+    {
+        for (db::Table *t : {dm_.Saldos, dm_.CtaCte}) {
+            if (t->state() != db::Table::State::Browse)
+                t->cancel();
+            t->setFiltered(false);
+            t->setFilter(QString());
+        }
+    }
+    SinFiltros(const SinFiltros &) = delete;
+    SinFiltros &operator=(const SinFiltros &) = delete;
+
+private:
+    TDM1 &dm_;
+};
+
+} // namespace
+
+ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fecha)
+{
+    db::Table &propietarios = *dm.Propietarios;
+    db::Table &saldos = *dm.Saldos;
+    db::Table &cta = *dm.CtaCte;
+    ImputacionDeGastosFijos hecho;
+    const db::Table::Bookmark donde = propietarios.bookmark();
+    {
+        SinFiltros sinFiltros(dm);
+        OperacionDePlanilla operacion(dm);
+        for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
+            const double propietario = propietarios.fieldByName(q("COD"))->asFloat();
+            const QString alcance = q("Propietari = %1 and Cuenta = %2").arg(propietario, 0, 'f', 0).arg(cuenta);
+            Filtrar(saldos, alcance);
+            if (!saldos.first() || saldos.isEmpty()) {
+                hecho.sinSaldo << propietario;
+                continue;
+            }
+            Filtrar(cta, alcance);
+            for (int n = 1; n <= 4; ++n) {
+                const QString gasto = propietarios.fieldByName(q("GASTO%1").arg(n))->asString();
+                if (gasto.isEmpty())
+                    continue;
+                const double monto = propietarios.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat();
+                const double saldoG = Dinero::RedondearCentavos(Importe(saldos, "SALDO_G") + monto);
+                if (!cta.append())
+                    throw FallaDePlanilla{cta.lastError().message};
+                Poner(cta, "FECHA", fecha);
+                Poner(cta, "PROPIETARI", propietario);
+                Poner(cta, "CUENTA", cuenta);
+                Poner(cta, "GASTOS_DES", gasto);
+                Poner(cta, "GASTOS_D", monto);
+                Poner(cta, "GASTOS_S", saldoG);
+                Poner(cta, "EXPENSA_S", Valor(saldos, "SALDO_E"));
+                Poner(cta, "INTERES_AC", Valor(saldos, "SALDO_I"));
+                Poner(cta, "RUBRO", propietarios.fieldByName(q("RUBRO%1").arg(n))->value());
+                Poner(cta, "PAGADO", false);
+                Grabar(cta);
+                if (!saldos.edit())
+                    throw FallaDePlanilla{saldos.lastError().message};
+                Poner(saldos, "SALDO_G", saldoG);
+                Grabar(saldos);
+                ++hecho.gastos;
+            }
+        }
+        operacion.confirmar();
+    }
+    propietarios.gotoBookmark(donde);
+    return hecho;
+}
+
+QString MensajeDeImputacion(int gastos)
+{
+    if (gastos == 0)
+        return q("No se encontraron gastos que ingresar a las cuentas corrientes.");
+    if (gastos == 1)
+        return q("Se ingresó un gasto a la cuenta corriente de un propietario.");
+    return q("Se ingresaron %1 gastos a las cuentas corrientes.").arg(gastos);
+}

@@ -1,0 +1,65 @@
+#include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const QStringList Reservados{q("SALDO INICIAL"), q("TRANSPORTE"), q("EXPENSAS"), q("PUNITORIOS"), q("TOTAL CUENTA"),
+                             q("TOTAL EDIFICIO"), q("REINTEGROS"), q("OTROS INGRESOS"), q("OPERACIONES FINANCIERAS"),
+                             q("EXPENSAS ADEUDADAS"), q("EXTRACCIONES"), q("DEPOSITOS")};
+
+double Monto(const QString &texto)
+{
+    try {
+        return TextoAImporte(texto);
+    } catch (const ErrorConversion &) {
+        throw FallaDePlanilla{q("\"%1\" no es un importe válido.").arg(texto)};
+    }
+}
+
+} // namespace
+
+QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros)
+{
+    db::Table lista;
+    lista.setDatabase(rubros.database());
+    lista.setTableName(rubros.tableName());
+    QList<RubroDeGasto> ofrecidos;
+    if (!lista.open())
+        return ofrecidos;
+    for (; !lista.eof() && !lista.isEmpty(); lista.next()) {
+        const QString descripcion = lista.fieldByName(q("DESCRIPCION"))->asString();
+        if (!Reservados.contains(descripcion))
+            ofrecidos << RubroDeGasto{int(lista.fieldByName(q("CODIGO"))->asInteger()), descripcion};
+    }
+    return ofrecidos;
+}
+
+int FijarGastosFijos(TDM1 &dm, const GastosFijosComunes &comunes, const QList<std::array<QString, 4>> &importes)
+{
+    db::Table &propietarios = *dm.Propietarios;
+    const db::Table::Bookmark donde = propietarios.bookmark();
+    int escritos = 0;
+    {
+        OperacionDePlanilla operacion(dm);
+        for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
+            const std::array<QString, 4> fila = importes.value(escritos);
+            if (!propietarios.edit())
+                throw FallaDePlanilla{propietarios.lastError().message};
+            for (int n = 0; n < 4; ++n) {
+                Poner(propietarios, q("GASTO%1").arg(n + 1).toLatin1().constData(), comunes.descripciones.at(n));
+                Poner(propietarios, q("RUBRO%1").arg(n + 1).toLatin1().constData(), comunes.rubros.at(n));
+                Poner(propietarios, q("MONTOFIJO%1").arg(n + 1).toLatin1().constData(), Monto(fila.at(n)));
+            }
+            Grabar(propietarios);
+            ++escritos;
+        }
+        operacion.confirmar();
+    }
+    propietarios.gotoBookmark(donde);
+    return escritos;
+}
