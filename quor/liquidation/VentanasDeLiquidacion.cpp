@@ -15,6 +15,14 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "quor/liquidation/ventanas/TFormVistaPrevia.h"
+#include "quor/liquidation/archivo/ModoHistorico.h"
+#include "quor/liquidation/ventanascargos/TFormComprobantesHistoricos.h"
+#include "quor/liquidation/ventanascargos/TFormExpensasViejas.h"
+#include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
+#include "quor/liquidation/ventanascargos/TFormGastosHistoricos.h"
+#include "quor/liquidation/ventanascargos/TFormGastosNL.h"
+#include "quor/liquidation/ventanascargos/TFormHistoricos.h"
+#include "quor/liquidation/ventanascargos/TFormListadoGastosFijos.h"
 
 namespace {
 
@@ -37,6 +45,20 @@ template <typename T> void CrearNoModal(T *&instancia, const char *nombre)
     });
 }
 
+// The sheet archive runs only outside history mode: while the sheet tables stand on their
+// archives the command has no action, and the main window shows it disabled.
+void RegistrarArchivoDePlanillas()
+{
+    AgregarCreador(QStringLiteral("TFormHistoricos"), [] {
+        VentanaGlobal(FormHistoricos, QStringLiteral("TFormHistoricos"))();
+        ModoHistorico::alCambiar([](bool historico) {
+            Comandos::instancia().registrar(QStringLiteral("TFormHistoricos"),
+                                            historico || !FormHistoricos ? std::function<void()>()
+                                                                         : [] { FormHistoricos->exec(); });
+        });
+    });
+}
+
 } // namespace
 
 void InstalarVentanasDeLiquidacion()
@@ -46,6 +68,23 @@ void InstalarVentanasDeLiquidacion()
     Crear(FormLiquidaciones, "TFormLiquidaciones");
     Crear(FormModificarLiq, "TFormModificarLiq");
     Crear(FormVistaPrevia, "TFormVistaPrevia");
+    // The sheet window, made before it, shows it from its "Gastos" button.
+    AgregarCreador(QStringLiteral("TFormGastosNL"), [] {
+        VentanaGlobal(FormGastosNL, QStringLiteral("TFormGastosNL"))();
+        if (FormPlanilla)
+            FormPlanilla->mostrarGastos = [] {
+                if (FormGastosNL)
+                    FormGastosNL->exec();
+            };
+    });
+    RegistrarArchivoDePlanillas();
+    AgregarCreador(QStringLiteral("TFormGastosHistoricos"), VentanaGlobal(FormGastosHistoricos, QStringLiteral("TFormGastosHistoricos")));
+    AgregarCreador(QStringLiteral("TFormGastosFijosProp"), VentanaGlobal(FormGastosFijosProp, QStringLiteral("TFormGastosFijosProp")));
+    AgregarCreador(QStringLiteral("TFormListadoGastosFijos"),
+                   VentanaGlobal(FormListadoGastosFijos, QStringLiteral("TFormListadoGastosFijos")));
+    AgregarCreador(QStringLiteral("TFormExpensasViejas"), VentanaGlobal(FormExpensasViejas, QStringLiteral("TFormExpensasViejas")));
+    AgregarCreador(QStringLiteral("TFormComprobantesHistoricos"),
+                   VentanaGlobal(FormComprobantesHistoricos, QStringLiteral("TFormComprobantesHistoricos")));
 
     CrearNoModal(FormNovedades, "TFormNovedades");
     Crear(FormBuscarNovedades, "TFormBuscarNovedades");

@@ -65,8 +65,11 @@ void AlternarMarca(TDM1 &dm)
 void NoMostrarGasto(TDM1 &dm)
 {
     db::Table &gastos = *dm.Gastos;
-    if (!gastos.isEmpty())
-        Marcar(gastos, "LIQUIDADO", true);
+    if (gastos.isEmpty())
+        return;
+    Marcar(gastos, "LIQUIDADO", true);
+    // The voucher has left the view: the list goes on from the row after it.
+    gastos.refresh();
 }
 
 QString MensajeDeMarcado(int marcados)

@@ -353,6 +353,7 @@ void TFormPlanilla::construirMenus()
     Reliquidar1 = accion(PopupMenu2, "&Reliquidar", {}, &TFormPlanilla::Reliquidar1Click);
     Aceptarlaliquidacion1 = accion(PopupMenu2, "Aceptar la liquidación", {}, &TFormPlanilla::Aceptarlaliquidacion1Click);
     Aceptarlaliquidacion1->setVisible(false);
+    Verhistricos1 = accion(PopupMenu2, "&Ver históricos", {}, &TFormPlanilla::Verhistricos1Click);
 
     PopupMenu4 = new QMenu(this);
     Asignarotroperodocontable1 = accion(PopupMenu4, "&Asignar otro período contable", {}, &TFormPlanilla::Asignarotroperodocontable1Click);

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class ModeloDeTablaEnEdicion;
 class QAction;
 class QComboBox;
@@ -64,6 +66,10 @@ public:
     QAction *Agregar1, *Insertar1, *Insertarsubtotal1, *Borrar1, *Editar1, *Seleccionartodo1, *CopiarCF1, *FormatoFijo1,
         *FormatoTitulo1, *FormatoGastoNC1, *HacerNormal1, *QuitarTitulo1, *Generarnmerodecontrol1;
     QAction *Nueva1, *Borrar2, *Modificar1, *Deshacer1, *Reliquidar1, *Aceptarlaliquidacion1, *Asignarotroperodocontable1;
+    QAction *Verhistricos1;
+
+    // What the "Gastos" button shows (the window of vouchers still to liquidate, owned elsewhere).
+    std::function<void()> mostrarGastos;
 
     // Drops a node of the rubro tree on the lines grid.
     void SoltarNodo(const TMyRecord &nodo);
@@ -78,7 +84,10 @@ public:
     void ButtonVistaPreviaClick();
     void ButtonImprimirClick();
     void ButtonHTMLClick();
+    void ButtonGastosClick();
     void Deshacer1Click();
+    // Switches the sheet lists between the live sheets and the archived ones.
+    void Verhistricos1Click();
     void Reliquidar1Click();
     void Agregar1Click();
     void Borrar1Click();

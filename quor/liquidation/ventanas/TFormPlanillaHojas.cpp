@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/archivo/ModoHistorico.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
 #include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
@@ -162,8 +163,10 @@ void TFormPlanilla::FlatTabControl1TabChanged()
         return;
     const QString codigo = ListaEdificios.value(CBEdificio->currentIndex());
     const bool anteriores = enAnteriores();
-    LabelTitle->setText(anteriores ? q("Planillas anteriores")
-                        : PageControl2->currentWidget() == TabSheetRubros ? q("Rubros") : q("Planillas actuales"));
+    LabelTitle->setText(ModoHistorico::activo()                         ? q("Planillas históricas")
+                        : anteriores                                    ? q("Planillas anteriores")
+                        : PageControl2->currentWidget() == TabSheetRubros ? q("Rubros")
+                                                                        : q("Planillas actuales"));
     BtnCalculator->setEnabled(!anteriores);
     PanelLeft->setEnabled(!anteriores);
     for (QAction *a : PopupMenu1->actions())
@@ -399,4 +402,26 @@ void TFormPlanilla::Asignarotroperodocontable1Click()
     if (ejecutar([&] { asignado = AsignarPeriodo(*DM1, respuesta); }) && !asignado)
         MensajeError(q("No se pudo asignar el período ") + respuesta);
     mostrarHoja();
+}
+
+void TFormPlanilla::ButtonGastosClick()
+{
+    if (mostrarGastos)
+        mostrarGastos();
+}
+
+void TFormPlanilla::Verhistricos1Click()
+{
+    QString aviso;
+    CursorEspera(true);
+    ejecutar([&aviso] { aviso = ModoHistorico::cambiar(*DM1); });
+    CursorEspera(false);
+    if (!aviso.isEmpty()) {
+        MensajeAdvertencia(aviso);
+        return;
+    }
+    Verhistricos1->setText(ModoHistorico::activo() ? q("Ver recientes") : q("Ver históricos"));
+    for (ModeloDeTablaEnEdicion *m : {hojas_, anteriores_, lineas_})
+        m->recargar();
+    CBEdificioChange();
 }

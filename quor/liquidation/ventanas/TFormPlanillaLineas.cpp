@@ -266,6 +266,7 @@ void TFormPlanilla::conectar()
     connect(ButtonVistaPrevia, &QToolButton::clicked, this, &TFormPlanilla::ButtonVistaPreviaClick);
     connect(ButtonImprimir, &QToolButton::clicked, this, &TFormPlanilla::ButtonImprimirClick);
     connect(ButtonHTML, &QToolButton::clicked, this, &TFormPlanilla::ButtonHTMLClick);
+    connect(ButtonGastos, &QToolButton::clicked, this, &TFormPlanilla::ButtonGastosClick);
     connect(BtnCalculator, &QPushButton::clicked, this, &TFormPlanilla::BtnCalculatorClick);
     connect(LabelGuardar, &QPushButton::clicked, this, [this] { ejecutar([] { Grabar(*DM1->CtaEdificio); }); });
     connect(DBRichEdit1, &QTextEdit::textChanged, this, [this] { notasCambiadas(); });

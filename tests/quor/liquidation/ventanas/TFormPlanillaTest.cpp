@@ -268,3 +268,40 @@ TEST_F(VentanaPlanilla, BorrarLaHojaPreguntaYSeLlevaSusLineas)
     EXPECT_FALSE(v.PanelNoHayActuales->isHidden());
     EXPECT_FALSE(v.ButtonBorrar->isEnabled());
 }
+
+namespace {
+
+TEST_F(VentanaPlanilla, VerHistoricosMuestraLasPlanillasArchivadasYVuelveALasRecientes)
+{
+    hoja(2);
+    ASSERT_TRUE(dm.Database1->execute(
+        q("INSERT INTO CtaEdificioOld (EDIFICIO, PLANILLA, CUENTA, DESCRIPCIO) VALUES (5, 1, 0, 'Enero 2020')")));
+    planilla_->show();
+    TFormPlanilla &v = *planilla_;
+    struct Paso {
+        const char *menu, *titulo;
+        int planilla;
+    };
+    for (const Paso &p : {Paso{"Ver recientes", "Planillas históricas", 1}, Paso{"Ver históricos", "Planillas actuales", 2}}) {
+        v.Verhistricos1->trigger();
+        EXPECT_EQ(v.Verhistricos1->text(), q(p.menu));
+        EXPECT_EQ(v.LabelTitle->text(), q(p.titulo));
+        ASSERT_EQ(v.DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(dm.CtaEdificio->fieldByName(q("PLANILLA"))->asInteger(), p.planilla);
+    }
+}
+
+TEST_F(VentanaPlanilla, SinArchivosVerHistoricosAvisaYNoCambia)
+{
+    hoja(2);
+    ASSERT_TRUE(dm.Database1->dropTable(q("PlanillasOld")));
+    planilla_->show();
+    ui::ScriptedAnswers respuestas;
+    planilla_->Verhistricos1->trigger();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("No se encontró el archivo de planillas históricas")));
+    EXPECT_EQ(planilla_->Verhistricos1->text(), q("&Ver históricos"));
+    EXPECT_EQ(dm.CtaEdificio->fieldByName(q("PLANILLA"))->asInteger(), 2);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/cargos/GastosFijos.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/EdificiosOfrecidos.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormGastosFijosProp *FormGastosFijosProp = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QList<ui::DBGrid::Column> Columnas()
+{
+    QList<ui::DBGrid::Column> columnas{{q("COD"), q("#"), 6}, {q("EDIFICIO"), q("Edificio"), 4},
+                                       {q("NOMBRE"), q("Nombre"), 24}, {q("UNIDAD"), q("Unidad"), 6}};
+    for (int n = 1; n <= 4; ++n)
+        columnas << ui::DBGrid::Column{q("GASTO%1").arg(n), q("Gasto %1").arg(n), 14}
+                 << ui::DBGrid::Column{q("MONTOFIJO%1").arg(n), q("Monto %1").arg(n), 10, q("#,##0.00")}
+                 << ui::DBGrid::Column{q("RUBRO%1").arg(n), q("Rubro %1").arg(n), 4};
+    return columnas;
+}
+
+} // namespace
+
+TFormGastosFijosProp::TFormGastosFijosProp(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
+{
+    setWindowTitle(q("Gastos fijos de propietarios"));
+    resize(900, 520);
+    LabelTitulo = new QLabel(q("Gastos fijos de propietarios"), this);
+    LabelTitulo->setAutoFillBackground(true);
+    setTitlePanel(LabelTitulo);
+    CBEdificio = new QComboBox(this);
+    CBCuentas = new QComboBox(this);
+    DP1 = new QDateEdit(sys::Clock::today(), this);
+    DP1->setCalendarPopup(true);
+    DP1->setDisplayFormat(q("dd/MM/yyyy"));
+    SpeedButton1 = new QPushButton(q("Imputar a cuentas corrientes"), this);
+    Label11 = new QPushButton(q("Cerrar"), this);
+    Label11->setFlat(true);
+
+    auto *capa = new QVBoxLayout(this);
+    capa->addWidget(LabelTitulo);
+    auto *datos = new QGridLayout;
+    datos->addWidget(new QLabel(q("Edificio"), this), 0, 0);
+    datos->addWidget(CBEdificio, 0, 1);
+    datos->addWidget(new QLabel(q("Cuenta"), this), 1, 0);
+    datos->addWidget(CBCuentas, 1, 1);
+    datos->addWidget(new QLabel(q("Fecha"), this), 2, 0);
+    datos->addWidget(DP1, 2, 1);
+    datos->setColumnStretch(2, 1);
+    capa->addLayout(datos);
+    capa->addStretch(1); // the grid takes this place when the tables are there
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(SpeedButton1);
+    pie->addStretch(1);
+    pie->addWidget(Label11);
+    capa->addLayout(pie);
+
+    connect(CBEdificio, &QComboBox::activated, this, &TFormGastosFijosProp::CBEdificioChange);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormGastosFijosProp::SpeedButton1Click);
+    connect(Label11, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFormGastosFijosProp::~TFormGastosFijosProp() = default;
+
+void TFormGastosFijosProp::FormShow()
+{
+    if (!DBGrid1) {
+        DBGrid1 = new ui::DBGrid(DM1->DSPropietarios, Columnas(), this);
+        auto *capa = static_cast<QVBoxLayout *>(layout());
+        delete capa->takeAt(2); // the stretch kept for the grid
+        capa->insertWidget(2, DBGrid1, 1);
+    }
+    if (!llena_) {
+        CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+        edificios_ = ListaEdificios;
+        CBEdificio->setCurrentIndex(CBEdificio->count() > 0 ? 0 : -1);
+        llena_ = true;
+    }
+    CBEdificioChange();
+}
+
+void TFormGastosFijosProp::CBEdificioChange()
+{
+    CBCuentas->clear();
+    cuentas_.clear();
+    const QString codigo = edificios_.value(CBEdificio->currentIndex());
+    if (codigo.isEmpty())
+        return;
+    db::Table &propietarios = *DM1->Propietarios;
+    propietarios.setFilter(q("Edificio = ") + codigo);
+    propietarios.setFiltered(true);
+    propietarios.first();
+    db::Table cuentas;
+    cuentas.setDatabase(DM1->Database1);
+    cuentas.setTableName(q("Accounts.DB"));
+    cuentas.setFilter(q("Edificio = ") + codigo);
+    cuentas.setFiltered(true);
+    if (!cuentas.open())
+        return;
+    for (; !cuentas.eof() && !cuentas.isEmpty(); cuentas.next()) {
+        CBCuentas->addItem(cuentas.fieldByName(q("NOMBRE"))->asString());
+        cuentas_ << cuentas.fieldByName(q("NUMERO"))->asString();
+    }
+    CBCuentas->setCurrentIndex(CBCuentas->count() > 0 ? 0 : -1);
+}
+
+void TFormGastosFijosProp::SpeedButton1Click()
+{
+    if (CBCuentas->currentIndex() < 0)
+        return;
+    CursorEspera(true);
+    ImputacionDeGastosFijos hecho;
+    try {
+        hecho = ImputarGastosFijos(*DM1, cuentas_.at(CBCuentas->currentIndex()).toInt(), DP1->date());
+    } catch (const FallaDePlanilla &falla) {
+        CursorEspera(false);
+        MensajeError(falla.mensaje.isEmpty() ? q("No se imputaron los gastos fijos.") : falla.mensaje);
+        return;
+    }
+    CursorEspera(false);
+    MensajeInformacion(MensajeDeImputacion(hecho.gastos));
+    if (!hecho.sinSaldo.isEmpty()) {
+        QStringList codigos;
+        for (double c : hecho.sinSaldo)
+            codigos << QString::number(c, 'f', 0);
+        MensajeAdvertencia(q("Los siguientes propietarios no tienen saldo en la cuenta elegida y no se les imputaron "
+                             "gastos:\r") + codigos.join(q(", ")));
+    }
+}
+
+void TFormGastosFijosProp::FormClose()
+{
+    DM1->Propietarios->setFiltered(false);
+    DM1->Propietarios->setFilter(QString());
+    DM1->Propietarios->first();
+}

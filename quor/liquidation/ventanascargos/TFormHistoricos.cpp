@@ -1,0 +1,130 @@
+#include "quor/liquidation/ventanascargos/TFormHistoricos.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/archivo/ArchivoDePlanillas.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "platform/sys/Clock.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFormHistoricos *FormHistoricos = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+TFormHistoricos::TFormHistoricos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
+{
+    setWindowTitle(q("Archivar planillas antiguas"));
+    resize(640, 480);
+    LabelTitulo = new QLabel(q("Archivar planillas antiguas"), this);
+    LabelTitulo->setAutoFillBackground(true);
+    setTitlePanel(LabelTitulo);
+    DateTimePicker1 = new QDateEdit(sys::Clock::today().addDays(-730), this);
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDisplayFormat(q("dd/MM/yyyy"));
+    SpeedButton1 = new QPushButton(q("Aplicar"), this);
+    BitBtn1 = new QPushButton(q("Archivar"), this);
+    Label11 = new QPushButton(q("Cerrar"), this);
+    Label11->setFlat(true);
+    ListView1 = new QTreeWidget(this);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setHeaderLabels({q("Edificio"), q("Período"), q("Número"), q("Tipo")});
+    ListView1->setColumnWidth(1, 220);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+
+    auto *capa = new QVBoxLayout(this);
+    capa->addWidget(LabelTitulo);
+    auto *fecha = new QHBoxLayout;
+    fecha->addWidget(new QLabel(q("Seleccionar planillas anteriores a:"), this));
+    fecha->addWidget(DateTimePicker1);
+    fecha->addWidget(SpeedButton1);
+    fecha->addStretch(1);
+    capa->addLayout(fecha);
+    capa->addWidget(ListView1, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(BitBtn1);
+    pie->addStretch(1);
+    pie->addWidget(Label11);
+    capa->addLayout(pie);
+    capa->addWidget(StatusBar1);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormHistoricos::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormHistoricos::BitBtn1Click);
+    connect(Label11, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFormHistoricos::~TFormHistoricos() = default;
+
+void TFormHistoricos::estado(const QString &texto)
+{
+    StatusBar1->showMessage(texto);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The sheets are read through a cursor of their own, so the sheet window's table keeps its view.
+void TFormHistoricos::SpeedButton1Click()
+{
+    CursorEspera(true);
+    ListView1->clear();
+    db::Table hojas;
+    hojas.setDatabase(DM1->Database1);
+    hojas.setTableName(q("CtaEdificio.DB"));
+    hojas.setFilter(FiltroDeAntiguos(DateTimePicker1->date()));
+    hojas.setFiltered(true);
+    if (!hojas.open()) {
+        CursorEspera(false);
+        MensajeError(hojas.lastError().message);
+        return;
+    }
+    int cuenta = 0;
+    for (; !hojas.eof() && !hojas.isEmpty(); hojas.next()) {
+        if (hojas.fieldByName(q("EDIFICIO"))->isNull())
+            continue;
+        new QTreeWidgetItem(ListView1, {hojas.fieldByName(q("EDIFICIO"))->asString(), hojas.fieldByName(q("DESCRIPCIO"))->asString(),
+                                        hojas.fieldByName(q("PLANILLA"))->asString(), hojas.fieldByName(q("NOMBRE"))->asString()});
+        estado(q("Registros: %1").arg(++cuenta));
+    }
+    estado(q("Registros: %1").arg(cuenta));
+    CursorEspera(false);
+}
+
+void TFormHistoricos::BitBtn1Click()
+{
+    if (ListView1->topLevelItemCount() == 0)
+        return;
+    MensajeInformacion(AvisoDeArchivo());
+    CursorEspera(true);
+    ArchivoDePlanillas hecho;
+    try {
+        hecho = ArchivarPlanillas(*DM1, DateTimePicker1->date(), [this](const QString &texto) { estado(texto); });
+    } catch (const FallaDePlanilla &falla) {
+        CursorEspera(false);
+        estado(QString());
+        MensajeError(falla.mensaje.isEmpty() ? q("No se pudieron archivar las planillas.") : falla.mensaje);
+        return;
+    }
+    CursorEspera(false);
+    ListView1->clear();
+    estado(q("Listo."));
+    if (!hecho.compactacion.isEmpty())
+        MensajeError(hecho.compactacion);
+    MensajeInformacion(q("Se movieron los siguientes registros a \"Históricos\":\r\rDefiniciones de expensas: %1\r"
+                         "Planillas de gastos: %2\rLiquidaciones: %3")
+                           .arg(hecho.definiciones)
+                           .arg(hecho.planillas)
+                           .arg(hecho.liquidaciones));
+}

@@ -1,0 +1,158 @@
+#include "quor/liquidation/ventanascargos/TFormListadoGastosFijos.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
+#include "quor/liquidation/cargos/PegadoDeImportes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFormListadoGastosFijos *FormListadoGastosFijos = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const int PrimerGasto = 3; // "Gasto 1" after "Código", "Unidad" and "Propietario"
+
+} // namespace
+
+TFormListadoGastosFijos::TFormListadoGastosFijos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
+{
+    setWindowTitle(q("Listado de gastos fijos"));
+    resize(860, 540);
+    LabelTitulo = new QLabel(q("Listado de gastos fijos"), this);
+    LabelTitulo->setAutoFillBackground(true);
+    setTitlePanel(LabelTitulo);
+    auto *capa = new QVBoxLayout(this);
+    capa->addWidget(LabelTitulo);
+    auto *cargos = new QGridLayout;
+    cargos->addWidget(new QLabel(q("Rubros a importar:"), this), 0, 0);
+    cargos->addWidget(new QLabel(q("Descripciones:"), this), 1, 0);
+    for (int n = 0; n < 4; ++n) {
+        CB << new QComboBox(this);
+        EditDesc << new QLineEdit(this);
+        cargos->addWidget(CB.last(), 0, n + 1);
+        cargos->addWidget(EditDesc.last(), 1, n + 1);
+    }
+    capa->addLayout(cargos);
+    LV1 = new QTreeWidget(this);
+    LV1->setRootIsDecorated(false);
+    LV1->setHeaderLabels({q("Código"), q("Unidad"), q("Propietario"), q("Gasto 1"), q("Gasto 2"), q("Gasto 3"), q("Gasto 4")});
+    LV1->setColumnWidth(2, 220);
+    LV1->setContextMenuPolicy(Qt::CustomContextMenu);
+    capa->addWidget(LV1, 1);
+    SpeedButton2 = new QPushButton(q("Limpiar"), this);
+    SpeedButton2->setToolTip(q("Limpiar"));
+    BtnAceptar = new QPushButton(q("Aceptar"), this);
+    BtnCancelar = new QPushButton(q("Cancelar"), this);
+    Label11 = new QPushButton(q("Cerrar"), this);
+    Label11->setFlat(true);
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(SpeedButton2);
+    pie->addStretch(1);
+    pie->addWidget(BtnAceptar);
+    pie->addWidget(BtnCancelar);
+    pie->addWidget(Label11);
+    capa->addLayout(pie);
+
+    PopupMenu1 = new QMenu(this);
+    Pegar1 = PopupMenu1->addAction(q("&Pegar"), this, &TFormListadoGastosFijos::Pegar1Click);
+    connect(LV1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &donde) { PopupMenu1->popup(LV1->viewport()->mapToGlobal(donde)); });
+    connect(SpeedButton2, &QPushButton::clicked, this, &TFormListadoGastosFijos::SpeedButton2Click);
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormListadoGastosFijos::BtnAceptarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Label11, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFormListadoGastosFijos::~TFormListadoGastosFijos() = default;
+
+void TFormListadoGastosFijos::FormShow()
+{
+    rubros_.clear();
+    QStringList nombres;
+    for (const RubroDeGasto &r : RubrosDeGastosFijos(*DM1->Rubros)) {
+        rubros_ << r.codigo;
+        nombres << r.descripcion;
+    }
+    db::Table &propietarios = *DM1->Propietarios;
+    const db::Table::Bookmark donde = propietarios.bookmark();
+    propietarios.first();
+    for (int n = 0; n < 4; ++n) {
+        CB[n]->clear();
+        CB[n]->addItems(nombres);
+        CB[n]->setCurrentIndex(rubros_.indexOf(int(propietarios.fieldByName(q("RUBRO%1").arg(n + 1))->asInteger())));
+        EditDesc[n]->setText(propietarios.fieldByName(q("GASTO%1").arg(n + 1))->asString());
+    }
+    LV1->clear();
+    for (bool hay = !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
+        QStringList fila{propietarios.fieldByName(q("COD"))->asString(), propietarios.fieldByName(q("UNIDAD"))->asString(),
+                         propietarios.fieldByName(q("NOMBRE"))->asString()};
+        for (int n = 1; n <= 4; ++n)
+            fila << FormatearImporte(propietarios.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat());
+        auto *item = new QTreeWidgetItem(LV1, fila);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    propietarios.gotoBookmark(donde);
+}
+
+void TFormListadoGastosFijos::Pegar1Click()
+{
+    const QString texto = QApplication::clipboard()->text();
+    if (texto.isEmpty())
+        return;
+    const QList<QStringList> filas = ImportesPegados(texto);
+    for (int k = 0; k < filas.size() && k < LV1->topLevelItemCount(); ++k)
+        for (int c = 0; c < filas.at(k).size(); ++c)
+            LV1->topLevelItem(k)->setText(PrimerGasto + c, filas.at(k).at(c));
+}
+
+void TFormListadoGastosFijos::SpeedButton2Click()
+{
+    for (int k = 0; k < LV1->topLevelItemCount(); ++k)
+        for (int c = 0; c < 4; ++c)
+            LV1->topLevelItem(k)->setText(PrimerGasto + c, QString());
+}
+
+void TFormListadoGastosFijos::BtnAceptarClick()
+{
+    if (MensajeConfirmacion(q("Esta operación remplazará los respectivos campos\rde Gastos Fijos por los indicados.\r\r"
+                              "¿Desea proceder?"))
+        != 6)
+        return;
+    GastosFijosComunes comunes;
+    for (int n = 0; n < 4; ++n) {
+        comunes.descripciones[n] = EditDesc[n]->text();
+        comunes.rubros[n] = rubros_.value(CB[n]->currentIndex(), 0);
+    }
+    QList<std::array<QString, 4>> importes;
+    for (int k = 0; k < LV1->topLevelItemCount(); ++k) {
+        std::array<QString, 4> fila;
+        for (int c = 0; c < 4; ++c)
+            fila[c] = LV1->topLevelItem(k)->text(PrimerGasto + c);
+        importes << fila;
+    }
+    try {
+        FijarGastosFijos(*DM1, comunes, importes);
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje.isEmpty() ? q("No se grabaron los gastos fijos.") : falla.mensaje);
+        return;
+    }
+    MensajeInformacion(q("Terminado!"));
+    accept();
+}
