@@ -15,3 +15,7 @@ void RedondearACentavos(db::Table &tabla, const QStringList &campos);
 
 // `prefijo` followed by each number from `desde` to `hasta`: ("COL", 1, 3) gives COL1, COL2, COL3.
 QStringList NombresNumerados(const char *prefijo, int desde, int hasta);
+
+// The voucher's number as it is written: letter, point of sale and number ("B 0003-00001234"),
+// each part only when the voucher has it.
+QString ComprobanteST(const db::Table &t);

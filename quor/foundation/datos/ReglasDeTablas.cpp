@@ -49,7 +49,9 @@ void EscribirEnDisco(Tabla &t)
         throw db::Abort{t.lastError().message};
 }
 
-QString ComprobanteST(Tabla &t)
+} // namespace
+
+QString ComprobanteST(const db::Table &t)
 {
     QString texto;
     const db::Field *letra = t.fieldByName(q("LETRA"));
@@ -63,8 +65,6 @@ QString ComprobanteST(Tabla &t)
         texto += QString::number(numero->asInteger()).rightJustified(8, QLatin1Char('0'));
     return texto;
 }
-
-} // namespace
 
 void TDM1::declararCalculados()
 {

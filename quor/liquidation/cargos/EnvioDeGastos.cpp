@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/liquidation/gastos/ColumnasDeEdificio.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 namespace {
@@ -117,16 +118,6 @@ private:
 
 } // namespace
 
-QList<int> ColumnasDeGastos(const db::Table &edificio)
-{
-    QList<int> columnas;
-    for (int n = 1; n <= 10; ++n)
-        if (!edificio.fieldByName(q("COL_DESC%1").arg(n))->asString().isEmpty()
-            && !edificio.fieldByName(q("COL%1_FIJO").arg(n))->asBoolean())
-            columnas << n;
-    return columnas;
-}
-
 QString DetalleDeGasto(const db::Table &gastos, db::Table &proveedores, const OpcionesDeEnvio &opciones)
 {
     if (!opciones.iram)
@@ -150,7 +141,6 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
 {
     db::Table &gastos = *dm.Gastos;
     db::Table &lineas = *dm.Planillas;
-    const QList<int> columnas = ColumnasDeGastos(*dm.Edificios);
     Destino d{dm.CtaEdificio->fieldByName(q("EDIFICIO"))->value(), dm.CtaEdificio->fieldByName(q("PLANILLA"))->value(),
               dm.CtaEdificio->fieldByName(q("CUENTA"))->value()};
     if (d.edificio.isNull() || d.numero.isNull() || d.cuenta.isNull())
@@ -173,14 +163,14 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
 
             const QVariant subcuenta = gastos.fieldByName(q("SUBCUENTA"))->value();
             const QVariant ref = gastos.fieldByName(q("REF"))->value();
-            const int columna = gastos.fieldByName(q("COLUMNA"))->asInteger();
+            const int columna = ColumnaDeLaPlanilla(*dm.Edificios, int(gastos.fieldByName(q("COLUMNA"))->asInteger()));
             const QVariant importe = gastos.fieldByName(q("IMPORTE"))->value();
             AgregarLinea(lineas, d, dm.UltimoItem + 5, DetalleDeGasto(gastos, *dm.Proveedores, opciones), false, false,
                          [&] {
                              Poner(lineas, "CUENTA", subcuenta);
                              Poner(lineas, "REF", ref);
-                             if (columna >= 1 && columna <= columnas.size())
-                                 Poner(lineas, q("COL%1").arg(columnas.at(columna - 1)).toLatin1().constData(), importe);
+                             if (columna > 0)
+                                 Poner(lineas, q("COL%1").arg(columna).toLatin1().constData(), importe);
                          });
             int paso = 6;
             for (const char *campo : {"DESC2", "DESC3", "DESC4"}) {

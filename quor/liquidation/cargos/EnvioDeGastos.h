@@ -17,10 +17,6 @@ struct OpcionesDeEnvio {
     bool subtotales = false; // a rubro without its subtotal line gets one
 };
 
-// The building's prorated columns, as the voucher's COLUMNA counts them: the numbers 1 to 10 of
-// the columns of `edificio` that have a description and are not fixed, in order.
-QList<int> ColumnasDeGastos(const db::Table &edificio);
-
 // The sheet line text of the current voucher of `gastos` (its supplier read from `proveedores`).
 QString DetalleDeGasto(const db::Table &gastos, db::Table &proveedores, const OpcionesDeEnvio &opciones);
 

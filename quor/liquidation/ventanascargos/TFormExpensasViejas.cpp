@@ -3,6 +3,8 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/novedades/SelectorDeFecha.h"
+#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -26,9 +28,8 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 QDateEdit *Fecha(const QDate &dia, QWidget *padre)
 {
-    auto *f = new QDateEdit(dia, padre);
-    f->setCalendarPopup(true);
-    f->setDisplayFormat(q("dd/MM/yyyy"));
+    QDateEdit *f = SelectorDeFecha(padre);
+    f->setDate(dia);
     return f;
 }
 
@@ -36,11 +37,8 @@ QDateEdit *Fecha(const QDate &dia, QWidget *padre)
 
 TFormExpensasViejas::TFormExpensasViejas(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
-    setWindowTitle(q("Ingresar períodos anteriores"));
     resize(640, 460);
-    LabelTitulo = new QLabel(q("Ingresar períodos anteriores"), this);
-    LabelTitulo->setAutoFillBackground(true);
-    setTitlePanel(LabelTitulo);
+    LabelTitulo = PanelDeTitulo(*this, q("Ingresar períodos anteriores"), q("Ingresar períodos anteriores"));
     DTPInicio = Fecha(sys::Clock::today().addDays(-30), this);
     DTPFin = Fecha(sys::Clock::today(), this);
     CBFrecuencia = new QComboBox(this);

@@ -2,6 +2,8 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/novedades/SelectorDeFecha.h"
+#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/GastosFijos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -39,16 +41,12 @@ QList<ui::DBGrid::Column> Columnas()
 
 TFormGastosFijosProp::TFormGastosFijosProp(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
-    setWindowTitle(q("Gastos fijos de propietarios"));
     resize(900, 520);
-    LabelTitulo = new QLabel(q("Gastos fijos de propietarios"), this);
-    LabelTitulo->setAutoFillBackground(true);
-    setTitlePanel(LabelTitulo);
+    LabelTitulo = PanelDeTitulo(*this, q("Gastos fijos de propietarios"), q("Gastos fijos de propietarios"));
     CBEdificio = new QComboBox(this);
     CBCuentas = new QComboBox(this);
-    DP1 = new QDateEdit(sys::Clock::today(), this);
-    DP1->setCalendarPopup(true);
-    DP1->setDisplayFormat(q("dd/MM/yyyy"));
+    DP1 = SelectorDeFecha(this);
+    DP1->setDate(sys::Clock::today());
     SpeedButton1 = new QPushButton(q("Imputar a cuentas corrientes"), this);
     Label11 = new QPushButton(q("Cerrar"), this);
     Label11->setFlat(true);

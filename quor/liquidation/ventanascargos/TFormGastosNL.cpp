@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 #include "quor/liquidation/cargos/MarcadoDeGastos.h"
@@ -41,11 +42,8 @@ QPushButton *Boton(const char *texto, QWidget *padre, bool plano = true)
 
 TFormGastosNL::TFormGastosNL(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
-    setWindowTitle(q("Gastos"));
     resize(860, 560);
-    LabelTitulo = new QLabel(q("Gastos pendientes de liquidación"), this);
-    LabelTitulo->setAutoFillBackground(true);
-    setTitlePanel(LabelTitulo);
+    LabelTitulo = PanelDeTitulo(*this, q("Gastos"), q("Gastos pendientes de liquidación"));
     lugarDeGrilla_ = new QWidget(this);
     new QVBoxLayout(lugarDeGrilla_);
     lugarDeGrilla_->layout()->setContentsMargins(0, 0, 0, 0);

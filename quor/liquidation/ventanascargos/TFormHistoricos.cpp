@@ -2,6 +2,8 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/novedades/SelectorDeFecha.h"
+#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -27,14 +29,10 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 TFormHistoricos::TFormHistoricos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
-    setWindowTitle(q("Archivar planillas antiguas"));
     resize(640, 480);
-    LabelTitulo = new QLabel(q("Archivar planillas antiguas"), this);
-    LabelTitulo->setAutoFillBackground(true);
-    setTitlePanel(LabelTitulo);
-    DateTimePicker1 = new QDateEdit(sys::Clock::today().addDays(-730), this);
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(q("dd/MM/yyyy"));
+    LabelTitulo = PanelDeTitulo(*this, q("Archivar planillas antiguas"), q("Archivar planillas antiguas"));
+    DateTimePicker1 = SelectorDeFecha(this);
+    DateTimePicker1->setDate(sys::Clock::today().addDays(-730));
     SpeedButton1 = new QPushButton(q("Aplicar"), this);
     BitBtn1 = new QPushButton(q("Archivar"), this);
     Label11 = new QPushButton(q("Cerrar"), this);

@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
@@ -33,11 +34,8 @@ const int PrimerGasto = 3; // "Gasto 1" after "Código", "Unidad" and "Propietar
 
 TFormListadoGastosFijos::TFormListadoGastosFijos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
-    setWindowTitle(q("Listado de gastos fijos"));
     resize(860, 540);
-    LabelTitulo = new QLabel(q("Listado de gastos fijos"), this);
-    LabelTitulo->setAutoFillBackground(true);
-    setTitlePanel(LabelTitulo);
+    LabelTitulo = PanelDeTitulo(*this, q("Listado de gastos fijos"), q("Listado de gastos fijos"));
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(LabelTitulo);
     auto *cargos = new QGridLayout;

@@ -1,5 +1,8 @@
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/liquidation/archivo/ArchivoDeGastos.h"
+#include "quor/liquidation/ventanascargos/TFormComprobantesHistoricos.h"
 #include "quor/liquidation/ventanascargos/TFormGastosHistoricos.h"
+#include "platform/ui/DBGrid.h"
 #include "quor/liquidation/ventanascargos/TFormHistoricos.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
@@ -85,6 +88,35 @@ TEST_F(VentanasDeArchivo, ArchivarComprobantesCuentaPreguntaYMueve)
     EXPECT_EQ(filas("Gastos"), 1);
     EXPECT_EQ(filas("GastosOld"), 1);
     EXPECT_FALSE(v.BtnArchivar->isEnabled());
+}
+
+TEST_F(VentanasDeArchivo, ElVisorMuestraLosComprobantesArchivados)
+{
+    {
+        TFormComprobantesHistoricos vacio;
+        vacio.show();
+        EXPECT_TRUE(vacio.PanelNoHay->isVisible());
+    }
+    Agregar(dm.Gastos, {{q("EDIFICIO"), 5}, {q("FECHA"), QDate(2021, 1, 1)}, {q("PROVEEDOR"), 101}, {q("RUBRO"), 2},
+                        {q("COMPROBANT"), q("F")}, {q("LETRA"), q("b")}, {q("PV"), 3}, {q("NUMERO"), 1234},
+                        {q("DESC1"), q("Pintura")}, {q("DESC2"), q("del hall")}, {q("IMPORTE"), 1500.5},
+                        {q("PAGADO"), true}});
+    Agregar(dm.Gastos, {{q("EDIFICIO"), 5}, {q("FECHA"), QDate(2026, 1, 1)}});
+    ArchivarGastos(dm, QDate(2025, 1, 1));
+    TFormComprobantesHistoricos v;
+    v.show();
+    EXPECT_FALSE(v.PanelNoHay->isVisible());
+    ASSERT_EQ(v.DBGrid1->rowCountShown(), 1);
+    EXPECT_EQ(v.DBGrid1->cellText(0, 1), q("01/01/2021"));
+    EXPECT_EQ(v.DBTextRef->text(), q("1"));
+    EXPECT_EQ(v.DBTextProveedor->text(), q("Proveedor de prueba"));
+    EXPECT_EQ(v.DBTextRubro->text(), q("MANTENIMIENTO"));
+    EXPECT_EQ(v.DBTextEdificio->text(), q("Consorcio de prueba"));
+    EXPECT_EQ(v.DBTextComprobante->text(), q("F B 0003-00001234"));
+    EXPECT_EQ(v.DBTextDescripcion->text(), q("Pintura\ndel hall"));
+    EXPECT_EQ(v.DBTextImporte->text(), q("1,500.50"));
+    EXPECT_EQ(v.DBTextPagada->text(), q("Si"));
+    EXPECT_EQ(v.DBTextLiquidada->text(), q("No"));
 }
 
 } // namespace
