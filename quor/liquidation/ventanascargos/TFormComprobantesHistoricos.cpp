@@ -2,8 +2,8 @@
 
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "platform/db/DataSource.h"
@@ -32,7 +32,8 @@ QString Si(bool valor)
 TFormComprobantesHistoricos::TFormComprobantesHistoricos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(760, 460);
-    LabelTitulo = PanelDeTitulo(*this, q("Comprobantes de pagos"), q("Listado de comprobantes de pagos archivados"));
+    setWindowTitle(q("Comprobantes de pagos"));
+    LabelTitulo = PanelDeTitulo(this, q("Listado de comprobantes de pagos archivados"));
     PanelNoHay = new QLabel(q("No hay elementos en esta vista"), this);
     Label11 = new QPushButton(q("Cerrar"), this);
     Label11->setFlat(true);

@@ -2,9 +2,9 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -38,7 +38,8 @@ QDateEdit *Fecha(const QDate &dia, QWidget *padre)
 TFormExpensasViejas::TFormExpensasViejas(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(640, 460);
-    LabelTitulo = PanelDeTitulo(*this, q("Ingresar períodos anteriores"), q("Ingresar períodos anteriores"));
+    setWindowTitle(q("Ingresar períodos anteriores"));
+    LabelTitulo = PanelDeTitulo(this, q("Ingresar períodos anteriores"));
     DTPInicio = Fecha(sys::Clock::today().addDays(-30), this);
     DTPFin = Fecha(sys::Clock::today(), this);
     CBFrecuencia = new QComboBox(this);

@@ -1,9 +1,9 @@
 #include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/GastosFijos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -42,7 +42,8 @@ QList<ui::DBGrid::Column> Columnas()
 TFormGastosFijosProp::TFormGastosFijosProp(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(900, 520);
-    LabelTitulo = PanelDeTitulo(*this, q("Gastos fijos de propietarios"), q("Gastos fijos de propietarios"));
+    setWindowTitle(q("Gastos fijos de propietarios"));
+    LabelTitulo = PanelDeTitulo(this, q("Gastos fijos de propietarios"));
     CBEdificio = new QComboBox(this);
     CBCuentas = new QComboBox(this);
     DP1 = SelectorDeFecha(this);

@@ -1,9 +1,9 @@
 #include "quor/liquidation/ventanascargos/TFormGastosHistoricos.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/archivo/ArchivoDeGastos.h"
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
@@ -30,7 +30,8 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 TFormGastosHistoricos::TFormGastosHistoricos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(480, 220);
-    LabelTitulo = PanelDeTitulo(*this, q("Archivar comprobantes antiguos"), q("Archivar comprobantes antiguos"));
+    setWindowTitle(q("Archivar comprobantes antiguos"));
+    LabelTitulo = PanelDeTitulo(this, q("Archivar comprobantes antiguos"));
     DateTimePicker1 = SelectorDeFecha(this);
     DateTimePicker1->setDate(sys::Clock::today().addDays(-730));
     SpeedButton1 = new QPushButton(q("Aplicar"), this);

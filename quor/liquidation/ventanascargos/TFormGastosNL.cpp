@@ -1,8 +1,8 @@
 #include "quor/liquidation/ventanascargos/TFormGastosNL.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 #include "quor/liquidation/cargos/MarcadoDeGastos.h"
@@ -43,7 +43,8 @@ QPushButton *Boton(const char *texto, QWidget *padre, bool plano = true)
 TFormGastosNL::TFormGastosNL(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(860, 560);
-    LabelTitulo = PanelDeTitulo(*this, q("Gastos"), q("Gastos pendientes de liquidación"));
+    setWindowTitle(q("Gastos"));
+    LabelTitulo = PanelDeTitulo(this, q("Gastos pendientes de liquidación"));
     lugarDeGrilla_ = new QWidget(this);
     new QVBoxLayout(lugarDeGrilla_);
     lugarDeGrilla_->layout()->setContentsMargins(0, 0, 0, 0);

@@ -1,9 +1,9 @@
 #include "quor/liquidation/ventanascargos/TFormHistoricos.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -30,7 +30,8 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 TFormHistoricos::TFormHistoricos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(640, 480);
-    LabelTitulo = PanelDeTitulo(*this, q("Archivar planillas antiguas"), q("Archivar planillas antiguas"));
+    setWindowTitle(q("Archivar planillas antiguas"));
+    LabelTitulo = PanelDeTitulo(this, q("Archivar planillas antiguas"));
     DateTimePicker1 = SelectorDeFecha(this);
     DateTimePicker1->setDate(sys::Clock::today().addDays(-730));
     SpeedButton1 = new QPushButton(q("Aplicar"), this);

@@ -1,8 +1,8 @@
 #include "quor/liquidation/ventanascargos/TFormListadoGastosFijos.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ventanascargos/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
@@ -35,7 +35,8 @@ const int PrimerGasto = 3; // "Gasto 1" after "Código", "Unidad" and "Propietar
 TFormListadoGastosFijos::TFormListadoGastosFijos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     resize(860, 540);
-    LabelTitulo = PanelDeTitulo(*this, q("Listado de gastos fijos"), q("Listado de gastos fijos"));
+    setWindowTitle(q("Listado de gastos fijos"));
+    LabelTitulo = PanelDeTitulo(this, q("Listado de gastos fijos"));
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(LabelTitulo);
     auto *cargos = new QGridLayout;
