@@ -7,6 +7,7 @@
 #include "quor/registers/consejo/VentanasConsejo.h"
 #include "quor/registers/encargados/VentanasEncargados.h"
 #include "quor/registers/juicios/VentanasJuicios.h"
+#include "quor/slips/disenos/InstalarDisenosDeBoletas.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     InstalarVentanasDeRegistros();
     InstalarVentanasDeLiquidacion();
+    InstalarDisenosDeBoletas();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     RegistrarVentanasJuicios();
     RegistrarVentanasConsejo();

@@ -272,6 +272,10 @@ QWidget *TFormPlanilla::construirCabecera()
     boletas->addWidget(Edit1);
     boletas->addWidget(new QLabel(q("Hasta:"), cabecera));
     boletas->addWidget(Edit2);
+    SpeedButton1 = new QPushButton(q("Seleccionar boletas"), cabecera);
+    LabelSelecciondeBoletas = new QLabel(q("Todas"), cabecera);
+    boletas->addWidget(SpeedButton1);
+    boletas->addWidget(LabelSelecciondeBoletas);
     grilla->addLayout(boletas, 4, 0, 1, 6);
     return cabecera;
 }

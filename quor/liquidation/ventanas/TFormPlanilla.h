@@ -49,7 +49,9 @@ public:
     QTreeWidget *TreeView1;
     QLabel *DBTextNombre, *DBTextPeriodoRango, *DBTextPeriodo, *DBTextNumero, *DBTextEdificio, *DBTextFecha,
         *DBTextCuenta, *DBTextTipo, *DBTextVence, *DBTextVence2, *DBText11, *ImageWarning;
-    QLineEdit *Edit1, *Edit2;
+    QLineEdit *Edit1, *Edit2;            // "Desde:" and "Hasta:", the owner range of the slips
+    QPushButton *SpeedButton1;           // "Seleccionar boletas"
+    QLabel *LabelSelecciondeBoletas;     // which slips print: "Todas" (the range) or the chosen owners
     QToolButton *ButtonNueva, *ButtonBorrar, *ButtonModificar, *ButtonGastos, *ButtonVistaPrevia, *ButtonImprimir,
         *ButtonLiquidar, *ButtonProrrateo, *ButtonHTML, *ButtonBoletas;
     QTabWidget *PageControl1;
@@ -85,6 +87,8 @@ public:
     void ButtonImprimirClick();
     void ButtonHTMLClick();
     void ButtonGastosClick();
+    void ButtonBoletasClick();
+    void SpeedButton1Click();
     void Deshacer1Click();
     // Switches the sheet lists between the live sheets and the archived ones.
     void Verhistricos1Click();
@@ -139,6 +143,7 @@ private:
     ColumnasVisibles columnas_{};
     bool shiftCtrl_ = false, shiftCtrlAlt_ = false;
     bool sincronizando_ = false;
+    QString filtroBoletas_; // the owners chosen by the last confirmed slip selection
 };
 
 extern TFormPlanilla *FormPlanilla;

@@ -263,6 +263,8 @@ void TFormPlanilla::conectar()
     connect(ButtonBorrar, &QToolButton::clicked, this, &TFormPlanilla::ButtonBorrarClick);
     connect(ButtonLiquidar, &QToolButton::clicked, this, &TFormPlanilla::ButtonLiquidarClick);
     connect(ButtonProrrateo, &QToolButton::clicked, this, &TFormPlanilla::ButtonProrrateoClick);
+    connect(ButtonBoletas, &QToolButton::clicked, this, &TFormPlanilla::ButtonBoletasClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormPlanilla::SpeedButton1Click);
     connect(ButtonVistaPrevia, &QToolButton::clicked, this, &TFormPlanilla::ButtonVistaPreviaClick);
     connect(ButtonImprimir, &QToolButton::clicked, this, &TFormPlanilla::ButtonImprimirClick);
     connect(ButtonHTML, &QToolButton::clicked, this, &TFormPlanilla::ButtonHTMLClick);

@@ -1,0 +1,179 @@
+#include "quor/slips/boletas/DatosDeBoleta.h"
+
+#include "quor/slips/boletas/ContextoDeBoletas.h"
+#include "quor/slips/boletas/ReglasDeBoleta.h"
+
+#include "common/Dinero.h"
+
+#include "quor/foundation/datos/TDM1.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString Texto(const db::Table *tabla, const QString &campo)
+{
+    const db::Field *f = tabla->findField(campo);
+    return f ? f->asString() : QString();
+}
+
+double Numero(const db::Table *tabla, const QString &campo)
+{
+    const db::Field *f = tabla->findField(campo);
+    return f ? f->asFloat() : 0;
+}
+
+bool Logico(const db::Table *tabla, const QString &campo)
+{
+    const db::Field *f = tabla->findField(campo);
+    return f && f->asBoolean();
+}
+
+QString q(const char *texto) { return QString::fromLatin1(texto); }
+
+void LeerFila(const db::Table *liq, DatosDeBoleta &d)
+{
+    d.edificio = int(liq->fieldByName(q("EDIFICIO"))->asInteger());
+    d.planilla = int(liq->fieldByName(q("NUMERO"))->asInteger());
+    d.cuenta = int(liq->fieldByName(q("TIPOCUENTA"))->asInteger());
+    d.propietario = liq->fieldByName(q("PROPIETARI"))->asInteger();
+    d.numero = d.propietario - qint64(d.edificio) * 1000;
+    d.fecha = liq->fieldByName(q("FECHA"))->asDate();
+    d.vence = liq->fieldByName(q("VENCE"))->asDate();
+    d.unidad = Texto(liq, q("UNIDAD"));
+    d.nombrePro = Texto(liq, q("NOMBREPRO"));
+    d.totalExpe = Numero(liq, q("TOTAL_EXPE"));
+    d.saldoAnte = Numero(liq, q("SALDO_ANTE"));
+    d.intereses = Numero(liq, q("INTERESES"));
+    d.gastosExt = Numero(liq, q("GASTOS_EXT"));
+    d.subtotal = Numero(liq, q("SUBTOTAL"));
+    d.redondeo = Numero(liq, q("REDONDEO"));
+    d.legales = Logico(liq, q("LEGALES"));
+    d.textoLega = Texto(liq, q("TEXTO_LEGA"));
+    d.reciboNro = liq->fieldByName(q("RECIBONRO"))->asInteger();
+}
+
+void LeerPropietario(db::Table *prop, DatosDeBoleta &d)
+{
+    d.propietarioEncontrado = prop->findKey({double(d.propietario)});
+    if (!d.propietarioEncontrado)
+        return;
+    d.nombre = Texto(prop, q("NOMBRE"));
+    d.direccion = Texto(prop, q("DIRECCION"));
+    d.cpostal = Texto(prop, q("CPOSTAL"));
+    d.localidad = Texto(prop, q("LOCALIDAD"));
+    d.provincia = Texto(prop, q("PROVINCIA"));
+    for (int i = 0; i < 4; ++i) {
+        d.gastosFijos[i].texto = Texto(prop, q("GASTO") + QString::number(i + 1));
+        d.gastosFijos[i].monto = Numero(prop, q("MONTOFIJO") + QString::number(i + 1));
+    }
+}
+
+std::unique_ptr<db::Query> Consulta(TDM1 &dm, const char *sql, const QVariantList &valores)
+{
+    auto consulta = std::make_unique<db::Query>(dm.Database1);
+    consulta->setSql(q(sql));
+    for (const QVariant &v : valores)
+        consulta->addBindValue(v);
+    if (!consulta->open())
+        throw std::runtime_error(consulta->lastError().message.toStdString());
+    return consulta;
+}
+
+// The owner's balances: account 0 gives the legal note; the others, marked for the slip and not
+// all zero, the balance lines.
+void LeerSaldos(TDM1 &dm, const ContextoDeBoletas &contexto, bool otras, DatosDeBoleta &d)
+{
+    auto c = Consulta(dm, "SELECT * FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA", {double(d.propietario)});
+    for (c->first(); !c->eof(); c->next()) {
+        const int cuenta = c->value(q("CUENTA")).toInt();
+        if (cuenta == 0) {
+            d.saldoEncontrado = true;
+            d.legalesSaldo = c->value(q("LEGALES")).toBool();
+            d.notaLegal = c->value(q("NOTA_LEGAL")).toString();
+            continue;
+        }
+        if (!otras || contexto.cuenta != 0 || !c->value(q("BOLETA")).toBool())
+            continue;
+        SaldoDeOtraCuenta s;
+        s.cuenta = cuenta;
+        s.descripcion = c->value(q("DESCRIPCIO")).toString();
+        s.saldoE = c->value(q("SALDO_E")).toDouble();
+        s.saldoI = c->value(q("SALDO_I")).toDouble();
+        s.saldoG = c->value(q("SALDO_G")).toDouble();
+        if (s.saldoE == 0 && s.saldoI == 0 && s.saldoG == 0)
+            continue;
+        s.total = s.saldoE + s.saldoI + s.saldoG;
+        s.legales = c->value(q("LEGALES")).toBool();
+        s.textoLega = c->value(q("TEXTO_LEGA")).toString();
+        d.otrasCuentas << s;
+    }
+}
+
+// Every liquidation row of the owner due on the row's date whose account the building has.
+void LeerLiquidacionesDelVencimiento(TDM1 &dm, const ContextoDeBoletas &contexto, DatosDeBoleta &d)
+{
+    auto c = Consulta(dm,
+                      "SELECT L.*, A.NOMBRE AS NOMBRECUENTA FROM Liquidacion L JOIN Accounts A"
+                      " ON A.EDIFICIO = L.EDIFICIO AND A.NUMERO = L.TIPOCUENTA"
+                      " WHERE L.PROPIETARI = ? AND L.VENCE = ? ORDER BY L.TIPOCUENTA, L.NUMERO",
+                      {double(d.propietario), contexto.vence});
+    for (c->first(); !c->eof(); c->next()) {
+        LiquidacionDeOtraCuenta l;
+        l.cuenta = c->value(q("TIPOCUENTA")).toInt();
+        l.nombre = c->value(q("NOMBRECUENTA")).toString();
+        l.totalExpe = c->value(q("TOTAL_EXPE")).toDouble();
+        l.saldoAnte = c->value(q("SALDO_ANTE")).toDouble();
+        l.intereses = c->value(q("INTERESES")).toDouble();
+        l.gastosExt = c->value(q("GASTOS_EXT")).toDouble();
+        l.subtotal = c->value(q("SUBTOTAL")).toDouble();
+        l.legales = c->value(q("LEGALES")).toBool();
+        l.textoLega = c->value(q("TEXTO_LEGA")).toString();
+        d.otrasLiquidaciones << l;
+    }
+}
+
+// The owner's particular charges of the row's account from the first day of its month, as
+// the current account lists them; the values are bound, never written into the statement.
+void LeerDetalleDeGastos(TDM1 &dm, DatosDeBoleta &d)
+{
+    const QDate desde(d.fecha.year(), d.fecha.month(), 1);
+    auto c = Consulta(dm,
+                      "SELECT GASTOS_DES, GASTOS_D FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ? AND GASTOS_D > 0"
+                      " AND FECHA >= ? ORDER BY PROPIETARI, CUENTA, NROOP",
+                      {double(d.propietario), d.cuenta, desde});
+    qint64 suma = 0;
+    for (c->first(); !c->eof(); c->next()) {
+        const double gasto = c->value(q("GASTOS_D")).toDouble();
+        d.detalleGastos += c->value(q("GASTOS_DES")).toString() + q(" (") + TextoMoneda(gasto) + q(") ");
+        suma += Dinero::ADiezmilesimos(gasto);
+    }
+    const qint64 diferencia = Dinero::ADiezmilesimos(d.gastosExt) - suma;
+    if (diferencia != 0)
+        d.detalleGastos += q(" (Saldo anterior: ") + TextoMoneda(Dinero::DeDiezmilesimos(diferencia)) + q(")");
+}
+
+} // namespace
+
+DatosDeBoleta LeerDatosDeBoleta(TDM1 &dm, const ContextoDeBoletas &contexto, LecturaDeBoleta lectura)
+{
+    DatosDeBoleta d;
+    LeerFila(dm.Liquidacion, d);
+    LeerPropietario(dm.Propietarios, d);
+    LeerSaldos(dm, contexto, lectura.saldos, d);
+    if (lectura.liquidaciones && contexto.cuenta == 0)
+        LeerLiquidacionesDelVencimiento(dm, contexto, d);
+    if (lectura.gastos && d.fecha.isValid())
+        LeerDetalleDeGastos(dm, d);
+    return d;
+}
+
+QList<DatosDeBoleta> LeerBoletas(TDM1 &dm, const ContextoDeBoletas &contexto, LecturaDeBoleta lectura)
+{
+    QList<DatosDeBoleta> boletas;
+    db::Table *liq = dm.Liquidacion;
+    for (liq->first(); !liq->eof(); liq->next())
+        boletas << LeerDatosDeBoleta(dm, contexto, lectura);
+    liq->first();
+    return boletas;
+}

@@ -1,0 +1,16 @@
+#include "quor/slips/disenos/InstalarDisenosDeBoletas.h"
+
+#include "quor/slips/boletas/RegistroDeDisenos.h"
+#include "quor/slips/disenos/TFormBoletas.h"
+#include "quor/slips/disenos/TFormBoletasOperadores.h"
+#include "quor/slips/disenos/TFormBoletasRP.h"
+#include "quor/slips/disenos/TFormBoletasVence2.h"
+
+void InstalarDisenosDeBoletas()
+{
+    RegistroDeDisenos &registro = RegistroDeDisenos::instancia();
+    registro.registrar(std::make_unique<TFormBoletas>());
+    registro.registrar(std::make_unique<TFormBoletasOperadores>());
+    registro.registrar(std::make_unique<TFormBoletasVence2>());
+    registro.registrar(std::make_unique<TFormBoletasRP>());
+}

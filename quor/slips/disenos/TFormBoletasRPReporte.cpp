@@ -1,0 +1,171 @@
+#include "quor/slips/disenos/TFormBoletasRP.h"
+
+#include "quor/slips/boletas/ContextoDeBoletas.h"
+#include "quor/slips/boletas/HojaDeBoleta.h"
+#include "quor/slips/boletas/MembreteDeBoleta.h"
+#include "quor/slips/boletas/PiezasDeBoleta.h"
+#include "quor/slips/boletas/ReglasDeBoleta.h"
+
+#include "quor/foundation/utiles/UtilesFechas.h"
+
+#include <cmath>
+
+// The page of a Rapipago slip, millimetres from the band's top-left corner: the owner's summary
+// (0-126), the paying part with the bar code (128-205) and the two receipt halves (209-277).
+
+namespace {
+
+QString q(const char *texto) { return QString::fromUtf8(texto); }
+
+using report::Alignment;
+using Hoja = HojaDeBoleta;
+
+void Resumen(Hoja &h, report::Band &band, const ContextoDeBoletas &c)
+{
+    AgregarMembrete(band, c, 2, q("1"));
+    h.parte("1", "Resumen para el propietario", 140, 2, 60);
+    h.rotulo("EDIFICIO:", 2.1, 22, 20, 8, true);
+    h.dato("QRDBText20", 22, 22, 90);
+    h.rotulo("DIRECCION:", 2.1, 26, 20, 8, true);
+    h.dato("QRDBText4", 22, 26, 90);
+    h.rotulo("PROPIETARIO:", 2.1, 31, 20, 8, true);
+    h.dato("QRDBText16", 22, 31, 90, 8, true);
+    h.dato("QRDBText17", 22, 35, 90);
+    h.dato("QRLabelDir2", 22, 39, 90);
+    h.dato("QRDBText54", 22, 43, 90);
+    h.rotulo("Liquidación Nº:", 120, 22, 30, 8, true);
+    h.dato("QRDBText22", 152, 22, 40);
+    h.rotulo("PERIODO LIQUIDADO:", 120, 26, 32, 8, true);
+    h.dato("QRDBText24", 152, 26, 50);
+    h.rotulo("CODIGO:", 120, 30, 30, 8, true);
+    h.dato("QRDBText23", 152, 30, 40);
+
+    h.recuadro(1, 48, 193, 5);
+    h.rotulo("DETALLE", 2.1, 48.6, 40, 8, true);
+    h.rotulo("DEBITO", kColumnaDebe + 8, 48.6, 20, 8, true);
+    h.rotulo("CREDITO", kColumnaHaber + 8, 48.6, 20, 8, true);
+    h.dato("QRLabel21", 2.1, 55, 120);
+    h.importe("QRDBText7", 55);
+    h.rotulo("Saldo expensa anterior", 2.1, 59, 60);
+    h.importe("QRDBText9", 59);
+    h.rotulo("Intereses Acumulados", 2.1, 63, 60);
+    h.importe("QRDBInteres", 63);
+    h.rotulo("Gastos particulares", 2.1, 67, 60);
+    h.importe("QRDBGastos_Ext", 67);
+    h.dato("QRLabelRedondeoTitle", 2.1, 71, 60).text = q("Redondeo");
+    h.importe("QRLabelRedondeo", 71);
+
+    const struct {
+        const char *titulo, *texto, *memo;
+        double left, ancho;
+    } columnas[] = {{"QRLabelTitle1", "Otras cuentas", "QRMemoDescripcion", 2.1, 60},
+                    {"QRLabelTitle2", "Saldo", "QRMemoSaldo", 64, 26},
+                    {"QRLabelTitle3", "Intereses", "QRMemoInteres", 92, 26},
+                    {"QRLabelTitle4", "Gastos Part.", "QRMemoGastos", 120, 26},
+                    {nullptr, nullptr, "QRMemoTotal", kColumnaDebe, kAnchoImporte}};
+    for (const auto &col : columnas) {
+        const Alignment alineacion = col.left > 60 ? Alignment::Right : Alignment::Left;
+        if (col.titulo)
+            h.dato(col.titulo, col.left, 77, col.ancho, 8, true, alineacion).text = q(col.texto);
+        h.memo(col.memo, col.left, 81, col.ancho, 14, alineacion);
+    }
+
+    h.recuadro(1, 96, 193, 5);
+    h.rotulo("SALDO FINAL:", 2.1, 96.6, 40, 8, true);
+    h.rotulo("TOTAL", kColumnaDebe + 8, 96.6, 20, 8, true);
+    h.rotulo("A FAVOR PROPIETARIO", kColumnaHaber, 96.6, 33, 7, true);
+    h.importe("QRLabelTotal", 102, true);
+    h.rotulo("1er. Vencimiento", 60, 102, 30, 8, true);
+    h.dato("QRDBText34", 90, 102, 25);
+    h.importe("QRLabelTotal1", 106, true).left = kColumnaDebe;
+    h.rotulo("2do. Vencimiento", 60, 110, 30, 8, true);
+    h.dato("QRDBText37", 90, 110, 25);
+    h.importe("QRLabelTotal2", 110, true);
+    h.rotulo("SON: ", 2.1, 115, 10, 8, true);
+    h.memo("LabelMonto1", 12, 115, 180, 4);
+    h.memo("QRMemo1", 2.1, 119.5, 190, 6);
+}
+
+void Cobro(Hoja &h)
+{
+    h.linea(127);
+    h.parte("2", "Recibo autorizado para el propietario solamente con intervención de medio de pago habilitado", 2.1, 129, 170);
+    const struct {
+        const char *rotulo, *dato;
+        double top;
+    } filas[] = {{"EDIFICIO:", "QRDBText2", 137},   {"CUIT:", "QRDBText13", 141},       {"DIRECCION:", "QRDBText3", 145},
+                 {"BANCO:", "QRDBRichText1", 149},  {"CONVENIO:", nullptr, 153},        {"CTA.NUMERO:", nullptr, 157},
+                 {"CODIGO PROP.:", "QRDBText5", 161}, {"PROPIETARIO:", "QRDBText25", 165}, {"UNIDAD:", "QRDBText26", 169},
+                 {"PERIODO:", "QRLabelPeriodo", 173}};
+    for (const auto &f : filas) {
+        h.rotulo(f.rotulo, 2.1, f.top, 24, 8, true);
+        if (f.dato)
+            h.dato(f.dato, 27, f.top, 95);
+    }
+    h.rotulo("1er.Vencimiento:", 125, 137, 28, 8, true);
+    h.dato("QRDBText52", 125, 141, 25);
+    h.dato("QRLabelTotal3", 152, 141, 42, 9, true, Alignment::Right);
+    h.rotulo("2do.Vencimiento:", 125, 146, 28, 8, true);
+    h.dato("QRDBText53", 125, 150, 25);
+    h.dato("QRLabelTotal4", 152, 150, 42, 9, true, Alignment::Right);
+    h.recuadro(124, 156, 71, 30);
+    h.rotulo("FECHA DE PAGO:", 126, 157, 40);
+    h.rotulo("Efectivo", 126, 162, 30);
+    h.rotulo("Cheque/Giro Nº", 126, 166, 30);
+    h.rotulo("C/Banco:", 126, 170, 30);
+    h.rotulo("SON:", 126, 174, 30);
+    h.rotulo("TOTAL ABONADO: $", 126, 181, 40, 8, true);
+}
+
+void Recibos(Hoja &h)
+{
+    h.linea(207);
+    const struct {
+        const char *numero, *titulo;
+        double left;
+        const char *sufijo;
+    } mitades[] = {{"4", "Recibo para el proceso", 2.1, "A"}, {"3", "Recibo para la administración", 106, "B"}};
+    for (const auto &m : mitades) {
+        const auto nombre = [&m](const char *base) { return QByteArray(base) + m.sufijo; };
+        h.parte(m.numero, m.titulo, m.left, 209, 80);
+        h.dato(nombre("Nombre").constData(), m.left, 216, 95, 8, true);
+        const struct {
+            const char *rotulo, *dato;
+            double top;
+        } filas[] = {{"EDIFICIO:", "Edificio", 221}, {"UNIDAD:", "Unidad", 225}, {"PROPIETARIO:", "Codigo", 229},
+                     {"PERIODO:", "Periodo", 233},   {"FECHA DE PAGO:", nullptr, 237}};
+        for (const auto &f : filas) {
+            h.rotulo(f.rotulo, m.left, f.top, 25, 8, true);
+            if (f.dato)
+                h.dato(nombre(f.dato).constData(), m.left + 26, f.top, 70);
+        }
+        h.dato(nombre("Legal").constData(), m.left, 242, 95, 8, true);
+        h.rotulo("Efectivo", m.left, 247, 30);
+        h.rotulo("Cheque/Giro Nº", m.left, 251, 30);
+        h.rotulo("C/Banco:", m.left, 255, 30);
+        h.rotulo("IMPORTE", m.left + 60, 247, 30, 8, true);
+        h.recuadro(m.left + 58, 251, 36, 8);
+    }
+}
+
+} // namespace
+
+report::Report TFormBoletasRP::reporte(const ContextoDeBoletas &c) const
+{
+    report::Report r;
+    r.name = nombre();
+    r.title = q("Boletas Rapipago");
+    r.page.paper = report::PaperSize::A4;
+    report::Band band = BandaDeBoleta(report::BandKind::Detail, q("DetailBand1"), 277);
+    band.dataSet = QString::fromLatin1(kTablaBoletas);
+    band.frame.left = band.frame.right = band.frame.top = band.frame.bottom = true;
+    band.newPage = true;
+    Hoja h(band);
+    Resumen(h, band, c);
+    Cobro(h);
+    band.elements.push_back(BarrasI25(q("QRCodeBar"), 4, 183, 110, 13));
+    h.dato("CodigoLegible", 4, 197, 110, 8, false, Alignment::Center);
+    Recibos(h);
+    r.bands.push_back(std::move(band));
+    return r;
+}

@@ -1,0 +1,84 @@
+#include "quor/slips/disenos/TFormBoletasRP.h"
+
+#include "quor/slips/boletas/CorridaDeBoletas.h"
+#include "tests/quor/slips/boletas/BoletasDePrueba.h"
+#include "tests/quor/slips/disenos/PdfDeBoletas.h"
+
+#include "platform/report/PageCollector.h"
+#include "platform/sys/Windows1252.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+
+#include <QFile>
+
+namespace {
+
+class ImpresionRapipago : public BoletasDePrueba
+{
+protected:
+    ImpresionRapipago()
+    {
+        Cambiar(dm.Propietarios, {7001}, {{q("NOMBRE"), q("Peña, Ana")}});
+        fila(1, 1000, 200, 12.5);
+        fila(2, -50);
+        filtrar();
+    }
+    QString archivoDeDeuda() const
+    {
+        return DirAplicacion + q("QuorBanelco/Marzo 2026/Torre Norte Marzo 2026.dat");
+    }
+
+    TFormBoletasRP diseno;
+    QTemporaryDir carpetaPdf;
+};
+
+// One page per slip; the first shows its amounts and words and scans to its code, the credit
+// shows asterisks and carries no bar code.
+TEST_F(ImpresionRapipago, PdfShowsTheFiguresAndScansToTheCode)
+{
+    CorridaDeBoletas corrida(dm, diseno);
+    const QString pdf = carpetaPdf.filePath(q("rapipago.pdf"));
+    ASSERT_TRUE(corrida.exportarPdf(pdf, {}));
+    const QString texto = TextoDelPdf(pdf);
+    for (const char *visto : {"Peña, Ana", "$ 1,212.50", "MIL DOSCIENTOS DOCE PESOS CON CINCUENTA CTVS.", "200.00",
+                              "12.50", "10/03/2026", "20/03/2026", "******", "*******", "Recibo para el proceso"})
+        EXPECT_TRUE(texto.contains(q(visto))) << visto;
+    const QList<ModeloDeBoleta> &b = corrida.boletas();
+    ASSERT_EQ(b.size(), 2);
+    EXPECT_EQ(b[0].textoImporte2, q("$ 1,224.50")); // (1,000.00 + 200.00) x 1.01 + 12.50
+    if (!HayLectorDeBarras())
+        GTEST_SKIP() << "zbarimg o pdftoppm no están instalados";
+    EXPECT_EQ(CodigosDelPdf(pdf), (QStringList{b[0].codigo, QString()}));
+}
+
+// Preview then print lays the report out twice; the debt file is written by the first only, with
+// one line for the slip that has a code, in Windows-1252 with CR LF.
+TEST_F(ImpresionRapipago, DebtFileOncePerRun)
+{
+    diseno.DeudaGuardada = false;
+    CorridaDeBoletas corrida(dm, diseno);
+    report::PageCollector vista, impresion;
+    EXPECT_EQ(corrida.imprimir(vista, {}), 2);
+    QFile archivo(archivoDeDeuda());
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray escrito = archivo.readAll();
+    EXPECT_EQ(escrito, sys::toWindows1252(corrida.boletas()[0].lineaDeuda + q("\r\n")));
+    EXPECT_TRUE(escrito.startsWith("FAC Marzo 2026\t0\t4\t7001\t10/03/2026\t1,212.50\t20/03/2026\t1,224.50\t"));
+    archivo.close();
+    ASSERT_TRUE(QFile::remove(archivoDeDeuda()));
+    EXPECT_EQ(corrida.imprimir(impresion, {}), 2);
+    EXPECT_FALSE(QFile::exists(archivoDeDeuda()));
+}
+
+// A run whose slips all lack a code writes nothing and leaves the mark clear.
+TEST_F(ImpresionRapipago, NoCodeNoFile)
+{
+    Cambiar(dm.Liquidacion, {7, 4, 0, 7001}, {{q("LEGALES"), true}});
+    filtrar();
+    CorridaDeBoletas corrida(dm, diseno);
+    report::PageCollector paginas;
+    corrida.imprimir(paginas, {});
+    EXPECT_FALSE(QFile::exists(archivoDeDeuda()));
+    EXPECT_FALSE(diseno.DeudaGuardada);
+}
+
+} // namespace
