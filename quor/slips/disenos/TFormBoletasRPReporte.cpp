@@ -25,14 +25,14 @@ void Resumen(Hoja &h, report::Band &band, const ContextoDeBoletas &c)
     AgregarMembrete(band, c, 2, q("1"));
     h.parte("1", "Resumen para el propietario", 140, 2, 60);
     h.rotulo("EDIFICIO:", 2.1, 22, 20, 8, true);
-    h.dato("QRDBText20", 22, 22, 90);
+    h.dato("QRDBText20", 25, 22, 90);
     h.rotulo("DIRECCION:", 2.1, 26, 20, 8, true);
-    h.dato("QRDBText4", 22, 26, 90);
-    h.rotulo("PROPIETARIO:", 2.1, 31, 20, 8, true);
-    h.dato("QRDBText16", 22, 31, 90, 8, true);
-    h.dato("QRDBText17", 22, 35, 90);
-    h.dato("QRLabelDir2", 22, 39, 90);
-    h.dato("QRDBText54", 22, 43, 90);
+    h.dato("QRDBText4", 25, 26, 90);
+    h.rotulo("PROPIETARIO:", 2.1, 31, 22, 8, true);
+    h.dato("QRDBText16", 25, 31, 90, 8, true);
+    h.dato("QRDBText17", 25, 35, 90);
+    h.dato("QRLabelDir2", 25, 39, 90);
+    h.dato("QRDBText54", 25, 43, 90);
     h.rotulo("Liquidación Nº:", 120, 22, 30, 8, true);
     h.dato("QRDBText22", 152, 22, 40);
     h.rotulo("PERIODO LIQUIDADO:", 120, 26, 32, 8, true);
@@ -71,12 +71,12 @@ void Resumen(Hoja &h, report::Band &band, const ContextoDeBoletas &c)
     }
 
     h.recuadro(1, 96, 193, 5);
-    h.rotulo("SALDO FINAL:", 2.1, 96.6, 40, 8, true);
+    h.rotulo("SALDO FINAL:", 60, 102, 40, 8, true);
     h.rotulo("TOTAL", kColumnaDebe + 8, 96.6, 20, 8, true);
     h.rotulo("A FAVOR PROPIETARIO", kColumnaHaber, 96.6, 33, 7, true);
     h.importe("QRLabelTotal", 102, true);
-    h.rotulo("1er. Vencimiento", 60, 102, 30, 8, true);
-    h.dato("QRDBText34", 90, 102, 25);
+    h.rotulo("1er. Vencimiento", 60, 106, 30, 8, true);
+    h.dato("QRDBText34", 90, 106, 25);
     h.importe("QRLabelTotal1", 106, true).left = kColumnaDebe;
     h.rotulo("2do. Vencimiento", 60, 110, 30, 8, true);
     h.dato("QRDBText37", 90, 110, 25);

@@ -70,7 +70,7 @@ void Linea(HojaDeBoleta &h)
 void Totales(HojaDeBoleta &h, const QString &a)
 {
     h.recuadro(1, 1, 193, 5);
-    h.rotulo("SALDO FINAL:", 2.1, 1.6, 40, 8, true);
+    h.rotulo("SALDO FINAL:", 100, 7, 28, 8, true);
     h.rotulo("TOTAL A PAGAR", kColumnaDebe, 1.6, 30, 7, true);
     h.rotulo(qPrintable(q("A FAVOR ") + a), kColumnaHaber, 1.6, 33, 7, true);
     h.importe("QRLabelTotal", 7, true);
