@@ -50,3 +50,27 @@ void HojaDeBoleta::recuadro(double left, double top, double ancho, double alto)
 {
     band_.elements.push_back(Recuadro(QString(), left, top, ancho, alto));
 }
+
+void HojaDeBoleta::mitadDeRecibo(const char *numero, const char *titulo, double left, double top, const QByteArray &nombre,
+                                 const QList<FilaDeRecibo> &filas, const QByteArray &legal)
+{
+    parte(numero, titulo, left, top, 80);
+    dato(nombre.constData(), left, top + 7, 95, 8, true);
+    double y = top + 12;
+    for (const FilaDeRecibo &f : filas) {
+        rotulo(f.rotulo, left, y, 25, 8, true);
+        if (!f.dato.isEmpty())
+            dato(f.dato.constData(), left + 26, y, 68);
+        y += 4;
+    }
+    if (!legal.isEmpty()) {
+        dato(legal.constData(), left, y, 95, 8, true);
+        y += 4;
+    }
+    y += 1;
+    rotulo("Efectivo", left, y, 30);
+    rotulo("Cheque/Giro Nº", left, y + 4, 30);
+    rotulo("C/Banco:", left, y + 8, 30);
+    rotulo("IMPORTE", left + 60, y, 30, 8, true);
+    recuadro(left + 58, y + 4, 36, 8);
+}

@@ -2,6 +2,9 @@
 
 #include "platform/report/Band.h"
 
+#include <QByteArray>
+#include <QList>
+
 // Adds the elements of a slip's band in millimetres: fixed captions, the named elements a
 // layout's llenar() fills, amounts in the debit column, memos, part headings, lines and frames.
 class HojaDeBoleta
@@ -22,6 +25,17 @@ public:
     void parte(const char *numero, const char *titulo, double left, double top, double ancho);
     void linea(double top, double left = 0, double ancho = 210);
     void recuadro(double left, double top, double ancho, double alto);
+
+    // One half of the receipts for the office at (left, top): its number and title, the owner's
+    // name (element `nombre`), one row 4 mm apart for each caption with the element that fills it
+    // (none for a caption alone), the legal text when `legal` names an element, and the boxes
+    // where the payment is written.
+    struct FilaDeRecibo {
+        const char *rotulo;
+        QByteArray dato;
+    };
+    void mitadDeRecibo(const char *numero, const char *titulo, double left, double top, const QByteArray &nombre,
+                       const QList<FilaDeRecibo> &filas, const QByteArray &legal);
 
     report::Band &band() { return band_; }
 

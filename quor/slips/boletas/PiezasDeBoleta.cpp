@@ -1,40 +1,32 @@
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 
 #include "platform/report/Barcode.h"
+#include "quor/registers/Impresion.h"
 
 namespace {
 
+// A layout's own element; a name it lacks is its mistake, which a release build survives by
+// writing into a spare element that nothing prints.
 report::Element &Elemento(report::Report &reporte, const QString &nombre)
 {
     report::Element *e = reporte.findElement(nombre);
     Q_ASSERT_X(e, "PiezasDeBoleta", qPrintable(nombre));
-    return *e;
+    static report::Element sobrante;
+    return e ? *e : sobrante;
 }
 
 } // namespace
 
 report::Band BandaDeBoleta(report::BandKind tipo, const QString &nombre, double alto)
 {
-    report::Band b;
-    b.kind = tipo;
-    b.name = nombre;
-    b.height = alto;
-    return b;
+    return Banda(tipo, nombre, alto);
 }
 
 report::Element Rotulo(const QString &nombre, const QString &texto, double left, double top, double ancho,
                        double tamano, bool negrita, report::Alignment alineacion)
 {
-    report::Element e;
-    e.kind = report::ElementKind::Label;
-    e.name = nombre;
-    e.text = texto;
-    e.left = left;
-    e.top = top;
-    e.width = ancho;
-    e.height = tamano * 0.45;
-    e.font.size = tamano;
-    e.font.bold = negrita;
+    report::Element e = Etiqueta(nombre, texto, left, top, ancho, tamano, negrita);
+    e.height = tamano * 0.45; // the slips' lines stand 4 mm apart
     e.alignment = alineacion;
     return e;
 }

@@ -43,6 +43,16 @@ double ColumnaDe(double importe)
     return importe < 0 ? kColumnaHaber : kColumnaDebe;
 }
 
+double ColumnaDe(double importe, double debe, double haber)
+{
+    return importe < 0 ? haber : debe;
+}
+
+QString TextoSimple(double importe)
+{
+    return QString::number(Dinero::RedondearCentavos(importe), 'f', 2);
+}
+
 QString TextoMoneda(double importe)
 {
     return ImporteMoneda(importe, 8);

@@ -14,10 +14,14 @@ inline constexpr double kColumnaDebe = 130.2;
 inline constexpr double kColumnaHaber = 161.4;
 // The debit column for an amount >= 0, the credit column for a negative one.
 double ColumnaDe(double importe);
+// The same for a layout whose columns stand elsewhere.
+double ColumnaDe(double importe, double debe, double haber);
 
 // Texts of the slips: "$ 1,234.56" (currency format, eight significant digits), "1,234.56".
 QString TextoMoneda(double importe);
 QString TextoNumero(double importe);
+// "1234.56": two decimals, no thousands separator (the masks "#0.00").
+QString TextoSimple(double importe);
 // What a slip prints in place of a total it cannot show.
 inline constexpr char kAsteriscosLetras[] = "*******";
 inline constexpr char kAsteriscosImporte[] = "******";

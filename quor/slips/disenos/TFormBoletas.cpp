@@ -1,6 +1,7 @@
 #include "quor/slips/disenos/TFormBoletas.h"
 
 #include "quor/slips/boletas/ContextoDeBoletas.h"
+#include "quor/slips/boletas/DetalleDeBoleta.h"
 #include "quor/slips/boletas/MembreteDeBoleta.h"
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 
@@ -29,11 +30,6 @@ QString SinCero(const QString &texto)
     return texto == q("0.00") || texto == q("$ 0.00") ? QString() : texto;
 }
 
-void Importe(report::Report &r, const char *elemento, double importe, bool sinSigno)
-{
-    Poner(r, q(elemento), TextoNumero(sinSigno ? std::fabs(importe) : importe));
-    Mover(r, q(elemento), ColumnaDe(importe));
-}
 
 report::Element *EnBanda(report::Band &band, const char *nombre)
 {
@@ -96,18 +92,9 @@ void TFormBoletas::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c, r
         Poner(r, q(n), b.textos.value(q("Recibo")));
 
     Poner(r, q("QRLabel21"), c.nombreHoja + QLatin1Char(' ') + c.descripcion);
-    Importe(r, "QRDBText7", d.totalExpe, false);
-    Importe(r, "QRDBText9", d.saldoAnte, true);
-    Importe(r, "QRDBInteres", d.intereses, false);
-    if (d.legales)
-        Poner(r, q("QRDBInteres"), d.textoLega);
-    Importe(r, "QRDBGastos_Ext", d.gastosExt, true);
-    Poner(r, q("QRLabelRedondeo"), TextoNumero(b.redondeo));
-    Mostrar(r, q("QRLabelRedondeo"), b.conRedondeo);
-    Mostrar(r, q("QRLabelRedondeoTitle"), b.conRedondeo);
+    LlenarDetalle(r, b);
     const bool titulos = !d.otrasCuentas.isEmpty() && c.cuenta == 0;
-    for (const char *t : {"Titulo1", "Titulo2", "Titulo3", "Titulo4"})
-        Mostrar(r, q(t), titulos);
+    MostrarTitulos(r, {"Titulo1", "Titulo2", "Titulo3", "Titulo4"}, titulos);
 
     Poner(r, q("QRLabelTotal"), TextoMoneda(std::fabs(b.total)));
     Mover(r, q("QRLabelTotal"), b.total >= 0 ? kColumnaDebe : kColumnaHaber);

@@ -1,6 +1,7 @@
 #include "quor/slips/disenos/TFormBoletasRP.h"
 
 #include "quor/slips/boletas/ContextoDeBoletas.h"
+#include "quor/slips/boletas/DetalleDeBoleta.h"
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -11,12 +12,6 @@ namespace {
 
 QString q(const char *texto) { return QString::fromUtf8(texto); }
 
-// A detail amount in its column by sign; `sinSigno` drops the "-" of a credit.
-void Importe(report::Report &r, const char *elemento, double importe, bool sinSigno)
-{
-    Poner(r, q(elemento), TextoNumero(sinSigno ? std::fabs(importe) : importe));
-    Mover(r, q(elemento), ColumnaDe(importe));
-}
 
 void Recibos(report::Report &r, const ModeloDeBoleta &b, const ContextoDeBoletas &c)
 {
@@ -67,19 +62,10 @@ void TFormBoletasRP::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c,
     Poner(r, q("QRDBText23"), QString::number(d.propietario));
 
     Poner(r, q("QRLabel21"), c.nombreHoja);
-    Importe(r, "QRDBText7", d.totalExpe, false);
-    Importe(r, "QRDBText9", d.saldoAnte, true);
-    Importe(r, "QRDBInteres", d.intereses, false);
-    if (d.legales)
-        Poner(r, q("QRDBInteres"), d.textoLega);
-    Importe(r, "QRDBGastos_Ext", d.gastosExt, true);
-    Poner(r, q("QRLabelRedondeo"), TextoNumero(b.redondeo));
-    Mostrar(r, q("QRLabelRedondeo"), b.conRedondeo);
-    Mostrar(r, q("QRLabelRedondeoTitle"), b.conRedondeo);
+    LlenarDetalle(r, b);
 
     const bool titulos = !b.textos.value(q("Titulos")).isEmpty();
-    for (const char *titulo : {"QRLabelTitle1", "QRLabelTitle2", "QRLabelTitle3", "QRLabelTitle4"})
-        Mostrar(r, q(titulo), titulos);
+    MostrarTitulos(r, {"QRLabelTitle1", "QRLabelTitle2", "QRLabelTitle3", "QRLabelTitle4"}, titulos);
     for (const char *memo : {"QRMemoDescripcion", "QRMemoSaldo", "QRMemoInteres", "QRMemoGastos", "QRMemoTotal"})
         Poner(r, q(memo), b.textos.value(q(memo)));
 

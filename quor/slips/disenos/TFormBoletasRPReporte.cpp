@@ -123,28 +123,14 @@ void Recibos(Hoja &h)
     const struct {
         const char *numero, *titulo;
         double left;
-        const char *sufijo;
+        const char *s;
     } mitades[] = {{"4", "Recibo para el proceso", 2.1, "A"}, {"3", "Recibo para la administración", 106, "B"}};
     for (const auto &m : mitades) {
-        const auto nombre = [&m](const char *base) { return QByteArray(base) + m.sufijo; };
-        h.parte(m.numero, m.titulo, m.left, 209, 80);
-        h.dato(nombre("Nombre").constData(), m.left, 216, 95, 8, true);
-        const struct {
-            const char *rotulo, *dato;
-            double top;
-        } filas[] = {{"EDIFICIO:", "Edificio", 221}, {"UNIDAD:", "Unidad", 225}, {"PROPIETARIO:", "Codigo", 229},
-                     {"PERIODO:", "Periodo", 233},   {"FECHA DE PAGO:", nullptr, 237}};
-        for (const auto &f : filas) {
-            h.rotulo(f.rotulo, m.left, f.top, 25, 8, true);
-            if (f.dato)
-                h.dato(nombre(f.dato).constData(), m.left + 26, f.top, 70);
-        }
-        h.dato(nombre("Legal").constData(), m.left, 242, 95, 8, true);
-        h.rotulo("Efectivo", m.left, 247, 30);
-        h.rotulo("Cheque/Giro Nº", m.left, 251, 30);
-        h.rotulo("C/Banco:", m.left, 255, 30);
-        h.rotulo("IMPORTE", m.left + 60, 247, 30, 8, true);
-        h.recuadro(m.left + 58, 251, 36, 8);
+        const auto n = [&m](const char *base) { return QByteArray(base) + m.s; };
+        h.mitadDeRecibo(m.numero, m.titulo, m.left, 209, n("Nombre"),
+                        {{"EDIFICIO:", n("Edificio")}, {"UNIDAD:", n("Unidad")}, {"PROPIETARIO:", n("Codigo")},
+                         {"PERIODO:", n("Periodo")}, {"FECHA DE PAGO:", {}}},
+                        n("Legal"));
     }
 }
 

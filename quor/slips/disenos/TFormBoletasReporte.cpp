@@ -3,6 +3,7 @@
 #include "quor/slips/boletas/HojaDeBoleta.h"
 #include "quor/slips/boletas/MembreteDeBoleta.h"
 #include "quor/slips/boletas/PiezasDeBoleta.h"
+#include "quor/slips/boletas/ReporteConSaldos.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 
 // The default slip on A4, millimetres from each band's top-left corner: the owner's summary in
@@ -120,31 +121,15 @@ void RecibosDeOficina(HojaDeBoleta &h, const QString &a)
     const struct {
         const char *numero, *titulo;
         double left;
-        const char *s;
-    } mitades[] = {{"3", "Recibo para el proceso", 2.1, "3"}, {"4", "Recibo para la administración", 106, "4"}};
+        const char *s, *periodo;
+    } mitades[] = {{"3", "Recibo para el proceso", 2.1, "3", "QRLabelPeriodo2"},
+                   {"4", "Recibo para la administración", 106, "4", "QRLabelPeriodo3"}};
     const QByteArray rotuloA = (a + q(":")).toUtf8();
-    for (const auto &m : mitades) {
-        h.parte(m.numero, m.titulo, m.left, 102, 80);
-        h.dato(n("Nombre", m.s).constData(), m.left, 109, 95, 8, true);
-        const struct {
-            const char *rotulo;
-            QByteArray dato;
-            double top;
-        } filas[] = {{"EDIFICIO:", n("QRLabelReciboNro", m.s), 114}, {"UNIDAD:", n("Unidad", m.s), 118},
-                     {rotuloA.constData(), n("Codigo", m.s), 122},   {"PERIODO:", n(m.s[0] == '3' ? "QRLabelPeriodo2" : "QRLabelPeriodo3", ""), 126},
-                     {"FECHA DE PAGO:", {}, 130}};
-        for (const auto &f : filas) {
-            h.rotulo(f.rotulo, m.left, f.top, 25, 8, true);
-            if (!f.dato.isEmpty())
-                h.dato(f.dato.constData(), m.left + 26, f.top, 68);
-        }
-        h.dato(n("Legal", m.s).constData(), m.left, 134, 95, 8, true);
-        h.rotulo("Efectivo", m.left, 139, 30);
-        h.rotulo("Cheque/Giro Nº", m.left, 143, 30);
-        h.rotulo("C/Banco:", m.left, 147, 30);
-        h.rotulo("IMPORTE", m.left + 60, 139, 30, 8, true);
-        h.recuadro(m.left + 58, 143, 36, 8);
-    }
+    for (const auto &m : mitades)
+        h.mitadDeRecibo(m.numero, m.titulo, m.left, 102, n("Nombre", m.s),
+                        {{"EDIFICIO:", n("QRLabelReciboNro", m.s)}, {"UNIDAD:", n("Unidad", m.s)},
+                         {rotuloA.constData(), n("Codigo", m.s)}, {"PERIODO:", m.periodo}, {"FECHA DE PAGO:", {}}},
+                        n("Legal", m.s));
 }
 
 } // namespace
@@ -152,33 +137,12 @@ void RecibosDeOficina(HojaDeBoleta &h, const QString &a)
 report::Report TFormBoletas::reporte(const ContextoDeBoletas &c) const
 {
     const QString a = destinatario();
-    report::Report r;
-    r.name = nombre();
-    r.title = q("Boletas");
-    r.page.paper = report::PaperSize::A4;
-
-    report::Band encabezado = BandaDeBoleta(report::BandKind::GroupHeader, q("Encabezado"), 99.7);
-    encabezado.expression = QString::fromLatin1(kTablaBoletas) + q(".INDICE");
-    encabezado.newPage = true;
-    HojaDeBoleta cabeza(encabezado);
-    Encabezado(cabeza, c, a);
-
-    report::Band detalle = BandaDeBoleta(report::BandKind::Detail, q("Boleta"), 0);
-    detalle.dataSet = QString::fromLatin1(kTablaBoletas);
-
-    report::Band linea = BandaDeBoleta(report::BandKind::SubDetail, q("QRSubDetail1"), 5.3);
-    linea.dataSet = QString::fromLatin1(kTablaSaldosDeBoleta);
-    linea.parent = detalle.name;
-    HojaDeBoleta lineas(linea);
-    Linea(lineas);
-
-    report::Band pie = BandaDeBoleta(report::BandKind::GroupFooter, q("DetailBand1"), 153.5);
-    pie.parent = encabezado.name;
-    HojaDeBoleta h(pie);
-    Totales(h, a);
-    ReciboDelPropietario(h, c, a);
-    RecibosDeOficina(h, a);
-
-    r.bands = {std::move(encabezado), std::move(detalle), std::move(linea), std::move(pie)};
-    return r;
+    return ReporteConSaldos(
+        nombre(), q("Boletas"), report::PaperSize::A4, {99.7, 5.3, 153.5},
+        [&](HojaDeBoleta &h) { Encabezado(h, c, a); }, Linea,
+        [&](HojaDeBoleta &h) {
+            Totales(h, a);
+            ReciboDelPropietario(h, c, a);
+            RecibosDeOficina(h, a);
+        });
 }
