@@ -1,6 +1,7 @@
 // Prints 1,000 Rapipago slips of one sheet, each with its bar code, into a PDF through the slip
 // frame (reading the rows, the models, the layout and the file) and prints "name: value" lines:
 //   slips_1000_pdf_s  seconds from the first row read to the closed file (best of 3)
+//   read_1000_s       of which reading the rows and computing the slips' models
 //   peak_rss_mb       peak resident memory of the process
 // The data folder is a temporary one with one building of 1,000 owners.
 
@@ -93,17 +94,19 @@ int main(int argc, char **argv)
     TFormBoletasRP layout;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("boletas.pdf"));
-    double best = 1e9;
+    double best = 1e9, bestRead = 1e9;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
         CorridaDeBoletas slips(carpeta.dm(), layout);
+        bestRead = qMin(bestRead, timer.nsecsElapsed() / 1e9);
         QString error;
         require(slips.exportarPdf(pdf, {}, &error), qPrintable(error));
         best = qMin(best, timer.nsecsElapsed() / 1e9);
     }
     std::fprintf(stderr, "%lld bytes\n", QFile(pdf).size());
     std::printf("slips_1000_pdf_s: %.3f\n", best);
+    std::printf("read_1000_s: %.3f\n", bestRead);
     std::printf("peak_rss_mb: %.1f\n", peakMegabytes());
     return 0;
 }

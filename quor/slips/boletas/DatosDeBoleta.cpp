@@ -7,6 +7,8 @@
 
 #include "quor/foundation/datos/TDM1.h"
 
+#include <QHash>
+
 #include <stdexcept>
 
 namespace {
@@ -110,14 +112,18 @@ void LeerSaldos(TDM1 &dm, const ContextoDeBoletas &contexto, bool otras, DatosDe
     }
 }
 
-// Every liquidation row of the owner due on the row's date whose account the building has.
-void LeerLiquidacionesDelVencimiento(TDM1 &dm, const ContextoDeBoletas &contexto, DatosDeBoleta &d)
+// The liquidation rows due on the sheet's first date of the owners `desde` to `hasta` whose
+// account the building has, by owner.
+QHash<qint64, QList<LiquidacionDeOtraCuenta>> LiquidacionesDelVencimiento(TDM1 &dm, const ContextoDeBoletas &contexto,
+                                                                         qint64 desde, qint64 hasta)
 {
     auto c = Consulta(dm,
                       "SELECT L.*, A.NOMBRE AS NOMBRECUENTA FROM Liquidacion L JOIN Accounts A"
                       " ON A.EDIFICIO = L.EDIFICIO AND A.NUMERO = L.TIPOCUENTA"
-                      " WHERE L.PROPIETARI = ? AND L.VENCE = ? ORDER BY L.TIPOCUENTA, L.NUMERO",
-                      {double(d.propietario), contexto.vence});
+                      " WHERE L.PROPIETARI >= ? AND L.PROPIETARI <= ? AND L.VENCE = ?"
+                      " ORDER BY L.PROPIETARI, L.TIPOCUENTA, L.NUMERO",
+                      {double(desde), double(hasta), contexto.vence});
+    QHash<qint64, QList<LiquidacionDeOtraCuenta>> porPropietario;
     for (c->first(); !c->eof(); c->next()) {
         LiquidacionDeOtraCuenta l;
         l.cuenta = c->value(q("TIPOCUENTA")).toInt();
@@ -129,8 +135,9 @@ void LeerLiquidacionesDelVencimiento(TDM1 &dm, const ContextoDeBoletas &contexto
         l.subtotal = c->value(q("SUBTOTAL")).toDouble();
         l.legales = c->value(q("LEGALES")).toBool();
         l.textoLega = c->value(q("TEXTO_LEGA")).toString();
-        d.otrasLiquidaciones << l;
+        porPropietario[qint64(c->value(q("PROPIETARI")).toDouble())] << l;
     }
+    return porPropietario;
 }
 
 // The owner's particular charges of the row's account from the first day of its month, as
@@ -162,7 +169,7 @@ DatosDeBoleta LeerDatosDeBoleta(TDM1 &dm, const ContextoDeBoletas &contexto, Lec
     LeerPropietario(dm.Propietarios, d);
     LeerSaldos(dm, contexto, lectura.saldos, d);
     if (lectura.liquidaciones && contexto.cuenta == 0)
-        LeerLiquidacionesDelVencimiento(dm, contexto, d);
+        d.otrasLiquidaciones = LiquidacionesDelVencimiento(dm, contexto, d.propietario, d.propietario).value(d.propietario);
     if (lectura.gastos && d.fecha.isValid())
         LeerDetalleDeGastos(dm, d);
     return d;
@@ -170,10 +177,19 @@ DatosDeBoleta LeerDatosDeBoleta(TDM1 &dm, const ContextoDeBoletas &contexto, Lec
 
 QList<DatosDeBoleta> LeerBoletas(TDM1 &dm, const ContextoDeBoletas &contexto, LecturaDeBoleta lectura)
 {
+    // The same-date rows of all the building's owners in one pass over the table, not one a slip.
+    const bool liquidaciones = lectura.liquidaciones && contexto.cuenta == 0;
+    lectura.liquidaciones = false;
+    const qint64 primero = qint64(contexto.edificio) * 1000;
+    const auto delVencimiento = liquidaciones ? LiquidacionesDelVencimiento(dm, contexto, primero, primero + 999)
+                                              : QHash<qint64, QList<LiquidacionDeOtraCuenta>>();
     QList<DatosDeBoleta> boletas;
     db::Table *liq = dm.Liquidacion;
-    for (liq->first(); !liq->eof(); liq->next())
+    for (liq->first(); !liq->eof(); liq->next()) {
         boletas << LeerDatosDeBoleta(dm, contexto, lectura);
+        if (liquidaciones)
+            boletas.last().otrasLiquidaciones = delVencimiento.value(boletas.last().propietario);
+    }
     liq->first();
     return boletas;
 }
