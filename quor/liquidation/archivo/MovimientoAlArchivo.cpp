@@ -8,20 +8,9 @@
 
 #include <QDir>
 
-namespace {
-
-db::Database &BaseDe(TDM1 &dm)
-{
-    if (!dm.Database1)
-        throw FallaDePlanilla{QStringLiteral("Las tablas no están abiertas.")};
-    return *dm.Database1;
-}
-
-} // namespace
-
 void AsegurarArchivo(TDM1 &dm, const db::TableLayout &archivo)
 {
-    db::Database &base = BaseDe(dm);
+    db::Database &base = BaseDePlanillas(dm);
     if (base.tableExists(archivo.name))
         return;
     if (!base.createTable(archivo))
@@ -44,7 +33,7 @@ int ContarFilas(TDM1 &dm, const QString &tabla, const QString &filtro)
 
 int MoverAlArchivo(TDM1 &dm, const QString &vivo, const QString &filtro, const QString &archivo)
 {
-    db::Database &base = BaseDe(dm);
+    db::Database &base = BaseDePlanillas(dm);
     const int elegidas = ContarFilas(dm, vivo, filtro);
     if (elegidas == 0)
         return 0;

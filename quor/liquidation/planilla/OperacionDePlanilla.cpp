@@ -3,18 +3,14 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/DatosDePlanilla.h"
 
-namespace {
-
-db::Database &BaseDe(TDM1 &dm)
+db::Database &BaseDePlanillas(TDM1 &dm)
 {
     if (!dm.Database1)
         throw FallaDePlanilla{QStringLiteral("Las tablas no están abiertas.")};
     return *dm.Database1;
 }
 
-} // namespace
-
-OperacionDePlanilla::OperacionDePlanilla(TDM1 &dm) : transaccion_(BaseDe(dm))
+OperacionDePlanilla::OperacionDePlanilla(TDM1 &dm) : transaccion_(BaseDePlanillas(dm))
 {
     if (!transaccion_.isActive())
         throw FallaDePlanilla{transaccion_.error().message};

@@ -7,13 +7,16 @@
 
 class TDM1;
 struct DatosDePlanilla;
-namespace db { class Table; }
+namespace db { class Database; class Table; }
 
 // An operation on the expense sheets that could not be done; `mensaje` is what the user reads
 // (empty when a table rule has already said it).
 struct FallaDePlanilla {
     QString mensaje;
 };
+
+// The data folder's database; FallaDePlanilla when the tables are not open.
+db::Database &BaseDePlanillas(TDM1 &dm);
 
 // One user operation that writes to the sheets: every post made while it lives stays or none
 // does. It refuses to start when the data folder cannot begin the operation.

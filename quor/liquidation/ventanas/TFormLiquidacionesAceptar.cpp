@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/liquidacion/AceptacionDeLiquidacion.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
@@ -29,16 +30,7 @@ bool AdvertenciaSiNo(const QString &texto)
 // Runs an operation under the hourglass; its failure is shown. False when it failed.
 bool Ejecutar(const std::function<void()> &operacion)
 {
-    CursorEspera(true);
-    try {
-        operacion();
-    } catch (const FallaDePlanilla &falla) {
-        CursorEspera(false);
-        MensajeError(falla.mensaje.isEmpty() ? q("La operación no se pudo completar; no se modificó nada.") : falla.mensaje);
-        return false;
-    }
-    CursorEspera(false);
-    return true;
+    return EjecutarOperacion(operacion, q("La operación no se pudo completar; no se modificó nada."), true);
 }
 
 QString Resumen(const ResultadoDeAceptacion &r)

@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/archivo/ModoHistorico.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
@@ -50,14 +51,7 @@ struct Espera {
 
 bool TFormPlanilla::ejecutar(const std::function<void()> &operacion)
 {
-    try {
-        operacion();
-        return true;
-    } catch (const FallaDePlanilla &falla) {
-        if (!falla.mensaje.isEmpty())
-            MensajeError(falla.mensaje);
-    }
-    return false;
+    return EjecutarOperacion(operacion);
 }
 
 bool TFormPlanilla::hayHoja() const

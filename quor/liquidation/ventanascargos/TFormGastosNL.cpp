@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 #include "quor/liquidation/cargos/MarcadoDeGastos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -170,14 +171,7 @@ bool TFormGastosNL::eventFilter(QObject *watched, QEvent *event)
 
 bool TFormGastosNL::ejecutar(const std::function<void()> &operacion)
 {
-    try {
-        operacion();
-        return true;
-    } catch (const FallaDePlanilla &falla) {
-        if (!falla.mensaje.isEmpty())
-            MensajeError(falla.mensaje);
-    }
-    return false;
+    return EjecutarOperacion(operacion);
 }
 
 void TFormGastosNL::FormShow()
