@@ -1,0 +1,134 @@
+#include "quor/slips/disenosredes/ReportesDeRed.h"
+
+#include "quor/slips/boletas/DisenoDeBoletas.h"
+#include "quor/slips/boletas/PiezasDeBoleta.h"
+
+namespace {
+
+QString Nombre(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+report::Report Base(const QString &nombre, const QString &titulo, report::PaperSize papel)
+{
+    report::Report r;
+    r.name = nombre;
+    r.title = titulo;
+    r.page.paper = papel;
+    if (papel == report::PaperSize::Legal) {
+        r.page.width = 215.9;
+        r.page.height = 355.6;
+    }
+    return r;
+}
+
+} // namespace
+
+report::Report ReporteConSaldos(const QString &nombre, const QString &titulo, report::PaperSize papel,
+                                report::Band cabecera, double altoLinea, report::Band pie)
+{
+    report::Report r = Base(nombre, titulo, papel);
+    // One group per slip, so that its last part follows the balance lines.
+    report::Band grupo = BandaDeBoleta(report::BandKind::GroupHeader, Nombre("GrupoBoleta"), 0);
+    grupo.expression = QString::fromLatin1(kTablaBoletas) + Nombre(".INDICE");
+    cabecera.kind = report::BandKind::Detail;
+    cabecera.name = Nombre("DetailBand2");
+    cabecera.dataSet = QString::fromLatin1(kTablaBoletas);
+    report::Band linea = LineaDeSaldo(altoLinea);
+    linea.parent = cabecera.name;
+    pie.kind = report::BandKind::GroupFooter;
+    pie.name = Nombre("DetailBand1");
+    pie.parent = grupo.name;
+    r.bands = {grupo, cabecera, linea, pie};
+    return r;
+}
+
+report::Report ReporteDeUnaBanda(const QString &nombre, const QString &titulo, report::PaperSize papel,
+                                 report::Band slip)
+{
+    report::Report r = Base(nombre, titulo, papel);
+    slip.kind = report::BandKind::Detail;
+    slip.name = Nombre("DetailBand1");
+    slip.dataSet = QString::fromLatin1(kTablaBoletas);
+    r.bands = {slip};
+    return r;
+}
+
+report::Band CabeceraDeResumen(const Palabras &p, double alto, bool membrete)
+{
+    report::Band band = BandaDeBoleta(report::BandKind::Detail, Nombre("Cabecera"), alto);
+    const double top = membrete ? 22 : 8;
+    if (membrete)
+        Membrete(band, Nombre("QRImage1"), 2);
+    Parte(band, Nombre("1"), p.resumen, 2);
+    EncabezadoDeResumen(band, p, top);
+    LineasDeDetalle(band, p, top + 26, true);
+    return band;
+}
+
+report::Band RecibosAlPie(const Palabras &p, double alto)
+{
+    report::Band band = BandaDeBoleta(report::BandKind::PageFooter, Nombre("PiePagina"), alto);
+    DosRecibos(band, p, 0.5, alto - 1);
+    return band;
+}
+
+report::Band PieDeRed(const Palabras &p, const QString &encabezado, double alto, bool recibos)
+{
+    report::Band band = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), alto);
+    TotalFinal(band, p, 1);
+    TalonDeRed(band, encabezado, 24);
+    band.elements.push_back(LineaHorizontal(Nombre("PieCorte1"), 0, 76, 200));
+    Membrete(band, Nombre("QRImage2"), 78, Nombre("_2"));
+    Parte(band, Nombre("3"), p.recibo, 78);
+    Par(band, Nombre("TOTAL A ABONAR:"), Nombre("QRLabelTotal2do"), 110, 88, 32, 40, 9);
+    Par(band, Nombre("SUTERyH:"), Nombre("EdificioSuteryh"), 110, 93, 18, 40);
+    Par(band, Nombre("EDIFICIO:"), Nombre("EdificioNombre_3"), 2, 98, 20, 80);
+    Par(band, Nombre("CUIT:"), Nombre("EdificioCuit"), 110, 98, 12, 40);
+    Par(band, p.persona + QLatin1Char(':'), Nombre("PropNombre_3"), 2, 102, 26, 80);
+    Par(band, Nombre("UNIDAD:"), Nombre("Unidad_3"), 110, 102, 16, 30);
+    Par(band, Nombre("PERIODO:"), Nombre("QRLabelPeriodo"), 2, 106, 18, 180);
+    Leyenda(band, Nombre("FECHA DE PAGO:"), 2, 111, 30);
+    if (recibos) {
+        DosRecibos(band, p, alto - 42);
+    }
+    return band;
+}
+
+report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
+{
+    report::Band band = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), alto);
+    TotalFinal(band, p, 1);
+    const double top = 24;
+    band.elements.push_back(Recuadro(Nombre("RecuadroBapro"), 1, top, 198, soloExpensa ? 80 : 56));
+    Par(band, Nombre("2 "), Nombre("EdificioNombre_2"), 3, top + 1, 8, 120, 10);
+    Par(band, p.stub, Nombre("PropCodigoNombre"), 3, top + 7, 24, 100);
+    Par(band, Nombre("Ente"), Nombre("Titular"), 3, top + 11, 24, 100);
+    Par(band, Nombre("Fecha 1er.Vencimiento:"), Nombre("Vence1_2"), 3, top + 15, 36, 25);
+    Par(band, Nombre("Fecha 2do.Vencimiento:"), Nombre("Vence2_2"), 3, top + 19, 36, 25);
+    Par(band, Nombre("Importe:"), Nombre("QRLabelImporte1"), 100, top + 15, 34, 30);
+    Par(band, Nombre("Importe con recargo:"), Nombre("QRLabelImporte2"), 100, top + 19, 34, 30);
+    Par(band, Nombre("Detalle:"), Nombre("HojaNombre"), 3, top + 23, 24, 80);
+    Par(band, Nombre("Período:"), Nombre("Periodo_2"), 100, top + 23, 16, 60);
+    Codigo128(band, Nombre("QRLabelCodeBarNro"), Nombre("QRLabelCodeBar"), 20, top + 29, 160);
+    double y = top + 50;
+    if (soloExpensa) {
+        band.elements.push_back(Rotulo(Nombre("QRLabelSoloExpensa"), QString(), 3, y, 80, 9, true));
+        Lineas(band, Nombre("QRLabelSoloImportes"), 100, y, 34, 8);
+        band.elements.push_back(Rotulo(Nombre("QRLabelImporte3"), QString(), 134, y, 30, 8, false, report::Alignment::Right));
+        band.elements.push_back(Rotulo(Nombre("QRLabelImporte4"), QString(), 134, y + 3.6, 30, 8, false, report::Alignment::Right));
+        Codigo128(band, Nombre("QRLabelCodeBarNro2"), Nombre("QRLabelCodeBar2"), 20, y + 8, 160);
+        y += 30;
+    }
+    band.elements.push_back(LineaHorizontal(Nombre("PieCorte1"), 0, y, 200));
+    Membrete(band, Nombre("QRImage2"), y + 2, Nombre("_2"));
+    Parte(band, Nombre("3"), p.recibo, y + 2);
+    Par(band, Nombre("TOTAL A ABONAR:"), Nombre("QRLabelTotal2"), 110, y + 12, 32, 40, 9);
+    Par(band, Nombre("EDIFICIO:"), Nombre("EdificioNombre_3"), 2, y + 22, 20, 80);
+    Par(band, p.persona + QLatin1Char(':'), Nombre("PropNombre_3"), 2, y + 26, 26, 80);
+    Par(band, Nombre("UNIDAD:"), Nombre("Unidad_3"), 110, y + 26, 16, 30);
+    Par(band, Nombre("PERIODO:"), Nombre("QRLabelPeriodo"), 2, y + 30, 18, 180);
+    DosRecibos(band, p, alto - 42);
+    return band;
+}
