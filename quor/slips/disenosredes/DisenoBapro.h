@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quor/slips/disenosredes/DisenoDeRed.h"
+#include "quor/slips/disenosredes/PiezasDeRed.h"
 #include "quor/slips/redes/ModeloBapro.h"
 
 #include "platform/report/Types.h"

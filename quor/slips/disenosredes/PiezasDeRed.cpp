@@ -1,5 +1,6 @@
 #include "quor/slips/disenosredes/PiezasDeRed.h"
 
+#include "quor/slips/boletas/DisenoDeBoletas.h"
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 
@@ -178,7 +179,7 @@ void TalonDeRed(report::Band &band, const QString &encabezado, double top)
     Campo(band, Nombre("Vence2_3"), 104, top + 17, 30);
     Importe(band, Nombre("QRLabelTotal4"), 150, top + 17);
     Leyenda(band, Nombre("FECHA LIMITE PARA COBRANZA"), 104, top + 21, 60, 7);
-    CodigoI25(band, Nombre("QRCodeBar"), 90, top + 27, 106);
+    CodigoI25(band, Nombre("QRCodeBar"), 102, top + 27, 95);
 }
 
 void Recibo(report::Band &band, const Palabras &p, const QString &numero, const QString &titulo, double left,

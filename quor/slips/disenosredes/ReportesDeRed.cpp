@@ -111,6 +111,8 @@ report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
     Par(band, Nombre("Importe con recargo:"), Nombre("QRLabelImporte2"), 100, top + 19, 34, 30);
     Par(band, Nombre("Detalle:"), Nombre("HojaNombre"), 3, top + 23, 24, 80);
     Par(band, Nombre("Período:"), Nombre("Periodo_2"), 100, top + 23, 16, 60);
+    if (soloExpensa)
+        Leyenda(band, Nombre("DEUDA TOTAL"), 3, top + 29, 16, 8, true);
     Codigo128(band, Nombre("QRLabelCodeBarNro"), Nombre("QRLabelCodeBar"), 20, top + 29, 160);
     double y = top + 50;
     if (soloExpensa) {

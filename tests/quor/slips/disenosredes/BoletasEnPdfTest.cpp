@@ -1,11 +1,7 @@
-#include "quor/slips/boletas/CorridaDeBoletas.h"
-#include "quor/slips/boletas/DisenoDeBoletas.h"
-#include "quor/slips/boletas/RegistroDeDisenos.h"
-#include "quor/slips/disenosredes/InstalarDisenosDeRedes.h"
-#include "quor/slips/redes/ModeloBapro.h"
+#include "HojaLiquidada.h"
 
-#include "quor/foundation/datos/TDM1.h"
-#include "tests/support/CarpetaDePrueba.h"
+#include "quor/slips/boletas/CorridaDeBoletas.h"
+#include "quor/slips/redes/ModeloBapro.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <set>
 
 namespace {
-
-using Valores = std::initializer_list<std::pair<const char *, QVariant>>;
-
-void Poner(db::Table &tabla, Valores valores)
-{
-    for (const auto &[campo, valor] : valores)
-        tabla.fieldByName(QString::fromLatin1(campo))->setValue(valor);
-}
 
 QString Ejecutar(const QString &programa, const QStringList &argumentos)
 {
@@ -35,69 +22,10 @@ QString Ejecutar(const QString &programa, const QStringList &argumentos)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Building 5 with the sheet 3 of March 2026 (due the 10th and the 20th) liquidated for its three
-// owners: 5001 owes 1,000.00, 5002 2,500.50 with a previous balance, 5003 has a credit of
-// 100.00. The building's slip type (collection account 1, agreement 1234, 2 % commission) and a
-// Banelco number 55.
-class BoletasEnPdf : public testing::Test
+class BoletasEnPdf : public HojaLiquidada
 {
 protected:
-    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
-    TDM1 &dm = carpeta.dm();
     QTemporaryDir salida;
-
-    static void SetUpTestSuite() { InstalarDisenosDeRedes(); }
-
-    void SetUp() override
-    {
-        dm.Bancos->append();
-        Poner(*dm.Bancos, {{"CODIGO", 1}, {"NUMERO", QStringLiteral("305")}, {"NOMBRE", QStringLiteral("Pago Fácil")},
-                           {"CONVENIO", 1234}, {"COMISION", 2}, {"TITULAR", QStringLiteral("Consorcio")}});
-        ASSERT_TRUE(dm.Bancos->post());
-        dm.Bancos->append();
-        Poner(*dm.Bancos, {{"CODIGO", 2}, {"EDIFICIO", 5}, {"NOMBRE", QStringLiteral("BANELCO")},
-                           {"NUMERO", QStringLiteral("55")}});
-        ASSERT_TRUE(dm.Bancos->post());
-        ASSERT_TRUE(dm.Edificios->locate(QStringLiteral("COD"), 5));
-        dm.Edificios->edit();
-        Poner(*dm.Edificios, {{"BANCO", 1}, {"INTXEXP", 3}, {"COL_DESC1", QStringLiteral("Expensas A")},
-                              {"COL1_FIJO", true}});
-        ASSERT_TRUE(dm.Edificios->post());
-        ASSERT_TRUE(dm.Propietarios->locate(QStringLiteral("COD"), 5001));
-        dm.Propietarios->edit();
-        Poner(*dm.Propietarios, {{"COEF1", 0.025}});
-        ASSERT_TRUE(dm.Propietarios->post());
-        dm.CtaEdificio->append();
-        Poner(*dm.CtaEdificio, {{"EDIFICIO", 5}, {"PLANILLA", 3}, {"CUENTA", 0}, {"NOMBRE", QStringLiteral("Expensas comunes")},
-                                {"DESCRIPCIO", QStringLiteral("Marzo 2026")}, {"FECHA", QDate(2026, 3, 1)},
-                                {"VENCE", QDate(2026, 3, 10)}, {"VENCE2", QDate(2026, 3, 20)}, {"PRORRATEAR1", 10000}});
-        ASSERT_TRUE(dm.CtaEdificio->post());
-        fila(5001, 1000, 0);
-        fila(5002, 2000, 500.5);
-        fila(5003, 0, -100);
-        dm.Liquidacion->setFilter(QStringLiteral("(Edificio = 5) and (Numero = 3) and (TipoCuenta = 0)"));
-        dm.Liquidacion->setFiltered(true);
-        dm.Liquidacion->first();
-    }
-
-    void fila(int propietario, double expensas, double anterior)
-    {
-        const double subtotal = expensas + anterior;
-        dm.Liquidacion->append();
-        Poner(*dm.Liquidacion, {{"EDIFICIO", 5}, {"NUMERO", 3}, {"TIPOCUENTA", 0}, {"PROPIETARI", propietario},
-                                {"UNIDAD", QString::number(propietario % 1000)}, {"NOMBREPRO", QStringLiteral("Dueño %1").arg(propietario)},
-                                {"FECHA", QDate(2026, 3, 1)}, {"VENCE", QDate(2026, 3, 10)}, {"TOTAL_EXPE", expensas},
-                                {"SALDO_ANTE", anterior}, {"SUBTOTAL", subtotal}, {"REDONDEO", subtotal},
-                                {"TOTAL_COL1", expensas / 4}, {"RECIBONRO", 120 + propietario % 1000}});
-        ASSERT_TRUE(dm.Liquidacion->post());
-    }
-
-    DisenoDeBoletas &diseno(const char *nombre)
-    {
-        DisenoDeBoletas *d = RegistroDeDisenos::instancia().buscar(QString::fromLatin1(nombre));
-        EXPECT_NE(d, nullptr) << nombre;
-        return *d;
-    }
 
     // The run of `nombre` as a PDF: the codes its pages scan to and its text.
     struct Impreso {
@@ -124,31 +52,34 @@ protected:
     }
 };
 
+class CodigosEnPdf : public BoletasEnPdf, public testing::WithParamInterface<const char *> {};
+
 // Every bar code of each layout scans to the payment code its slip model gives; a credit has
 // none.
-TEST_F(BoletasEnPdf, CadaCodigoSeLeeComoLoDaSuModelo)
+TEST_P(CodigosEnPdf, CadaCodigoSeLeeComoLoDaSuModelo)
 {
-    const char *disenos[] = {
-        "TFormBoletasPagoFacil", "TFormBoletasPagoFacil2", "TFormBoletasPF2",   "TFormBoletasPF2_Dravo",
-        "TFormBoletasPF3",       "TFormBoletasPF5",        "TFormBoletasPF4",   "TFormBoletasRP2",
-        "TFormBoletasRipsa2",    "TFormBoletasBapro",      "TFormBoletasBapro2", "TFormBoletasBapro3",
-        "TFormBoletasBapro4",    "TFormBoletasRPBanelco",  "TFormBoletasRPBanelco2",
-    };
-    for (const char *nombre : disenos) {
-        CorridaDeBoletas corrida(dm, diseno(nombre));
-        ASSERT_EQ(corrida.boletas().size(), 3) << nombre;
-        std::multiset<QString> esperados;
-        for (const ModeloDeBoleta &b : corrida.boletas()) {
-            if (!b.codigo.isEmpty())
-                esperados.insert(b.codigo);
-            if (MuestraSoloExpensa(b) && !b.textos.value(QStringLiteral("QRLabelCodeBarNro2")).isEmpty())
-                esperados.insert(b.textos.value(QStringLiteral("QRLabelCodeBarNro2")));
-        }
-        EXPECT_EQ(corrida.boletas()[2].codigo, QString()) << nombre;
-        EXPECT_GE(esperados.size(), 2u) << nombre;
-        EXPECT_EQ(imprimir(corrida, nombre).codigos, esperados) << nombre;
+    const char *nombre = GetParam();
+    CorridaDeBoletas corrida(dm, diseno(nombre));
+    ASSERT_EQ(corrida.boletas().size(), 3);
+    std::multiset<QString> esperados;
+    for (const ModeloDeBoleta &b : corrida.boletas()) {
+        if (!b.codigo.isEmpty())
+            esperados.insert(b.codigo);
+        if (MuestraSoloExpensa(b) && !b.textos.value(QStringLiteral("QRLabelCodeBarNro2")).isEmpty())
+            esperados.insert(b.textos.value(QStringLiteral("QRLabelCodeBarNro2")));
     }
+    EXPECT_EQ(corrida.boletas()[2].codigo, QString());
+    EXPECT_GE(esperados.size(), 2u);
+    EXPECT_EQ(imprimir(corrida, nombre).codigos, esperados);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disenos, CodigosEnPdf,
+                         testing::Values("TFormBoletasPagoFacil", "TFormBoletasPagoFacil2", "TFormBoletasPF2",
+                                         "TFormBoletasPF2_Dravo", "TFormBoletasPF3", "TFormBoletasPF5",
+                                         "TFormBoletasPF4", "TFormBoletasRP2", "TFormBoletasRipsa2",
+                                         "TFormBoletasBapro", "TFormBoletasBapro2", "TFormBoletasBapro3",
+                                         "TFormBoletasBapro4", "TFormBoletasRPBanelco", "TFormBoletasRPBanelco2"),
+                         [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 TEST_F(BoletasEnPdf, LasBoletasDetalladasImprimenLaColumnaConSuCoeficiente)
 {
