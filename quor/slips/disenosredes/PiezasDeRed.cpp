@@ -203,6 +203,20 @@ void Recibo(report::Band &band, const Palabras &p, const QString &numero, const 
     Leyenda(band, Nombre("C/Banco:"), left + ancho / 2, y(6), 20);
 }
 
+void ReciboDelPropietario(report::Band &band, const Palabras &p, const QString &numero, double top,
+                          const QString &total)
+{
+    band.elements.push_back(LineaHorizontal(NombreDeLeyenda(band), 0, top, 200));
+    Membrete(band, Nombre("QRImage2"), top + 2, Nombre("_2"));
+    Parte(band, numero, p.recibo, top + 2);
+    Par(band, Nombre("TOTAL A ABONAR:"), total, 110, top + 10, 32, 40, 9);
+    Par(band, Nombre("EDIFICIO:"), Nombre("EdificioNombre_3"), 2, top + 20, 20, 80);
+    Par(band, p.persona + QLatin1Char(':'), Nombre("PropNombre_3"), 2, top + 24, 26, 80);
+    Par(band, Nombre("UNIDAD:"), Nombre("Unidad_3"), 110, top + 24, 16, 30);
+    Par(band, Nombre("PERIODO:"), Nombre("QRLabelPeriodo"), 2, top + 28, 18, 180);
+    Leyenda(band, Nombre("FECHA DE PAGO:"), 2, top + 33, 30);
+}
+
 void DosRecibos(report::Band &band, const Palabras &p, double top, double alto, const QString &administracion,
                 const QString &proceso)
 {

@@ -44,6 +44,11 @@ void TalonDeRed(report::Band &band, const QString &encabezado, double top);
 // period, payment date, legal text and the boxes filled by hand.
 void Recibo(report::Band &band, const Palabras &palabras, const QString &numero, const QString &titulo, double left,
             double top, double ancho, const QString &sufijo, double alto = 40);
+// The owner's receipt below a cut at `top`: the second letterhead, part `numero`, the amount
+// `total` after "TOTAL A ABONAR:", building, owner, unit and period; the right half from 110 mm
+// on, rows top + 14 and top + 20, stays free for what a layout adds.
+void ReciboDelPropietario(report::Band &band, const Palabras &palabras, const QString &numero, double top,
+                          const QString &total);
 // The receipts for the administration and for the process, side by side, numbered "4" and "5"
 // unless the layout numbers them otherwise.
 void DosRecibos(report::Band &band, const Palabras &palabras, double top, double alto = 40,

@@ -79,17 +79,9 @@ report::Band PieDeRed(const Palabras &p, const QString &encabezado, double alto,
     report::Band band = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), alto);
     TotalFinal(band, p, 1);
     TalonDeRed(band, encabezado, 24);
-    band.elements.push_back(LineaHorizontal(Nombre("PieCorte1"), 0, 76, 200));
-    Membrete(band, Nombre("QRImage2"), 78, Nombre("_2"));
-    Parte(band, Nombre("3"), p.recibo, 78);
-    Par(band, Nombre("TOTAL A ABONAR:"), Nombre("QRLabelTotal2do"), 110, 88, 32, 40, 9);
-    Par(band, Nombre("SUTERyH:"), Nombre("EdificioSuteryh"), 110, 93, 18, 40);
-    Par(band, Nombre("EDIFICIO:"), Nombre("EdificioNombre_3"), 2, 98, 20, 80);
-    Par(band, Nombre("CUIT:"), Nombre("EdificioCuit"), 110, 98, 12, 40);
-    Par(band, p.persona + QLatin1Char(':'), Nombre("PropNombre_3"), 2, 102, 26, 80);
-    Par(band, Nombre("UNIDAD:"), Nombre("Unidad_3"), 110, 102, 16, 30);
-    Par(band, Nombre("PERIODO:"), Nombre("QRLabelPeriodo"), 2, 106, 18, 180);
-    Leyenda(band, Nombre("FECHA DE PAGO:"), 2, 111, 30);
+    ReciboDelPropietario(band, p, Nombre("3"), 76, Nombre("QRLabelTotal2do"));
+    Par(band, Nombre("SUTERyH:"), Nombre("EdificioSuteryh"), 110, 90, 18, 40);
+    Par(band, Nombre("CUIT:"), Nombre("EdificioCuit"), 110, 96, 12, 40);
     if (recibos) {
         DosRecibos(band, p, alto - 42);
     }
@@ -123,14 +115,7 @@ report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
         Codigo128(band, Nombre("QRLabelCodeBarNro2"), Nombre("QRLabelCodeBar2"), 20, y + 8, 160);
         y += 30;
     }
-    band.elements.push_back(LineaHorizontal(Nombre("PieCorte1"), 0, y, 200));
-    Membrete(band, Nombre("QRImage2"), y + 2, Nombre("_2"));
-    Parte(band, Nombre("3"), p.recibo, y + 2);
-    Par(band, Nombre("TOTAL A ABONAR:"), Nombre("QRLabelTotal2"), 110, y + 12, 32, 40, 9);
-    Par(band, Nombre("EDIFICIO:"), Nombre("EdificioNombre_3"), 2, y + 22, 20, 80);
-    Par(band, p.persona + QLatin1Char(':'), Nombre("PropNombre_3"), 2, y + 26, 26, 80);
-    Par(band, Nombre("UNIDAD:"), Nombre("Unidad_3"), 110, y + 26, 16, 30);
-    Par(band, Nombre("PERIODO:"), Nombre("QRLabelPeriodo"), 2, y + 30, 18, 180);
+    ReciboDelPropietario(band, p, Nombre("3"), y, Nombre("QRLabelTotal2"));
     DosRecibos(band, p, alto - 42);
     return band;
 }

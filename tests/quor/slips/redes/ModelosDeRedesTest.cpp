@@ -3,7 +3,7 @@
 #include "quor/slips/redes/ModeloPagoFacil.h"
 #include "quor/slips/redes/ModeloRedConSaldos.h"
 
-#include "quor/slips/boletas/ContextoDeBoletas.h"
+#include "BoletaDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -11,34 +11,10 @@
 
 namespace {
 
-// Building 7, owner 7003 of sheet 45; 1,000.00 due 10 March 2024, nothing else owed.
-struct Boleta {
-    ContextoDeBoletas contexto;
-    DatosDeBoleta datos;
-
-    Boleta()
-    {
-        contexto.edificio = 7;
-        contexto.planilla = 45;
-        contexto.descripcion = QStringLiteral("Marzo 2024");
-        contexto.vence = contexto.vence2 = QDate(2024, 3, 10);
-        contexto.tipo = QStringLiteral("305");
-        contexto.convenio = QStringLiteral("1234");
-        datos.edificio = 7;
-        datos.planilla = 45;
-        datos.propietario = 7003;
-        datos.numero = 3;
-        datos.vence = contexto.vence;
-        importe(1000);
-    }
-    void importe(double total)
-    {
-        datos.totalExpe = datos.subtotal = datos.redondeo = total;
-    }
-    void tasa(double comision)
-    {
-        contexto.comision = comision;
-    }
+// 1,000.00 of the month's expense, nothing else owed.
+struct Boleta : BoletaDePrueba {
+    Boleta() { importe(1000); }
+    void tasa(double comision) { contexto.comision = comision; }
 };
 
 // The first amount in the Pago Fácil code: cents in 8 digits after "305", the agreement (4), the

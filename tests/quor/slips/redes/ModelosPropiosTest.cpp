@@ -2,7 +2,7 @@
 #include "quor/slips/redes/ModeloDetalladas.h"
 #include "quor/slips/redes/ModeloVence2Barrio.h"
 
-#include "quor/slips/boletas/ContextoDeBoletas.h"
+#include "BoletaDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -10,38 +10,15 @@
 
 namespace {
 
-// Building 7, owner 7003 of sheet 45 of account 0; 1,234.56 of the month's column 1 due
-// 10 March 2024; units-up rounding settings with the building's rounding flag off.
-struct Boleta {
-    ContextoDeBoletas contexto;
-    DatosDeBoleta datos;
-
+// 1,234.56 of the month's column 1 "Expensas A", on the agreement 123; the row stored no
+// rounded subtotal.
+struct Boleta : BoletaDePrueba {
     Boleta()
     {
-        contexto.edificio = 7;
-        contexto.planilla = 45;
-        contexto.nombreHoja = QStringLiteral("Expensas");
-        contexto.descripcion = QStringLiteral("Marzo 2024");
-        contexto.vence = contexto.vence2 = QDate(2024, 3, 10);
         contexto.convenio = QStringLiteral("123");
-        contexto.redondeo.redondear = false;
-        contexto.redondeo.minimo = 0;
-        contexto.redondeo.tipo = 0;
         contexto.colDesc[0] = QStringLiteral("Expensas A");
-        datos.edificio = 7;
-        datos.planilla = 45;
-        datos.propietario = 7003;
-        datos.numero = 3;
-        datos.vence = contexto.vence;
-        datos.reciboNro = 123;
         importe(1234.56);
-    }
-    void importe(double total)
-    {
-        datos.totalExpe = datos.subtotal = datos.totalCol[0] = total;
-        LiquidacionDeOtraCuenta propia;
-        propia.totalExpe = propia.subtotal = total;
-        datos.otrasLiquidaciones = {propia};
+        datos.redondeo = 0;
     }
 };
 
