@@ -46,6 +46,15 @@ ContextoDeBoletas LeerContextoDeBoletas(TDM1 &dm)
     c.comentarioEdificio = Texto(ed, "COMENTARIO");
     c.intxexp = Numero(ed, "INTXEXP");
     c.redondeo = dm.ReglaDelEdificio();
+    c.provinciaEdificio = Texto(ed, "PROVINCIA");
+    c.claveSuteryh = Texto(ed, "CLAVE_SUTERYH");
+    for (int n = 0; n < 10; ++n) {
+        c.colDesc[n] = Texto(ed, QStringLiteral("COL_DESC%1").arg(n + 1).toLatin1().constData());
+        c.colFijo[n] = ed->fieldByName(QStringLiteral("COL%1_FIJO").arg(n + 1))->asBoolean();
+        c.prorratear[n] = Numero(hoja, QStringLiteral("PRORRATEAR%1").arg(n + 1).toLatin1().constData());
+        if (n < 4)
+            c.totalColHoja[n] = Numero(hoja, QStringLiteral("TOTAL_COL%1").arg(n + 1).toLatin1().constData());
+    }
 
     c.convenio = QStringLiteral("0");
     const QVariant banco = ed->fieldByName(QStringLiteral("BANCO"))->value();
@@ -59,6 +68,13 @@ ContextoDeBoletas LeerContextoDeBoletas(TDM1 &dm)
         c.montoMinimo = Numero(b, "MONTO_MINIMO");
         c.comisionMinima = Numero(b, "COMISION_MINIMA");
     }
+
+    for (bool hay = dm.Bancos->first(); hay; hay = dm.Bancos->next())
+        if (dm.Bancos->fieldByName(QStringLiteral("EDIFICIO"))->asInteger() == c.edificio
+            && Texto(dm.Bancos, "NOMBRE").startsWith(QLatin1String("BANELCO"))) {
+            c.numeroBanelco = Texto(dm.Bancos, "NUMERO");
+            break;
+        }
 
     db::Table *admin = dm.Admin;
     admin->first();

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+
 class TDM1;
 
 // What every slip of one run shares: the sheet, its building, the building's collection account
@@ -23,6 +25,13 @@ struct ContextoDeBoletas {
     QString comentarioEdificio; // bank data printed on the paying part
     double intxexp = 0;         // monthly interest rate, percent, of the second due date
     ReglaDeRedondeo redondeo;   // REDONDEO, REDONDEOMINIMO, REDONDEOTIPO, COLUMNADEP
+    QString provinciaEdificio, claveSuteryh;
+    std::array<QString, 10> colDesc;
+    std::array<bool, 10> colFijo{};
+    // The sheet's amounts prorated per column and its first four column totals.
+    std::array<double, 10> prorratear{};
+    std::array<double, 4> totalColHoja{};
+    QString numeroBanelco;
 
     // The collection account (`Bancos` row named by the building's BANCO); empty without one.
     QString tipo;               // NUMERO as stored: the slip-type code

@@ -53,6 +53,8 @@ void LeerFila(const db::Table *liq, DatosDeBoleta &d)
     d.legales = Logico(liq, q("LEGALES"));
     d.textoLega = Texto(liq, q("TEXTO_LEGA"));
     d.reciboNro = liq->fieldByName(q("RECIBONRO"))->asInteger();
+    for (int n = 0; n < 10; ++n)
+        d.totalCol[n] = Numero(liq, q("TOTAL_COL") + QString::number(n + 1));
 }
 
 void LeerPropietario(db::Table *prop, DatosDeBoleta &d)
@@ -69,6 +71,9 @@ void LeerPropietario(db::Table *prop, DatosDeBoleta &d)
         d.gastosFijos[i].texto = Texto(prop, q("GASTO") + QString::number(i + 1));
         d.gastosFijos[i].monto = Numero(prop, q("MONTOFIJO") + QString::number(i + 1));
     }
+    for (int n = 0; n < 10; ++n)
+        d.coef[n] = Numero(prop, q("COEF") + QString::number(n + 1));
+    d.poligono = Texto(prop, q("POLIGONO"));
 }
 
 std::unique_ptr<db::Query> Consulta(TDM1 &dm, const char *sql, const QVariantList &valores)

@@ -52,11 +52,14 @@ struct DatosDeBoleta {
     bool legales = false;
     QString textoLega;
     qint64 reciboNro = 0;
+    std::array<double, 10> totalCol{};
 
     // The owner (`Propietarios`); empty texts when the code is missing there.
     bool propietarioEncontrado = false;
     QString nombre, direccion, cpostal, localidad, provincia;
     std::array<GastoFijo, 4> gastosFijos;
+    std::array<double, 10> coef{};
+    QString poligono;
 
     // The owner's balance row of account 0.
     bool saldoEncontrado = false;

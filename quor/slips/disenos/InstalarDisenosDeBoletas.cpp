@@ -8,6 +8,7 @@
 #include "quor/slips/disenos/TFormBoletasVence2.h"
 #include "quor/slips/disenos/TFormBoletasVentana.h"
 #include "quor/slips/disenos/TFormBoletasVentana2.h"
+#include "quor/slips/disenosredes/InstalarDisenosDeRedes.h"
 
 void InstalarDisenosDeBoletas()
 {
@@ -19,4 +20,5 @@ void InstalarDisenosDeBoletas()
     registro.registrar(std::make_unique<TFormBoletasVentana>());
     registro.registrar(std::make_unique<TFormBoletasVentana2>());
     registro.registrar(std::make_unique<TFormBoletasRP>());
+    InstalarDisenosDeRedes();
 }

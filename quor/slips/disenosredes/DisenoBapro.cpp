@@ -12,7 +12,10 @@ QString Nombre(const char *texto)
 
 } // namespace
 
-DisenoBapro::DisenoBapro(Formato formato) : DisenoDeRed(formato.nombre), formato_(std::move(formato)) {}
+DisenoBapro::DisenoBapro(Formato formato)
+    : DisenoDeRed(formato.nombre, true, false, formato.tipo == SlipBapro::Bapro3), formato_(std::move(formato))
+{
+}
 
 QList<DisenoBapro::Formato> DisenoBapro::formatos()
 {

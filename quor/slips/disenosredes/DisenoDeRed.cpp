@@ -1,6 +1,5 @@
 #include "quor/slips/disenosredes/DisenoDeRed.h"
 
-#include "quor/slips/CodificacionBarras.h"
 #include "quor/slips/boletas/ContextoDeBoletas.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 #include "quor/slips/disenosredes/TextosDeBoleta.h"
@@ -21,7 +20,7 @@ QString TextoEnFuente(const report::Element &e, const QString &digitos)
     if (e.font.family.compare(QLatin1String(report::kInterleaved2of5Font), Qt::CaseInsensitive) == 0)
         return TextoI25(digitos);
     if (e.font.family.compare(QLatin1String(report::kCode128Font), Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(CodificarCode128C(digitos));
+        return TextoCode128(digitos);
     return digitos;
 }
 
@@ -44,10 +43,11 @@ QString Clave(const QString &nombre, const QMap<QString, QString> &textos)
 
 } // namespace
 
-DisenoDeRed::DisenoDeRed(QString nombre, bool saldos, bool liquidaciones) : nombre_(std::move(nombre))
+DisenoDeRed::DisenoDeRed(QString nombre, bool saldos, bool liquidaciones, bool gastos) : nombre_(std::move(nombre))
 {
     lectura_.saldos = saldos;
     lectura_.liquidaciones = liquidaciones;
+    lectura_.gastos = gastos;
 }
 
 double DisenoDeRed::columnaDebe() const

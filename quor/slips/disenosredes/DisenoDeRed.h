@@ -13,8 +13,9 @@ class DisenoDeRed : public DisenoDeBoletas
 {
 public:
     // `nombre` is the window's name; `saldos` whether its slips list the other accounts'
-    // balances, `liquidaciones` the owner's rows of every account due the same date.
-    explicit DisenoDeRed(QString nombre, bool saldos = true, bool liquidaciones = false);
+    // balances, `liquidaciones` the owner's rows of every account due the same date, `gastos`
+    // the particular-expense detail.
+    explicit DisenoDeRed(QString nombre, bool saldos = true, bool liquidaciones = false, bool gastos = false);
 
     QString nombre() const override { return nombre_; }
     LecturaDeBoleta lectura() const override { return lectura_; }

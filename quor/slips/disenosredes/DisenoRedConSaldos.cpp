@@ -21,7 +21,10 @@ void AgregarRipsa(report::Band &cabecera, report::Band &pie)
 
 } // namespace
 
-DisenoRedConSaldos::DisenoRedConSaldos(Formato formato) : DisenoDeRed(formato.nombre), formato_(std::move(formato)) {}
+DisenoRedConSaldos::DisenoRedConSaldos(Formato formato)
+    : DisenoDeRed(formato.nombre, true, false, formato.red == RedConSaldos::Ripsa2), formato_(std::move(formato))
+{
+}
 
 QList<DisenoRedConSaldos::Formato> DisenoRedConSaldos::formatos()
 {

@@ -4,7 +4,6 @@
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 
-#include "platform/report/Barcode.h"
 
 namespace {
 
@@ -227,10 +226,7 @@ void DosRecibos(report::Band &band, const Palabras &p, double top, double alto, 
 void Codigo128(report::Band &band, const QString &nro, const QString &barras, double left, double top, double ancho)
 {
     Campo(band, nro, left, top, ancho, 8, false, report::Alignment::Center);
-    report::Element e = Recuadro(barras, left, top + 4, ancho, 13);
-    e.kind = report::ElementKind::Label;
-    e.font.family = QString::fromLatin1(report::kCode128Font);
-    band.elements.push_back(e);
+    band.elements.push_back(BarrasCode128(barras, left, top + 4, ancho, 13));
 }
 
 void CodigoI25(report::Band &band, const QString &nombre, double left, double top, double ancho)

@@ -102,5 +102,7 @@ ModeloDeBoleta ModeloBapro(SlipBapro tipo, const DatosDeBoleta &d, const Context
     t[QStringLiteral("QRLabelCodeBar")] = b.codigo;
     if (tipo == SlipBapro::Bapro2)
         BloqueSoloExpensa(b, contexto);
+    if (tipo == SlipBapro::Bapro3)
+        t[QStringLiteral("QRLabelDetallesDeGastos")] = d.detalleGastos;
     return b;
 }

@@ -18,7 +18,8 @@ enum class SlipBapro {
 // QRLabelRedondeoTitle and QRLabelRedondeo, LabelMonto1, QRLabelCodeBarNro and QRLabelCodeBar;
 // for Bapro2 also the month's expense block: QRLabelImporte3, QRLabelImporte4,
 // QRLabelCodeBarNro2, QRLabelCodeBar2 and its captions QRLabelSoloExpensa and QRLabelSoloImportes,
-// all empty when that block is hidden. A text that must not print is empty.
+// all empty when that block is hidden; for Bapro3 the particular-expense detail
+// QRLabelDetallesDeGastos. A text that must not print is empty.
 //
 // A total below 0 carries no code: the slip would otherwise charge a credit.
 ModeloDeBoleta ModeloBapro(SlipBapro tipo, const DatosDeBoleta &datos, const ContextoDeBoletas &contexto);

@@ -85,6 +85,7 @@ ModeloDeBoleta ModeloRedConSaldos(RedConSaldos red, const DatosDeBoleta &datos, 
     if (red == RedConSaldos::Ripsa2) {
         const bool juicio = b.codigo.isEmpty() && UnidadEnJuicio(datos.textoLega);
         t[QStringLiteral("QRLabelUnidadEnJuicio")] = juicio ? QStringLiteral("UNIDAD EN JUICIO") : QString();
+        t[QStringLiteral("QRLabelDetallesDeGastos")] = datos.detalleGastos;
         t[QStringLiteral("QRLabelCoeficientes")] =
             TextoCoeficientes({datos.coef[0], datos.coef[1], datos.coef[2], datos.coef[3]}, contexto.totalColHoja);
     }

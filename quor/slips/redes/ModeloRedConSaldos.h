@@ -20,5 +20,5 @@ enum class RedConSaldos {
 // `columnaTotal` its column), QRLabelTotal2do, QRLabelSubTotal, QRLabelComision, QRLabel71,
 // QRLabelSubtotal2, QRLabelComision2, QRLabelTotal1 to QRLabelTotal4, QRLabelRedondeoTitle,
 // QRLabelRedondeo, LabelMonto1, QRCodeBar (the digits drawn), QRLabelCPLoca and, for Ripsa2,
-// QRLabelUnidadEnJuicio and QRLabelCoeficientes. A text that must not print is empty.
+// QRLabelUnidadEnJuicio, QRLabelCoeficientes and QRLabelDetallesDeGastos. A text that must not print is empty.
 ModeloDeBoleta ModeloRedConSaldos(RedConSaldos red, const DatosDeBoleta &datos, const ContextoDeBoletas &contexto);

@@ -3,9 +3,8 @@
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/redes/ModeloBapro.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
+#include "tests/quor/slips/disenos/PdfDeBoletas.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,14 +12,6 @@
 #include <set>
 
 namespace {
-
-QString Ejecutar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class BoletasEnPdf : public HojaLiquidada
 {
@@ -37,17 +28,11 @@ protected:
         const QString pdf = salida.filePath(QString::fromLatin1(nombre) + QStringLiteral(".pdf"));
         QString error;
         EXPECT_TRUE(corrida.exportarPdf(pdf, MargenesDeBoletas(), &error)) << error.toStdString();
-        const QString prefijo = salida.filePath(QString::fromLatin1(nombre));
-        Ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
-                                              QStringLiteral("-png"), pdf, prefijo});
-        QStringList paginas;
-        for (const QString &png : QDir(salida.path()).entryList({QString::fromLatin1(nombre) + QStringLiteral("-*.png")}))
-            paginas << salida.filePath(png);
         Impreso impreso;
-        const QString leido = Ejecutar(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--raw"), QStringLiteral("-q")} + paginas);
-        for (const QString &codigo : leido.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            impreso.codigos.insert(codigo.trimmed());
-        impreso.texto = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const QString &pagina : CodigosDelPdf(pdf))
+            for (const QString &codigo : pagina.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                impreso.codigos.insert(codigo.trimmed());
+        impreso.texto = TextoDelPdf(pdf);
         return impreso;
     }
 };
@@ -86,15 +71,16 @@ TEST_F(BoletasEnPdf, LasBoletasDetalladasImprimenLaColumnaConSuCoeficiente)
     CorridaDeBoletas corrida(dm, diseno("TFormBoletasDetalladas"));
     const Impreso impreso = imprimir(corrida, "TFormBoletasDetalladas");
     EXPECT_TRUE(impreso.texto.contains(QStringLiteral("Expensas A (2.500% de $ 10,000.00)"))) << impreso.texto.toStdString();
-    EXPECT_TRUE(impreso.texto.contains(QStringLiteral("0005 - 00000121")));
+    EXPECT_TRUE(impreso.texto.contains(QStringLiteral("0007 - 00000121")));
     EXPECT_TRUE(impreso.codigos.empty());
 }
 
 TEST_F(BoletasEnPdf, RipsaMuestraLaUnidadEnJuicio)
 {
     dm.Liquidacion->first();
-    dm.Liquidacion->edit();
-    Poner(*dm.Liquidacion, {{"LEGALES", true}, {"TEXTO_LEGA", QStringLiteral("Juicio")}});
+    ASSERT_TRUE(dm.Liquidacion->edit());
+    dm.Liquidacion->fieldByName(q("LEGALES"))->setValue(true);
+    dm.Liquidacion->fieldByName(q("TEXTO_LEGA"))->setValue(q("Juicio"));
     ASSERT_TRUE(dm.Liquidacion->post());
     dm.Liquidacion->first();
     CorridaDeBoletas corrida(dm, diseno("TFormBoletasRipsa2"));

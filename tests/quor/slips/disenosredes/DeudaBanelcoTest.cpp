@@ -39,16 +39,16 @@ protected:
 TEST_F(DeudaBanelco, LaVistaPreviaEscribeElArchivoUnaVez)
 {
     const std::pair<const char *, QString> casos[] = {
-        {"TFormBoletasRPBanelco", QStringLiteral("Marzo 2026/Consorcio de prueba Marzo 2026.dat")},
-        {"TFormBoletasRPBanelco2", QStringLiteral("5/Marzo 2026.dat")},
+        {"TFormBoletasRPBanelco", QStringLiteral("Marzo 2026/Torre Norte Marzo 2026.dat")},
+        {"TFormBoletasRPBanelco2", QStringLiteral("7/Marzo 2026.dat")},
     };
     for (const auto &[nombre, archivo] : casos) {
         DisenoDeBoletas &banelco = diseno(nombre);
         banelco.DeudaGuardada = false;
         EXPECT_EQ(imprimir(banelco), 3) << nombre;
         const QStringList escritas = lineas(archivo);
-        ASSERT_EQ(escritas.size(), 2) << nombre; // the credit of 5003 gives none
-        EXPECT_TRUE(escritas[0].startsWith(QStringLiteral("FAC Marzo 2026\t0\t3\t5001\t10/03/2026\t")))
+        ASSERT_EQ(escritas.size(), 2) << nombre; // the credit of 7003 gives none
+        EXPECT_TRUE(escritas[0].startsWith(QStringLiteral("FAC Marzo 2026\t0\t4\t7001\t10/03/2026\t")))
             << escritas[0].toStdString();
         EXPECT_TRUE(banelco.DeudaGuardada);
         ASSERT_TRUE(QFile::remove(carpeta.carpetaPrograma() + QStringLiteral("QuorBanelco/") + archivo));
@@ -59,10 +59,7 @@ TEST_F(DeudaBanelco, LaVistaPreviaEscribeElArchivoUnaVez)
 
 TEST_F(DeudaBanelco, UnNumeroBanelcoNoEnteroDetieneLaImpresion)
 {
-    ASSERT_TRUE(dm.Bancos->findKey({2}));
-    dm.Bancos->edit();
-    Poner(*dm.Bancos, {{"NUMERO", QStringLiteral("55b")}});
-    ASSERT_TRUE(dm.Bancos->post());
+    Cambiar(dm.Bancos, {2}, {{q("NUMERO"), q("55b")}});
     try {
         CorridaDeBoletas corrida(dm, diseno("TFormBoletasRPBanelco"));
         FAIL() << "la corrida no se detuvo";
