@@ -38,7 +38,7 @@ constexpr std::array<Fila, 25> kTipos = {{
     {"297", true, nullptr, "BoletasPF.QR2", false},
     {"303", true, "TFormBoletasRP", nullptr, true},
     {"303400", true, "TFormBoletasRPBanelco", nullptr, true},
-    {"303401", true, "TFormBoletasRPBanelco2", nullptr, false},
+    {"303401", true, "TFormBoletasRPBanelco2", nullptr, true},
     {"304", true, "TFormBoletasRP2", nullptr, false},
     {"610", true, "TFormBoletasBapro", nullptr, false},
     {"611", true, "TFormBoletasBapro3", nullptr, false},
