@@ -60,7 +60,8 @@ report::Report DisenoRedConSaldos::reporte(const ContextoDeBoletas &) const
     const bool membrete = formato_.red == RedConSaldos::PF2 || formato_.red == RedConSaldos::PF2Dravo
         || formato_.red == RedConSaldos::RP2;
     report::Band cabecera = CabeceraDeResumen(palabras, formato_.cabecera, membrete);
-    report::Band pie = PieDeRed(palabras, formato_.encabezado, formato_.pie, !ripsa);
+    report::Band pie =
+        PieDeRed(palabras, formato_.encabezado, formato_.pie, !ripsa, formato_.red == RedConSaldos::PF2);
     if (formato_.red == RedConSaldos::PF3) {
         cabecera.elements.push_back(Imagen(Nombre("QRImageLogoRipsa"), 2.1, 2, 30, 6));
         cabecera.elements.back().text = Nombre("logoreciboripsa.jpg");

@@ -74,13 +74,14 @@ report::Band RecibosAlPie(const Palabras &p, double alto)
     return band;
 }
 
-report::Band PieDeRed(const Palabras &p, const QString &encabezado, double alto, bool recibos)
+report::Band PieDeRed(const Palabras &p, const QString &encabezado, double alto, bool recibos, bool suteryh)
 {
     report::Band band = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), alto);
     TotalFinal(band, p, 1);
     TalonDeRed(band, encabezado, 24);
     ReciboDelPropietario(band, p, Nombre("3"), 76, Nombre("QRLabelTotal2do"));
-    Par(band, Nombre("SUTERyH:"), Nombre("EdificioSuteryh"), 110, 90, 18, 40);
+    if (suteryh)
+        Par(band, Nombre("SUTERyH:"), Nombre("EdificioSuteryh"), 110, 90, 18, 40);
     Par(band, Nombre("CUIT:"), Nombre("EdificioCuit"), 110, 96, 12, 40);
     if (recibos) {
         DosRecibos(band, p, alto - 42);

@@ -20,8 +20,9 @@ report::Report ReporteDeUnaBanda(const QString &nombre, const QString &titulo, r
 report::Band CabeceraDeResumen(const Palabras &palabras, double alto, bool membrete = true);
 
 // The network slips with a balance sub-detail: the total, part "2" (the stub headed
-// `encabezado`), the receipt "3" and, with `recibos`, the receipts "4" and "5"; `alto` high.
-report::Band PieDeRed(const Palabras &palabras, const QString &encabezado, double alto, bool recibos = true);
+// `encabezado`), the receipt "3" (with the caretakers' union code when `suteryh`) and, with
+// `recibos`, the receipts "4" and "5"; `alto` high.
+report::Band PieDeRed(const Palabras &palabras, const QString &encabezado, double alto, bool recibos, bool suteryh);
 // The receipts "4" and "5" as a page footer `alto` high.
 report::Band RecibosAlPie(const Palabras &palabras, double alto);
 // The BAPRO slips: the total, the BAPRO stub (with the month's expense block when
