@@ -56,6 +56,13 @@ ContextoDeBoletas LeerContextoDeBoletas(TDM1 &dm)
             c.totalColHoja[n] = Numero(hoja, QStringLiteral("TOTAL_COL%1").arg(n + 1).toLatin1().constData());
     }
 
+    // The building's Banelco number: walked before `Bancos` is left on the building's row.
+    for (dm.Bancos->first(); !dm.Bancos->eof(); dm.Bancos->next())
+        if (dm.Bancos->fieldByName(QStringLiteral("EDIFICIO"))->asInteger() == c.edificio
+            && Texto(dm.Bancos, "NOMBRE").startsWith(QLatin1String("BANELCO"))) {
+            c.numeroBanelco = Texto(dm.Bancos, "NUMERO");
+            break;
+        }
     c.convenio = QStringLiteral("0");
     const QVariant banco = ed->fieldByName(QStringLiteral("BANCO"))->value();
     if (!banco.isNull() && dm.Bancos->findKey({banco})) {
@@ -68,13 +75,6 @@ ContextoDeBoletas LeerContextoDeBoletas(TDM1 &dm)
         c.montoMinimo = Numero(b, "MONTO_MINIMO");
         c.comisionMinima = Numero(b, "COMISION_MINIMA");
     }
-
-    for (bool hay = dm.Bancos->first(); hay; hay = dm.Bancos->next())
-        if (dm.Bancos->fieldByName(QStringLiteral("EDIFICIO"))->asInteger() == c.edificio
-            && Texto(dm.Bancos, "NOMBRE").startsWith(QLatin1String("BANELCO"))) {
-            c.numeroBanelco = Texto(dm.Bancos, "NUMERO");
-            break;
-        }
 
     db::Table *admin = dm.Admin;
     admin->first();
