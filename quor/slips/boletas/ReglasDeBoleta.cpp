@@ -129,15 +129,33 @@ SegundoVencimiento RecargoSobreTotal(double total, const ContextoDeBoletas &c)
     return {(dias * c.intxexp / 100 / 30 + 1) * total, fecha};
 }
 
-QString LetrasDeBoleta(double total, bool mostrar)
+namespace {
+
+QString Letras(double total)
 {
-    if (!mostrar)
-        return QString::fromLatin1(kAsteriscosLetras);
     TLetras letras;
     letras.Moneda = QStringLiteral("Pesos");
     letras.Centavos = QStringLiteral("ctvs.");
     letras.Numero = total;
-    return letras.Texto().toUpper();
+    return letras.Texto();
+}
+
+} // namespace
+
+QString LetrasDeBoleta(double total, bool mostrar)
+{
+    return mostrar ? Letras(total).toUpper() : QString::fromLatin1(kAsteriscosLetras);
+}
+
+QString LetrasDeBoletaSinAcentosEnMayuscula(double total, bool mostrar)
+{
+    if (!mostrar)
+        return QString::fromLatin1(kAsteriscosLetras);
+    QString texto = Letras(total);
+    for (QChar &c : texto)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return texto;
 }
 
 QString NumeroDeRecibo(qint64 edificio, qint64 recibo)

@@ -71,6 +71,9 @@ SegundoVencimiento RecargoSobreTotal(double total, const ContextoDeBoletas &cont
 
 // The total in upper-case words ("Pesos", "ctvs."), or seven asterisks when `mostrar` is false.
 QString LetrasDeBoleta(double total, bool mostrar);
+// The same words with only the letters a to z upper-cased ("DIECISéIS"), as the layouts of the
+// two-due-date family print them.
+QString LetrasDeBoletaSinAcentosEnMayuscula(double total, bool mostrar);
 
 // "0007 - 00000123": the building to 4 digits and the receipt to 8; longer numbers stay whole.
 QString NumeroDeRecibo(qint64 edificio, qint64 recibo);

@@ -29,7 +29,7 @@ void Cobro(ModeloDeBoleta &b, const ContextoDeBoletas &contexto, const SegundoVe
     b.negativo = b.total < 0;
     b.vencimiento1 = contexto.vence;
     Rotulo(b, "QRLabelTotal", TextoMoneda(std::fabs(b.total)));
-    b.letras = PalabrasDeBoleta(b.total, !b.negativo);
+    b.letras = LetrasDeBoletaSinAcentosEnMayuscula(b.total, !b.negativo);
     Rotulo(b, "LabelMonto1", b.letras);
     QString electronico;
     if (!b.negativo) {

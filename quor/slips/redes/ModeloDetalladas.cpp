@@ -41,7 +41,7 @@ ModeloDeBoleta ModeloDetalladas(const DatosDeBoleta &d, const ContextoDeBoletas 
     }
     b.sumas.total = b.total;
     b.negativo = b.total < 0;
-    b.letras = PalabrasDeBoleta(b.total, !b.negativo);
+    b.letras = LetrasDeBoletaSinAcentosEnMayuscula(b.total, !b.negativo);
     b.vencimiento1 = d.vence;
     b.importe1 = b.total;
     b.textoImporte1 = TextoMoneda(b.total);

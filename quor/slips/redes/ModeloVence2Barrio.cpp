@@ -21,7 +21,7 @@ ModeloDeBoleta ModeloVence2Barrio(const DatosDeBoleta &d, const ContextoDeBoleta
         b.conRedondeo = b.redondeo != 0;
     }
     b.negativo = b.total < 0;
-    b.letras = PalabrasDeBoleta(b.total, !b.negativo);
+    b.letras = LetrasDeBoletaSinAcentosEnMayuscula(b.total, !b.negativo);
     SegundoVencimiento segundo = RecargoSobreCapital(b.sumas, b.total, contexto);
     if (d.redondeo > 0)
         segundo.importe = RedondearImporte(segundo.importe, contexto.redondeo);

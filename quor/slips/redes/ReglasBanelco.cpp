@@ -4,7 +4,6 @@
 #include "quor/slips/redes/ReglasDeRedes.h"
 
 #include "quor/foundation/datos/Redondeo.h"
-#include "quor/foundation/utiles/TLetras.h"
 
 #include <cmath>
 
@@ -33,19 +32,4 @@ std::optional<qint64> NumeroEntero(const QString &texto)
     if (!ok || !std::isfinite(valor) || valor != std::trunc(valor) || std::fabs(valor) > 9e15)
         return std::nullopt;
     return qint64(valor);
-}
-
-QString PalabrasDeBoleta(double total, bool mostrar)
-{
-    if (!mostrar)
-        return QString::fromLatin1(kAsteriscosLetras);
-    TLetras letras;
-    letras.Moneda = QStringLiteral("Pesos");
-    letras.Centavos = QStringLiteral("ctvs.");
-    letras.Numero = total;
-    QString texto = letras.Texto();
-    for (QChar &c : texto)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return texto;
 }

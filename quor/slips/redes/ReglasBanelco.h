@@ -27,6 +27,3 @@ QString TextoColumnaDetallada(const QString &descripcion, bool fija, double coef
 // and "12a" give nothing.
 std::optional<qint64> NumeroEntero(const QString &texto);
 
-// The total in words for these layouts: the words of TLetras ("Pesos", "ctvs.") with only the
-// letters a to z upper-cased ("DIECISéIS"); seven asterisks when `mostrar` is false.
-QString PalabrasDeBoleta(double total, bool mostrar);
