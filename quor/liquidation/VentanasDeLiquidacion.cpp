@@ -17,6 +17,7 @@
 #include "quor/liquidation/ventanas/TFormVistaPrevia.h"
 #include "quor/liquidation/archivo/ModoHistorico.h"
 #include "quor/liquidation/ventanascargos/TFormComprobantesHistoricos.h"
+#include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 #include "quor/liquidation/ventanascargos/TFormExpensasViejas.h"
 #include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
 #include "quor/liquidation/ventanascargos/TFormGastosHistoricos.h"
@@ -83,6 +84,8 @@ void InstalarVentanasDeLiquidacion()
     AgregarCreador(QStringLiteral("TFormListadoGastosFijos"),
                    VentanaGlobal(FormListadoGastosFijos, QStringLiteral("TFormListadoGastosFijos")));
     AgregarCreador(QStringLiteral("TFormExpensasViejas"), VentanaGlobal(FormExpensasViejas, QStringLiteral("TFormExpensasViejas")));
+    AgregarCreador(QStringLiteral("TFormComposicionGastos"),
+                   VentanaGlobal(FormComposicionGastos, QStringLiteral("TFormComposicionGastos")));
     AgregarCreador(QStringLiteral("TFormComprobantesHistoricos"),
                    VentanaGlobal(FormComprobantesHistoricos, QStringLiteral("TFormComprobantesHistoricos")));
 

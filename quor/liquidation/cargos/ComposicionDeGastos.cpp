@@ -1,0 +1,158 @@
+#include "quor/liquidation/cargos/ComposicionDeGastos.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
+
+#include <QVariantList>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The fields of a ledger movement the composition sets or the user types.
+const char *const CamposDelMovimiento[] = {"NroOp", "Periodo", "Edificio", "Fecha", "Hora", "Cuenta", "Moneda",
+                                           "Subcuenta", "Detalle", "Debe", "Haber", "Ref", "Columna", "Cerrada"};
+
+// The movement being inserted or edited, to be put back as it was typed when its operation fails.
+class MovimientoEscrito
+{
+public:
+    explicit MovimientoEscrito(db::Table &movimientos)
+        : movimientos_(movimientos), nuevo_(movimientos.state() == db::Table::State::Insert)
+    {
+        for (const char *campo : CamposDelMovimiento)
+            valores_ << Valor(movimientos, campo);
+    }
+
+    // Called after the operation was undone: the movement is edited again with what was typed.
+    void reponer()
+    {
+        if (movimientos_.state() != db::Table::State::Browse)
+            movimientos_.cancel();
+        if (!nuevo_ && !movimientos_.locate(q("NroOp"), {valores_.first()}))
+            return;
+        if (!(nuevo_ ? movimientos_.append() : movimientos_.edit()))
+            return;
+        for (qsizetype i = 0; i < valores_.size(); ++i)
+            movimientos_.fieldByName(QString::fromLatin1(CamposDelMovimiento[i]))->setValue(valores_.at(i));
+    }
+
+private:
+    db::Table &movimientos_;
+    bool nuevo_;
+    QVariantList valores_;
+};
+
+int ProximoRecibo(TDM1 &dm)
+{
+    return dm.Database1->scalar(q("SELECT COALESCE(MAX(NUMERO), 0) + 1 FROM Recibos"))->toInt();
+}
+
+// Gives `importe` back to the balance row of `gasto` and returns it there.
+void CambiarSaldoG(TDM1 &dm, const GastoCompuesto &gasto, double importe)
+{
+    db::Table &saldos = *dm.Saldos;
+    if (!saldos.locate(q("PROPIETARI;CUENTA"), {gasto.propietario, gasto.cuenta}) || !saldos.edit())
+        throw FallaDePlanilla{q("No se encuentra el saldo del propietario.")};
+    Poner(saldos, "SALDO_G", Dinero::RedondearCentavos(Importe(saldos, "SALDO_G") + importe));
+    Grabar(saldos);
+}
+
+// Removes the current-account credit of `gasto` and gives its amount back to the balance.
+void DeshacerSaldado(TDM1 &dm, const GastoCompuesto &gasto)
+{
+    int borradas = 0;
+    db::Error error;
+    if (!dm.Database1->execute(q("DELETE FROM CtaCte WHERE rowid = ? AND PROPIETARI = ? AND CUENTA = ? AND GASTOS_H = ?"),
+                               {gasto.asiento, gasto.propietario, gasto.cuenta, gasto.importe}, &error, &borradas))
+        throw FallaDePlanilla{error.message};
+    if (borradas != 1)
+        throw FallaDePlanilla{q("El registro fue modificado por otro usuario")};
+    CambiarSaldoG(dm, gasto, gasto.importe);
+}
+
+} // namespace
+
+QString AgregarMovimientoDeGasto(TDM1 &dm, const DatosDeCobranza &cobranza)
+{
+    db::Table &item = *dm.CtaCte2;
+    db::Table &saldos = *dm.Saldos;
+    db::Table &propietario = *dm.Propietarios;
+    const QVariant edificio = Valor(propietario, "EDIFICIO");
+    Filtrar(*dm.Accounts, q("Edificio = %1").arg(edificio.toInt()));
+    const int recibo = ProximoRecibo(dm);
+    db::Table &movimientos = *dm.Movimientos;
+    if (!movimientos.append())
+        throw FallaDePlanilla{movimientos.lastError().message};
+    const int rubro = int(item.fieldByName(q("RUBRO"))->asInteger());
+    Poner(movimientos, "Edificio", Valor(saldos, "EDIFICIO"));
+    Poner(movimientos, "Cuenta", Valor(saldos, "CUENTA"));
+    Poner(movimientos, "Periodo", dm.Edificios->lookup(q("COD"), {Valor(saldos, "EDIFICIO")}, q("PERIODO")));
+    Poner(movimientos, "Fecha", cobranza.fecha);
+    Poner(movimientos, "Subcuenta", rubro != 0 ? rubro : cobranza.rubroReintegros);
+    const QString descripcion = Valor(item, "GASTOS_DES").toString();
+    Poner(movimientos, "Detalle", q("RGP: ") + descripcion + q(" - ") + Valor(propietario, "NOMBRE").toString() + q(" (")
+                                      + Valor(propietario, "UNIDAD").toString() + q(")"));
+    Poner(movimientos, "Haber", Importe(item, "GASTOS_D"));
+    Poner(movimientos, "Moneda", recibo);
+    Poner(movimientos, "Ref", Valor(propietario, "COD"));
+    return descripcion;
+}
+
+GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QString &descripcion,
+                            const GastoCompuesto *anterior)
+{
+    db::Table &movimientos = *dm.Movimientos;
+    db::Table &saldos = *dm.Saldos;
+    db::Table &cta = *dm.CtaCte;
+    MovimientoEscrito escrito(movimientos);
+    try {
+        OperacionDePlanilla operacion(dm);
+        if (anterior)
+            DeshacerSaldado(dm, *anterior);
+        Grabar(movimientos);
+        GastoCompuesto gasto;
+        gasto.movimiento = int(movimientos.fieldByName(q("NroOp"))->asInteger());
+        gasto.importe = Dinero::RedondearCentavos(Importe(movimientos, "Haber"));
+        gasto.descripcion = descripcion;
+        gasto.propietario = Importe(saldos, "PROPIETARI");
+        gasto.cuenta = Importe(saldos, "CUENTA");
+        const double saldoG = Dinero::RedondearCentavos(Importe(saldos, "SALDO_G") - gasto.importe);
+        if (!cta.append())
+            throw FallaDePlanilla{cta.lastError().message};
+        Poner(cta, "FECHA", cobranza.fecha);
+        Poner(cta, "PROPIETARI", gasto.propietario);
+        Poner(cta, "CUENTA", gasto.cuenta);
+        Poner(cta, "EXPENSA_S", Valor(saldos, "SALDO_E"));
+        Poner(cta, "INTERES_AC", Valor(saldos, "SALDO_I"));
+        Poner(cta, "GASTOS_DES", Valor(movimientos, "Detalle"));
+        Poner(cta, "GASTOS_H", gasto.importe);
+        Poner(cta, "GASTOS_S", saldoG);
+        Poner(cta, "TOTAL", Dinero::RedondearCentavos(saldoG + Importe(saldos, "SALDO_E") + Importe(saldos, "SALDO_I")));
+        Poner(cta, "REF", ProximoRecibo(dm));
+        Grabar(cta);
+        gasto.asiento = cta.bookmark().rowId;
+        if (!saldos.edit())
+            throw FallaDePlanilla{saldos.lastError().message};
+        Poner(saldos, "FECHA", cobranza.fecha);
+        Poner(saldos, "SALDO_G", saldoG);
+        Grabar(saldos);
+        operacion.confirmar();
+        return gasto;
+    } catch (const FallaDePlanilla &) {
+        escrito.reponer();
+        throw;
+    }
+}
+
+void BorrarGasto(TDM1 &dm, const GastoCompuesto &gasto)
+{
+    db::Table &movimientos = *dm.Movimientos;
+    OperacionDePlanilla operacion(dm);
+    DeshacerSaldado(dm, gasto);
+    if (!movimientos.locate(q("NroOp"), {gasto.movimiento}) || !movimientos.deleteRecord())
+        throw FallaDePlanilla{movimientos.lastError().message};
+    operacion.confirmar();
+}

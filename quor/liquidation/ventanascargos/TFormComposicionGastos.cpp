@@ -1,0 +1,233 @@
+#include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
+
+#include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
+#include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormComposicionGastos *FormComposicionGastos = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QPushButton *Boton(const char *texto, const char *nombre, QWidget *padre)
+{
+    auto *b = new QPushButton(q(texto), padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    return b;
+}
+
+// The rows in view of `tabla` as the items of a combo: `texto` shown, `valor` stored.
+void Opciones(ui::DBComboBox *combo, db::Table &tabla, const char *valor, const char *texto)
+{
+    QStringList textos;
+    QVariantList valores;
+    const db::Table::Bookmark donde = tabla.bookmark();
+    for (bool hay = tabla.first() && !tabla.isEmpty(); hay && !tabla.eof(); tabla.next()) {
+        valores << Valor(tabla, valor);
+        textos << Valor(tabla, texto).toString();
+    }
+    tabla.gotoBookmark(donde);
+    combo->setItems(textos, valores);
+}
+
+const ReglaDeBotones::Botones BotonesDelMovimiento{
+    {q("BtnAceptar"), q("BtnCancelar"), q("Panel1")}, {q("BtnAgregar"), q("BtnEditar"), q("BtnBorrar")}};
+
+} // namespace
+
+TFormComposicionGastos::TFormComposicionGastos(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
+{
+    resize(620, 440);
+    setWindowTitle(q("Cobranza"));
+    LabelTitulo = PanelDeTitulo(this, q("Composición de gastos paticulares"));
+    DBGrid1 = new ui::DBGrid(DM1->DSCtaCte2, {{q("FECHA"), q("Fecha"), 10}, {q("GASTOS_DES"), q("Descripción"), 40}}, this);
+    PanelVacio = new QLabel(q("No hay elementos en esta vista"), this);
+    PanelVacio->setAlignment(Qt::AlignCenter);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(q("Panel1"));
+    CBRubro = new ui::DBComboBox(DM1->DSMovimientos, q("Subcuenta"), Panel1);
+    EditDetalle = new ui::DBEdit(DM1->DSMovimientos, q("Detalle"), Panel1);
+    EditImporte = new ui::DBEdit(DM1->DSMovimientos, q("Haber"), Panel1);
+    CBCuenta = new ui::DBComboBox(DM1->DSMovimientos, q("Cuenta"), Panel1);
+    auto *datos = new QFormLayout(Panel1);
+    datos->addRow(q("Rubro:"), CBRubro);
+    datos->addRow(q("Detalle:"), EditDetalle);
+    datos->addRow(q("Importe:"), EditImporte);
+    datos->addRow(q("Cuenta:"), CBCuenta);
+    BtnAgregar = Boton("Agregar", "BtnAgregar", this);
+    BtnEditar = Boton("Editar", "BtnEditar", this);
+    BtnAceptar = Boton("Aceptar", "BtnAceptar", this);
+    BtnCancelar = Boton("Cancelar", "BtnCancelar", this);
+    BtnBorrar = Boton("Borrar", "BtnBorrar", this);
+    Label7 = Boton("Cerrar", "Label7", this);
+    Label7->setFlat(true);
+    LabelTotal = new QLabel(ImporteMoneda(0, 15), this);
+    QFont grande = LabelTotal->font();
+    grande.setBold(true);
+    LabelTotal->setFont(grande);
+
+    auto *capa = new QVBoxLayout(this);
+    capa->addWidget(LabelTitulo);
+    capa->addWidget(DBGrid1, 1);
+    capa->addWidget(PanelVacio);
+    capa->addWidget(Panel1);
+    auto *botones = new QHBoxLayout;
+    for (QPushButton *b : {BtnAgregar, BtnEditar, BtnAceptar, BtnCancelar, BtnBorrar})
+        botones->addWidget(b);
+    botones->addStretch(1);
+    botones->addWidget(new QLabel(q("Total:"), this));
+    botones->addWidget(LabelTotal);
+    capa->addLayout(botones);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch(1);
+    pie->addWidget(Label7);
+    capa->addLayout(pie);
+
+    connect(BtnAgregar, &QPushButton::clicked, this, &TFormComposicionGastos::BtnAgregarClick);
+    connect(BtnEditar, &QPushButton::clicked, this, &TFormComposicionGastos::BtnEditarClick);
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormComposicionGastos::BtnAceptarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TFormComposicionGastos::BtnCancelarClick);
+    connect(BtnBorrar, &QPushButton::clicked, this, &TFormComposicionGastos::BtnBorrarClick);
+    connect(Label7, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFormComposicionGastos::~TFormComposicionGastos() = default;
+
+void TFormComposicionGastos::FormShow()
+{
+    compuestos_.clear();
+    editado_ = -1;
+    Total = 0;
+    Resultado.clear();
+    Opciones(CBRubro, *DM1->Rubros, "CODIGO", "DESCRIPCION");
+    mostrarTotal();
+    mostrarItems();
+    DM1->Botones->adjuntar(DM1->DSMovimientos, this, BotonesDelMovimiento);
+}
+
+void TFormComposicionGastos::FormHide()
+{
+    BtnCancelarClick();
+    DM1->Botones->soltar(DM1->DSMovimientos, this);
+}
+
+void TFormComposicionGastos::mostrarItems()
+{
+    DM1->CtaCte2->refresh();
+    PanelVacio->setVisible(DM1->CtaCte2->isEmpty());
+}
+
+void TFormComposicionGastos::mostrarTotal()
+{
+    qint64 suma = 0;
+    for (qsizetype i = 0; i < compuestos_.size(); ++i)
+        if (i != editado_)
+            suma += Dinero::ADiezmilesimos(compuestos_.at(i).importe);
+    Total = Dinero::DeDiezmilesimos(suma);
+    LabelTotal->setText(ImporteMoneda(Total, 15));
+}
+
+int TFormComposicionGastos::compuestoActual() const
+{
+    const int movimiento = int(DM1->Movimientos->fieldByName(q("NroOp"))->asInteger());
+    for (qsizetype i = 0; i < compuestos_.size(); ++i)
+        if (compuestos_.at(i).movimiento == movimiento)
+            return int(i);
+    return -1;
+}
+
+void TFormComposicionGastos::BtnAgregarClick()
+{
+    if (DM1->CtaCte2->isEmpty())
+        return;
+    try {
+        descripcion_ = AgregarMovimientoDeGasto(*DM1, Cobranza);
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje.isEmpty() ? q("No se pudo agregar el movimiento.") : falla.mensaje);
+        return;
+    }
+    Opciones(CBCuenta, *DM1->Accounts, "NUMERO", "NOMBRE");
+    editado_ = -1;
+}
+
+void TFormComposicionGastos::BtnEditarClick()
+{
+    // Only a credit of this collection: any other movement of the ledger is not the desk's to change.
+    const int actual = compuestoActual();
+    if (actual < 0 || !DM1->Movimientos->edit())
+        return;
+    editado_ = actual;
+    descripcion_ = compuestos_.at(actual).descripcion;
+    mostrarTotal();
+}
+
+void TFormComposicionGastos::BtnAceptarClick()
+{
+    db::Table &movimientos = *DM1->Movimientos;
+    if (movimientos.state() != db::Table::State::Insert && movimientos.state() != db::Table::State::Edit)
+        return;
+    if (Importe(movimientos, "Haber") == 0) {
+        MensajeInformacion(q("No se incluirán importes en cero."));
+        return;
+    }
+    try {
+        const GastoCompuesto gasto = AceptarGasto(*DM1, Cobranza, descripcion_, editado_ >= 0 ? &compuestos_[editado_] : nullptr);
+        if (editado_ >= 0)
+            compuestos_[editado_] = gasto;
+        else
+            compuestos_ << gasto;
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje.isEmpty() ? q("No se pudo aceptar el movimiento.") : falla.mensaje);
+        return;
+    }
+    editado_ = -1;
+    mostrarTotal();
+    mostrarItems();
+    DM1->Accounts->setFiltered(false);
+}
+
+void TFormComposicionGastos::BtnCancelarClick()
+{
+    DM1->Accounts->setFiltered(false);
+    if (DM1->Movimientos->state() != db::Table::State::Browse)
+        DM1->Movimientos->cancel();
+    editado_ = -1;
+    mostrarTotal();
+    QStringList descripciones;
+    for (const GastoCompuesto &g : compuestos_)
+        descripciones << g.descripcion;
+    Resultado = descripciones.join(q(", "));
+}
+
+void TFormComposicionGastos::BtnBorrarClick()
+{
+    const int actual = compuestoActual();
+    if (actual < 0 || MensajeConfirmacion(q("¿Está seguro de querer borrar este registro?")) != 6)
+        return;
+    try {
+        BorrarGasto(*DM1, compuestos_.at(actual));
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje.isEmpty() ? q("No se pudo borrar el movimiento.") : falla.mensaje);
+        return;
+    }
+    compuestos_.removeAt(actual);
+    mostrarTotal();
+    if (!compuestos_.isEmpty())
+        DM1->Movimientos->locate(q("NroOp"), {compuestos_.last().movimiento});
+}
