@@ -56,20 +56,14 @@ TFormComposicionGastos::TFormComposicionGastos(QWidget *parent) : ui::FormBase(C
     resize(620, 440);
     setWindowTitle(q("Cobranza"));
     LabelTitulo = PanelDeTitulo(this, q("Composición de gastos paticulares"));
-    DBGrid1 = new ui::DBGrid(DM1->DSCtaCte2, {{q("FECHA"), q("Fecha"), 10}, {q("GASTOS_DES"), q("Descripción"), 40}}, this);
+    lugarDeGrilla_ = new QWidget(this);
+    new QVBoxLayout(lugarDeGrilla_);
+    lugarDeGrilla_->layout()->setContentsMargins(0, 0, 0, 0);
     PanelVacio = new QLabel(q("No hay elementos en esta vista"), this);
     PanelVacio->setAlignment(Qt::AlignCenter);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(q("Panel1"));
-    CBRubro = new ui::DBComboBox(DM1->DSMovimientos, q("Subcuenta"), Panel1);
-    EditDetalle = new ui::DBEdit(DM1->DSMovimientos, q("Detalle"), Panel1);
-    EditImporte = new ui::DBEdit(DM1->DSMovimientos, q("Haber"), Panel1);
-    CBCuenta = new ui::DBComboBox(DM1->DSMovimientos, q("Cuenta"), Panel1);
-    auto *datos = new QFormLayout(Panel1);
-    datos->addRow(q("Rubro:"), CBRubro);
-    datos->addRow(q("Detalle:"), EditDetalle);
-    datos->addRow(q("Importe:"), EditImporte);
-    datos->addRow(q("Cuenta:"), CBCuenta);
+    new QFormLayout(Panel1);
     BtnAgregar = Boton("Agregar", "BtnAgregar", this);
     BtnEditar = Boton("Editar", "BtnEditar", this);
     BtnAceptar = Boton("Aceptar", "BtnAceptar", this);
@@ -84,7 +78,7 @@ TFormComposicionGastos::TFormComposicionGastos(QWidget *parent) : ui::FormBase(C
 
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(LabelTitulo);
-    capa->addWidget(DBGrid1, 1);
+    capa->addWidget(lugarDeGrilla_, 1);
     capa->addWidget(PanelVacio);
     capa->addWidget(Panel1);
     auto *botones = new QHBoxLayout;
@@ -109,8 +103,29 @@ TFormComposicionGastos::TFormComposicionGastos(QWidget *parent) : ui::FormBase(C
 
 TFormComposicionGastos::~TFormComposicionGastos() = default;
 
+// The windows are made before the data module, so the controls bound to its tables wait for the
+// first show.
+void TFormComposicionGastos::crearControles()
+{
+    if (DBGrid1)
+        return;
+    DBGrid1 = new ui::DBGrid(DM1->DSCtaCte2, {{q("FECHA"), q("Fecha"), 10}, {q("GASTOS_DES"), q("Descripción"), 40}},
+                             lugarDeGrilla_);
+    lugarDeGrilla_->layout()->addWidget(DBGrid1);
+    CBRubro = new ui::DBComboBox(DM1->DSMovimientos, q("Subcuenta"), Panel1);
+    EditDetalle = new ui::DBEdit(DM1->DSMovimientos, q("Detalle"), Panel1);
+    EditImporte = new ui::DBEdit(DM1->DSMovimientos, q("Haber"), Panel1);
+    CBCuenta = new ui::DBComboBox(DM1->DSMovimientos, q("Cuenta"), Panel1);
+    auto *datos = static_cast<QFormLayout *>(Panel1->layout());
+    datos->addRow(q("Rubro:"), CBRubro);
+    datos->addRow(q("Detalle:"), EditDetalle);
+    datos->addRow(q("Importe:"), EditImporte);
+    datos->addRow(q("Cuenta:"), CBCuenta);
+}
+
 void TFormComposicionGastos::FormShow()
 {
+    crearControles();
     compuestos_.clear();
     editado_ = -1;
     Total = 0;

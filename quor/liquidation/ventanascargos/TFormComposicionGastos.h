@@ -33,10 +33,11 @@ public:
     QString Resultado;
 
     QLabel *LabelTitulo, *PanelVacio, *LabelTotal;
-    ui::DBGrid *DBGrid1;
+    // Made at the first show.
+    ui::DBGrid *DBGrid1 = nullptr;
+    ui::DBComboBox *CBRubro = nullptr, *CBCuenta = nullptr;
+    ui::DBEdit *EditDetalle = nullptr, *EditImporte = nullptr;
     QWidget *Panel1;
-    ui::DBComboBox *CBRubro, *CBCuenta;
-    ui::DBEdit *EditDetalle, *EditImporte;
     QPushButton *BtnAgregar, *BtnEditar, *BtnAceptar, *BtnCancelar, *BtnBorrar, *Label7;
 
     void BtnAgregarClick();
@@ -50,11 +51,13 @@ protected:
     void FormHide() override;
 
 private:
+    void crearControles();
     // The composed item `Movimientos` stands on (-1: none of this collection's).
     int compuestoActual() const;
     void mostrarTotal();
     void mostrarItems();
 
+    QWidget *lugarDeGrilla_;
     QList<GastoCompuesto> compuestos_;
     int editado_ = -1;        // the composed item being edited
     QString descripcion_;     // of the item being added
