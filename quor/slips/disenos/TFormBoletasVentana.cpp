@@ -71,6 +71,10 @@ void TFormBoletasVentana::llenar(const ModeloDeBoleta &b, const ContextoDeBoleta
     Poner(r, q("Localidad"), d.cpostal + QLatin1Char(' ') + d.localidad);
     Poner(r, q("Provincia"), d.provincia);
     Poner(r, q("Hoja"), c.nombreHoja);
+    for (int n = 0; n < 2; ++n) {
+        Poner(r, q("Coef%1").arg(n + 1), QString::number(d.coef[n], 'f', 6));
+        Poner(r, q("Prorratear%1").arg(n + 1), TextoMoneda(c.prorratear[n]));
+    }
     Poner(r, q("Edificio"), c.nombreEdificio);
     Poner(r, q("Codigo"), QString::number(d.propietario));
     Poner(r, q("Unidad"), d.unidad);

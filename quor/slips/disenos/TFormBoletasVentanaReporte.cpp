@@ -5,6 +5,8 @@
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 #include "quor/slips/boletas/ReporteConSaldos.h"
 
+#include <tuple>
+
 // The window-envelope slip on A4, millimetres from each band's top-left corner: the postal
 // lines 36 to 51 mm down and 37 mm in, where the envelope's window is; header 110.9, balance
 // line 4.2, footer 153.5.
@@ -33,7 +35,13 @@ void Encabezado(HojaDeBoleta &h)
     h.dato("Unidad", 136, 62, 20);
     h.rotulo("CODIGO:", 160, 62, 15, 8, true);
     h.dato("Codigo", 176, 62, 20);
-    h.dato("Hoja", 5, 68, 120, 8, true);
+    h.dato("Hoja", 5, 68, 54, 8, true);
+    // The owner's share of the sheet's first two prorated columns, in smaller print so that they fit
+    // before the debit column: coefficient, then the amount prorated (up to "$ 1,000,000.00").
+    for (const auto &[coef, monto, left] : {std::tuple{"Coef1", "Prorratear1", 60.0}, std::tuple{"Coef2", "Prorratear2", 95.0}}) {
+        h.dato(coef, left, 68, 12, 7);
+        h.dato(monto, left + 12, 68, 19, 7, false, Alignment::Right);
+    }
     h.rotulo("DEBITO", kDebeVentana + 8, 68, 20, 8, true);
     h.rotulo("CREDITO", kHaberVentana + 8, 68, 20, 8, true);
     h.rotulo("Expensa común del período", 5, 73, 80);

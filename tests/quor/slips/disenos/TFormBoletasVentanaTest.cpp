@@ -65,4 +65,22 @@ TEST_F(BoletasVentana, RoundingAndLegalNote)
     EXPECT_TRUE(texto.contains(q("$ 1,001.00")));
 }
 
+// The header prints the sheet's name with the owner's coefficients and the amounts prorated in the
+// sheet's first two columns.
+TEST_F(BoletasVentana, HeaderShowsTheOwnersShareOfTheFirstTwoColumns)
+{
+    Cambiar(dm.Propietarios, {7001}, {{q("COEF1"), 0.25}, {q("COEF2"), 0.5}});
+    ASSERT_TRUE(dm.CtaEdificio->edit());
+    dm.CtaEdificio->fieldByName(q("PRORRATEAR1"))->setValue(1000000);
+    dm.CtaEdificio->fieldByName(q("PRORRATEAR2"))->setValue(200);
+    ASSERT_TRUE(dm.CtaEdificio->post());
+    TFormBoletasVentana ventana;
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(q("v.pdf"));
+    ASSERT_TRUE(CorridaDeBoletas(dm, ventana).exportarPdf(pdf, {}));
+    const QString texto = TextoDelPdf(pdf);
+    for (const char *esperado : {"Expensas Marzo", "0.250000", "$ 1,000,000.00", "0.500000", "$ 200.00"})
+        EXPECT_TRUE(texto.contains(q(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
 } // namespace
