@@ -3,6 +3,7 @@
 //   pdf_1000_rows_s  seconds from the first row to the closed file (best of 3)
 //   peak_rss_mb      peak resident memory of the process
 
+#include "bench/support/Medicion.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "platform/report/PdfOutput.h"
@@ -15,10 +16,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 using namespace report;
 
@@ -26,14 +24,6 @@ namespace {
 
 constexpr int Rows = 1000;
 const QStringList Fields{"PROPIETARI", "NOMBRE", "UNIDAD", "TOTAL_EXPE", "SALDO_ANTE", "INTERESES", "SUBTOTAL", "VENCE"};
-
-void require(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
-}
 
 void fill(const std::shared_ptr<db::Database> &database)
 {
@@ -98,14 +88,6 @@ Report slips()
     }
     report.bands.push_back(detail);
     return report;
-}
-
-// The process's peak resident memory, as the kernel counts it.
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 //   peak_rss_mb       peak resident memory of the process
 // The data folder is a temporary one with one building of 1,000 owners.
 
+#include "bench/support/Medicion.h"
 #include "platform/db/Transaction.h"
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/disenos/TFormBoletasRP.h"
@@ -15,22 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int Slips = 1000;
-
-void require(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
-}
 
 void set(db::Table *table, const char *field, const QVariant &value)
 {
@@ -74,13 +64,6 @@ void fill(TDM1 &dm)
     require(dm.Edificios->findKey({7}), "building shown");
     dm.Liquidacion->setFilter(QStringLiteral("(Edificio = 7) and (Numero = 4) and (TipoCuenta = 0)"));
     dm.Liquidacion->setFiltered(true);
-}
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "platform/sys/Clock.h"
 
@@ -132,12 +132,8 @@ void TFormExpensasViejas::BtnAceptarClick()
                             + DM1->Propietarios->fieldByName(q("NOMBRE"))->asString() + q(". ¿Desea proceder?"))
         != 6)
         return;
-    try {
-        IngresarPeriodos(*DM1, periodos_);
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje.isEmpty() ? q("No se ingresaron los períodos.") : falla.mensaje);
+    if (!EjecutarOperacion([this] { IngresarPeriodos(*DM1, periodos_); }, q("No se ingresaron los períodos.")))
         return;
-    }
     SpeedButton1Click();
     accept();
 }

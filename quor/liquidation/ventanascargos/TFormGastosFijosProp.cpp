@@ -3,10 +3,10 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/GastosFijos.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/EdificiosOfrecidos.h"
 
 #include "platform/sys/Clock.h"
@@ -123,16 +123,11 @@ void TFormGastosFijosProp::SpeedButton1Click()
 {
     if (CBCuentas->currentIndex() < 0)
         return;
-    CursorEspera(true);
     ImputacionDeGastosFijos hecho;
-    try {
-        hecho = ImputarGastosFijos(*DM1, cuentas_.at(CBCuentas->currentIndex()).toInt(), DP1->date());
-    } catch (const FallaDePlanilla &falla) {
-        CursorEspera(false);
-        MensajeError(falla.mensaje.isEmpty() ? q("No se imputaron los gastos fijos.") : falla.mensaje);
+    const int cuenta = cuentas_.at(CBCuentas->currentIndex()).toInt();
+    if (!EjecutarOperacion([&] { hecho = ImputarGastosFijos(*DM1, cuenta, DP1->date()); },
+                           q("No se imputaron los gastos fijos."), true))
         return;
-    }
-    CursorEspera(false);
     MensajeInformacion(MensajeDeImputacion(hecho.gastos));
     if (!hecho.sinSaldo.isEmpty()) {
         QStringList codigos;

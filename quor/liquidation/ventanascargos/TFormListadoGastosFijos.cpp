@@ -5,9 +5,9 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
 #include "quor/liquidation/cargos/PegadoDeImportes.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,12 +146,8 @@ void TFormListadoGastosFijos::BtnAceptarClick()
             fila[c] = LV1->topLevelItem(k)->text(PrimerGasto + c);
         importes << fila;
     }
-    try {
-        FijarGastosFijos(*DM1, comunes, importes);
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje.isEmpty() ? q("No se grabaron los gastos fijos.") : falla.mensaje);
+    if (!EjecutarOperacion([&] { FijarGastosFijos(*DM1, comunes, importes); }, q("No se grabaron los gastos fijos.")))
         return;
-    }
     MensajeInformacion(q("Terminado!"));
     accept();
 }
