@@ -66,9 +66,7 @@ void LlenarColumnasDeExpensas(BandaDeBoleta &banda)
         if (s.total() == 0)
             continue;
         lineas.agregar(s.descripcion, DeDiezmilesimos(s.total()));
-        sumas.expensas += s.expensas;
-        sumas.intereses += s.intereses;
-        sumas.gastos += s.gastos;
+        sumas.sumar(s.expensas, s.intereses, s.gastos);
     }
     if (gastos > 0)
         lineas.agregar(q("Gastos particulares"), DeDiezmilesimos(gastos));

@@ -90,9 +90,7 @@ void OtrasCuentasDetalladas(const BandaDeBoleta &banda, LineasDeDesglose &lineas
             texto += q(")");
         }
         lineas.agregar(texto, DeDiezmilesimos(total));
-        sumas.expensas += s.expensas;
-        sumas.intereses += s.intereses;
-        sumas.gastos += s.gastos;
+        sumas.sumar(s.expensas, s.intereses, s.gastos);
     }
 }
 

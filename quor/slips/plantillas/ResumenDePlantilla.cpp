@@ -43,9 +43,7 @@ void LlenarResumen(BandaDeBoleta &banda)
             if (s.descripcion.isEmpty() || !s.boleta || s.total() == 0)
                 continue;
             lineas.agregar(s.descripcion, DeDiezmilesimos(s.total()));
-            sumas.expensas += s.expensas;
-            sumas.intereses += s.intereses;
-            sumas.gastos += s.gastos;
+            sumas.sumar(s.expensas, s.intereses, s.gastos);
         }
     TotalesDeDesglose(banda, sumas, lineas);
     lineas.escribir(banda.elementos, "MemoResumido1", "MemoMontosResumido1");

@@ -13,6 +13,12 @@ struct SumasDeDesglose {
     qint64 gastos = 0;
 
     qint64 total() const { return expensas + intereses + gastos; }
+    void sumar(qint64 e, qint64 i, qint64 g)
+    {
+        expensas += e;
+        intereses += i;
+        gastos += g;
+    }
     // The expensas raised by `dias` days of the monthly rate `tasa`, rounded once, plus the
     // interest and the particular expenses.
     qint64 conRecargo(int dias, double tasa) const;

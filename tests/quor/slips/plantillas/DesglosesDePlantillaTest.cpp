@@ -5,18 +5,6 @@
 
 #include <functional>
 
-namespace {
-
-QStringList L(std::initializer_list<const char *> textos)
-{
-    QStringList lista;
-    for (const char *t : textos)
-        lista << QString::fromUtf8(t);
-    return lista;
-}
-
-} // namespace
-
 using DesglosesDePlantilla = DesglosesDePrueba;
 
 // The particular expenses owed are broken into the debits that make them up, from the newest back

@@ -45,6 +45,14 @@ protected:
         return BandaDeBoleta{dm, contexto, elementos, {dm.Liquidacion, dm.Saldos, dm.CtaEdificio}, v, codigo};
     }
 
+    // The lines a memo should hold.
+    static QStringList L(std::initializer_list<const char *> textos)
+    {
+        QStringList lista;
+        for (const char *t : textos)
+            lista << QString::fromUtf8(t);
+        return lista;
+    }
     QStringList lineas(const char *memo) const { return elementos.lineasDe(memo); }
     QString texto(const char *nombre) const { return elementos.buscar(nombre)->text; }
 

@@ -2,18 +2,6 @@
 
 #include "quor/slips/plantillas/DesglosesDePlantilla.h"
 
-namespace {
-
-QStringList L(std::initializer_list<const char *> textos)
-{
-    QStringList lista;
-    for (const char *t : textos)
-        lista << QString::fromUtf8(t);
-    return lista;
-}
-
-} // namespace
-
 using MemosDePlantilla = DesglosesDePrueba;
 
 // The debt by the building's column titles with the other accounts; only a building that rounds
