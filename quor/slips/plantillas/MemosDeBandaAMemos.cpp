@@ -31,6 +31,8 @@ struct DeudaDeBanda {
 // stands on the band's owner.
 void OtrasLiquidaciones(const BandaDeBoleta &banda, LineasDeDesglose &lineas, DeudaDeBanda &deuda)
 {
+    if (!banda.dm.Database1)
+        return;
     db::Query consulta(banda.dm.Database1);
     consulta.setSql(q("SELECT TIPOCUENTA, TOTAL_EXPE, SALDO_ANTE, INTERESES, GASTOS_EXT FROM Liquidacion"
                       " WHERE (TIPOCUENTA > 0) AND (PROPIETARI = ?) AND (VENCE = ?)"
