@@ -12,6 +12,7 @@ void DeudaDePlantilla::empezar()
 {
     LineasDeuda = QStringList();
     DeudaGuardada = false;
+    LineasLink = QStringList();
 }
 
 void DeudaDePlantilla::ofrecer(const QString &linea)

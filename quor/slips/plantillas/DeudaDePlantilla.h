@@ -27,9 +27,15 @@ public:
     const QStringList *lineas() const { return LineasDeuda ? &*LineasDeuda : nullptr; }
     bool guardada() const { return DeudaGuardada; }
 
+    // The Link file's lines of the run (bands "BANDMP"): empty at every load, so the file never
+    // keeps the lines of an older run; nullptr once its writing failed, so a run reports it once.
+    QStringList *lineasLink() { return LineasLink ? &*LineasLink : nullptr; }
+    void dejarLink() { LineasLink.reset(); }
+
 private:
     std::optional<QStringList> LineasDeuda;
     bool DeudaGuardada = false;
+    std::optional<QStringList> LineasLink;
 };
 
 // An amount as the template writer puts it: rounded to cents (halves to even), "." decimal
