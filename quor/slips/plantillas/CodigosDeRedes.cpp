@@ -130,17 +130,15 @@ void LlenarPlusPagosYPagoFacil(BandaDeBoleta &b)
 void LlenarPagoMiExpensa(BandaDeBoleta &b)
 {
     const ElementosDePlantilla &e = b.elementos;
-    ImportesDeBanda &v = b.v;
+    const ImportesDeBanda &v = b.v;
     if (!e.existe("BarCodePME"))
         return;
-    CalcularComisionRed(v);
-    const double importe1 = v.Total1 + v.ComisionRed1;
-    const double importe2 = v.Total2 + v.ComisionRed2;
-    QString codigo;
-    if (v.Total1 > 0 && ImportesCobrables(importe1, importe2) && !b.legalesCompartido())
-        codigo = CodigoPagoMiExpensa(b.convenio(), b.compartidoEntero("EDIFICIO"), v.Unidad, importe1, b.vence1(),
-                                     importe2, b.vence2());
-    CodigoConDeuda(b, "BarCodePME", codigo, kPuntosI25, importe1, importe2);
+    const TotalesConComision t = ConComisionDeRed(b);
+    CodigoConDeuda(b, "BarCodePME",
+                   t.cobrable ? CodigoPagoMiExpensa(b.convenio(), b.compartidoEntero("EDIFICIO"), v.Unidad, t.importe1,
+                                                    b.vence1(), t.importe2, b.vence2())
+                              : QString(),
+                   kPuntosI25, t.importe1, t.importe2);
     PonerTotalesConComision(e, v, "LabelTotalPME1", "LabelTotalPME2");
     e.poner("CPEPME", CompletarCeros(b.contexto.sucursal, 4) + Ceros(b.entero("EDIFICIO"), 3) + Ceros(v.Unidad, 3));
 }

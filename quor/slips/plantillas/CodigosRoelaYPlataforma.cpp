@@ -15,25 +15,17 @@ const QString kAsteriscos = QStringLiteral("*****");
 // What the Roela totals show in place of an amount: seven asterisks and two blanks.
 const QString kSinImporteRoela = QStringLiteral("*******  ");
 
-// The network codes that carry the commission: nothing for a unit under legal action.
-bool CobraConComision(BandaDeBoleta &b, double importe1, double importe2)
-{
-    return b.v.Total1 > 0 && ImportesCobrables(importe1, importe2) && !b.legalesCompartido();
-}
-
 void LlenarRIPSA(BandaDeBoleta &b)
 {
     const ElementosDePlantilla &e = b.elementos;
-    ImportesDeBanda &v = b.v;
+    const ImportesDeBanda &v = b.v;
     if (!e.existe("BarCodeRIPSA"))
         return;
-    CalcularComisionRed(v);
-    const double importe1 = v.Total1 + v.ComisionRed1;
-    const double importe2 = v.Total2 + v.ComisionRed2;
+    const TotalesConComision t = ConComisionDeRed(b);
     QString codigo;
-    if (CobraConComision(b, importe1, importe2))
-        codigo = CodigoPagoFacil(b.convenio(), b.compartidoEntero("EDIFICIO"), v.Unidad, importe1, b.vence1(), importe2,
-                                 b.vence2());
+    if (t.cobrable)
+        codigo = CodigoPagoFacil(b.convenio(), b.compartidoEntero("EDIFICIO"), v.Unidad, t.importe1, b.vence1(),
+                                 t.importe2, b.vence2());
     PonerI25(e, "BarCodeRIPSA", codigo, kPuntosI25);
     PonerTotalesConComision(e, v, "LabelTotalRIPSA1", "LabelTotalRIPSA2");
 }
@@ -53,20 +45,18 @@ void LlenarCUCEI(BandaDeBoleta &b)
 void LlenarPlataformaDePagos(BandaDeBoleta &b)
 {
     const ElementosDePlantilla &e = b.elementos;
-    ImportesDeBanda &v = b.v;
+    const ImportesDeBanda &v = b.v;
     if (!e.existe("BarCodePDePagos"))
         return;
-    CalcularComisionRed(v);
-    const double importe1 = v.Total1 + v.ComisionRed1;
-    const double importe2 = v.Total2 + v.ComisionRed2;
+    const TotalesConComision t = ConComisionDeRed(b);
     const qint64 edificio = b.compartidoEntero("EDIFICIO");
     const qint64 cuenta = b.compartidoEntero("TIPOCUENTA");
     const QString electronico = CodigoPagoElectronicoPDP(b.convenio(), edificio, cuenta, v.Unidad);
     QString codigo;
-    if (CobraConComision(b, importe1, importe2))
-        codigo = CodigoPlataformaDePagos(b.convenio(), edificio, cuenta, v.Unidad, importe1, b.vence1(), importe2,
+    if (t.cobrable)
+        codigo = CodigoPlataformaDePagos(b.convenio(), edificio, cuenta, v.Unidad, t.importe1, b.vence1(), t.importe2,
                                          b.vence2());
-    CodigoConDeuda(b, "BarCodePDePagos", codigo, kPuntosI25Grande, importe1, importe2, -1, electronico);
+    CodigoConDeuda(b, "BarCodePDePagos", codigo, kPuntosI25Grande, t.importe1, t.importe2, -1, electronico);
     e.poner("CPEPDP", electronico);
     PonerTotalesConComision(e, v, "LabelTotalPDP1", "LabelTotalPDP2");
     e.poner("LabelComision", v.Comision1 != 0 ? TextoNumero(v.ComisionRed1) : kAsteriscos);

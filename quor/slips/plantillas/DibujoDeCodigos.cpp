@@ -88,3 +88,14 @@ void PonerTotalesConComision(const ElementosDePlantilla &e, const ImportesDeBand
     e.poner(nombre1, v.Total1 > 0 ? TextoMoneda(v.Total1 + v.ComisionRed1) : asteriscos);
     e.poner(nombre2, v.Total2 > 0 ? TextoMoneda(v.Total2 + v.ComisionRed2) : asteriscos);
 }
+
+TotalesConComision ConComisionDeRed(BandaDeBoleta &b)
+{
+    ImportesDeBanda &v = b.v;
+    CalcularComisionRed(v);
+    TotalesConComision t;
+    t.importe1 = v.Total1 + v.ComisionRed1;
+    t.importe2 = v.Total2 + v.ComisionRed2;
+    t.cobrable = v.Total1 > 0 && ImportesCobrables(t.importe1, t.importe2) && !b.legalesCompartido();
+    return t;
+}

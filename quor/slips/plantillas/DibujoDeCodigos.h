@@ -55,3 +55,12 @@ void CalcularComisionRed(ImportesDeBanda &v);
 // total that is not above 0.
 void PonerTotalesConComision(const ElementosDePlantilla &elementos, const ImportesDeBanda &v, const char *nombre1,
                              const char *nombre2);
+
+// The totals with the network commission (worked out first) and whether a code may carry them:
+// a positive first total, amounts that can be coded and no legal action on the owner's shared
+// balance row of the row's account.
+struct TotalesConComision {
+    double importe1 = 0, importe2 = 0;
+    bool cobrable = false;
+};
+TotalesConComision ConComisionDeRed(BandaDeBoleta &banda);
