@@ -27,5 +27,8 @@ void LlenarCodigoDM(BandaDeBoleta &banda);
 
 // The band "BANDMP": one slip for all the owner's accounts due on the sheet's first due date,
 // with its BAPRO and Roela codes, its totals and the Link debt file (in "Link" under the program
-// folder, read, extended and written again for each owner, started afresh at unit 1).
+// folder). The file holds the lines of the current run only: each band adds its owner's line to
+// the run's list (afresh at unit 1, once however often the band is filled) and writes the list
+// again; a file that cannot be written is said once (MensajeError) and the run writes no more.
+// A band without the run's debt (`deuda` null) writes no file.
 void LlenarBandaMP(BandaDeBoleta &banda);

@@ -3,6 +3,7 @@
 #include "quor/slips/plantillas/CodigosDePlantilla.h"
 
 #include "platform/sys/Windows1252.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/slips/CodigosDePago.h"
@@ -128,4 +129,19 @@ TEST_F(BandaMP, ElArchivoLinkEmpiezaVacioEnCadaCorrida)
     EXPECT_TRUE(lineas.at(0).contains(q("\t7001\t")));
     EXPECT_TRUE(lineas.at(1).contains(q("\t7002\t")));
     EXPECT_EQ(lineas.at(1).split(QLatin1Char('\t')).size(), 12);
+}
+
+TEST_F(BandaMP, UnArchivoLinkQueNoSePuedeEscribirSeDiceUnaVez)
+{
+    // A file where the folder "Link" should be.
+    QFile estorbo(DirAplicacion + q("Link"));
+    ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+    estorbo.close();
+    ui::ScriptedAnswers respuestas;
+    llenar(0);
+    llenar(1);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.contains(q("Link"))) << respuestas.last().text.toStdString();
+    // The slip itself is filled.
+    EXPECT_EQ(texto("LabelTotal1"), q("80.00"));
 }
