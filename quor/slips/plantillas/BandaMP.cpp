@@ -4,6 +4,7 @@
 #include "quor/slips/plantillas/BandaDeBoleta.h"
 #include "quor/slips/plantillas/DeudaDePlantilla.h"
 #include "quor/slips/plantillas/DibujoDeCodigos.h"
+#include "quor/slips/plantillas/NumeroDePlantilla.h"
 #include "quor/slips/plantillas/ImportesDePlantilla.h"
 
 #include "common/Dinero.h"
@@ -13,7 +14,6 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/slips/CodigosDePago.h"
-#include "quor/slips/boletas/ReglasDeBoleta.h"
 
 #include <stdexcept>
 
@@ -62,7 +62,7 @@ SumasMP DetalleMP(BandaDeBoleta &b)
         if (importe == 0)
             return;
         textos << texto;
-        importes << TextoNumero(Importe(importe));
+        importes << NumeroDePlantilla(Importe(importe));
     };
     const bool redondea = c.redondeo.redondear;
     for (consulta.first(); !consulta.eof(); consulta.next()) {
@@ -87,7 +87,7 @@ SumasMP DetalleMP(BandaDeBoleta &b)
     }
     if (redondea) {
         textos << QStringLiteral("Redondeo");
-        importes << TextoNumero(Importe(s.redondeo));
+        importes << NumeroDePlantilla(Importe(s.redondeo));
     }
     e.lineas("MemoDetalleMP", textos);
     e.lineas("MemoMontosMP", importes);
@@ -106,7 +106,7 @@ QString DigitosBaproMP(const BandaDeBoleta &b, double importe1, double importe2)
 
 QString NumeroOAsteriscos(double importe)
 {
-    return importe > 0 ? TextoNumero(importe) : QStringLiteral("*****");
+    return importe > 0 ? NumeroDePlantilla(importe) : QStringLiteral("*****");
 }
 
 // Appends the owner's line to the run's Link file and writes the file again; the list starts
@@ -157,8 +157,8 @@ void LlenarBandaMP(BandaDeBoleta &b)
     const QString expensas = DigitosBaproMP(b, a1, a2);
     PonerCode128(e, "BarCodeBAPRO", expensas);
     e.poner("BarCodeNumberBAPRO", expensas);
-    e.poner("LabelTotal3", TextoNumero(a1));
-    e.poner("LabelTotal4", TextoNumero(a2));
+    e.poner("LabelTotal3", NumeroDePlantilla(a1));
+    e.poner("LabelTotal4", NumeroDePlantilla(a2));
 
     const QString deuda = DigitosBaproMP(b, d1, d2);
     PonerCode128(e, "BarCodeBAPRO2", deuda);
@@ -171,9 +171,9 @@ void LlenarBandaMP(BandaDeBoleta &b)
         PonerI25(e, "BarCodeROELA2", roela, kPuntosI25Grande);
     }
 
-    e.poner("LabelTotal1", TextoNumero(a1));
+    e.poner("LabelTotal1", NumeroDePlantilla(a1));
     e.poner("LabelTotal2", NumeroOAsteriscos(a2));
-    e.poner("DeudaTotal1", TextoNumero(d1));
+    e.poner("DeudaTotal1", NumeroDePlantilla(d1));
     e.poner("DeudaTotal2", NumeroOAsteriscos(d2));
 
     GuardarLink(b, {b.propietario(), a1, a2, d1, d2, b.vence1(), b.vence2(), expensas, deuda});

@@ -2,6 +2,7 @@
 
 #include "quor/slips/plantillas/BandaDeBoleta.h"
 #include "quor/slips/plantillas/DibujoDeCodigos.h"
+#include "quor/slips/plantillas/NumeroDePlantilla.h"
 
 #include "platform/db/Table.h"
 #include "platform/report/Element.h"
@@ -59,8 +60,8 @@ void LlenarPlataformaDePagos(BandaDeBoleta &b)
     CodigoConDeuda(b, "BarCodePDePagos", codigo, kPuntosI25Grande, t.importe1, t.importe2, -1, electronico);
     e.poner("CPEPDP", electronico);
     PonerTotalesConComision(e, v, "LabelTotalPDP1", "LabelTotalPDP2");
-    e.poner("LabelComision", v.Comision1 != 0 ? TextoNumero(v.ComisionRed1) : kAsteriscos);
-    e.poner("LabelComision2", v.Comision2 != 0 ? TextoNumero(v.ComisionRed2) : kAsteriscos);
+    e.poner("LabelComision", v.Comision1 != 0 ? NumeroDePlantilla(v.ComisionRed1) : kAsteriscos);
+    e.poner("LabelComision2", v.Comision2 != 0 ? NumeroDePlantilla(v.ComisionRed2) : kAsteriscos);
 }
 
 // RoelaTotal1 to RoelaTotal8: the first total in the odd ones, the second in the even ones
