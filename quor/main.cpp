@@ -8,6 +8,7 @@
 #include "quor/registers/encargados/VentanasEncargados.h"
 #include "quor/registers/juicios/VentanasJuicios.h"
 #include "quor/slips/disenos/InstalarDisenosDeBoletas.h"
+#include "quor/slips/plantillas/PlantillaDeBoletas.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -74,6 +75,7 @@ int main(int argc, char **argv)
     InstalarVentanasDeRegistros();
     InstalarVentanasDeLiquidacion();
     InstalarDisenosDeBoletas();
+    InstalarPlantillasDeBoletas();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     RegistrarVentanasJuicios();
     RegistrarVentanasConsejo();

@@ -1,12 +1,15 @@
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "quor/registers/busqueda/TFormPropEtiquetasList.h"
 #include "quor/slips/disenos/InstalarDisenosDeBoletas.h"
+#include "quor/slips/plantillas/PlantillaDeBoletas.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,7 @@ protected:
     BoletasDeLaPlanilla()
     {
         InstalarDisenosDeBoletas();
+        InstalarPlantillasDeBoletas();
         Agregar(dm.Bancos, {{q("CODIGO"), 1}, {q("EDIFICIO"), 5}, {q("NUMERO"), q("303")}, {q("CONVENIO"), 123}});
         EXPECT_TRUE(dm.Edificios->findKey({5}) && dm.Edificios->edit());
         dm.Edificios->fieldByName(q("BANCO"))->setValue(1);
@@ -113,6 +117,26 @@ TEST_F(BoletasDeLaPlanilla, SelectingTheSlips)
     QTest::mouseClick(v.ButtonBoletas, Qt::LeftButton);
     ASSERT_NE(vista(), nullptr);
     EXPECT_EQ(vista()->pageCount(), 2);
+}
+
+// A collection account that names a template prints the slips through it.
+TEST_F(BoletasDeLaPlanilla, TheAccountsTemplatePrintsTheSlips)
+{
+    const QString archivo = DirAplicacion + q("Boletas.QR2");
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QR2 1\nunit mm\ntable Liquidacion\n  file = \"Liquidacion.DB\"\ntable Saldos\n  file = \"Saldos.DB\"\n"
+            "table CtaEdificio\n  file = \"CtaEdificio.DB\"\nband Detail Boleta\n  dataSet = \"Liquidacion\"\n  newPage = true\n"
+            "  element Label LabelTotal1\n");
+    f.close();
+    ASSERT_TRUE(dm.Bancos->findKey({1}) && dm.Bancos->edit());
+    dm.Bancos->fieldByName(q("ARCHIVO"))->setValue(archivo);
+    ASSERT_TRUE(dm.Bancos->post());
+    QTest::mouseClick(planilla_->ButtonBoletas, Qt::LeftButton);
+    report::PreviewWindow *preview = vista();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), q("BOLETAS Consorcio de prueba"));
+    EXPECT_EQ(preview->pageCount(), 3);
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+#include "quor/slips/plantillas/CalculoDeBanda.h"
+
+#include "quor/slips/plantillas/BandaDeBoleta.h"
+#include "quor/slips/plantillas/ImportesDePlantilla.h"
+#include "quor/slips/plantillas/NumeroDePlantilla.h"
+#include "quor/slips/plantillas/TextosDePlantilla.h"
+
+#include "common/Dinero.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "quor/foundation/datos/TDM1.h"
+
+#include <stdexcept>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+qint64 Diez(double importe)
+{
+    return Dinero::ADiezmilesimos(importe);
+}
+
+double Importe(qint64 diezmilesimos)
+{
+    return Dinero::DeDiezmilesimos(diezmilesimos);
+}
+
+// `importe` x `tasa` / 100, rounded once.
+double Porcentaje(double importe, double tasa)
+{
+    return Dinero::RedondearDiezmilesimos(static_cast<double>(static_cast<long double>(importe) * tasa / 100));
+}
+
+bool Marcada(const db::Table &saldos)
+{
+    const db::Field *boleta = saldos.findField(q("BOLETA"));
+    return boleta && boleta->value().toBool();
+}
+
+// The other accounts' rows are read by their own statement, so the shared liquidation table
+// keeps its filter and its row.
+qint64 DeudaDeOtrasCuentas(const BandaDeBoleta &b)
+{
+    const qint64 propietario = b.propietario();
+    db::Query filas(b.dm.Database1);
+    filas.setSql(q("SELECT TIPOCUENTA, TOTAL_EXPE, SALDO_ANTE, INTERESES, GASTOS_EXT FROM Liquidacion"
+                   " WHERE TIPOCUENTA <> 0 AND PROPIETARI = ? AND VENCE = ?"));
+    filas.addBindValue(double(propietario));
+    filas.addBindValue(b.contexto.vence);
+    if (!filas.open())
+        throw std::runtime_error(filas.lastError().message.toStdString());
+    db::Table *saldos = b.tablas.Saldos;
+    if (!saldos)
+        return 0;
+    const db::Table::Bookmark donde = saldos->bookmark();
+    qint64 suma = 0;
+    for (filas.first(); !filas.eof(); filas.next()) {
+        if (!saldos->locate(q("PROPIETARI;CUENTA"), {double(propietario), filas.value(q("TIPOCUENTA")).toDouble()})
+            || !Marcada(*saldos))
+            continue;
+        for (const char *campo : {"TOTAL_EXPE", "SALDO_ANTE", "INTERESES", "GASTOS_EXT"})
+            suma += Diez(filas.value(q(campo)).toDouble());
+    }
+    // The balance band and the payment codes read the template's balance row of the slip.
+    saldos->gotoBookmark(donde);
+    return suma;
+}
+
+} // namespace
+
+double SumarOtrosSaldos(BandaDeBoleta &b)
+{
+    if (!b.elementos.existe("LabelOtrosSaldos"))
+        return 0;
+    qint64 suma = 0;
+    if (b.contexto.cuenta == 0) {
+        if (db::Table *hoja = b.tablas.CtaEdificio)
+            hoja->locate(q("EDIFICIO;PLANILLA;CUENTA"), {b.contexto.edificio, b.contexto.planilla, b.contexto.cuenta});
+        suma = DeudaDeOtrasCuentas(b);
+    }
+    PonerEnTodos(b.elementos, {"LabelOtrosSaldos", "LabelOtrosSaldos2", "LabelOtrosSaldos3"},
+                 suma ? NumeroDePlantilla(Importe(suma)) : q("0.00"));
+    return Importe(suma);
+}
+
+void CalcularBase(BandaDeBoleta &b, double otrosSaldos)
+{
+    b.v.TotalBase = Importe(Diez(b.importe("SUBTOTAL")) + Diez(otrosSaldos));
+}
+
+void CalcularTotales(BandaDeBoleta &b)
+{
+    ImportesDeBanda &v = b.v;
+    v.Dias = int(b.vence1().daysTo(b.vence2()));
+    v.Tasa = Dinero::RedondearDiezmilesimos(b.contexto.intxexp);
+    v.Total2 = Recargo(v.TotalBase, v.Dias, v.Tasa);
+    v.Expensa1 = Dinero::RedondearDiezmilesimos(b.importe("TOTAL_EXPE"));
+    v.Expensa2 = Recargo(v.Expensa1, v.Dias, v.Tasa);
+
+    v.Unidad = b.propietario() - b.entero("EDIFICIO") * 1000;
+    const int unidad = int(v.Unidad);
+    v.Total1 = Dinero::RedondearCentavos(b.dm.RedondearExpensa(unidad, v.TotalBase));
+    v.Total2 = b.dm.RedondearExpensa(unidad, v.Total2);
+    v.TotalBase = Dinero::RedondearCentavos(v.TotalBase);
+    v.DiferenciaRedondeo = float(Importe(Diez(v.Total1) - Diez(v.TotalBase)));
+    v.Expensa1 = b.dm.RedondearExpensa(unidad, v.Expensa1);
+    v.Expensa2 = b.dm.RedondearExpensa(unidad, v.Expensa2);
+
+    const double comision = Dinero::RedondearDiezmilesimos(b.contexto.comision);
+    v.TasaComision = Dinero::RedondearDiezmilesimos(
+        static_cast<double>(static_cast<long double>(comision) * (static_cast<long double>(comision) / 100 + 1)));
+    v.MontoMinimo = Dinero::RedondearDiezmilesimos(b.contexto.montoMinimo);
+    v.ComisionMinima = Dinero::RedondearDiezmilesimos(b.contexto.comisionMinima);
+    const auto comisionDe = [&v](double total) {
+        if (v.TasaComision == 0)
+            return 0.0;
+        return Diez(v.MontoMinimo) >= Diez(total) ? v.ComisionMinima : Porcentaje(total, v.TasaComision);
+    };
+    v.Comision1 = comisionDe(v.Total1);
+    v.Comision2 = comisionDe(v.Total2);
+    if (Diez(v.Total1) > Diez(1.00)) {
+        v.Total1 = Importe(Diez(v.Total1) + Diez(v.Comision1));
+        v.Total2 = Importe(Diez(v.Total2) + Diez(v.Comision2));
+    } else {
+        v.Comision1 = v.Comision2 = 0;
+    }
+}
