@@ -1,9 +1,9 @@
 #include "quor/slips/plantillas/CalculoDeBanda.h"
 
-#include "quor/slips/plantillas/BandaDeBoleta.h"
-#include "quor/slips/plantillas/ImportesDePlantilla.h"
-#include "quor/slips/plantillas/NumeroDePlantilla.h"
-#include "quor/slips/plantillas/TextosDePlantilla.h"
+#include "quor/slips/plantillas/banda/BandaDeBoleta.h"
+#include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
+#include "quor/slips/plantillas/banda/NumeroDePlantilla.h"
+#include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 
 #include "common/Dinero.h"
 #include "platform/db/Query.h"

@@ -1,8 +1,8 @@
 #include "quor/slips/plantillas/PlantillaDeBoletas.h"
 
 #include "quor/slips/plantillas/CalculoDeBanda.h"
-#include "quor/slips/plantillas/CodigosDePlantilla.h"
-#include "quor/slips/plantillas/DesglosesDePlantilla.h"
+#include "quor/slips/plantillas/codigos/CodigosDePlantilla.h"
+#include "quor/slips/plantillas/desgloses/DesglosesDePlantilla.h"
 #include "quor/slips/plantillas/ElementosDeBanda.h"
 
 #include "platform/db/Table.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "quor/slips/boletas/ContextoDeBoletas.h"
-#include "quor/slips/plantillas/BandaDeBoleta.h"
-#include "quor/slips/plantillas/DeudaDePlantilla.h"
-#include "quor/slips/plantillas/ElementosDePlantilla.h"
+#include "quor/slips/plantillas/banda/BandaDeBoleta.h"
+#include "quor/slips/plantillas/banda/DeudaDePlantilla.h"
+#include "quor/slips/plantillas/banda/ElementosDePlantilla.h"
 
 #include "platform/report/TemplateLoader.h"
 

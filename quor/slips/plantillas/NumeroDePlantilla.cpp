@@ -1,8 +1,0 @@
-#include "quor/slips/plantillas/NumeroDePlantilla.h"
-
-#include "quor/foundation/utiles/UtilesImportes.h"
-
-QString NumeroDePlantilla(double importe, int digitos)
-{
-    return FormatearImporte(QString::number(importe, 'g', digitos).toDouble());
-}
