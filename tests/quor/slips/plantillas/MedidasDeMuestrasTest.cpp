@@ -16,7 +16,8 @@
 #include <QSet>
 
 // The samples with the widest texts their elements can show and codes of every network's full
-// length: no text is cut off by its element, and every bar code scans from the PDF at 300 dpi.
+// length: no text is cut off by its element or runs into another, and every bar code scans from
+// the PDF at 300 dpi.
 class MedidasDeMuestras : public BoletasDePrueba
 {
 protected:
@@ -80,15 +81,19 @@ protected:
         return textos.value(nombre, TextoMoneda(8888888.88));
     }
 
+    // Eleven lines of breakdown: a building's usual columns, the debts, the other accounts and the
+    // rounding, each as wide as such a line gets.
     static QStringList LineasMasAnchas(const QString &memo)
     {
         if (memo.startsWith(q("MemoMontos")))
-            return QStringList(6, TextoNumero(8888888.88));
+            return QStringList(11, TextoNumero(8888888.88));
         if (memo == q("MemoLegales"))
             return {q("Juicio ejecutivo en trámite 1234")};
         return {q("Expensas extraordinarias Marzo 2026"), q("Deuda Expensas extraordinarias"),
-                q("Gastos part. Expensas extraordinarias"), q("Agua 12.35% ($ 8,888,888.90)"),
-                q("Saldo Reparación de medianera"), q("Redondeo")};
+                q("Intereses Expensas extraordinarias"), q("Gastos part. Expensas extraordinarias"),
+                q("Expensas extraordinarias ($ 1,234.56 + $ 12.34 + $ 5.00)"), q("Agua 12.35% ($ 8,888,888.90)"),
+                q("Limpieza 12.35% ($ 8,888,888.90)"), q("Mantenimiento 12.35% ($ 8,888,888.90)"),
+                q("Saldo Reparación de medianera"), q("Deuda anterior"), q("Redondeo")};
     }
 
     // The sample loaded with those texts and codes in its named elements.
@@ -121,9 +126,19 @@ TEST_F(MedidasDeMuestras, NingunTextoQuedaCortado)
         ASSERT_GE(loader.run(paginas), 1);
         for (const report::Page &p : paginas.pages)
             for (const report::PlacedBand &b : p.bands)
-                for (const report::PlacedItem &i : b.items) {
-                    const report::Element &e = i.element;
-                    if (e.kind == report::ElementKind::Shape || report::isBarcodeFont(e.font.family) || e.text.isEmpty())
+                for (auto i = b.items.begin(); i != b.items.end(); ++i) {
+                    const report::Element &e = i->element;
+                    if (e.kind == report::ElementKind::Shape)
+                        continue;
+                    // A text grown to show all its lines must not run into the element below.
+                    const QRectF lugar(e.left, e.top, e.width, e.height);
+                    for (auto o = std::next(i); o != b.items.end(); ++o)
+                        if (o->element.kind != report::ElementKind::Shape) {
+                            EXPECT_FALSE(lugar.intersects(
+                                QRectF(o->element.left, o->element.top, o->element.width, o->element.height)))
+                                << e.name.toStdString() << " / " << o->element.name.toStdString();
+                        }
+                    if (report::isBarcodeFont(e.font.family) || e.text.isEmpty())
                         continue;
                     const QFontMetricsF medidas(report::layoutFont(e.font));
                     if (e.wordWrap) {
