@@ -1,5 +1,4 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
-#include "tests/quor/slips/disenos/PdfDeBoletas.h"
 #include "tests/quor/slips/plantillas/MuestrasDePlantillas.h"
 
 #include "platform/report/Barcode.h"
@@ -168,10 +167,6 @@ TEST_F(MedidasDeMuestras, CadaCodigoSeLeeA300Puntos)
         const QString pdf = salida.filePath(q(m.archivo) + q(".pdf"));
         QString error;
         ASSERT_TRUE(loader.exportTo(report::ExportFormat::Pdf, pdf, &error)) << error.toStdString();
-        QSet<QString> leidos;
-        for (const QString &pagina : CodigosDelPdf(pdf))
-            for (const QString &codigo : pagina.split(u'\n', Qt::SkipEmptyParts))
-                leidos << codigo;
-        EXPECT_EQ(leidos, codigos);
+        EXPECT_EQ(CodigosLeidos(pdf), codigos);
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tests/quor/slips/disenos/PdfDeBoletas.h"
+
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -19,6 +22,16 @@ struct MuestraDePlantilla {
     std::vector<const char *> etiquetas;
     std::vector<const char *> memos;
 };
+
+// Every code read from the PDF's pages, whatever page it is on.
+inline QSet<QString> CodigosLeidos(const QString &pdf)
+{
+    QSet<QString> codigos;
+    for (const QString &pagina : CodigosDelPdf(pdf))
+        for (const QString &codigo : pagina.split(u'\n', Qt::SkipEmptyParts))
+            codigos << codigo;
+    return codigos;
+}
 
 inline QString CarpetaDeMuestras()
 {
