@@ -8,7 +8,7 @@
 #include "quor/slips/CodigosDePago.h"
 #include "quor/slips/DigitosVerificadores.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
-#include "quor/slips/plantillas/ImportesDePlantilla.h"
+#include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
 
 #include <QFontMetricsF>
 #include <QHash>
