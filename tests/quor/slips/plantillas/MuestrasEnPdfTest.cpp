@@ -136,7 +136,8 @@ TEST_F(MuestrasEnPdf, LaBoletaSinCodigosMuestraTotalesVencimientosLetrasYRecibos
 }
 
 // The band "BANDMP": owner 1 owes 100.00 of sheet 4 and, due the same day, 50.00 of sheet 5 of
-// account 1 with 20.00 of previous debt; owner 2 owes 200.00 of sheet 4 only.
+// account 1 with 20.00 of previous debt; owner 2, under legal action, owes 200.00 of sheet 4 only
+// and gets no Roela code.
 TEST_F(MuestrasEnPdf, LaBoletaUnicaSumaLasCuentasDelPropietario)
 {
     if (!HayLectorDeBarras())
@@ -144,6 +145,7 @@ TEST_F(MuestrasEnPdf, LaBoletaUnicaSumaLasCuentasDelPropietario)
     fila(1, 100);
     fila(2, 200);
     fila(1, 50, 20, 0, 0, {}, 5, 1);
+    Cambiar(dm.Saldos, {7002, 0}, {{q("LEGALES"), true}});
     filtrar();
     QString texto;
     QSet<QString> leidos;
@@ -153,12 +155,14 @@ TEST_F(MuestrasEnPdf, LaBoletaUnicaSumaLasCuentasDelPropietario)
     const struct {
         int unidad;
         double a1, a2, d1, d2; // the period's expensas and all the debt, at each due date
-    } casos[] = {{1, 150.00, 151.50, 170.00, 171.70}, {2, 200.00, 202.00, 200.00, 202.00}};
+        bool juicio;
+    } casos[] = {{1, 150.00, 151.50, 170.00, 171.70, false}, {2, 200.00, 202.00, 200.00, 202.00, true}};
     QSet<QString> esperados;
     for (const auto &c : casos) {
         esperados << CodigoPar(ConDigitoBapro(CodigoBAPRO(123, 7000 + c.unidad, 4, c.a1, v1, c.a2, v2)))
-                  << CodigoPar(ConDigitoBapro(CodigoBAPRO(123, 7000 + c.unidad, 4, c.d1, v1, c.d2, v2)))
-                  << CodigoPar(CodigoRoela(123, 7, c.unidad, kTitular, c.d1, v1, c.d2, v2));
+                  << CodigoPar(ConDigitoBapro(CodigoBAPRO(123, 7000 + c.unidad, 4, c.d1, v1, c.d2, v2)));
+        if (!c.juicio)
+            esperados << CodigoPar(CodigoRoela(123, 7, c.unidad, kTitular, c.d1, v1, c.d2, v2));
         for (const double importe : {c.a1, c.a2, c.d1, c.d2})
             EXPECT_TRUE(texto.contains(TextoNumero(importe))) << c.unidad << " " << importe;
     }
