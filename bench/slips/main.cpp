@@ -2,6 +2,9 @@
 // frame (reading the rows, the models, the layout and the file) and prints "name: value" lines:
 //   slips_1000_pdf_s  seconds from the first row read to the closed file (best of 3)
 //   read_1000_s       of which reading the rows and computing the slips' models
+//   template_1000_pdf_s  the same owners through the shipped template "BoletasPF.QR2" (four bar
+//                        codes a slip), from loading the template to the closed file (best of 3)
+//   template_ratio    template_1000_pdf_s / slips_1000_pdf_s, measured in the same run
 //   peak_rss_mb       peak resident memory of the process
 // The data folder is a temporary one with one building of 1,000 owners.
 
@@ -9,6 +12,7 @@
 #include "platform/db/Transaction.h"
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/disenos/TFormBoletasRP.h"
+#include "quor/slips/plantillas/PlantillaDeBoletas.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QApplication>
@@ -88,8 +92,19 @@ int main(int argc, char **argv)
         best = qMin(best, timer.nsecsElapsed() / 1e9);
     }
     std::fprintf(stderr, "%lld bytes\n", QFile(pdf).size());
+    double bestTemplate = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        PlantillaDeBoletas plantilla(carpeta.dm());
+        QString error;
+        require(plantilla.exportarPdf(QStringLiteral(QUOR_REPORTES "/BoletasPF.QR2"), pdf, &error), qPrintable(error));
+        bestTemplate = qMin(bestTemplate, timer.nsecsElapsed() / 1e9);
+    }
     std::printf("slips_1000_pdf_s: %.3f\n", best);
     std::printf("read_1000_s: %.3f\n", bestRead);
+    std::printf("template_1000_pdf_s: %.3f\n", bestTemplate);
+    std::printf("template_ratio: %.2f\n", bestTemplate / best);
     std::printf("peak_rss_mb: %.1f\n", peakMegabytes());
     return 0;
 }
