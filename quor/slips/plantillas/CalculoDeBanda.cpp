@@ -26,12 +26,6 @@ double Importe(qint64 diezmilesimos)
     return Dinero::DeDiezmilesimos(diezmilesimos);
 }
 
-// `importe` x `tasa` / 100, rounded once.
-double Porcentaje(double importe, double tasa)
-{
-    return Dinero::RedondearDiezmilesimos(static_cast<double>(static_cast<long double>(importe) * tasa / 100));
-}
-
 bool Marcada(const db::Table &saldos)
 {
     const db::Field *boleta = saldos.findField(q("BOLETA"));

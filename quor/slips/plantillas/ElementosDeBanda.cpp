@@ -9,7 +9,6 @@
 #include "platform/db/Table.h"
 #include "platform/report/Element.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 
 namespace {
@@ -45,14 +44,8 @@ void LlenarComisionYRedondeo(BandaDeBoleta &b)
 
 void LlenarSaldos(BandaDeBoleta &b)
 {
-    PonerEnTodos(b.elementos, {"ReportSaldo1", "ReportSaldo3", "ReportSaldo5", "ReportSaldo7"},
-                 TextoMoneda(b.v.Total1));
-    const bool dosFechas = b.vence1() != b.vence2();
-    const QString asteriscos = q(kCincoAsteriscos);
-    PonerEnTodos(b.elementos, {"ReportSaldo2", "ReportSaldo4", "ReportSaldo6", "ReportSaldo8"},
-                 dosFechas ? TextoMoneda(b.v.Total2) : asteriscos);
-    PonerEnTodos(b.elementos, {"ReportVence2", "ReportVence3", "ReportVence4"},
-                 dosFechas ? FechaCorta(b.vence2()) : asteriscos);
+    PonerTotalesDeVencimientos(b, {"ReportSaldo1", "ReportSaldo3", "ReportSaldo5", "ReportSaldo7"},
+                               {"ReportSaldo2", "ReportSaldo4", "ReportSaldo6", "ReportSaldo8"});
 }
 
 void LlenarLegalesYPeriodo(BandaDeBoleta &b)

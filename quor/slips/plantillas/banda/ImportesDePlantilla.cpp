@@ -11,6 +11,11 @@ double Recargo(double base, int dias, double tasa)
     return Dinero::RedondearDiezmilesimos(static_cast<double>(factor * base / 10000));
 }
 
+double Porcentaje(double importe, double tasa)
+{
+    return Dinero::RedondearDiezmilesimos(static_cast<double>(static_cast<long double>(importe) * tasa / 100));
+}
+
 QString LetrasDePlantilla(double importe)
 {
     TLetras letras;

@@ -11,6 +11,9 @@
 // and 1000.00 give 1015.00.
 double Recargo(double base, int dias, double tasa);
 
+// `tasa` percent of `importe`, formed in extended precision and rounded once to four decimals.
+double Porcentaje(double importe, double tasa);
+
 // An amount in words as the templates print it: the words of the amount with "CVOS." after the
 // cents and no currency word, upper-cased accents included ("MIL QUINCE CON CINCUENTA CVOS.").
 QString LetrasDePlantilla(double importe);

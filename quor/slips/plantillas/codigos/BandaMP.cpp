@@ -5,6 +5,7 @@
 #include "quor/slips/plantillas/banda/DeudaDePlantilla.h"
 #include "quor/slips/plantillas/codigos/DibujoDeCodigos.h"
 #include "quor/slips/plantillas/banda/NumeroDePlantilla.h"
+#include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 #include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
 
 #include "common/Dinero.h"
@@ -106,7 +107,7 @@ QString DigitosBaproMP(const BandaDeBoleta &b, double importe1, double importe2)
 
 QString NumeroOAsteriscos(double importe)
 {
-    return importe > 0 ? NumeroDePlantilla(importe) : QStringLiteral("*****");
+    return importe > 0 ? NumeroDePlantilla(importe) : QString::fromLatin1(kCincoAsteriscos);
 }
 
 // Appends the owner's line to the run's Link file and writes the file again; the list starts

@@ -3,6 +3,7 @@
 #include "quor/slips/plantillas/banda/BandaDeBoleta.h"
 #include "quor/slips/plantillas/codigos/DibujoDeCodigos.h"
 #include "quor/slips/plantillas/banda/NumeroDePlantilla.h"
+#include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 
 #include "platform/db/Table.h"
 #include "platform/report/Element.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kAsteriscos = QStringLiteral("*****");
+const QString kAsteriscos = QString::fromLatin1(kCincoAsteriscos);
 // What the Roela totals show in place of an amount: seven asterisks and two blanks.
 const QString kSinImporteRoela = QStringLiteral("*******  ");
 

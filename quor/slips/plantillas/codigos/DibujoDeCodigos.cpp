@@ -2,8 +2,9 @@
 
 #include "quor/slips/plantillas/banda/BandaDeBoleta.h"
 #include "quor/slips/plantillas/banda/ElementosDePlantilla.h"
+#include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
+#include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 
-#include "common/Dinero.h"
 #include "platform/report/Element.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/slips/DigitosVerificadores.h"
@@ -69,7 +70,7 @@ double ComisionRed(double total, const ImportesDeBanda &v)
     if (v.TasaComision == 0 || v.MontoMinimo > total)
         return v.ComisionMinima;
     if (v.TasaComision > 0)
-        return Dinero::RedondearDiezmilesimos(total * v.TasaComision / 100);
+        return Porcentaje(total, v.TasaComision);
     return 0;
 }
 
@@ -84,7 +85,7 @@ void CalcularComisionRed(ImportesDeBanda &v)
 void PonerTotalesConComision(const ElementosDePlantilla &e, const ImportesDeBanda &v, const char *nombre1,
                              const char *nombre2)
 {
-    const QString asteriscos = QStringLiteral("*****");
+    const QString asteriscos = QString::fromLatin1(kCincoAsteriscos);
     e.poner(nombre1, v.Total1 > 0 ? TextoMoneda(v.Total1 + v.ComisionRed1) : asteriscos);
     e.poner(nombre2, v.Total2 > 0 ? TextoMoneda(v.Total2 + v.ComisionRed2) : asteriscos);
 }

@@ -1,17 +1,14 @@
 #include "quor/slips/plantillas/desgloses/DesglosesDePlantilla.h"
 
 #include "quor/slips/plantillas/banda/BandaDeBoleta.h"
+#include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 #include "quor/slips/plantillas/desgloses/LineasDeDesglose.h"
 #include "quor/slips/plantillas/desgloses/OtrasCuentasDePlantilla.h"
 #include "quor/slips/plantillas/desgloses/SumasDeDesglose.h"
 
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesFechas.h"
-#include "quor/slips/boletas/ReglasDeBoleta.h"
 
 #include "common/Dinero.h"
-
-#include <array>
 
 using Dinero::ADiezmilesimos;
 using Dinero::DeDiezmilesimos;
@@ -19,24 +16,6 @@ using Dinero::DeDiezmilesimos;
 namespace {
 
 QString q(const char *texto) { return QString::fromUtf8(texto); }
-
-// The totals of the first and of the second due date, or five asterisks where the sheet has one
-// due date only.
-void TotalesDelDesglose(const BandaDeBoleta &banda)
-{
-    static constexpr std::array<const char *, 4> kPrimero{"ReportSaldoME1", "ReportSaldoME3", "ReportSaldoME5",
-                                                         "ReportSaldoME7"};
-    static constexpr std::array<const char *, 7> kSegundo{"ReportSaldoME2", "ReportSaldoME4", "ReportSaldoME6",
-                                                          "ReportSaldoME8", "ReportVence2",   "ReportVence3",
-                                                          "ReportVence4"};
-    for (const char *nombre : kPrimero)
-        banda.elementos.poner(nombre, TextoMoneda(banda.v.Total1));
-    const bool dosFechas = banda.vence1() != banda.vence2();
-    for (size_t i = 0; i < kSegundo.size(); ++i) {
-        const QString texto = !dosFechas ? q("*****") : i < 4 ? TextoMoneda(banda.v.Total2) : FechaCorta(banda.vence2());
-        banda.elementos.poner(kSegundo[i], texto);
-    }
-}
 
 } // namespace
 
@@ -81,5 +60,6 @@ void LlenarColumnasDeExpensas(BandaDeBoleta &banda)
                                          std::pair{"MemoDetalleME2", "MemoMontosME2"},
                                          std::pair{"MemoDetalleME3", "MemoMontosME3"}})
         lineas.escribir(banda.elementos, textos, montos);
-    TotalesDelDesglose(banda);
+    PonerTotalesDeVencimientos(banda, {"ReportSaldoME1", "ReportSaldoME3", "ReportSaldoME5", "ReportSaldoME7"},
+                               {"ReportSaldoME2", "ReportSaldoME4", "ReportSaldoME6", "ReportSaldoME8"});
 }
