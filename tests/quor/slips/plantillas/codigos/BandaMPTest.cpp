@@ -76,10 +76,10 @@ TEST_F(BandaMP, SumaLasCuentasDelPropietarioQueVencenElMismoDia)
     for (const auto &c : casos) {
         tasa(c.tasa);
         llenar();
-        EXPECT_EQ(elementos->lineasDe("MemoDetalleMP"),
+        EXPECT_EQ(elementos.lineasDe("MemoDetalleMP"),
                   QStringList({q("Expensas comunes Marzo 2026"), q("Expensas extraordinarias Marzo 2026"),
                                q("Deuda Expensas extraordinarias")}));
-        EXPECT_EQ(elementos->lineasDe("MemoMontosMP"), QStringList({q("100.00"), q("50.00"), q("20.00")}));
+        EXPECT_EQ(elementos.lineasDe("MemoMontosMP"), QStringList({q("100.00"), q("50.00"), q("20.00")}));
         EXPECT_EQ(texto("LabelTotal1"), q("150.00"));
         EXPECT_EQ(texto("LabelTotal3"), q("150.00"));
         EXPECT_EQ(texto("DeudaTotal1"), q("170.00"));

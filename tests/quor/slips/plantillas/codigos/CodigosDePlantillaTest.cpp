@@ -19,16 +19,16 @@ QStringList Campos(const QString &linea)
 TEST_F(PlantillaDeCodigos, DigitosEnI25ConUnCeroDelanteDeUnaCantidadImpar)
 {
     plantilla({"BarCodeQU", "BarCodeDM"});
-    EXPECT_EQ(PonerI25(*elementos, "BarCodeQU", q("12345"), kPuntosI25), q("012345"));
+    EXPECT_EQ(PonerI25(elementos, "BarCodeQU", q("12345"), kPuntosI25), q("012345"));
     const QString esperado = q("(") + QChar(char16_t(131)) + QChar(char16_t(153)) + QChar(char16_t(175)) + q(")");
     EXPECT_EQ(texto("BarCodeQU"), esperado);
-    EXPECT_EQ(elementos->buscar("BarCodeQU")->font.family, q("I25HRd"));
-    EXPECT_EQ(elementos->buscar("BarCodeQU")->font.size, 15);
+    EXPECT_EQ(elementos.buscar("BarCodeQU")->font.family, q("I25HRd"));
+    EXPECT_EQ(elementos.buscar("BarCodeQU")->font.size, 15);
     // A text that is not all digits is never drawn, whatever the symbology.
     for (const char *codigo : {"123-45", "12a4", " 1234", ""}) {
-        EXPECT_TRUE(PonerI25(*elementos, "BarCodeQU", q(codigo), kPuntosI25).isEmpty()) << codigo;
+        EXPECT_TRUE(PonerI25(elementos, "BarCodeQU", q(codigo), kPuntosI25).isEmpty()) << codigo;
         EXPECT_TRUE(texto("BarCodeQU").isEmpty()) << codigo;
-        EXPECT_TRUE(PonerCode128(*elementos, "BarCodeDM", q(codigo)).isEmpty()) << codigo;
+        EXPECT_TRUE(PonerCode128(elementos, "BarCodeDM", q(codigo)).isEmpty()) << codigo;
         EXPECT_TRUE(texto("BarCodeDM").isEmpty()) << codigo;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(PlantillaDeCodigos, RoelaSoloPorDebajoDeCienMil)
             EXPECT_TRUE(dibuja("BarCodeROELA", CodigoRoela(123, 7, 1, q("2012345678"), total, kVence, total + 10,
                                                            kVence2)));
             EXPECT_EQ(texto("BarCodeROELACopia"), texto("BarCodeROELA"));
-            EXPECT_EQ(elementos->buscar("BarCodeROELA")->font.size, 17);
+            EXPECT_EQ(elementos.buscar("BarCodeROELA")->font.size, 17);
             EXPECT_EQ(texto("CPESIRO"), CodigoSIRO(q("2012345678"), 7, 1));
             ASSERT_EQ(lineas().size(), 1);
             EXPECT_EQ(Campos(lineas().first()).at(2), q("345")) << "el recibo en el tercer campo";

@@ -1,35 +1,20 @@
 #pragma once
 
-#include "quor/slips/plantillas/banda/BandaDeBoleta.h"
-#include "quor/slips/plantillas/banda/ElementosDePlantilla.h"
-#include "tests/quor/slips/boletas/BoletasDePrueba.h"
+#include "tests/quor/slips/plantillas/banda/BandaDePrueba.h"
 
 #include "platform/db/Query.h"
-#include "platform/report/TemplateLoader.h"
 
 #include <initializer_list>
 
-// The slips' building 7 with a template built in code holding the memos a test names (each
-// printed "diseño" until filled) and a band on owner 7001's row of sheet 4, as the band filler
-// leaves it before the breakdowns: two due dates ten days apart at 3 % a month.
-class DesglosesDePrueba : public BoletasDePrueba
+// Breakdown memos over the slips' fixture: a template of the memos a test names and a band on an
+// owner's row of sheet 4, as the band filler leaves it before the breakdowns: two due dates ten
+// days apart at 3 % a month.
+class DesglosesDePrueba : public BandaDePrueba
 {
 protected:
     void plantilla(std::initializer_list<const char *> memos)
     {
-        report::Band banda;
-        banda.name = q("Banda1");
-        for (const char *nombre : memos) {
-            report::Element e;
-            e.kind = report::ElementKind::Memo;
-            e.name = q(nombre);
-            e.text = kDiseno;
-            banda.elements.push_back(e);
-        }
-        report::Report r;
-        r.bands.push_back(banda);
-        loader.setReport(r);
-        elementos = ElementosDePlantilla(loader);
+        BandaDePrueba::plantilla(memos, report::ElementKind::Memo);
     }
 
     // The band on the owner's row; the context is read as the run reads it.
@@ -38,11 +23,10 @@ protected:
         filtrar();
         EXPECT_TRUE(dm.Liquidacion->locate(q("PROPIETARI"), {7000 + unidad}));
         dm.Saldos->findKey({7000 + unidad, 0});
-        contexto = LeerContextoDeBoletas(dm);
         v.Unidad = unidad;
         v.Dias = 10;
         v.Tasa = 3;
-        return BandaDeBoleta{dm, contexto, elementos, {dm.Liquidacion, dm.Saldos, dm.CtaEdificio}, v, codigo};
+        return bandaActual();
     }
 
     // The lines a memo should hold.
@@ -54,7 +38,6 @@ protected:
         return lista;
     }
     QStringList lineas(const char *memo) const { return elementos.lineasDe(memo); }
-    QString texto(const char *nombre) const { return elementos.buscar(nombre)->text; }
 
     // The building rounds its amounts up to whole pesos.
     void redondear() { Cambiar(dm.Edificios, {7}, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}}); }
@@ -81,11 +64,4 @@ protected:
         ASSERT_TRUE(sql.exec()) << sql.lastError().message.toStdString();
         dm.Saldos->refresh();
     }
-
-    static inline const QString kDiseno = QString::fromUtf8("diseño");
-    report::TemplateLoader loader;
-    ElementosDePlantilla elementos;
-    ContextoDeBoletas contexto;
-    ImportesDeBanda v;
-    QString codigo;
 };
