@@ -114,8 +114,12 @@ QWidget *CorridaDeBoletas::previsualizar(const MargenesDeBoletas &margenes, QWid
 {
     report::PageCollector paginas;
     imprimir(paginas, margenes);
-    const QString titulo = reporte(margenes).title;
-    auto *vista = new report::PreviewWindow(std::move(paginas.pages), titulo, parent);
+    return VistaDeBoletas(std::move(paginas.pages), reporte(margenes).title, parent);
+}
+
+QWidget *VistaDeBoletas(std::vector<report::Page> paginas, const QString &titulo, QWidget *parent)
+{
+    auto *vista = new report::PreviewWindow(std::move(paginas), titulo, parent);
     vista->setAttribute(Qt::WA_DeleteOnClose);
     vista->setWindowTitle(titulo);
     vista->setZoom(report::PreviewWindow::ZoomMode::PageWidth);

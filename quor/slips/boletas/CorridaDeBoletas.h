@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class DisenoDeBoletas;
 class QWidget;
 class TDM1;
@@ -49,3 +51,7 @@ private:
     ContextoDeBoletas contexto_;
     QList<ModeloDeBoleta> boletas_;
 };
+
+// A slip run's preview: maximised, zoomed to the page width, titled `titulo`; it deletes itself
+// on closing.
+QWidget *VistaDeBoletas(std::vector<report::Page> paginas, const QString &titulo, QWidget *parent = nullptr);

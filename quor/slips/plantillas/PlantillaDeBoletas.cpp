@@ -8,11 +8,11 @@
 #include "platform/db/Table.h"
 #include "platform/report/ExportFilter.h"
 #include "platform/report/PageCollector.h"
-#include "platform/report/preview/PreviewWindow.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
+#include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/boletas/DespachoDeBoletas.h"
 
 #include <exception>
@@ -84,11 +84,7 @@ QWidget *PlantillaDeBoletas::previsualizar(const QString &archivo, QWidget *pare
         MensajeError(error);
         return nullptr;
     }
-    auto *vista = new report::PreviewWindow(std::move(paginas.pages), titulo_, parent);
-    vista->setAttribute(Qt::WA_DeleteOnClose);
-    vista->setWindowTitle(titulo_);
-    vista->setZoom(report::PreviewWindow::ZoomMode::PageWidth);
-    vista->showMaximized();
+    QWidget *vista = VistaDeBoletas(std::move(paginas.pages), titulo_, parent);
     ReportDesignerDialog1AfterPreview();
     return vista;
 }
