@@ -6,11 +6,9 @@
 #include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 
 #include "common/Dinero.h"
-#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -32,29 +30,18 @@ bool Marcada(const db::Table &saldos)
     return boleta && boleta->value().toBool();
 }
 
-// The other accounts' rows are read by their own statement, so the shared liquidation table
-// keeps its filter and its row.
+// The debt of the owner's other accounts due the same day whose balance row is marked for the slip.
 qint64 DeudaDeOtrasCuentas(const BandaDeBoleta &b)
 {
-    const qint64 propietario = b.propietario();
-    db::Query filas(b.dm.Database1);
-    filas.setSql(q("SELECT TIPOCUENTA, TOTAL_EXPE, SALDO_ANTE, INTERESES, GASTOS_EXT FROM Liquidacion"
-                   " WHERE TIPOCUENTA <> 0 AND PROPIETARI = ? AND VENCE = ?"));
-    filas.addBindValue(double(propietario));
-    filas.addBindValue(b.contexto.vence);
-    if (!filas.open())
-        throw std::runtime_error(filas.lastError().message.toStdString());
     db::Table *saldos = b.tablas.Saldos;
     if (!saldos)
         return 0;
     const db::Table::Bookmark donde = saldos->bookmark();
     qint64 suma = 0;
-    for (filas.first(); !filas.eof(); filas.next()) {
-        if (!saldos->locate(q("PROPIETARI;CUENTA"), {double(propietario), filas.value(q("TIPOCUENTA")).toDouble()})
-            || !Marcada(*saldos))
+    for (const LiquidacionDeOtraCuentaDeBanda &fila : b.otrasLiquidaciones()) {
+        if (!saldos->locate(q("PROPIETARI;CUENTA"), {double(b.propietario()), fila.cuenta}) || !Marcada(*saldos))
             continue;
-        for (const char *campo : {"TOTAL_EXPE", "SALDO_ANTE", "INTERESES", "GASTOS_EXT"})
-            suma += Diez(filas.value(q(campo)).toDouble());
+        suma += Diez(fila.totalExpe) + Diez(fila.saldoAnte) + Diez(fila.intereses) + Diez(fila.gastosExt);
     }
     // The balance band and the payment codes read the template's balance row of the slip.
     saldos->gotoBookmark(donde);

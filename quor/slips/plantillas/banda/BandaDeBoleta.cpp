@@ -2,10 +2,12 @@
 
 #include "quor/slips/plantillas/banda/DeudaDePlantilla.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -57,6 +59,25 @@ QVariant BandaDeBoleta::compartida(const char *campo) const
 qint64 BandaDeBoleta::compartidoEntero(const char *campo) const
 {
     return Entero(compartida(campo));
+}
+
+QList<LiquidacionDeOtraCuentaDeBanda> BandaDeBoleta::otrasLiquidaciones() const
+{
+    if (!dm.Database1)
+        return {};
+    db::Query consulta(dm.Database1);
+    consulta.setSql(QStringLiteral("SELECT TIPOCUENTA, TOTAL_EXPE, SALDO_ANTE, INTERESES, GASTOS_EXT FROM Liquidacion"
+                                   " WHERE (TIPOCUENTA > 0) AND (PROPIETARI = ?) AND (VENCE = ?)"
+                                   " ORDER BY EDIFICIO, NUMERO, TIPOCUENTA"));
+    consulta.addBindValue(double(propietario()));
+    consulta.addBindValue(contexto.vence);
+    if (!consulta.open())
+        throw std::runtime_error(consulta.lastError().message.toStdString());
+    QList<LiquidacionDeOtraCuentaDeBanda> filas;
+    for (consulta.first(); !consulta.eof(); consulta.next())
+        filas.append({consulta.value(0).toDouble(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
+                      consulta.value(3).toDouble(), consulta.value(4).toDouble()});
+    return filas;
 }
 
 bool BandaDeBoleta::legalesDePlantilla() const

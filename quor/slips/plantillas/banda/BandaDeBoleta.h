@@ -4,6 +4,7 @@
 #include "quor/slips/plantillas/banda/ElementosDePlantilla.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -37,6 +38,12 @@ struct ImportesDeBanda {
     double ComisionRed1 = 0, ComisionRed2 = 0; // the network commission of PME, RIPSA and PDP
 };
 
+// An owner's liquidation row of another account (above 0) falling due with the sheet.
+struct LiquidacionDeOtraCuentaDeBanda {
+    double cuenta = 0; // TIPOCUENTA
+    double totalExpe = 0, saldoAnte = 0, intereses = 0, gastosExt = 0;
+};
+
 // One slip band being filled: the run's tables and context, the template's elements, the band's
 // amounts and the debt lines it may offer.
 struct BandaDeBoleta {
@@ -61,6 +68,11 @@ struct BandaDeBoleta {
     // The shared liquidation row (`dm.Liquidacion`), kept on the owner of the template's row.
     QVariant compartida(const char *campo) const;
     qint64 compartidoEntero(const char *campo) const;
+
+    // The owner's liquidation rows of the other accounts due on the sheet's first due date, by
+    // sheet and account; read by a statement of their own, so the shared table keeps its filter
+    // and row. None while no data folder is open; throws std::runtime_error when they cannot be read.
+    QList<LiquidacionDeOtraCuentaDeBanda> otrasLiquidaciones() const;
 
     // Whether the template's current `Saldos` row is under legal action (false without the table).
     bool legalesDePlantilla() const;

@@ -26,27 +26,14 @@ struct DeudaDeBanda {
 };
 
 // The owner's liquidation rows of the other accounts due the same day, each listed under the
-// description of its balance row (when the template has one) and counted in any case. Read
-// through a statement with bound values, so the shared liquidation table keeps its filter and
-// stands on the band's owner.
+// description of its balance row (when the template has one) and counted in any case.
 void OtrasLiquidaciones(const BandaDeBoleta &banda, LineasDeDesglose &lineas, DeudaDeBanda &deuda)
 {
-    if (!banda.dm.Database1)
-        return;
-    db::Query consulta(banda.dm.Database1);
-    consulta.setSql(q("SELECT TIPOCUENTA, TOTAL_EXPE, SALDO_ANTE, INTERESES, GASTOS_EXT FROM Liquidacion"
-                      " WHERE (TIPOCUENTA > 0) AND (PROPIETARI = ?) AND (VENCE = ?)"
-                      " ORDER BY EDIFICIO, NUMERO, TIPOCUENTA"));
-    consulta.addBindValue(double(banda.propietario()));
-    consulta.addBindValue(banda.contexto.vence);
-    if (!consulta.open())
-        return;
     db::Table *saldos = banda.tablas.Saldos;
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
-        const qint64 expensas = ADiezmilesimos(consulta.value(1).toDouble()) + ADiezmilesimos(consulta.value(2).toDouble());
-        const qint64 suma =
-            expensas + ADiezmilesimos(consulta.value(3).toDouble()) + ADiezmilesimos(consulta.value(4).toDouble());
-        if (suma != 0 && saldos && saldos->findKey({double(banda.propietario()), consulta.value(0).toDouble()}))
+    for (const LiquidacionDeOtraCuentaDeBanda &fila : banda.otrasLiquidaciones()) {
+        const qint64 expensas = ADiezmilesimos(fila.totalExpe) + ADiezmilesimos(fila.saldoAnte);
+        const qint64 suma = expensas + ADiezmilesimos(fila.intereses) + ADiezmilesimos(fila.gastosExt);
+        if (suma != 0 && saldos && saldos->findKey({double(banda.propietario()), fila.cuenta}))
             lineas.agregar(saldos->fieldByName(q("DESCRIPCIO"))->asString(), DeDiezmilesimos(suma));
         deuda.total += suma;
         deuda.expensas += expensas;
