@@ -1,7 +1,6 @@
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 
 #include "platform/report/Barcode.h"
-#include "quor/registers/Impresion.h"
 
 namespace {
 
@@ -16,11 +15,6 @@ report::Element &Elemento(report::Report &reporte, const QString &nombre)
 }
 
 } // namespace
-
-report::Band BandaDeBoleta(report::BandKind tipo, const QString &nombre, double alto)
-{
-    return Banda(tipo, nombre, alto);
-}
 
 report::Element Rotulo(const QString &nombre, const QString &texto, double left, double top, double ancho,
                        double tamano, bool negrita, report::Alignment alineacion)

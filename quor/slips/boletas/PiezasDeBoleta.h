@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/report/Report.h"
+#include "quor/registers/Impresion.h"
 
 #include <QString>
 
 // The pieces slip layouts are built from, in millimetres, and the setters their llenar() uses
-// on elements found by name (a name the report lacks is a programming error: asserted).
+// on elements found by name (a name the report lacks is a programming error: asserted). Bands are
+// made with Banda of the register prints.
 
-report::Band BandaDeBoleta(report::BandKind tipo, const QString &nombre, double alto);
 // A label `tamano` points high, its box as high as the font needs.
 report::Element Rotulo(const QString &nombre, const QString &texto, double left, double top, double ancho,
                        double tamano = 8, bool negrita = false, report::Alignment alineacion = report::Alignment::Left);

@@ -14,22 +14,22 @@ report::Report ReporteConSaldos(const QString &nombre, const QString &titulo, re
     r.page.paper = papel;
 
     // The group changes with every slip, so that its footer closes each one.
-    report::Band encabezado = BandaDeBoleta(report::BandKind::GroupHeader, QStringLiteral("Encabezado"), altos.encabezado);
+    report::Band encabezado = Banda(report::BandKind::GroupHeader, QStringLiteral("Encabezado"), altos.encabezado);
     encabezado.expression = QString::fromLatin1(kTablaBoletas) + QStringLiteral(".INDICE");
     encabezado.newPage = true;
     HojaDeBoleta cabeza(encabezado);
     llenarEncabezado(cabeza);
 
-    report::Band detalle = BandaDeBoleta(report::BandKind::Detail, QStringLiteral("Boleta"), 0);
+    report::Band detalle = Banda(report::BandKind::Detail, QStringLiteral("Boleta"), 0);
     detalle.dataSet = QString::fromLatin1(kTablaBoletas);
 
-    report::Band linea = BandaDeBoleta(report::BandKind::SubDetail, QStringLiteral("QRSubDetail1"), altos.linea);
+    report::Band linea = Banda(report::BandKind::SubDetail, QStringLiteral("QRSubDetail1"), altos.linea);
     linea.dataSet = QString::fromLatin1(kTablaSaldosDeBoleta);
     linea.parent = detalle.name;
     HojaDeBoleta lineas(linea);
     llenarLinea(lineas);
 
-    report::Band pie = BandaDeBoleta(report::BandKind::GroupFooter, QStringLiteral("DetailBand1"), altos.pie);
+    report::Band pie = Banda(report::BandKind::GroupFooter, QStringLiteral("DetailBand1"), altos.pie);
     pie.parent = encabezado.name;
     HojaDeBoleta h(pie);
     llenarPie(h);

@@ -142,7 +142,7 @@ report::Report TFormBoletasRP::reporte(const ContextoDeBoletas &c) const
     r.name = nombre();
     r.title = q("Boletas Rapipago");
     r.page.paper = report::PaperSize::A4;
-    report::Band band = BandaDeBoleta(report::BandKind::Detail, q("DetailBand1"), 277);
+    report::Band band = Banda(report::BandKind::Detail, q("DetailBand1"), 277);
     band.dataSet = QString::fromLatin1(kTablaBoletas);
     band.frame.left = band.frame.right = band.frame.top = band.frame.bottom = true;
     band.newPage = true;

@@ -94,7 +94,7 @@ QString DisenoBanelco::archivoDeDeuda(const ContextoDeBoletas &contexto) const
 report::Report DisenoBanelco::reporte(const ContextoDeBoletas &) const
 {
     const Palabras p;
-    report::Band band = BandaDeBoleta(report::BandKind::Detail, Nombre("Boleta"), 277);
+    report::Band band = Banda(report::BandKind::Detail, Nombre("Boleta"), 277);
     band.frame = {true, true, true, true};
     Membrete(band, Nombre("QRImage1"), 2);
     Campo(band, Nombre("AdminLinea"), 2.1, 19, 120, 7);

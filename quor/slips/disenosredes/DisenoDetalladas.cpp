@@ -39,7 +39,7 @@ ModeloDeBoleta DisenoDetalladas::modelo(const DatosDeBoleta &datos, const Contex
 report::Report DisenoDetalladas::reporte(const ContextoDeBoletas &) const
 {
     const Palabras p;
-    report::Band band = BandaDeBoleta(report::BandKind::Detail, Nombre("Boleta"), 277);
+    report::Band band = Banda(report::BandKind::Detail, Nombre("Boleta"), 277);
     Membrete(band, Nombre("QRImage1"), 2);
     Campo(band, Nombre("MembreteQRLabelMatricula"), 2.1, 17, 95, 7);
     Parte(band, Nombre("1"), p.resumen, 2);

@@ -41,7 +41,7 @@ ModeloDeBoleta DisenoPF4::modelo(const DatosDeBoleta &datos, const ContextoDeBol
 
 report::Report DisenoPF4::reporte(const ContextoDeBoletas &) const
 {
-    report::Band band = BandaDeBoleta(report::BandKind::Detail, Nombre("Boleta"), 135.7);
+    report::Band band = Banda(report::BandKind::Detail, Nombre("Boleta"), 135.7);
     band.elements.push_back(Recuadro(Nombre("MarcoPropietario"), 1, 1, 98, 76));
     Campo(band, Nombre("AdminNombre"), 3, 2, 94, 9, true);
     Campo(band, Nombre("QRLabelDir"), 3, 6.5, 94, 7);

@@ -27,7 +27,7 @@ ModeloDeBoleta DisenoPagoFacil::modelo(const DatosDeBoleta &datos, const Context
 
 report::Report DisenoPagoFacil::reporte(const ContextoDeBoletas &) const
 {
-    report::Band band = BandaDeBoleta(report::BandKind::Detail, Nombre("Boleta"), preimpreso_ ? 93.4 : 93.9);
+    report::Band band = Banda(report::BandKind::Detail, Nombre("Boleta"), preimpreso_ ? 93.4 : 93.9);
     // The captions are printed on the stationery of type 306.
     const auto rotulo = [&](const char *texto, double left, double top, double ancho, bool negrita = false) {
         if (!preimpreso_)

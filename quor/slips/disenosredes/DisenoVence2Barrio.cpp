@@ -26,7 +26,7 @@ ModeloDeBoleta DisenoVence2Barrio::modelo(const DatosDeBoleta &datos, const Cont
 report::Report DisenoVence2Barrio::reporte(const ContextoDeBoletas &) const
 {
     const Palabras p;
-    report::Band cabecera = BandaDeBoleta(report::BandKind::Detail, Nombre("Cabecera"), 100);
+    report::Band cabecera = Banda(report::BandKind::Detail, Nombre("Cabecera"), 100);
     Membrete(cabecera, Nombre("QRImage1"), 2);
     Parte(cabecera, Nombre("1"), p.resumen, 2);
     EncabezadoDeResumen(cabecera, p, 22);
@@ -37,7 +37,7 @@ report::Report DisenoVence2Barrio::reporte(const ContextoDeBoletas &) const
     for (const auto &[titulo, left] : titulos)
         Campo(cabecera, Nombre(titulo), left, 80, 24, 8, true);
 
-    report::Band pie = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), 170);
+    report::Band pie = Banda(report::BandKind::GroupFooter, Nombre("Pie"), 170);
     TotalFinal(pie, p, 1);
     Lineas(pie, Nombre("AdminNota3"), 2, 22, 120, 10);
     Leyenda(pie, Nombre("Vencimientos"), 130, 22, 30, 8, true);

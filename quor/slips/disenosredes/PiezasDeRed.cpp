@@ -127,7 +127,7 @@ void LineasDeDetalle(report::Band &band, const Palabras &p, double top, bool tit
 
 report::Band LineaDeSaldo(double alto)
 {
-    report::Band band = BandaDeBoleta(report::BandKind::SubDetail, Nombre("QRSubDetail1"), alto);
+    report::Band band = Banda(report::BandKind::SubDetail, Nombre("QRSubDetail1"), alto);
     band.dataSet = QString::fromLatin1(kTablaSaldosDeBoleta);
     Campo(band, Nombre("SaldoDescripcio"), 2, 0.5, 66);
     Importe(band, Nombre("SaldoE"), 60, 0.5);

@@ -30,7 +30,7 @@ report::Report ReporteConSaldos(const QString &nombre, const QString &titulo, re
 {
     report::Report r = Base(nombre, titulo, papel);
     // One group per slip, so that its last part follows the balance lines.
-    report::Band grupo = BandaDeBoleta(report::BandKind::GroupHeader, Nombre("GrupoBoleta"), 0);
+    report::Band grupo = Banda(report::BandKind::GroupHeader, Nombre("GrupoBoleta"), 0);
     grupo.expression = QString::fromLatin1(kTablaBoletas) + Nombre(".INDICE");
     cabecera.kind = report::BandKind::Detail;
     cabecera.name = Nombre("DetailBand2");
@@ -57,7 +57,7 @@ report::Report ReporteDeUnaBanda(const QString &nombre, const QString &titulo, r
 
 report::Band CabeceraDeResumen(const Palabras &p, double alto, bool membrete)
 {
-    report::Band band = BandaDeBoleta(report::BandKind::Detail, Nombre("Cabecera"), alto);
+    report::Band band = Banda(report::BandKind::Detail, Nombre("Cabecera"), alto);
     const double top = membrete ? 22 : 8;
     if (membrete)
         Membrete(band, Nombre("QRImage1"), 2);
@@ -69,14 +69,14 @@ report::Band CabeceraDeResumen(const Palabras &p, double alto, bool membrete)
 
 report::Band RecibosAlPie(const Palabras &p, double alto)
 {
-    report::Band band = BandaDeBoleta(report::BandKind::PageFooter, Nombre("PiePagina"), alto);
+    report::Band band = Banda(report::BandKind::PageFooter, Nombre("PiePagina"), alto);
     DosRecibos(band, p, 0.5, alto - 1);
     return band;
 }
 
 report::Band PieDeRed(const Palabras &p, const QString &encabezado, double alto, bool recibos, bool suteryh)
 {
-    report::Band band = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), alto);
+    report::Band band = Banda(report::BandKind::GroupFooter, Nombre("Pie"), alto);
     TotalFinal(band, p, 1);
     TalonDeRed(band, encabezado, 24);
     ReciboDelPropietario(band, p, Nombre("3"), 76, Nombre("QRLabelTotal2do"));
@@ -91,7 +91,7 @@ report::Band PieDeRed(const Palabras &p, const QString &encabezado, double alto,
 
 report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
 {
-    report::Band band = BandaDeBoleta(report::BandKind::GroupFooter, Nombre("Pie"), alto);
+    report::Band band = Banda(report::BandKind::GroupFooter, Nombre("Pie"), alto);
     TotalFinal(band, p, 1);
     const double top = 24;
     band.elements.push_back(Recuadro(Nombre("RecuadroBapro"), 1, top, 198, soloExpensa ? 80 : 56));

@@ -29,7 +29,7 @@ public:
     report::Report reporte(const ContextoDeBoletas &) const override
     {
         report::Report r;
-        report::Band band = BandaDeBoleta(report::BandKind::Detail, QStringLiteral("Boleta"), 10);
+        report::Band band = Banda(report::BandKind::Detail, QStringLiteral("Boleta"), 10);
         band.dataSet = QString::fromLatin1(kTablaBoletas);
         band.elements.push_back(Rotulo(QStringLiteral("Codigo"), QString(), 0, 0, 40));
         r.bands.push_back(band);
