@@ -35,10 +35,15 @@ CorridaDeBoletas::CorridaDeBoletas(TDM1 &dm, DisenoDeBoletas &diseno)
         boletas_ << diseno.modelo(datos, contexto_);
 }
 
+QString CorridaDeBoletas::titulo() const
+{
+    return QStringLiteral("BOLETAS ") + ReemplazarCaracteresArchivo(contexto_.nombreEdificio);
+}
+
 report::Report CorridaDeBoletas::reporte(const MargenesDeBoletas &m) const
 {
     report::Report r = diseno_.reporte(contexto_);
-    r.title = QStringLiteral("BOLETAS ") + ReemplazarCaracteresArchivo(contexto_.nombreEdificio);
+    r.title = titulo();
     r.page.marginTop = m.superior;
     r.page.marginLeft = m.izquierdo;
     r.page.marginBottom = m.inferior;
@@ -98,8 +103,7 @@ void CorridaDeBoletas::guardarDeuda()
 
 bool CorridaDeBoletas::exportarPdf(const QString &archivo, const MargenesDeBoletas &margenes, QString *error)
 {
-    auto pdf = report::ExportFilter::create(report::ExportFormat::Pdf, archivo,
-                                            reporte(margenes).title);
+    auto pdf = report::ExportFilter::create(report::ExportFormat::Pdf, archivo, titulo());
     try {
         imprimir(*pdf, margenes);
     } catch (const std::exception &e) {
@@ -114,7 +118,7 @@ QWidget *CorridaDeBoletas::previsualizar(const MargenesDeBoletas &margenes, QWid
 {
     report::PageCollector paginas;
     imprimir(paginas, margenes);
-    return VistaDeBoletas(std::move(paginas.pages), reporte(margenes).title, parent);
+    return VistaDeBoletas(std::move(paginas.pages), titulo(), parent);
 }
 
 QWidget *VistaDeBoletas(std::vector<report::Page> paginas, const QString &titulo, QWidget *parent)

@@ -32,8 +32,10 @@ public:
     const ContextoDeBoletas &contexto() const { return contexto_; }
     const QList<ModeloDeBoleta> &boletas() const { return boletas_; }
 
-    // The layout's report with the run's margins and title ("BOLETAS " + the building's name
-    // made fit for a file name).
+    // "BOLETAS " + the building's name made fit for a file name: the title of the report, its
+    // preview and its PDF.
+    QString titulo() const;
+    // The layout's report with the run's margins and title.
     report::Report reporte(const MargenesDeBoletas &margenes) const;
     // Lays the report out into `salida`; returns the number of pages. Writes the debt file
     // when the layout keeps one and its flag is clear, then sets the flag. Throws
