@@ -22,6 +22,7 @@ struct ContextoDeBoletas {
 
     // The building (`Edificios`).
     QString nombreEdificio, direccionEdificio, cuitEdificio, cpostalEdificio, localidadEdificio;
+    QString localidadPostalEdificio() const { return cpostalEdificio + QLatin1Char(' ') + localidadEdificio; }
     QString comentarioEdificio; // bank data printed on the paying part
     double intxexp = 0;         // monthly interest rate, percent, of the second due date
     ReglaDeRedondeo redondeo;   // REDONDEO, REDONDEOMINIMO, REDONDEOTIPO, COLUMNADEP

@@ -57,6 +57,8 @@ struct DatosDeBoleta {
     // The owner (`Propietarios`); empty texts when the code is missing there.
     bool propietarioEncontrado = false;
     QString nombre, direccion, cpostal, localidad, provincia;
+    // The postal code and town as every slip prints them: "1406 CABA".
+    QString localidadPostal() const { return cpostal + QLatin1Char(' ') + localidad; }
     std::array<GastoFijo, 4> gastosFijos;
     std::array<double, 10> coef{};
     QString poligono;

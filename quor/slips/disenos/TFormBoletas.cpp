@@ -83,7 +83,7 @@ void TFormBoletas::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c, r
         Poner(r, q("Unidad") + q(s), d.unidad);
     }
     Poner(r, q("Direccion1"), d.direccion);
-    Poner(r, q("Localidad1"), d.cpostal + QLatin1Char(' ') + d.localidad);
+    Poner(r, q("Localidad1"), d.localidadPostal());
     Poner(r, q("Provincia1"), d.provincia);
     Poner(r, q("Liquidacion1"), QString::number(d.planilla));
     Poner(r, q("PeriodoLiquidado1"), c.descripcion);

@@ -40,7 +40,7 @@ void TFormBoletasA4::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c,
     Poner(r, q("DireccionEdificio"), c.direccionEdificio);
     Poner(r, q("Nombre"), d.nombre);
     Poner(r, q("Direccion"), d.direccion);
-    Poner(r, q("Localidad"), d.cpostal + QLatin1Char(' ') + d.localidad);
+    Poner(r, q("Localidad"), d.localidadPostal());
     Poner(r, q("Provincia"), d.provincia);
     Poner(r, q("Numero"), QString::number(d.planilla));
     Poner(r, q("Periodo"), c.descripcion);

@@ -55,7 +55,7 @@ void TFormBoletasRP::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c,
     Poner(r, q("QRDBText4"), c.direccionEdificio);
     Poner(r, q("QRDBText16"), d.nombre);
     Poner(r, q("QRDBText17"), d.direccion);
-    Poner(r, q("QRLabelDir2"), d.cpostal + QLatin1Char(' ') + d.localidad);
+    Poner(r, q("QRLabelDir2"), d.localidadPostal());
     Poner(r, q("QRDBText54"), d.provincia);
     Poner(r, q("QRDBText22"), QString::number(d.planilla));
     Poner(r, q("QRDBText24"), c.descripcion);

@@ -68,7 +68,7 @@ void TFormBoletasVentana::llenar(const ModeloDeBoleta &b, const ContextoDeBoleta
     Poner(r, q("AdminSobre"), c.adminNombre);
     Poner(r, q("Nombre"), d.nombre);
     Poner(r, q("Direccion"), d.direccion);
-    Poner(r, q("Localidad"), d.cpostal + QLatin1Char(' ') + d.localidad);
+    Poner(r, q("Localidad"), d.localidadPostal());
     Poner(r, q("Provincia"), d.provincia);
     Poner(r, q("Hoja"), c.nombreHoja);
     for (int n = 0; n < 2; ++n) {

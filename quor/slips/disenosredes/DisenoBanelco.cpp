@@ -76,7 +76,7 @@ ModeloDeBoleta DisenoBanelco::modelo(const DatosDeBoleta &datos, const ContextoD
         contexto.direccionEdificio + Nombre(" | ") + contexto.localidadEdificio + Nombre(" - ") + contexto.provinciaEdificio;
     b.textos[Nombre("AdminLinea")] = contexto.adminNombre + Nombre(" | CUIT: ") + contexto.adminCuit
         + Nombre(" | Matrícula: ") + contexto.adminMatricula;
-    const QString localidad = datos.cpostal + QLatin1Char(' ') + datos.localidad;
+    const QString localidad = datos.localidadPostal();
     b.textos[Nombre("QRLabelDir2")] = lista_ ? localidad + QLatin1Char(' ') + datos.provincia : localidad;
     return b;
 }

@@ -34,13 +34,13 @@ QMap<QString, QString> TextosDeBoleta(const ModeloDeBoleta &b, const ContextoDeB
     t[QStringLiteral("EdificioNombre")] = c.nombreEdificio;
     t[QStringLiteral("EdificioDireccion")] = c.direccionEdificio;
     t[QStringLiteral("EdificioCuit")] = c.cuitEdificio;
-    t[QStringLiteral("EdificioLocalidad")] = c.cpostalEdificio + QLatin1Char(' ') + c.localidadEdificio;
+    t[QStringLiteral("EdificioLocalidad")] = c.localidadPostalEdificio();
     t[QStringLiteral("EdificioBanco")] = TextoPlano(c.comentarioEdificio);
     t[QStringLiteral("EdificioSuteryh")] = c.claveSuteryh;
     t[QStringLiteral("PropNombre")] = d.nombre;
     t[QStringLiteral("NombrePro")] = d.nombrePro;
     t[QStringLiteral("PropDireccion")] = d.direccion;
-    t[QStringLiteral("PropLocalidad")] = d.cpostal + QLatin1Char(' ') + d.localidad;
+    t[QStringLiteral("PropLocalidad")] = d.localidadPostal();
     t[QStringLiteral("PropProvincia")] = d.provincia;
     t[QStringLiteral("PropCodigo")] = QString::number(d.propietario);
     t[QStringLiteral("PropPoligono")] = d.poligono;

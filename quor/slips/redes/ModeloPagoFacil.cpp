@@ -24,7 +24,7 @@ ModeloDeBoleta ModeloPagoFacil(const DatosDeBoleta &d, const ContextoDeBoletas &
     QMap<QString, QString> &t = b.textos;
     t[QStringLiteral("QRLabelLeyenda")] = LeyendaPagoFacil(contexto.tipo);
     t[QStringLiteral("QRLabelLocalidad1")] = t[QStringLiteral("QRLabelLocalidad2")] =
-        contexto.cpostalEdificio + QLatin1Char(' ') + contexto.localidadEdificio;
+        contexto.localidadPostalEdificio();
 
     // The liquidation stored the rounded subtotal; the slip pays that.
     b.total = contexto.redondeo.redondear ? d.redondeo : d.subtotal;

@@ -46,7 +46,7 @@ ModeloDeBoleta ModeloRedConSaldos(RedConSaldos red, const DatosDeBoleta &datos, 
     t[QStringLiteral("QRLabelTotal")] = TextoMoneda(std::abs(b.total));
     t[QStringLiteral("QRLabelTotal2do")] = b.total > 0 ? TextoMoneda(b.total) : QString::fromLatin1(kAsteriscosLetras);
     t[QStringLiteral("QRLabelSubTotal")] = TextoMoneda(b.total);
-    t[QStringLiteral("QRLabelCPLoca")] = datos.cpostal + QLatin1Char(' ') + datos.localidad;
+    t[QStringLiteral("QRLabelCPLoca")] = datos.localidadPostal();
     b.vencimiento1 = contexto.vence;
 
     if (!b.negativo) {
