@@ -97,7 +97,7 @@ void TFormBoletas::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c, r
     MostrarTitulos(r, {"Titulo1", "Titulo2", "Titulo3", "Titulo4"}, titulos);
 
     Poner(r, q("QRLabelTotal"), TextoMoneda(std::fabs(b.total)));
-    Mover(r, q("QRLabelTotal"), b.total >= 0 ? kColumnaDebe : kColumnaHaber);
+    Mover(r, q("QRLabelTotal"), ColumnaDe(b.total));
     Poner(r, q("QRLabelTotal2"), b.textoImporte1);
     Poner(r, q("Vence"), FechaCorta(d.vence));
     Poner(r, q("QRMemo2"), c.adminNota3);

@@ -98,7 +98,7 @@ void DisenoDeRed::llenar(const ModeloDeBoleta &b, const ContextoDeBoletas &c, re
         }
     for (const auto &[nombre, importe] : columnas)
         if (report::Element *e = reporte.findElement(QString::fromLatin1(nombre)))
-            e->left = importe < 0 ? columnaHaber() : columnaDebe();
+            e->left = ColumnaDe(importe, columnaDebe(), columnaHaber());
     if (report::Element *e = reporte.findElement(QStringLiteral("QRLabelTotal")))
         e->left = b.total > 0 ? columnaDebe() : columnaHaber();
 }
@@ -116,7 +116,7 @@ void DisenoDeRed::llenarLinea(const ModeloDeBoleta &, const SaldoDeOtraCuenta &s
             e.text = ImporteDeLinea(s.saldoG);
         else if (e.name == QLatin1String("SaldoTotal")) {
             e.text = ImporteDeLinea(s.total);
-            e.left = s.total < 0 ? columnaHaber() : columnaDebe();
+            e.left = ColumnaDe(s.total, columnaDebe(), columnaHaber());
         }
     }
 }
