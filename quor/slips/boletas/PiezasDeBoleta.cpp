@@ -81,8 +81,3 @@ void Mostrar(report::Report &reporte, const QString &elemento, bool visible)
 {
     Elemento(reporte, elemento).visible = visible;
 }
-
-void Colorear(report::Report &reporte, const QString &elemento, const QColor &color)
-{
-    Elemento(reporte, elemento).font.color = color;
-}

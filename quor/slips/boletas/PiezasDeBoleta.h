@@ -25,4 +25,3 @@ report::Element BarrasCode128(const QString &nombre, double left, double top, do
 void Poner(report::Report &reporte, const QString &elemento, const QString &texto);
 void Mover(report::Report &reporte, const QString &elemento, double left);
 void Mostrar(report::Report &reporte, const QString &elemento, bool visible);
-void Colorear(report::Report &reporte, const QString &elemento, const QColor &color);
