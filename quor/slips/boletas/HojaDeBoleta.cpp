@@ -41,6 +41,24 @@ void HojaDeBoleta::parte(const char *numero, const char *titulo, double left, do
     rotulo(titulo, left + 6, top + 1, ancho, 8, true);
 }
 
+void HojaDeBoleta::detalleDeResumen(double top)
+{
+    recuadro(1, top, 193, 5);
+    rotulo("DETALLE", 2.1, top + 0.6, 40, 8, true);
+    rotulo("DEBITO", kColumnaDebe + 8, top + 0.6, 20, 8, true);
+    rotulo("CREDITO", kColumnaHaber + 8, top + 0.6, 20, 8, true);
+    dato("QRLabel21", 2.1, top + 7, 120);
+    importe("QRDBText7", top + 7);
+    rotulo("Saldo expensa anterior", 2.1, top + 11, 60);
+    importe("QRDBText9", top + 11);
+    rotulo("Intereses Acumulados", 2.1, top + 15, 60);
+    importe("QRDBInteres", top + 15);
+    rotulo("Gastos particulares", 2.1, top + 19, 60);
+    importe("QRDBGastos_Ext", top + 19);
+    dato("QRLabelRedondeoTitle", 2.1, top + 23, 60).text = QStringLiteral("Redondeo");
+    importe("QRLabelRedondeo", top + 23);
+}
+
 void HojaDeBoleta::linea(double top, double left, double ancho)
 {
     band_.elements.push_back(LineaHorizontal(QString(), left, top, ancho));

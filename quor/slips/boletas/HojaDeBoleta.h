@@ -23,6 +23,10 @@ public:
                           report::Alignment alineacion = report::Alignment::Left);
     // A numbered part of the slip: its number, large, and its title.
     void parte(const char *numero, const char *titulo, double left, double top, double ancho);
+    // The summary's detail at `top`: the frame headed "DETALLE", "DEBITO", "CREDITO", then 4 mm
+    // apart the sheet's line (`QRLabel21`) with the period's expenses, the previous balance, the
+    // interest, the particular charges and the rounding line: what LlenarDetalle fills.
+    void detalleDeResumen(double top);
     void linea(double top, double left = 0, double ancho = 210);
     void recuadro(double left, double top, double ancho, double alto);
 

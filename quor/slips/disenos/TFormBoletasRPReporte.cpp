@@ -40,20 +40,7 @@ void Resumen(Hoja &h, report::Band &band, const ContextoDeBoletas &c)
     h.rotulo("CODIGO:", 120, 30, 30, 8, true);
     h.dato("QRDBText23", 152, 30, 40);
 
-    h.recuadro(1, 48, 193, 5);
-    h.rotulo("DETALLE", 2.1, 48.6, 40, 8, true);
-    h.rotulo("DEBITO", kColumnaDebe + 8, 48.6, 20, 8, true);
-    h.rotulo("CREDITO", kColumnaHaber + 8, 48.6, 20, 8, true);
-    h.dato("QRLabel21", 2.1, 55, 120);
-    h.importe("QRDBText7", 55);
-    h.rotulo("Saldo expensa anterior", 2.1, 59, 60);
-    h.importe("QRDBText9", 59);
-    h.rotulo("Intereses Acumulados", 2.1, 63, 60);
-    h.importe("QRDBInteres", 63);
-    h.rotulo("Gastos particulares", 2.1, 67, 60);
-    h.importe("QRDBGastos_Ext", 67);
-    h.dato("QRLabelRedondeoTitle", 2.1, 71, 60).text = q("Redondeo");
-    h.importe("QRLabelRedondeo", 71);
+    h.detalleDeResumen(48);
 
     const struct {
         const char *titulo, *texto, *memo;

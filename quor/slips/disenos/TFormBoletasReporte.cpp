@@ -36,20 +36,7 @@ void Encabezado(HojaDeBoleta &h, const ContextoDeBoletas &c, const QString &a)
             h.rotulo(f.rotulo, f.left, f.top, 32, 8, true);
         h.dato(f.dato, f.left + 33, f.top, f.left > 100 ? 50 : 85);
     }
-    h.recuadro(1, 52, 193, 5);
-    h.rotulo("DETALLE", 2.1, 52.6, 40, 8, true);
-    h.rotulo("DEBITO", kColumnaDebe + 8, 52.6, 20, 8, true);
-    h.rotulo("CREDITO", kColumnaHaber + 8, 52.6, 20, 8, true);
-    h.dato("QRLabel21", 2.1, 59, 120);
-    h.importe("QRDBText7", 59);
-    h.rotulo("Saldo expensa anterior", 2.1, 63, 60);
-    h.importe("QRDBText9", 63);
-    h.rotulo("Intereses Acumulados", 2.1, 67, 60);
-    h.importe("QRDBInteres", 67);
-    h.rotulo("Gastos particulares", 2.1, 71, 60);
-    h.importe("QRDBGastos_Ext", 71);
-    h.dato("QRLabelRedondeoTitle", 2.1, 75, 60).text = q("Redondeo");
-    h.importe("QRLabelRedondeo", 75);
+    h.detalleDeResumen(52);
     const struct {
         const char *nombre, *texto;
         double left;
