@@ -4,6 +4,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "platform/db/Database.h"
 
 #include <QVariantList>
 
@@ -47,7 +48,12 @@ private:
 
 int ProximoRecibo(TDM1 &dm)
 {
-    return dm.Database1->scalar(q("SELECT COALESCE(MAX(NUMERO), 0) + 1 FROM Recibos"))->toInt();
+    db::Error error;
+    const std::optional<QVariant> numero =
+        BaseDePlanillas(dm).scalar(q("SELECT COALESCE(MAX(NUMERO), 0) + 1 FROM Recibos"), {}, &error);
+    if (!numero)
+        throw FallaDePlanilla{error.message};
+    return numero->toInt();
 }
 
 // Gives `importe` back to the balance row of `gasto` and returns it there.
