@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/gastos/ColumnasDeEdificio.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/comun/PosicionGuardada.h"
 
 namespace {
 
@@ -146,9 +147,9 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
     if (d.edificio.isNull() || d.numero.isNull() || d.cuenta.isNull())
         return 0;
 
-    const db::Table::Bookmark donde = gastos.bookmark();
     int enviados = 0;
     {
+        PosicionGuardada posicion(gastos);
         LineasGuardadas guardadas(dm);
         OperacionDePlanilla operacion(dm);
         for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next()) {
@@ -186,7 +187,6 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
         }
         operacion.confirmar();
     }
-    gastos.gotoBookmark(donde);
     return enviados;
 }
 

@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
 
@@ -38,8 +39,8 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
     db::Table &saldos = *dm.Saldos;
     db::Table &cta = *dm.CtaCte;
     ImputacionDeGastosFijos hecho;
-    const db::Table::Bookmark donde = propietarios.bookmark();
     {
+        PosicionGuardada posicion(propietarios);
         SinFiltros sinFiltros(dm);
         OperacionDePlanilla operacion(dm);
         for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
@@ -79,7 +80,6 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
         }
         operacion.confirmar();
     }
-    propietarios.gotoBookmark(donde);
     return hecho;
 }
 

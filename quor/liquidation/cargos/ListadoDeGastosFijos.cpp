@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/comun/PosicionGuardada.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros)
 int FijarGastosFijos(TDM1 &dm, const GastosFijosComunes &comunes, const QList<std::array<QString, 4>> &importes)
 {
     db::Table &propietarios = *dm.Propietarios;
-    const db::Table::Bookmark donde = propietarios.bookmark();
     int escritos = 0;
     {
+        PosicionGuardada posicion(propietarios);
         OperacionDePlanilla operacion(dm);
         for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
             const std::array<QString, 4> fila = importes.value(escritos);
@@ -60,6 +61,5 @@ int FijarGastosFijos(TDM1 &dm, const GastosFijosComunes &comunes, const QList<st
         }
         operacion.confirmar();
     }
-    propietarios.gotoBookmark(donde);
     return escritos;
 }

@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
 
@@ -23,10 +24,10 @@ void Marcar(db::Table &gastos, const char *campo, bool valor)
 MarcaDeGastos MarcarGastos(TDM1 &dm, bool marcar)
 {
     db::Table &gastos = *dm.Gastos;
-    const db::Table::Bookmark donde = gastos.bookmark();
     MarcaDeGastos marca;
     qint64 suma = 0;
     {
+        PosicionGuardada posicion(gastos);
         OperacionDePlanilla operacion(dm);
         for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next()) {
             if (gastos.fieldByName(q("MARCADO"))->asBoolean() != marcar)
@@ -38,7 +39,6 @@ MarcaDeGastos MarcarGastos(TDM1 &dm, bool marcar)
         }
         operacion.confirmar();
     }
-    gastos.gotoBookmark(donde);
     marca.total = Dinero::DeDiezmilesimos(suma);
     return marca;
 }
@@ -46,12 +46,13 @@ MarcaDeGastos MarcarGastos(TDM1 &dm, bool marcar)
 double TotalMarcado(TDM1 &dm)
 {
     db::Table &gastos = *dm.Gastos;
-    const db::Table::Bookmark donde = gastos.bookmark();
     qint64 suma = 0;
-    for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next())
-        if (gastos.fieldByName(q("MARCADO"))->asBoolean())
-            suma += Dinero::ADiezmilesimos(Importe(gastos, "IMPORTE"));
-    gastos.gotoBookmark(donde);
+    {
+        PosicionGuardada posicion(gastos);
+        for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next())
+            if (gastos.fieldByName(q("MARCADO"))->asBoolean())
+                suma += Dinero::ADiezmilesimos(Importe(gastos, "IMPORTE"));
+    }
     return Dinero::DeDiezmilesimos(suma);
 }
 

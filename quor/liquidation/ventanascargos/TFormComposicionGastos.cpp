@@ -7,6 +7,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
 #include "platform/ui/DBComboBox.h"
@@ -37,12 +38,13 @@ void Opciones(ui::DBComboBox *combo, db::Table &tabla, const char *valor, const 
 {
     QStringList textos;
     QVariantList valores;
-    const db::Table::Bookmark donde = tabla.bookmark();
-    for (bool hay = tabla.first() && !tabla.isEmpty(); hay && !tabla.eof(); tabla.next()) {
-        valores << Valor(tabla, valor);
-        textos << Valor(tabla, texto).toString();
+    {
+        const PosicionGuardada posicion(tabla);
+        for (bool hay = tabla.first() && !tabla.isEmpty(); hay && !tabla.eof(); tabla.next()) {
+            valores << Valor(tabla, valor);
+            textos << Valor(tabla, texto).toString();
+        }
     }
-    tabla.gotoBookmark(donde);
     combo->setItems(textos, valores);
 }
 

@@ -7,7 +7,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/archivo/ArchivoDeGastos.h"
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "platform/sys/Clock.h"
 
@@ -85,15 +85,8 @@ void TFormGastosHistoricos::estado(const QString &texto)
 
 void TFormGastosHistoricos::SpeedButton1Click()
 {
-    CursorEspera(true);
-    try {
-        cantidad_ = ContarGastosAntiguos(*DM1, DateTimePicker1->date());
-    } catch (const FallaDePlanilla &falla) {
-        cantidad_ = 0;
-        CursorEspera(false);
-        MensajeError(falla.mensaje);
-    }
-    CursorEspera(false);
+    cantidad_ = 0;
+    EjecutarOperacion([this] { cantidad_ = ContarGastosAntiguos(*DM1, DateTimePicker1->date()); }, {}, true);
     LabelCantidad->setText(QString::number(cantidad_));
     estado(q("Registros: %1").arg(cantidad_));
     BtnArchivar->setEnabled(cantidad_ > 0);
@@ -105,17 +98,14 @@ void TFormGastosHistoricos::BtnArchivarClick()
         return;
     if (MensajeConfirmacion(AvisoDeArchivo() + q("\r\r¿Desea proceder ahora?")) != 6)
         return;
-    CursorEspera(true);
     ArchivoDeGastos hecho;
-    try {
+    const auto archivar = [&] {
         hecho = ArchivarGastos(*DM1, DateTimePicker1->date(), [this](const QString &texto) { estado(texto); });
-    } catch (const FallaDePlanilla &falla) {
-        CursorEspera(false);
+    };
+    if (!EjecutarOperacion(archivar, q("No se pudieron archivar los comprobantes."), true)) {
         estado(QString());
-        MensajeError(falla.mensaje.isEmpty() ? q("No se pudieron archivar los comprobantes.") : falla.mensaje);
         return;
     }
-    CursorEspera(false);
     estado(q("Listo."));
     cantidad_ = 0;
     BtnArchivar->setEnabled(false);

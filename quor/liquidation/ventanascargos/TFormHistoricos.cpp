@@ -6,7 +6,7 @@
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "platform/sys/Clock.h"
 
@@ -106,17 +106,14 @@ void TFormHistoricos::BitBtn1Click()
     if (ListView1->topLevelItemCount() == 0)
         return;
     MensajeInformacion(AvisoDeArchivo());
-    CursorEspera(true);
     ArchivoDePlanillas hecho;
-    try {
+    const auto archivar = [&] {
         hecho = ArchivarPlanillas(*DM1, DateTimePicker1->date(), [this](const QString &texto) { estado(texto); });
-    } catch (const FallaDePlanilla &falla) {
-        CursorEspera(false);
+    };
+    if (!EjecutarOperacion(archivar, q("No se pudieron archivar las planillas."), true)) {
         estado(QString());
-        MensajeError(falla.mensaje.isEmpty() ? q("No se pudieron archivar las planillas.") : falla.mensaje);
         return;
     }
-    CursorEspera(false);
     ListView1->clear();
     estado(q("Listo."));
     if (!hecho.compactacion.isEmpty())

@@ -8,6 +8,7 @@
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
 #include "quor/liquidation/cargos/PegadoDeImportes.h"
+#include "quor/registers/comun/PosicionGuardada.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ void TFormListadoGastosFijos::FormShow()
         nombres << r.descripcion;
     }
     db::Table &propietarios = *DM1->Propietarios;
-    const db::Table::Bookmark donde = propietarios.bookmark();
+    const PosicionGuardada posicion(propietarios);
     propietarios.first();
     for (int n = 0; n < 4; ++n) {
         CB[n]->clear();
@@ -107,7 +108,6 @@ void TFormListadoGastosFijos::FormShow()
         auto *item = new QTreeWidgetItem(LV1, fila);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
-    propietarios.gotoBookmark(donde);
 }
 
 void TFormListadoGastosFijos::Pegar1Click()
