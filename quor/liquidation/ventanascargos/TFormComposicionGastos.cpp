@@ -7,6 +7,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
@@ -173,12 +174,9 @@ void TFormComposicionGastos::BtnAgregarClick()
 {
     if (DM1->CtaCte2->isEmpty())
         return;
-    try {
-        descripcion_ = AgregarMovimientoDeGasto(*DM1, Cobranza);
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje.isEmpty() ? q("No se pudo agregar el movimiento.") : falla.mensaje);
+    if (!EjecutarOperacion([this] { descripcion_ = AgregarMovimientoDeGasto(*DM1, Cobranza); },
+                           q("No se pudo agregar el movimiento.")))
         return;
-    }
     Opciones(CBCuenta, *DM1->Accounts, "NUMERO", "NOMBRE");
     editado_ = -1;
 }
@@ -203,16 +201,15 @@ void TFormComposicionGastos::BtnAceptarClick()
         MensajeInformacion(q("No se incluirán importes en cero."));
         return;
     }
-    try {
+    const auto aceptar = [this] {
         const GastoCompuesto gasto = AceptarGasto(*DM1, Cobranza, descripcion_, editado_ >= 0 ? &compuestos_[editado_] : nullptr);
         if (editado_ >= 0)
             compuestos_[editado_] = gasto;
         else
             compuestos_ << gasto;
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje.isEmpty() ? q("No se pudo aceptar el movimiento.") : falla.mensaje);
+    };
+    if (!EjecutarOperacion(aceptar, q("No se pudo aceptar el movimiento.")))
         return;
-    }
     editado_ = -1;
     mostrarTotal();
     mostrarItems();
@@ -237,12 +234,9 @@ void TFormComposicionGastos::BtnBorrarClick()
     const int actual = compuestoActual();
     if (actual < 0 || MensajeConfirmacion(q("¿Está seguro de querer borrar este registro?")) != 6)
         return;
-    try {
-        BorrarGasto(*DM1, compuestos_.at(actual));
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje.isEmpty() ? q("No se pudo borrar el movimiento.") : falla.mensaje);
+    if (!EjecutarOperacion([this, actual] { BorrarGasto(*DM1, compuestos_.at(actual)); },
+                           q("No se pudo borrar el movimiento.")))
         return;
-    }
     compuestos_.removeAt(actual);
     mostrarTotal();
     if (!compuestos_.isEmpty())
