@@ -7,9 +7,8 @@
 #include "quor/liquidation/planilla/TotalesDePlanilla.h"
 #include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 #include "quor/liquidation/reportes/PaginaDeProrrateo.h"
+#include "quor/liquidation/reportes/PlantillaDelEdificio.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -41,14 +40,10 @@ void ImprimirPlanilla(TDM1 &dm, const Mostrar &mostrar)
                                                 PlanillaFootpage, PlanillaPaperSize);
     PosicionarCajaDelPeriodo(dm);
 
-    const QString plantilla = dm.Edificios->fieldByName(q("PLANILLA_G"))->asString();
+    const QString plantilla = PlantillaDelEdificio(dm, "PLANILLA_G");
     if (!plantilla.isEmpty()) {
-        if (QFileInfo::exists(plantilla)) {
-            PlantillaDePlanilla(dm).imprimir(plantilla, mostrar);
-            return;
-        }
-        MensajeInformacion(q("No se encontró el archivo ") + plantilla + q(".") + q("\r")
-                           + q("Se usará el modelo por defecto en su lugar."));
+        PlantillaDePlanilla(dm).imprimir(plantilla, mostrar);
+        return;
     }
 
     const int columnas = ColumnasProrrateadas(dm);

@@ -2,19 +2,17 @@
 
 #include "quor/liquidation/reportes/ArreglosDePagina.h"
 #include "quor/liquidation/reportes/PlantillaDeProrrateo.h"
+#include "quor/liquidation/reportes/PlantillaDelEdificio.h"
 #include "quor/liquidation/reportes/ReportControlPagos.h"
 #include "quor/liquidation/reportes/ReportProrrateo.h"
 #include "quor/liquidation/reportes/ReportProrrateo3.h"
 
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
 #include "platform/report/PageCollector.h"
 #include "platform/report/ReportRunner.h"
 #include "platform/report/TableSource.h"
-
-#include <QFileInfo>
 
 #include <functional>
 
@@ -115,14 +113,10 @@ void PosicionarCajaDelPeriodo(TDM1 &dm)
 void ImprimirProrrateo(TDM1 &dm, const OpcionesDeProrrateo &o, QWidget *padre)
 {
     PosicionarCajaDelPeriodo(dm);
-    const QString plantilla = dm.Edificios->fieldByName(q("PLANILLA_P"))->asString();
+    const QString plantilla = PlantillaDelEdificio(dm, "PLANILLA_P");
     if (!plantilla.isEmpty()) {
-        if (QFileInfo::exists(plantilla)) {
-            ImprimirPlantillaDeProrrateo(dm, plantilla, o, padre);
-            return;
-        }
-        MensajeInformacion(q("No se encontró el archivo ") + plantilla + q(".") + q("\r")
-                           + q("Se usará el modelo por defecto en su lugar."));
+        ImprimirPlantillaDeProrrateo(dm, plantilla, o, padre);
+        return;
     }
     VistaPreviaModal(PaginasDeProrrateo(dm, o), q("Planilla de prorrateo"), padre);
 }
