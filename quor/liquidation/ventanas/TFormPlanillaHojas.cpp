@@ -407,9 +407,7 @@ void TFormPlanilla::ButtonGastosClick()
 void TFormPlanilla::Verhistricos1Click()
 {
     QString aviso;
-    CursorEspera(true);
-    ejecutar([&aviso] { aviso = ModoHistorico::cambiar(*DM1); });
-    CursorEspera(false);
+    EjecutarOperacion([&aviso] { aviso = ModoHistorico::cambiar(*DM1); }, {}, true);
     if (!aviso.isEmpty()) {
         MensajeAdvertencia(aviso);
         return;
