@@ -44,6 +44,17 @@ void Renglon(Band &banda, double &y, const QString &titulo, const char *campo, d
     y += 5;
 }
 
+// The four free lines of a side of the cash statement: each its own text and amount fields.
+void Conceptos(Band &banda, double &y, const char *texto, const char *importe)
+{
+    for (int n = 1; n <= 4; ++n) {
+        const QString campo = q(importe).arg(n);
+        banda.elements.push_back(Campo(QString(), q("Caja_Ed"), q(texto).arg(n), 40, y, 290));
+        banda.elements.push_back(Campo(q("QRDBText") + campo, q("Caja_Ed"), campo, 330, y, 110, q("#,##0.00")));
+        y += 5;
+    }
+}
+
 Band Caja(TDM1 &dm, const QString &padre)
 {
     Band caja = Banda(q("ChildBandCaja"), padre, 10);
@@ -59,11 +70,7 @@ Band Caja(TDM1 &dm, const QString &padre)
     y += 5;
     Renglon(caja, y, q("Por cobro de expensas"), "EXPENSA_IN");
     Renglon(caja, y, q("Por cobro de punitorios"), "INTERES_IN");
-    for (int n = 1; n <= 4; ++n) {
-        caja.elements.push_back(Campo(QString(), q("Caja_Ed"), q("TEXTO_IN%1").arg(n), 40, y, 290));
-        caja.elements.push_back(Campo(q("QRDBTextINGRESOS%1").arg(n), q("Caja_Ed"), q("INGRESOS%1").arg(n), 330, y, 110, q("#,##0.00")));
-        y += 5;
-    }
+    Conceptos(caja, y, "TEXTO_IN%1", "INGRESOS%1");
     y += 2;
     caja.elements.push_back(Texto(QString(), q("EGRESOS"), 0, y, 200, 9, true));
     y += 5;
@@ -71,11 +78,7 @@ Band Caja(TDM1 &dm, const QString &padre)
     caja.elements.push_back(Campo(QString(), q("Caja_Ed"), q("FECHA"), 140, y, 100));
     caja.elements.push_back(Campo(q("QRDBTextGASTOS_OUT"), q("Caja_Ed"), q("GASTOS_OUT"), 330, y, 110, q("#,##0.00")));
     y += 5;
-    for (int n = 1; n <= 4; ++n) {
-        caja.elements.push_back(Campo(QString(), q("Caja_Ed"), q("GAST_TEXT%1").arg(n), 40, y, 290));
-        caja.elements.push_back(Campo(q("QRDBTextGASTOS_%1").arg(n), q("Caja_Ed"), q("GASTOS_%1").arg(n), 330, y, 110, q("#,##0.00")));
-        y += 5;
-    }
+    Conceptos(caja, y, "GAST_TEXT%1", "GASTOS_%1");
     y += 2;
     caja.elements.push_back(Texto(QString(), q("Saldo en caja al"), 0, y, 100, 8, true));
     caja.elements.push_back(Campo(QString(), q("Caja_Ed"), q("FECHA"), 100, y, 100));
