@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/impresion/ElementosDeGastos.h"
 #include "quor/liquidation/reportes/ArreglosDePagina.h"
+#include "quor/liquidation/reportes/ElementosDeReporte.h"
 
 #include "platform/report/PageCollector.h"
 #include "platform/report/ReportRunner.h"
@@ -48,7 +49,7 @@ void Lados(Band &banda)
 
 double Mm(double unidades)
 {
-    return unidades * 25.4 / 96;
+    return unidades * Px;
 }
 
 int TFormReportGastos::AnchoDeBanda() const
