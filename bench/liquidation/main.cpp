@@ -8,6 +8,7 @@
 #include "Crudo.h"
 #include "EdificioGrande.h"
 
+#include "bench/support/Medicion.h"
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -31,21 +32,13 @@ namespace {
 
 constexpr int Repeticiones = 5;
 
-void Exigir(bool ok, const char *que)
-{
-    if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", que);
-        std::exit(1);
-    }
-}
-
 // A program folder whose data folder "Tablas" holds one database file.
 class Carpeta
 {
 public:
     Carpeta()
     {
-        Exigir(dir_.isValid(), "temporary folder");
+        require(dir_.isValid(), "temporary folder");
         const QString programa = dir_.path() + QLatin1Char('/');
         qputenv("QUOR_HOME", programa.toUtf8());
         qputenv("QUOR_ENGINE_CONFIG", (programa + QStringLiteral("engine.cfg")).toUtf8());
@@ -64,7 +57,7 @@ public:
         auto dm = std::make_unique<TDM1>(ventana_);
         DM1 = dm.get();
         dm->DataModuleCreate();
-        Exigir(DatosOK, "open the data folder");
+        require(DatosOK, "open the data folder");
         return dm;
     }
 
@@ -72,7 +65,7 @@ public:
     {
         for (const char *resto : {"", "-wal", "-shm", "-journal"})
             QFile::remove(destino + QLatin1String(resto));
-        Exigir(QFile::copy(copia(), destino), "copy the database");
+        require(QFile::copy(copia(), destino), "copy the database");
     }
 
 private:
@@ -88,8 +81,8 @@ Tiempos Medir(Carpeta &carpeta)
 {
     carpeta.restaurar(carpeta.base());
     std::unique_ptr<TDM1> dm = carpeta.abrir();
-    Exigir(dm->Edificios->findKey({Edificio}), "building");
-    Exigir(dm->CtaEdificio->locate(QStringLiteral("EDIFICIO;CUENTA;PLANILLA"), {Edificio, 0, 1}), "sheet");
+    require(dm->Edificios->findKey({Edificio}), "building");
+    require(dm->CtaEdificio->locate(QStringLiteral("EDIFICIO;CUENTA;PLANILLA"), {Edificio, 0, 1}), "sheet");
     Tiempos t;
     QElapsedTimer reloj;
     reloj.start();
@@ -127,7 +120,7 @@ int main(int argc, char **argv)
         dm->CerrarTablas();
         DM1 = nullptr;
     }
-    Exigir(QFile::copy(carpeta.base(), carpeta.copia()), "keep a clean copy");
+    require(QFile::copy(carpeta.base(), carpeta.copia()), "keep a clean copy");
 
     Tiempos mejor{1e9, 1e9};
     double crudo = 1e9;
