@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 
 #include "platform/report/PageCollector.h"
 
@@ -71,11 +72,9 @@ void PlantillaDePlanilla::ReportDesignerDialog2AfterReportLoaded()
         MensajeError(q("¡Error en el archivo de boletas! No se encontró la tabla \"Caja_Ed\"."));
         return;
     }
-    db::Table &periodos = *dm_.Periodos;
-    if (periodos.setIndexName(q("byDesc")) && periodos.findKey({edificio.fieldByName(q("COD"))->value(), Campo(hoja, "DESCRIPCIO")})
-        && !caja->findKey({edificio.fieldByName(q("COD"))->value(), periodos.fieldByName(q("Periodo"))->value()}))
+    const QVariant periodo = PeriodoDeLaHoja(dm_);
+    if (!periodo.isNull() && !caja->findKey({edificio.fieldByName(q("COD"))->value(), periodo}))
         MensajeInformacion(q("No se encontró el período en el Estado de Caja"));
-    periodos.setIndexName(QString());
 }
 
 void PlantillaDePlanilla::pluma(const char *nombre, bool solida)

@@ -93,21 +93,30 @@ std::vector<report::Page> PaginasDeControlDePagos(TDM1 &dm)
     return Paginar(r, dm, {false, false, false, false, false}, {}, {{q("0.00"), q("$ 0.00")}, {}});
 }
 
-void PosicionarCajaDelPeriodo(TDM1 &dm)
+QVariant PeriodoDeLaHoja(TDM1 &dm)
 {
     db::Table &periodos = *dm.Periodos;
     const QVariant edificio = dm.Edificios->fieldByName(q("COD"))->value();
     const QString descripcion = dm.CtaEdificio->fieldByName(q("DESCRIPCIO"))->asString();
-    const bool hallado = periodos.setIndexName(q("byDesc")) && periodos.findKey({edificio, descripcion});
+    QVariant periodo;
+    if (periodos.setIndexName(q("byDesc")) && periodos.findKey({edificio, descripcion}))
+        periodo = periodos.fieldByName(q("Periodo"))->value();
+    periodos.setIndexName(QString());
+    return periodo;
+}
+
+void PosicionarCajaDelPeriodo(TDM1 &dm)
+{
+    const QVariant edificio = dm.Edificios->fieldByName(q("COD"))->value();
+    const QVariant periodo = PeriodoDeLaHoja(dm);
     db::Table &caja = *dm.Caja_Ed;
-    if (hallado)
-        caja.findKey({edificio, periodos.fieldByName(q("Periodo"))->value()});
+    if (!periodo.isNull())
+        caja.findKey({edificio, periodo});
     else {
         caja.setFilter(q("Edificio =") + edificio.toString());
         caja.setFiltered(true);
         caja.last();
     }
-    periodos.setIndexName(QString());
 }
 
 void ImprimirProrrateo(TDM1 &dm, const OpcionesDeProrrateo &o, QWidget *padre)

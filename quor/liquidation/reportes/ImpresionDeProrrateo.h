@@ -4,6 +4,8 @@
 
 #include "platform/report/Page.h"
 
+#include <QVariant>
+
 #include <vector>
 
 class QWidget;
@@ -22,6 +24,10 @@ void ImprimirControlDePagos(TDM1 &dm, QWidget *padre = nullptr);
 // The pages of the built-in sheets, the table's current row kept.
 std::vector<report::Page> PaginasDeProrrateo(TDM1 &dm, const OpcionesDeProrrateo &o);
 std::vector<report::Page> PaginasDeControlDePagos(TDM1 &dm);
+
+// The accounting period (`Periodos`) described as the current sheet is, of its building; null when
+// there is none.
+QVariant PeriodoDeLaHoja(TDM1 &dm);
 
 // Places `Caja_Ed` on the cash statement of the sheet's period: the period described as the
 // sheet is, else the building's last statement (leaving `Caja_Ed` filtered to the building).
