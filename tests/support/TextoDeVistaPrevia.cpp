@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gtest/gtest.h>
 
 QString TextoDeVistaPrevia(const std::function<void()> &abrir)
 {
@@ -25,6 +26,7 @@ QString TextoDeVistaPrevia(const std::function<void()> &abrir)
     });
     abrir();
     // A preview that is not modal lets `abrir` return while it is still open.
-    QTest::qWaitFor([&] { return cerrada; }, 5000);
+    if (!QTest::qWaitFor([&] { return cerrada; }, 5000))
+        ADD_FAILURE() << "La vista previa no se cerró en cinco segundos.";
     return texto;
 }

@@ -279,7 +279,10 @@ bool TFormNotas::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != Grip)
         return QWidget::eventFilter(watched, event);
-    auto *raton = static_cast<QMouseEvent *>(event);
+    // Paint, hover and other events reach the grip too: only a mouse event is read as one.
+    const auto *raton = dynamic_cast<const QMouseEvent *>(event);
+    if (!raton)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (raton->button() == Qt::LeftButton) {

@@ -9,6 +9,6 @@ PosicionGuardada::PosicionGuardada(db::Table &tabla) : tabla_(tabla), fila_(tabl
 
 PosicionGuardada::~PosicionGuardada()
 {
-    tabla_.gotoBookmark(db::Table::Bookmark{fila_});
+    tabla_.gotoBookmark(db::Table::Bookmark{fila_, {}});
     tabla_.enableControls();
 }
