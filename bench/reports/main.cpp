@@ -4,7 +4,7 @@
 //   peak_rss_mb      peak resident memory of the process
 
 #include "bench/support/Medicion.h"
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
 #include "platform/report/PdfOutput.h"
 #include "platform/report/ReportRunner.h"

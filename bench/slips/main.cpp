@@ -9,7 +9,7 @@
 // The data folder is a temporary one with one building of 1,000 owners.
 
 #include "bench/support/Medicion.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/disenos/TFormBoletasRP.h"
 #include "quor/slips/plantillas/PlantillaDeBoletas.h"

@@ -13,7 +13,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDate>

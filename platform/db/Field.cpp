@@ -1,6 +1,6 @@
 #include "platform/db/Field.h"
 
-#include "platform/db/FieldCodec.h"
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/TablePrivate.h"
 

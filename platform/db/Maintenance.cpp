@@ -1,8 +1,8 @@
 #include "platform/db/Maintenance.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/FilterExpression.h"
-#include "platform/db/SqliteError.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/sql/FilterExpression.h"
+#include "platform/db/storage/SqliteError.h"
 
 #include <QStringList>
 

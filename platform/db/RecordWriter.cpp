@@ -1,10 +1,10 @@
 #include "platform/db/RecordWriter.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/FieldCodec.h"
-#include "platform/db/LayoutStore.h"
-#include "platform/db/SqliteError.h"
-#include "platform/db/Statement.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/LayoutStore.h"
+#include "platform/db/storage/SqliteError.h"
+#include "platform/db/storage/Statement.h"
 
 namespace db {
 

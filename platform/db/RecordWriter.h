@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/db/Error.h"
+#include "platform/db/storage/Error.h"
 #include "platform/db/RowReader.h"
-#include "platform/db/SqlFragment.h"
-#include "platform/db/TableLayout.h"
+#include "platform/db/sql/SqlFragment.h"
+#include "platform/db/storage/TableLayout.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "platform/db/RowReader.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/Statement.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/Statement.h"
 
 namespace db {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/Error.h"
-#include "platform/db/KeyOrder.h"
+#include "platform/db/storage/Error.h"
+#include "platform/db/sql/KeyOrder.h"
 #include "platform/db/Record.h"
 
 #include <QList>

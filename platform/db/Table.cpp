@@ -1,7 +1,7 @@
 #include "platform/db/Table.h"
 
-#include "platform/db/FieldCodec.h"
-#include "platform/db/SqliteError.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
 
 namespace db {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/db/Error.h"
+#include "platform/db/storage/Error.h"
 #include "platform/db/Field.h"
-#include "platform/db/TableLayout.h"
+#include "platform/db/storage/TableLayout.h"
 
 #include <QObject>
 #include <QVariantList>

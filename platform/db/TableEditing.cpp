@@ -1,5 +1,5 @@
-#include "platform/db/FieldCodec.h"
-#include "platform/db/SqliteError.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
 
 namespace db {

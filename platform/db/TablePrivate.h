@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/db/Abort.h"
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
-#include "platform/db/FilterExpression.h"
+#include "platform/db/sql/FilterExpression.h"
 #include "platform/db/RecordWriter.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/Table.h"

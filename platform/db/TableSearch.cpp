@@ -1,5 +1,5 @@
-#include "platform/db/FieldCodec.h"
-#include "platform/db/SpanishCollation.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/SpanishCollation.h"
 #include "platform/db/TablePrivate.h"
 
 namespace db {

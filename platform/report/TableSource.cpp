@@ -1,6 +1,6 @@
 #include "platform/report/TableSource.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 
 namespace report {

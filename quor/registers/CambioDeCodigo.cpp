@@ -1,6 +1,6 @@
 #include "quor/registers/CambioDeCodigo.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "quor/registers/Sentencias.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "quor/registers/DatosFiscales.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/utiles/UtilesTextos.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Error.h"
+#include "platform/db/storage/Error.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "quor/registers/SaldosDePropietario.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/registers/Sentencias.h"

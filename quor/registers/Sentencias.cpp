@@ -1,7 +1,7 @@
 #include "quor/registers/Sentencias.h"
 
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/sql/Query.h"
+#include "platform/db/storage/Transaction.h"
 
 bool EjecutarSentencias(const std::shared_ptr<db::Database> &base, const QList<Sentencia> &sentencias, db::Error &error)
 {

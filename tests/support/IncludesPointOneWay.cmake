@@ -1,12 +1,23 @@
 # cmake -DROOT=<tree> -DROOM=<folder> -DFORBIDDEN=<folder;...> -P IncludesPointOneWay.cmake
 # Fails, naming each offending line, when a source of ROOM includes a header of a FORBIDDEN folder.
-file(GLOB_RECURSE sources "${ROOT}/${ROOM}/*.h" "${ROOT}/${ROOM}/*.cpp")
+# A folder is taken with its rooms below it; written "<folder>/*" it stands for its own files only,
+# for a folder whose rooms sit on the other side of the line from its own files.
+if(ROOM MATCHES "/\\*$")
+  file(GLOB sources "${ROOT}/${ROOM}.h" "${ROOT}/${ROOM}.cpp")
+else()
+  file(GLOB_RECURSE sources "${ROOT}/${ROOM}/*.h" "${ROOT}/${ROOM}/*.cpp")
+endif()
 set(offences "")
 foreach(source IN LISTS sources)
   file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     foreach(folder IN LISTS FORBIDDEN)
-      if(line MATCHES "\"${folder}/")
+      if(folder MATCHES "^(.*)/\\*$")
+        set(header "\"${CMAKE_MATCH_1}/[^/\"]+\"")
+      else()
+        set(header "\"${folder}/")
+      endif()
+      if(line MATCHES "${header}")
         file(RELATIVE_PATH where "${ROOT}" "${source}")
         string(APPEND offences "\n  ${where}: ${line}")
       endif()

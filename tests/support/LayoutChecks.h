@@ -2,7 +2,7 @@
 
 // Checks shared by the tests of the folders that declare table layouts.
 
-#include "platform/db/TableLayout.h"
+#include "platform/db/storage/TableLayout.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "quor/foundation/datos/CarpetaDeDatos.h"
 
 #include "common/TablasComunes.h"
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 #include "quor/foundation/schema/TablasFundacion.h"

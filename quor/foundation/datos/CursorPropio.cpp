@@ -1,6 +1,6 @@
 #include "quor/foundation/datos/CursorPropio.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 CursorPropio::CursorPropio(const std::shared_ptr<db::Database> &base, const QString &archivo, const QString &filtro,
                            const QString &indice)

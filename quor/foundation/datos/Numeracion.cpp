@@ -1,8 +1,8 @@
 #include "quor/foundation/datos/Numeracion.h"
 
 #include "platform/db/Abort.h"
-#include "platform/db/Database.h"
-#include "platform/db/FilterExpression.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/sql/FilterExpression.h"
 
 #include <algorithm>
 #include <utility>

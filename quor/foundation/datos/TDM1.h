@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/db/DataSource.h"
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "quor/foundation/mantenimiento/OperacionesDeTablas.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Maintenance.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/CarpetaDeDatos.h"

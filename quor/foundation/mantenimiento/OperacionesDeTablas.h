@@ -2,7 +2,7 @@
 
 #include "quor/foundation/datos/ExportacionXLS.h"
 
-#include "platform/db/Error.h"
+#include "platform/db/storage/Error.h"
 
 #include <QString>
 

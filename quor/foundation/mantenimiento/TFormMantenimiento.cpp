@@ -1,6 +1,6 @@
 #include "quor/foundation/mantenimiento/TFormMantenimiento.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/BusyCursor.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/mantenimiento/OperacionesDeTablas.h"

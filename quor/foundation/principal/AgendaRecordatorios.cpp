@@ -1,7 +1,7 @@
 #include "quor/foundation/principal/AgendaRecordatorios.h"
 
 #include "platform/db/Table.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 

@@ -4,7 +4,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 
 #include <QVariantList>
 

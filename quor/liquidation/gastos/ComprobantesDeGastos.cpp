@@ -1,6 +1,6 @@
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"

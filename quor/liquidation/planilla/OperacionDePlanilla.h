@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <QString>
 #include <QVariant>

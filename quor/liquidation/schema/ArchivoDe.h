@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/TableLayout.h"
+#include "platform/db/storage/TableLayout.h"
 
 // The layout of the archive of a live table ("Gastos" -> "GastosOld"): the same fields and
 // primary key, so that rows move between the two by key, and no secondary index, since an

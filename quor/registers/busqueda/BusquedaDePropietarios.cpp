@@ -1,6 +1,6 @@
 #include "quor/registers/busqueda/BusquedaDePropietarios.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 
 const QStringList ColumnasDeBusqueda{QStringLiteral("EDIFICIO"), QStringLiteral("COD"),       QStringLiteral("NOMBRE"),
                                      QStringLiteral("DIRECCION"), QStringLiteral("CPOSTAL"),  QStringLiteral("LOCALIDAD"),

@@ -6,7 +6,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <QCheckBox>
 #include <QTreeWidget>

@@ -8,7 +8,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 
 namespace {

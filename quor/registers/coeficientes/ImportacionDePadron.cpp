@@ -8,7 +8,7 @@
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "quor/registers/encargados/EscalaDeTareas.h"
 
 #include "common/Dinero.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"

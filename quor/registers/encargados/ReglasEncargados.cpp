@@ -1,7 +1,7 @@
 #include "quor/registers/encargados/ReglasEncargados.h"
 
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/sql/Query.h"
+#include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/registers/ErrorRegistro.h"
 

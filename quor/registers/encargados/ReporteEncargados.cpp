@@ -1,6 +1,6 @@
 #include "quor/registers/encargados/ReporteEncargados.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/report/MemorySource.h"
 #include "platform/report/ReportData.h"
 #include "quor/foundation/datos/TDM1.h"

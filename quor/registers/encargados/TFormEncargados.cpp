@@ -1,6 +1,6 @@
 #include "quor/registers/encargados/TFormEncargados.h"
 
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"

@@ -1,7 +1,7 @@
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 
 #include "common/Dinero.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"

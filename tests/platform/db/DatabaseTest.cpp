@@ -1,7 +1,7 @@
 #include "TableFixture.h"
 
-#include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Statement.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/db/Field.h"
 
 #include <sqlite3.h>

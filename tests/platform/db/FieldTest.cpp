@@ -1,7 +1,7 @@
 #include "TableFixture.h"
 
 #include "platform/db/Field.h"
-#include "platform/db/FieldCodec.h"
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "platform/db/FilterExpression.h"
+#include "platform/db/sql/FilterExpression.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Maintenance.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <gtest/gtest.h>
 

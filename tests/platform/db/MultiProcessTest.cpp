@@ -1,6 +1,6 @@
 // Several programs on one data folder at once, each a process of its own.
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "OtherConnection.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/SpanishCollation.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/SpanishCollation.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/sql/Query.h"
 
 #include <gtest/gtest.h>
 

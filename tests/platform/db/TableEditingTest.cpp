@@ -3,7 +3,7 @@
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <stdexcept>
 

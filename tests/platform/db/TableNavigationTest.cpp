@@ -1,7 +1,7 @@
 #include "TableFixture.h"
 
 #include "platform/db/Field.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "SampleReport.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
 #include "platform/report/PageCollector.h"
 #include "platform/report/TemplateLoader.h"

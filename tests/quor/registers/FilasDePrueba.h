@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "quor/slips/plantillas/banda/DeudaDePlantilla.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
 

@@ -9,7 +9,7 @@
 #include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
 
 #include "common/Dinero.h"
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"

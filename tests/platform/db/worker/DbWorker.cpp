@@ -8,11 +8,11 @@
 //   add <folder> <cod> <amount>     adds <amount> to SALDO of the row <cod> of "Cuentas"
 //   hold <folder> <ms>              holds the write lock for <ms>, after printing "held"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Field.h"
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <QElapsedTimer>
 #include <QThread>

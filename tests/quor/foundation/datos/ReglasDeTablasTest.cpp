@@ -1,4 +1,4 @@
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"

@@ -1,6 +1,6 @@
 #include "quor/foundation/mantenimiento/TFormMantenimiento.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"

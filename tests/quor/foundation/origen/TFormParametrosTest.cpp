@@ -1,6 +1,6 @@
 #include "quor/foundation/origen/TFormParametros.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/EngineConfig.h"
 #include "platform/sys/IniFile.h"
 #include "quor/foundation/admin/ClaveDeAcceso.h"

@@ -1,6 +1,6 @@
 #include "quor/foundation/principal/AgendaRecordatorios.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
 #include "tests/support/CarpetaDePrueba.h"
 

@@ -1,6 +1,6 @@
 #include "quor/foundation/principal/TFormMain.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/principal/BarraEstado.h"

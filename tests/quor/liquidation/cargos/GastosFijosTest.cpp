@@ -3,7 +3,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "tests/quor/slips/plantillas/banda/BandaDePrueba.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "platform/db/FilterParser.h"
+#include "platform/db/sql/FilterParser.h"
 
 namespace db {
 

@@ -1,7 +1,7 @@
-#include "platform/db/LocalSqlText.h"
+#include "platform/db/sql/LocalSqlText.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/SqliteError.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/SqliteError.h"
 
 namespace db {
 

@@ -1,11 +1,11 @@
-#include "platform/db/Query.h"
+#include "platform/db/sql/Query.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/FieldCodec.h"
-#include "platform/db/LayoutStore.h"
-#include "platform/db/LocalSqlText.h"
-#include "platform/db/SqliteError.h"
-#include "platform/db/Statement.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/LayoutStore.h"
+#include "platform/db/sql/LocalSqlText.h"
+#include "platform/db/storage/SqliteError.h"
+#include "platform/db/storage/Statement.h"
 
 namespace db {
 

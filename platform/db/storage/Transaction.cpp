@@ -1,4 +1,4 @@
-#include "platform/db/Transaction.h"
+#include "platform/db/storage/Transaction.h"
 
 namespace db {
 

@@ -1,7 +1,7 @@
-#include "platform/db/KeyOrder.h"
+#include "platform/db/sql/KeyOrder.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/SpanishCollation.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/SpanishCollation.h"
 
 namespace db {
 

@@ -1,7 +1,7 @@
-#include "platform/db/FilterSqlWriter.h"
+#include "platform/db/sql/FilterSqlWriter.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/FieldCodec.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
 
 #include <QLocale>
 

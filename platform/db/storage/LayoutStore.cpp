@@ -1,9 +1,9 @@
-#include "platform/db/LayoutStore.h"
+#include "platform/db/storage/LayoutStore.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/FieldCodec.h"
-#include "platform/db/SpanishCollation.h"
-#include "platform/db/Statement.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/SpanishCollation.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

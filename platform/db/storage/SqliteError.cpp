@@ -1,4 +1,4 @@
-#include "platform/db/SqliteError.h"
+#include "platform/db/storage/SqliteError.h"
 
 #include <QRegularExpression>
 

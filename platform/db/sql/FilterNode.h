@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/FilterExpression.h"
+#include "platform/db/sql/FilterExpression.h"
 
 namespace db {
 

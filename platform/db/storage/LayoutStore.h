@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/Error.h"
-#include "platform/db/TableLayout.h"
+#include "platform/db/storage/Error.h"
+#include "platform/db/storage/TableLayout.h"
 
 namespace db {
 

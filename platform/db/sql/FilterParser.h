@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/FilterNode.h"
+#include "platform/db/sql/FilterNode.h"
 
 #include <QList>
 

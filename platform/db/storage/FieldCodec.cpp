@@ -1,4 +1,4 @@
-#include "platform/db/FieldCodec.h"
+#include "platform/db/storage/FieldCodec.h"
 
 #include <QDateTime>
 #include <QLocale>

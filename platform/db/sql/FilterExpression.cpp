@@ -1,7 +1,7 @@
-#include "platform/db/FilterExpression.h"
+#include "platform/db/sql/FilterExpression.h"
 
-#include "platform/db/FilterParser.h"
-#include "platform/db/FilterSqlWriter.h"
+#include "platform/db/sql/FilterParser.h"
+#include "platform/db/sql/FilterSqlWriter.h"
 
 namespace db {
 

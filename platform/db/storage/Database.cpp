@@ -1,9 +1,9 @@
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 
-#include "platform/db/LayoutStore.h"
-#include "platform/db/SpanishCollation.h"
-#include "platform/db/SqliteError.h"
-#include "platform/db/Statement.h"
+#include "platform/db/storage/LayoutStore.h"
+#include "platform/db/storage/SpanishCollation.h"
+#include "platform/db/storage/SqliteError.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QDir>
 #include <QFileInfo>

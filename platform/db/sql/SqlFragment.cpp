@@ -1,4 +1,4 @@
-#include "platform/db/SqlFragment.h"
+#include "platform/db/sql/SqlFragment.h"
 
 namespace db {
 

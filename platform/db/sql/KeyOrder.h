@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/SqlFragment.h"
+#include "platform/db/sql/SqlFragment.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
-#include "platform/db/Statement.h"
+#include "platform/db/storage/Statement.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/FieldCodec.h"
-#include "platform/db/SqliteError.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/SqliteError.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/db/SpanishCollation.h"
+#include "platform/db/storage/SpanishCollation.h"
 
 #include <sqlite3.h>
 #include <unicode/ucol.h>
