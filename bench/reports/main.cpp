@@ -6,9 +6,9 @@
 #include "bench/support/Medicion.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
-#include "platform/report/PdfOutput.h"
-#include "platform/report/ReportRunner.h"
-#include "platform/report/TableSource.h"
+#include "platform/report/export/PdfOutput.h"
+#include "platform/report/render/ReportRunner.h"
+#include "platform/report/data/TableSource.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/Report.h"
-#include "platform/report/ReportData.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/model/Report.h"
+#include "platform/report/data/ReportData.h"
+#include "platform/report/render/ReportRunner.h"
 #include "platform/report/TemplateFile.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/report/TemplateNames.h"
 
-#include "platform/report/Expression.h"
+#include "platform/report/data/Expression.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/ReportData.h"
+#include "platform/report/data/ReportData.h"
 #include "platform/report/TemplateFile.h"
 #include "platform/report/TemplatePlaces.h"
 

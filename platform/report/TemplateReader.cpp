@@ -1,6 +1,6 @@
 #include "platform/report/TemplateFile.h"
 
-#include "platform/report/Expression.h"
+#include "platform/report/data/Expression.h"
 #include "platform/report/TemplatePlaces.h"
 #include "platform/report/TemplateProperties.h"
 

@@ -4,7 +4,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
-#include "platform/report/TableSource.h"
+#include "platform/report/data/TableSource.h"
 
 #include <QDir>
 #include <QFileInfo>

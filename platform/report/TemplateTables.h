@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/ReportData.h"
-#include "platform/report/TableDef.h"
+#include "platform/report/data/ReportData.h"
+#include "platform/report/model/TableDef.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/TemplateEnums.h"
+#include "platform/report/model/TemplateEnums.h"
 
 #include <QColor>
 #include <QString>

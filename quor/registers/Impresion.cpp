@@ -1,8 +1,8 @@
 #include "quor/registers/Impresion.h"
 
 #include "platform/db/Table.h"
-#include "platform/report/PageCollector.h"
-#include "platform/report/TableSource.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/data/TableSource.h"
 #include "platform/report/preview/PreviewWindow.h"
 
 std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/Page.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/model/Page.h"
+#include "platform/report/render/ReportRunner.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/report/preview/PageView.h"
 
-#include "platform/report/PagePainter.h"
+#include "platform/report/render/PagePainter.h"
 
 #include <QPainter>
 

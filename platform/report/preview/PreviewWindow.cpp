@@ -1,6 +1,6 @@
 #include "platform/report/preview/PreviewWindow.h"
 
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/preview/PageView.h"
 #include "platform/report/preview/ReportPrinter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/Page.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/model/Page.h"
 
 #include <QMainWindow>
 #include <functional>

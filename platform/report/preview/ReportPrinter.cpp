@@ -1,6 +1,6 @@
 #include "platform/report/preview/ReportPrinter.h"
 
-#include "platform/report/DeviceOutput.h"
+#include "platform/report/render/DeviceOutput.h"
 #include "platform/report/TemplateLoader.h"
 
 #include <QPageLayout>

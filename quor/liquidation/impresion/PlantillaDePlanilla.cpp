@@ -6,7 +6,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 
 #include <cmath>
 

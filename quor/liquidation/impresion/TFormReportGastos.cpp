@@ -6,10 +6,10 @@
 #include "quor/liquidation/reportes/ArreglosDePagina.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
 
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
-#include "platform/report/TableSource.h"
-#include "platform/report/ValueFormat.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
+#include "platform/report/data/TableSource.h"
+#include "platform/report/data/ValueFormat.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/report/Page.h"
-#include "platform/report/PageSetup.h"
-#include "platform/report/Report.h"
+#include "platform/report/model/Page.h"
+#include "platform/report/model/PageSetup.h"
+#include "platform/report/model/Report.h"
 
 #include <QColor>
 

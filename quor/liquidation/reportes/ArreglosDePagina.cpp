@@ -1,6 +1,6 @@
 #include "quor/liquidation/reportes/ArreglosDePagina.h"
 
-#include "platform/report/FontConversion.h"
+#include "platform/report/render/FontConversion.h"
 
 #include <QFontMetricsF>
 

@@ -3,7 +3,7 @@
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
 #include "quor/liquidation/reportes/MembreteDeReporte.h"
 
-#include "platform/report/ValueFormat.h"
+#include "platform/report/data/ValueFormat.h"
 
 report::Band CabeceraDeProrrateo(const DatosDeProrrateo &d, const OpcionesDeProrrateo &o, double ancho)
 {

@@ -2,7 +2,7 @@
 
 #include "quor/liquidation/reportes/DatosDeProrrateo.h"
 
-#include "platform/report/Band.h"
+#include "platform/report/model/Band.h"
 
 // The page header of both proration sheets, `ancho` pixels wide: the letterhead, the date, the
 // building with its tax and union numbers, the sheet and its period, and either "Unidades

@@ -2,7 +2,7 @@
 
 #include "quor/liquidation/reportes/PaginaDeProrrateo.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 // What every liquidation report starts from: the report with its page set-up, the width of its
 // bands in pixels, and its column header (a line under it), its detail band over the table

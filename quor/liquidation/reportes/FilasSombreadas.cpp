@@ -1,6 +1,6 @@
 #include "quor/liquidation/reportes/FilasSombreadas.h"
 
-#include "platform/report/Band.h"
+#include "platform/report/model/Band.h"
 
 void FilasSombreadas::vestir(report::Band &detalle)
 {

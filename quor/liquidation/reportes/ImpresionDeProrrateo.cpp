@@ -10,9 +10,9 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
-#include "platform/report/TableSource.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
+#include "platform/report/data/TableSource.h"
 
 #include <functional>
 

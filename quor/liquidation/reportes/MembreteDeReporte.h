@@ -2,7 +2,7 @@
 
 #include "quor/liquidation/reportes/DatosDeProrrateo.h"
 
-#include "platform/report/Band.h"
+#include "platform/report/model/Band.h"
 
 #include <vector>
 

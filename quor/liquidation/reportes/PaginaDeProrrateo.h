@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/PageSetup.h"
+#include "platform/report/model/PageSetup.h"
 
 // The paper and margins a liquidation report prints on, and the height of its page footer
 // (millimetres).

@@ -7,7 +7,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 
 namespace {

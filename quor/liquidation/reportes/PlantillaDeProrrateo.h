@@ -2,7 +2,7 @@
 
 #include "quor/liquidation/reportes/DatosDeProrrateo.h"
 
-#include "platform/report/Page.h"
+#include "platform/report/model/Page.h"
 
 #include <QString>
 

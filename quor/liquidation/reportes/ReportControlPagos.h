@@ -3,7 +3,7 @@
 #include "quor/liquidation/reportes/DatosDeProrrateo.h"
 #include "quor/liquidation/reportes/PaginaDeProrrateo.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 // "Planilla de control de gastos": the collection sheet of a liquidation, one row per row of
 // the table "Liquidacion" with the owner, his unit and the amount to pay (the rounded one when

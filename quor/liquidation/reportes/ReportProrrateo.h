@@ -3,7 +3,7 @@
 #include "quor/liquidation/reportes/DatosDeProrrateo.h"
 #include "quor/liquidation/reportes/PaginaDeProrrateo.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 // "Planilla de prorrateo" in its narrow layout, for buildings with at most two named columns:
 // one line per row of the table "Liquidacion" with the owner, his payments and coefficients

@@ -3,7 +3,7 @@
 #include "quor/liquidation/reportes/DatosDeProrrateo.h"
 #include "quor/liquidation/reportes/PaginaDeProrrateo.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 #include <array>
 

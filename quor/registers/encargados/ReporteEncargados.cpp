@@ -1,8 +1,8 @@
 #include "quor/registers/encargados/ReporteEncargados.h"
 
 #include "platform/db/sql/Query.h"
-#include "platform/report/MemorySource.h"
-#include "platform/report/ReportData.h"
+#include "platform/report/data/MemorySource.h"
+#include "platform/report/data/ReportData.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/ErrorRegistro.h"

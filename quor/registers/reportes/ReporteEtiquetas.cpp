@@ -4,9 +4,9 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
-#include "platform/report/TableSource.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
+#include "platform/report/data/TableSource.h"
 
 #include <algorithm>
 

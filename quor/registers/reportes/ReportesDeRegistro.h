@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/report/Page.h"
-#include "platform/report/Report.h"
+#include "platform/report/model/Page.h"
+#include "platform/report/model/Report.h"
 #include "quor/registers/Membrete.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/Page.h"
+#include "platform/report/model/Page.h"
 
 #include <QString>
 

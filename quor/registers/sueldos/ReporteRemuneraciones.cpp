@@ -1,7 +1,7 @@
 #include "quor/registers/sueldos/ReporteRemuneraciones.h"
 
-#include "platform/report/MemorySource.h"
-#include "platform/report/ReportData.h"
+#include "platform/report/data/MemorySource.h"
+#include "platform/report/data/ReportData.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesImportes.h"

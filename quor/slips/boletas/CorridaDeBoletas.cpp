@@ -3,10 +3,10 @@
 #include "quor/slips/boletas/ArchivoDeDeuda.h"
 #include "quor/slips/boletas/DisenoDeBoletas.h"
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/MemorySource.h"
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/data/MemorySource.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
 #include "platform/report/preview/PreviewWindow.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 

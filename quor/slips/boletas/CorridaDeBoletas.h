@@ -3,8 +3,8 @@
 #include "quor/slips/boletas/ContextoDeBoletas.h"
 #include "quor/slips/boletas/ModeloDeBoleta.h"
 
-#include "platform/report/Page.h"
-#include "platform/report/Report.h"
+#include "platform/report/model/Page.h"
+#include "platform/report/model/Report.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 struct ModeloDeBoleta;
 

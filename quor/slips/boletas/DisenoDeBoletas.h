@@ -3,7 +3,7 @@
 #include "quor/slips/boletas/DatosDeBoleta.h"
 #include "quor/slips/boletas/ModeloDeBoleta.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/Band.h"
+#include "platform/report/model/Band.h"
 
 #include <QByteArray>
 #include <QList>

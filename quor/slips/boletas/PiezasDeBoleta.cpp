@@ -1,6 +1,6 @@
 #include "quor/slips/boletas/PiezasDeBoleta.h"
 
-#include "platform/report/Barcode.h"
+#include "platform/report/barcode/Barcode.h"
 
 namespace {
 

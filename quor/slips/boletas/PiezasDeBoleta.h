@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 #include "quor/registers/Impresion.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "quor/slips/boletas/HojaDeBoleta.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 #include <functional>
 

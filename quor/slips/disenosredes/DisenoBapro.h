@@ -4,7 +4,7 @@
 #include "quor/slips/disenosredes/PiezasDeRed.h"
 #include "quor/slips/redes/ModeloBapro.h"
 
-#include "platform/report/Types.h"
+#include "platform/report/model/Types.h"
 
 // The BAPRO layouts TFormBoletasBapro, TFormBoletasBapro2, TFormBoletasBapro3 and
 // TFormBoletasBapro4: a balance sub-detail and a BAPRO stub with the Code 128 code; each an

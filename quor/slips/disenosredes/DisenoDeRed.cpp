@@ -4,7 +4,7 @@
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 #include "quor/slips/disenosredes/TextosDeBoleta.h"
 
-#include "platform/report/Barcode.h"
+#include "platform/report/barcode/Barcode.h"
 
 #include <QImage>
 

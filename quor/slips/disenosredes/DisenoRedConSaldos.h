@@ -3,7 +3,7 @@
 #include "quor/slips/disenosredes/DisenoDeRed.h"
 #include "quor/slips/redes/ModeloRedConSaldos.h"
 
-#include "platform/report/Types.h"
+#include "platform/report/model/Types.h"
 
 // The Pago Fácil, RIPSA and Rapipago layouts with a balance sub-detail: TFormBoletasPF2,
 // TFormBoletasPF2_Dravo, TFormBoletasPF3, TFormBoletasPF5, TFormBoletasRP2 and

@@ -2,7 +2,7 @@
 
 #include "quor/slips/disenosredes/PiezasDeRed.h"
 
-#include "platform/report/Report.h"
+#include "platform/report/model/Report.h"
 
 // The reports of the network layouts, by family; each layout class names its own sizes, paper
 // and wording.

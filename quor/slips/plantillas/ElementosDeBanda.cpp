@@ -7,7 +7,7 @@
 
 #include "common/Dinero.h"
 #include "platform/db/Table.h"
-#include "platform/report/Element.h"
+#include "platform/report/model/Element.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 

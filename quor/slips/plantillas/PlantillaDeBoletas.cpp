@@ -6,8 +6,8 @@
 #include "quor/slips/plantillas/ElementosDeBanda.h"
 
 #include "platform/db/Table.h"
-#include "platform/report/ExportFilter.h"
-#include "platform/report/PageCollector.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/render/PageCollector.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"

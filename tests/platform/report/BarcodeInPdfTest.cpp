@@ -1,7 +1,7 @@
 #include "SampleReport.h"
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/render/ReportRunner.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

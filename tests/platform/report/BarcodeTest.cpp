@@ -1,5 +1,5 @@
-#include "platform/report/Barcode.h"
-#include "platform/report/BarcodeSymbology.h"
+#include "platform/report/barcode/Barcode.h"
+#include "platform/report/barcode/BarcodeSymbology.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "platform/report/Expression.h"
-#include "platform/report/ValueFormat.h"
+#include "platform/report/data/Expression.h"
+#include "platform/report/data/ValueFormat.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "SampleReport.h"
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "SampleReport.h"
 
-#include "platform/report/ReportRunner.h"
+#include "platform/report/render/ReportRunner.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/MemorySource.h"
-#include "platform/report/Report.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/data/MemorySource.h"
+#include "platform/report/model/Report.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "SampleReport.h"
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/FontConversion.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/render/FontConversion.h"
+#include "platform/report/render/ReportRunner.h"
 #include "platform/sys/Windows1252.h"
 
 #include <QFile>

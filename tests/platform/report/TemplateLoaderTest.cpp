@@ -2,7 +2,7 @@
 
 #include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 
 #include <QDir>

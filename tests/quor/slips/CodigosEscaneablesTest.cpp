@@ -2,7 +2,7 @@
 #include "quor/slips/CodigosDePago.h"
 #include "quor/slips/DigitosVerificadores.h"
 
-#include "platform/report/Barcode.h"
+#include "platform/report/barcode/Barcode.h"
 
 #include <QImage>
 #include <QPainter>

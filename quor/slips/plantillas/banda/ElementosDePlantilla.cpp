@@ -1,6 +1,6 @@
 #include "quor/slips/plantillas/banda/ElementosDePlantilla.h"
 
-#include "platform/report/Barcode.h"
+#include "platform/report/barcode/Barcode.h"
 #include "platform/report/TemplateLoader.h"
 
 ElementosDePlantilla::ElementosDePlantilla(report::TemplateLoader &loader)

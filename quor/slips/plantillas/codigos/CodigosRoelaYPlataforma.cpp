@@ -6,7 +6,7 @@
 #include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 
 #include "platform/db/Table.h"
-#include "platform/report/Element.h"
+#include "platform/report/model/Element.h"
 #include "quor/slips/CodigosDePago.h"
 #include "quor/slips/Supervielle.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"

@@ -5,7 +5,7 @@
 #include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
 #include "quor/slips/plantillas/banda/TextosDePlantilla.h"
 
-#include "platform/report/Element.h"
+#include "platform/report/model/Element.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/slips/DigitosVerificadores.h"
 #include "quor/slips/boletas/ReglasDeBoleta.h"

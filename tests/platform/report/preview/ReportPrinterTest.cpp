@@ -1,6 +1,6 @@
-#include "platform/report/MemorySource.h"
-#include "platform/report/PageCollector.h"
-#include "platform/report/ReportRunner.h"
+#include "platform/report/data/MemorySource.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/preview/ReportPrinter.h"
 

@@ -1,4 +1,4 @@
-#include "platform/report/PdfOutput.h"
+#include "platform/report/export/PdfOutput.h"
 #include "platform/report/TemplateFile.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"

@@ -1,8 +1,8 @@
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
 #include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/FontConversion.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/render/FontConversion.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
 #include "tests/quor/liquidation/TextoDePdf.h"
 

@@ -1,8 +1,8 @@
 #include "quor/registers/reportes/ReporteEtiquetas.h"
 
-#include "platform/report/ExportFilter.h"
-#include "platform/report/ReportRunner.h"
-#include "platform/report/TableSource.h"
+#include "platform/report/export/ExportFilter.h"
+#include "platform/report/render/ReportRunner.h"
+#include "platform/report/data/TableSource.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
 

@@ -1,6 +1,6 @@
 #include "quor/registers/reportes/ReportesDeRegistro.h"
 
-#include "platform/report/ExportFilter.h"
+#include "platform/report/export/ExportFilter.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QProcess>

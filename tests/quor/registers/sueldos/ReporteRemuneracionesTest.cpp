@@ -1,4 +1,4 @@
-#include "platform/report/PdfOutput.h"
+#include "platform/report/export/PdfOutput.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 #include "quor/registers/sueldos/ReporteRemuneraciones.h"
 #include "tests/quor/registers/sueldos/DatosDeSueldos.h"

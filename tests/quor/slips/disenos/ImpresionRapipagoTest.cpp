@@ -4,7 +4,7 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
 #include "tests/quor/slips/disenos/PdfDeBoletas.h"
 
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 

@@ -3,7 +3,7 @@
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/disenosredes/DisenoBanelco.h"
 
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 
 #include <QFile>
 #include <QStringConverter>

@@ -1,9 +1,9 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
 #include "tests/quor/slips/plantillas/MuestrasDePlantillas.h"
 
-#include "platform/report/Barcode.h"
-#include "platform/report/FontConversion.h"
-#include "platform/report/PageCollector.h"
+#include "platform/report/barcode/Barcode.h"
+#include "platform/report/render/FontConversion.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/slips/CodigosDePago.h"
 #include "quor/slips/DigitosVerificadores.h"

@@ -2,7 +2,7 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
 #include "tests/quor/slips/disenos/PdfDeBoletas.h"
 
-#include "platform/report/PageCollector.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/ui/ScriptedAnswers.h"
 

@@ -2,7 +2,7 @@
 
 #include "quor/slips/plantillas/banda/DeudaDePlantilla.h"
 
-#include "platform/report/Barcode.h"
+#include "platform/report/barcode/Barcode.h"
 #include "tests/quor/slips/plantillas/banda/BandaDePrueba.h"
 
 // Payment-code elements over the slips' fixture: owner 7001 stands on the sheet's first row and

@@ -1,0 +1,35 @@
+#include "platform/report/data/TableSource.h"
+
+#include "platform/db/sql/Query.h"
+#include "platform/db/Table.h"
+
+namespace report {
+
+void TableSource::first() { m_table->first(); }
+void TableSource::next() { m_table->next(); }
+bool TableSource::eof() const { return m_table->eof(); }
+
+QVariant TableSource::value(const QString &field) const
+{
+    const db::Field *f = m_table->findField(field);
+    return f && !m_table->eof() ? f->value() : QVariant();
+}
+
+bool TableSource::hasField(const QString &field) const { return m_table->findField(field) != nullptr; }
+
+QStringList TableSource::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_table->fieldCount(); ++i)
+        names << m_table->field(i)->name();
+    return names;
+}
+
+void QuerySource::first() { m_query->first(); }
+void QuerySource::next() { m_query->next(); }
+bool QuerySource::eof() const { return m_query->eof(); }
+QVariant QuerySource::value(const QString &field) const { return m_query->eof() ? QVariant() : m_query->value(field); }
+bool QuerySource::hasField(const QString &field) const { return m_query->hasField(field); }
+QStringList QuerySource::fieldNames() const { return m_query->fieldNames(); }
+
+} // namespace report

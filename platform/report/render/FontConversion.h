@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/report/model/Font.h"
+
+#include <QFont>
+
+namespace report {
+
+// Text is measured and painted in one logical unit, a tenth of a point, whatever the device:
+// fonts get a pixel size in that unit, so what the layout measures is what prints.
+constexpr double kUnitsPerMm = 720.0 / 25.4;
+
+QFont layoutFont(const Font &font);
+
+// The height in millimetres that `text` needs in `width` millimetres.
+double textHeight(const QString &text, const Font &font, double width, bool wordWrap);
+
+// The height in millimetres of rich text (HTML) laid out in `width` millimetres.
+double richTextHeight(const QString &html, const Font &font, double width);
+
+} // namespace report
