@@ -9,7 +9,7 @@
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/registers/Controles.h"
-#include "quor/registers/EdificiosOfrecidos.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

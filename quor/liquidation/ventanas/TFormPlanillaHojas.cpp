@@ -11,7 +11,7 @@
 #include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
-#include "quor/registers/EdificiosOfrecidos.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/cargos/GastosFijos.h"
-#include "quor/registers/EdificiosOfrecidos.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"

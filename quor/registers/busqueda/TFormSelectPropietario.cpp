@@ -1,6 +1,6 @@
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
 
-#include "quor/registers/EdificiosOfrecidos.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
 #include "quor/registers/busqueda/GrillaDePropietarios.h"
 #include "quor/registers/comun/BotonesDeDialogo.h"
 #include "quor/registers/comun/ModeloDeTabla.h"

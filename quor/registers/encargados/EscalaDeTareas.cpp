@@ -5,7 +5,7 @@
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 
 #include <QFile>
 

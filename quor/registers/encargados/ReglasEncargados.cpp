@@ -3,7 +3,7 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 
 namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };

@@ -5,9 +5,9 @@
 #include "platform/report/data/ReportData.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/Impresion.h"
-#include "quor/registers/Membrete.h"
+#include "quor/registers/reglas/Membrete.h"
 
 #include <QDateTime>
 #include <QImageReader>

@@ -4,7 +4,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/Controles.h"
 #include "quor/registers/GrillaDeTabla.h"
 #include "quor/registers/encargados/EscalaDeTareas.h"

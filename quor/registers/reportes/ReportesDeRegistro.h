@@ -2,7 +2,7 @@
 
 #include "platform/report/model/Page.h"
 #include "platform/report/model/Report.h"
-#include "quor/registers/Membrete.h"
+#include "quor/registers/reglas/Membrete.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "common/Dinero.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesPeriodos.h"
-#include "quor/registers/ErrorRegistro.h"
-#include "quor/registers/Membrete.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
+#include "quor/registers/reglas/Membrete.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 #include "quor/registers/Impresion.h"
-#include "quor/registers/Membrete.h"
+#include "quor/registers/reglas/Membrete.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 
 #include <QRegularExpression>

@@ -8,8 +8,8 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesValidaciones.h"
-#include "quor/registers/DatosFiscales.h"
-#include "quor/registers/EjemploDeRedondeo.h"
+#include "quor/registers/reglas/DatosFiscales.h"
+#include "quor/registers/reglas/EjemploDeRedondeo.h"
 #include "quor/registers/ventanas/Formularios.h"
 
 #include <QCheckBox>

@@ -15,11 +15,11 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/foundation/utiles/UtilesValidaciones.h"
-#include "quor/registers/CambioDeCodigo.h"
-#include "quor/registers/Coeficientes.h"
-#include "quor/registers/EdificiosOfrecidos.h"
-#include "quor/registers/ReemplazoDeMontoFijo.h"
-#include "quor/registers/SaldosDePropietario.h"
+#include "quor/registers/reglas/CambioDeCodigo.h"
+#include "quor/registers/reglas/Coeficientes.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
+#include "quor/registers/reglas/ReemplazoDeMontoFijo.h"
+#include "quor/registers/reglas/SaldosDePropietario.h"
 #include "quor/registers/ventanas/Formularios.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/registers/Membrete.h"
+#include "quor/registers/reglas/Membrete.h"
 #include "quor/registers/busqueda/TFormBuscarPropietario.h"
 #include "quor/registers/reportes/ReportesDeRegistro.h"
 

@@ -1,4 +1,4 @@
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/encargados/EscalaDeTareas.h"
 #include "quor/registers/sueldos/Conceptos.h"
 #include "tests/quor/registers/sueldos/DatosDeSueldos.h"

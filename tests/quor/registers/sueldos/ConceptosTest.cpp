@@ -1,4 +1,4 @@
-#include "quor/registers/ErrorRegistro.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 #include "tests/quor/registers/sueldos/DatosDeSueldos.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "tests/quor/registers/FilasDePrueba.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QComboBox>

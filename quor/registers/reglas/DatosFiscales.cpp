@@ -1,4 +1,4 @@
-#include "quor/registers/DatosFiscales.h"
+#include "quor/registers/reglas/DatosFiscales.h"
 
 #include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"

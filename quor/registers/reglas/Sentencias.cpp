@@ -1,4 +1,4 @@
-#include "quor/registers/Sentencias.h"
+#include "quor/registers/reglas/Sentencias.h"
 
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"

@@ -1,9 +1,9 @@
-#include "quor/registers/CambioDeCodigo.h"
-#include "quor/registers/Coeficientes.h"
-#include "quor/registers/ReemplazoDeMontoFijo.h"
-#include "quor/registers/SaldosDePropietario.h"
+#include "quor/registers/reglas/CambioDeCodigo.h"
+#include "quor/registers/reglas/Coeficientes.h"
+#include "quor/registers/reglas/ReemplazoDeMontoFijo.h"
+#include "quor/registers/reglas/SaldosDePropietario.h"
 
-#include "tests/quor/registers/FilasDePrueba.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "quor/registers/AltaDeEdificio.h"
+#include "quor/registers/reglas/AltaDeEdificio.h"
 
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"

@@ -1,6 +1,6 @@
-#include "quor/registers/BajaDeEdificio.h"
+#include "quor/registers/reglas/BajaDeEdificio.h"
 
-#include "quor/registers/Sentencias.h"
+#include "quor/registers/reglas/Sentencias.h"
 
 bool BorrarEdificio(const std::shared_ptr<db::Database> &base, int codigo, db::Error &error)
 {

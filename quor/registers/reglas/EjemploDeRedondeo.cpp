@@ -1,4 +1,4 @@
-#include "quor/registers/EjemploDeRedondeo.h"
+#include "quor/registers/reglas/EjemploDeRedondeo.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "quor/registers/DatosFiscales.h"
+#include "quor/registers/reglas/DatosFiscales.h"
 
-#include "tests/quor/registers/FilasDePrueba.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QFile>

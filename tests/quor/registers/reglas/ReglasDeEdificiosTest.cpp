@@ -1,9 +1,9 @@
-#include "quor/registers/AltaDeEdificio.h"
-#include "quor/registers/BajaDeEdificio.h"
-#include "quor/registers/EjemploDeRedondeo.h"
+#include "quor/registers/reglas/AltaDeEdificio.h"
+#include "quor/registers/reglas/BajaDeEdificio.h"
+#include "quor/registers/reglas/EjemploDeRedondeo.h"
 
 #include "platform/sys/Clock.h"
-#include "tests/quor/registers/FilasDePrueba.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "quor/registers/EdificiosOfrecidos.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"

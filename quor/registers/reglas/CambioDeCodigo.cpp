@@ -1,7 +1,7 @@
-#include "quor/registers/CambioDeCodigo.h"
+#include "quor/registers/reglas/CambioDeCodigo.h"
 
 #include "platform/db/sql/Query.h"
-#include "quor/registers/Sentencias.h"
+#include "quor/registers/reglas/Sentencias.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "quor/registers/Coeficientes.h"
+#include "quor/registers/reglas/Coeficientes.h"
 
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/CursorPropio.h"

@@ -1,7 +1,7 @@
-#include "quor/registers/ReemplazoDeMontoFijo.h"
+#include "quor/registers/reglas/ReemplazoDeMontoFijo.h"
 
 #include "common/Dinero.h"
-#include "quor/registers/Sentencias.h"
+#include "quor/registers/reglas/Sentencias.h"
 
 bool ReemplazarMontoFijo(const std::shared_ptr<db::Database> &base, int gasto, double anterior, double nuevo,
                          db::Error &error)

@@ -1,4 +1,4 @@
-#include "quor/registers/Membrete.h"
+#include "quor/registers/reglas/Membrete.h"
 
 #include "platform/db/Table.h"
 

@@ -1,9 +1,9 @@
-#include "quor/registers/SaldosDePropietario.h"
+#include "quor/registers/reglas/SaldosDePropietario.h"
 
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
-#include "quor/registers/Sentencias.h"
+#include "quor/registers/reglas/Sentencias.h"
 
 namespace {
 
