@@ -9,10 +9,12 @@ void TableSource::first() { m_table->first(); }
 void TableSource::next() { m_table->next(); }
 bool TableSource::eof() const { return m_table->eof(); }
 
+// A table left at its end (last() sets eof) still stands on its last row: a band that reads it
+// as the current row of another table, such as the sheet of a print, reads that row.
 QVariant TableSource::value(const QString &field) const
 {
     const db::Field *f = m_table->findField(field);
-    return f && !m_table->eof() ? f->value() : QVariant();
+    return f && !m_table->isEmpty() ? f->value() : QVariant();
 }
 
 bool TableSource::hasField(const QString &field) const { return m_table->findField(field) != nullptr; }

@@ -7,6 +7,7 @@
 #include "quor/liquidation/reportes/PaginaDeProrrateo.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -217,6 +218,24 @@ TEST_F(ImpresionDePlanilla, DiezColumnasConImportesGrandesSeLeenEnteros)
     const QString linea = texto.split(QLatin1Char('\n')).filter(q("Obra en terraza")).value(0);
     EXPECT_EQ(linea.count(q("1,234,567.89")), 10) << linea.toStdString();
     EXPECT_TRUE(texto.contains(q("Liquidación: Marzo 2010")));
+}
+
+// The sheet's totals print under their captions and its due date after its own, also when the
+// sheet is the last of the table and the data module stands at its end, as it does on a new sheet.
+TEST_F(ImpresionDePlanilla, LosTotalesYElVencimientoDeLaHojaSeLeenEnElPdf)
+{
+    hoja(2, 0, {{q("NOMBRE"), q("Expensas Abril")}, {q("TOTAL_COL1"), 224567.89}, {q("TOTAL"), 224567.89},
+                {q("PRORRATEAR1"), 224567.89}, {q("VENCE"), QDate(2010, 4, 15)}});
+    linea(2, 2, 1, 224567.89, {{q("DETALLE"), q("Reparación del ascensor")}});
+    ASSERT_TRUE(dm.CtaEdificio->last());
+    ASSERT_EQ(valor(dm.CtaEdificio, "PLANILLA").toInt(), 2);
+    const QStringList renglones = TextoImpreso(imprimir()).split(QLatin1Char('\n'));
+    for (const char *rotulo : {"SUBTOTALES DE GASTOS:", "TOTAL GASTOS DE CAJA:", "TOTAL A PRORRATEAR:"}) {
+        const QString renglon = renglones.filter(q(rotulo)).value(0);
+        EXPECT_TRUE(renglon.contains(q("224,567.89"))) << rotulo << ": " << renglon.toStdString();
+    }
+    const QString vence = renglones.filter(q("Vencimiento de esta liquidación:")).value(0);
+    EXPECT_TRUE(vence.contains(q("15/04/2010"))) << vence.toStdString();
 }
 
 TEST_F(ImpresionDePlanilla, ColumnasProrrateadasNoCuentaLasFijasNiLasSinNombre)
