@@ -57,6 +57,7 @@ public:
         context = RowContext();
         context.data = &data;
         pageNumber = 0;
+        hasPageRow = false;
         for (const Band &band : report.bands) // a run again starts its totals afresh
             layout.resetTotals(band);
     }
@@ -79,10 +80,18 @@ public:
     {
         if (!last || report.page.lastPageFooter) {
             y = bottom();
+            // The footer reads the row of its page, not the one whose band did not fit.
+            const QVariantHash *row = context.mainRow;
+            const DataSource *source = context.bandSource;
+            if (hasPageRow)
+                context.mainRow = &pageRow;
+            context.bandSource = main;
             for (Band *footer : bands(BandKind::PageFooter)) {
                 print(*footer, false);
                 layout.resetTotals(*footer);
             }
+            context.mainRow = row;
+            context.bandSource = source;
         }
         out->addPage(page);
         page = Page();
@@ -95,6 +104,20 @@ public:
     }
 
     double bottom() const { return size.height() - report.page.marginBottom - footerHeight; }
+
+    // Keeps the main table's row of a band that shows on the page, for the page footer to read.
+    void notePageRow(BandKind kind, double height)
+    {
+        if (footerHeight <= 0 || height <= 0 || !columnar(kind))
+            return;
+        if (context.mainRow)
+            pageRow = *context.mainRow;
+        else if (main && !main->eof())
+            pageRow = snapshot(*main);
+        else
+            return;
+        hasPageRow = true;
+    }
 
     // Moves to the next column, or to a new page when the last column is full.
     void breakPage(BandKind kind)
@@ -128,10 +151,15 @@ public:
         PlacedBand placed = lay(band);
         const bool used = y > columnTop + 1e-9;
         if (mayBreak && used && (band.newPage || y + placed.rect.height() > bottom() + 1e-9)) {
+            // The page's footer and the next page's header may fill elements of this band for their
+            // own row: it prints as its handler left it.
+            const Band filled = band;
             breakPage(band.newPage ? BandKind::Title : band.kind); // a new page, never the next column
+            band = filled;
             placed = lay(band); // the page number may have changed
         }
         y += placed.rect.height();
+        notePageRow(band.kind, placed.rect.height());
         page.bands.push_back(std::move(placed));
         for (Band *child : bands(BandKind::Child, &band))
             print(*child, mayBreak);
@@ -254,6 +282,8 @@ public:
     Band *detail = nullptr; // the first enabled detail band: the one that runs over the main table
     DataSource *main = nullptr;
     std::vector<Group> groups;
+    QVariantHash pageRow; // the main row of the last band shown on the page
+    bool hasPageRow = false;
     Page page;
     QSizeF size;
     double left = 0, fullWidth = 0, columnWidth = 0, footerHeight = 0, y = 0, columnTop = 0;

@@ -16,7 +16,8 @@ namespace report {
 // table the headers of the groups that start, the detail band, its child bands and its
 // sub-detail bands over their own tables; the group footers when a group ends (reading the
 // group's last row), the summary at the end, and the page footer at the foot of every page
-// (on the last one only with `lastPageFooter`).
+// (on the last one only with `lastPageFooter`), reading the main table's row of the last band
+// shown on its page.
 class ReportRunner
 {
 public:

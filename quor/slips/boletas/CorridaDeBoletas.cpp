@@ -77,6 +77,14 @@ int CorridaDeBoletas::imprimir(report::PageConsumer &salida, const MargenesDeBol
         const int i = corrida.evaluate(indice).toInt();
         if (i == actual || i < 0 || i >= boletas_.size())
             return;
+        if (band.kind == report::BandKind::PageFooter) {
+            // The stubs at the foot of a page belong to the page's slip, while the rest of the
+            // report may already hold the next one's.
+            report::Report pagina = r;
+            diseno_.llenar(boletas_[i], contexto_, pagina);
+            band.elements = pagina.findBand(band.name)->elements;
+            return;
+        }
         actual = i;
         linea = 0;
         saldos = report::MemorySource(kCamposDeSaldo, FilasDeSaldos(boletas_[i]));
