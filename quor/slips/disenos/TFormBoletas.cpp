@@ -43,7 +43,7 @@ report::Element *EnBanda(report::Band &band, const char *nombre)
 
 void TFormBoletas::redondearYEscribir(ModeloDeBoleta &b, const ContextoDeBoletas &c) const
 {
-    if (b.datos.redondeo != 0 && b.total > 0) {
+    if (c.redondeo.redondear && b.total > 0) {
         const Redondeo r = RedondeoDeUnidad(b.datos.numero, b.total, c);
         b.total = r.total;
         b.redondeo = r.diferencia;

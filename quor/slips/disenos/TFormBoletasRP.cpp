@@ -43,7 +43,7 @@ ModeloDeBoleta TFormBoletasRP::modelo(const DatosDeBoleta &d, const ContextoDeBo
     if (!propia)
         OtrasCuentas(d, b);
     b.total = b.sumas.total;
-    if (d.redondeo > 0 && b.total > 0) {
+    if (c.redondeo.redondear && b.total > 0) {
         const Redondeo r = RedondeoDeEdificio(b.total, c);
         b.total = r.total;
         b.redondeo = r.diferencia;

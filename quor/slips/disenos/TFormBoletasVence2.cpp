@@ -24,7 +24,7 @@ const struct {
 
 void TFormBoletasVence2::redondearYEscribir(ModeloDeBoleta &b, const ContextoDeBoletas &c) const
 {
-    if (b.datos.redondeo != 0 && b.total > 0) {
+    if (c.redondeo.redondear && b.total > 0) {
         const Redondeo r = RedondeoDeEdificio(b.total, c);
         b.total = r.total;
         b.redondeo = r.diferencia;
@@ -37,7 +37,7 @@ ModeloDeBoleta TFormBoletasVence2::modelo(const DatosDeBoleta &d, const Contexto
 {
     ModeloDeBoleta b = TFormBoletas::modelo(d, c);
     SegundoVencimiento segundo = RecargoSobreCapital(b.sumas, b.total, c);
-    if (d.redondeo > 0)
+    if (c.redondeo.redondear)
         segundo.importe = RedondearImporte(segundo.importe, c.redondeo);
     b.importe2 = segundo.importe;
     b.vencimiento2 = segundo.fecha;

@@ -102,7 +102,7 @@ ModeloDeBoleta ModeloRPBanelco(const DatosDeBoleta &d, const ContextoDeBoletas &
     Rotulo(b, "QRLabel21", contexto.nombreHoja + QLatin1Char(' ') + contexto.descripcion);
     const double antes = b.sumas.total;
     b.total = antes;
-    const bool redondea = d.redondeo > 0 && b.total > 0;
+    const bool redondea = contexto.redondeo.redondear && b.total > 0;
     if (redondea) {
         const Redondeo r = RedondeoDeEdificio(b.total, contexto);
         b.redondeo = r.diferencia;

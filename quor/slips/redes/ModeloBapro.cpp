@@ -24,7 +24,7 @@ const QString kSoloExpensa = QStringLiteral("SoloExpensa");
 void BloqueSoloExpensa(ModeloDeBoleta &b, const ContextoDeBoletas &contexto)
 {
     const DatosDeBoleta &d = b.datos;
-    const bool redondea = d.redondeo != 0;
+    const bool redondea = contexto.redondeo.redondear;
     double e1 = d.totalExpe;
     SegundoVencimiento e2 = RecargoSobreTotal(d.totalExpe, contexto);
     if (redondea && e1 > 0) {
@@ -56,7 +56,7 @@ ModeloDeBoleta ModeloBapro(SlipBapro tipo, const DatosDeBoleta &d, const Context
     b.datos = d;
     b.sumas = SumarConSaldos(d, contexto);
     b.total = b.sumas.total;
-    const bool redondea = d.redondeo != 0 && b.total > 0;
+    const bool redondea = contexto.redondeo.redondear && b.total > 0;
     SegundoVencimiento segundo;
     if (tipo == SlipBapro::Bapro2) {
         // The surcharge is taken on the total before rounding, and rounded afterwards.
@@ -67,7 +67,7 @@ ModeloDeBoleta ModeloBapro(SlipBapro tipo, const DatosDeBoleta &d, const Context
             b.redondeo = r.diferencia;
             b.total = r.total;
         }
-        if (d.redondeo != 0 && segundo.importe > 0)
+        if (contexto.redondeo.redondear && segundo.importe > 0)
             segundo.importe = RedondearImporte(segundo.importe, contexto.redondeo);
     } else {
         if (redondea) {

@@ -14,7 +14,7 @@ ModeloDeBoleta ModeloVence2Barrio(const DatosDeBoleta &d, const ContextoDeBoleta
     b.datos = d;
     b.sumas = SumarConSaldos(d, contexto);
     b.total = b.sumas.total;
-    if (d.redondeo != 0 && b.total > 0) {
+    if (contexto.redondeo.redondear && b.total > 0) {
         const Redondeo r = RedondeoDeEdificio(b.total, contexto);
         b.redondeo = r.diferencia;
         b.total = r.total;
@@ -23,7 +23,7 @@ ModeloDeBoleta ModeloVence2Barrio(const DatosDeBoleta &d, const ContextoDeBoleta
     b.negativo = b.total < 0;
     b.letras = LetrasDeBoletaSinAcentosEnMayuscula(b.total, !b.negativo);
     SegundoVencimiento segundo = RecargoSobreCapital(b.sumas, b.total, contexto);
-    if (d.redondeo > 0)
+    if (contexto.redondeo.redondear)
         segundo.importe = RedondearImporte(segundo.importe, contexto.redondeo);
     b.importe1 = b.total;
     b.importe2 = segundo.importe;

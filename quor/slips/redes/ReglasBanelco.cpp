@@ -13,7 +13,8 @@ SegundoVencimiento SegundoImporteBanelco(const SumasDeBoleta &sumas, double prim
     SegundoVencimiento segundo = RecargoSobreCapital(sumas, primerImporte, contexto);
     if (noMenorQueElPrimero && segundo.importe < primerImporte)
         segundo.importe = primerImporte;
-    segundo.importe = RedondearImporte(segundo.importe, contexto.redondeo);
+    if (contexto.redondeo.redondear)
+        segundo.importe = RedondearImporte(segundo.importe, contexto.redondeo);
     return segundo;
 }
 

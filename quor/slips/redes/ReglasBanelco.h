@@ -14,7 +14,7 @@ struct ContextoDeBoletas;
 // The second amount of a Banelco slip: the capital surcharge (RecargoSobreCapital) over `sumas`,
 // or `primerImporte` without a later second date; with `noMenorQueElPrimero` a result below
 // `primerImporte` becomes `primerImporte`. Whatever came out is rounded by the building's kind of
-// rounding, whether or not the building rounds its expensas (its REDONDEO flag is not read).
+// rounding when the building rounds its expensas.
 SegundoVencimiento SegundoImporteBanelco(const SumasDeBoleta &sumas, double primerImporte, bool noMenorQueElPrimero,
                                          const ContextoDeBoletas &contexto);
 

@@ -81,4 +81,40 @@ TEST_F(ImpresionRapipago, NoCodeNoFile)
     EXPECT_FALSE(diseno.DeudaGuardada);
 }
 
+// The liquidation stores the amount to pay (22,457.00 rounded up) in every row; the slip asks for
+// it only when the building rounds, else for what the current account was debited, to the cent.
+struct RedondeoDelEdificio {
+    bool redondea;
+    const char *importe; // the first amount as the code carries it, in cents
+};
+
+class CodigoRapipago : public BoletasDePrueba, public testing::WithParamInterface<RedondeoDelEdificio>
+{
+};
+
+TEST_P(CodigoRapipago, LlevaElImporteDeLaCuentaSalvoQueElEdificioRedondee)
+{
+    if (!HayLectorDeBarras())
+        GTEST_SKIP() << "zbarimg o pdftoppm no están instalados";
+    Cambiar(dm.Edificios, {7}, {{q("REDONDEO"), GetParam().redondea}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}});
+    fila(1, 22456.79, 0, 0, 0, {{q("REDONDEO"), 22457.0}});
+    filtrar();
+    TFormBoletasRP diseno;
+    CorridaDeBoletas corrida(dm, diseno);
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(q("rapipago.pdf"));
+    ASSERT_TRUE(corrida.exportarPdf(pdf, {}));
+    const QStringList codigos = CodigosDelPdf(pdf);
+    ASSERT_EQ(codigos.size(), 1);
+    ASSERT_EQ(codigos[0].size(), 44) << codigos[0].toStdString();
+    // First number, building, owner and sheet (3 + 4 + 4 + 11 digits), then the first amount.
+    EXPECT_EQ(codigos[0].mid(22, 8), q(GetParam().importe));
+}
+
+INSTANTIATE_TEST_SUITE_P(Redondeo, CodigoRapipago,
+                         testing::Values(RedondeoDelEdificio{false, "02245679"}, RedondeoDelEdificio{true, "02245700"}),
+                         [](const testing::TestParamInfo<RedondeoDelEdificio> &info) {
+                             return std::string(info.param.redondea ? "EdificioQueRedondea" : "EdificioSinRedondeo");
+                         });
+
 } // namespace

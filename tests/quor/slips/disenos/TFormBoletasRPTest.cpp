@@ -125,23 +125,26 @@ TEST_F(BoletasRapipago, SecondDueAmount)
     EXPECT_EQ(b.vencimiento2, kVence);
 }
 
-// Building rounding when the liquidation rounded the row: up to whole pesos here; a round total
-// still shows its rounding line, with 0.00.
+// Building rounding when the building rounds its amounts: up to whole pesos here; a round total
+// still shows its rounding line, with 0.00. The row's stored REDONDEO is the amount to pay, not
+// the building's setting: without the setting every total stays as owed.
 TEST_F(BoletasRapipago, BuildingRounding)
 {
-    Cambiar(dm.Edificios, {7}, {{q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}});
+    Cambiar(dm.Edificios, {7}, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}});
     fila(1, 1000.40, 0, 0, 0, {{q("REDONDEO"), 1001}});
     fila(2, 1000, 0, 0, 0, {{q("REDONDEO"), 1000}});
-    fila(3, 1000.40);
     const QList<ModeloDeBoleta> b = boletas();
-    ASSERT_EQ(b.size(), 3);
+    ASSERT_EQ(b.size(), 2);
     EXPECT_DOUBLE_EQ(b[0].total, 1001);
     EXPECT_DOUBLE_EQ(b[0].redondeo, 0.60);
     EXPECT_TRUE(b[0].conRedondeo);
     EXPECT_DOUBLE_EQ(b[1].redondeo, 0);
     EXPECT_TRUE(b[1].conRedondeo);
-    EXPECT_DOUBLE_EQ(b[2].total, 1000.40);
-    EXPECT_FALSE(b[2].conRedondeo);
+
+    Cambiar(dm.Edificios, {7}, {{q("REDONDEO"), false}});
+    const ModeloDeBoleta owed = primera();
+    EXPECT_DOUBLE_EQ(owed.total, 1000.40);
+    EXPECT_FALSE(owed.conRedondeo);
 }
 
 } // namespace

@@ -26,11 +26,15 @@ using Banelco = std::function<ModeloDeBoleta(const DatosDeBoleta &, const Contex
 
 class LayoutsBanelco : public testing::TestWithParam<std::pair<const char *, Banelco>> {};
 
-TEST_P(LayoutsBanelco, ElSegundoImporteSeRedondeaAunqueElEdificioNoRedondee)
+TEST_P(LayoutsBanelco, ElSegundoImporteSeRedondeaSoloSiElEdificioRedondea)
 {
     Boleta b;
     ModeloDeBoleta m = GetParam().second(b.datos, b.contexto, 0);
     EXPECT_EQ(m.textoImporte1, QStringLiteral("$ 1,234.56"));
+    EXPECT_EQ(m.textoImporte2, QStringLiteral("$ 1,234.56"));
+    b.contexto.redondeo.redondear = true;
+    m = GetParam().second(b.datos, b.contexto, 0);
+    EXPECT_EQ(m.textoImporte1, QStringLiteral("$ 1,235.00"));
     EXPECT_EQ(m.textoImporte2, QStringLiteral("$ 1,235.00"));
     b.contexto.vence2 = b.contexto.vence.addDays(10);
     b.contexto.intxexp = 0; // no surcharge: never below the first amount, still rounded
@@ -50,7 +54,7 @@ TEST_P(LayoutsBanelco, UnaFilaConCodigoDaSuLineaDeDeudaYSuCodigoElectronico)
     EXPECT_EQ(campos[0], QStringLiteral("FAC Marzo 2024"));
     EXPECT_EQ(campos[3], QStringLiteral("7003"));
     EXPECT_EQ(campos[5], QStringLiteral("1,234.56"));
-    EXPECT_EQ(campos[7], QStringLiteral("1,235.00"));
+    EXPECT_EQ(campos[7], QStringLiteral("1,234.56"));
     EXPECT_EQ(campos[8], m.codigo);
 }
 
@@ -135,7 +139,7 @@ TEST(ModeloDetalladas, LaColumnaFijaDiceSuCoeficienteYSoloSumanSubtotalYOtrasCue
     EXPECT_EQ(m.codigo, QString());
 }
 
-TEST(ModeloVence2Barrio, ElSegundoImporteSeRedondeaSoloSiLaFilaRedondea)
+TEST(ModeloVence2Barrio, ElSegundoImporteSeRedondeaSoloSiElEdificioRedondea)
 {
     Boleta b;
     b.contexto.vence2 = b.contexto.vence.addDays(30);
@@ -143,7 +147,7 @@ TEST(ModeloVence2Barrio, ElSegundoImporteSeRedondeaSoloSiLaFilaRedondea)
     ModeloDeBoleta m = ModeloVence2Barrio(b.datos, b.contexto);
     EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelTotal3")), QStringLiteral("$ 1,246.91"));
     EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelRecibo1")), QStringLiteral("00000123"));
-    b.datos.redondeo = 1235;
+    b.contexto.redondeo.redondear = true;
     m = ModeloVence2Barrio(b.datos, b.contexto);
     EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelTotal1")), QStringLiteral("$ 1,235.00"));
     EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelRedondeo")), QStringLiteral("0.44"));

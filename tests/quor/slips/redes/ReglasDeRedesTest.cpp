@@ -91,19 +91,22 @@ TEST(Coeficientes, LaPrimeraColumnaSiempreYLasOtrasConTotal)
     EXPECT_EQ(TextoCoeficientes({0.025, 0, 0, 0}, {0, 0, 0, 0}), QStringLiteral("2.50% ($ 0.00) "));
 }
 
-TEST(Banelco, ElSegundoImporteSeRedondeaAunqueElEdificioNoRedondee)
+TEST(Banelco, ElSegundoImporteSeRedondeaSoloSiElEdificioRedondea)
 {
     ContextoDeBoletas contexto;
-    contexto.redondeo.redondear = false; // units, up
-    contexto.redondeo.minimo = 0;
+    contexto.redondeo.minimo = 0; // units, up
     contexto.redondeo.tipo = 0;
     contexto.intxexp = 3;
-    contexto.vence = contexto.vence2 = kVence;
+    contexto.vence = kVence;
     const SumasDeBoleta sumas{1234.56, 1000, 0, 0};
-    EXPECT_EQ(SegundoImporteBanelco(sumas, 1234.56, true, contexto).importe, 1235.00);
-    contexto.vence2 = kVence.addDays(10);
-    // A surcharge that comes out under the first amount.
-    EXPECT_EQ(SegundoImporteBanelco(sumas, 1234.56, true, contexto).importe, 1235.00);
+    for (const auto &[redondea, importe] : {std::pair{false, 1234.56}, {true, 1235.00}}) {
+        contexto.redondeo.redondear = redondea;
+        contexto.vence2 = kVence;
+        EXPECT_DOUBLE_EQ(SegundoImporteBanelco(sumas, 1234.56, true, contexto).importe, importe) << redondea;
+        contexto.vence2 = kVence.addDays(10);
+        // A surcharge that comes out under the first amount.
+        EXPECT_DOUBLE_EQ(SegundoImporteBanelco(sumas, 1234.56, true, contexto).importe, importe) << redondea;
+    }
     const SegundoVencimiento recargado = SegundoImporteBanelco(sumas, 1234.56, false, contexto);
     EXPECT_EQ(recargado.importe, 1010.00);
     EXPECT_EQ(recargado.fecha, contexto.vence2);
