@@ -104,8 +104,7 @@ Tiempos Medir(Carpeta &carpeta)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runHeadless();
     QApplication app(argc, argv);
     const ui::ScriptedAnswers respuestas;
     Carpeta carpeta;

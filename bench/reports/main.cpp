@@ -94,7 +94,7 @@ Report slips()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runHeadless();
     QGuiApplication app(argc, argv);
     QTemporaryDir folder;
     auto database = db::Database::open(folder.path());

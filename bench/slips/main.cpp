@@ -74,6 +74,7 @@ void fill(TDM1 &dm)
 
 int main(int argc, char **argv)
 {
+    runHeadless();
     QApplication app(argc, argv);
     CarpetaDePrueba carpeta;
     carpeta.agregarEdificio(7, QStringLiteral("Torre Norte"), Slips);

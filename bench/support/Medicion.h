@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -14,6 +16,14 @@ inline void require(bool ok, const char *what)
         std::fprintf(stderr, "failed: %s\n", what);
         std::exit(1);
     }
+}
+
+// Benchmarks run without a screen: on Qt's offscreen platform unless the caller names another.
+// Call before the application object is made.
+inline void runHeadless()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // The process's peak resident memory, as the kernel counts it.
