@@ -131,6 +131,19 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     return true;
 }
 
+// Whether the edited row stands in the window and keeps its place in the view: no field of the
+// order (which also holds the range and the master link) changed, and no filter may drop it.
+bool Table::Private::keepsPlace() const
+{
+    if (windowPos < 0 || windowPos >= window.size() || window.at(windowPos).rowId != buffer.rowId
+        || (filtered && !filterSql.isEmpty()))
+        return false;
+    for (int key : reader.keyFields())
+        if (modified.contains(key))
+            return false;
+    return true;
+}
+
 bool Table::Private::checkRequired()
 {
     for (int i = 0; i < dataCount; ++i) {
@@ -241,6 +254,8 @@ bool Table::post()
     if (!d->fire(events.beforePost) || (!events.onWrite && !d->checkRequired()))
         return false;
     const bool inserting = d->state == State::Insert;
+    const quint64 before = d->database->knownDataVersion();
+    const bool windowFresh = d->windowVersion == d->database->tableVersion(d->storedLayout.name);
     for (;;) {
         Error failure;
         bool refused = false;
@@ -260,9 +275,18 @@ bool Table::post()
     const std::optional<Record> stored = inserting && d->hiddenKeys.isEmpty() && d->writer->storesAsGiven()
         ? std::optional<Record>(d->buffer)
         : d->reader.fetch(d->buffer.rowId, false, &d->error);
+    // This post the only change since the window was read, and the row keeps its place in the
+    // view: the rows around it stay as read, and the next move takes them from memory.
+    const bool keepWindow = !inserting && stored && windowFresh && d->database->knownDataVersion() == before + 1
+        && d->keepsPlace();
     d->state = State::Browse;
     d->modified.clear();
-    d->window.clear();
+    if (keepWindow) {
+        d->window[d->windowPos] = *stored;
+        d->windowVersion = d->database->tableVersion(d->storedLayout.name);
+    } else {
+        d->window.clear();
+    }
     if (stored)
         d->setCurrent(*stored);
     d->bof = d->eof = false;

@@ -170,6 +170,7 @@ struct Table::Private {
     QVariant lookedUp(Extra &extra, const Record &record);
     bool setFieldValue(Field *field, const QVariant &value);
     bool checkRequired();
+    bool keepsPlace() const;
     bool writeBuffer(Error *failure, bool *refused);
 };
 

@@ -177,3 +177,31 @@ TEST_F(Scrolling, AWalkThatWritesAnotherTableKeepsItsWindowButNotOneThatWritesIt
     ASSERT_TRUE(mov.next());
     EXPECT_EQ(mov.fieldByName("Detalle")->asString(), "por SQL");
 }
+
+// A walk that corrects each row it stands on, as a run of single posts does, reads on from its
+// window, which holds the rows as posted; a post that changes a field of the order moves the row,
+// and the walk goes on from its new place.
+TEST_F(Scrolling, AWalkThatEditsItsOwnRowsReadsOnFromItsWindowWhileTheRowKeepsItsPlace)
+{
+    fill(600);
+    db::Table &mov = openTable("Movimientos");
+    ASSERT_TRUE(mov.first());
+    for (int i = 1; i <= 20; ++i) {
+        ASSERT_TRUE(mov.edit() && mov.fieldByName("Debe")->setValue(i * 1.5) && mov.post());
+        StatementCounter statements(database->handle());
+        ASSERT_TRUE(mov.next());
+        EXPECT_EQ(statements.count(), 0) << i;
+        EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), i + 1);
+    }
+    ASSERT_TRUE(mov.prior());
+    EXPECT_DOUBLE_EQ(mov.fieldByName("Debe")->asFloat(), 30.0);
+
+    ASSERT_TRUE(mov.setIndexName("byDetalle") && mov.first());
+    const QString primero = mov.fieldByName("Detalle")->asString();
+    ASSERT_TRUE(mov.edit() && mov.fieldByName("Detalle")->setValue("zzz al final") && mov.post());
+    ASSERT_TRUE(mov.next());
+    EXPECT_TRUE(mov.eof());
+    EXPECT_EQ(mov.fieldByName("Detalle")->asString(), "zzz al final");
+    ASSERT_TRUE(mov.first());
+    EXPECT_NE(mov.fieldByName("Detalle")->asString(), primero);
+}
