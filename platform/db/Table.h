@@ -241,6 +241,11 @@ public:
     void disableControls();
     void enableControls();
     bool controlsDisabled() const;
+    // What a control the user typed into holds that the row could not take (a number field given
+    // "1x5"): while `owner` holds some, post() and every move out of Edit or Insert are refused
+    // (kind Aborted, empty message) after `refuse` has told the user. A null `refuse` lets go, as
+    // does destroying `owner`.
+    void holdInput(QObject *owner, std::function<void()> refuse);
 
 signals:
     void stateChanged();

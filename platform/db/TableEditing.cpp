@@ -11,10 +11,23 @@ bool Table::Private::checkBrowseMode()
 {
     if (state != State::Edit && state != State::Insert)
         return true;
+    if (!noInputHeld())
+        return false;
     if (!modified.isEmpty())
         return q->post();
     q->cancel();
     return true;
+}
+
+bool Table::Private::noInputHeld()
+{
+    heldInputs.removeIf([](const HeldInput &held) { return held.owner.isNull(); });
+    if (heldInputs.isEmpty())
+        return true;
+    // The control that is told first keeps the focus; one refusal is enough.
+    const std::function<void()> refuse = heldInputs.first().refuse;
+    refuse();
+    return fail(ErrorKind::Aborted, QString());
 }
 
 // `record` with its lookup and calculated fields filled: lookups first (in declaration order),
@@ -249,6 +262,8 @@ bool Table::post()
         return false;
     if (d->state != State::Edit && d->state != State::Insert)
         return true;
+    if (!d->noInputHeld())
+        return false;
     // A row that lacks a value fails before it waits for the write lock, unless onWrite may
     // still fill it.
     if (!d->fire(events.beforePost) || (!events.onWrite && !d->checkRequired()))
@@ -338,6 +353,13 @@ bool Table::deleteRecord()
     d->fire(events.afterDelete);
     d->fire(events.afterScroll);
     return ok;
+}
+
+void Table::holdInput(QObject *owner, std::function<void()> refuse)
+{
+    d->heldInputs.removeIf([owner](const Private::HeldInput &held) { return held.owner.isNull() || held.owner == owner; });
+    if (refuse)
+        d->heldInputs.append({owner, std::move(refuse)});
 }
 
 } // namespace db

@@ -108,6 +108,11 @@ struct Table::Private {
     // Moves when the view changes, the table opens or closes: lookups into it must ask again.
     quint64 viewGeneration = 0;
     int disableCount = 0;
+    struct HeldInput {
+        QPointer<QObject> owner;
+        std::function<void()> refuse;
+    };
+    QList<HeldInput> heldInputs;
 
     enum class Step { Moved, AtEdge, Failed };
 
@@ -165,6 +170,9 @@ struct Table::Private {
 
     // --- editing (TableEditing.cpp) ---
     bool checkBrowseMode();
+    // False (lastError Aborted, silent) after telling the user, when a control holds input the
+    // row could not take.
+    bool noInputHeld();
     Record calculated(Record record);
     // The value of a lookup field for `record`, from what was kept or from the looked-up table.
     QVariant lookedUp(Extra &extra, const Record &record);

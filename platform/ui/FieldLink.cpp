@@ -29,18 +29,26 @@ db::Field *FieldLink::field() const
     return t && t->isOpen() ? t->findField(fieldName_) : nullptr;
 }
 
-bool FieldLink::write(const QVariant &value)
+bool FieldLink::edit()
 {
     db::Table *t = table();
     if (!field())
         return false;
     writing_ = true;
-    bool written = t->state() == db::Table::State::Edit || t->state() == db::Table::State::Insert || t->edit();
-    if (written) {
-        db::Field *f = field();
-        written = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()) ? f->clear()
-                                                                                                          : f->setValue(value);
-    }
+    const bool editing = t->state() == db::Table::State::Edit || t->state() == db::Table::State::Insert || t->edit();
+    writing_ = false;
+    return editing;
+}
+
+bool FieldLink::write(const QVariant &value)
+{
+    if (!edit())
+        return false;
+    writing_ = true;
+    db::Field *f = field();
+    const bool written = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+                             ? f->clear()
+                             : f->setValue(value);
     writing_ = false;
     return written;
 }

@@ -24,6 +24,9 @@ public:
 
     db::Table *table() const;
     db::Field *field() const;
+    // Puts the table in edit state when it is browsing; false when it refuses. The control is not
+    // shown afresh for it.
+    bool edit();
     // Puts the table in edit state when it is browsing and writes `value` (a null value empties
     // the field). False, with the field unchanged, when the table refuses.
     bool write(const QVariant &value);

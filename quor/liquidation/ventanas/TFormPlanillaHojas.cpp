@@ -13,6 +13,9 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
+#include "platform/ui/InvalidInput.h"
+
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -281,6 +284,13 @@ void TFormPlanilla::DBEditChange(int n)
     db::Table &hoja = *DM1->CtaEdificio;
     if (DBEdit[n]->isReadOnly() || !hayHoja())
         return;
+    const QString rechazo = ui::invalidInputMessage(db::FieldType::Float, DBEdit[n]->text());
+    if (!rechazo.isEmpty()) {
+        ui::showInvalidInput(rechazo);
+        DBEdit[n]->setFocus();
+        DBEdit[n]->selectAll();
+        return;
+    }
     const double importe = QString(DBEdit[n]->text()).remove(QLatin1Char(',')).toDouble();
     if (hoja.fieldByName(q("PRORRATEAR%1").arg(n + 1))->asFloat() == importe)
         return;

@@ -305,3 +305,18 @@ TEST_F(VentanaPlanilla, SinArchivosVerHistoricosAvisaYNoCambia)
 }
 
 } // namespace
+
+TEST_F(VentanaPlanilla, UnMontoAProrratearQueNoEsNumeroSeDiceYNoSeGraba)
+{
+    hoja(1, 0, {{q("PRORRATEOFIJO"), true}, {q("PRORRATEAR1"), 50.0}});
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    v.DBEdit[0]->setText(q("1x5"));
+    ui::ScriptedAnswers respuestas;
+    emit v.DBEdit[0]->editingFinished();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("'1x5' no es un valor numérico válido."));
+    EXPECT_EQ(v.DBEdit[0]->text(), q("1x5"));
+    EXPECT_EQ(dm.CtaEdificio->state(), db::Table::State::Browse);
+    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 50);
+}

@@ -331,3 +331,33 @@ TEST(TFormPropietarios, MailOpensAMailtoOfAValidAddressOnly)
 }
 
 #include "TFormPropietariosTest.moc"
+
+TEST(TFormPropietarios, ACoefficientThatIsNoNumberIsSaidKeptAndNotPosted)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 4, 2);
+    VentanaPropietarios v(carpeta);
+    v.ventana.PageControl1->setCurrentIndex(1);
+    v.irA(4001);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    v.escribir(v.ventana.EditCOEF[0], q("0.4"));
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    ASSERT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.4);
+
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    v.escribir(v.ventana.EditCOEF[0], q("1x5"));
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("'1x5' no es un valor numérico válido."));
+    EXPECT_EQ(v.ventana.EditCOEF[0]->text(), q("1x5"));
+    EXPECT_TRUE(v.ventana.EditCOEF[0]->hasFocus());
+    EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Edit);
+    EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.4);
+
+    // Mended, the same "Aceptar" posts it.
+    v.escribir(v.ventana.EditCOEF[0], q("1.5"));
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(respuestas.messages().size(), 1);
+    EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 1.5);
+}

@@ -1,0 +1,36 @@
+#include "platform/ui/InvalidInput.h"
+
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/ui/MessageBox.h"
+
+namespace ui {
+
+namespace {
+
+// What the text should have been, as the message says it.
+QString expected(db::FieldType type)
+{
+    switch (type) {
+    case db::FieldType::Date: return QStringLiteral("una fecha válida");
+    case db::FieldType::Time: return QStringLiteral("una hora válida");
+    case db::FieldType::DateTime: return QStringLiteral("una fecha y hora válida");
+    case db::FieldType::Boolean: return QStringLiteral("un valor lógico válido");
+    default: return QStringLiteral("un valor numérico válido");
+    }
+}
+
+} // namespace
+
+QString invalidInputMessage(db::FieldType type, const QString &text)
+{
+    bool fits = true;
+    db::FieldCodec::toStorage(type, text, &fits);
+    return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));
+}
+
+void showInvalidInput(const QString &message)
+{
+    MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), message, {{Answer::Ok, QStringLiteral("Aceptar")}}});
+}
+
+} // namespace ui

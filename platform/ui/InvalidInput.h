@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/db/storage/TableLayout.h"
+
+#include <QString>
+
+namespace ui {
+
+// What the user is told when a typed text does not convert to a field of kind `type`, naming the
+// text ("'1x5' no es un valor numérico válido."); empty when it converts. An empty text always
+// converts: it empties the field. Every data-aware edit and grid cell says it in these words.
+QString invalidInputMessage(db::FieldType type, const QString &text);
+
+// Shows `message` in an error box.
+void showInvalidInput(const QString &message);
+
+} // namespace ui

@@ -1,0 +1,135 @@
+#include "platform/db/DataSource.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One row of a table with a field of each kind a typed text must convert to, edited by one
+// DBEdit per field in an active window with a button to leave to.
+struct EditedRow {
+    EditedRow()
+    {
+        db::Error error;
+        database = db::Database::open(folder.path(), &error);
+        db::TableLayout layout;
+        layout.name = QStringLiteral("Fila");
+        layout.fields = {{"COD", db::FieldType::Integer, 0, true}, {"COEF", db::FieldType::Float},
+                         {"UNIDADES", db::FieldType::SmallInt},     {"FECHA", db::FieldType::Date},
+                         {"HORA", db::FieldType::Time},             {"NOMBRE", db::FieldType::String, 20}};
+        layout.primaryKey = {"COD"};
+        EXPECT_TRUE(database->createTable(layout, &error)) << error.message.toStdString();
+        EXPECT_TRUE(database->execute("INSERT INTO Fila VALUES (1, 2.5, 3, '2026-12-01', '10:30:00.000', 'Ana')"));
+        table.setDatabase(database);
+        table.setTableName("Fila.DB");
+        EXPECT_TRUE(table.open());
+        auto *layoutBox = new QVBoxLayout(&window);
+        for (const char *field : {"COEF", "UNIDADES", "FECHA", "HORA", "NOMBRE"})
+            layoutBox->addWidget(new ui::DBEdit(&source, field, &window));
+        layoutBox->addWidget(button);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ui::DBEdit *edit(const QString &field) { return window.findChild<ui::DBEdit *>(field); }
+    void type(const QString &field, const QString &text)
+    {
+        edit(field)->setFocus();
+        edit(field)->selectAll();
+        QTest::keyClicks(edit(field), text);
+    }
+    QVariant stored(const QString &field)
+    {
+        db::Table other;
+        other.setDatabase(database);
+        other.setTableName("Fila.DB");
+        other.open();
+        return other.fieldByName(field)->value();
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<db::Database> database;
+    db::Table table;
+    db::DataSource source{&table};
+    QWidget window;
+    QPushButton *button = new QPushButton("Otro", &window);
+};
+
+} // namespace
+
+// A text its field cannot take is said in Spanish, naming the text, when the user leaves the
+// edit; the text and the focus stay and the row is not posted, by the window nor by a move.
+TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
+{
+    const struct {
+        const char *field;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {"COEF", "1x5", "'1x5' no es un valor numérico válido."},
+        {"COEF", "abc", "'abc' no es un valor numérico válido."},
+        {"UNIDADES", "4.o", "'4.o' no es un valor numérico válido."},
+        {"FECHA", "31/02/2026", "'31/02/2026' no es una fecha válida."},
+        {"HORA", "25:10", "'25:10' no es una hora válida."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditedRow row;
+        const QVariant before = row.stored(c.field);
+        row.type(c.field, c.typed);
+        ui::ScriptedAnswers answers;
+        QTest::mouseClick(row.button, Qt::LeftButton);
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_EQ(answers.last().kind, ui::MessageKind::Error);
+        EXPECT_EQ(answers.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(row.edit(c.field)->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(row.edit(c.field)->hasFocus());
+
+        // The click that left the edit already told the user: the post it starts is refused quietly.
+        EXPECT_FALSE(row.table.post());
+        EXPECT_EQ(answers.messages().size(), 1);
+        // Asked again, the user is told again, and moving off the row does not post either.
+        EXPECT_FALSE(row.table.post());
+        EXPECT_FALSE(row.table.refresh());
+        EXPECT_EQ(answers.messages().size(), 3);
+        EXPECT_EQ(row.table.state(), db::Table::State::Edit);
+        EXPECT_EQ(row.stored(c.field), before);
+        EXPECT_EQ(row.edit(c.field)->text(), QString::fromUtf8(c.typed));
+    }
+}
+
+TEST(DBEdit, AMendedTextPostsAndACancelShowsTheFieldAgain)
+{
+    EditedRow row;
+    ui::ScriptedAnswers answers;
+    row.type("FECHA", "15/12/2026");
+    row.type("COEF", "1x5");
+    EXPECT_FALSE(row.table.post());
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_TRUE(row.edit("COEF")->hasFocus());
+
+    row.type("COEF", "1.5");
+    EXPECT_TRUE(row.table.post()) << row.table.lastError().message.toStdString();
+    EXPECT_DOUBLE_EQ(row.stored("COEF").toDouble(), 1.5);
+    EXPECT_EQ(row.stored("FECHA").toDate(), QDate(2026, 12, 15));
+
+    // Cancelling drops what could not be taken: the field shows again and nothing holds the row.
+    row.type("COEF", "2,x");
+    row.table.cancel();
+    EXPECT_EQ(row.edit("COEF")->text(), "1.5");
+    ASSERT_TRUE(row.table.edit());
+    row.type("NOMBRE", "Luis");
+    EXPECT_TRUE(row.table.post());
+    EXPECT_EQ(row.stored("NOMBRE").toString(), "Luis");
+    EXPECT_EQ(answers.messages().size(), 1);
+}
