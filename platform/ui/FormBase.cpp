@@ -1,5 +1,9 @@
 #include "platform/ui/FormBase.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
+#include "platform/ui/MessageBox.h"
+
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -54,8 +58,58 @@ void FormBase::hideEvent(QHideEvent *event)
         FormHide();
 }
 
+void FormBase::guardEdits(db::DataSource *source, std::function<void()> accept)
+{
+    guardedEdits_.removeIf([source](const GuardedEdit &guarded) { return guarded.source == source; });
+    guardedEdits_.append({source, std::move(accept)});
+}
+
+QList<FormBase::GuardedEdit> FormBase::pendingEdits() const
+{
+    QList<GuardedEdit> pending;
+    for (const GuardedEdit &guarded : guardedEdits_) {
+        const db::Table *table = guarded.source ? guarded.source->table() : nullptr;
+        if (table && (table->state() == db::Table::State::Edit || table->state() == db::Table::State::Insert))
+            pending << guarded;
+    }
+    return pending;
+}
+
+bool FormBase::hasPendingEdits() const
+{
+    return !pendingEdits().isEmpty();
+}
+
+bool FormBase::mayClose()
+{
+    const QList<GuardedEdit> pending = pendingEdits();
+    if (pending.isEmpty())
+        return true;
+    const Message question{MessageKind::Confirmation,
+                           QStringLiteral("Confirmar"),
+                           QStringLiteral("¿Desea guardar los cambios?"),
+                           {{Answer::Yes, QStringLiteral("&Sí")}, {Answer::No, QStringLiteral("&No")},
+                            {Answer::Cancel, QStringLiteral("&Cancelar")}},
+                           Answer::Yes,
+                           Answer::Cancel};
+    switch (MessageBox::ask(question)) {
+    case Answer::Yes:
+        for (const GuardedEdit &guarded : pending)
+            guarded.accept();
+        return pendingEdits().isEmpty();
+    case Answer::No:
+        for (const GuardedEdit &guarded : pending)
+            guarded.source->table()->cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FormBase::done(int result)
 {
+    if (!mayClose())
+        return;
     FormClose();
     QDialog::done(result);
 }

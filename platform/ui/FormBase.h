@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 
 #include <functional>
+
+namespace db { class DataSource; }
 
 namespace ui {
 
@@ -26,6 +29,8 @@ struct FormColors {
 //   close button or close().
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
+// - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
+//   asks first, so an edit is never dropped nor posted behind the user's back.
 class FormBase : public QDialog
 {
     Q_OBJECT
@@ -34,6 +39,14 @@ public:
 
     void setTitlePanel(QWidget *panel);
     void centerOnScreen();
+    // Names a table the window edits and the window's own "Aceptar" for it. Closing the window
+    // (Esc, the title bar, close(), any done()) while a named table is in edit or insert asks
+    // "¿Desea guardar los cambios?": Sí runs the "Aceptar" of every pending table and closes
+    // once none is pending (a refused "Aceptar" keeps the window), No cancels them and closes,
+    // Cancelar keeps the window as it was. Naming a table again replaces its "Aceptar".
+    void guardEdits(db::DataSource *source, std::function<void()> accept);
+    // True while a table named by guardEdits is in edit or insert.
+    bool hasPendingEdits() const;
     void done(int result) override;
 
 protected:
@@ -45,8 +58,16 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    struct GuardedEdit {
+        QPointer<db::DataSource> source;
+        std::function<void()> accept;
+    };
+    QList<GuardedEdit> pendingEdits() const;
+    bool mayClose();
+
     FormColors colors_;
     QPointer<QWidget> titlePanel_;
+    QList<GuardedEdit> guardedEdits_;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "quor/foundation/principal/TFormMain.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/FormBase.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/BarraEstado.h"
@@ -173,6 +174,13 @@ void TFormMain::CargarNotas()
 
 void TFormMain::closeEvent(QCloseEvent *event)
 {
+    // A window left open with an edit pending asks about it first; its "Cancelar" keeps the
+    // program running, as it keeps that window.
+    for (ui::FormBase *ventana : findChildren<ui::FormBase *>())
+        if (ventana->isVisible() && ventana->hasPendingEdits() && !ventana->close()) {
+            event->ignore();
+            return;
+        }
     FormCloseQuery();
     event->accept();
 }

@@ -73,6 +73,9 @@ void TFormPlanilla::FormShow()
         setGeometry(principal->x(), principal->y(), principal->width() - 10, principal->height() - 20);
     PageControl1->setCurrentIndex(0);
     crearModelos();
+    // A pending line is accepted as Enter in the grid does; the sheet row as "Guardar cambios".
+    guardEdits(DM1->DSPlanillas, [this] { lineaTerminada(); });
+    guardEdits(DM1->DSCtaEdificio, [this] { LabelGuardar->click(); });
     DM1->Ventanas.hojaMostrada = [this] { mostrarHoja(); };
     DM1->Ventanas.hojaGrabada = [this] { mostrarHoja(); };
     CBEdificio->clear();
@@ -92,8 +95,7 @@ void TFormPlanilla::FormClose()
     DM1->Ventanas.hojaMostrada = {};
     DM1->Ventanas.hojaGrabada = {};
     for (db::Table *t : {DM1->Edificios, DM1->CtaEdificio, DM1->Planillas, DM1->Liquidacion, DM1->Propietarios}) {
-        if (t->state() == db::Table::State::Edit || t->state() == db::Table::State::Insert)
-            t->post();
+        t->cancel();
         t->setFiltered(false);
         t->setFilter(QString());
     }

@@ -46,6 +46,7 @@ TFormOcupantes::TFormOcupantes(TDM1 &dm, QWidget *parent) : ui::FormBase(Colores
     BtnAceptar->setObjectName(QStringLiteral("BtnAceptar"));
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
     connect(BtnEditar, &QPushButton::clicked, this, &TFormOcupantes::BtnEditarClick);
+    guardEdits(dm_.DSOcupantes, [this] { BtnAceptarClick(); });
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormOcupantes::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormOcupantes::BtnCancelarClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormOcupantes::SpeedButton1Click);

@@ -85,6 +85,7 @@ void TFormEdificios::construir()
     disponer(titulo, {BtnAgregar, BtnAceptar, BtnCancelar, BtnBorrar, BtnEditar, BtnImprimir, BtnExportar, DBNavigator1},
              DBGrid1, PageControl1, StatusBar1);
 
+    guardEdits(DM1->DSEdificios, [this] { BtnAceptarClick(); });
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormEdificios::BtnAgregarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormEdificios::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormEdificios::BtnCancelarClick);

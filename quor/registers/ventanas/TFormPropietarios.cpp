@@ -129,6 +129,7 @@ void TFormPropietarios::construir()
 
     connect(CBEdificio, &QComboBox::activated, this, &TFormPropietarios::CBEdificioChange);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormPropietarios::BtnAgregarClick);
+    guardEdits(DM1->DSPropietarios, [this] { BtnAceptarClick(); });
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormPropietarios::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormPropietarios::BtnCancelarClick);
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormPropietarios::BtnBorrarClick);

@@ -1,4 +1,5 @@
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/principal/TFormMain.h"
 #include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
@@ -319,4 +320,42 @@ TEST_F(VentanaPlanilla, UnMontoAProrratearQueNoEsNumeroSeDiceYNoSeGraba)
     EXPECT_EQ(v.DBEdit[0]->text(), q("1x5"));
     EXPECT_EQ(dm.CtaEdificio->state(), db::Table::State::Browse);
     EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 50);
+}
+
+// A line typed but not yet accepted is asked about when the program ends with the sheet window
+// open ("Salir" of the main window): Cancelar keeps both windows and the line as typed, Sí
+// accepts it as Enter does (posted, totals counted).
+TEST_F(VentanaPlanilla, SalirConUnaLineaPendientePreguntaSiGuardarla)
+{
+    hoja(1);
+    linea(1, 1, 5, 10);
+    TFormMain principal;
+    TFormPlanilla &v = *planilla_;
+    // The sheet window belongs to the main window while the test runs; the fixture keeps it.
+    struct Prestada {
+        QWidget &ventana;
+        ~Prestada() { ventana.setParent(nullptr, ventana.windowFlags()); }
+    } prestada{v};
+    v.setParent(&principal, v.windowFlags());
+    v.show();
+    ASSERT_TRUE(irALinea(1, 5));
+    tipear(4, q("250"));
+    ASSERT_EQ(dm.Planillas->state(), db::Table::State::Edit);
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Cancel});
+        EXPECT_FALSE(principal.close());
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(dm.Planillas->state(), db::Table::State::Edit);
+        EXPECT_TRUE(dm.CtaEdificio->isOpen());
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.close();
+    EXPECT_EQ(respuestas.messages().size(), 1);
+    EXPECT_FALSE(v.isVisible());
+    ASSERT_TRUE(irALinea(1, 5));
+    EXPECT_DOUBLE_EQ(valor(dm.Planillas, "COL1").toDouble(), 250);
+    ASSERT_TRUE(dm.CtaEdificio->locate(q("EDIFICIO;CUENTA;PLANILLA"), {5, 0, 1}));
+    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "TOTAL_COL1").toDouble(), 250);
 }

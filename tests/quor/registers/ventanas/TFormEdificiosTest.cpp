@@ -178,3 +178,62 @@ TEST(TFormEdificios, ExportWritesTheRecordIntoExportAndSaysWhere)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().size(), 314 + 2);
 }
+
+// Escape during "Agregar" asks before the window goes: No leaves no row behind, Cancelar keeps
+// the window and the new row, Sí runs all of "Aceptar" (the accounts and the first period).
+TEST(TFormEdificios, ClosingWhileAddingAsksWhetherToSaveTheBuilding)
+{
+    CarpetaDePrueba carpeta;
+    const sys::Clock::Override hoy(QDate(2026, 7, 3));
+    const QString pregunta = q("¿Desea guardar los cambios?");
+    {
+        VentanaEdificios v(carpeta);
+        QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+        v.escribir(v.ventana.EditNombre, q("Torre Uno"));
+        ui::ScriptedAnswers respuestas({ui::Answer::No});
+        QTest::keyClick(v.ventana.EditNombre, Qt::Key_Escape);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, pregunta);
+        QStringList botones;
+        for (const ui::MessageButton &boton : respuestas.last().buttons)
+            botones << boton.text;
+        EXPECT_EQ(botones, (QStringList{q("&Sí"), q("&No"), q("&Cancelar")}));
+        EXPECT_FALSE(v.ventana.isVisible());
+        EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Browse);
+        EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("1 = 1")), 0);
+    }
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Torre Uno"));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Cancel});
+        v.ventana.close();
+        EXPECT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(v.ventana.isVisible());
+        EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Insert);
+        EXPECT_EQ(v.ventana.EditNombre->text(), q("Torre Uno"));
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::keyClick(v.ventana.EditNombre, Qt::Key_Escape);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages()[0].text, pregunta);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("Se ha creado el período 1")));
+    EXPECT_FALSE(v.ventana.isVisible());
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 1 AND NOMBRE = 'Torre Uno' AND PERIODO = 1")), 1);
+    EXPECT_EQ(Contar(v.dm.Accounts, q("Accounts"), q("EDIFICIO = 1 AND NUMERO IN (0, 1)")), 2);
+    EXPECT_EQ(Contar(v.dm.Periodos, q("Periodos"), q("EDIFICIO = 1")), 1);
+}
+
+// A refused "Aceptar" (no name) keeps the window open with the row still being added.
+TEST(TFormEdificios, ClosingWithARowThatCannotBeAcceptedKeepsTheWindow)
+{
+    CarpetaDePrueba carpeta;
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.ventana.close();
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.last().text, q("Debe ingresar un nombre para este Edificio."));
+    EXPECT_TRUE(v.ventana.isVisible());
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Insert);
+}
