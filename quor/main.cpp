@@ -1,4 +1,5 @@
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/SpanishLanguage.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
+    const ui::SpanishLanguage espanol(app);
     InstalarVentanasDeRegistros();
     InstalarVentanasDeLiquidacion();
     InstalarDisenosDeBoletas();

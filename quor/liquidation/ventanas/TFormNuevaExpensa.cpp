@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,6 +139,18 @@ void TFormNuevaExpensa::SeleccionarPeriodo(const QDate &desde, const QDate &hast
     desde_ = std::min(desde, hasta);
     hasta_ = std::max(desde, hasta);
     EditPeriodo->setText(FechaCorta(desde_) + q(" al ") + FechaCorta(hasta_));
+    marcarPeriodo();
+}
+
+// The calendar selects one day; every day of the period is painted as selected.
+void TFormNuevaExpensa::marcarPeriodo()
+{
+    Calendar1->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat marcado;
+    marcado.setBackground(Calendar1->palette().brush(QPalette::Highlight));
+    marcado.setForeground(Calendar1->palette().brush(QPalette::HighlightedText));
+    for (QDate dia = desde_; dia <= hasta_; dia = dia.addDays(1))
+        Calendar1->setDateTextFormat(dia, marcado);
 }
 
 void TFormNuevaExpensa::FormShow()
@@ -149,6 +162,7 @@ void TFormNuevaExpensa::FormShow()
     desde_ = PrimerDiaMes(hoy);
     hasta_ = UltimoDiaMes(hoy);
     Calendar1->setSelectedDate(desde_);
+    marcarPeriodo();
     llenarCuentas();
     LabelNumero->setVisible(Modificar);
     EditNumero->setVisible(Modificar);

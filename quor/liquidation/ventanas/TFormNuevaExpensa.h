@@ -58,6 +58,7 @@ private:
     void ComboBox1Change();
     void ComboBox2Change();
     void Image1Click();
+    void marcarPeriodo();
     void LabelCrearClick();
     void DatePicker1Change();
     void DatePicker2Change();

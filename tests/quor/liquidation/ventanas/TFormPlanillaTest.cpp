@@ -1,4 +1,6 @@
+#include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "platform/ui/SpanishLanguage.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
@@ -7,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -358,4 +362,41 @@ TEST_F(VentanaPlanilla, SalirConUnaLineaPendientePreguntaSiGuardarla)
     EXPECT_DOUBLE_EQ(valor(dm.Planillas, "COL1").toDouble(), 250);
     ASSERT_TRUE(dm.CtaEdificio->locate(q("EDIFICIO;CUENTA;PLANILLA"), {5, 0, 1}));
     EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "TOTAL_COL1").toDouble(), 250);
+}
+
+// The new-sheet calendar, in Spanish, shows the period's whole month as selected, and then
+// whatever period is chosen.
+TEST_F(VentanaPlanilla, ElCalendarioDeLaNuevaHojaMarcaElMesEnteroEnCastellano)
+{
+    const ui::SpanishLanguage castellano(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    // Made after the program took up Spanish, as every window of the program is.
+    nueva_ = std::make_unique<TFormNuevaExpensa>();
+    FormNuevaExpensa = nueva_.get();
+    const sys::Clock::Override hoy(QDate(2026, 12, 14));
+    planilla_->show();
+    alAbrirseLaNueva([](TFormNuevaExpensa &d) {
+        QCalendarWidget &calendario = *d.Calendar1;
+        EXPECT_EQ(calendario.findChild<QToolButton *>("qt_calendar_monthbutton")->text(), q("diciembre"));
+        const QAbstractItemModel *dias = calendario.findChild<QTableView *>("qt_calendar_calendarview")->model();
+        EXPECT_EQ(dias->data(dias->index(0, 1)).toString(), q("lun"));
+        const QBrush marcado = calendario.palette().brush(QPalette::Highlight);
+        const auto marcados = [&calendario, &marcado](QDate desde, QDate hasta) {
+            QList<QDate> dias;
+            for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1))
+                if (calendario.dateTextFormat(dia).background() == marcado)
+                    dias << dia;
+            return dias;
+        };
+        const QList<QDate> diciembre = marcados(QDate(2026, 11, 1), QDate(2027, 1, 31));
+        ASSERT_EQ(diciembre.size(), 31);
+        EXPECT_EQ(diciembre.first(), QDate(2026, 12, 1));
+        EXPECT_EQ(diciembre.last(), QDate(2026, 12, 31));
+
+        d.SeleccionarPeriodo(QDate(2027, 1, 20), QDate(2027, 1, 5));
+        const QList<QDate> elegidos = marcados(QDate(2026, 11, 1), QDate(2027, 1, 31));
+        ASSERT_EQ(elegidos.size(), 16);
+        EXPECT_EQ(elegidos.first(), QDate(2027, 1, 5));
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(planilla_->ButtonNueva, Qt::LeftButton);
 }
