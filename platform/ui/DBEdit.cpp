@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/AmountWidth.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/InvalidInput.h"
 
@@ -19,6 +20,9 @@ DBEdit::DBEdit(db::DataSource *source, const QString &fieldName, QWidget *parent
           setText(!f ? QString() : editing ? f->asString() : f->displayText());
           if (f && f->type() == db::FieldType::String && f->size() > 0)
               setMaxLength(f->size());
+          // An amount box shows the largest amount whole, whatever room its window gave it.
+          if (f && f->type() == db::FieldType::Currency)
+              setMinimumWidth(amountWidth(this));
       }, this))
 {
     setObjectName(fieldName);

@@ -4,6 +4,8 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 
+#include "platform/ui/AmountWidth.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,7 +62,7 @@ QLineEdit *Caja(QWidget *parent, bool soloLectura)
     auto *caja = new QLineEdit(parent);
     caja->setReadOnly(soloLectura);
     caja->setAlignment(Qt::AlignRight);
-    caja->setFixedWidth(60);
+    caja->setFixedWidth(ui::amountWidth(caja));
     return caja;
 }
 
@@ -294,7 +296,6 @@ QWidget *TFormPlanilla::construirPanelIzquierdo()
         connect(DBEdit[n], &QLineEdit::editingFinished, this, [this, n] { DBEditChange(n); });
     }
     EditTotal = Caja(PanelBottom, true);
-    EditTotal->setFixedWidth(90);
     LabelProrrateoMF = new QLabel(q("Subtotales a prorratear:"), PanelBottom);
     BtnCalculator = new QPushButton(q("Calcular"), PanelBottom);
     auto *etiquetas = new QVBoxLayout;

@@ -144,8 +144,9 @@ void TFormPlanilla::CBEdificioChange()
         }
     }
     static const int Anchos[] = {0, 160, 225, 285, 348, 410, 473, 536, 598, 660, 721};
+    // At least as wide as the shown boxes need to show their amounts whole.
     if (mostradas > 0)
-        PanelLeft->setFixedWidth(Anchos[mostradas]);
+        PanelLeft->setMinimumWidth(Anchos[mostradas]);
 
     DM1->CtaEdificio->setFilter(q("Edificio = ") + codigo);
     DM1->CtaEdificio->setFiltered(true);

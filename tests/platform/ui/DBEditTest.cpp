@@ -6,6 +6,8 @@
 #include "platform/ui/ScriptedAnswers.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -25,15 +27,16 @@ struct EditedRow {
         layout.name = QStringLiteral("Fila");
         layout.fields = {{"COD", db::FieldType::Integer, 0, true}, {"COEF", db::FieldType::Float},
                          {"UNIDADES", db::FieldType::SmallInt},     {"FECHA", db::FieldType::Date},
-                         {"HORA", db::FieldType::Time},             {"NOMBRE", db::FieldType::String, 20}};
+                         {"HORA", db::FieldType::Time},             {"NOMBRE", db::FieldType::String, 20},
+                         {"IMPORTE", db::FieldType::Currency}};
         layout.primaryKey = {"COD"};
         EXPECT_TRUE(database->createTable(layout, &error)) << error.message.toStdString();
-        EXPECT_TRUE(database->execute("INSERT INTO Fila VALUES (1, 2.5, 3, '2026-12-01', '10:30:00.000', 'Ana')"));
+        EXPECT_TRUE(database->execute("INSERT INTO Fila VALUES (1, 2.5, 3, '2026-12-01', '10:30:00.000', 'Ana', -999999999.99)"));
         table.setDatabase(database);
         table.setTableName("Fila.DB");
         EXPECT_TRUE(table.open());
         auto *layoutBox = new QVBoxLayout(&window);
-        for (const char *field : {"COEF", "UNIDADES", "FECHA", "HORA", "NOMBRE"})
+        for (const char *field : {"COEF", "UNIDADES", "FECHA", "HORA", "NOMBRE", "IMPORTE"})
             layoutBox->addWidget(new ui::DBEdit(&source, field, &window));
         layoutBox->addWidget(button);
         window.show();
@@ -132,4 +135,19 @@ TEST(DBEdit, AMendedTextPostsAndACancelShowsTheFieldAgain)
     EXPECT_TRUE(row.table.post());
     EXPECT_EQ(row.stored("NOMBRE").toString(), "Luis");
     EXPECT_EQ(answers.messages().size(), 1);
+}
+
+// However little room its window gives it, an amount box shows the largest amount whole.
+TEST(DBEdit, AnAmountShowsWholeInANarrowWindow)
+{
+    EditedRow row;
+    row.window.resize(40, row.window.height());
+    const ui::DBEdit *amount = row.edit("IMPORTE");
+    EXPECT_EQ(amount->text(), "-999,999,999.99");
+    QStyleOptionFrame frame;
+    frame.initFrom(amount);
+    frame.lineWidth = amount->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, amount);
+    const QRect inside = amount->style()->subElementRect(QStyle::SE_LineEditContents, &frame, amount);
+    // QLineEdit keeps 2 pixels each side of its text.
+    EXPECT_LE(amount->fontMetrics().horizontalAdvance(amount->text()), inside.width() - 4);
 }

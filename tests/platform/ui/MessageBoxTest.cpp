@@ -106,3 +106,23 @@ TEST(MessageBox, ClosingARealBoxGivesTheEscapeAnswer)
     });
     EXPECT_EQ(ui::MessageBox::ask(confirmation("¿Cerrar?")), ui::Answer::No);
 }
+
+// A short text makes a narrow box; its title still shows whole in the title bar, beside the
+// icon and the title bar's buttons.
+TEST(MessageBox, AShortTextLeavesTheTitleWhole)
+{
+    for (const char *title : {"Información", "Atención", "Confirmar"}) {
+        int shownWidth = 0;
+        QTimer::singleShot(0, [&shownWidth] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                shownWidth = box->width();
+                box->close();
+            }
+        });
+        ui::MessageBox::ask({ui::MessageKind::Information, QString::fromUtf8(title), "Ok", {{ui::Answer::Ok, "Aceptar"}}});
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        // The title bar's icon and its three buttons take well over a hundred pixels.
+        EXPECT_GE(shownWidth, QFontMetrics(titleFont).horizontalAdvance(QString::fromUtf8(title)) + 120) << title;
+    }
+}

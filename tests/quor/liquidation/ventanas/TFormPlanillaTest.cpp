@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTest>
@@ -311,21 +313,6 @@ TEST_F(VentanaPlanilla, SinArchivosVerHistoricosAvisaYNoCambia)
 
 } // namespace
 
-TEST_F(VentanaPlanilla, UnMontoAProrratearQueNoEsNumeroSeDiceYNoSeGraba)
-{
-    hoja(1, 0, {{q("PRORRATEOFIJO"), true}, {q("PRORRATEAR1"), 50.0}});
-    TFormPlanilla &v = *planilla_;
-    v.show();
-    v.DBEdit[0]->setText(q("1x5"));
-    ui::ScriptedAnswers respuestas;
-    emit v.DBEdit[0]->editingFinished();
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("'1x5' no es un valor numérico válido."));
-    EXPECT_EQ(v.DBEdit[0]->text(), q("1x5"));
-    EXPECT_EQ(dm.CtaEdificio->state(), db::Table::State::Browse);
-    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 50);
-}
-
 // A line typed but not yet accepted is asked about when the program ends with the sheet window
 // open ("Salir" of the main window): Cancelar keeps both windows and the line as typed, Sí
 // accepts it as Enter does (posted, totals counted).
@@ -399,4 +386,41 @@ TEST_F(VentanaPlanilla, ElCalendarioDeLaNuevaHojaMarcaElMesEnteroEnCastellano)
         QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
     });
     QTest::mouseClick(planilla_->ButtonNueva, Qt::LeftButton);
+}
+
+// The totals boxes show the largest amounts whole: every figure inside the box, none scrolled out.
+TEST_F(VentanaPlanilla, LasCajasDeTotalesMuestranElImporteEntero)
+{
+    hoja(1, 0, {{q("TOTAL_COL1"), 224567.89}, {q("PRORRATEAR1"), 999999999.99}, {q("TOTAL"), 224567.89}});
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    const auto entero = [](const QLineEdit *caja) {
+        QStyleOptionFrame marco;
+        marco.initFrom(caja);
+        marco.lineWidth = caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &marco, caja);
+        const QRect texto = caja->style()->subElementRect(QStyle::SE_LineEditContents, &marco, caja) - caja->textMargins();
+        // QLineEdit keeps 2 pixels on each side of its text.
+        return caja->fontMetrics().horizontalAdvance(caja->text()) <= texto.width() - 4;
+    };
+    EXPECT_EQ(v.EditCOL[0]->text(), q("224567.89"));
+    EXPECT_TRUE(entero(v.EditCOL[0]));
+    EXPECT_EQ(v.DBEdit[0]->text(), q("999999999.99"));
+    EXPECT_TRUE(entero(v.DBEdit[0]));
+    EXPECT_EQ(v.EditTotal->text(), q("224567.89"));
+    EXPECT_TRUE(entero(v.EditTotal));
+}
+
+TEST_F(VentanaPlanilla, UnMontoAProrratearQueNoEsNumeroSeDiceYNoSeGraba)
+{
+    hoja(1, 0, {{q("PRORRATEOFIJO"), true}, {q("PRORRATEAR1"), 50.0}});
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    v.DBEdit[0]->setText(q("1x5"));
+    ui::ScriptedAnswers respuestas;
+    emit v.DBEdit[0]->editingFinished();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("'1x5' no es un valor numérico válido."));
+    EXPECT_EQ(v.DBEdit[0]->text(), q("1x5"));
+    EXPECT_EQ(dm.CtaEdificio->state(), db::Table::State::Browse);
+    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 50);
 }
