@@ -67,6 +67,12 @@ void InstalarVentanasDeLiquidacion()
     CrearNoModal(FormPlanilla, "TFormPlanilla");
     Crear(FormNuevaExpensa, "TFormNuevaExpensa");
     Crear(FormLiquidaciones, "TFormLiquidaciones");
+    AbrirComoSuLlamador(QStringLiteral("TFormNuevaExpensa"), [] {
+        FormPlanilla->show();
+        FormPlanilla->ButtonNuevaClick();
+    });
+    // The sheet window opens the review of a liquidated sheet with nothing more than this.
+    AbrirComoSuLlamador(QStringLiteral("TFormLiquidaciones"), [] { FormLiquidaciones->exec(); });
     Crear(FormModificarLiq, "TFormModificarLiq");
     Crear(FormVistaPrevia, "TFormVistaPrevia");
     // The sheet window, made before it, shows it from its "Gastos" button.

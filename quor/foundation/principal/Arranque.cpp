@@ -69,11 +69,15 @@ QHash<QString, std::function<void()>> Creadores()
         dialogo(FormAbout, "TFormAbout"),
         {QStringLiteral("TFormParametros"), [] {
              VentanaGlobal(FormParametros, QStringLiteral("TFormParametros"))();
+             AbrirComoSuLlamador(QStringLiteral("TFormHistorialDDD"), [] { FormParametros->Label5Click(); });
              QObject::connect(FormParametros, &TFormParametros::carpetaDeDatosCambiada, FormMain,
                               &TFormMain::Calendar1DblClick);
          }},
         // Last of all: it reads the password state of the data folder the data module opened.
-        dialogo(FormAdmin, "TFormAdmin"),
+        {QStringLiteral("TFormAdmin"), [] {
+             VentanaGlobal(FormAdmin, QStringLiteral("TFormAdmin"))();
+             AbrirComoSuLlamador(QStringLiteral("TFormCambiarPassword"), [] { FormAdmin->LabelChangePassClick(); });
+         }},
         dialogo(FormReemplazarDialog, "TFormReemplazarDialog"),
         dialogo(FormConfigReport, "TFormConfigReport"),
         dialogo(FormBorrarMensaje, "TFormBorrarMensaje"),
@@ -198,6 +202,12 @@ QString ProgramaDeLaInstancia()
 QWidget *VentanaPrincipal()
 {
     return FormMain;
+}
+
+void AbrirComoSuLlamador(const QString &ventana, std::function<void()> abrir)
+{
+    Comandos::instancia().declarar(ventana, true);
+    Comandos::instancia().registrar(ventana, std::move(abrir));
 }
 
 void AgregarCreador(const QString &ventana, std::function<void()> crear)

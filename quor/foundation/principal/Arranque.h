@@ -28,6 +28,11 @@ void AgregarCreador(const QString &ventana, std::function<void()> crear);
 // The main window, parent of every program-wide window.
 QWidget *VentanaPrincipal();
 
+// Lets `ventana`, a window only another window opens, be opened by its name once the tables are
+// open, as that window opens it (`abrir` runs the caller's own handler): every window can then be
+// pictured by name.
+void AbrirComoSuLlamador(const QString &ventana, std::function<void()> abrir);
+
 // What creates window `T` as its global instance, owned by the main window, and lets the main
 // window's command of the same name show it modally (its owner may register a richer action later).
 template <typename T> std::function<void()> VentanaGlobal(T *&instancia, const QString &nombre);

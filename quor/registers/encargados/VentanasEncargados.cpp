@@ -12,4 +12,6 @@ void RegistrarVentanasEncargados()
     AgregarVentanaGlobal(FormSueldos, QStringLiteral("TFormSueldos"), false);
     AgregarVentanaGlobal(FormABMConceptos, QStringLiteral("TFormABMConceptos"), false);
     AgregarVentanaGlobal(FormEncargados, QStringLiteral("TFormEncargados"), true);
+    AbrirComoSuLlamador(QStringLiteral("TFormSueldos"), [] { FormEncargados->btnGestionarRecibosClick(); });
+    AbrirComoSuLlamador(QStringLiteral("TFormTareas"), [] { FormEncargados->SpeedButton5Click(); });
 }

@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
+#include "quor/registers/busqueda/TFormBuscarPropietario.h"
 #include "quor/registers/coeficientes/TFormListaCoef.h"
 #include "quor/registers/impositiva/TFormRG3369.h"
 #include "quor/registers/ocupantes/TFormOcupantes.h"
@@ -18,6 +19,7 @@ void RegistrarDialogosDelEdificio()
     Comandos &comandos = Comandos::instancia();
     comandos.registrar(QStringLiteral("TFormListaCoef"), [] { TFormListaCoef(*DM1, FormPropietarios).exec(); });
     comandos.registrar(QStringLiteral("TFormOcupantes"), [] { TFormOcupantes(*DM1, FormPropietarios).exec(); });
+    comandos.registrar(QStringLiteral("TFormBuscarPropietario"), [] { TFormBuscarPropietario(*DM1, FormPropietarios).exec(); });
     comandos.registrar(QStringLiteral("TFormRG3369"), [] {
         TFormRG3369 periodo(*DM1, FormPropietarios);
         periodo.Edificio = int(DM1->Edificios->fieldByName(QStringLiteral("COD"))->asInteger());
