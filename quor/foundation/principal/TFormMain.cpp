@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QProcess>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -50,12 +49,6 @@ bool EsVentanaDeCaja(const QString &id)
     return id == QLatin1String("TFormCobranzas") || id == QLatin1String("TFormPagos");
 }
 
-// The program's number format: "." for decimals and "," for thousands whatever the locale.
-void FijarSeparadores()
-{
-    QLocale::setDefault(QLocale::c());
-}
-
 } // namespace
 
 TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
@@ -67,7 +60,6 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     DirAplicacion = CarpetaPrograma();
     QDir().mkpath(DirAplicacion + QStringLiteral("Net"));      // failures are ignored: the data
     QDir().mkpath(DirAplicacion + QStringLiteral("Private"));  // module reports unusable folders
-    FijarSeparadores();
 
     DeclararComandosMain();
     CrearMenus();
@@ -93,7 +85,6 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 
     connect(Timer1, &QTimer::timeout, this, [this] {
         LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
-        FijarSeparadores(); // whatever changed the default locale meanwhile, amounts keep their format
     });
 }
 

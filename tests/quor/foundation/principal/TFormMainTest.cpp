@@ -4,8 +4,11 @@
 #include "platform/sys/Clock.h"
 #include "quor/foundation/principal/BarraEstado.h"
 #include "quor/foundation/principal/ComandosMain.h"
+#include "platform/ui/SpanishLanguage.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +86,21 @@ TEST(TFormMainTest, ShowsItsMenusToolBarShortcutsPanelsAndStatusBarInSpanish)
     ventana.setPanelErrorVisible(true);
     EXPECT_TRUE(ventana.PanelError->isVisible());
     EXPECT_TRUE(ventana.findChild<QLabel *>(QStringLiteral("LabelAqui"))->isVisible());
+}
+
+// The main window keeps the program's language: a calendar opened after it, and after its clock
+// ticked, names its months and days in Spanish.
+TEST(TFormMainTest, KeepsTheProgramSpeakingSpanish)
+{
+    EntornoQuor entorno;
+    DirDatos = entorno.carpeta() + QStringLiteral("Tablas");
+    const ui::SpanishLanguage espanol(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    TFormMain ventana;
+    ventana.Timer1->start(1);
+    QTest::qWait(20);
+    QCalendarWidget calendario;
+    EXPECT_EQ(calendario.locale().monthName(12), QStringLiteral("diciembre"));
+    EXPECT_EQ(calendario.locale().dayName(1, QLocale::ShortFormat), QStringLiteral("lun"));
 }
 
 TEST(TFormMainTest, HidingChequesEnCarteraSurvivesARestart)
