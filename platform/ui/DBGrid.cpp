@@ -1,166 +1,371 @@
 #include "platform/ui/DBGrid.h"
 
 #include "platform/db/DataSource.h"
-#include "platform/db/FieldFormat.h"
 #include "platform/db/Table.h"
+#include "platform/ui/GroupedHeader.h"
+#include "platform/ui/MessageBox.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QPointer>
+#include <QKeyEvent>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace ui {
 
-// Rows are read in windows of `Window` rows around the one asked for, and dropped whenever the
-// table tells of a change.
-class DBGrid::Model : public QAbstractTableModel
+// The grid's current row changes only when the grid may leave the row it is on: the user's moves
+// and the view's own go through here, so a refused post or a refused text keeps the grid put.
+class DBGrid::RowGuard : public QItemSelectionModel
 {
 public:
-    Model(db::DataSource *source, QList<Column> columns, QObject *parent)
-        : QAbstractTableModel(parent), source_(source), columns_(std::move(columns))
-    {
-    }
+    RowGuard(DBGrid *grid, QAbstractItemModel *model) : QItemSelectionModel(model, grid), grid_(grid) {}
 
-    db::Table *table() const
+    void setCurrentIndex(const QModelIndex &index, QItemSelectionModel::SelectionFlags command) override
     {
-        db::Table *t = source_ ? source_->table() : nullptr;
-        return t && t->isOpen() ? t : nullptr;
-    }
-
-    void reload()
-    {
-        beginResetModel();
-        cache_.clear();
-        first_ = 0;
-        db::Table *t = table();
-        count_ = t ? std::max(0, t->recordCount()) : 0;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : count_; }
-    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(columns_.size()); }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size())
-            return columns_[section].title;
-        return {};
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && isNumber(index.column()))
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole)
-            return {};
-        return text(index.row(), index.column());
-    }
-
-    QString text(int row, int column) const
-    {
-        db::Table *t = table();
-        if (!t || row < 0 || row >= count_ || column < 0 || column >= columns_.size())
-            return {};
-        if (row < first_ || row >= first_ + cache_.size()) {
-            first_ = std::max(0, row - Window / 2);
-            cache_ = t->rows(first_ + 1, Window);
+        if (!currentIndex().isValid() || index.row() != currentIndex().row()) {
+            if (!grid_->leaveRowFor(index.isValid() ? index.row() : -1))
+                return;
+            // Leaving may have posted a row and shown the table afresh, with other rows.
+            if (index.row() >= model()->rowCount())
+                return;
         }
-        const int fieldIndex = indexOf(t, columns_[column].field);
-        const QVariantList &values = cache_.value(row - first_);
-        if (fieldIndex < 0 || fieldIndex >= values.size())
-            return {};
-        return display(t->field(fieldIndex), values[fieldIndex], columns_[column].format);
+        QItemSelectionModel::setCurrentIndex(index, command);
     }
 
 private:
-    static constexpr int Window = 100;
-
-    static int indexOf(db::Table *t, const QString &name)
-    {
-        for (int i = 0; i < t->fieldCount(); ++i)
-            if (t->field(i)->name().compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-
-    bool isNumber(int column) const
-    {
-        db::Table *t = table();
-        const db::Field *f = t && column < columns_.size() ? t->findField(columns_[column].field) : nullptr;
-        return f && f->type() != db::FieldType::String && f->type() != db::FieldType::Memo
-            && f->type() != db::FieldType::Boolean && f->type() != db::FieldType::Date;
-    }
-
-    // Logical fields read "Si"/"No" in a grid; everything else as the field shows its own value.
-    static QString display(const db::Field *f, const QVariant &value, const QString &format)
-    {
-        if (f->type() == db::FieldType::Boolean && !value.isNull())
-            return value.toBool() ? QStringLiteral("Si") : QStringLiteral("No");
-        return db::FieldFormat::display(f->type(), value, format.isEmpty() ? f->displayFormat() : format);
-    }
-
-    QPointer<db::DataSource> source_;
-    QList<Column> columns_;
-    int count_ = 0;
-    mutable int first_ = 0;
-    mutable QList<QVariantList> cache_;
+    DBGrid *grid_;
 };
 
-DBGrid::DBGrid(db::DataSource *source, const QList<Column> &columns, QWidget *parent)
-    : QTableView(parent), model_(new Model(source, columns, this))
+// Knows the cell editor that is open, so the grid can write it before the row is left.
+class DBGrid::Delegate : public QStyledItemDelegate
 {
+public:
+    explicit Delegate(DBGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_->editor_ = editor;
+        grid_->editorIndex_ = index;
+        return editor;
+    }
+
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (grid_->editor_ == editor)
+            grid_->editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    DBGrid *grid_;
+};
+
+DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DBGridModel(this)), header_(new GroupedHeader(this))
+{
+    build();
+}
+
+DBGrid::DBGrid(db::DataSource *source, const QList<Column> &columns, QWidget *parent) : DBGrid(parent)
+{
+    setColumns(columns);
+    setDataSource(source);
+}
+
+DBGrid::DBGrid(db::Table *table, const QList<Column> &columns, QWidget *parent) : DBGrid(parent)
+{
+    setColumns(columns);
+    setTable(table);
+}
+
+void DBGrid::build()
+{
+    setHorizontalHeader(header_);
     setModel(model_);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QItemSelectionModel *plain = selectionModel();
+    setSelectionModel(new RowGuard(this, model_));
+    delete plain;
+    setItemDelegate(new Delegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    const int ancho = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    for (int i = 0; i < columns.size(); ++i) {
-        const int titulo = fontMetrics().horizontalAdvance(columns[i].title) + 2 * ancho;
-        setColumnWidth(i, std::max(titulo, columns[i].width * ancho + 2 * ancho));
-    }
-
-    connect(source, &db::DataSource::dataChanged, this, [this](db::Field *field) {
-        if (!field) {
-            model_->reload();
-            selectCurrent();
-        }
-    });
-    connect(source, &db::DataSource::stateChanged, this, [this] {
-        model_->reload();
-        selectCurrent();
-    });
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        db::Table *t = model_->table();
-        if (!t)
-            return;
-        if (t->recNo() != index.row() + 1)
-            t->setRecNo(index.row() + 1);
-        emit rowClicked();
-    });
-    model_->reload();
-    selectCurrent();
+    header_->setStretchLastSection(true);
+    setReadOnly(true);
+    connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);
 }
 
-void DBGrid::selectCurrent()
+void DBGrid::setDataSource(db::DataSource *source)
 {
-    db::Table *t = model_->table();
-    const int row = t ? t->recNo() - 1 : -1;
-    if (row >= 0)
-        selectRow(row);
-    else
-        clearSelection();
+    model_->setDataSource(source);
+}
+
+void DBGrid::setTable(db::Table *table)
+{
+    if (!ownSource_)
+        ownSource_ = new db::DataSource(this);
+    ownSource_->setTable(table);
+    setDataSource(ownSource_);
+}
+
+db::Table *DBGrid::table() const
+{
+    return model_->table();
+}
+
+void DBGrid::setColumns(const QList<Column> &columns)
+{
+    model_->setColumns(columns);
+    applyColumnWidths();
+}
+
+void DBGrid::applyColumnWidths()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    const QList<Column> &columns = model_->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const int title = metrics.horizontalAdvance(columns[i].title) + 2 * digit;
+        const int declared = columns[i].width > 0 ? (columns[i].width + 2) * digit : header_->defaultSectionSize();
+        setColumnWidth(i, std::max(title, declared));
+    }
+}
+
+void DBGrid::setColumnTitle(int column, const QString &title)
+{
+    model_->setColumnTitle(column, title);
+}
+
+void DBGrid::setColumnFormat(int column, const QString &format)
+{
+    model_->setColumnFormat(column, format);
+}
+
+void DBGrid::setColumnReadOnly(int column, bool readOnly)
+{
+    model_->setColumnReadOnly(column, readOnly);
+}
+
+void DBGrid::setGroups(const QList<DBGridGroup> &groups)
+{
+    header_->setGroups(groups);
+}
+
+void DBGrid::setReadOnly(bool readOnly)
+{
+    model_->setReadOnly(readOnly);
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed);
+}
+
+void DBGrid::setCellStyle(CellStyle style)
+{
+    model_->setCellStyle(std::move(style));
+    viewport()->update();
 }
 
 QString DBGrid::cellText(int row, int column) const
 {
-    return model_->text(row, column);
+    return model_->cellText(row, column);
 }
 
 int DBGrid::rowCountShown() const
 {
-    return model_->rowCount(QModelIndex());
+    return model_->rowCount();
+}
+
+QVariant DBGrid::fieldValue(int row, const QString &fieldName) const
+{
+    return model_->fieldValue(row, fieldName);
+}
+
+QList<int> DBGrid::selectedRowsInOrder() const
+{
+    return selectionOrder_;
+}
+
+void DBGrid::trackSelection(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    for (const QItemSelectionRange &range : deselected)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!selectionModel()->isRowSelected(row, QModelIndex()))
+                selectionOrder_.removeAll(row);
+    for (const QItemSelectionRange &range : selected)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!selectionOrder_.contains(row))
+                selectionOrder_ << row;
+}
+
+// The grid's current row becomes the table's; an editor left on another row is closed unwritten,
+// its row having been left by the program.
+void DBGrid::followTable()
+{
+    const int row = model_->currentRow();
+    if (editor_ && editorIndex_.row() != row)
+        QTableView::closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    following_ = true;
+    if (row < 0) {
+        selectionModel()->clearCurrentIndex();
+    } else {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        const auto command = selectionMode() == QAbstractItemView::SingleSelection
+                                 ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                 : QItemSelectionModel::NoUpdate;
+        selectionModel()->setCurrentIndex(model_->index(row, column), command);
+    }
+    following_ = false;
+}
+
+bool DBGrid::leaveRowFor(int row)
+{
+    db::Table *t = model_->table();
+    if (following_ || !t || row == model_->currentRow())
+        return true;
+    if (!commitOpenEditor())
+        return false;
+    if (row < 0 || row >= model_->rowCount())
+        return true;
+    const bool changed = t->state() != db::Table::State::Browse && t->isModified();
+    if (!t->setRecNo(row + 1)) {
+        tell(t->lastError().message);
+        return false;
+    }
+    if (changed)
+        emit rowPosted();
+    emit rowEntered();
+    return true;
+}
+
+bool DBGrid::goToRow(int row)
+{
+    return leaveRowFor(row);
+}
+
+bool DBGrid::commitOpenEditor()
+{
+    QWidget *editor = editor_;
+    if (!editor)
+        return true;
+    commitData(editor);
+    if (refused_) {
+        refused_ = false;
+        return false;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool DBGrid::post()
+{
+    if (!commitOpenEditor())
+        return false;
+    db::Table *t = model_->table();
+    if (!t || t->state() == db::Table::State::Browse)
+        return true;
+    if (!t->post()) {
+        tell(t->lastError().message);
+        return false;
+    }
+    emit rowPosted();
+    return true;
+}
+
+// Writes the editor's text into its cell's field; a text that does not fit is told, and the editor
+// keeps it and the focus (closeEditor() then leaves it open).
+void DBGrid::commitData(QWidget *editor)
+{
+    if (telling_) {
+        refused_ = true;
+        return;
+    }
+    refused_ = false;
+    if (editor != editor_ || !editorIndex_.isValid())
+        return QTableView::commitData(editor);
+    const QString typed = editorText(editor);
+    if (typed == editorIndex_.data(Qt::EditRole).toString())
+        return;
+    QString error;
+    if (model_->writeText(editorIndex_, typed, &error))
+        return;
+    refused_ = true;
+    // One key can refuse the same text twice (the view takes the focus from the editor, then
+    // moves): the user hears of it once.
+    if (toldText_ != typed) {
+        toldText_ = typed;
+        QTimer::singleShot(0, this, [this] { toldText_.clear(); });
+        tell(error);
+    }
+    editor->setFocus();
+}
+
+// Enter in an editor also posts the row. Esc in an editor drops what was typed into it; in an
+// editor with nothing typed it cancels the pending row, as Esc in the grid does.
+void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (refused_) {
+        refused_ = false;
+        return;
+    }
+    const bool submit = hint == QAbstractItemDelegate::SubmitModelCache;
+    const bool revert = hint == QAbstractItemDelegate::RevertModelCache;
+    const bool untouched = revert && editor == editor_ && editorIndex_.isValid()
+                           && editorText(editor) == editorIndex_.data(Qt::EditRole).toString();
+    QTableView::closeEditor(editor, submit || revert ? QAbstractItemDelegate::NoHint : hint);
+    if (submit && post())
+        emit enterPressed();
+    if (untouched)
+        cancelPendingRow();
+}
+
+bool DBGrid::cancelPendingRow()
+{
+    db::Table *t = model_->table();
+    if (!t || t->state() == db::Table::State::Browse)
+        return false;
+    t->cancel();
+    return true;
+}
+
+QString DBGrid::editorText(QWidget *editor)
+{
+    return editor->metaObject()->userProperty().read(editor).toString();
+}
+
+void DBGrid::keyPressEvent(QKeyEvent *event)
+{
+    db::Table *t = model_->table();
+    const bool pending = t && t->state() != db::Table::State::Browse && state() != QAbstractItemView::EditingState;
+    if (pending && event->key() == Qt::Key_Escape && cancelPendingRow())
+        return event->accept();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != QAbstractItemView::EditingState) {
+        if (!post())
+            return event->accept();
+        emit enterPressed();
+    }
+    if (enter && pending)
+        return event->accept();
+    QTableView::keyPressEvent(event);
+}
+
+// A click on another row leaves the row first; when that is refused the click does nothing.
+void DBGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && at.row() != model_->currentRow() && !leaveRowFor(at.row()))
+        return event->accept();
+    QTableView::mousePressEvent(event);
+}
+
+void DBGrid::tell(const QString &message)
+{
+    telling_ = true;
+    MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), message, {{Answer::Ok, QStringLiteral("Aceptar")}}});
+    telling_ = false;
 }
 
 } // namespace ui

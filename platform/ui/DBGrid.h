@@ -1,44 +1,112 @@
 #pragma once
 
+#include "platform/ui/DBGridColumn.h"
+#include "platform/ui/DBGridModel.h"
+
 #include <QList>
-#include <QString>
+#include <QPointer>
 #include <QTableView>
 
-namespace db { class DataSource; }
+namespace db { class DataSource; class Table; }
 
 namespace ui {
 
-// A read-only grid of the rows in view of a data source's table, one column per field. Rows are
-// read through the table's cursor window as they are shown, never copied whole; the current row
-// of the table is the selected one, and clicking a row moves the table to it.
+class GroupedHeader;
+
+// The data-aware grid every window uses: the rows of a data source's table (read a window at a
+// time), the columns the window declares, the table's current row as the grid's current row both
+// ways (moving the grid moves the table; the table moved by code moves the grid).
+//
+// Editing, as the grid of the programs' platform does it: what the user types into a cell goes
+// into the table's row and stays pending there (the table in edit or insert) until the row is
+// left, Enter is pressed or the window posts; Esc outside a cell's editor cancels the pending
+// row. A text that does not fit its field (a letter in an amount, an impossible date) and a post
+// the table refuses (another program changed the row meanwhile) are told in a message; the grid
+// stays on the row with the typed text, and nothing is posted.
 class DBGrid : public QTableView
 {
     Q_OBJECT
 public:
-    struct Column {
-        Column(QString field, QString title, int width = 0, QString format = {})
-            : field(std::move(field)), title(std::move(title)), width(width), format(std::move(format))
-        {
-        }
-        QString field;
-        QString title;
-        int width;      // in characters of the grid's font; 0: as wide as the title needs
-        QString format; // a numeric display format for this grid ("#,##0.00"); empty: the field's own
-    };
-    DBGrid(db::DataSource *source, const QList<Column> &columns, QWidget *parent = nullptr);
+    using Column = DBGridColumn;
+    using CellStyle = DBGridModel::CellStyle;
 
-    // The text shown in a cell (for tests and for readers of what the user sees).
+    explicit DBGrid(QWidget *parent = nullptr);
+    DBGrid(db::DataSource *source, const QList<Column> &columns, QWidget *parent = nullptr);
+    // A grid over a table the window has no data source for: the grid keeps its own.
+    DBGrid(db::Table *table, const QList<Column> &columns, QWidget *parent = nullptr);
+
+    void setDataSource(db::DataSource *source);
+    // As setDataSource(), through a data source of the grid's own.
+    void setTable(db::Table *table);
+    db::Table *table() const;
+    void setColumns(const QList<Column> &columns);
+    void setColumnTitle(int column, const QString &title);
+    void setColumnFormat(int column, const QString &format);
+    void setColumnReadOnly(int column, bool readOnly);
+    // Captions over several columns; an empty list leaves one caption per column.
+    void setGroups(const QList<DBGridGroup> &groups);
+    // A read-only grid shows and moves, and never edits.
+    void setReadOnly(bool readOnly);
+    void setCellStyle(CellStyle style);
+    DBGridModel *gridModel() const { return model_; }
+
+    // The text a cell shows, and the rows shown (for readers of what the user sees).
     QString cellText(int row, int column) const;
     int rowCountShown() const;
+    // The value of any field of the table at grid row `row`.
+    QVariant fieldValue(int row, const QString &fieldName) const;
+    // The grid rows selected, in the order the user selected them.
+    QList<int> selectedRowsInOrder() const;
+
+    // Moves the table to grid row `row`, posting a pending row first; a refusal is told and the
+    // table stays. False when it did not move.
+    bool goToRow(int row);
+    // Posts the pending row, if any; a refusal is told, and the row stays pending.
+    bool post();
 
 signals:
-    // The user moved the table by clicking a row.
-    void rowClicked();
+    // The user moved the table to another row (a click or the keys).
+    void rowEntered();
+    // The grid posted the row the user had changed (leaving it, Enter or post()).
+    void rowPosted();
+    // Enter was pressed in the grid or in a cell's editor, and the pending row (if any) posted.
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    class Model;
-    Model *model_;
-    void selectCurrent();
+    class RowGuard;
+    class Delegate;
+    friend class RowGuard;
+    friend class Delegate;
+
+    void build();
+    void applyColumnWidths();
+    void followTable();
+    void trackSelection(const QItemSelection &selected, const QItemSelection &deselected);
+    // The answer to "may the grid's current row become `row`": an open editor is written and the
+    // table moved; false when either was refused (and told).
+    bool leaveRowFor(int row);
+    bool commitOpenEditor();
+    // Cancels the table's pending row; false when there was none.
+    bool cancelPendingRow();
+    static QString editorText(QWidget *editor);
+    void tell(const QString &message);
+
+    DBGridModel *model_;
+    GroupedHeader *header_;
+    db::DataSource *ownSource_ = nullptr;
+    QPointer<QWidget> editor_;
+    QPersistentModelIndex editorIndex_;
+    QList<int> selectionOrder_;
+    bool following_ = false; // the grid is being moved to the table's row
+    bool refused_ = false;   // the last commit of an editor was refused: it stays open
+    bool telling_ = false;   // a message is up: the editor losing focus to it is no commit
+    QString toldText_;       // a refused text already told while the current event runs
 };
 
 } // namespace ui

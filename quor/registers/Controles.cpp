@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractItemView>
 
 QLineEdit *CampoDeTexto(QWidget *padre, int largo)
 {
@@ -36,7 +36,7 @@ QHBoxLayout *FilaDeBotones(std::initializer_list<QPushButton *> izquierda, std::
     return fila;
 }
 
-void MenuDeGrilla(QTableWidget *grilla, const QList<std::pair<QString, std::function<void()>>> &entradas)
+void MenuDeGrilla(QAbstractItemView *grilla, const QList<std::pair<QString, std::function<void()>>> &entradas)
 {
     auto *menu = new QMenu(grilla);
     for (const auto &[texto, accion] : entradas)

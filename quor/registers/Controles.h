@@ -11,7 +11,7 @@ class QDoubleSpinBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QAbstractItemView;
 class QWidget;
 
 // Controls the windows of the registers share.
@@ -26,4 +26,4 @@ QDoubleSpinBox *EditorDeCifra(QWidget *padre);
 QHBoxLayout *FilaDeBotones(std::initializer_list<QPushButton *> izquierda, std::initializer_list<QPushButton *> derecha = {});
 
 // The pop-up menu of a grid: each entry's caption (with its "&") and what it runs.
-void MenuDeGrilla(QTableWidget *grilla, const QList<std::pair<QString, std::function<void()>>> &entradas);
+void MenuDeGrilla(QAbstractItemView *grilla, const QList<std::pair<QString, std::function<void()>>> &entradas);

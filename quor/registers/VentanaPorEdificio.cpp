@@ -6,20 +6,20 @@
 #include "quor/registers/BorrarRegistro.h"
 #include "quor/registers/ComboEdificios.h"
 #include "quor/registers/Controles.h"
+#include "quor/registers/MostrarGrilla.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 VentanaPorEdificio::VentanaPorEdificio(QWidget *parent, std::function<db::Table *()> tabla, const QString &titulo,
-                                       QList<GrillaDeTabla::Columna> columnas, Registro registro)
+                                       const QList<ui::DBGrid::Column> &columnas, Registro registro)
     : ui::FormBase(ColoresDialogo(), parent),
       CBEdificios(new QComboBox(this)),
-      DBGrid1(new QTableWidget(this)),
+      DBGrid1(new ui::DBGrid(this)),
       PanelSinRegistros(new QLabel(QStringLiteral("No hay registros para mostrar"), this)),
       SpeedButton1(new QPushButton(QStringLiteral("Agregar"), this)),
       SpeedButton2(new QPushButton(QStringLiteral("Modificar"), this)),
@@ -29,13 +29,13 @@ VentanaPorEdificio::VentanaPorEdificio(QWidget *parent, std::function<db::Table 
       Botones(FilaDeBotones({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})),
       tabla_(std::move(tabla)),
       registro_(std::move(registro)),
-      grilla_(std::make_unique<GrillaDeTabla>(DBGrid1, tabla_, std::move(columnas))),
       edificios_(std::make_unique<ComboEdificios>(CBEdificios, tabla_, QStringLiteral("CONSORCIO")))
 {
     auto *etiqueta = new QLabel(titulo, this);
     etiqueta->setStyleSheet(QStringLiteral("font-weight: bold"));
     setTitlePanel(etiqueta);
     PanelSinRegistros->setAlignment(Qt::AlignCenter);
+    DBGrid1->setColumns(columnas);
     auto *edificio = new QHBoxLayout;
     edificio->addWidget(new QLabel(QStringLiteral("Consorcio:"), this));
     edificio->addWidget(CBEdificios, 1);
@@ -50,7 +50,7 @@ VentanaPorEdificio::VentanaPorEdificio(QWidget *parent, std::function<db::Table 
                            {QStringLiteral("&Modificar"), [this] { SpeedButton2Click(); }},
                            {QStringLiteral("&Borrar"), [this] { SpeedButton3Click(); }},
                            {QStringLiteral("&Imprimir"), [this] { SpeedButton4Click(); }}});
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { Actualizar(); });
+    connect(DBGrid1, &ui::DBGrid::rowEntered, this, [this] { Actualizar(); });
     connect(CBEdificios, &QComboBox::activated, this, [this] { CBEdificiosChange(); });
     connect(SpeedButton1, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton2Click);
@@ -60,8 +60,10 @@ VentanaPorEdificio::VentanaPorEdificio(QWidget *parent, std::function<db::Table 
 
 VentanaPorEdificio::~VentanaPorEdificio() = default;
 
+// The grid stands on the data module's table, made after the windows at start-up.
 void VentanaPorEdificio::FormShow()
 {
+    MostrarGrilla(DBGrid1, Tabla());
     edificios_->Llenar();
     CBEdificiosChange();
 }
@@ -79,7 +81,7 @@ int VentanaPorEdificio::Edificio() const
 void VentanaPorEdificio::CBEdificiosChange()
 {
     edificios_->Filtrar();
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, Tabla());
     Actualizar();
 }
 
@@ -107,7 +109,7 @@ void VentanaPorEdificio::Grabar()
         MensajeError(QStringLiteral("No se pudo grabar ") + registro_.queCosa + QStringLiteral(":\r") + t->lastError().message);
         t->cancel();
     }
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, Tabla());
     Actualizar();
 }
 
@@ -128,7 +130,6 @@ void VentanaPorEdificio::SpeedButton3Click()
     if (!edificios_->HayEdificio())
         return;
     BorrarRegistroConfirmado(*Tabla(), registro_.campoTitulo, registro_.queCosa);
-    grilla_->Refrescar();
     Actualizar();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
-#include "quor/registers/GrillaDeTabla.h"
+
+#include <functional>
 
 #include <memory>
 
@@ -27,7 +29,7 @@ public:
     void SpeedButton4Click(); // Imprimir
 
     QComboBox *CBEdificios;
-    QTableWidget *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QLabel *PanelSinRegistros;
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
 
@@ -37,14 +39,14 @@ protected:
         QString campoTitulo;  // the field the deletion question shows
     };
     VentanaPorEdificio(QWidget *parent, std::function<db::Table *()> tabla, const QString &titulo,
-                       QList<GrillaDeTabla::Columna> columnas, Registro registro);
+                       const QList<ui::DBGrid::Column> &columnas, Registro registro);
     ~VentanaPorEdificio() override;
 
     // Shows the dialog of a new row (`nuevo`) or of the current one and, on "Aceptar", writes
     // and posts it.
     virtual void Editar(bool nuevo) = 0;
     virtual void Imprimir() = 0;
-    // Shows the table afresh; windows that show more of the current row extend it.
+    // Shows the current row; windows that show more of it extend it.
     virtual void Actualizar();
 
     void FormShow() override;
@@ -64,6 +66,5 @@ protected:
 private:
     std::function<db::Table *()> tabla_;
     Registro registro_;
-    std::unique_ptr<GrillaDeTabla> grilla_;
     std::unique_ptr<ComboEdificios> edificios_;
 };

@@ -4,11 +4,12 @@
 #include "quor/foundation/html/TFormHTML.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
 #include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 #include "quor/liquidation/ventanas/TFormModificarLiq.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
+
+#include "platform/ui/DBGrid.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,21 +38,21 @@ const int PrimerPar = 5;
 const int Intereses = PrimerPar + 20 + 2;
 const int Redondeo = PrimerPar + 20 + 5;
 
-QList<ModeloDeTablaEnEdicion::Columna> Columnas()
+QList<ui::DBGrid::Column> Columnas()
 {
     const QString importe = q("#0.00");
-    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
-                                           {q("NOMBREPRO"), q("Propietario"), false, {}},
-                                           {q("UNIDAD"), q("Unidad"), false, {}},
-                                           {q("TOTAL_ANTERIOR"), q("Saldo anterior"), false, importe},
-                                           {q("PAGOS"), q("Pagos"), false, importe}};
+    QList<ui::DBGrid::Column> columnas{{q("PROPIETARI"), q("Código")},
+                                       {q("NOMBREPRO"), q("Propietario")},
+                                       {q("UNIDAD"), q("Unidad")},
+                                       {q("TOTAL_ANTERIOR"), q("Saldo anterior"), 0, importe},
+                                       {q("PAGOS"), q("Pagos"), 0, importe}};
     for (int n = 1; n <= 10; ++n) {
-        columnas.append({q("COEF%1").arg(n), q("Coef. %1").arg(n), false, q("#0.00000")});
-        columnas.append({q("TOTAL_COL%1").arg(n), q("Col. %1").arg(n), false, importe});
+        columnas.append({q("COEF%1").arg(n), q("Coef. %1").arg(n), 0, q("#0.00000")});
+        columnas.append({q("TOTAL_COL%1").arg(n), q("Col. %1").arg(n), 0, importe});
     }
     for (const auto &[campo, titulo] : {std::pair{"TOTAL_EXPE", "Expensa"}, {"SALDO_ANTE", "Deuda"}, {"INTERESES", "Intereses"},
                                         {"GASTOS_EXT", "Gastos"}, {"SUBTOTAL", "Subtotal"}, {"REDONDEO", "Redondeo"}})
-        columnas.append({q(campo), q(titulo), false, importe});
+        columnas.append({q(campo), q(titulo), 0, importe});
     return columnas;
 }
 
@@ -95,11 +95,8 @@ void TFormLiquidaciones::construir()
     LabelPeriodo = new QLabel(q("Imputar en cta.cte. como"), this);
     CBPeriodo = new QComboBox(this);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     PanelSinRegistros = new QLabel(q("No hay registros para mostrar."), DBGrid1);
     PanelSinRegistros->setAlignment(Qt::AlignCenter);
@@ -168,10 +165,10 @@ bool TFormLiquidaciones::liquidada() const
 // A unit under legal action shows its legal text in place of its interest.
 QVariant TFormLiquidaciones::celdaLegal(int fila, int columna, int rol) const
 {
-    if (columna != Intereses || !modelo_->valorDeCampo(fila, q("LEGALES")).toBool())
+    if (columna != Intereses || !DBGrid1->fieldValue(fila, q("LEGALES")).toBool())
         return QVariant();
     if (rol == Qt::DisplayRole)
-        return modelo_->valorDeCampo(fila, q("TEXTO_LEGA"));
+        return DBGrid1->fieldValue(fila, q("TEXTO_LEGA"));
     // Black on white, or the selection's colours while the row is selected (the grid's own).
     if (rol == Qt::ForegroundRole)
         return QColor(Qt::black);
@@ -179,25 +176,25 @@ QVariant TFormLiquidaciones::celdaLegal(int fila, int columna, int rol) const
         return QColor(Qt::white);
     if (rol == Qt::TextAlignmentRole) {
         // Centred while it fits; a longer text starts at the cell's left edge.
-        const int ancho = DBGrid1->fontMetrics().horizontalAdvance(modelo_->valorDeCampo(fila, q("TEXTO_LEGA")).toString());
+        const int ancho = DBGrid1->fontMetrics().horizontalAdvance(DBGrid1->fieldValue(fila, q("TEXTO_LEGA")).toString());
         return int((ancho < DBGrid1->columnWidth(Intereses) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     }
     return QVariant();
 }
 
 // The grid reads the data module's table, which is opened after the windows are created.
-void TFormLiquidaciones::crearModelo()
+void TFormLiquidaciones::enlazarGrilla()
 {
-    modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
-    modelo_->setSoloLectura(true);
-    modelo_->estilo = [this](int fila, int columna, int rol) { return celdaLegal(fila, columna, rol); };
-    DBGrid1->setModel(modelo_);
+    enlazada_ = true;
+    DBGrid1->setColumns(Columnas());
+    DBGrid1->setDataSource(DM1->DSLiquidacion);
+    DBGrid1->setCellStyle([this](int fila, int columna, int rol) { return celdaLegal(fila, columna, rol); });
 }
 
 void TFormLiquidaciones::FormShow()
 {
-    if (!modelo_)
-        crearModelo();
+    if (!enlazada_)
+        enlazarGrilla();
     const db::Table &hoja = *DM1->CtaEdificio;
     const bool cerrada = liquidada();
     BtnAceptar->setVisible(!cerrada && !DM1->Liquidacion->isEmpty());
@@ -260,7 +257,7 @@ void TFormLiquidaciones::disponerColumnas()
         if (!nombre.isEmpty() && !fija)
             ++visibles_;
         DBGrid1->setColumnHidden(coef + 1, nombre.isEmpty());
-        modelo_->setTitulo(coef + 1, PrimeraMayuscula(nombre));
+        DBGrid1->setColumnTitle(coef + 1, PrimeraMayuscula(nombre));
     }
     const bool redondea = edificio.fieldByName(q("REDONDEO"))->asBoolean();
     if (redondea)
@@ -299,7 +296,6 @@ void TFormLiquidaciones::ModificarLiquidacin1Click()
     FormModificarLiq->LabelDetalle->setText(LabelDetalle->text());
     FormModificarLiq->LabelDetalle->setToolTip(LabelDetalle->text());
     FormModificarLiq->exec();
-    modelo_->recargar();
 }
 
 // The proration sheet prints the rows shown, with the options as they stand.

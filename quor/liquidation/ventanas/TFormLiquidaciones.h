@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
 #include <QList>
 
 #include <functional>
 
-class ModeloDeTablaEnEdicion;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -15,7 +15,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 class QToolButton;
 
 // "Planilla de prorrateo": the liquidation rows of the current sheet, one per owner, with his
@@ -48,7 +47,7 @@ public:
     QList<QRadioButton *> Opciones; // "Expensa", "Intereses", "Gastos", "Ver todos"
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CBImputarRedondeo;
     QComboBox *CBPeriodo;
-    QTableView *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QPushButton *BtnAceptar, *BtnCancelar, *BitBtn3;
     QToolButton *SpeedButton1, *SpeedButton3; // "Imprimir", "Imprimir control de pagos"
     QMenu *PopupMenu1;
@@ -60,14 +59,14 @@ protected:
 
 private:
     void construir();
-    void crearModelo();
+    void enlazarGrilla();
     void disponerColumnas();
     void achicarColumnas();
     void mostrarVacio();
     bool liquidada() const;
     QVariant celdaLegal(int fila, int columna, int rol) const;
 
-    ModeloDeTablaEnEdicion *modelo_ = nullptr;
+    bool enlazada_ = false; // the grid stands on the data module's rows
     int visibles_ = 0; // coefficient columns shown, plus one for "Redondeo" when the building rounds
 };
 

@@ -3,12 +3,12 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/ventanas/VentanaDeFilas.h"
+
+#include "platform/ui/DBGrid.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
 TFormModificarLiq *FormModificarLiq = nullptr;
 
@@ -18,19 +18,19 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 const int PrimeraColumna = 5; // TOTAL_COL1, after the owner's three columns, "Total anterior" and "Pagos"
 
-QList<ModeloDeTablaEnEdicion::Columna> Columnas()
+QList<ui::DBGrid::Column> Columnas()
 {
     const QString importe = q("#0.00");
-    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
-                                           {q("NOMBREPRO"), q("Propietario"), true, {}},
-                                           {q("UNIDAD"), q("Unidad"), true, {}},
-                                           {q("TOTAL_ANTERIOR"), q("Total anterior"), true, importe},
-                                           {q("PAGOS"), q("Pagos"), true, importe}};
+    QList<ui::DBGrid::Column> columnas{ui::DBGrid::Column(q("PROPIETARI"), q("Código")).setReadOnly(),
+                                       {q("NOMBREPRO"), q("Propietario")},
+                                       {q("UNIDAD"), q("Unidad")},
+                                       {q("TOTAL_ANTERIOR"), q("Total anterior"), 0, importe},
+                                       {q("PAGOS"), q("Pagos"), 0, importe}};
     for (int n = 1; n <= 10; ++n)
-        columnas.append({q("TOTAL_COL%1").arg(n), q("Col.%1").arg(n), true, importe});
+        columnas.append({q("TOTAL_COL%1").arg(n), q("Col.%1").arg(n), 0, importe});
     for (const auto &[campo, titulo] : {std::pair{"TOTAL_EXPE", "Expensas"}, {"SALDO_ANTE", "Deuda"}, {"INTERESES", "Intereses"},
                                         {"GASTOS_EXT", "Gastos"}, {"SUBTOTAL", "Subtotal"}, {"REDONDEO", "Redondeo"}})
-        columnas.append({q(campo), q(titulo), true, importe});
+        columnas.append({q(campo), q(titulo), 0, importe});
     return columnas;
 }
 
@@ -45,27 +45,27 @@ TFormModificarLiq::TFormModificarLiq(QWidget *parent) : ui::FormBase(ColoresDial
     LabelCerrar = v.cerrar;
     setTitlePanel(LabelDetalle);
     LabelDetalle->setAutoFillBackground(true);
-    DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
 }
 
 TFormModificarLiq::~TFormModificarLiq() = default;
 
 void TFormModificarLiq::FormShow()
 {
-    if (!modelo_) {
-        modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
-        DBGrid1->setModel(modelo_);
+    if (!enlazada_) {
+        enlazada_ = true;
+        DBGrid1->setColumns(Columnas());
+        DBGrid1->setDataSource(DM1->DSLiquidacion);
+        DBGrid1->setReadOnly(false);
     }
     for (int n = 1; n <= 10; ++n) {
         const QString nombre = DM1->Edificios->fieldByName(q("COL%1").arg(n))->asString();
         const int columna = PrimeraColumna + n - 1;
         DBGrid1->setColumnHidden(columna, nombre.isEmpty());
         if (!nombre.isEmpty()) {
-            modelo_->setTitulo(columna, nombre);
+            DBGrid1->setColumnTitle(columna, nombre);
             DBGrid1->setColumnWidth(columna, 60);
         }
     }
-    modelo_->recargar();
 }
 
 // A change still being typed is posted as the window closes; a refused one is said and dropped.

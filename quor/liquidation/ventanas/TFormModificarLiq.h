@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
-class ModeloDeTablaEnEdicion;
 class QLabel;
 class QPushButton;
-class QTableView;
 
 // The liquidation rows of the review, editable in place: each change is posted into the row with
 // the table's own rules, and nothing else is recomputed. Shown modally from the review's menu.
@@ -17,7 +16,7 @@ public:
     ~TFormModificarLiq() override;
 
     QLabel *LabelDetalle;
-    QTableView *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QPushButton *LabelCerrar;
 
 protected:
@@ -25,7 +24,7 @@ protected:
     void FormClose() override;
 
 private:
-    ModeloDeTablaEnEdicion *modelo_ = nullptr;
+    bool enlazada_ = false; // the grid stands on the data module's rows
 };
 
 extern TFormModificarLiq *FormModificarLiq;

@@ -2,7 +2,8 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
+
+#include "platform/ui/DBGrid.h"
 
 #include "platform/ui/AmountWidth.h"
 
@@ -18,7 +19,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -45,14 +45,10 @@ QLabel *PanelVacio(const QString &texto, QWidget *parent)
     return panel;
 }
 
-QTableView *ListaDeHojas(QWidget *parent)
+ui::DBGrid *ListaDeHojas(QWidget *parent)
 {
-    auto *lista = new QTableView(parent);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->horizontalHeader()->setStretchLastSection(true);
-    lista->verticalHeader()->hide();
+    auto *lista = new ui::DBGrid(parent);
+    lista->setColumns({{q("DESCRIPCIO"), q("Descripción")}});
     lista->setContextMenuPolicy(Qt::CustomContextMenu);
     return lista;
 }
@@ -130,16 +126,14 @@ void TFormPlanilla::construir()
 
     PageControl1 = new QTabWidget(this);
     auto *planilla = new QWidget;
-    DBGrid2 = new QTableView(planilla);
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2 = new ui::DBGrid(planilla);
     DBGrid2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed);
     DBGrid2->setAcceptDrops(true);
     DBGrid2->viewport()->setAcceptDrops(true);
     DBGrid2->setDropIndicatorShown(false);
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     DBGrid2->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid2->verticalHeader()->show();
     PanelNoRecords = PanelVacio(q("No hay registros para mostrar."), planilla);
     auto *capaPlanilla = new QVBoxLayout(planilla);
     capaPlanilla->setContentsMargins(0, 0, 0, 0);
@@ -195,31 +189,31 @@ void TFormPlanilla::construir()
 
 }
 
-// The grids' models stand on the data module's tables, which exist only once the data module is
-// made: after this window at start-up.
-void TFormPlanilla::crearModelos()
+// The grids stand on the data module's tables, which exist only once the data module is made:
+// after this window at start-up.
+void TFormPlanilla::enlazarGrillas()
 {
-    if (lineas_)
+    if (enlazadas_)
         return;
-    db::Table &hojas = *DM1->CtaEdificio;
-    hojas_ = new ModeloDeTablaEnEdicion(hojas, {{q("DESCRIPCIO"), q("Descripción"), false, {}}}, this);
-    anteriores_ = new ModeloDeTablaEnEdicion(hojas, {{q("DESCRIPCIO"), q("Descripción"), false, {}}}, this);
-    DBGrid1->setModel(hojas_);
-    DBGrid3->setModel(anteriores_);
-    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("ITEM"), q("#"), true, {}}, {q("CONTROL"), q("Número"), true, {}},
-                                           {q("RUBRO"), q("Rubro"), true, {}}, {q("DETALLE"), q("Detalle"), true, {}}};
+    enlazadas_ = true;
+    DBGrid1->setDataSource(DM1->DSCtaEdificio);
+    DBGrid3->setDataSource(DM1->DSCtaEdificio);
+    QList<ui::DBGrid::Column> columnas{{q("ITEM"), q("#")}, {q("CONTROL"), q("Número")}, {q("RUBRO"), q("Rubro")},
+                                       {q("DETALLE"), q("Detalle")}};
     for (int n = 1; n <= 10; ++n)
-        columnas.append({q("COL%1").arg(n), q("Gastos %1").arg(n), true, q("#0.00")});
-    columnas.append({q("Porcentual"), q("Incidencia"), false, {}});
-    lineas_ = new ModeloDeTablaEnEdicion(*DM1->Planillas, columnas, this);
-    DBGrid2->setModel(lineas_);
+        columnas.append({q("COL%1").arg(n), q("Gastos %1").arg(n), 0, q("#0.00")});
+    columnas.append(ui::DBGrid::Column(q("Porcentual"), q("Incidencia")).setReadOnly());
+    DBGrid2->setColumns(columnas);
+    DBGrid2->setDataSource(DM1->DSPlanillas);
+    DBGrid2->setReadOnly(false);
     // Wide enough for a subtotal's item (99999) and a fractional one (99997.5).
     for (const auto &[columna, ancho] : {std::pair{0, 70}, {1, 60}, {2, 50}})
         DBGrid2->setColumnWidth(columna, ancho);
+    DBGrid2->horizontalHeader()->setStretchLastSection(false);
     DBGrid2->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     for (int c = 4; c < 15; ++c)
         DBGrid2->setColumnWidth(c, 80);
-    conectarModelos();
+    estiloDeLineas();
     connect(DM1->CtaEdificio, &db::Table::dataChanged, this, [this](db::Field *) { mostrarTotales(); });
     connect(DM1->CtaEdificio, &db::Table::stateChanged, this,
             [this] { LabelGuardar->setVisible(DM1->CtaEdificio->state() == db::Table::State::Edit); });

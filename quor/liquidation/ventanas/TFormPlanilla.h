@@ -3,13 +3,13 @@
 #include "quor/liquidation/planilla/RubrosDePlanilla.h"
 #include "quor/liquidation/planilla/TotalesDePlanilla.h"
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
 #include <QList>
 
 #include <functional>
 
-class ModeloDeTablaEnEdicion;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -18,7 +18,6 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 class QTextEdit;
 class QToolButton;
 class QTreeWidget;
@@ -44,7 +43,7 @@ public:
     QComboBox *CBEdificio;
     QTabWidget *PageControl2;
     QWidget *TabSheetActuales, *TabSheetAnteriores, *TabSheetRubros;
-    QTableView *DBGrid1, *DBGrid3, *DBGrid2;
+    ui::DBGrid *DBGrid1, *DBGrid3, *DBGrid2;
     QLabel *PanelNoHayActuales, *PanelNoHayAnteriores, *PanelNoRecords, *LabelTitle;
     QTreeWidget *TreeView1;
     QLabel *DBTextNombre, *DBTextPeriodoRango, *DBTextPeriodo, *DBTextNumero, *DBTextEdificio, *DBTextFecha,
@@ -112,8 +111,8 @@ protected:
 private:
     void construir();
     void conectar();
-    void crearModelos();
-    void conectarModelos();
+    void enlazarGrillas();
+    void estiloDeLineas();
     QWidget *construirCabecera();
     QWidget *construirPanelIzquierdo();
     void construirMenus();
@@ -122,8 +121,6 @@ private:
     void mostrarHoja();
     void mostrarTotales();
     void mostrarEstadoLinea();
-    void lineaTerminada();
-    void sincronizarGrilla();
     void PopupMenu1Popup();
     void PopupMenu2Popup();
     void formatoDeSeleccion(const char *campo, bool valor);
@@ -138,11 +135,10 @@ private:
     // Runs an operation of the sheets and shows its failure; false when it failed.
     bool ejecutar(const std::function<void()> &operacion);
 
-    ModeloDeTablaEnEdicion *hojas_ = nullptr, *anteriores_ = nullptr, *lineas_ = nullptr;
+    bool enlazadas_ = false; // the grids stand on the data module's tables
     QList<TMyRecord> nodos_;
     ColumnasVisibles columnas_{};
     bool shiftCtrl_ = false, shiftCtrlAlt_ = false;
-    bool sincronizando_ = false;
     QString filtroBoletas_; // the owners chosen by the last confirmed slip selection
 };
 

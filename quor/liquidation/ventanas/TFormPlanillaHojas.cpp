@@ -7,7 +7,7 @@
 #include "quor/liquidation/archivo/ModoHistorico.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
+#include "platform/ui/DBGrid.h"
 #include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -72,9 +71,12 @@ void TFormPlanilla::FormShow()
     if (QWidget *principal = parentWidget())
         setGeometry(principal->x(), principal->y(), principal->width() - 10, principal->height() - 20);
     PageControl1->setCurrentIndex(0);
-    crearModelos();
-    // A pending line is accepted as Enter in the grid does; the sheet row as "Guardar cambios".
-    guardEdits(DM1->DSPlanillas, [this] { lineaTerminada(); });
+    enlazarGrillas();
+    // A pending line is posted and totalled as Enter in the grid does; the sheet row as "Guardar cambios".
+    guardEdits(DM1->DSPlanillas, [this] {
+        if (DM1->Planillas->post())
+            BtnCalculatorClick();
+    });
     guardEdits(DM1->DSCtaEdificio, [this] { LabelGuardar->click(); });
     DM1->Ventanas.hojaMostrada = [this] { mostrarHoja(); };
     DM1->Ventanas.hojaGrabada = [this] { mostrarHoja(); };
@@ -91,7 +93,7 @@ void TFormPlanilla::FormShow()
 void TFormPlanilla::FormClose()
 {
     PageControl1->setCurrentIndex(0);
-    crearModelos();
+    enlazarGrillas();
     DM1->Ventanas.hojaMostrada = {};
     DM1->Ventanas.hojaGrabada = {};
     for (db::Table *t : {DM1->Edificios, DM1->CtaEdificio, DM1->Planillas, DM1->Liquidacion, DM1->Propietarios}) {
@@ -139,7 +141,7 @@ void TFormPlanilla::CBEdificioChange()
         }
         DBGrid2->setColumnHidden(4 + n, !ver);
         if (ver) {
-            lineas_->setTitulo(4 + n, edificios.fieldByName(q("COL%1").arg(n + 1))->asString());
+            DBGrid2->setColumnTitle(4 + n, edificios.fieldByName(q("COL%1").arg(n + 1))->asString());
             ++mostradas;
         }
     }
@@ -192,7 +194,7 @@ void TFormPlanilla::RefrescarEstado()
 {
     const bool hay = hayHoja();
     const bool anteriores = enAnteriores();
-    QTableView *lista = anteriores ? DBGrid3 : DBGrid1;
+    ui::DBGrid *lista = anteriores ? DBGrid3 : DBGrid1;
     lista->setVisible(hay);
     if (!hay) {
         for (QToolButton *b : {ButtonLiquidar, ButtonVistaPrevia, ButtonBorrar, ButtonModificar, ButtonGastos, ButtonImprimir,
@@ -207,7 +209,7 @@ void TFormPlanilla::RefrescarEstado()
             for (QToolButton *b : {ButtonProrrateo, ButtonBoletas})
                 b->setEnabled(true);
     }
-    lineas_->setSoloLectura(anteriores);
+    DBGrid2->setReadOnly(anteriores);
     DBRichEdit1->setReadOnly(anteriores);
     DBGrid2->setEnabled(lista->isVisible() || hay);
     if (hay) {
@@ -426,7 +428,5 @@ void TFormPlanilla::Verhistricos1Click()
         return;
     }
     Verhistricos1->setText(ModoHistorico::activo() ? q("Ver recientes") : q("Ver históricos"));
-    for (ModeloDeTablaEnEdicion *m : {hojas_, anteriores_, lineas_})
-        m->recargar();
     CBEdificioChange();
 }

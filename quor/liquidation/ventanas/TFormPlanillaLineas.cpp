@@ -4,10 +4,10 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
-#include <QAbstractItemDelegate>
+#include "platform/ui/DBGrid.h"
+
 #include <QAction>
 #include <QBrush>
 #include <QComboBox>
@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -39,22 +38,6 @@ bool Marca(const QVariant &valor)
 
 } // namespace
 
-// Wiring of the lines grid, the lists and the tree; called once the widgets exist (FormShow's
-// first run happens after construction).
-void TFormPlanilla::sincronizarGrilla()
-{
-    if (sincronizando_)
-        return;
-    sincronizando_ = true;
-    for (const auto &[vista, modelo] : {std::pair{DBGrid2, lineas_}, {DBGrid1, hojas_}, {DBGrid3, anteriores_}}) {
-        const int fila = modelo->filaActual();
-        if (fila >= 0 && fila < modelo->rowCount())
-            vista->selectionModel()->setCurrentIndex(modelo->index(fila, std::max(0, vista->currentIndex().column())),
-                                                     QItemSelectionModel::NoUpdate);
-    }
-    sincronizando_ = false;
-}
-
 void TFormPlanilla::mostrarEstadoLinea()
 {
     const db::Table &linea = *DM1->Planillas;
@@ -65,7 +48,6 @@ void TFormPlanilla::mostrarEstadoLinea()
     Paneles[5]->setText(marca("GASTOS_NC") ? q("Gasto no corriente") : QString());
     const QString rubro = linea.fieldByName(q("RubroDesc"))->asString();
     Paneles[6]->setText(rubro.isEmpty() ? QString() : q("Rubro: ") + rubro);
-    sincronizarGrilla();
 }
 
 QList<int> TFormPlanilla::filasSeleccionadas() const
@@ -85,14 +67,6 @@ void TFormPlanilla::BtnCalculatorClick()
     mostrarTotales();
 }
 
-// Enter posts the line being typed and totals the sheet; a refused post keeps the line as typed.
-void TFormPlanilla::lineaTerminada()
-{
-    if (DM1->Planillas->state() != db::Table::State::Browse && !DM1->Planillas->post())
-        return;
-    BtnCalculatorClick();
-}
-
 void TFormPlanilla::Agregar1Click()
 {
     db::Table &lineas = *DM1->Planillas;
@@ -110,12 +84,12 @@ void TFormPlanilla::Borrar1Click()
         return;
     QList<int> filas = filasSeleccionadas();
     if (filas.isEmpty())
-        filas << lineas_->filaActual();
+        filas << DBGrid2->gridModel()->currentRow();
     ejecutar([&] {
         OperacionDePlanilla operacion(*DM1);
         // From the last, so the rows still to delete keep their places.
         for (auto fila = filas.crbegin(); fila != filas.crend(); ++fila)
-            if (!lineas_->irA(*fila) || !lineas.deleteRecord())
+            if (!lineas.setRecNo(*fila + 1) || !lineas.deleteRecord())
                 throw FallaDePlanilla{lineas.lastError().message};
         operacion.confirmar();
     });
@@ -139,7 +113,6 @@ void TFormPlanilla::Seleccionartodo1Click()
 {
     DBGrid2->clearSelection();
     DBGrid2->selectAll();
-    sincronizarGrilla();
 }
 
 void TFormPlanilla::CopiarCF1Click()
@@ -159,21 +132,21 @@ void TFormPlanilla::Generarnmerodecontrol1Click()
 void TFormPlanilla::formatoDeSeleccion(const char *campo, bool valor)
 {
     QList<int> filas = filasSeleccionadas();
-    const int actual = lineas_->filaActual();
+    const int actual = DBGrid2->gridModel()->currentRow();
     if (filas.isEmpty())
         filas << actual;
     db::Table &lineas = *DM1->Planillas;
     ejecutar([&] {
         OperacionDePlanilla operacion(*DM1);
         for (int fila : filas) {
-            if (!lineas_->irA(fila) || !lineas.edit())
+            if (!lineas.setRecNo(fila + 1) || !lineas.edit())
                 throw FallaDePlanilla{lineas.lastError().message};
             Poner(lineas, campo, valor);
             Grabar(lineas);
         }
         operacion.confirmar();
     });
-    lineas_->irA(actual);
+    lineas.setRecNo(actual + 1);
 }
 
 void TFormPlanilla::formatoDeLinea(const char *campo, bool valor)
@@ -208,7 +181,7 @@ void TFormPlanilla::SoltarNodo(const TMyRecord &nodo)
 }
 
 // The window sees the keys of its grids first: it remembers whether Shift and Ctrl (and Alt) were
-// held, for the list menu; Enter in the lines grid posts the line and totals the sheet.
+// held, for the list menu.
 bool TFormPlanilla::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -216,10 +189,6 @@ bool TFormPlanilla::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers m = tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         shiftCtrl_ = m == (Qt::ShiftModifier | Qt::ControlModifier);
         shiftCtrlAlt_ = m == (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (watched == DBGrid2 && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-            lineaTerminada();
-            return true;
-        }
     }
     if (watched == DBText11 && event->type() == QEvent::MouseButtonDblClick) {
         DBText11DblClick();
@@ -248,14 +217,11 @@ bool TFormPlanilla::eventFilter(QObject *watched, QEvent *event)
 // Connections made once the widgets and models exist.
 void TFormPlanilla::conectar()
 {
-    for (QTableView *vista : {DBGrid1, DBGrid2, DBGrid3})
+    for (ui::DBGrid *vista : {DBGrid1, DBGrid2, DBGrid3})
         vista->installEventFilter(this);
     DBGrid2->viewport()->installEventFilter(this);
-    // Enter in a cell's editor ends the edit there without reaching the grid.
-    connect(DBGrid2->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *, QAbstractItemDelegate::EndEditHint pista) {
-        if (pista == QAbstractItemDelegate::SubmitModelCache)
-            lineaTerminada();
-    });
+    // Enter posts the line being typed (the grid tells a refusal and keeps the line) and totals the sheet.
+    connect(DBGrid2, &ui::DBGrid::enterPressed, this, &TFormPlanilla::BtnCalculatorClick);
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { FlatTabControl1TabChanged(); });
     connect(CBEdificio, &QComboBox::activated, this, [this] { CBEdificioChange(); });
     connect(ButtonNueva, &QToolButton::clicked, this, &TFormPlanilla::ButtonNuevaClick);
@@ -276,7 +242,7 @@ void TFormPlanilla::conectar()
         PopupMenu1Popup();
         PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(donde));
     });
-    for (QTableView *lista : {DBGrid1, DBGrid3})
+    for (ui::DBGrid *lista : {DBGrid1, DBGrid3})
         connect(lista, &QWidget::customContextMenuRequested, this, [this, lista](const QPoint &donde) {
             PopupMenu2Popup();
             PopupMenu2->popup(lista->viewport()->mapToGlobal(donde));
@@ -288,23 +254,14 @@ void TFormPlanilla::conectar()
 
 }
 
-void TFormPlanilla::conectarModelos()
+void TFormPlanilla::estiloDeLineas()
 {
-    for (const auto &[vista, modelo] : {std::pair{DBGrid2, lineas_}, {DBGrid1, hojas_}, {DBGrid3, anteriores_}}) {
-        ModeloDeTablaEnEdicion *m = modelo;
-        connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, m](const QModelIndex &actual) {
-            if (!sincronizando_ && actual.isValid())
-                m->irA(actual.row());
-        });
-        connect(modelo, &QAbstractItemModel::modelReset, this, [this] { sincronizarGrilla(); });
-    }
-
     // How the lines look: titles coloured, fixed lines bold, subtotals to the right, negative
     // amounts in red.
-    lineas_->estilo = [this](int fila, int columna, int rol) -> QVariant {
+    DBGrid2->setCellStyle([this](int fila, int columna, int rol) -> QVariant {
         if (rol != Qt::ForegroundRole && rol != Qt::BackgroundRole && rol != Qt::FontRole && rol != Qt::TextAlignmentRole)
             return QVariant();
-        const auto valor = [this, fila](const char *campo) { return lineas_->valorDeCampo(fila, q(campo)); };
+        const auto valor = [this, fila](const char *campo) { return DBGrid2->fieldValue(fila, q(campo)); };
         if (columna == ColumnaDetalle) {
             if (Marca(valor("TITULO")) && rol == Qt::BackgroundRole)
                 return QBrush(QColor(0xF0, 0xF0, 0xF5));
@@ -322,8 +279,8 @@ void TFormPlanilla::conectarModelos()
         if (columna > ColumnaDetalle && rol == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (columna > ColumnaDetalle && columna < 14 && rol == Qt::ForegroundRole
-            && lineas_->valorDeCampo(fila, q("COL%1").arg(columna - ColumnaDetalle)).toDouble() < 0)
+            && DBGrid2->fieldValue(fila, q("COL%1").arg(columna - ColumnaDetalle)).toDouble() < 0)
             return QBrush(Qt::red);
         return QVariant();
-    };
+    });
 }

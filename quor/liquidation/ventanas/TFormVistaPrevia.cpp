@@ -2,13 +2,13 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/ventanas/VentanaDeFilas.h"
+
+#include "platform/ui/DBGrid.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
 TFormVistaPrevia *FormVistaPrevia = nullptr;
 
@@ -19,14 +19,13 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const int PrimeraColumna = 3; // TOTAL_COL1, after the owner's three columns
 const int Total = PrimeraColumna + 10;
 
-QList<ModeloDeTablaEnEdicion::Columna> Columnas()
+QList<ui::DBGrid::Column> Columnas()
 {
-    QList<ModeloDeTablaEnEdicion::Columna> columnas{{q("PROPIETARI"), q("Código"), false, {}},
-                                           {q("NOMBREPRO"), q("Propietario"), false, {}},
-                                           {q("UNIDAD"), q("Unidad"), false, {}}};
+    QList<ui::DBGrid::Column> columnas{{q("PROPIETARI"), q("Código")}, {q("NOMBREPRO"), q("Propietario")},
+                                       {q("UNIDAD"), q("Unidad")}};
     for (int n = 1; n <= 10; ++n)
-        columnas.append({q("TOTAL_COL%1").arg(n), QString(), false, q("#0.00")});
-    columnas.append({q("TOTAL_EXPE"), q("Total"), false, q("#0.00")});
+        columnas.append({q("TOTAL_COL%1").arg(n), QString(), 0, q("#0.00")});
+    columnas.append({q("TOTAL_EXPE"), q("Total"), 0, q("#0.00")});
     return columnas;
 }
 
@@ -39,25 +38,23 @@ TFormVistaPrevia::TFormVistaPrevia(QWidget *parent) : ui::FormBase(ColoresDialog
     LabelDetalle = v.detalle;
     DBGrid1 = v.grilla;
     LabelCerrar = v.cerrar;
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
 TFormVistaPrevia::~TFormVistaPrevia() = default;
 
 void TFormVistaPrevia::FormShow()
 {
-    if (!modelo_) {
-        modelo_ = new ModeloDeTablaEnEdicion(*DM1->Liquidacion, Columnas(), this);
-        modelo_->setSoloLectura(true);
-        modelo_->estilo = [](int, int columna, int rol) {
+    if (!enlazada_) {
+        enlazada_ = true;
+        DBGrid1->setColumns(Columnas());
+        DBGrid1->setDataSource(DM1->DSLiquidacion);
+        DBGrid1->setCellStyle([](int, int columna, int rol) {
             if (columna != Total || rol != Qt::FontRole)
                 return QVariant();
             QFont negrita;
             negrita.setBold(true);
             return QVariant(negrita);
-        };
-        DBGrid1->setModel(modelo_);
+        });
     }
     const db::Table &edificio = *DM1->Edificios;
     const db::Table &hoja = *DM1->CtaEdificio;
@@ -71,12 +68,11 @@ void TFormVistaPrevia::FormShow()
         const QString nombre = edificio.fieldByName(q("COL%1").arg(n))->asString();
         const int columna = PrimeraColumna + n - 1;
         DBGrid1->setColumnHidden(columna, nombre.isEmpty());
-        modelo_->setTitulo(columna, nombre);
+        DBGrid1->setColumnTitle(columna, nombre);
         if (!nombre.isEmpty()) {
             DBGrid1->setColumnWidth(columna, 75);
             ++contadas;
         }
     }
     resize(75 * contadas + 395, height());
-    modelo_->recargar();
 }

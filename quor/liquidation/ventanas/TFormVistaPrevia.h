@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
-class ModeloDeTablaEnEdicion;
 class QLabel;
 class QPushButton;
-class QTableView;
 
 // A read-only look at the liquidation rows of the current sheet: each owner's share of every named
 // column and his total. Shown modally by the sheet window's "Vista Prev".
@@ -17,14 +16,14 @@ public:
     ~TFormVistaPrevia() override;
 
     QLabel *LabelDetalle;
-    QTableView *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QPushButton *LabelCerrar;
 
 protected:
     void FormShow() override;
 
 private:
-    ModeloDeTablaEnEdicion *modelo_ = nullptr;
+    bool enlazada_ = false; // the grid stands on the data module's rows
 };
 
 extern TFormVistaPrevia *FormVistaPrevia;

@@ -1,17 +1,18 @@
 #include "quor/liquidation/ventanas/VentanaDeFilas.h"
 
+#include "platform/ui/DBGrid.h"
+
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 VentanaDeFilas ArmarVentanaDeFilas(QDialog &ventana)
 {
-    VentanaDeFilas v{new QLabel(&ventana), new QTableView(&ventana),
+    VentanaDeFilas v{new QLabel(&ventana), new ui::DBGrid(&ventana),
                      new QPushButton(QStringLiteral("Cerrar"), &ventana)};
-    v.grilla->verticalHeader()->hide();
+    v.grilla->horizontalHeader()->setStretchLastSection(false);
     v.cerrar->setFlat(true);
     auto *capa = new QVBoxLayout(&ventana);
     capa->addWidget(v.detalle);

@@ -3,13 +3,14 @@
 class QDialog;
 class QLabel;
 class QPushButton;
-class QTableView;
+
+namespace ui { class DBGrid; }
 
 // The layout of the small windows over the liquidation rows: a caption, the grid, and a flat
 // "Cerrar" that closes the window with OK.
 struct VentanaDeFilas {
     QLabel *detalle;
-    QTableView *grilla;
+    ui::DBGrid *grilla;
     QPushButton *cerrar;
 };
 

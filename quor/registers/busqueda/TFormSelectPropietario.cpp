@@ -3,16 +3,16 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 #include "quor/registers/busqueda/GrillaDePropietarios.h"
 #include "quor/registers/comun/BotonesDeDialogo.h"
-#include "quor/registers/comun/ModeloDeTabla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+
+#include "platform/ui/DBGrid.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 TFormSelectPropietario::TFormSelectPropietario(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent), dm_(dm)
@@ -21,7 +21,7 @@ TFormSelectPropietario::TFormSelectPropietario(TDM1 &dm, QWidget *parent) : ui::
     setWindowTitle(QStringLiteral("Seleccionar propietario"));
     CBEdificio = new QComboBox;
     connect(CBEdificio, &QComboBox::activated, this, &TFormSelectPropietario::CBEdificioChange);
-    DBGrid1 = GrillaDePropietarios(*dm_.Propietarios, *this, modelo_);
+    DBGrid1 = GrillaDePropietarios(*dm_.Propietarios, *this);
     auto *edificio = new QFormLayout;
     edificio->addRow(QStringLiteral("Consorcio:"), CBEdificio);
     QHBoxLayout *botones = BotonesDeDialogo(*this, BtnAceptar, BtnCancelar);
@@ -56,8 +56,6 @@ void TFormSelectPropietario::FormShow()
         CBEdificio->setCurrentIndex(recordado >= 0 ? recordado : 0);
         CBEdificioChange();
     }
-    modelo_->recargar();
-    DBGrid1->selectRow(std::max(0, dm_.Propietarios->recNo() - 1));
 }
 
 void TFormSelectPropietario::CBEdificioChange()
@@ -69,7 +67,6 @@ void TFormSelectPropietario::CBEdificioChange()
     dm_.Propietarios->setFiltered(true);
     dm_.Propietarios->first();
     UltimoEdificio = CBEdificio->currentText();
-    modelo_->recargar();
 }
 
 void TFormSelectPropietario::FormHide()

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
-class ModeloDeTabla;
 class QComboBox;
 class QPushButton;
-class QTableView;
 class TDM1;
 
 // "Seleccionar propietario": a building list and its owners, for the collections window, which
@@ -18,7 +17,7 @@ public:
     ~TFormSelectPropietario() override;
 
     QComboBox *CBEdificio;  // "Consorcio:"
-    QTableView *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QPushButton *BtnAceptar;
     QPushButton *BtnCancelar;
 
@@ -38,5 +37,4 @@ protected:
 
 private:
     TDM1 &dm_;
-    ModeloDeTabla *modelo_;
 };

@@ -5,20 +5,19 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include "platform/ui/DBGrid.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 TFormSelectPropietario2::TFormSelectPropietario2(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
 {
     setObjectName(QStringLiteral("FormSelectPropietario2"));
     setWindowTitle(QStringLiteral("Seleccionar propietario"));
-    ModeloDeTabla *modelo = nullptr;
-    DBGrid1 = GrillaDePropietarios(*dm.Propietarios, *this, modelo);
-    DBGrid1->selectRow(std::max(0, dm.Propietarios->recNo() - 1));
+    DBGrid1 = GrillaDePropietarios(*dm.Propietarios, *this);
     QHBoxLayout *botones = BotonesDeDialogo(*this, BtnAceptar, BtnCancelar);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Propietarios:")));

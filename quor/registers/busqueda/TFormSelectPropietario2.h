@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
 class QPushButton;
-class QTableView;
 class TDM1;
 
 // "Seleccionar propietario" of the council dialog: the owners table as the caller left it
@@ -16,7 +16,7 @@ public:
     explicit TFormSelectPropietario2(TDM1 &dm, QWidget *parent = nullptr);
     ~TFormSelectPropietario2() override;
 
-    QTableView *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QPushButton *BtnAceptar;
     QPushButton *BtnCancelar;
 };

@@ -5,12 +5,12 @@
 #include "quor/registers/coeficientes/RespaldoDeCoeficientes.h"
 #include "quor/registers/coeficientes/TotalesDeCoeficientes.h"
 #include "quor/registers/comun/ErrorRegistros.h"
-#include "quor/registers/comun/ModeloDeTabla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,26 +63,26 @@ TFormListaCoef::TFormListaCoef(TDM1 &dm, QWidget *parent) : ui::FormBase(Colores
     PageControl1 = new QTabWidget;
 
     // "Datos actuales"
-    QList<ModeloDeTabla::Columna> columnas{{QStringLiteral("COD"), QStringLiteral("Código"), 0},
-                                           {QStringLiteral("NOMBRE"), QStringLiteral("Nombre")},
-                                           {QStringLiteral("UNIDAD"), QStringLiteral("Unidad")}};
+    // The code, the name and the unit are read-only (greyed) unless the name may be changed.
+    QList<ui::DBGrid::Column> columnas{ui::DBGrid::Column(QStringLiteral("COD"), QStringLiteral("Código")).setReadOnly(),
+                                       ui::DBGrid::Column(QStringLiteral("NOMBRE"), QStringLiteral("Nombre")).setReadOnly(),
+                                       ui::DBGrid::Column(QStringLiteral("UNIDAD"), QStringLiteral("Unidad")).setReadOnly()};
     for (int n = 1; n <= Coeficientes; ++n)
-        columnas << ModeloDeTabla::Columna{Campo("COEF%1", n), Campo("Coef.%1", n), 6};
-    modelo_ = new ModeloDeTabla(*dm_.Propietarios, columnas, this);
-    DBGrid1 = new QTableView;
+        columnas << ui::DBGrid::Column{Campo("COEF%1", n), Campo("Coef.%1", n), 0, QStringLiteral("#0.000000")};
+    DBGrid1 = new ui::DBGrid(dm_.Propietarios, columnas);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(modelo_);
-    DBGrid1->verticalHeader()->hide();
-    connect(modelo_, &ModeloDeTabla::filaGrabada, this, &TFormListaCoef::BtnCalcClick);
+    DBGrid1->setReadOnly(false);
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->setCellStyle([this](int, int columna, int rol) -> QVariant {
+        if (rol == Qt::BackgroundRole && DBGrid1->gridModel()->columns().at(columna).readOnly)
+            return QColor(0xE5, 0xE5, 0xE5);
+        return {};
+    });
+    connect(DBGrid1, &ui::DBGrid::rowPosted, this, &TFormListaCoef::BtnCalcClick);
     CBModificarNombre = new QCheckBox(QStringLiteral("Permitir modificar Nonbre y Unidad"));
     connect(CBModificarNombre, &QCheckBox::toggled, this, [this](bool permitir) {
-        QSet<QString> editables;
-        for (int n = 1; n <= Coeficientes; ++n)
-            editables << Campo("COEF%1", n);
-        if (permitir)
-            editables << QStringLiteral("NOMBRE") << QStringLiteral("UNIDAD");
-        modelo_->setEditables(editables);
-        DBGrid1->viewport()->update();
+        DBGrid1->setColumnReadOnly(1, !permitir);
+        DBGrid1->setColumnReadOnly(2, !permitir);
     });
     BtnCalc = new QPushButton(QStringLiteral("Totales"));
     BtnCalc->setObjectName(QStringLiteral("BtnCalc"));
@@ -198,13 +197,12 @@ void TFormListaCoef::FormShow()
     for (int n = 1; n <= Coeficientes; ++n) {
         const QString titulo = dm_.Edificios->fieldByName(Campo("COL%1", n))->asString();
         const bool fijo = dm_.Edificios->fieldByName(Campo("COL%1_FIJO", n))->asBoolean();
-        modelo_->setDecimales(Campo("COEF%1", n), fijo ? 2 : 6);
-        modelo_->setTitulo(2 + n, titulo);
+        DBGrid1->setColumnFormat(2 + n, fijo ? QStringLiteral("#0.00") : QStringLiteral("#0.000000"));
+        DBGrid1->setColumnTitle(2 + n, titulo);
         DBGrid1->setColumnHidden(2 + n, titulo.isEmpty());
         if (!titulo.isEmpty())
             ++mostradas;
     }
-    modelo_->recargar();
     resize(582 + 64 * (1 + mostradas), height());
     BtnCalcClick();
 }
@@ -314,7 +312,6 @@ void TFormListaCoef::BtnAceptarClick()
         });
         CursorEspera(false);
         LabelUnidadModificada->clear();
-        modelo_->recargar();
         BtnCalcClick();
         if (!resultado.completa)
             return;

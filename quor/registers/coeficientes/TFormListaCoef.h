@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 #include "quor/registers/coeficientes/Padron.h"
 
@@ -7,13 +8,11 @@
 
 #include <functional>
 
-class ModeloDeTabla;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 class QTreeWidget;
 class TDM1;
 
@@ -29,7 +28,7 @@ public:
     ~TFormListaCoef() override;
 
     QTabWidget *PageControl1;
-    QTableView *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QCheckBox *CBModificarNombre;
     QList<QLabel *> Totales;          // Label1 .. Label10
     QPushButton *BtnCalc;
@@ -73,6 +72,5 @@ private:
     void importarDeudas(int columna);
 
     TDM1 &dm_;
-    ModeloDeTabla *modelo_;
     Padron padron_;
 };

@@ -12,7 +12,7 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 #include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/registers/reglas/ErrorRegistro.h"
-#include "quor/registers/GrillaDeTabla.h"
+#include "quor/registers/MostrarGrilla.h"
 #include "quor/registers/encargados/ReglasEncargados.h"
 #include "quor/registers/encargados/ReporteEncargados.h"
 #include "quor/registers/encargados/TFormTareas.h"
@@ -32,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 TFormEncargados *FormEncargados = nullptr;
@@ -40,7 +39,6 @@ TFormEncargados *FormEncargados = nullptr;
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-using Formato = GrillaDeTabla::Formato;
 
 db::Field *F(const char *campo) { return DM1->Encargados->fieldByName(q(campo)); }
 
@@ -91,8 +89,8 @@ TFormEncargados::TFormEncargados(QWidget *parent)
       SpeedButton2(new QPushButton(q("@"), this)),
       SpeedButton4(new QPushButton(q("Imprimir"), this)),
       SpeedButton5(new QPushButton(q("Ver listado de tareas"), this)),
-      GrillaLineas(new QTableWidget(this)),
-      GrillaListado(new QTableWidget(this)),
+      GrillaLineas(new ui::DBGrid(this)),
+      GrillaListado(new ui::DBGrid(this)),
       LabelPeriodo(new QLabel(this)),
       LabelNro(new QLabel(this)),
       LabelConRet(Cifra(this)),
@@ -128,22 +126,22 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     PageControl1->addTab(PaginaRecibos(), q("Recibos de Sueldos"));
     PageControl1->addTab(GrillaListado, q("Listado"));
     PageControl1->addTab(MemoNotas, q("Notas"));
-    listado_ = std::make_unique<GrillaDeTabla>(GrillaListado, [] { return DM1->Encargados; },
-        QList<GrillaDeTabla::Columna>{{q("Código"), q("CODIGO"), Formato::Entero},
-                                      {q("Edificio"), q("EdificioName")},
-                                      {q("Nombre"), q("NOMBRE")},
-                                      {q("CUIL"), q("CUIL")},
-                                      {q("Carácter"), q("CARACTER")},
-                                      {q("Bruto"), q("BRUTO"), Formato::Importe},
-                                      {q("Neto"), q("NETO"), Formato::Importe},
-                                      {q("Dirección"), q("DIRECCION")},
-                                      {q("C.P."), q("CPOSTAL")},
-                                      {q("Localidad"), q("LOCALIDAD")},
-                                      {q("Provincia"), q("PROVINCIA")},
-                                      {q("Teléfono"), q("TELEFONO")},
-                                      {q("Mail"), q("MAIL")},
-                                      {q("Alta"), q("ALTA"), Formato::Fecha},
-                                      {q("Baja"), q("BAJA"), Formato::Fecha}});
+    const QString importe = q("#,##0.00");
+    GrillaListado->setColumns({{q("CODIGO"), q("Código"), 0, q("#0")},
+                               {q("EdificioName"), q("Edificio")},
+                               {q("NOMBRE"), q("Nombre")},
+                               {q("CUIL"), q("CUIL")},
+                               {q("CARACTER"), q("Carácter")},
+                               {q("BRUTO"), q("Bruto"), 0, importe},
+                               {q("NETO"), q("Neto"), 0, importe},
+                               {q("DIRECCION"), q("Dirección")},
+                               {q("CPOSTAL"), q("C.P.")},
+                               {q("LOCALIDAD"), q("Localidad")},
+                               {q("PROVINCIA"), q("Provincia")},
+                               {q("TELEFONO"), q("Teléfono")},
+                               {q("MAIL"), q("Mail")},
+                               {q("ALTA"), q("Alta")},
+                               {q("BAJA"), q("Baja")}});
 
     auto *titulo = new QLabel(this);
     titulo->setObjectName(q("LabelTitulo"));
@@ -167,7 +165,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     columna->addLayout(botones);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormEncargados::PageControl1Change);
-    connect(GrillaListado, &QTableWidget::currentCellChanged, this, [this] { Mostrar(); });
+    connect(GrillaListado, &ui::DBGrid::rowEntered, this, [this] { Mostrar(); });
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormEncargados::BtnAgregarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEncargados::BtnEditarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormEncargados::BtnAceptarClick);
@@ -238,7 +236,7 @@ QWidget *TFormEncargados::PaginaOtros()
 QWidget *TFormEncargados::PaginaRecibos()
 {
     auto *pagina = new QWidget(this);
-    lineas_ = std::make_unique<GrillaDeTabla>(GrillaLineas, [] { return DM1->SueldosD; }, ColumnasDeLineas());
+    GrillaLineas->setColumns(ColumnasDeLineas());
     auto *cabecera = new QHBoxLayout;
     cabecera->addWidget(new QLabel(q("Recibo del período:"), pagina));
     cabecera->addWidget(LabelPeriodo, 1);
@@ -354,7 +352,7 @@ void TFormEncargados::MostrarRecibo()
                                                          {LabelDescuentos, "TOTAL_DESCUENTOS"}, {LabelNeto, "TOTAL_NETO"}};
     for (const auto &[etiqueta, campo] : totales)
         etiqueta->setText(hay ? FormatearImporte(s->fieldByName(q(campo))->asFloat()) : QString());
-    lineas_->Refrescar();
+    MostrarGrilla(GrillaLineas, DM1->SueldosD);
     LabelCantidad->setText(hay ? TextoCantidadConceptos(DM1->SueldosD->recordCount()) : QString());
 }
 
@@ -441,7 +439,7 @@ void TFormEncargados::BtnAceptarClick()
     if (!Editando(e) && !e->isEmpty() && !e->edit())
         return;
     if (Grabar(true)) {
-        listado_->Refrescar();
+        MostrarGrilla(GrillaListado, DM1->Encargados);
         Mostrar();
     }
 }
@@ -459,7 +457,7 @@ void TFormEncargados::BtnBorrarClick()
     db::Table *e = DM1->Encargados;
     if (!e->isEmpty() && !e->deleteRecord())
         MensajeError(q("No se pudo borrar el encargado:\r") + e->lastError().message);
-    listado_->Refrescar();
+    MostrarGrilla(GrillaListado, DM1->Encargados);
     Mostrar();
 }
 
@@ -526,7 +524,7 @@ void TFormEncargados::ModificarCodigoClick()
     } catch (const ErrorRegistro &e) {
         MensajeError(e.mensaje());
     }
-    listado_->Refrescar();
+    MostrarGrilla(GrillaListado, DM1->Encargados);
     Mostrar();
 }
 
@@ -556,7 +554,7 @@ void TFormEncargados::PageControl1Change(int pagina)
         DM1->Encargados->refresh();
         Mostrar();
     } else if (pagina == Listado)
-        listado_->Refrescar();
+        MostrarGrilla(GrillaListado, DM1->Encargados);
     else if (pagina == RecibosDeSueldos) {
         Mostrar();
         if (F("EDIFICIO")->isNull()) {

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
-class GrillaDeTabla;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QWidget;
 
 // "Encargados": the caretakers' file, their gross pay by task and building category, and the page
@@ -61,7 +59,7 @@ public:
     QPushButton *BtnAgregar, *BtnEditar, *BtnAceptar, *BtnCancelar, *BtnBorrar, *SpeedButton1, *SpeedButton2,
         *SpeedButton4, *SpeedButton5;
     // Slip page.
-    QTableWidget *GrillaLineas, *GrillaListado;
+    ui::DBGrid *GrillaLineas, *GrillaListado;
     QLabel *LabelPeriodo, *LabelNro, *LabelConRet, *LabelExentas, *LabelDescuentos, *LabelNeto, *LabelCantidad,
         *PanelSinRecibos;
     QPushButton *btnNuevoRecibo, *btnGestionarRecibos, *btnAgregarConcepto, *btnModificarConcepto, *btnBorrarConcepto,
@@ -86,7 +84,6 @@ private:
     int Codigo() const;
     bool EditarLinea(bool nueva);
 
-    std::unique_ptr<GrillaDeTabla> lineas_, listado_;
     QStringList edificios_, tareas_;
 };
 

@@ -6,7 +6,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/Controles.h"
-#include "quor/registers/GrillaDeTabla.h"
+#include "quor/registers/MostrarGrilla.h"
 #include "quor/registers/encargados/EscalaDeTareas.h"
 #include "quor/registers/encargados/ReglasEncargados.h"
 #include "quor/registers/encargados/TFormABMTareas.h"
@@ -19,17 +19,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-using Formato = GrillaDeTabla::Formato;
 } // namespace
 
 TFormTareas::TFormTareas(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
-      DBGrid1(new QTableWidget(this)),
+      DBGrid1(new ui::DBGrid(this)),
       LabelActualizacion(new QLabel(this)),
       LabelResolucion(new QLabel(this)),
       Button1(new QPushButton(q("Agregar"), this)),
@@ -44,13 +42,13 @@ TFormTareas::TFormTareas(QWidget *parent)
     auto *titulo = new QLabel(q("Tareas asignadas a los encargados"), this);
     titulo->setStyleSheet(q("font-weight: bold"));
     setTitlePanel(titulo);
-    grilla_ = std::make_unique<GrillaDeTabla>(DBGrid1, [] { return DM1->Tareas; },
-                                              QList<GrillaDeTabla::Columna>{{q("Código"), q("CODIGO"), Formato::Entero},
-                                                                            {q("Tarea"), q("DESCRIPCION")},
-                                                                            {q("Categoría 1"), q("CAT1"), Formato::Importe},
-                                                                            {q("Categoría 2"), q("CAT2"), Formato::Importe},
-                                                                            {q("Categoría 3"), q("CAT3"), Formato::Importe},
-                                                                            {q("Categoría 4"), q("CAT4"), Formato::Importe}});
+    const QString importe = q("#,##0.00");
+    DBGrid1->setColumns({{q("CODIGO"), q("Código"), 0, q("#0")},
+                         {q("DESCRIPCION"), q("Tarea")},
+                         {q("CAT1"), q("Categoría 1"), 0, importe},
+                         {q("CAT2"), q("Categoría 2"), 0, importe},
+                         {q("CAT3"), q("Categoría 3"), 0, importe},
+                         {q("CAT4"), q("Categoría 4"), 0, importe}});
     auto *escala = new QFormLayout;
     escala->addRow(q("Actualización:"), LabelActualizacion);
     escala->addRow(q("Resolución:"), LabelResolucion);
@@ -71,7 +69,7 @@ TFormTareas::~TFormTareas() = default;
 
 void TFormTareas::FormShow()
 {
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->Tareas);
     const QString archivo = ArchivoTareas(DirDatos);
     if (!QFile::exists(archivo))
         return;
@@ -108,7 +106,7 @@ void TFormTareas::Editar(bool nueva)
         MensajeError(q("No se pudo grabar la tarea:\r") + t->lastError().message);
         t->cancel();
     }
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->Tareas);
 }
 
 void TFormTareas::Button1Click()
@@ -128,7 +126,7 @@ void TFormTareas::Button3Click()
         return;
     if (!t->isEmpty() && !t->deleteRecord())
         MensajeError(q("No se pudo borrar la tarea:\r") + t->lastError().message);
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->Tareas);
 }
 
 // Nothing of a scale with a line that cannot be read is applied, and "Terminado." says the
@@ -155,5 +153,5 @@ void TFormTareas::SpeedButton1Click()
         CursorEspera(false);
         MensajeError(e.mensaje());
     }
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->Tareas);
 }

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 
-#include <memory>
-
-class GrillaDeTabla;
 class QLabel;
 class QPushButton;
 class QStatusBar;
-class QTableWidget;
 
 // "Tareas asignadas a los encargados": the tasks with their pay by category, and the import of
 // the union's salary scale "Tareas.dat".
@@ -24,7 +21,7 @@ public:
     void Button3Click(); // Borrar
     void SpeedButton1Click(); // Actualizar
 
-    QTableWidget *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QLabel *LabelActualizacion, *LabelResolucion;
     QPushButton *Button1, *Button2, *Button3, *SpeedButton1;
     QStatusBar *StatusBar1;
@@ -34,6 +31,4 @@ protected:
 
 private:
     void Editar(bool nueva);
-
-    std::unique_ptr<GrillaDeTabla> grilla_;
 };

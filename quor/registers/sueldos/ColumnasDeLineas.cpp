@@ -1,12 +1,12 @@
 #include "quor/registers/sueldos/ColumnasDeLineas.h"
 
-QList<GrillaDeTabla::Columna> ColumnasDeLineas()
+QList<ui::DBGrid::Column> ColumnasDeLineas()
 {
-    using Formato = GrillaDeTabla::Formato;
-    return {{QStringLiteral("#"), QStringLiteral("CODIGO"), Formato::Entero},
-            {QStringLiteral("Concepto"), QStringLiteral("CONCEPTO")},
-            {QStringLiteral("Unidades"), QStringLiteral("UNIDADES"), Formato::Importe},
-            {QStringLiteral("Rem.Suj.a ret."), QStringLiteral("REM_CON_RET"), Formato::Importe},
-            {QStringLiteral("Rem.Exentas"), QStringLiteral("REM_EXENTAS"), Formato::Importe},
-            {QStringLiteral("Descuentos"), QStringLiteral("DESCUENTOS"), Formato::Importe}};
+    const QString importe = QStringLiteral("#,##0.00");
+    return {{QStringLiteral("CODIGO"), QStringLiteral("#"), 0, QStringLiteral("#0")},
+            {QStringLiteral("CONCEPTO"), QStringLiteral("Concepto")},
+            {QStringLiteral("UNIDADES"), QStringLiteral("Unidades"), 0, importe},
+            {QStringLiteral("REM_CON_RET"), QStringLiteral("Rem.Suj.a ret."), 0, importe},
+            {QStringLiteral("REM_EXENTAS"), QStringLiteral("Rem.Exentas"), 0, importe},
+            {QStringLiteral("DESCUENTOS"), QStringLiteral("Descuentos"), 0, importe}};
 }

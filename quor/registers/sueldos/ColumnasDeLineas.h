@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quor/registers/GrillaDeTabla.h"
+#include "platform/ui/DBGrid.h"
 
 // The columns in which the windows show the lines of a pay slip.
-QList<GrillaDeTabla::Columna> ColumnasDeLineas();
+QList<ui::DBGrid::Column> ColumnasDeLineas();

@@ -5,7 +5,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/reglas/ErrorRegistro.h"
-#include "quor/registers/GrillaDeTabla.h"
+#include "quor/registers/MostrarGrilla.h"
 #include "quor/registers/Controles.h"
 #include "quor/registers/sueldos/TFormNewConcepto.h"
 
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 TFormABMConceptos *FormABMConceptos = nullptr;
@@ -25,7 +24,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 TFormABMConceptos::TFormABMConceptos(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
-      DBGrid1(new QTableWidget(this)),
+      DBGrid1(new ui::DBGrid(this)),
       LabelCodigo(new QLabel(this)),
       LabelTipo(new QLabel(this)),
       LabelPorcentaje(new QLabel(q("%"), this)),
@@ -43,9 +42,7 @@ TFormABMConceptos::TFormABMConceptos(QWidget *parent)
     auto *titulo = new QLabel(q("Listado de conceptos disponibles"), this);
     titulo->setStyleSheet(q("font-weight: bold"));
     setTitlePanel(titulo);
-    grilla_ = std::make_unique<GrillaDeTabla>(DBGrid1, [] { return DM1->SueldosConceptos; },
-                                              QList<GrillaDeTabla::Columna>{{q("Código"), q("CODIGO")},
-                                                                            {q("Concepto"), q("CONCEPTO")}});
+    DBGrid1->setColumns({{q("CODIGO"), q("Código")}, {q("CONCEPTO"), q("Concepto")}});
     auto *unidades = new QHBoxLayout;
     unidades->addWidget(EditUnidades);
     unidades->addWidget(LabelPorcentaje);
@@ -60,7 +57,7 @@ TFormABMConceptos::TFormABMConceptos(QWidget *parent)
     columna->addWidget(DBGrid1, 1);
     columna->addLayout(campos);
     columna->addLayout(catalogo);
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this] { ConceptoCambiado(); });
+    connect(DBGrid1, &ui::DBGrid::rowEntered, this, [this] { ConceptoCambiado(); });
     connect(EditUnidades, &QDoubleSpinBox::valueChanged, this, [this] { UnidadesCambiadas(); });
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormABMConceptos::BtnAgregarClick);
     connect(BtnModificar, &QPushButton::clicked, this, &TFormABMConceptos::BtnModificarClick);
@@ -77,7 +74,7 @@ TFormABMConceptos::~TFormABMConceptos() = default;
 void TFormABMConceptos::PonerLinea(int numero, double unidades, double importe)
 {
     DM1->SueldosConceptos->locate(q("ID"), {numero});
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
     ConceptoCambiado();
     const QSignalBlocker bloqueo(EditUnidades);
     EditUnidades->setValue(unidades);
@@ -93,7 +90,7 @@ LineaElegida TFormABMConceptos::Elegida() const
 void TFormABMConceptos::FormShow()
 {
     if (!preparado_) {
-        grilla_->Refrescar();
+        MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
         ConceptoCambiado();
     }
     preparado_ = false;
@@ -133,7 +130,7 @@ void TFormABMConceptos::BtnAgregarClick()
             MensajeAdvertencia(e.mensaje());
         }
     }
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
     ConceptoCambiado();
 }
 
@@ -151,7 +148,7 @@ void TFormABMConceptos::BtnModificarClick()
             MensajeAdvertencia(e.mensaje());
         }
     }
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
     ConceptoCambiado();
 }
 
@@ -165,6 +162,6 @@ void TFormABMConceptos::BtnBorrarClick()
         return;
     if (!c->deleteRecord())
         MensajeError(c->lastError().message);
-    grilla_->Refrescar();
+    MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
     ConceptoCambiado();
 }

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 #include "quor/registers/sueldos/Conceptos.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 
-#include <memory>
-
-class GrillaDeTabla;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 // "Sueldos" / "Listado de conceptos disponibles": picks the concept of a slip line with its units
 // and amount, and keeps the catalogue of concepts.
@@ -33,7 +30,7 @@ public:
     void BtnModificarClick();
     void BtnBorrarClick();
 
-    QTableWidget *DBGrid1;
+    ui::DBGrid *DBGrid1;
     QLabel *LabelCodigo, *LabelTipo, *LabelPorcentaje;
     QDoubleSpinBox *EditImporte, *EditUnidades;
     QPushButton *BtnAgregar, *BtnModificar, *BtnBorrar, *BtnAceptar, *BtnCancelar;
@@ -45,7 +42,6 @@ private:
     void ConceptoCambiado();
     void UnidadesCambiadas();
 
-    std::unique_ptr<GrillaDeTabla> grilla_;
     bool preparado_ = false;
 };
 

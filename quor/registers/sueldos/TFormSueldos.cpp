@@ -8,7 +8,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/Controles.h"
-#include "quor/registers/GrillaDeTabla.h"
+#include "quor/registers/MostrarGrilla.h"
 #include "quor/registers/sueldos/ColumnasDeLineas.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 #include "quor/registers/sueldos/ReporteRemuneraciones.h"
@@ -19,14 +19,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 TFormSueldos *FormSueldos = nullptr;
 
 namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-using Formato = GrillaDeTabla::Formato;
 } // namespace
 
 TFormSueldos::TFormSueldos(QWidget *parent)
@@ -39,8 +37,8 @@ TFormSueldos::TFormSueldos(QWidget *parent)
       LabelExentas(new QLabel(this)),
       LabelDescuentos(new QLabel(this)),
       LabelNeto(new QLabel(this)),
-      GrillaRecibos(new QTableWidget(this)),
-      GrillaLineas(new QTableWidget(this)),
+      GrillaRecibos(new ui::DBGrid(this)),
+      GrillaLineas(new ui::DBGrid(this)),
       btnModificar(new QPushButton(q("Modificar"), this)),
       btnBorrar(new QPushButton(q("Borrar"), this)),
       btnCopiar(new QPushButton(q("Copiar"), this)),
@@ -53,9 +51,8 @@ TFormSueldos::TFormSueldos(QWidget *parent)
     resize(980, 560);
     LabelTitulo->setStyleSheet(q("font-weight: bold"));
     setTitlePanel(LabelTitulo);
-    recibos_ = std::make_unique<GrillaDeTabla>(GrillaRecibos, [] { return DM1->Sueldos; },
-                                               QList<GrillaDeTabla::Columna>{{q("Período"), q("PERIODO")}});
-    lineas_ = std::make_unique<GrillaDeTabla>(GrillaLineas, [] { return DM1->SueldosD; }, ColumnasDeLineas());
+    GrillaRecibos->setColumns({{q("PERIODO"), q("Período")}});
+    GrillaLineas->setColumns(ColumnasDeLineas());
     LabelNumero->setToolTip(q("Doble clic para cambiar el número"));
     LabelNumero->installEventFilter(this);
     LabelPago->setWordWrap(true);
@@ -83,7 +80,7 @@ TFormSueldos::TFormSueldos(QWidget *parent)
     columna->addWidget(LabelTitulo);
     columna->addLayout(cuerpo, 1);
     columna->addLayout(botones);
-    connect(GrillaRecibos, &QTableWidget::currentCellChanged, this, [this] { Mostrar(); });
+    connect(GrillaRecibos, &ui::DBGrid::rowEntered, this, [this] { Mostrar(); });
     connect(btnModificar, &QPushButton::clicked, this, &TFormSueldos::btnModificarClick);
     connect(btnBorrar, &QPushButton::clicked, this, &TFormSueldos::btnBorrarClick);
     connect(btnCopiar, &QPushButton::clicked, this, &TFormSueldos::btnCopiarClick);
@@ -97,7 +94,7 @@ TFormSueldos::~TFormSueldos() = default;
 void TFormSueldos::FormShow()
 {
     LabelTitulo->setText(q("Gestión de recibos de sueldo: ") + DM1->Encargados->fieldByName(q("NOMBRE"))->asString());
-    recibos_->Refrescar();
+    MostrarGrilla(GrillaRecibos, DM1->Sueldos);
     Mostrar();
     HabilitarBotones();
 }
@@ -123,7 +120,7 @@ void TFormSueldos::Mostrar()
                                                          {LabelDescuentos, "TOTAL_DESCUENTOS"}, {LabelNeto, "TOTAL_NETO"}};
     for (const auto &[etiqueta, campo] : totales)
         etiqueta->setText(s->isEmpty() ? QString() : FormatearImporte(F(campo)->asFloat()));
-    lineas_->Refrescar();
+    MostrarGrilla(GrillaLineas, DM1->SueldosD);
 }
 
 void TFormSueldos::btnModificarClick()
@@ -139,7 +136,7 @@ void TFormSueldos::btnModificarClick()
         MensajeError(q("No se pudo cambiar el período:\r") + s->lastError().message);
         s->cancel();
     }
-    recibos_->Refrescar();
+    MostrarGrilla(GrillaRecibos, DM1->Sueldos);
     Mostrar();
 }
 
@@ -156,7 +153,7 @@ void TFormSueldos::btnBorrarClick()
     } catch (const ErrorRegistro &e) {
         MensajeError(e.mensaje());
     }
-    recibos_->Refrescar();
+    MostrarGrilla(GrillaRecibos, DM1->Sueldos);
     Mostrar();
     HabilitarBotones();
 }

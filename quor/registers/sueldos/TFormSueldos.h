@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/FormBase.h"
 #include "quor/registers/sueldos/TTipoSueldosD.h"
 
-#include <memory>
-
-class GrillaDeTabla;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 // "Sueldos de Encargados": the slips of the current caretaker, their payment data, and copy and
 // paste of lines between slips (of this or another caretaker: the copied lines live as long as
@@ -30,7 +27,7 @@ public:
 
     QLabel *LabelTitulo, *LabelNumero, *LabelPeriodo, *LabelPago;
     QLabel *LabelConRet, *LabelExentas, *LabelDescuentos, *LabelNeto;
-    QTableWidget *GrillaRecibos, *GrillaLineas;
+    ui::DBGrid *GrillaRecibos, *GrillaLineas;
     QPushButton *btnModificar, *btnBorrar, *btnCopiar, *btnPegar, *btnEditar, *btnImprimir;
 
 protected:
@@ -41,7 +38,6 @@ private:
     void Mostrar();
     void HabilitarBotones();
 
-    std::unique_ptr<GrillaDeTabla> recibos_, lineas_;
     ListaSueldosD copiadas_;
 };
 

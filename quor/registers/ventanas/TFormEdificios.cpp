@@ -93,7 +93,7 @@ void TFormEdificios::construir()
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEdificios::BtnEditarClick);
     connect(BtnExportar, &QPushButton::clicked, this, &TFormEdificios::BtnExportarClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFormEdificios::BtnImprimirClick);
-    connect(DBGrid1, &ui::DBGrid::rowClicked, this, [this] {
+    connect(DBGrid1, &ui::DBGrid::rowEntered, this, [this] {
         StatusBar1->showMessage(q("Edificio: %1/%2").arg(DM1->Edificios->recNo()).arg(DM1->Edificios->recordCount()));
     });
     connect(DM1->DSEdificios, &db::DataSource::dataChanged, this, [this](db::Field *f) {

@@ -135,7 +135,7 @@ void TFormPropietarios::construir()
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormPropietarios::BtnBorrarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormPropietarios::BtnEditarClick);
     connect(BtnBuscar, &QPushButton::clicked, this, &TFormPropietarios::BtnBuscarClick);
-    connect(DBGrid1, &ui::DBGrid::rowClicked, this, &TFormPropietarios::mostrarPosicion);
+    connect(DBGrid1, &ui::DBGrid::rowEntered, this, &TFormPropietarios::mostrarPosicion);
     connect(DBNavigator1, &ui::DBNavigator::clicked, this, &TFormPropietarios::mostrarPosicion);
     connect(DM1->DSPropietarios, &db::DataSource::dataChanged, this, [this](db::Field *f) {
         if (isVisible() && (!f || f->name().compare(q("NOMBRE"), Qt::CaseInsensitive) == 0))

@@ -2,10 +2,10 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "platform/ui/SpanishLanguage.h"
 #include "quor/foundation/principal/TFormMain.h"
-#include "quor/liquidation/ventanas/ModeloDeTablaEnEdicion.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
+#include "tests/support/GridTyping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +59,7 @@ protected:
     // Types `texto` into the cell of the current line's column `columna`, as the grid's editor does.
     void tipear(int columna, const QString &texto)
     {
-        QTableView &grilla = *planilla_->DBGrid2;
+        ui::DBGrid &grilla = *planilla_->DBGrid2;
         const QModelIndex celda = grilla.model()->index(grilla.currentIndex().row(), columna);
         ASSERT_TRUE(grilla.model()->setData(celda, texto, Qt::EditRole)) << columna;
     }
@@ -147,6 +147,48 @@ TEST_F(VentanaPlanilla, UnaHojaNuevaConLineasEnDosRubrosYSusTotales)
             const QString texto = v.DBGrid2->model()->index(fila, columna).data().toString();
             EXPECT_LT(celdas.horizontalAdvance(texto), v.DBGrid2->columnWidth(columna)) << texto.toStdString();
         }
+}
+
+// Typed as a new user does on a line below the first: the detail, Tab, the amount, Tab, Enter.
+TEST_F(VentanaPlanilla, LoTipeadoEnLaTerceraLineaSeGrabaYSeVe)
+{
+    hoja(1);
+    for (double item : {10, 20, 30})
+        linea(1, 1, item, item / 10);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    ui::DBGrid &grilla = *v.DBGrid2;
+    ASSERT_EQ(grilla.rowCountShown(), 3);
+    grid_typing::typeInto(grilla, 2, 3, q("Pintura del hall"));
+    grid_typing::press(grilla, Qt::Key_Tab);
+    ASSERT_NE(grid_typing::openEditor(grilla), nullptr);
+    QTest::keyClicks(grid_typing::openEditor(grilla), q("1234.5"));
+    grid_typing::press(grilla, Qt::Key_Tab);
+    grid_typing::press(grilla, Qt::Key_Return);
+
+    EXPECT_EQ(dm.Planillas->state(), db::Table::State::Browse);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT DETALLE FROM Planillas WHERE ITEM = 30")), q("Pintura del hall"));
+    EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas WHERE ITEM = 30"))->toDouble(), 1234.5);
+    EXPECT_EQ(grilla.cellText(2, 3), q("Pintura del hall"));
+    EXPECT_EQ(grilla.cellText(2, 4), q("1234.50"));
+    EXPECT_EQ(v.EditCOL[0]->text().remove(QLatin1Char(',')), q("1237.50")) << "Enter totals the sheet";
+}
+
+// An amount with a letter in it is said, stays in its cell, and the line is not posted.
+TEST_F(VentanaPlanilla, UnImporteConUnaLetraSeAvisaYNoSeGraba)
+{
+    hoja(1);
+    linea(1, 1, 10, 5);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    ui::ScriptedAnswers respuestas;
+    grid_typing::typeInto(*v.DBGrid2, 0, 4, q("15O000"));
+    grid_typing::press(*v.DBGrid2, Qt::Key_Return);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("'15O000' no es un valor numérico válido."));
+    ASSERT_NE(grid_typing::openEditor(*v.DBGrid2), nullptr);
+    EXPECT_EQ(grid_typing::openEditor(*v.DBGrid2)->text(), q("15O000"));
+    EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 5);
 }
 
 TEST_F(VentanaPlanilla, LaNuevaHojaRechazaVencimientosAlReves)

@@ -3,15 +3,14 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/GridTyping.h"
 
-#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -62,25 +61,28 @@ protected:
 TEST_F(VentanaListaCoef, ShowsTheUsedColumnsAndTheirTotalsAndWritesEditedCells)
 {
     EXPECT_EQ(ventana.width(), 582 + 64 * 3);
-    QAbstractItemModel *grilla = ventana.DBGrid1->model();
-    EXPECT_EQ(grilla->rowCount(), 10);
+    ui::DBGrid &grilla = *ventana.DBGrid1;
+    EXPECT_EQ(grilla.rowCountShown(), 10);
     EXPECT_FALSE(ventana.DBGrid1->isColumnHidden(3));
-    EXPECT_EQ(grilla->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Cochera"));
+    EXPECT_EQ(grilla.model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Cochera"));
     EXPECT_TRUE(ventana.DBGrid1->isColumnHidden(5));
     EXPECT_FALSE(ventana.Totales.at(0)->isVisible()) << "nothing to add yet";
-    EXPECT_FALSE(grilla->flags(grilla->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grilla.model()->flags(grilla.model()->index(0, 1)) & Qt::ItemIsEditable);
 
-    ASSERT_TRUE(grilla->setData(grilla->index(0, 3), QStringLiteral("0.4")));
-    ASSERT_TRUE(grilla->setData(grilla->index(1, 3), QStringLiteral("0.35")));
-    ASSERT_TRUE(grilla->setData(grilla->index(2, 4), QStringLiteral("1500.5")));
+    // Each owner's row is posted as the next one is clicked; the last one with Enter.
+    grid_typing::typeInto(grilla, 0, 3, QStringLiteral("0.4"));
+    grid_typing::typeInto(grilla, 1, 3, QStringLiteral("0.35"));
+    grid_typing::typeInto(grilla, 2, 4, QStringLiteral("1500.5"));
+    grid_typing::press(grilla, Qt::Key_Return);
     EXPECT_EQ(valor(5002, "COEF1"), QStringLiteral("0.35"));
     EXPECT_TRUE(ventana.Totales.at(0)->isVisible());
     EXPECT_EQ(ventana.Totales.at(0)->text(), QStringLiteral("0.75000"));
     EXPECT_EQ(ventana.Totales.at(1)->text(), QStringLiteral("1,500.50"));
-    EXPECT_EQ(grilla->data(grilla->index(2, 4)).toString(), QStringLiteral("1500.50"));
+    EXPECT_EQ(grilla.cellText(2, 4), QStringLiteral("1500.50"));
 
     ventana.CBModificarNombre->setChecked(true);
-    ASSERT_TRUE(grilla->setData(grilla->index(0, 1), QStringLiteral("Nuevo nombre")));
+    grid_typing::typeInto(grilla, 0, 1, QStringLiteral("Nuevo nombre"));
+    grid_typing::press(grilla, Qt::Key_Return);
     EXPECT_EQ(valor(5001, "NOMBRE"), QStringLiteral("Nuevo nombre"));
 }
 

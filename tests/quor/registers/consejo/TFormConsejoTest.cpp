@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +51,7 @@ TEST_F(VentanaConsejo, ATodosEscribeALasDireccionesValidasCadaUnaConPuntoYComa)
     miembro(QStringLiteral("Beto"), QStringLiteral("no es un mail"));
     miembro(QStringLiteral("Carla"), QStringLiteral("b@correo.com.ar"));
     ventana->show();
-    EXPECT_EQ(ventana->DBGrid1->rowCount(), 3);
+    EXPECT_EQ(ventana->DBGrid1->rowCountShown(), 3);
     ventana->CBTodos->setChecked(true);
     ventana->BtnEnviar->click();
     EXPECT_EQ(enlaces, QStringList{QStringLiteral("mailto:a@correo.com;b@correo.com.ar;")});

@@ -5,6 +5,7 @@
 #include "quor/registers/sueldos/TFormDatosPagoEncargado.h"
 #include "quor/registers/sueldos/TFormSueldos.h"
 #include "tests/quor/registers/sueldos/DatosDeSueldos.h"
+#include "tests/support/GridTyping.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -48,7 +48,7 @@ protected:
     void agregarConcepto(int fila, std::optional<double> unidades)
     {
         AlAbrirse([fila, unidades] {
-            FormABMConceptos->DBGrid1->setCurrentCell(fila, 0);
+            grid_typing::clickCell(*FormABMConceptos->DBGrid1, fila, 0);
             if (unidades)
                 FormABMConceptos->EditUnidades->setValue(*unidades);
             FormABMConceptos->BtnAceptar->click();
@@ -97,8 +97,8 @@ TEST_F(VentanaEncargados, UnEncargadoNuevoTomaElSueldoDeSuTareaYSuPrimerRecibo)
     EXPECT_EQ(ventana->LabelNeto->text(), QStringLiteral("1,335.00"));
     EXPECT_EQ(ventana->LabelCantidad->text(), QStringLiteral("Total: 2 conceptos."));
     SeLeeEntero(ventana->LabelNeto);
-    EXPECT_EQ(ventana->GrillaLineas->rowCount(), 2);
-    EXPECT_EQ(ventana->GrillaLineas->item(1, 5)->text(), QStringLiteral("165.00"));
+    EXPECT_EQ(ventana->GrillaLineas->rowCountShown(), 2);
+    EXPECT_EQ(ventana->GrillaLineas->cellText(1, 5), QStringLiteral("165.00"));
     EXPECT_DOUBLE_EQ(Valor(dm.Encargados, "NETO").toDouble(), 1335);
 
     // A concept the slip has already is refused.
@@ -145,5 +145,5 @@ TEST_F(VentanaEncargados, ElGestorDeRecibosCopiaYPegaEntreEncargados)
     });
     ventana->btnGestionarRecibos->click();
     EXPECT_EQ(dm.SueldosD->recordCount(), 2);
-    EXPECT_EQ(ventana->GrillaLineas->rowCount(), 2);
+    EXPECT_EQ(ventana->GrillaLineas->rowCountShown(), 2);
 }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,7 +38,7 @@ TEST(TFormJuicios, SeAgreganYBorranJuiciosDelEdificioYElEstadoNuevoLlegaAlArchiv
     EXPECT_EQ(juicios->fieldByName(QStringLiteral("ESTADO"))->asString(), QStringLiteral("Iniciado"));
     EXPECT_FALSE(ventana->PanelSinRegistros->isVisible());
     EXPECT_EQ(ventana->LabelMonto->text(), QStringLiteral("125,000.50"));
-    EXPECT_EQ(ventana->DBGrid1->item(0, 6)->text(), QStringLiteral("125,000.50"));
+    EXPECT_EQ(ventana->DBGrid1->cellText(0, 6), QStringLiteral("125,000.50"));
 
     {
         ui::ScriptedAnswers respuestas({ui::Answer::Yes});

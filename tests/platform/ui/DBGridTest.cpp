@@ -1,0 +1,300 @@
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/GridTyping.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace grid_typing;
+
+namespace {
+
+const auto q = [](const char *text) { return QString::fromUtf8(text); };
+
+enum Column { Numero, Detalle, Importe, Fecha, Doble };
+
+// A folder with a table of expenses (number, detail, amount, date) and a grid on it, shown; the
+// grid also shows a calculated field (twice the amount), as windows show lookups and sums.
+class GridOnATable : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        database = db::Database::open(folder.path());
+        ASSERT_TRUE(database);
+        db::TableLayout layout;
+        layout.name = QStringLiteral("Gastos");
+        layout.fields = {{"NUMERO", db::FieldType::Integer, 0, true},
+                         {"DETALLE", db::FieldType::String, 40},
+                         {"IMPORTE", db::FieldType::Currency},
+                         {"FECHA", db::FieldType::Date}};
+        layout.primaryKey = {"NUMERO"};
+        ASSERT_TRUE(database->createTable(layout));
+    }
+
+    void addRows(int count)
+    {
+        ASSERT_TRUE(database->execute(
+            QStringLiteral("INSERT INTO \"Gastos\" (NUMERO, DETALLE, IMPORTE, FECHA) "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "SELECT i, 'Gasto ' || i, i * 100.5, '2026-03-01' FROM n"),
+            {count}));
+    }
+
+    void openGrid(int rows = 3)
+    {
+        addRows(rows);
+        table.setDatabase(database);
+        table.setTableName(QStringLiteral("Gastos.DB"));
+        table.addCalculatedField(QStringLiteral("DOBLE"), db::FieldType::Currency);
+        table.events.onCalcFields = [](db::Table &t) {
+            t.fieldByName(QStringLiteral("DOBLE"))->setValue(t.fieldByName(QStringLiteral("IMPORTE"))->asFloat() * 2);
+        };
+        ASSERT_TRUE(table.open());
+        source.setTable(&table);
+        grid = std::make_unique<ui::DBGrid>(&source, QList<ui::DBGrid::Column>{{q("NUMERO"), q("Nº"), 6},
+                                                                               {q("DETALLE"), q("Detalle"), 20},
+                                                                               {q("IMPORTE"), q("Importe"), 12},
+                                                                               {q("FECHA"), q("Fecha"), 10},
+                                                                               {q("DOBLE"), q("Doble"), 12}});
+        grid->setReadOnly(false);
+        grid->resize(700, 300);
+        grid->show();
+        grid->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    }
+
+    // What is stored, read apart from the grid's table object.
+    QVariant stored(int numero, const char *field)
+    {
+        db::Table other;
+        other.setDatabase(database);
+        other.setTableName(QStringLiteral("Gastos.DB"));
+        other.open();
+        return other.lookup(QStringLiteral("NUMERO"), {numero}, q(field));
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<db::Database> database;
+    db::Table table;
+    db::DataSource source;
+    std::unique_ptr<ui::DBGrid> grid;
+};
+
+} // namespace
+
+TEST_F(GridOnATable, ShowsStoredAndCalculatedFieldsAndFollowsTheTableBothWays)
+{
+    openGrid();
+    EXPECT_EQ(grid->rowCountShown(), 3);
+    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
+    EXPECT_EQ(grid->cellText(1, Importe), q("201.00"));
+    EXPECT_EQ(grid->cellText(1, Fecha), q("01/03/2026"));
+    EXPECT_EQ(grid->cellText(1, Doble), q("402.00"));
+    EXPECT_EQ(grid->model()->data(grid->model()->index(1, Importe), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+
+    ASSERT_TRUE(table.last());
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    clickCell(*grid, 0, Detalle);
+    EXPECT_EQ(table.recNo(), 1);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(table.recNo(), 2);
+}
+
+// A typed change stays in the row until the row is left or Enter posts it; the cell shows it
+// meanwhile, and what is stored does not change until then.
+TEST_F(GridOnATable, ATypedChangeIsPostedOnlyWhenTheRowIsLeftOrEnterIsPressed)
+{
+    const struct {
+        const char *name;
+        std::function<void(ui::DBGrid &)> leave;
+    } ways[] = {
+        {"a click on another row", [](ui::DBGrid &g) { clickCell(g, 2, Detalle); }},
+        {"the down arrow", [](ui::DBGrid &g) { press(g, Qt::Key_Down); }},
+        {"Enter", [](ui::DBGrid &g) { press(g, Qt::Key_Return); }},
+    };
+    openGrid();
+    int numero = 0;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString detail = q("Cambiado %1").arg(++numero);
+        table.first();
+        table.moveBy(numero - 1);
+        typeInto(*grid, numero - 1, Detalle, detail);
+        press(*grid, Qt::Key_Tab);
+        typeInto(*grid, numero - 1, Importe, q("1234.5"));
+        press(*grid, Qt::Key_Tab);
+        EXPECT_EQ(table.state(), db::Table::State::Edit);
+        EXPECT_EQ(grid->cellText(numero - 1, Detalle), detail);
+        EXPECT_EQ(grid->cellText(numero - 1, Importe), q("1,234.50"));
+        EXPECT_EQ(stored(numero, "DETALLE").toString(), q("Gasto %1").arg(numero));
+
+        way.leave(*grid);
+        EXPECT_EQ(table.state(), db::Table::State::Browse);
+        EXPECT_EQ(stored(numero, "DETALLE").toString(), detail);
+        EXPECT_DOUBLE_EQ(stored(numero, "IMPORTE").toDouble(), 1234.5);
+        EXPECT_EQ(grid->cellText(numero - 1, Detalle), detail);
+    }
+}
+
+TEST_F(GridOnATable, EscapeCancelsThePendingRow)
+{
+    openGrid();
+    typeInto(*grid, 1, Detalle, q("No va"));
+    press(*grid, Qt::Key_Tab);
+    ASSERT_EQ(table.state(), db::Table::State::Edit);
+    press(*grid, Qt::Key_Escape);
+    EXPECT_EQ(table.state(), db::Table::State::Browse);
+    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
+    EXPECT_EQ(stored(2, "DETALLE").toString(), q("Gasto 2"));
+}
+
+TEST_F(GridOnATable, APostRefusedBecauseAnotherProgramChangedTheRowIsToldAndKeepsTheTypedText)
+{
+    openGrid();
+    typeInto(*grid, 0, Detalle, q("Mi cambio"));
+    press(*grid, Qt::Key_Tab);
+    ASSERT_TRUE(database->execute(QStringLiteral("UPDATE \"Gastos\" SET IMPORTE = 7 WHERE NUMERO = 1")));
+
+    ui::ScriptedAnswers answers;
+    clickCell(*grid, 2, Detalle);
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().text, q("El registro fue modificado por otro usuario"));
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(table.recNo(), 1);
+    EXPECT_EQ(grid->cellText(0, Detalle), q("Mi cambio"));
+    EXPECT_EQ(stored(1, "DETALLE").toString(), q("Gasto 1"));
+}
+
+// A text that is no value of its field's kind is told by name, stays in the cell's editor with
+// the focus, and nothing is written: not by Tab, not by leaving the row, not by Enter.
+TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
+{
+    const struct {
+        Column column;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {Importe, "15O000", "'15O000' no es un valor numérico válido."},
+        {Fecha, "31/02/2026", "'31/02/2026' no es una fecha válida."},
+    };
+    openGrid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::ScriptedAnswers answers;
+        typeInto(*grid, 1, c.column, q(c.typed));
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Return}) {
+            press(*grid, key);
+            ASSERT_FALSE(answers.messages().isEmpty());
+            EXPECT_EQ(answers.last().text, q(c.message));
+            QLineEdit *editor = openEditor(*grid);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), q(c.typed));
+            EXPECT_TRUE(editor->hasFocus());
+            EXPECT_EQ(grid->currentIndex().row(), 1);
+        }
+        EXPECT_EQ(answers.messages().size(), 3);
+        EXPECT_EQ(table.state(), db::Table::State::Browse);
+        press(*grid, Qt::Key_Escape);
+    }
+    EXPECT_DOUBLE_EQ(stored(2, "IMPORTE").toDouble(), 201);
+    EXPECT_EQ(stored(2, "FECHA").toDate(), QDate(2026, 3, 1));
+}
+
+TEST_F(GridOnATable, AHundredThousandRowsOpenAndScrollToTheEndReadingAWindowAtATime)
+{
+    const auto residentKiB = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return 0LL;
+    };
+    openGrid(100000);
+    EXPECT_EQ(grid->rowCountShown(), 100000);
+    const qint64 before = residentKiB();
+    for (int step = 0; step < 10; ++step) {
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() * step / 9);
+        QApplication::processEvents();
+        grid->viewport()->grab();
+        EXPECT_LE(grid->gridModel()->rowsHeld(), 100);
+    }
+    EXPECT_EQ(grid->cellText(99999, Detalle), q("Gasto 100000"));
+    EXPECT_LT(residentKiB() - before, 4096);
+    clickCell(*grid, 99999, Numero);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("NUMERO"))->asInteger(), 100000);
+}
+
+TEST_F(GridOnATable, AStyleHookColoursTheRowItChooses)
+{
+    openGrid();
+    grid->setCellStyle([this](int row, int, int role) -> QVariant {
+        if (role == Qt::BackgroundRole && grid->fieldValue(row, q("NUMERO")).toInt() == 2)
+            return QColor(Qt::red);
+        return {};
+    });
+    table.first();
+    const QImage picture = grid->viewport()->grab().toImage();
+    const auto colourAt = [&](int row) {
+        return picture.pixelColor(grid->visualRect(grid->model()->index(row, Fecha)).topRight() + QPoint(-3, 3));
+    };
+    EXPECT_EQ(colourAt(1), QColor(Qt::red));
+    EXPECT_NE(colourAt(2), QColor(Qt::red));
+}
+
+// The group's caption is painted once across both of its columns (its text crosses the line
+// between them), over their own captions.
+TEST_F(GridOnATable, AGroupCaptionIsPaintedOverItsColumns)
+{
+    openGrid();
+    grid->setColumnTitle(Importe, q("Uno"));
+    grid->setColumnTitle(Fecha, q("Dos"));
+    grid->setColumnWidth(Importe, 60);
+    grid->setColumnWidth(Fecha, 60);
+    grid->setGroups({{q("Importe y vencimiento del pago"), Importe, Fecha}});
+    QApplication::processEvents();
+    QHeaderView &header = *grid->horizontalHeader();
+    ASSERT_GE(header.height(), 2 * header.fontMetrics().height());
+    const QImage picture = header.grab().toImage();
+    const int between = header.sectionViewportPosition(Fecha);
+    const auto inkIn = [&](int left, int right, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (qGray(picture.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    const int half = header.height() / 2;
+    EXPECT_TRUE(inkIn(between - 20, between - 2, 2, half - 2)) << "the caption's left half";
+    EXPECT_TRUE(inkIn(between + 2, between + 20, 2, half - 2)) << "the caption's right half";
+    EXPECT_TRUE(inkIn(between - 60, between, half, header.height())) << "the first column's own caption";
+    EXPECT_TRUE(inkIn(between, between + 60, half, header.height())) << "the second column's own caption";
+}
+
+TEST_F(GridOnATable, SelectedRowsComeInTheOrderTheUserSelectedThem)
+{
+    openGrid();
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    clickCell(*grid, 2, Detalle);
+    clickCell(*grid, 0, Detalle, Qt::ControlModifier);
+    clickCell(*grid, 1, Detalle, Qt::ControlModifier);
+    EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{2, 0, 1}));
+    clickCell(*grid, 0, Detalle, Qt::ControlModifier);
+    EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{2, 1}));
+}
