@@ -161,7 +161,7 @@ void TFormPlanilla::CBEdificioChange()
 
 void TFormPlanilla::FlatTabControl1TabChanged()
 {
-    if (CBEdificio->count() == 0 || !lineas_)
+    if (CBEdificio->count() == 0 || !enlazadas_)
         return;
     const QString codigo = ListaEdificios.value(CBEdificio->currentIndex());
     const bool anteriores = enAnteriores();

@@ -6,6 +6,7 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
+#include "tests/support/GridTyping.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -241,6 +242,32 @@ TEST_F(VentanaLiquidaciones, ModificarLaLiquidacionGrabaConLasReglasDeLaTabla)
     EXPECT_TRUE(editada);
     EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_COL1").toDouble(), 123.46); // rounded to the cent as posted
     EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_EXPE").toDouble(), 260);    // nothing recomputed
+}
+
+// Typed as a user does: the unit, Tab, the previous balance, Tab, Enter; both posted and shown.
+TEST_F(VentanaLiquidaciones, ModificarGrabaLoTipeadoEnUnaFilaConEnter)
+{
+    liquidar();
+    revision_->show();
+    bool editada = false;
+    QTimer::singleShot(0, [&] {
+        ui::DBGrid &grilla = *modificar_->DBGrid1;
+        grid_typing::typeInto(grilla, 1, 2, q("5B"));
+        grid_typing::press(grilla, Qt::Key_Tab);
+        ASSERT_NE(grid_typing::openEditor(grilla), nullptr);
+        QTest::keyClicks(grid_typing::openEditor(grilla), q("80"));
+        grid_typing::press(grilla, Qt::Key_Tab);
+        grid_typing::press(grilla, Qt::Key_Return);
+        EXPECT_EQ(dm.Liquidacion->state(), db::Table::State::Browse);
+        EXPECT_EQ(grilla.cellText(1, 2), q("5B"));
+        EXPECT_EQ(grilla.cellText(1, 3), q("80.00"));
+        editada = true;
+        QTest::mouseClick(modificar_->LabelCerrar, Qt::LeftButton);
+    });
+    revision_->ModificarLiquidacin1->trigger();
+    EXPECT_TRUE(editada);
+    EXPECT_EQ(fila(5002, "UNIDAD").toString(), q("5B"));
+    EXPECT_DOUBLE_EQ(fila(5002, "TOTAL_ANTERIOR").toDouble(), 80);
 }
 
 TEST_F(VentanaLiquidaciones, LaVistaPreviaMuestraLasColumnasConNombre)
