@@ -1,6 +1,6 @@
 #include "platform/ui/FieldInput.h"
 
-#include "platform/db/FieldCodec.h"
+#include "platform/db/storage/FieldCodec.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/TableLayout.h"
+#include "platform/db/storage/TableLayout.h"
 
 #include <QString>
 

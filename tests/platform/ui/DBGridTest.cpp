@@ -1,5 +1,5 @@
 #include "platform/db/DataSource.h"
-#include "platform/db/Database.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
