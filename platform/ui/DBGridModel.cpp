@@ -3,7 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/Table.h"
-#include "platform/ui/FieldInput.h"
+#include "platform/ui/InvalidInput.h"
 
 namespace ui {
 
@@ -265,8 +265,8 @@ bool DBGridModel::writeText(const QModelIndex &index, const QString &typed, QStr
         return false;
     db::Field *field = t->field(fieldIndexes_[index.column()]);
     const QString text = typed.trimmed();
-    if (!fitsField(field->type(), text)) {
-        *error = badInputMessage(field->type(), text);
+    if (const QString refusal = invalidInputMessage(field->type(), text); !refusal.isEmpty()) {
+        *error = refusal;
         return false;
     }
     const bool moved = index.row() == current_ || t->setRecNo(index.row() + 1);
