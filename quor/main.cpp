@@ -3,6 +3,7 @@
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/accounting/VentanasContables.h"
 #include "quor/liquidation/VentanasDeLiquidacion.h"
 #include "quor/registers/ventanas/VentanasDeRegistros.h"
 #include "quor/registers/consejo/VentanasConsejo.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
     const ui::SpanishLanguage espanol(app);
     InstalarVentanasDeRegistros();
     InstalarVentanasDeLiquidacion();
+    InstalarVentanasContables();
     InstalarDisenosDeBoletas();
     InstalarPlantillasDeBoletas();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());

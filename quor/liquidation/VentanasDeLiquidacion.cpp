@@ -9,7 +9,6 @@
 #include "quor/liquidation/novedades/TFormDetallesGastos.h"
 #include "quor/liquidation/novedades/TFormNovedades.h"
 #include "quor/liquidation/novedades/TFormNovedadesList.h"
-#include "quor/liquidation/novedades/TFormRubroSelect.h"
 #include "quor/liquidation/ventanas/TFormLiquidaciones.h"
 #include "quor/liquidation/ventanas/TFormModificarLiq.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
@@ -102,5 +101,4 @@ void InstalarVentanasDeLiquidacion()
     Crear(FormAddGasto2, "TFormAddGasto2");
     Crear(FormDetallesGastos, "TFormDetallesGastos");
     Crear(FormConfirmaPago, "TFormConfirmaPago");
-    Crear(FormRubroSelect, "TFormRubroSelect");
 }

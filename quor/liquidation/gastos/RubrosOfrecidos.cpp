@@ -4,9 +4,7 @@
 
 #include <QStringList>
 
-#include <cmath>
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -45,19 +43,4 @@ QList<RubroOfrecido> RubrosDeGastoParticular(db::Table &rubros)
 QList<RubroOfrecido> TodosLosRubros(db::Table &rubros)
 {
     return Rubros(rubros, [](const QString &) { return true; });
-}
-
-int CodigoDeRubroNuevo(const QList<RubroOfrecido> &rubros, int actual)
-{
-    QList<int> codigos;
-    for (const RubroOfrecido &r : rubros)
-        codigos << r.codigo;
-    std::optional<int> siguiente;
-    for (const int c : codigos)
-        if (c > actual && (!siguiente || c < *siguiente))
-            siguiente = c;
-    int codigo = siguiente ? actual + int(std::nearbyint((*siguiente - actual) / 2.0)) : actual + 5;
-    while (codigos.contains(codigo))
-        ++codigo;
-    return codigo;
 }

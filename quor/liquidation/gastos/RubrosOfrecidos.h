@@ -19,8 +19,3 @@ QList<RubroOfrecido> RubrosDeComprobantes(db::Table &rubros);
 QList<RubroOfrecido> RubrosDeGastoParticular(db::Table &rubros);
 // Every rubro, none left out.
 QList<RubroOfrecido> TodosLosRubros(db::Table &rubros);
-
-// The code of a rubro added after the rubro `actual`: halfway to the next code in use (a half
-// goes to the even code), or 5 after `actual` when it is the last, and from there the first code
-// not in use, so a new rubro sorts next to the one the user stood on.
-int CodigoDeRubroNuevo(const QList<RubroOfrecido> &rubros, int actual);

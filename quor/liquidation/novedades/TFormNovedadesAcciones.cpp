@@ -11,7 +11,7 @@
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/novedades/TFormModificarImporte.h"
 #include "quor/liquidation/novedades/TFormNovedadesList.h"
-#include "quor/liquidation/novedades/TFormRubroSelect.h"
+#include "quor/accounting/plan/TFormRubroSelect.h"
 #include "quor/liquidation/novedades/TextoDeCampo.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -249,7 +249,7 @@ void TFormNovedades::BtnNuevoRubroClick()
 {
     TFormRubroSelect *rubros = Dialogo(FormRubroSelect, this);
     rubros->exec();
-    if (rubros->Agregado)
+    if (rubros->RubroAgregado)
         LlenarRubros(true);
 }
 

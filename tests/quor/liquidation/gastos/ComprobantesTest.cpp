@@ -306,11 +306,3 @@ TEST_F(Comprobantes, UnProveedorNuevoTomaSuNumeroYLaListaSigueEnOrdenDeNombre)
     EXPECT_EQ(dm.Proveedores->indexName(), q("ByNombre"));
 }
 
-TEST_F(Comprobantes, UnRubroNuevoVaEntreElActualYElSiguiente)
-{
-    const QList<RubroOfrecido> rubros = TodosLosRubros(*dm.Rubros); // 10, 20, 30
-    for (const auto &[actual, codigo] : {std::pair{10, 15}, std::pair{20, 25}, std::pair{30, 35}, std::pair{0, 5}})
-        EXPECT_EQ(CodigoDeRubroNuevo(rubros, actual), codigo) << actual;
-    // Halfway from 10 to 11 is 11 itself, taken: the next free one.
-    EXPECT_EQ(CodigoDeRubroNuevo({{10, q("A")}, {11, q("B")}, {12, q("C")}}, 10), 13);
-}

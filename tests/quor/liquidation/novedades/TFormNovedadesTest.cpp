@@ -1,12 +1,13 @@
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/plan/TFormRubroSelect.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/novedades/TFormBuscarNovedades.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
-#include "quor/liquidation/novedades/TFormRubroSelect.h"
 #include "tests/quor/liquidation/novedades/VentanaDeComprobantes.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -324,9 +324,8 @@ TEST_F(VentanaNovedades, ProveedorYRubroNuevosMientrasSeIngresa)
     {
         ui::ScriptedInput respuestas({q("PLOMERIA")});
         AlAbrirse([] {
-            FormRubroSelect->ListaRubros->setCurrentRow(0);
+            FormRubroSelect->DBGrid1->setCurrentIndex(FormRubroSelect->DBGrid1->model()->index(0, 0));
             FormRubroSelect->BtnAgregar->click();
-            FormRubroSelect->BtnCerrar->click();
         });
         ventana->BtnNuevoRubro->click();
         ASSERT_EQ(respuestas.requests().size(), 1);

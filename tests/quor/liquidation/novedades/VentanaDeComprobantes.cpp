@@ -3,7 +3,7 @@
 #include "quor/liquidation/novedades/TFormBuscarNovedades.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/novedades/TFormNovedadesList.h"
-#include "quor/liquidation/novedades/TFormRubroSelect.h"
+#include "quor/accounting/plan/TFormRubroSelect.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the accounting windows in their turn of start-up and registers the main window's
+// commands that open them.
+void InstalarVentanasContables();
