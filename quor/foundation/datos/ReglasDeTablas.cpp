@@ -124,10 +124,14 @@ void TDM1::instalarReglas()
 void TDM1::instalarNumeracion()
 {
     for (const auto &[tabla, campo] : std::initializer_list<std::pair<Tabla *, const char *>>{
-             {Intimaciones, "Codigo"}, {Caja, "REF"}, {Diferidos, "NroOp"}, {Accounts, "NUMERO"},
-             {AccountsLookup, "NUMERO"}, {Rubros, "CODIGO"}, {Cuentas, "CODIGO"}, {Divisas, "CODIGO"},
-             {Encargados, "CODIGO"}})
+             {Intimaciones, "Codigo"}, {Caja, "REF"}, {Diferidos, "NroOp"}, {Rubros, "CODIGO"}, {Cuentas, "CODIGO"},
+             {Divisas, "CODIGO"}, {Encargados, "CODIGO"}})
         Numeracion(q(campo)).instalar(*tabla);
+    // Bank accounts are numbered from 1000 on, as their codes: a new account follows the highest
+    // of the others.
+    const Numeracion numeroDeCuenta(q("NUMERO"), [](Tabla &) { return q("NUMERO < 1000"); });
+    numeroDeCuenta.instalar(*Accounts);
+    numeroDeCuenta.instalar(*AccountsLookup);
     // Archived vouchers and sheets keep their numbers: new ones are numbered above them.
     Numeracion(q("REF"), {}, {}, q("GastosOld.db")).instalar(*Gastos);
     Numeracion(q("COD"), {}, [](Tabla &) { return 100.0; }).instalar(*Proveedores);

@@ -1,0 +1,267 @@
+#include "quor/accounting/plan/TFormAccounts.h"
+
+#include "platform/db/storage/Transaction.h"
+#include "platform/ui/DBCheckBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/MessageBox.h"
+#include "quor/accounting/plan/GeneradorDeCodigos.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/Controles.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormAccounts *FormAccounts = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+db::Field *F(const char *campo)
+{
+    return DM1->Accounts->fieldByName(q(campo));
+}
+
+// Bank accounts are numbered from here on, and a bank account's code is its number.
+constexpr int PrimeraCuentaBancaria = 1000;
+
+const ReglaDeBotones::Botones &BotonesDeCuentas()
+{
+    static const ReglaDeBotones::Botones botones{{q("BtnAceptar"), q("BtnCancelar"), q("Panel1")}, {q("BtnEditar")}};
+    return botones;
+}
+
+QPushButton *Boton(QWidget *ventana, const char *texto, const char *nombre)
+{
+    auto *boton = new QPushButton(q(texto), ventana);
+    boton->setObjectName(q(nombre));
+    return boton;
+}
+
+bool Confirmado(const QString &texto)
+{
+    return MensajeConfirmacion(texto) == int(ui::Answer::Yes);
+}
+
+} // namespace
+
+TFormAccounts::TFormAccounts(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent),
+      DBGrid1(new ui::DBGrid(DM1->DSAccounts,
+                             {{q("NUMERO"), q("Número"), 8}, {q("CODIGO"), q("Código"), 6}, {q("NOMBRE"), q("Nombre"), 34}},
+                             this)),
+      DBNavigator1(new ui::DBNavigator(DM1->DSAccounts, this)),
+      Panel1(new QWidget(this)),
+      DBEditNumero(new ui::DBEdit(DM1->DSAccounts, q("NUMERO"), Panel1)),
+      DBEditNombre(new ui::DBEdit(DM1->DSAccounts, q("NOMBRE"), Panel1)),
+      DBEditCodigo(new ui::DBEdit(DM1->DSAccounts, q("CODIGO"), Panel1)),
+      DBCheckBox1(new ui::DBCheckBox(q("Cuenta bancaria"), DM1->DSAccounts, q("CTACTE"), Panel1)),
+      CBEdificio(new QComboBox(Panel1)),
+      BtnAgregar(Boton(this, "Agregar", "BtnAgregar")),
+      BtnEditar(Boton(this, "Editar", "BtnEditar")),
+      BtnBorrar(Boton(this, "Borrar", "BtnBorrar")),
+      BtnAceptar(Boton(this, "Aceptar", "BtnAceptar")),
+      BtnCancelar(Boton(this, "Cancelar", "BtnCancelar")),
+      BtnGenerador(Boton(this, "Generador automático", "BtnGenerador")),
+      StatusBar1(new QLabel(this))
+{
+    setWindowTitle(q("Cuentas Corrientes"));
+    resize(620, 560);
+    Panel1->setObjectName(q("Panel1"));
+    auto *campos = new QFormLayout(Panel1);
+    campos->addRow(q("Número:"), DBEditNumero);
+    campos->addRow(q("Nombre:"), DBEditNombre);
+    campos->addRow(q("Código:"), DBEditCodigo);
+    campos->addRow(q("Consorcio:"), CBEdificio);
+    campos->addRow(QString(), DBCheckBox1);
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(PanelDeTitulo(this, q("Cuentas de Edificios")));
+    columna->addWidget(DBGrid1, 1);
+    columna->addWidget(DBNavigator1);
+    columna->addWidget(Panel1);
+    columna->addLayout(FilaDeBotones({BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar}, {BtnGenerador}));
+    columna->addWidget(StatusBar1);
+    guardEdits(DM1->DSAccounts, [this] { BtnAceptarClick(); });
+    connect(BtnAgregar, &QPushButton::clicked, this, &TFormAccounts::BtnAgregarClick);
+    connect(BtnEditar, &QPushButton::clicked, this, &TFormAccounts::BtnEditarClick);
+    connect(BtnBorrar, &QPushButton::clicked, this, &TFormAccounts::BtnBorrarClick);
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormAccounts::BtnAceptarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TFormAccounts::BtnCancelarClick);
+    connect(BtnGenerador, &QPushButton::clicked, this, &TFormAccounts::BtnGeneradorClick);
+    connect(CBEdificio, &QComboBox::activated, this, &TFormAccounts::edificioElegido);
+    connect(DM1->DSAccounts, &db::DataSource::dataChanged, this, [this](db::Field *campo) {
+        if (!campo && isVisible())
+            mostrarEdificio();
+    });
+}
+
+void TFormAccounts::FormShow()
+{
+    CBEdificio->clear();
+    CodigosEdificios.clear();
+    db::Table &edificios = *DM1->EdificiosLookup;
+    for (bool hay = edificios.first() && !edificios.isEmpty(); hay && !edificios.eof(); edificios.next()) {
+        CBEdificio->addItem(edificios.fieldByName(q("NOMBRE"))->asString());
+        CodigosEdificios << int(edificios.fieldByName(q("COD"))->asInteger());
+    }
+    DM1->Botones->adjuntar(DM1->DSAccounts, this, BotonesDeCuentas());
+    mostrarEdificio();
+}
+
+void TFormAccounts::FormHide()
+{
+    DM1->Botones->soltar(DM1->DSAccounts, this);
+    CBEdificio->clear();
+    CodigosEdificios.clear();
+}
+
+void TFormAccounts::mostrarEdificio()
+{
+    CBEdificio->setCurrentIndex(F("EDIFICIO")->isNull() ? -1 : int(CodigosEdificios.indexOf(int(F("EDIFICIO")->asInteger()))));
+}
+
+void TFormAccounts::edificioElegido(int indice)
+{
+    if (indice >= 0 && indice < CodigosEdificios.size() && DM1->Accounts->state() != db::Table::State::Browse)
+        F("EDIFICIO")->setValue(CodigosEdificios.at(indice));
+}
+
+void TFormAccounts::BtnAgregarClick()
+{
+    if (!DM1->Accounts->append())
+        return;
+    if (CBEdificio->count() > 0) {
+        CBEdificio->setCurrentIndex(0);
+        edificioElegido(0);
+    }
+    DBEditNombre->setFocus();
+}
+
+void TFormAccounts::BtnEditarClick()
+{
+    DM1->Accounts->edit();
+}
+
+void TFormAccounts::BtnCancelarClick()
+{
+    DM1->Accounts->cancel();
+}
+
+QString TFormAccounts::faltaParaAceptar(bool &codigo) const
+{
+    codigo = false;
+    const QString texto = F("CODIGO")->asString().trimmed();
+    if (F("NOMBRE")->asString().trimmed().isEmpty())
+        return q("Debe completar el nombre.");
+    if (CBEdificio->currentIndex() < 0)
+        return q("Debe elegir un consorcio.");
+    if (texto.isEmpty())
+        return q("Debe completar el código.");
+    const int numero = int(F("NUMERO")->asInteger());
+    if (!F("CTACTE")->asBoolean())
+        return numero >= PrimeraCuentaBancaria ? q("Solo las cuentas bancarias llevan números desde %1.").arg(PrimeraCuentaBancaria)
+                                               : QString();
+    bool entero = false;
+    const int valor = texto.toInt(&entero);
+    if (!entero) {
+        codigo = true;
+        return q("El código de las cuentas bancarias deben ser numéricos.");
+    }
+    if (numero < PrimeraCuentaBancaria)
+        return q("Las cuentas bancarias llevan números desde %1.").arg(PrimeraCuentaBancaria);
+    if (valor != numero)
+        return q("El código de una cuenta bancaria debe ser su número (%1).").arg(numero);
+    return QString();
+}
+
+void TFormAccounts::BtnAceptarClick()
+{
+    bool enElCodigo = false;
+    const QString falta = faltaParaAceptar(enElCodigo);
+    if (!falta.isEmpty()) {
+        MensajeInformacion(falta);
+        if (enElCodigo) {
+            F("CODIGO")->clear();
+            DBEditCodigo->setFocus();
+        } else {
+            DBEditNombre->setFocus();
+        }
+        return;
+    }
+    F("EDIFICIO")->setValue(CodigosEdificios.at(CBEdificio->currentIndex()));
+    if (!DM1->Accounts->post())
+        MensajeError(DM1->Accounts->lastError().message);
+}
+
+void TFormAccounts::BtnBorrarClick()
+{
+    db::Table &cuentas = *DM1->Accounts;
+    if (cuentas.isEmpty() || !Confirmado(q("¿Está seguro de querer borrar esta cuenta?")))
+        return;
+    const bool saldos = !F("CTACTE")->asBoolean()
+                        && Confirmado(q("¿Quiere borrar los saldos existentes de esta cuenta en la cta.cte de cada propietario?"));
+    db::Transaction alcance(*cuentas.database());
+    db::Error error;
+    bool borrado = alcance.isActive();
+    if (borrado && saldos)
+        borrado = EscribirEnCursorPropio(*DM1->Saldos,
+                                         q("(EDIFICIO = %1) and (CUENTA = %2)").arg(F("EDIFICIO")->asInteger()).arg(F("NUMERO")->asInteger()),
+                                         BorrarTodas, error);
+    borrado = borrado && cuentas.deleteRecord() && alcance.commit();
+    if (!borrado) {
+        const QString motivo = !error.message.isEmpty() ? error.message
+                               : !alcance.error().message.isEmpty() ? alcance.error().message
+                                                                    : cuentas.lastError().message;
+        MensajeError(q("No se pudo borrar la cuenta:\r") + motivo);
+    }
+    DM1->Saldos->refresh();
+    cuentas.refresh();
+}
+
+void TFormAccounts::BtnGeneradorClick()
+{
+    if (!Confirmado(q("Esta operación definirá los códigos de cada cuenta de manera automática.\rLos valores actuales "
+                      "serán reemplazados. ¿Desea proceder?")))
+        return;
+    db::Table &cuentas = *DM1->Accounts;
+    QList<CuentaACodificar> lista;
+    for (bool hay = cuentas.first() && !cuentas.isEmpty(); hay && !cuentas.eof(); cuentas.next())
+        lista << CuentaACodificar{int(F("EDIFICIO")->asInteger()), int(F("NUMERO")->asInteger()), F("CODIGO")->asString(),
+                                  F("CTACTE")->asBoolean()};
+    const QList<CodigoGenerado> generados = GenerarCodigos(lista);
+    QStringList conservados;
+    db::Transaction alcance(*cuentas.database());
+    bool escrito = alcance.isActive();
+    int i = 0;
+    for (bool hay = escrito && cuentas.first(); escrito && hay && !cuentas.eof() && i < generados.size(); cuentas.next(), ++i) {
+        if (generados.at(i).conservado)
+            conservados << q("Consorcio %1, cuenta %2 (%3): %4")
+                               .arg(lista.at(i).edificio)
+                               .arg(lista.at(i).numero)
+                               .arg(F("NOMBRE")->asString(), lista.at(i).codigo);
+        if (generados.at(i).codigo != lista.at(i).codigo)
+            escrito = cuentas.edit() && F("CODIGO")->setValue(generados.at(i).codigo) && cuentas.post();
+    }
+    if (!escrito || !alcance.commit()) {
+        const QString motivo = alcance.error().message.isEmpty() ? cuentas.lastError().message : alcance.error().message;
+        cuentas.cancel();
+        cuentas.refresh();
+        MensajeError(q("No se pudieron definir los códigos:\r") + motivo);
+        return;
+    }
+    if (!conservados.isEmpty())
+        MensajeAdvertencia(q("Estas cuentas conservan su código, porque el nuevo tendría más de cuatro caracteres o ya es "
+                             "el de otra cuenta:\r")
+                           + conservados.join(q("\r")));
+    MensajeInformacion(q("Terminado"));
+}

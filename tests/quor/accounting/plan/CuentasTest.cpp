@@ -1,0 +1,185 @@
+#include "platform/db/Abort.h"
+#include "platform/ui/DBCheckBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/plan/GeneradorDeCodigos.h"
+#include "quor/accounting/plan/TFormAccounts.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+class VentanaDeCuentas : public ::testing::Test
+{
+protected:
+    VentanaDeCuentas()
+    {
+        carpeta.agregarEdificio(9, q("Nueve"), 0);
+        for (int numero : {2, 3})
+            agregarCuenta(9, numero, q("%1").arg(numero), false);
+        ventana.show();
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+
+    TDM1 &dm() { return carpeta.dm(); }
+    QVariant valor(const char *campo) { return dm().Accounts->fieldByName(q(campo))->value(); }
+    void agregarCuenta(int edificio, int numero, const QString &codigo, bool bancaria)
+    {
+        db::Table &t = *dm().Accounts;
+        ASSERT_TRUE(t.append());
+        t.fieldByName(q("EDIFICIO"))->setValue(edificio);
+        t.fieldByName(q("NUMERO"))->setValue(numero);
+        t.fieldByName(q("CODIGO"))->setValue(codigo);
+        t.fieldByName(q("NOMBRE"))->setValue(q("Cuenta %1").arg(numero));
+        t.fieldByName(q("CTACTE"))->setValue(bancaria);
+        ASSERT_TRUE(t.post()) << t.lastError().message.toStdString();
+    }
+    static void escribir(ui::DBEdit *edit, const QString &texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+    // "Agregar" and what a person types; the building by its name, none when empty.
+    void completar(const QString &nombre, const QString &edificio, const QString &codigo, bool bancaria)
+    {
+        ventana.BtnAgregar->click();
+        escribir(ventana.DBEditNombre, nombre);
+        escribir(ventana.DBEditCodigo, codigo);
+        if (ventana.DBCheckBox1->isChecked() != bancaria)
+            ventana.DBCheckBox1->click();
+        ventana.CBEdificio->setCurrentIndex(ventana.CBEdificio->findText(edificio));
+        emit ventana.CBEdificio->activated(ventana.CBEdificio->currentIndex());
+    }
+    // "Aceptar" refused with `mensaje`: nothing written. Then "Cancelar"; gives the code the edit
+    // held after the refusal.
+    QString rechazado(const QString &mensaje)
+    {
+        const int antes = dm().Accounts->recordCount();
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana.BtnAceptar->click();
+        EXPECT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.messages().value(0).text, mensaje);
+        EXPECT_EQ(dm().Accounts->state(), db::Table::State::Insert);
+        const QString codigo = ventana.DBEditCodigo->text();
+        ventana.BtnCancelar->click();
+        EXPECT_EQ(dm().Accounts->recordCount(), antes);
+        return codigo;
+    }
+
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    TFormAccounts ventana;
+};
+
+} // namespace
+
+TEST(GeneradorDeCodigos, CeroEdificioYNumeroYNuncaUnCodigoCortadoNiRepetido)
+{
+    const QList<CuentaACodificar> cuentas{
+        {7, 1, q("X"), false},       {12, 0, q("Y"), false},      {1, 0, q(""), false},
+        {123, 0, q("A1"), false},    // "01230": would be cut
+        {5, 1001, q("1001"), true},  // a bank keeps its number
+        {2, 1, q("0010"), false},    // "0021", while building 1's account 0 takes "0010"
+        {3, 4, q("0034"), false},
+        {3, 40, q("0034"), false},   // "03040" is cut; it keeps "0034", so account 4 keeps its own too
+    };
+    const QList<CodigoGenerado> generados = GenerarCodigos(cuentas);
+    const QList<std::pair<QString, bool>> esperados{{q("0071"), false}, {q("0120"), false}, {q("0010"), false},
+                                                    {q("A1"), true},    {q("1001"), false}, {q("0021"), false},
+                                                    {q("0034"), true},  {q("0034"), true}};
+    ASSERT_EQ(generados.size(), esperados.size());
+    for (int i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(generados.at(i).codigo, esperados.at(i).first) << i;
+        EXPECT_EQ(generados.at(i).conservado, esperados.at(i).second) << i;
+    }
+}
+
+TEST_F(VentanaDeCuentas, AceptarRechazaEnOrdenYNoGrabaNada)
+{
+    completar(QString(), QString(), QString(), false);
+    rechazado(q("Debe completar el nombre."));
+    completar(q("Fondo"), QString(), QString(), false);
+    rechazado(q("Debe elegir un consorcio."));
+    completar(q("Fondo"), q("Consorcio de prueba"), QString(), false);
+    rechazado(q("Debe completar el código."));
+    completar(q("Banco"), q("Consorcio de prueba"), q("12A"), true);
+    EXPECT_TRUE(rechazado(q("El código de las cuentas bancarias deben ser numéricos.")).isEmpty());
+    completar(q("Banco"), q("Consorcio de prueba"), q("4"), true);
+    rechazado(q("Las cuentas bancarias llevan números desde 1000."));
+    completar(q("Banco"), q("Consorcio de prueba"), q("1001"), true);
+    escribir(ventana.DBEditNumero, q("1002"));
+    EXPECT_EQ(rechazado(q("El código de una cuenta bancaria debe ser su número (1002).")), q("1001"));
+    completar(q("Fondo"), q("Consorcio de prueba"), q("0054"), false);
+    escribir(ventana.DBEditNumero, q("1003"));
+    rechazado(q("Solo las cuentas bancarias llevan números desde 1000."));
+    EXPECT_EQ(dm().Accounts->recordCount(), 4 + 2);
+}
+
+TEST_F(VentanaDeCuentas, UnaCuentaNuevaSigueALaMayorNoBancariaYTomaElConsorcioElegido)
+{
+    // Building 9 has accounts up to 3, and building 5 a bank 1001: a new one of building 5 is 4.
+    agregarCuenta(5, 1001, q("1001"), true);
+    completar(q("Fondo de reserva"), q("Consorcio de prueba"), q("0054"), false);
+    EXPECT_EQ(valor("NUMERO").toInt(), 4);
+    ui::ScriptedAnswers ninguno;
+    ventana.BtnAceptar->click();
+    EXPECT_TRUE(ninguno.messages().isEmpty());
+    ASSERT_TRUE(dm().Accounts->findKey({5, 4}));
+    EXPECT_EQ(valor("CODIGO").toString(), q("0054"));
+    EXPECT_EQ(ventana.CBEdificio->currentText(), q("Consorcio de prueba"));
+    ASSERT_TRUE(dm().Accounts->findKey({9, 2}));
+    EXPECT_EQ(ventana.CBEdificio->currentText(), q("Nueve")); // the combo follows the row
+}
+
+TEST_F(VentanaDeCuentas, BorrarConNoConservaLosSaldosYConSiLosBorraConLaCuenta)
+{
+    const auto saldos = [this] {
+        return dm().Saldos->maximum(q("PROPIETARI"), q("(EDIFICIO = 5) and (CUENTA = 0)")).isNull() ? 0 : 1;
+    };
+    ASSERT_EQ(saldos(), 1);
+    ASSERT_TRUE(dm().Accounts->findKey({5, 0}));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::No});
+        ventana.BtnBorrar->click();
+        ASSERT_EQ(respuestas.messages().size(), 2);
+        EXPECT_EQ(respuestas.messages().at(1).text,
+                  q("¿Quiere borrar los saldos existentes de esta cuenta en la cta.cte de cada propietario?"));
+    }
+    EXPECT_FALSE(dm().Accounts->findKey({5, 0}));
+    EXPECT_EQ(saldos(), 1);
+
+    ASSERT_TRUE(dm().Accounts->findKey({5, 1}));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Yes});
+        ventana.BtnBorrar->click();
+    }
+    EXPECT_FALSE(dm().Accounts->findKey({5, 1}));
+    EXPECT_TRUE(dm().Saldos->maximum(q("PROPIETARI"), q("(EDIFICIO = 5) and (CUENTA = 1)")).isNull());
+}
+
+TEST_F(VentanaDeCuentas, ElGeneradorAvisaLasCuentasQueConservanSuCodigo)
+{
+    carpeta.agregarEdificio(123, q("Grande"), 0);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Ok, ui::Answer::Ok});
+    ventana.BtnGenerador->click();
+    ASSERT_EQ(respuestas.messages().size(), 3);
+    EXPECT_TRUE(respuestas.messages().at(1).text.contains(q("Consorcio 123, cuenta 0")));
+    EXPECT_TRUE(respuestas.messages().at(1).text.contains(q("Consorcio 123, cuenta 1")));
+    EXPECT_EQ(respuestas.messages().at(2).text, q("Terminado"));
+    ASSERT_TRUE(dm().Accounts->findKey({5, 1}));
+    EXPECT_EQ(valor("CODIGO").toString(), q("0051"));
+    ASSERT_TRUE(dm().Accounts->findKey({9, 3}));
+    EXPECT_EQ(valor("CODIGO").toString(), q("0093"));
+}
