@@ -2,26 +2,42 @@
 
 #include "platform/ui/DBCheckBox.h"
 #include "quor/accounting/plan/TFormAccounts.h"
-#include "quor/accounting/plan/TFormRubroSelect.h"
+#include "quor/accounting/plan/TFormCuentas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
+#include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
-#include "quor/registers/VentanaGlobal.h"
 
 #include <QComboBox>
 #include <QLabel>
 
+namespace {
+
+// The accounting windows bind to the data module's tables as they are made, and start-up makes
+// the data module after their turn: each is made the first time it is wanted. The rubro and
+// account pickers are made so by their callers.
+template <typename T> T &AlPedirla(T *&instancia)
+{
+    if (!instancia) {
+        instancia = new T(VentanaPrincipal());
+        QObject::connect(instancia, &QObject::destroyed, [&instancia] { instancia = nullptr; });
+    }
+    return *instancia;
+}
+
+} // namespace
+
 void InstalarVentanasContables()
 {
-    AgregarVentanaGlobal(FormRubroSelect, QStringLiteral("TFormRubroSelect"), false);
+    AgregarCreador(QStringLiteral("TFormCuentas"), [] {
+        Comandos::instancia().registrar(QStringLiteral("TFormCuentas"), [] { AlPedirla(FormCuentas).exec(); });
+    });
+    // The new-sheet dialog, made before in start-up, opens the accounts window from "Crear".
     AgregarCreador(QStringLiteral("TFormAccounts"), [] {
-        VentanaGlobal(FormAccounts, QStringLiteral("TFormAccounts"))();
+        Comandos::instancia().registrar(QStringLiteral("TFormAccounts"), [] { AlPedirla(FormAccounts).exec(); });
         if (FormNuevaExpensa)
-            FormNuevaExpensa->MostrarCuentas = [] {
-                if (FormAccounts)
-                    MostrarCuentasDeLaHoja(*FormNuevaExpensa, *FormAccounts);
-            };
+            FormNuevaExpensa->MostrarCuentas = [] { MostrarCuentasDeLaHoja(*FormNuevaExpensa, AlPedirla(FormAccounts)); };
     });
 }
 

@@ -1,0 +1,143 @@
+#include "quor/accounting/plan/TFormBuscarCta.h"
+
+#include "platform/ui/DBGrid.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/registers/Controles.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormBuscarCta *FormBuscarCta = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+TFormBuscarCta::TFormBuscarCta(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent),
+      CBEdificio(new QComboBox(this)),
+      DBGrid1(new ui::DBGrid(DM1->DSAccounts,
+                             {{q("CODIGO"), q("Código"), 6}, {q("EdificioName"), q("Edificio"), 30}, {q("NOMBRE"), q("Nombre"), 30}},
+                             this)),
+      BtnAceptar(new QPushButton(q("Aceptar"), this)),
+      BtnCancelar(new QPushButton(q("Cancelar"), this))
+{
+    setWindowTitle(q("Cuentas"));
+    resize(620, 460);
+    CBEdificio->setMaxVisibleItems(18);
+    DBGrid1->setCellStyle([](int, int columna, int rol) -> QVariant {
+        if (columna != 0)
+            return {};
+        if (rol == Qt::FontRole) {
+            QFont negrita;
+            negrita.setBold(true);
+            return negrita;
+        }
+        if (rol == Qt::TextAlignmentRole)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    });
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(PanelDeTitulo(this, q("Cuentas")));
+    columna->addWidget(new QLabel(q("Seleccione un consorcio:"), this));
+    columna->addWidget(CBEdificio);
+    columna->addWidget(new QLabel(q("Seleccione una cuenta:"), this));
+    columna->addWidget(DBGrid1, 1);
+    columna->addLayout(FilaDeBotones({}, {BtnAceptar, BtnCancelar}));
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormBuscarCta::BtnAceptarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFormBuscarCta::BtnAceptarClick);
+    connect(CBEdificio, &QComboBox::currentIndexChanged, this, &TFormBuscarCta::aplicarEdificio);
+    for (QWidget *control : std::initializer_list<QWidget *>{CBEdificio, DBGrid1, BtnAceptar, BtnCancelar})
+        control->installEventFilter(this);
+}
+
+void TFormBuscarCta::FormShow()
+{
+    prefijo_.clear();
+    const QSignalBlocker quieto(CBEdificio);
+    CBEdificio->clear();
+    CodigosEdificios.clear();
+    db::Table &edificios = *DM1->EdificiosLookup;
+    for (bool hay = edificios.first() && !edificios.isEmpty(); hay && !edificios.eof(); edificios.next()) {
+        const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
+        if (nombre.isEmpty() || nombre.startsWith(QLatin1Char('@')))
+            continue;
+        CBEdificio->addItem(nombre);
+        CodigosEdificios << int(edificios.fieldByName(q("COD"))->asInteger());
+    }
+    int elegido = 0;
+    if (!EdificioElegido.isEmpty())
+        elegido = CBEdificio->findText(EdificioElegido);
+    else if (SoloCuentasBancarias && EdificioDelCheque)
+        elegido = int(CodigosEdificios.indexOf(*EdificioDelCheque));
+    CBEdificio->setCurrentIndex(CBEdificio->count() ? std::max(0, elegido) : -1);
+    aplicarEdificio();
+}
+
+void TFormBuscarCta::aplicarEdificio()
+{
+    const int i = CBEdificio->currentIndex();
+    if (i < 0)
+        return;
+    db::Table &cuentas = *DM1->Accounts;
+    const int codigo = CodigosEdificios.at(i);
+    cuentas.setFilter(SoloCuentasBancarias ? q("(Edificio = %1) and (CtaCte = True)").arg(codigo) : q("Edificio = %1").arg(codigo));
+    cuentas.setFiltered(true);
+    if (!NumeroElegido.isEmpty())
+        cuentas.findNearest({CodigoElegido});
+    else if (SoloCuentasBancarias)
+        cuentas.findNearest({CodigoDelCheque});
+    else
+        cuentas.first();
+}
+
+bool TFormBuscarCta::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return ui::FormBase::eventFilter(objeto, evento);
+    db::Table &cuentas = *DM1->Accounts;
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    const QString texto = tecla->text();
+    if (tecla->key() == Qt::Key_Escape) {
+        prefijo_.clear();
+        cuentas.first();
+    } else if (texto.size() == 1 && ((texto >= q("A") && texto <= q("Z")) || (texto >= q("a") && texto <= q("z")))) {
+        prefijo_ += texto;
+        cuentas.findNearest({prefijo_});
+    } else if (tecla->key() == Qt::Key_Home) {
+        cuentas.first();
+    } else if (tecla->key() == Qt::Key_End) {
+        cuentas.last();
+    } else {
+        return ui::FormBase::eventFilter(objeto, evento);
+    }
+    return true;
+}
+
+void TFormBuscarCta::BtnAceptarClick()
+{
+    db::Table &cuentas = *DM1->Accounts;
+    EdificioElegido = CBEdificio->currentText();
+    NumeroElegido = cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("NUMERO"))->asString();
+    CodigoElegido = cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("CODIGO"))->asString();
+    accept();
+}
+
+void TFormBuscarCta::FormHide()
+{
+    db::Table &cuentas = *DM1->Accounts;
+    const QString codigo = cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("CODIGO"))->asString();
+    cuentas.setFiltered(false);
+    cuentas.setFilter(QString());
+    cuentas.findNearest({codigo});
+    SoloCuentasBancarias = false;
+}

@@ -1,0 +1,118 @@
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/plan/TFormCuentas.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+class VentanaDeRubros : public ::testing::Test
+{
+protected:
+    VentanaDeRubros()
+    {
+        agregar(*dm().Rubros, {{"CODIGO", 10}, {"DESCRIPCION", q("MANTENIMIENTO")}});
+        agregar(*dm().Rubros, {{"CODIGO", 20}, {"DESCRIPCION", q("LIMPIEZA")}});
+        agregar(*dm().Cuentas, {{"CODIGO", 1}, {"RUBRO", 10}, {"DESCRIPCION", q("Ascensor")}});
+        agregar(*dm().Cuentas, {{"CODIGO", 2}, {"RUBRO", 20}, {"DESCRIPCION", q("Escalera")}});
+        agregar(*dm().Cuentas, {{"CODIGO", 3}, {"RUBRO", 10}, {"DESCRIPCION", q("Bomba de agua")}});
+        dm().Rubros->first();
+        ventana.show();
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+    ~VentanaDeRubros() override { ventana.hide(); }
+
+    TDM1 &dm() { return carpeta.dm(); }
+    static void agregar(db::Table &t, std::initializer_list<std::pair<const char *, QVariant>> valores)
+    {
+        ASSERT_TRUE(t.append());
+        for (const auto &[campo, valor] : valores)
+            t.fieldByName(q(campo))->setValue(valor);
+        ASSERT_TRUE(t.post()) << t.lastError().message.toStdString();
+    }
+    static void escribir(ui::DBEdit *edit, const QString &texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, texto);
+    }
+
+    CarpetaDePrueba carpeta;
+    TFormCuentas ventana;
+};
+
+} // namespace
+
+TEST_F(VentanaDeRubros, AceptarPideUnCodigoDeRubroNoNegativo)
+{
+    ventana.BtnAgregar->click();
+    EXPECT_EQ(dm().Rubros->fieldByName(q("CODIGO"))->asInteger(), 21); // after the last
+    EXPECT_TRUE(ventana.DBEditRubro->hasFocus());
+    escribir(ventana.DBEditRubro, q("PINTURA"));
+    for (const auto &[codigo, mensaje] : {std::pair{q(""), q("Falta ingresar el código del rubro.")},
+                                          std::pair{q("-1"), q("No se puede ingresar códigos negativos.")}}) {
+        escribir(ventana.DBEditCodigoRubro, codigo);
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana.BtnAceptar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, mensaje);
+        EXPECT_TRUE(ventana.DBEditCodigoRubro->hasFocus());
+        EXPECT_EQ(dm().Rubros->state(), db::Table::State::Insert);
+    }
+    EXPECT_EQ(dm().Rubros->recordCount(), 2) << "nothing posted";
+    escribir(ventana.DBEditCodigoRubro, q("15"));
+    ventana.BtnAceptar->click();
+    EXPECT_EQ(dm().Rubros->state(), db::Table::State::Browse);
+    ASSERT_TRUE(dm().Rubros->findKey({15}));
+    EXPECT_EQ(dm().Rubros->fieldByName(q("DESCRIPCION"))->asString(), q("PINTURA"));
+}
+
+TEST_F(VentanaDeRubros, ElPlanMuestraCadaRubroConSusGastosYElCodigoDelElegido)
+{
+    ventana.PageControl1->setCurrentIndex(TFormCuentas::PlanDeCuentas);
+    for (QPushButton *b : {ventana.BtnAgregar, ventana.BtnEditar, ventana.BtnBorrar, ventana.BtnAceptar, ventana.BtnCancelar})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    const QTreeWidget &arbol = *ventana.TreeView1;
+    ASSERT_EQ(arbol.topLevelItemCount(), 2);
+    EXPECT_EQ(arbol.topLevelItem(0)->text(0), q("MANTENIMIENTO"));
+    ASSERT_EQ(arbol.topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(arbol.topLevelItem(1)->text(0), q("LIMPIEZA"));
+    ASSERT_EQ(arbol.topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(arbol.topLevelItem(1)->child(0)->text(0), q("Escalera"));
+
+    ventana.TreeView1->setCurrentItem(arbol.topLevelItem(0)->child(1));
+    EXPECT_EQ(ventana.LabelCodigo->text(), q("Codigo: 3"));
+    EXPECT_TRUE(dm().Cuentas->indexName().isEmpty());
+
+    ventana.PageControl1->setCurrentIndex(TFormCuentas::Gastos);
+    EXPECT_TRUE(ventana.BtnAgregar->isEnabled());
+    EXPECT_FALSE(ventana.BtnAceptar->isEnabled());
+}
+
+TEST_F(VentanaDeRubros, EnGastosEnterEnElCodigoPasaALaDescripcion)
+{
+    ventana.PageControl1->setCurrentIndex(TFormCuentas::Gastos);
+    ventana.BtnAgregar->click();
+    EXPECT_EQ(dm().Cuentas->fieldByName(q("CODIGO"))->asInteger(), 4);
+    ventana.DBEditCodigoGasto->setFocus();
+    QTest::keyClick(ventana.DBEditCodigoGasto, Qt::Key_Return);
+    EXPECT_TRUE(ventana.DBEditGasto->hasFocus());
+    ventana.BtnCancelar->click();
+    EXPECT_EQ(dm().Cuentas->recordCount(), 3);
+}
