@@ -8,8 +8,10 @@ namespace ui {
 FieldLink::FieldLink(db::DataSource *source, QString fieldName, std::function<void(db::Field *)> mostrar, QObject *parent)
     : QObject(parent), source_(source), fieldName_(std::move(fieldName)), mostrar_(std::move(mostrar))
 {
+    // A calculated or lookup field may follow any field of the row (a name looked up by a code).
     connect(source, &db::DataSource::dataChanged, this, [this](db::Field *changed) {
-        if (!writing_ && (!changed || changed == field()))
+        const db::Field *shown = field();
+        if (!writing_ && (!changed || changed == shown || (shown && shown->kind() != db::Field::Kind::Data)))
             refresh();
     });
     connect(source, &db::DataSource::stateChanged, this, [this] {

@@ -1,6 +1,7 @@
 #include "quor/accounting/VentanasContables.h"
 
 #include "platform/ui/DBCheckBox.h"
+#include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/plan/TFormCuentas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -26,16 +27,21 @@ template <typename T> T &AlPedirla(T *&instancia)
     return *instancia;
 }
 
+// The main window's command of the window's name shows it modally.
+template <typename T> void ComandoDeVentana(T *&instancia, const QString &nombre)
+{
+    Comandos::instancia().registrar(nombre, [&instancia] { AlPedirla(instancia).exec(); });
+}
+
 } // namespace
 
 void InstalarVentanasContables()
 {
-    AgregarCreador(QStringLiteral("TFormCuentas"), [] {
-        Comandos::instancia().registrar(QStringLiteral("TFormCuentas"), [] { AlPedirla(FormCuentas).exec(); });
-    });
+    AgregarCreador(QStringLiteral("TFormCuentas"), [] { ComandoDeVentana(FormCuentas, QStringLiteral("TFormCuentas")); });
+    AgregarCreador(QStringLiteral("TFormContable"), [] { ComandoDeVentana(FormContable, QStringLiteral("TFormContable")); });
     // The new-sheet dialog, made before in start-up, opens the accounts window from "Crear".
     AgregarCreador(QStringLiteral("TFormAccounts"), [] {
-        Comandos::instancia().registrar(QStringLiteral("TFormAccounts"), [] { AlPedirla(FormAccounts).exec(); });
+        ComandoDeVentana(FormAccounts, QStringLiteral("TFormAccounts"));
         if (FormNuevaExpensa)
             FormNuevaExpensa->MostrarCuentas = [] { MostrarCuentasDeLaHoja(*FormNuevaExpensa, AlPedirla(FormAccounts)); };
     });

@@ -5,6 +5,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBox.h"
+#include "quor/accounting/plan/ListaDeRubros.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -129,15 +130,7 @@ QWidget *TFormCuentas::paginaPlan()
 
 void TFormCuentas::FormShow()
 {
-    QStringList rubros;
-    QVariantList codigos;
-    db::Table &tabla = *DM1->Rubros;
-    for (bool hay = tabla.first() && !tabla.isEmpty(); hay && !tabla.eof(); tabla.next()) {
-        rubros << tabla.fieldByName(q("DESCRIPCION"))->asString();
-        codigos << tabla.fieldByName(q("CODIGO"))->value();
-    }
-    tabla.first();
-    DBLookupComboBox1->setItems(rubros, codigos);
+    LlenarConRubros(*DBLookupComboBox1, *DM1->Rubros);
     const ReglaDeBotones::Botones gastos{{q("BtnAceptar"), q("BtnCancelar"), q("DBLookupComboBox1")}, {q("BtnEditar")}};
     DM1->Botones->adjuntar(DM1->DSRubros, this);
     DM1->Botones->adjuntar(DM1->DSCuentas, this, gastos);

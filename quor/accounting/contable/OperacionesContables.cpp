@@ -1,0 +1,126 @@
+#include "quor/accounting/contable/OperacionesContables.h"
+
+#include "common/Dinero.h"
+#include "platform/db/storage/Transaction.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+db::Field *F(db::Table &t, const char *campo)
+{
+    return t.fieldByName(q(campo));
+}
+
+// Runs `escribir` in one transaction over the data folder of `tabla`; on a failure `error`
+// takes the first reason and every pending row of `tablas` is cancelled.
+bool EnUnaTransaccion(db::Table &tabla, std::initializer_list<db::Table *> tablas, db::Error &error,
+                      const std::function<bool()> &escribir)
+{
+    db::Transaction alcance(*tabla.database());
+    bool escrito = alcance.isActive() && escribir();
+    if (escrito)
+        escrito = alcance.commit();
+    if (!escrito) {
+        if (error.message.isEmpty())
+            error = !alcance.error().message.isEmpty() ? alcance.error() : tabla.lastError();
+        for (db::Table *t : tablas) {
+            if (error.message.isEmpty())
+                error = t->lastError();
+            t->cancel();
+        }
+    }
+    return escrito;
+}
+
+// Posts the edit or insert of `t`; on a refusal `error` takes its reason.
+bool Grabar(db::Table &t, db::Error &error)
+{
+    if (t.post())
+        return true;
+    error = t.lastError();
+    return false;
+}
+
+} // namespace
+
+bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nroOp)
+{
+    cuenta.setFilter(q("Proveedor = %1").arg(proveedor));
+    cuenta.setFiltered(true);
+    double saldo = 0;
+    for (bool hay = cuenta.first() && !cuenta.isEmpty(); hay && !cuenta.eof(); cuenta.next()) {
+        if (F(cuenta, "NROOP")->asFloat() < nroOp) {
+            saldo = F(cuenta, "SALDO")->asFloat();
+            continue;
+        }
+        saldo = Dinero::RedondearDiezmilesimos(F(cuenta, "HABER")->asFloat() + saldo - F(cuenta, "DEBE")->asFloat());
+        if (!cuenta.edit() || !F(cuenta, "SALDO")->setValue(saldo) || !cuenta.post())
+            return false;
+    }
+    return true;
+}
+
+bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error)
+{
+    db::Table &movimientos = *dm.Movimientos, &pagos = *dm.CtaProveedores, &comprobantes = *dm.Gastos;
+    const double nroOp = F(movimientos, "NroOp")->asFloat();
+    const double debe = F(movimientos, "Debe")->asFloat();
+    const QString filtro = pagos.filter();
+    const bool filtrada = pagos.isFiltered();
+    const bool hecho = EnUnaTransaccion(movimientos, {&pagos, &comprobantes}, error, [&] {
+        pagos.setFilter(q("Contable = %1").arg(nroOp));
+        pagos.setFiltered(true);
+        if (pagos.first() && !pagos.isEmpty()) {
+            const double proveedor = F(pagos, "PROVEEDOR")->asFloat();
+            const double entrada = F(pagos, "NROOP")->asFloat();
+            if (comprobantes.findKey({F(pagos, "COD")->value()})) {
+                if (!comprobantes.edit() || !F(comprobantes, "SALDO")->setValue(F(comprobantes, "SALDO")->asFloat() + debe)
+                    || !F(comprobantes, "PAGADO")->setValue(false) || !Grabar(comprobantes, error))
+                    return false;
+            }
+            if (!pagos.deleteRecord() || !RecalcularSaldosDeProveedor(pagos, proveedor, entrada))
+                return false;
+        }
+        return movimientos.deleteRecord();
+    });
+    pagos.setFilter(filtro);
+    pagos.setFiltered(filtrada);
+    if (!hecho) {
+        pagos.refresh();
+        comprobantes.refresh();
+        movimientos.refresh();
+    }
+    return hecho;
+}
+
+bool CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error)
+{
+    db::Table &saldos = *dm.Saldos, &entradas = *dm.CtaCte;
+    if (!saldos.findKey({gasto.propietario, gasto.cuenta}))
+        return true;
+    const bool hecho = EnUnaTransaccion(saldos, {&entradas, &saldos}, error, [&] {
+        const double saldoGastos = F(saldos, "SALDO_G")->asFloat();
+        if (!entradas.append())
+            return false;
+        F(entradas, "PROPIETARI")->setValue(gasto.propietario);
+        F(entradas, "CUENTA")->setValue(gasto.cuenta);
+        F(entradas, "FECHA")->setValue(gasto.fecha);
+        F(entradas, "EXPENSA_S")->setValue(F(saldos, "SALDO_E")->value());
+        F(entradas, "INTERES_AC")->setValue(F(saldos, "SALDO_I")->value());
+        F(entradas, "GASTOS_DES")->setValue(gasto.concepto);
+        F(entradas, "GASTOS_D")->setValue(gasto.importe);
+        F(entradas, "GASTOS_S")->setValue(saldoGastos + gasto.importe);
+        F(entradas, "RUBRO")->setValue(gasto.rubro);
+        F(entradas, "PAGADO")->setValue(false);
+        return Grabar(entradas, error) && saldos.edit() && F(saldos, "SALDO_G")->setValue(saldoGastos + gasto.importe)
+               && Grabar(saldos, error);
+    });
+    if (!hecho) {
+        entradas.refresh();
+        saldos.refresh();
+    }
+    return hecho;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/Table.h"
+
+#include <QDate>
+#include <QString>
+
+class TDM1;
+
+// The supplier's running balances (SALDO = previous SALDO + HABER − DEBE, in key order) of its
+// rows after the entry `nroOp`, carried on from its last row before it (0 when none). `cuenta` is
+// the supplier-account table object; its filter is replaced by the supplier's rows.
+bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nroOp);
+
+// Deletes the ledger movement `Movimientos` stands on. When a supplier-account row is the
+// payment it made (`CONTABLE` = its `NroOp`), that row goes too, its voucher is unpaid again with
+// its balance grown by the movement's `Debe`, and the supplier's later balances are carried
+// anew. One transaction: all of it or nothing, with `error` told.
+bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error);
+
+// An owner's particular expense, from a ledger movement, as typed in the "Nuevo gasto particular"
+// dialog.
+struct GastoParticular {
+    double propietario = 0;
+    int cuenta = 0;
+    QDate fecha;
+    QString concepto;
+    double importe = 0;
+    int rubro = 0;
+};
+// Appends the charge to the owner's current account and raises the balance of the account, in
+// one transaction. Nothing is written, and true is returned, when the owner has no balance row
+// of the account.
+bool CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error);

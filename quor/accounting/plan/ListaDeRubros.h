@@ -1,0 +1,7 @@
+#pragma once
+
+namespace db { class Table; }
+namespace ui { class DBComboBox; }
+
+// Offers every rubro of `rubros`, by description, for a field that keeps the rubro's code.
+void LlenarConRubros(ui::DBComboBox &combo, db::Table &rubros);

@@ -1,0 +1,314 @@
+#include "platform/db/Abort.h"
+#include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/contable/TFormContable.h"
+#include "quor/liquidation/novedades/TFormAddGasto2.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+using Valores = std::initializer_list<std::pair<const char *, QVariant>>;
+
+class VentanaContable : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const auto &[numero, codigo] : {std::pair{0, "A12"}, std::pair{1, "B5"}}) {
+            ASSERT_TRUE(dm().Accounts->findKey({5, numero}));
+            dm().Accounts->edit();
+            dm().Accounts->fieldByName(q("CODIGO"))->setValue(q(codigo));
+            ASSERT_TRUE(dm().Accounts->post());
+        }
+        agregar(*dm().Rubros, {{"CODIGO", 10}, {"DESCRIPCION", q("MANTENIMIENTO")}});
+        agregar(*dm().Rubros, {{"CODIGO", 20}, {"DESCRIPCION", q("EXPENSAS")}});
+        FormContable = ventana = new TFormContable;
+        ventana->show();
+        ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    }
+    void TearDown() override
+    {
+        ventana->hide();
+        delete ventana;
+        FormContable = nullptr;
+        FormAddGasto2 = nullptr;
+    }
+
+    TDM1 &dm() { return carpeta.dm(); }
+    static void agregar(db::Table &t, Valores valores)
+    {
+        ASSERT_TRUE(t.append());
+        for (const auto &[campo, valor] : valores)
+            ASSERT_TRUE(t.fieldByName(q(campo))->setValue(valor)) << campo;
+        ASSERT_TRUE(t.post()) << t.lastError().message.toStdString();
+    }
+    static QVariant valor(db::Table *t, const char *campo) { return t->fieldByName(q(campo))->value(); }
+    static void escribir(QLineEdit *edit, const QString &texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+    void elegirRubro(const QString &rubro)
+    {
+        ui::DBComboBox *combo = ventana->DBLookupComboBox1;
+        combo->setCurrentIndex(combo->findText(rubro));
+        emit combo->activated(combo->currentIndex());
+    }
+    // A movement posted through the table, as another window writes one.
+    double movimiento(Valores valores)
+    {
+        db::Table &m = *dm().Movimientos;
+        EXPECT_TRUE(m.append());
+        for (const auto &[campo, v] : valores)
+            m.fieldByName(q(campo))->setValue(v);
+        EXPECT_TRUE(m.post()) << m.lastError().message.toStdString();
+        return valor(&m, "NroOp").toDouble();
+    }
+    // What the grid shows in the column titled `titulo` of its last row.
+    QString celda(const char *titulo)
+    {
+        const QAbstractItemModel &m = *ventana->DBGrid2->model();
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (m.headerData(c, Qt::Horizontal).toString() == q(titulo))
+                return m.data(m.index(m.rowCount() - 1, c)).toString();
+        return q("<sin columna>");
+    }
+
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    TFormContable *ventana = nullptr;
+};
+
+} // namespace
+
+TEST_F(VentanaContable, UnaPersonaIngresaMovimientosEnSerieYUnGastoVaALaPlanilla)
+{
+    agregar(*dm().CtaEdificio, {{"EDIFICIO", 5}, {"PLANILLA", 1}, {"CUENTA", 0}, {"LIQUIDADA", false}});
+    agregar(*dm().Planillas, {{"EDIFICIO", 5}, {"TIPOCUENTA", 0}, {"NUMERO", 1}, {"RUBRO", 10}, {"ITEM", 20}});
+    ventana->DateTimePicker1->setDate(QDate(2024, 3, 4));
+
+    ventana->CheckAuto->setChecked(true);
+    ventana->BtnAgregar->click();
+    ASSERT_TRUE(ventana->EditCod->hasFocus());
+    QTest::keyClicks(ventana->EditCod, q("a12"));
+    QTest::keyClick(ventana->EditCod, Qt::Key_Return);
+    EXPECT_EQ(ventana->EditCod->text(), q("A12"));
+    EXPECT_EQ(valor(dm().Movimientos, "Edificio").toInt(), 5);
+    EXPECT_EQ(valor(dm().Movimientos, "Cuenta").toInt(), 0);
+    EXPECT_EQ(valor(dm().Movimientos, "Periodo").toInt(), 1);
+    EXPECT_TRUE(ventana->DBLookupComboBox1->hasFocus());
+    elegirRubro(q("MANTENIMIENTO"));
+    QTest::keyClick(ventana->DBLookupComboBox1, Qt::Key_Return);
+    ASSERT_TRUE(ventana->DBEditDetalle->hasFocus());
+    QTest::keyClicks(ventana->DBEditDetalle, q("Ascensor"));
+    QTest::keyClick(ventana->DBEditDetalle, Qt::Key_Return);
+    ASSERT_TRUE(ventana->DBEditDebe->hasFocus());
+    QTest::keyClicks(ventana->DBEditDebe, q("100"));
+    QTest::keyClick(ventana->DBEditDebe, Qt::Key_Right);
+    ASSERT_TRUE(ventana->DBEditHaber->hasFocus());
+    QTest::keyClick(ventana->DBEditHaber, Qt::Key_Return);
+
+    // Posted, and the next one starts with the same account.
+    ASSERT_EQ(dm().Movimientos->recordCount(), 1);
+    EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Insert);
+    EXPECT_EQ(valor(dm().Movimientos, "Edificio").toInt(), 5);
+    EXPECT_EQ(valor(dm().Movimientos, "Cuenta").toInt(), 0);
+    ventana->BtnCancelar->click();
+    EXPECT_EQ(celda("Egresos"), q("100.00"));
+    EXPECT_EQ(celda("Detalle"), q("Ascensor"));
+    EXPECT_EQ(celda("Subcuenta"), q("MANTENIMIENTO"));
+    EXPECT_EQ(valor(dm().Movimientos, "Fecha").toDate(), QDate(2024, 3, 4));
+    EXPECT_EQ(ventana->StatusBar1->text(), q("Movimiento: 1/1"));
+
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana->Incluir1->trigger();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Se agregó un registro a la planilla de gastos."));
+    }
+    EXPECT_TRUE(dm().NumerarItems);
+    ASSERT_TRUE(dm().Planillas->locate(q("ITEM"), {25}));
+    EXPECT_EQ(valor(dm().Planillas, "DETALLE").toString(), q("04.03.24 Ascensor"));
+    EXPECT_DOUBLE_EQ(valor(dm().Planillas, "COL1").toDouble(), 100);
+    EXPECT_EQ(valor(dm().Planillas, "RUBRO").toInt(), 10);
+    EXPECT_EQ(valor(dm().Planillas, "NUMERO").toInt(), 1);
+
+    // An income is no expense; a liquidated sheet takes nothing.
+    movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Haber", 10}});
+    for (const auto &[liquidar, mensaje] : {std::pair{false, q("Solo se pueden incluir gastos.")},
+                                            std::pair{true, q("No hay definida una planilla donde pueda inlcuirse este gasto.")}}) {
+        if (liquidar) {
+            movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 5}});
+            dm().CtaEdificio->edit();
+            dm().CtaEdificio->fieldByName(q("LIQUIDADA"))->setValue(true);
+            ASSERT_TRUE(dm().CtaEdificio->post());
+        }
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana->Incluir1->trigger();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, mensaje);
+    }
+    EXPECT_EQ(dm().Planillas->recordCount(), 2);
+}
+
+TEST_F(VentanaContable, AceptarPideCodigoSubcuentaEImporteYNoGrabaNada)
+{
+    ventana->BtnAgregar->click();
+    const auto rechazo = [this](const QString &mensaje, QWidget *foco) {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana->BtnAceptar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, mensaje);
+        EXPECT_TRUE(foco->hasFocus());
+        EXPECT_EQ(dm().Movimientos->recordCount(), 0);
+    };
+    rechazo(q("Debe ser ingresado un código válido."), ventana->EditCod);
+    escribir(ventana->EditCod, q("ZZ"));
+    EXPECT_TRUE(ventana->ErrorLabel->isVisible());
+    escribir(ventana->EditCod, q("B5"));
+    EXPECT_FALSE(ventana->ErrorLabel->isVisible());
+    EXPECT_EQ(valor(dm().Movimientos, "CuentaName").toString(), q("Expensas extraordinarias"));
+    EXPECT_EQ(ventana->DBText2->text(), q("Expensas extraordinarias"));
+    rechazo(q("Debe ser ingresada una subcuenta válida."), ventana->DBLookupComboBox1);
+    elegirRubro(q("EXPENSAS"));
+    rechazo(q("Debe ser ingresado un importe como crédito o débito."), ventana->DBEditHaber);
+    escribir(ventana->DBEditHaber, q("80"));
+    ventana->BtnAceptar->click();
+    EXPECT_EQ(dm().Movimientos->recordCount(), 1);
+    EXPECT_EQ(valor(dm().Movimientos, "Cuenta").toInt(), 1);
+}
+
+TEST_F(VentanaContable, UnPagoAProveedorNoSeEditaYAlBorrarloVuelveAlComprobante)
+{
+    const double nroOp = movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 100}});
+    agregar(*dm().Gastos, {{"REF", 7}, {"EDIFICIO", 5}, {"PROVEEDOR", 101}, {"IMPORTE", 100}, {"SALDO", 0}, {"PAGADO", true}});
+    for (const Valores &fila : {Valores{{"NROOP", 1}, {"PROVEEDOR", 101}, {"DEBE", 100}, {"SALDO", -100}, {"COD", 7}},
+                                Valores{{"NROOP", 2}, {"PROVEEDOR", 101}, {"HABER", 100}, {"SALDO", 0}, {"COD", 7}, {"CONTABLE", nroOp}},
+                                Valores{{"NROOP", 3}, {"PROVEEDOR", 101}, {"DEBE", 50}, {"SALDO", -50}, {"COD", 8}}})
+        agregar(*dm().CtaProveedores, fila);
+    ASSERT_TRUE(dm().Movimientos->locate(q("NroOp"), {nroOp}));
+
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana->BtnEditar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("Este registro no puede ser modificado.")));
+        EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    }
+    const auto estado = [this] {
+        dm().Gastos->refresh();
+        dm().CtaProveedores->refresh();
+        dm().Gastos->findKey({7});
+        QStringList saldos;
+        for (bool hay = dm().CtaProveedores->first(); hay && !dm().CtaProveedores->eof(); dm().CtaProveedores->next())
+            saldos << valor(dm().CtaProveedores, "SALDO").toString();
+        return std::tuple{valor(dm().Gastos, "SALDO").toDouble(), valor(dm().Gastos, "PAGADO").toBool(), saldos,
+                          dm().Movimientos->recordCount()};
+    };
+    const auto antes = estado();
+
+    // A failure on the way leaves every table as it was.
+    dm().Movimientos->events.beforeDelete = [](db::Table &) { throw db::Abort{q("disco lleno")}; };
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Ok});
+        ventana->BtnBorrar->click();
+        ASSERT_EQ(respuestas.messages().size(), 3);
+        EXPECT_TRUE(respuestas.last().text.contains(q("disco lleno")));
+    }
+    dm().Movimientos->events.beforeDelete = nullptr;
+    EXPECT_EQ(estado(), antes);
+
+    ASSERT_TRUE(dm().Movimientos->locate(q("NroOp"), {nroOp}));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Yes});
+        ventana->BtnBorrar->click();
+        ASSERT_EQ(respuestas.messages().size(), 2);
+        EXPECT_EQ(respuestas.messages().at(1).text, q("También se borrará este pago de la cta.cte.del proveedor. ¿Desea continuar?"));
+    }
+    EXPECT_EQ(estado(), std::tuple(100.0, false, QStringList({q("-100"), q("-150")}), 0));
+}
+
+TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)
+{
+    movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Detalle", q("Vidrio roto")}, {"Debe", 300},
+                {"Fecha", QDate(2024, 3, 4)}});
+    const auto imputar = [this] {
+        QTimer::singleShot(0, [] {
+            FormAddGasto2->CBPropietarios->setCurrentIndex(1);
+            FormAddGasto2->BtnAceptar->click();
+        });
+        ventana->LabelImputarGP->click();
+    };
+    const auto saldoG = [this] {
+        dm().Saldos->refresh();
+        dm().Saldos->findKey({5002, 0});
+        return valor(dm().Saldos, "SALDO_G").toDouble();
+    };
+
+    dm().Saldos->events.beforePost = [](db::Table &) { throw db::Abort{q("disco lleno")}; };
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        imputar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(respuestas.last().text.contains(q("disco lleno")));
+    }
+    dm().Saldos->events.beforePost = nullptr;
+    dm().CtaCte->refresh();
+    EXPECT_EQ(dm().CtaCte->recordCount(), 0);
+    EXPECT_DOUBLE_EQ(saldoG(), 0);
+
+    imputar();
+    EXPECT_EQ(FormAddGasto2->CBPropietarios->itemText(1).section(q(" - "), 1), q("2"));
+    EXPECT_EQ(FormAddGasto2->EditConcepto->text(), q("Vidrio roto"));
+    dm().CtaCte->refresh();
+    ASSERT_EQ(dm().CtaCte->recordCount(), 1);
+    dm().CtaCte->first();
+    EXPECT_EQ(valor(dm().CtaCte, "PROPIETARI").toInt(), 5002);
+    EXPECT_EQ(valor(dm().CtaCte, "GASTOS_DES").toString(), q("Vidrio roto"));
+    EXPECT_DOUBLE_EQ(valor(dm().CtaCte, "GASTOS_D").toDouble(), 300);
+    EXPECT_EQ(valor(dm().CtaCte, "RUBRO").toInt(), 10);
+    EXPECT_DOUBLE_EQ(saldoG(), 300);
+
+    movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Haber", 5}});
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    ventana->LabelImputarGP->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Solo los egresos pueden imputarse como gastos particulares."));
+}
+
+TEST_F(VentanaContable, VerificarPeriodosLlevaLosAbiertosAlPeriodoDelEdificio)
+{
+    for (int i = 0; i < 2; ++i)
+        movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 1}, {"Periodo", 3}});
+    ASSERT_TRUE(dm().Edificios->findKey({5}));
+    dm().Edificios->edit();
+    dm().Edificios->fieldByName(q("PERIODO"))->setValue(4);
+    ASSERT_TRUE(dm().Edificios->post());
+    dm().EdificiosLookup->refresh();
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Ok});
+    ventana->LabelVerificarPeriodo->click();
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.last().text, q("Terminado."));
+    EXPECT_EQ(dm().Movimientos->maximum(q("Periodo")).toInt(), 4);
+    EXPECT_TRUE(dm().Movimientos->maximum(q("NroOp"), q("Periodo = 3")).isNull());
+}
