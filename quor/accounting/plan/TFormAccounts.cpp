@@ -7,6 +7,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
+#include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -72,6 +73,7 @@ TFormAccounts::TFormAccounts(QWidget *parent)
       BtnBorrar(Boton(this, "Borrar", "BtnBorrar")),
       BtnAceptar(Boton(this, "Aceptar", "BtnAceptar")),
       BtnCancelar(Boton(this, "Cancelar", "BtnCancelar")),
+      BtnImprimir(Boton(this, "Imprimir", "BtnImprimir")),
       BtnGenerador(Boton(this, "Generador automático", "BtnGenerador")),
       StatusBar1(new QLabel(this))
 {
@@ -89,7 +91,8 @@ TFormAccounts::TFormAccounts(QWidget *parent)
     columna->addWidget(DBGrid1, 1);
     columna->addWidget(DBNavigator1);
     columna->addWidget(Panel1);
-    columna->addLayout(FilaDeBotones({BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar}, {BtnGenerador}));
+    columna->addLayout(FilaDeBotones({BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar}, {BtnImprimir, BtnGenerador}));
+    BtnImprimir->setToolTip(q("Imprime la lista de códigos"));
     columna->addWidget(StatusBar1);
     guardEdits(DM1->DSAccounts, [this] { BtnAceptarClick(); });
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormAccounts::BtnAgregarClick);
@@ -97,6 +100,7 @@ TFormAccounts::TFormAccounts(QWidget *parent)
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormAccounts::BtnBorrarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormAccounts::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormAccounts::BtnCancelarClick);
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { PrevisualizarCodigos(*DM1, this); });
     connect(BtnGenerador, &QPushButton::clicked, this, &TFormAccounts::BtnGeneradorClick);
     connect(CBEdificio, &QComboBox::activated, this, &TFormAccounts::edificioElegido);
     connect(DM1->DSAccounts, &db::DataSource::dataChanged, this, [this](db::Field *campo) {

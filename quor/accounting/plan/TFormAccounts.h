@@ -32,7 +32,7 @@ public:
     ui::DBCheckBox *DBCheckBox1;
     QComboBox *CBEdificio;
     QList<int> CodigosEdificios;
-    QPushButton *BtnAgregar, *BtnEditar, *BtnBorrar, *BtnAceptar, *BtnCancelar, *BtnGenerador;
+    QPushButton *BtnAgregar, *BtnEditar, *BtnBorrar, *BtnAceptar, *BtnCancelar, *BtnImprimir, *BtnGenerador;
     QLabel *StatusBar1;
 
 protected:

@@ -6,6 +6,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/accounting/plan/ListaDeRubros.h"
+#include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -67,6 +68,7 @@ TFormCuentas::TFormCuentas(QWidget *parent)
       BtnBorrar(Boton(this, "Borrar", "BtnBorrar")),
       BtnAceptar(Boton(this, "Aceptar", "BtnAceptar")),
       BtnCancelar(Boton(this, "Cancelar", "BtnCancelar")),
+      BtnImprimir(Boton(this, "Imprimir", "BtnImprimir")),
       BtnRefrescar(new QPushButton(q("Actualizar")))
 {
     setWindowTitle(q("Rubros y cuentas"));
@@ -83,7 +85,7 @@ TFormCuentas::TFormCuentas(QWidget *parent)
     navegadores->addWidget(NavegadorGastos);
     navegadores->addStretch();
     columna->addLayout(navegadores);
-    columna->addLayout(FilaDeBotones({BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar}));
+    columna->addLayout(FilaDeBotones({BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar}, {BtnImprimir}));
     guardEdits(DM1->DSRubros, [this] { BtnAceptarClick(); });
     guardEdits(DM1->DSCuentas, [this] { BtnAceptarClick(); });
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormCuentas::BtnAgregarClick);
@@ -91,6 +93,13 @@ TFormCuentas::TFormCuentas(QWidget *parent)
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormCuentas::BtnBorrarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormCuentas::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormCuentas::BtnCancelarClick);
+    // The plan's tab prints the plan; the others the rubros.
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] {
+        if (PageControl1->currentIndex() == PlanDeCuentas)
+            PrevisualizarPlanDeCuentas(*DM1, this);
+        else
+            PrevisualizarRubros(*DM1, this);
+    });
     connect(BtnRefrescar, &QPushButton::clicked, this, &TFormCuentas::LlenarPlanDeCuentas);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormCuentas::cambioDePestania);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TFormCuentas::nodoElegido);

@@ -34,7 +34,7 @@ public:
     ui::DBNavigator *NavegadorRubros, *NavegadorGastos;
     QTreeWidget *TreeView1;
     QLabel *LabelCodigo;
-    QPushButton *BtnAgregar, *BtnEditar, *BtnBorrar, *BtnAceptar, *BtnCancelar, *BtnRefrescar;
+    QPushButton *BtnAgregar, *BtnEditar, *BtnBorrar, *BtnAceptar, *BtnCancelar, *BtnImprimir, *BtnRefrescar;
 
 protected:
     void FormShow() override;

@@ -5,6 +5,7 @@
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -182,4 +183,13 @@ TEST_F(VentanaDeCuentas, ElGeneradorAvisaLasCuentasQueConservanSuCodigo)
     EXPECT_EQ(valor("CODIGO").toString(), q("0051"));
     ASSERT_TRUE(dm().Accounts->findKey({9, 3}));
     EXPECT_EQ(valor("CODIGO").toString(), q("0093"));
+}
+
+TEST_F(VentanaDeCuentas, LaListaDeCodigosVaPorConsorcio)
+{
+    const QString texto = TextoDeVistaPrevia([this] { ventana.BtnImprimir->click(); });
+    EXPECT_TRUE(texto.contains(q("LISTADO DE CODIGOS QUOR"))) << texto.toStdString();
+    EXPECT_LT(texto.indexOf(q("Consorcio de prueba")), texto.indexOf(q("Nueve")));
+    EXPECT_LT(texto.indexOf(q("Nueve")), texto.indexOf(q("Cuenta 3")));
+    EXPECT_TRUE(texto.contains(q("Pág. 1")));
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/plan/TFormCuentas.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -115,4 +116,27 @@ TEST_F(VentanaDeRubros, EnGastosEnterEnElCodigoPasaALaDescripcion)
     EXPECT_TRUE(ventana.DBEditGasto->hasFocus());
     ventana.BtnCancelar->click();
     EXPECT_EQ(dm().Cuentas->recordCount(), 3);
+}
+
+TEST_F(VentanaDeRubros, ImprimirMuestraLosRubrosOElPlanSegunLaPestania)
+{
+    const QString rubros = TextoDeVistaPrevia([this] { ventana.BtnImprimir->click(); });
+    EXPECT_TRUE(rubros.contains(q("PLAN DE CUENTAS: Listado de rubros"))) << rubros.toStdString();
+    EXPECT_TRUE(rubros.contains(q("DESCRIPCION")));
+    EXPECT_TRUE(rubros.contains(q("MANTENIMIENTO")));
+    EXPECT_TRUE(rubros.contains(q("LIMPIEZA")));
+    EXPECT_TRUE(rubros.contains(q("Pág.1")));
+
+    // A description filed under a rubro that is gone prints with no heading.
+    agregar(*dm().Cuentas, {{"CODIGO", 4}, {"RUBRO", 99}, {"DESCRIPCION", q("Huerfana")}});
+    ventana.PageControl1->setCurrentIndex(TFormCuentas::PlanDeCuentas);
+    const QString plan = TextoDeVistaPrevia([this] { ventana.BtnImprimir->click(); });
+    EXPECT_TRUE(plan.contains(q("PLAN DE CUENTAS: Listado de rubros y descripciones de gastos frecuentes"))) << plan.toStdString();
+    const auto en = [&plan](const char *texto) { return plan.indexOf(q(texto)); };
+    EXPECT_LT(en("MANTENIMIENTO"), en("Ascensor"));
+    EXPECT_LT(en("Ascensor"), en("LIMPIEZA"));
+    EXPECT_LT(en("Bomba de agua"), en("LIMPIEZA"));
+    EXPECT_LT(en("LIMPIEZA"), en("Escalera"));
+    EXPECT_LT(en("Escalera"), en("Huerfana"));
+    EXPECT_EQ(plan.count(q("MANTENIMIENTO")) + plan.count(q("LIMPIEZA")), 2);
 }
