@@ -4,10 +4,12 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/contable/TFormContable.h"
+#include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -52,6 +54,7 @@ protected:
         delete ventana;
         FormContable = nullptr;
         FormAddGasto2 = nullptr;
+        FormBuscarCta = nullptr;
     }
 
     TDM1 &dm() { return carpeta.dm(); }
@@ -311,4 +314,25 @@ TEST_F(VentanaContable, VerificarPeriodosLlevaLosAbiertosAlPeriodoDelEdificio)
     EXPECT_EQ(respuestas.last().text, q("Terminado."));
     EXPECT_EQ(dm().Movimientos->maximum(q("Periodo")).toInt(), 4);
     EXPECT_TRUE(dm().Movimientos->maximum(q("NroOp"), q("Periodo = 3")).isNull());
+}
+
+TEST_F(VentanaContable, LaBusquedaDejaElCodigoElegidoYEscCancelaSinCerrar)
+{
+    EXPECT_FALSE(ventana->Propiedades1->isEnabled());
+    ventana->BtnAgregar->click();
+    QTimer::singleShot(0, [] {
+        auto *selector = qobject_cast<TFormBuscarCta *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(selector);
+        QTest::keyClicks(selector->DBGrid1, q("B"));
+        selector->BtnAceptar->click();
+    });
+    ventana->BtnBuscar->click();
+    EXPECT_EQ(ventana->EditCod->text(), q("B5"));
+    EXPECT_EQ(valor(dm().Movimientos, "Cuenta").toInt(), 1);
+    EXPECT_EQ(dm().Accounts->indexName(), q("byCodigo")) << "the picker leaves the window's order";
+
+    QTest::keyClick(ventana->DBEditDetalle, Qt::Key_Escape);
+    EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(dm().Movimientos->recordCount(), 0);
 }
