@@ -46,13 +46,22 @@ bool MaximoArchivado(db::Database &base, const QString &archivo, const QString &
 
 Numeracion::Numeracion(QString campo, Alcance alcance, Base base, QString archivo)
     : campo_(std::move(campo)), alcance_(std::move(alcance)), base_(std::move(base)), archivo_(std::move(archivo)),
-      dado_(std::make_shared<QVariant>())
+      dado_(std::make_shared<Dado>())
 {
+}
+
+QString Numeracion::alcance(db::Table &tabla) const
+{
+    return alcance_ ? alcance_(tabla) : QString();
 }
 
 QVariant Numeracion::siguiente(db::Table &tabla) const
 {
-    const QString alcance = alcance_ ? alcance_(tabla) : QString();
+    return siguiente(tabla, alcance(tabla));
+}
+
+QVariant Numeracion::siguiente(db::Table &tabla, const QString &alcance) const
+{
     const QVariant maximo = tabla.maximum(campo_, alcance);
     if (maximo.isNull() && tabla.lastError().isError())
         return QVariant();
@@ -70,12 +79,13 @@ QVariant Numeracion::siguiente(db::Table &tabla) const
 
 void Numeracion::numerar(db::Table &tabla) const
 {
-    const QVariant numero = siguiente(tabla);
+    const QString donde = alcance(tabla);
+    const QVariant numero = siguiente(tabla, donde);
     if (numero.isNull())
         throw db::Abort{tabla.lastError().message};
     db::Field *campo = tabla.fieldByName(campo_);
     Escribir(campo, numero);
-    *dado_ = campo->value();
+    *dado_ = {campo->value(), donde};
 }
 
 void Numeracion::confirmar(db::Table &tabla) const
@@ -85,18 +95,25 @@ void Numeracion::confirmar(db::Table &tabla) const
     db::Field *campo = tabla.fieldByName(campo_);
     if (!propio(campo))
         return;
-    const QVariant numero = siguiente(tabla);
+    const QString donde = alcance(tabla);
+    const QVariant numero = siguiente(tabla, donde);
     if (numero.isNull())
         throw db::Abort{tabla.lastError().message};
-    if (campo->asFloat() < numero.toDouble()) {
+    if (campo->asFloat() < numero.toDouble() || (seguirAlcance_ && donde != dado_->alcance)) {
         Escribir(campo, numero);
-        *dado_ = campo->value();
+        *dado_ = {campo->value(), donde};
     }
+}
+
+Numeracion &Numeracion::seguirAlcance()
+{
+    seguirAlcance_ = true;
+    return *this;
 }
 
 bool Numeracion::propio(const db::Field *campo) const
 {
-    return !campo->isNull() && campo->value() == *dado_;
+    return !campo->isNull() && campo->value() == dado_->numero;
 }
 
 void Numeracion::instalar(db::Table &tabla) const

@@ -32,9 +32,16 @@ public:
     // After insert: the new row takes the next number.
     void numerar(db::Table &tabla) const;
     // As a new row is written (the table's onWrite): when its number is no longer above the
-    // scope's maximum, it takes the next one. Rows being edited, and a number the caller wrote
-    // itself, stay as they are.
+    // scope's maximum, it takes the next one; with seguirAlcance(), also when the caller's values
+    // moved the row into another scope than the one it was numbered in. Rows being edited, and a
+    // number the caller wrote itself, stay as they are.
     void confirmar(db::Table &tabla) const;
+
+    // For a table whose writers may name the scope after the insert (another owner, another
+    // account) but never write the number: the number follows the row into its scope. A number
+    // the caller wrote that happens to equal the one given could not be told from it, hence not
+    // for tables whose writers write numbers.
+    Numeracion &seguirAlcance();
 
     // Installs both on a table that has no other insert or write rule.
     void instalar(db::Table &tabla) const;
@@ -42,12 +49,20 @@ public:
 private:
     // True while the field holds the number this rule gave it.
     bool propio(const db::Field *campo) const;
+    QString alcance(db::Table &tabla) const;
+    QVariant siguiente(db::Table &tabla, const QString &alcance) const;
 
     QString campo_;
     Alcance alcance_;
     Base base_;
     QString archivo_;
-    std::shared_ptr<QVariant> dado_; // the number last given, shared by the copies in the events
+    // The number last given and the scope it was given in, shared by the copies in the events.
+    struct Dado {
+        QVariant numero;
+        QString alcance;
+    };
+    std::shared_ptr<Dado> dado_;
+    bool seguirAlcance_ = false;
 };
 
 // The filter text "A = 1 and B = 2" for the given fields and values; a value that is empty makes

@@ -172,8 +172,9 @@ void TDM1::instalarNumeracion()
     };
 
     // A current-account entry belongs to the current owner and to the account of the entry the
-    // view stands on, or, in an empty view, to the account the current-account window selects.
-    const Numeracion entrada(q("NROOP"), PorCampos({q("PROPIETARI"), q("CUENTA")}));
+    // view stands on, or, in an empty view, to the account the current-account window selects;
+    // a writer that names another owner or account gets that account's number.
+    const Numeracion entrada = Numeracion(q("NROOP"), PorCampos({q("PROPIETARI"), q("CUENTA")})).seguirAlcance();
     entrada.instalar(*CtaCte);
     auto cuenta = std::make_shared<QVariant>();
     CtaCte->events.beforeInsert = [this, cuenta](Tabla &t) {
@@ -186,6 +187,10 @@ void TDM1::instalarNumeracion()
         t.fieldByName(q("PROPIETARI"))->setValue(Propietarios->fieldByName(q("COD"))->value());
         t.fieldByName(q("CUENTA"))->setValue(*cuenta);
         entrada.numerar(t);
+    };
+    CtaCte->events.afterScroll = [this](Tabla &t) {
+        if (Ventanas.reciboCtaCte)
+            Ventanas.reciboCtaCte(t.fieldByName(q("REF"))->asFloat() > 0);
     };
 
     CtaProveedores->events.beforeInsert = [this](Tabla &t) {

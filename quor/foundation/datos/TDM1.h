@@ -129,8 +129,10 @@ public:
     // What the windows that own a table's window-side rules hand the data module while they are the
     // active window (empty otherwise).
     struct Ganchos {
-        // Owners' current-account window: the account its combo selects (nothing when unreadable).
+        // Owners' current-account window: the account its combo selects (nothing when unreadable),
+        // and, after every move of `CtaCte`, whether the entry it stands on has a receipt (REF > 0).
         std::function<std::optional<int>()> cuentaCtaCte;
+        std::function<void(bool)> reciboCtaCte;
         // Accounting-entry window (`TFormContable.EditCodChange`): a new ledger movement was inserted.
         std::function<void()> movimientoInsertado;
         // Payment-coupon window: whether it is shown (the debt breakdown counts the current charge).

@@ -159,6 +159,34 @@ TEST_F(ReglasDeTablas, LosNumerosCorrenDentroDeSuAlcance)
     EXPECT_EQ(Valor(dm.CtaCte, "NROOP").toInt(), 2);
     EXPECT_EQ(Valor(dm.CtaCte, "CUENTA").toInt(), 1);
     EXPECT_EQ(Valor(dm.CtaCte, "PROPIETARI").toInt(), 5001);
+
+    // A writer that names the owner and account itself, whatever owner the table stands on, gets
+    // the number of that account: the first entry of an empty account is 1.
+    ASSERT_TRUE(dm.Propietarios->findKey({5002}));
+    ASSERT_TRUE(dm.CtaCte->setFiltered(false));
+    for (const auto &[propietario, numero] : {std::pair{5001, 3}, {5003, 1}}) {
+        ASSERT_TRUE(dm.CtaCte->append());
+        Poner(dm.CtaCte, "PROPIETARI", propietario);
+        Poner(dm.CtaCte, "CUENTA", 1);
+        ASSERT_TRUE(dm.CtaCte->post());
+        EXPECT_EQ(Valor(dm.CtaCte, "NROOP").toInt(), numero) << propietario;
+    }
+}
+
+TEST_F(ReglasDeTablas, LaVentanaDeCuentasSabeSiLaEntradaTieneRecibo)
+{
+    for (const double ref : {0.0, 17.0, -1.0}) {
+        ASSERT_TRUE(dm.CtaCte->append());
+        Poner(dm.CtaCte, "REF", ref);
+        ASSERT_TRUE(dm.CtaCte->post());
+    }
+    QList<bool> avisos;
+    dm.Ventanas.reciboCtaCte = [&](bool conRecibo) { avisos << conRecibo; };
+    ASSERT_TRUE(dm.CtaCte->first());
+    ASSERT_TRUE(dm.CtaCte->next());
+    ASSERT_TRUE(dm.CtaCte->next());
+    EXPECT_EQ(avisos, (QList<bool>{false, true, false}));
+    dm.Ventanas.reciboCtaCte = {};
 }
 
 TEST_F(ReglasDeTablas, LasDivisasSeNumeranDesdeLaMayor)
