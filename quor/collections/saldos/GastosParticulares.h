@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class TDM1;
+struct CuentaDePropietario;
+
+// A particular charge as the charge dialog gives it.
+struct GastoParticular {
+    QDate fecha;
+    QString concepto;
+    double importe = 0;
+    int rubro = 0;
+};
+
+// "Ingresar Gasto": appends the charge to the owner's account in `CtaCte` (its view) with the
+// expense and interest balances of the owner's balance row, which `Saldos` stands on, and the
+// charge balance raised by the amount; the balance row then takes that charge balance. One
+// operation (FallaDePlanilla).
+void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const GastoParticular &gasto);
+
+// "Modificar gasto particular": the entry `CtaCte` stands on takes the charge's date,
+// description, amount and rubro. Balances are left to the recompute. FallaDePlanilla when the
+// post is refused, and the entry keeps its stored values.
+void ModificarGasto(TDM1 &dm, const GastoParticular &gasto);

@@ -1,0 +1,24 @@
+#include "quor/collections/saldos/SaldosIniciales.h"
+
+#include "quor/collections/saldos/CuentaDePropietario.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+void CrearSaldosIniciales(TDM1 &dm, CuentaDePropietario cuenta, const QDate &fecha)
+{
+    OperacionDePlanilla operacion(dm);
+    CursorPropio propietarios(dm.Database1, QStringLiteral("Propieta.DB"), QStringLiteral("Edificio = %1").arg(cuenta.edificio));
+    db::Table &lista = propietarios.tabla();
+    if (!propietarios.abierto())
+        throw FallaDePlanilla{lista.lastError().message};
+    while (!lista.eof()) {
+        cuenta.propietario = lista.fieldByName(QStringLiteral("COD"))->asFloat();
+        Filtrar(*dm.Saldos, FiltroDeCuenta(cuenta.propietario, cuenta.cuenta));
+        AgregarSaldoSiFalta(dm, cuenta, fecha);
+        AbrirConSaldoAnterior(dm, cuenta, fecha);
+        if (!lista.next())
+            throw FallaDePlanilla{lista.lastError().message};
+    }
+    operacion.confirmar();
+}
