@@ -4,6 +4,7 @@
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/accounting/VentanasContables.h"
+#include "quor/collections/VentanasDeCuentasCorrientes.h"
 #include "quor/liquidation/VentanasDeLiquidacion.h"
 #include "quor/registers/ventanas/VentanasDeRegistros.h"
 #include "quor/registers/consejo/VentanasConsejo.h"
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
     InstalarVentanasDeRegistros();
     InstalarVentanasDeLiquidacion();
     InstalarVentanasContables();
+    InstalarVentanasDeCuentasCorrientes();
     InstalarDisenosDeBoletas();
     InstalarPlantillasDeBoletas();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
