@@ -115,6 +115,7 @@ void TDM1::instalarReglas()
         t->events.afterPost = EscribirEnDisco;
 
     Propietarios->events.afterScroll = [this](Tabla &) { PropietariosAfterScroll(); };
+    Recibos->events.afterScroll = [this](Tabla &) { RecibosAfterScroll(); };
 }
 
 // Numbers of new rows. Each runs over the rows its rule means, whatever view the object shows:

@@ -57,6 +57,10 @@ public:
     // The sheets' scroll rule: `Planillas` shows the lines of the current sheet (none while its key
     // is incomplete), on the last line when the sheet changed.
     void CtaEdificioAfterScroll();
+    // The receipts' scroll rule: while the receipts window is active (its hook is set), `RecibosD`
+    // shows the lines of the current receipt and the window shows the receipt's state. The window
+    // calls it too, after changing the receipt in place.
+    void RecibosAfterScroll();
 
     // --- Shared operations on the tables as they stand ---------------------------------------
     // Rounding by the building `Edificios` stands on (see Redondeo.h).
@@ -143,6 +147,8 @@ public:
         // the current sheet was posted.
         std::function<void()> hojaMostrada;
         std::function<void()> hojaGrabada;
+        // Receipts window: the current receipt moved or changed (its lines are in `RecibosD`).
+        std::function<void()> reciboMostrado;
     };
     Ganchos Ventanas;
 
