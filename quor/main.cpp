@@ -1,5 +1,6 @@
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/SpanishLanguage.h"
+#include "quor/collections/VentanasDeCobranzas.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
@@ -80,6 +81,7 @@ int main(int argc, char **argv)
     InstalarVentanasDeLiquidacion();
     InstalarVentanasContables();
     InstalarVentanasDeCuentasCorrientes();
+    InstalarVentanasDeCobranzas();
     InstalarDisenosDeBoletas();
     InstalarPlantillasDeBoletas();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());

@@ -1,0 +1,71 @@
+#include "quor/collections/ventanas/TFormRecibos.h"
+
+#include "quor/collections/recibos/BusquedaDeRecibos.h"
+
+#include "platform/db/Table.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+void TFormRecibos::Button1Click()
+{
+    db::Table &recibos = *DM1->Recibos;
+    QString filtro;
+    if (RadioButtonProp->isChecked()) {
+        if (EditBuscar->text().isEmpty())
+            return;
+        filtro = FiltroPorPropietario(EditBuscar->text());
+    } else if (RadioButtonNro->isChecked()) {
+        if (EditBuscar->text().isEmpty())
+            return;
+        // The number only moves the list: nothing is filtered.
+        const std::optional<qint64> numero = NumeroTecleado(EditBuscar->text());
+        if (!numero || !recibos.locate(q("NUMERO"), {*numero}))
+            MensajeInformacion(q("No se encontró el recibo ") + EditBuscar->text());
+        return;
+    } else if (RadioButtonFecha->isChecked()) {
+        filtro = FiltroPorFecha(FechaPicker->date());
+    } else {
+        const int elegido = CBEdificios->currentIndex();
+        if (elegido < 0 || elegido >= CodigosEdificios.size())
+            return;
+        filtro = FiltroPorPeriodo(CodigosEdificios.at(elegido).toInt(), CBPeriodos->currentText());
+    }
+    if (!recibos.setFilter(filtro) || !recibos.setFiltered(true)) {
+        MensajeError(recibos.lastError().message);
+        return;
+    }
+    recibos.first();
+    LabelRecno->setText(q("Registros: %1").arg(recibos.recordCount()));
+    PanelFiltros->show();
+    mostrarEstadoDeLista();
+}
+
+void TFormRecibos::CBEdificiosChange()
+{
+    CBPeriodos->clear();
+    CodigosPeriodos.clear();
+    const int elegido = CBEdificios->currentIndex();
+    if (elegido < 0 || elegido >= CodigosEdificios.size())
+        return;
+    db::Table &periodos = *DM1->Periodos;
+    if (periodos.setFilter(q("Edificio = ") + CodigosEdificios.at(elegido)) && periodos.setFiltered(true))
+        for (periodos.first(); !periodos.eof(); periodos.next()) {
+            CBPeriodos->addItem(periodos.fieldByName(q("Descripcion"))->asString());
+            CodigosPeriodos << periodos.fieldByName(q("Periodo"))->asString();
+        }
+    periodos.setFiltered(false);
+    periodos.setFilter(QString());
+    CBPeriodos->setCurrentIndex(CBPeriodos->count() - 1);
+}
