@@ -140,6 +140,7 @@ TFormCtaCtePropietarios::TFormCtaCtePropietarios(QWidget *parent) : ui::FormBase
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormCtaCtePropietarios::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TFormCtaCtePropietarios::SpeedButton4Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TFormCtaCtePropietarios::SpeedButton5Click);
+    connect(btnRecibo, &QPushButton::clicked, this, &TFormCtaCtePropietarios::btnReciboClick);
     connect(Label10, &QPushButton::clicked, this, &QDialog::accept);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [this] {
         if (BtnCalc->isEnabled())

@@ -79,6 +79,8 @@ public:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    // "R": the copy of the current entry's receipt.
+    void btnReciboClick();
 
     // Both grids editable and the navigator's delete shown, or everything read-only.
     void PermitirEdicion(bool permitir);

@@ -2,6 +2,7 @@
 
 #include "quor/collections/ctacte/TFormReportCtaCte.h"
 #include "quor/collections/ctacte/VistaDeImpresion.h"
+#include "quor/collections/recibos/PlantillaDeRecibos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/html/ExportacionHTML.h"
 #include "quor/foundation/html/HTML.h"
@@ -70,4 +71,9 @@ void TFormCtaCtePropietarios::SpeedButton5Click()
     }
     // The spreadsheet export writes its files with the extension ".XLS".
     EjecutarArchivo(archivo + q(".XLS"));
+}
+
+void TFormCtaCtePropietarios::btnReciboClick()
+{
+    ImprimirCopiaDeRecibo(*DM1, DM1->CtaCte->fieldByName(q("REF"))->asInteger(), this);
 }

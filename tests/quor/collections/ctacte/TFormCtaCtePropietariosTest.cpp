@@ -352,3 +352,18 @@ TEST_F(VentanaCtaCte, LaPlanillaDeCalculoVaALaCarpetaElegida)
 }
 
 } // namespace
+
+TEST_F(VentanaCtaCte, ElReciboDeUnaEntradaPagadaSePideSoloSiTieneNumeroYFaltandoLaCopiaSeDice)
+{
+    abrir();
+    clicEnFila(0);
+    EXPECT_FALSE(v.btnRecibo->isEnabled());
+    clicEnFila(2); // the payment with receipt 12
+    ASSERT_TRUE(v.btnRecibo->isEnabled());
+    QFile::remove(carpeta.carpetaPrograma() + q("Reportes/RecibosCopia.QR2"));
+    ui::ScriptedAnswers respuestas;
+    v.btnRecibo->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text,
+              q("No se ecnontró el archivo ") + carpeta.carpetaPrograma() + q("Reportes/RecibosCopia.QR2"));
+}
