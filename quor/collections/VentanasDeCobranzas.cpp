@@ -1,5 +1,7 @@
 #include "quor/collections/VentanasDeCobranzas.h"
 
+#include "quor/collections/morosos/TFormIntimaciones.h"
+#include "quor/collections/morosos/TFormMorosos.h"
 #include "quor/collections/ventanas/TFormRecibos.h"
 #include "quor/collections/ventanas/TFormSeleccionaRecibos.h"
 #include "quor/foundation/principal/Arranque.h"
@@ -9,4 +11,6 @@ void InstalarVentanasDeCobranzas()
     AgregarCreador(QStringLiteral("TFormRecibos"), VentanaGlobal(FormRecibos, QStringLiteral("TFormRecibos")));
     AgregarCreador(QStringLiteral("TFormSeleccionaRecibos"),
                    VentanaGlobal(FormSeleccionaRecibos, QStringLiteral("TFormSeleccionaRecibos")));
+    AgregarCreador(QStringLiteral("TFormMorosos"), VentanaGlobal(FormMorosos, QStringLiteral("TFormMorosos")));
+    AgregarCreador(QStringLiteral("TFormIntimaciones"), VentanaGlobal(FormIntimaciones, QStringLiteral("TFormIntimaciones")));
 }

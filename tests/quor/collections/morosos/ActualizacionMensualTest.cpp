@@ -1,0 +1,101 @@
+#include "quor/collections/morosos/ActualizacionMensual.h"
+#include "tests/quor/collections/CuentasDePrueba.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const QDate Anterior(2026, 2, 28), Elegida(2026, 3, 31);
+
+// Building 5's account 1 as the debtors window shows it with "Ver todos".
+class ActualizacionMensual : public CuentasDePrueba
+{
+protected:
+    void mostrarCuenta()
+    {
+        ASSERT_TRUE(dm.Saldos->setFilter(q("(Edificio = 5) and (Cuenta = 1)")));
+        ASSERT_TRUE(dm.Saldos->setFiltered(true));
+    }
+    void deuda(double propietario, double e, double i, double g = 0, bool legales = false)
+    {
+        saldo(propietario, 1,
+              {{q("SALDO_E"), e}, {q("SALDO_I"), i}, {q("SALDO_G"), g}, {q("FECHA"), Anterior}, {q("LEGALES"), legales}});
+    }
+    QString fila(double propietario)
+    {
+        return valor(q("SELECT printf('%.2f', SALDO_I) || '|' || FECHA FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 1"),
+                     {propietario})
+            .toString();
+    }
+    bool actualizar(const QDate &fecha, double tasa = 3)
+    {
+        mostrarCuenta();
+        return EjecutarSinFalla([&] { ActualizarSaldos(dm, fecha, tasa); });
+    }
+};
+
+TEST_F(ActualizacionMensual, SumaElInteresDelMesYAnotaLaActualizacionUnaVezPorFecha)
+{
+    deuda(5001, 1000, 50, 25);
+    deuda(5002, 0, 50);    // owes no expenses
+    deuda(5003, -100, 0);  // in credit
+    ASSERT_TRUE(actualizar(Elegida));
+
+    EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
+    EXPECT_EQ(entradas(5001, 1, q("FECHA || '|' || CONCEPTO || '|' || EXPENSA_S || '|' || INTERES_AC || '|' || GASTOS_S || '|' || TOTAL")),
+              q("2026-03-31|Actualización mensual|1000.0|80.0|25.0|1105.0"));
+    EXPECT_EQ(fila(5002), q("50.00|2026-02-28"));
+    EXPECT_EQ(fila(5003), q("0.00|2026-02-28"));
+    EXPECT_EQ(entradas(5002, 1, q("CONCEPTO")) + entradas(5003, 1, q("CONCEPTO")), QString());
+
+    // Again on the same day, or on an earlier one, nothing more accrues.
+    for (const QDate &otra : {Elegida, Elegida.addDays(-10)}) {
+        ASSERT_TRUE(actualizar(otra));
+        EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
+        EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), 1);
+    }
+}
+
+TEST_F(ActualizacionMensual, ElInteresSeRedondeaACentavosYLosLegalesNoGananInteres)
+{
+    struct Caso {
+        double saldoE, saldoI, tasa;
+        bool legales;
+        const char *interes;
+    };
+    const Caso casos[] = {
+        {0.4, 0, 2, false, "0.00"},        // 0.008: less than a cent is nothing
+        {0.4, 0, 3, false, "0.01"},        // 0.012
+        {1000, 50, 3, true, "50.00"},      // under legal action: only the date and the entry
+        {1234.56, 0, 2.5, false, "30.86"}, // 30.864
+    };
+    for (const Caso &c : casos) {
+        deuda(5001, c.saldoE, c.saldoI, 0, c.legales);
+        ASSERT_TRUE(actualizar(Elegida, c.tasa));
+        EXPECT_EQ(fila(5001), q(c.interes) + q("|2026-03-31")) << c.saldoE << " " << c.tasa;
+        EXPECT_EQ(valor(q("SELECT printf('%.2f', INTERES_AC) FROM CtaCte ORDER BY rowid DESC LIMIT 1")).toString(), q(c.interes));
+    }
+}
+
+TEST_F(ActualizacionMensual, UnaFilaYSuEntradaVanJuntasYOtraCorridaTerminaLoQueFalto)
+{
+    deuda(5001, 1000, 50);
+    deuda(5002, 500, 0);
+    // 5001's balance and entry are written; 5002's balance is, and its entry fails.
+    fallarEnPost(4);
+    EXPECT_FALSE(actualizar(Elegida));
+    EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
+    EXPECT_EQ(fila(5002), q("0.00|2026-02-28"));
+    EXPECT_EQ(entradas(5002, 1, q("CONCEPTO")), QString());
+    // What the view shows is what is stored.
+    ASSERT_TRUE(dm.Saldos->locate(q("PROPIETARI"), {5002}));
+    EXPECT_EQ(dm.Saldos->fieldByName(q("FECHA"))->asDate(), Anterior);
+
+    dm.Database1->setFailureHook({});
+    ASSERT_TRUE(actualizar(Elegida));
+    EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
+    EXPECT_EQ(fila(5002), q("15.00|2026-03-31"));
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), 2);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "quor/collections/morosos/TFormReporteIntimaciones.h"
+#include "quor/foundation/editor/Rtf.h"
+#include "tests/quor/collections/CuentasDePrueba.h"
+
+#include "platform/report/export/ExportFilter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QString Rtf(const QString &texto, double puntos)
+{
+    QTextDocument documento;
+    QFont fuente = documento.defaultFont();
+    fuente.setPointSizeF(puntos);
+    documento.setDefaultFont(fuente);
+    documento.setPlainText(texto);
+    return EscribirRtf(documento);
+}
+
+class ReporteIntimaciones : public CuentasDePrueba
+{
+};
+
+// The height, in points, of `palabra` as the PDF of `paginas` prints it; 0 when it is not there.
+double AltoImpreso(const std::vector<report::Page> &paginas, const QString &palabra)
+{
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(q("cartas.pdf"));
+    auto salida = report::ExportFilter::create(report::ExportFormat::Pdf, pdf, QString());
+    for (const report::Page &pagina : paginas)
+        salida->addPage(pagina);
+    EXPECT_TRUE(salida->finish());
+    QProcess pdftotext;
+    pdftotext.start(q("pdftotext"), {q("-bbox"), pdf, q("-")});
+    pdftotext.waitForFinished(60000);
+    const QRegularExpression palabraEn(q("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">") + palabra + q("<"));
+    const QRegularExpressionMatch m = palabraEn.match(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
+}
+
+// The letter prints its lines in the size they were written in: 12 points, not a tenth of it.
+TEST_F(ReporteIntimaciones, LaCartaSeImprimeEnElTamanoEnQueSeEscribio)
+{
+    ASSERT_TRUE(dm.Saldos->setFilter(q("(Edificio = 5) and (Cuenta = 0) and (Propietari = 5001)")));
+    ASSERT_TRUE(dm.Saldos->setFiltered(true));
+    TFormReporteIntimaciones reporte;
+    reporte.Titulo = q("Aviso");
+    reporte.Nota = Rtf(q("Señor {PROPIETARIOS.NOMBRE}:\nle recordamos su deuda\nde {TOTAL}"), 12);
+    reporte.Pie = Rtf(q("Unidad {PROPIETARIOS.UNIDAD}"), 12);
+    reporte.Vencimiento = QDate(2026, 3, 31);
+    const std::vector<report::Page> paginas = reporte.Paginas(dm);
+    ASSERT_EQ(paginas.size(), 1u);
+    for (const char *palabra : {"recordamos", "Unidad"}) {
+        const double alto = AltoImpreso(paginas, q(palabra));
+        EXPECT_GT(alto, 10.0) << palabra;
+        EXPECT_LT(alto, 20.0) << palabra;
+    }
+}
+
+} // namespace
