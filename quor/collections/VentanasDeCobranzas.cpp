@@ -1,5 +1,6 @@
 #include "quor/collections/VentanasDeCobranzas.h"
 
+#include "quor/collections/caja/TFormCobranzas.h"
 #include "quor/collections/morosos/TFormIntimaciones.h"
 #include "quor/collections/morosos/TFormMorosos.h"
 #include "quor/collections/ventanas/TFormRecibos.h"
@@ -8,6 +9,7 @@
 
 void InstalarVentanasDeCobranzas()
 {
+    AgregarCreador(QStringLiteral("TFormCobranzas"), VentanaGlobal(FormCobranzas, QStringLiteral("TFormCobranzas")));
     AgregarCreador(QStringLiteral("TFormRecibos"), VentanaGlobal(FormRecibos, QStringLiteral("TFormRecibos")));
     AgregarCreador(QStringLiteral("TFormSeleccionaRecibos"),
                    VentanaGlobal(FormSeleccionaRecibos, QStringLiteral("TFormSeleccionaRecibos")));

@@ -1,7 +1,7 @@
 #pragma once
 
 // Lets start-up make the windows of collections and owners' accounts in their places: the
-// receipts list under the main window's command "TFormRecibos", the receipt model chooser that
-// the list and the collections desk show, and the debtors and demand-letter models windows under
-// "TFormMorosos" and "TFormIntimaciones".
+// collections desk under the main window's command "TFormCobranzas", the receipts list under
+// "TFormRecibos", the receipt model chooser that the list and the collections desk show, and the
+// debtors and demand-letter models windows under "TFormMorosos" and "TFormIntimaciones".
 void InstalarVentanasDeCobranzas();

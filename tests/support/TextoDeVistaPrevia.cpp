@@ -4,24 +4,37 @@
 #include "platform/sys/Windows1252.h"
 #include "tests/support/AlAbrirse.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The preview's pages as the text export writes them; the preview is closed.
+QString LeerYCerrar(report::PreviewWindow &vista)
+{
+    QString texto;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath(QStringLiteral("vista.txt"));
+    if (vista.exportTo(report::ExportFormat::Text, archivo)) {
+        QFile leido(archivo);
+        if (leido.open(QIODevice::ReadOnly))
+            texto = sys::fromWindows1252(leido.readAll());
+    }
+    vista.close();
+    return texto;
+}
+
+} // namespace
 
 QString TextoDeVistaPrevia(const std::function<void()> &abrir)
 {
     QString texto;
     bool cerrada = false;
     AlAbrirse<report::PreviewWindow>([&](report::PreviewWindow &vista) {
-        QTemporaryDir carpeta;
-        const QString archivo = carpeta.filePath(QStringLiteral("vista.txt"));
-        if (vista.exportTo(report::ExportFormat::Text, archivo)) {
-            QFile leido(archivo);
-            if (leido.open(QIODevice::ReadOnly))
-                texto = sys::fromWindows1252(leido.readAll());
-        }
-        vista.close();
+        texto = LeerYCerrar(vista);
         cerrada = true;
     });
     abrir();
@@ -29,4 +42,13 @@ QString TextoDeVistaPrevia(const std::function<void()> &abrir)
     if (!QTest::qWaitFor([&] { return cerrada; }, 5000))
         ADD_FAILURE() << "La vista previa no se cerró en cinco segundos.";
     return texto;
+}
+
+QStringList TextosDeVistasAbiertas()
+{
+    QStringList textos;
+    for (QWidget *ventana : QApplication::topLevelWidgets())
+        if (auto *vista = qobject_cast<report::PreviewWindow *>(ventana); vista && vista->isVisible())
+            textos << LeerYCerrar(*vista);
+    return textos;
 }

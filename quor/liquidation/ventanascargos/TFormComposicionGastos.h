@@ -31,6 +31,8 @@ public:
     // items accepted, joined with ", ".
     double Total = 0;
     QString Resultado;
+    // What it booked since it was last shown, for the collection to give it its receipt's number.
+    const QList<GastoCompuesto> &Compuestos() const { return compuestos_; }
 
     QLabel *LabelTitulo, *PanelVacio, *LabelTotal;
     // Made at the first show.

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/collections/cobranza/ValoresRecibidos.h"
+#include "quor/liquidation/cargos/ComposicionDeGastos.h"
+
+#include "platform/ui/FormBase.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDM1;
+class TFormPagoMoneda;
+class TFormPagosCheque;
+class TFormSelectPropietario;
+struct CobranzaManual;
+namespace ui { class DBGrid; }
+
+// "Cobranzas": the collections desk. The clerk finds an owner, sees the owner's balances per
+// account and takes a payment in cash, with one cheque or other bank value and with foreign
+// currency; "Aceptar" writes the receipt, the ledger, the cash rows, the current account and
+// the balance as one operation and prints the receipt. Money received and not applied stays
+// available for the next collection, and the window does not close while some is left.
+class TFormCobranzas : public ui::FormBase
+{
+    Q_OBJECT
+public:
+    explicit TFormCobranzas(QWidget *parent = nullptr);
+    ~TFormCobranzas() override;
+
+    // The modes of CBTipo: the manual ones, the import of each network (2 to 18), the batch
+    // (the second-to-last) and the manual one with a pre-printed receipt (the last).
+    enum Modo { ModoManual = 0, ModoImputacion = 1 };
+
+    QLabel *PanelTitle, *DBText1, *DBText2, *DBText3, *DBText7, *ImageNormal, *ImageLegal;
+    QPushButton *Label11; // "Cerrar"
+    QLineEdit *EditPropietario;
+    QPushButton *BtnBuscar;
+    QComboBox *CBTipo;
+    QDateEdit *DatePicker;
+    ui::DBGrid *DBGrid2 = nullptr; // made at the first show, when the tables exist
+    QLabel *PanelCuentas = nullptr; // over the grid, made with it
+    QLabel *LabelTotalE, *LabelTotalI, *LabelTotalG, *LabelTotalSaldos, *LabelPeriodo;
+    QDoubleSpinBox *Edit_E, *Edit_I, *Edit_G, *Edit_Redondeo, *Edit_Total, *EditManual;
+    QLabel *LabelManual;
+    QCheckBox *CBRedondeo, *CBDetallarExpensaenRecibo, *CBImprimirRecibo;
+    QPushButton *BtnVerGastos, *BtnComposicion, *BtnCalc;
+    QTabBar *FlatTabControl1;
+    QTreeWidget *ListViewCheques, *ListViewDivisas;
+    QPushButton *LabelAdd, *LabelEdit, *LabelDelete, *LabelTransferir, *Label29;
+    QMenu *RxPopupMenu;
+    QLabel *PanelMonedas, *LabelTotal, *LabelDisponible;
+    QPushButton *BtnAceptar, *BtnCancelar;
+    QStatusBar *SB1;
+    // The panel of mode 1, and the places of the import and batch panels.
+    QWidget *PanelPagoManual, *PanelPagoFacil, *PanelCobranzaEnLote;
+
+    RubrosDeLaCaja Rubros;
+    double TotalValores = 0, TotalDivisas = 0, Remanente = 0, Disponible = 0;
+    bool SinDisponible = true;
+    double Punitorio = 0;
+    qint64 TotalSaldos = 0;
+    double ExpensaMes = 0, DeudaLiquidada = 0;
+    qint64 SaldoAnteriorLiquidado = 0, ExpensaMesLiquidada = 0;
+    int AceptarEnfocado = 0;
+    bool ChequesModificados = false;
+
+    void BuscarPropietario();
+    void MostrarUltimaLiquidacion();
+    void ActualizarDisponible();
+    void ActualizarValores();
+    void MostrarSinPropietario(bool sinPropietario);
+
+    void Label11Click();
+    void EditPropietarioChange();
+    void BtnBuscarClick();
+    void DBGrid2DblClick();
+    void Edit_EChange();
+    void Edit_TotalEnter();
+    void EditManualChange();
+    void EditManualKeyDown();
+    void CBRedondeoClick();
+    void LabelTransferirClick();
+    void BtnVerGastosClick();
+    void BtnComposicionClick();
+    void FlatTabControl1TabChanged();
+    void CBTipoChange();
+    void BtnAceptarClick();
+    void BtnCancelarClick();
+    void LabelAddClick();
+    void LabelEditClick();
+    void LabelDeleteClick();
+    void RxPopupMenu1Popup();
+    void Label29Click();
+
+    // The dialogs of the values, made at the first show.
+    TFormPagosCheque *FormPagosCheque = nullptr;
+    TFormPagoMoneda *FormPagoMoneda = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormHide() override;
+    void FormClose() override;
+    void done(int resultado) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void crearControles();
+    void crearMontos(QWidget *padre);
+    void crearValores(QWidget *padre);
+    void verificarRubros();
+    void ofrecerAdeudadas();
+    int modo() const;
+    bool modoReciboManual() const;
+    bool conPropietario() const;
+    void mostrarManual(bool visible);
+    void ponerMontosDelSaldo();
+    void Edit_EKeyDown(QDoubleSpinBox *edit, int tecla);
+    void vaciarValores();
+    bool enMonedas() const;
+    QTreeWidgetItem *elegido() const;
+    void mostrarValor(QTreeWidgetItem *item, const TMyCheque &valor);
+    void mostrarMoneda(QTreeWidgetItem *item, const TMyMoneda &moneda);
+    bool componer(QStringList &conceptos, QStringList &importes);
+    CobranzaManual datosDeCobranza(const QString &recibo, const QStringList &conceptos, const QStringList &importes) const;
+    void terminar(qint64 numero);
+    void imprimirRecibo(qint64 numero);
+
+    TDM1 *dm_ = nullptr;
+    TFormSelectPropietario *selector_ = nullptr;
+    QList<TMyCheque> valores_;    // parallel to the items of ListViewCheques
+    QList<TMyMoneda> monedas_;    // parallel to the items of ListViewDivisas
+    QList<GastoCompuesto> compuestos_; // what the particular-expense composition booked
+    QString detalleGastos_;            // and its description
+};
+
+extern TFormCobranzas *FormCobranzas;

@@ -1,0 +1,449 @@
+// The owner at the desk: the lookup, the balances and the amounts to collect.
+#include "quor/collections/caja/TFormCobranzas.h"
+
+#include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/cobranza/UltimaLiquidada.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
+#include "quor/registers/busqueda/TFormSelectPropietario.h"
+
+#include "common/Dinero.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The colour of the rounding edit while the rounding is off.
+const QColor ColorSinRedondeo(0xD5, 0xDD, 0xE3);
+
+qint64 D(double importe)
+{
+    return Dinero::ADiezmilesimos(importe);
+}
+
+// A total of "Totales:" with at most 8 significant digits.
+QString Total(qint64 diezmilesimos)
+{
+    return FormatearImporte(QString::number(Dinero::DeDiezmilesimos(diezmilesimos), 'g', 8).toDouble());
+}
+
+QString General(double importe)
+{
+    return QString::number(importe, 'g', 8);
+}
+
+QString Corto(qint64 diezmilesimos)
+{
+    return QString::number(Dinero::DeDiezmilesimos(diezmilesimos), 'g', 15);
+}
+
+void Fondo(QWidget *edit, const QColor &color)
+{
+    QPalette colores = edit->palette();
+    colores.setColor(QPalette::Base, color);
+    edit->setPalette(colores);
+}
+
+QPushButton *BotonDeMonto(const char *texto, const char *nombre, const char *ayuda, QWidget *padre)
+{
+    auto *b = new QPushButton(q(texto), padre);
+    b->setObjectName(q(nombre));
+    b->setToolTip(q(ayuda));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+void TFormCobranzas::crearMontos(QWidget *padre)
+{
+    const auto monto = [padre](const char *nombre, bool soloLectura = true) {
+        QDoubleSpinBox *e = CampoDeImporte(padre);
+        e->setObjectName(q(nombre));
+        e->setReadOnly(soloLectura);
+        return e;
+    };
+    Edit_E = monto("Edit_E", false);
+    Edit_I = monto("Edit_I", false);
+    Edit_G = monto("Edit_G");
+    Edit_Redondeo = monto("Edit_Redondeo");
+    Fondo(Edit_Redondeo, ColorSinRedondeo);
+    Edit_Total = monto("Edit_Total");
+    EditManual = CampoDeImporte(padre, false);
+    EditManual->setObjectName(q("EditManual"));
+    EditManual->setToolTip(q("Ingrese el monto y presione [ENTER]"));
+    LabelManual = new QLabel(q("Ingreso manual:"), padre);
+    CBRedondeo = new QCheckBox(padre);
+    CBRedondeo->setObjectName(q("CBRedondeo"));
+    BtnVerGastos = BotonDeMonto("Gastos...", "BtnVerGastos", "Gastos particulares a cobrar", padre);
+    BtnComposicion = BotonDeMonto("Saldo...", "BtnComposicion", "Ver composicion de saldo", padre);
+    BtnCalc = BotonDeMonto("Punitorios...", "BtnCalc", "Calcular punitorios por pago fuera de término", padre);
+
+    PanelPagoManual = new QWidget(padre);
+    PanelPagoManual->setObjectName(q("PanelPagoManual"));
+    auto *textos = new QVBoxLayout(PanelPagoManual);
+    textos->setContentsMargins(0, 0, 0, 0);
+    auto *importe = new QLabel(q("Importe cobrado"), PanelPagoManual);
+    QFont negrita = importe->font();
+    negrita.setBold(true);
+    importe->setFont(negrita);
+    textos->addWidget(importe);
+    auto *orden = new QLabel(q("Este importe se usará para aplicar a todas las cuentas del propietario cancelando las "
+                               "deudas en el siguiente orden:"),
+                             PanelPagoManual);
+    orden->setWordWrap(true);
+    textos->addWidget(orden);
+    for (const char *linea : {"1) Intereses", "2) Gastos particulares", "3) Expensas extraordinarias",
+                              "4) Expensas ordinarias"})
+        textos->addWidget(new QLabel(q(linea), PanelPagoManual));
+
+    auto *capa = new QGridLayout(padre);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(new QLabel(q("Imputar a:"), padre), 0, 0, 1, 3);
+    const std::tuple<const char *, QDoubleSpinBox *, QWidget *> filas[] = {
+        {"Expensas:", Edit_E, BtnComposicion}, {"Intereses:", Edit_I, BtnCalc}, {"Gastos:", Edit_G, BtnVerGastos},
+        {"Redondeo:", Edit_Redondeo, CBRedondeo}, {"Total:", Edit_Total, nullptr}};
+    int fila = 1;
+    for (const auto &[texto, edit, junto] : filas) {
+        capa->addWidget(new QLabel(q(texto), padre), fila, 0);
+        capa->addWidget(edit, fila, 1);
+        if (junto)
+            capa->addWidget(junto, fila, 2);
+        ++fila;
+    }
+    capa->addWidget(LabelManual, fila, 0);
+    capa->addWidget(EditManual, fila, 1);
+    capa->addWidget(PanelPagoManual, fila + 1, 0, 1, 3);
+    capa->setRowStretch(fila + 2, 1);
+
+    for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G, Edit_Redondeo})
+        connect(e, &QDoubleSpinBox::valueChanged, this, &TFormCobranzas::Edit_EChange);
+    connect(EditManual, &QDoubleSpinBox::valueChanged, this, &TFormCobranzas::EditManualChange);
+    connect(CBRedondeo, &QCheckBox::clicked, this, &TFormCobranzas::CBRedondeoClick);
+    connect(BtnVerGastos, &QPushButton::clicked, this, &TFormCobranzas::BtnVerGastosClick);
+    connect(BtnComposicion, &QPushButton::clicked, this, &TFormCobranzas::BtnComposicionClick);
+    for (QWidget *w : {static_cast<QWidget *>(Edit_E), static_cast<QWidget *>(Edit_I), static_cast<QWidget *>(Edit_G),
+                       static_cast<QWidget *>(Edit_Redondeo), static_cast<QWidget *>(Edit_Total),
+                       static_cast<QWidget *>(EditManual)})
+        w->installEventFilter(this);
+}
+
+void TFormCobranzas::mostrarManual(bool visible)
+{
+    EditManual->setVisible(visible);
+    LabelManual->setVisible(visible);
+}
+
+bool TFormCobranzas::conPropietario() const
+{
+    return PanelMonedas->isHidden();
+}
+
+void TFormCobranzas::BuscarPropietario()
+{
+    Punitorio = 0;
+    Edit_I->setToolTip(QString());
+    mostrarManual(modo() == ModoImputacion);
+    dm_->FiltroSaldosPropietario = true;
+    for (db::Table *t : {dm_->Movimientos, dm_->CtaCte, dm_->Saldos, dm_->Recibos, dm_->RecibosD})
+        t->refresh();
+    db::Table &propietarios = *dm_->Propietarios;
+    bool numero = false;
+    const double codigo = EditPropietario->text().toDouble(&numero);
+    if (!numero || !propietarios.locate(q("COD"), {codigo})) {
+        MensajeInformacion(q("No se encontró ningún propietario con ese código."));
+        return;
+    }
+    // The balances follow the owner also when the owner was current already.
+    dm_->PropietariosAfterScroll();
+    db::Table &saldos = *dm_->Saldos;
+    qint64 e = 0, i = 0, g = 0;
+    const db::Table::Bookmark fila = saldos.bookmark();
+    for (bool hay = saldos.first() && !saldos.isEmpty(); hay && !saldos.eof(); saldos.next()) {
+        e += D(Importe(saldos, "SALDO_E"));
+        i += D(Importe(saldos, "SALDO_I"));
+        g += D(Importe(saldos, "SALDO_G"));
+    }
+    saldos.gotoBookmark(fila);
+    LabelTotalE->setText(Total(e));
+    LabelTotalI->setText(Total(i));
+    LabelTotalG->setText(Total(g));
+    TotalSaldos = e + i + g;
+    LabelTotalSaldos->setText(Total(TotalSaldos));
+
+    dm_->Edificios->findKey({propietarios.fieldByName(q("EDIFICIO"))->value()});
+    MostrarSinPropietario(false);
+    DBText1->setText(Valor(propietarios, "NOMBRE").toString());
+    DBText2->setText(Valor(propietarios, "UNIDAD").toString());
+    DBText3->setText(Valor(*dm_->Edificios, "NOMBRE").toString());
+    const bool legales = Valor(saldos, "LEGALES").toBool();
+    ImageLegal->setVisible(legales);
+    ImageNormal->setVisible(!legales);
+    DBText1->show();
+    DBText2->show();
+    DBText3->show();
+    Edit_E->setFocus();
+    ponerMontosDelSaldo();
+    MostrarUltimaLiquidacion();
+    CBRedondeo->setChecked(Valor(*dm_->Edificios, "REDONDEO").toBool());
+    CBRedondeoClick();
+}
+
+// The amounts of the balance row the grid stands on: a credit is not offered as a payment.
+void TFormCobranzas::ponerMontosDelSaldo()
+{
+    const db::Table &saldos = *dm_->Saldos;
+    Edit_E->setValue(qMax(0.0, Importe(saldos, "SALDO_E")));
+    Edit_I->setValue(qMax(0.0, Importe(saldos, "SALDO_I")));
+    BtnVerGastos->setEnabled(D(Importe(saldos, "SALDO_G")) > 0);
+    BtnComposicion->setEnabled(D(Importe(saldos, "SALDO_E") + Importe(saldos, "SALDO_I") + Importe(saldos, "SALDO_G")) > 0);
+    DBText7->setText(Valor(saldos, "TEXTO_LEGA").toString());
+}
+
+void TFormCobranzas::DBGrid2DblClick()
+{
+    if (!conPropietario())
+        return;
+    ponerMontosDelSaldo();
+    mostrarManual(modo() == ModoImputacion);
+    MostrarUltimaLiquidacion();
+    CBRedondeoClick();
+}
+
+void TFormCobranzas::MostrarUltimaLiquidacion()
+{
+    const db::Table &saldos = *dm_->Saldos;
+    const FilaLiquidada liquidada = UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"),
+                                                        Importe(saldos, "PROPIETARI"));
+    LabelPeriodo->setText(liquidada.descripcion);
+    LabelPeriodo->setToolTip(QString());
+    ExpensaMes = DeudaLiquidada = 0;
+    SaldoAnteriorLiquidado = ExpensaMesLiquidada = 0;
+    if (!liquidada.fila)
+        return;
+    ExpensaMes = liquidada.totalExpe;
+    DeudaLiquidada = liquidada.saldoAnte + liquidada.intereses;
+    LabelPeriodo->setToolTip(q("Expensa: $ ") + General(ExpensaMes) + q("\nDeuda: $ ") + General(DeudaLiquidada)
+                             + q("\nTotal: $ ") + General(ExpensaMes + DeudaLiquidada));
+    SaldoAnteriorLiquidado = D(liquidada.saldoAnte);
+    ExpensaMesLiquidada = D(liquidada.totalExpe);
+}
+
+void TFormCobranzas::EditPropietarioChange()
+{
+    const QString texto = EditPropietario->text();
+    bool numero = false;
+    const qlonglong codigo = texto.toLongLong(&numero);
+    if (!texto.isEmpty() && numero && codigo != 0)
+        return;
+    if (!texto.isEmpty()) {
+        EditPropietario->clear();
+        return;
+    }
+    MostrarSinPropietario(true);
+    for (QLabel *l : {DBText1, DBText2, DBText3, ImageNormal, ImageLegal})
+        l->hide();
+    for (QLabel *l : {LabelTotalE, LabelTotalI, LabelTotalG, LabelTotalSaldos})
+        l->clear();
+}
+
+void TFormCobranzas::MostrarSinPropietario(bool sinPropietario)
+{
+    if (PanelCuentas)
+        PanelCuentas->setVisible(sinPropietario);
+    PanelMonedas->setVisible(sinPropietario);
+    for (QPushButton *enlace : {LabelAdd, LabelEdit, LabelDelete})
+        enlace->setEnabled(!sinPropietario);
+    DBText7->setVisible(!sinPropietario);
+    LabelPeriodo->setVisible(!sinPropietario);
+}
+
+void TFormCobranzas::BtnBuscarClick()
+{
+    selector_->PropietarioInicial = EditPropietario->text();
+    if (selector_->exec() != QDialog::Accepted)
+        return;
+    EditPropietario->setText(selector_->PropietarioElegido);
+    if (selector_->PropietarioElegido.isEmpty()) {
+        MensajeAdvertencia(q("No se ha seleccionado ningún propietario."));
+        return;
+    }
+    BuscarPropietario();
+    MostrarUltimaLiquidacion();
+}
+
+void TFormCobranzas::Edit_EKeyDown(QDoubleSpinBox *edit, int tecla)
+{
+    const bool avanza = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down;
+    if (edit == Edit_E && avanza) {
+        Edit_I->setFocus();
+        Edit_I->setValue(Importe(*dm_->Saldos, "SALDO_I"));
+    } else if (edit == Edit_I && avanza) {
+        Edit_G->setFocus();
+    } else if (edit == Edit_G && avanza) {
+        QFont negrita = Edit_Total->font();
+        negrita.setBold(true);
+        Edit_Total->setFont(negrita);
+        BtnAceptar->setFocus();
+    } else if (edit == Edit_I && tecla == Qt::Key_Up) {
+        Edit_E->setFocus();
+    } else if (edit == Edit_G && tecla == Qt::Key_Up) {
+        Edit_I->setFocus();
+    }
+}
+
+void TFormCobranzas::Edit_EChange()
+{
+    Edit_Total->setValue(Dinero::RedondearDiezmilesimos(Edit_E->value() + Edit_I->value() + Edit_G->value()
+                                                        + Edit_Redondeo->value()));
+}
+
+void TFormCobranzas::Edit_TotalEnter()
+{
+    mostrarManual(true);
+}
+
+void TFormCobranzas::EditManualChange()
+{
+    CBDetallarExpensaenRecibo->setEnabled(D(EditManual->value()) >= TotalSaldos);
+}
+
+// Enter in the manual amount: in the other modes it is split into interest (what is owed, with
+// the late-payment interest accepted) and expenses (the rest after the particular charges).
+void TFormCobranzas::EditManualKeyDown()
+{
+    if (modo() == ModoImputacion) {
+        BtnAceptar->setFocus();
+        return;
+    }
+    const double interes = Importe(*dm_->Saldos, "SALDO_I");
+    Edit_E->setValue(EditManual->value() - interes - Edit_G->value() - Punitorio);
+    Edit_I->setValue(interes + Punitorio);
+}
+
+void TFormCobranzas::CBRedondeoClick()
+{
+    if (!CBRedondeo->isChecked()) {
+        Fondo(Edit_Redondeo, ColorSinRedondeo);
+        Edit_Redondeo->setValue(0);
+        return;
+    }
+    Fondo(Edit_Redondeo, Qt::white);
+    const db::Table &propietario = *dm_->Propietarios;
+    const int unidad = int(Importe(propietario, "COD") - Importe(propietario, "EDIFICIO") * 1000);
+    const double total = Importe(*dm_->Saldos, "Total");
+    Edit_Redondeo->setValue(dm_->RedondearExpensa(unidad, total) - total);
+}
+
+void TFormCobranzas::LabelTransferirClick()
+{
+    const db::Table &saldos = *dm_->Saldos;
+    EditManual->setValue(Disponible);
+    if (!valores_.isEmpty())
+        Edit_G->setValue(Importe(saldos, "SALDO_G"));
+    Edit_E->setValue(EditManual->value() - Importe(saldos, "SALDO_I") - Edit_G->value() - Punitorio);
+    Edit_I->setValue(Importe(saldos, "SALDO_I") + Punitorio);
+}
+
+// The owner's particular charges since the last time the account owed none: the charges written
+// without a description take their concept as one first.
+void TFormCobranzas::BtnVerGastosClick()
+{
+    if (!FormComposicionGastos)
+        return;
+    db::Table &cargos = *dm_->CtaCte2;
+    const db::Table &saldos = *dm_->Saldos;
+    const QString cuenta = Valor(saldos, "CUENTA").toString();
+    const QString propietario = Valor(*dm_->Propietarios, "COD").toString();
+    const QString filtro = q("(Propietari = ") + propietario + q(") and (Cuenta = ") + cuenta + q(")");
+    const bool listo = EjecutarOperacion([&] {
+        if (!cargos.isOpen() && !cargos.open())
+            throw FallaDePlanilla{cargos.lastError().message};
+        Filtrar(cargos, filtro);
+        OperacionDePlanilla operacion(*dm_);
+        for (bool hay = cargos.last() && !cargos.isEmpty(); hay && Importe(cargos, "GASTOS_S") > 0 && !cargos.bof();
+             cargos.prior()) {
+            if ((Importe(cargos, "GASTOS_D") != 0 || Importe(cargos, "GASTOS_H") != 0)
+                && Valor(cargos, "GASTOS_DES").toString().isEmpty() && !Valor(cargos, "CONCEPTO").toString().isEmpty()) {
+                if (!cargos.edit())
+                    throw FallaDePlanilla{cargos.lastError().message};
+                Poner(cargos, "GASTOS_DES", Valor(cargos, "CONCEPTO"));
+                Grabar(cargos);
+            }
+        }
+        operacion.confirmar();
+        Filtrar(cargos, filtro + q(" and (GASTOS_DES <> '') and (NROOP > ") + Valor(cargos, "NROOP").toString()
+                            + q(") and (Fecha >= '") + FechaCorta(Valor(cargos, "FECHA").toDate()) + q("')"));
+    });
+    if (listo) {
+        FormComposicionGastos->Cobranza = {DatePicker->date(), Rubros.reintegros.toInt()};
+        FormComposicionGastos->exec();
+        Edit_G->setValue(FormComposicionGastos->Total);
+        compuestos_ += FormComposicionGastos->Compuestos();
+        detalleGastos_ = FormComposicionGastos->Resultado;
+    }
+    cargos.setFiltered(false);
+    cargos.setFilter(QString());
+    cargos.close();
+    BtnVerGastos->setEnabled(D(Importe(saldos, "SALDO_G")) > 0);
+    BuscarPropietario();
+}
+
+void TFormCobranzas::BtnComposicionClick()
+{
+    const db::Table &saldos = *dm_->Saldos;
+    SaldoAnteriorLiquidado = ExpensaMesLiquidada = 0;
+    const TDM1::DatosLiquidacion ultima =
+        dm_->UltimaLiquidacion(int(Importe(saldos, "EDIFICIO")), int(Importe(saldos, "CUENTA")),
+                               int(Importe(saldos, "PROPIETARI")));
+    SaldoAnteriorLiquidado = ultima.saldoAnterior;
+    ExpensaMesLiquidada = ultima.totalExpensa;
+    MensajeInformacion(q("Ultima liquidación: ") + ultima.descripcion + q("\r\rExpensas adeudadas: $ ")
+                       + Corto(SaldoAnteriorLiquidado) + q("\rExpensa del mes: $ ") + Corto(ExpensaMesLiquidada));
+}
+
+bool TFormCobranzas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const bool tecla = evento->type() == QEvent::KeyPress;
+    const int codigo = tecla ? static_cast<QKeyEvent *>(evento)->key() : 0;
+    const bool enter = codigo == Qt::Key_Return || codigo == Qt::Key_Enter;
+    if (objeto == BtnAceptar) {
+        if (evento->type() == QEvent::FocusIn)
+            AceptarEnfocado = 1;
+        else if (tecla || evento->type() == QEvent::MouseButtonPress)
+            AceptarEnfocado = 0;
+        return false;
+    }
+    if (evento->type() == QEvent::FocusIn && (objeto == Edit_Total || objeto == Edit_Redondeo))
+        Edit_TotalEnter();
+    if (objeto == EditPropietario && enter) {
+        BuscarPropietario();
+        return true;
+    }
+    if (objeto == EditManual && enter) {
+        EditManualKeyDown();
+        return true;
+    }
+    if (tecla && (objeto == Edit_E || objeto == Edit_I || objeto == Edit_G)
+        && (enter || codigo == Qt::Key_Down || codigo == Qt::Key_Up)) {
+        Edit_EKeyDown(static_cast<QDoubleSpinBox *>(objeto), codigo);
+        return true;
+    }
+    return ui::FormBase::eventFilter(objeto, evento);
+}

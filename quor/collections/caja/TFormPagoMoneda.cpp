@@ -1,0 +1,137 @@
+#include "quor/collections/caja/TFormPagoMoneda.h"
+
+#include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/novedades/ArmadoDeDialogo.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+TFormPagoMoneda::TFormPagoMoneda(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent), dm_(dm)
+{
+    setObjectName(q("FormPagoMoneda"));
+    setWindowTitle(q("Pagos con otras monedas"));
+    LabelTitular = new QLabel(this);
+    LabelEdificio = new QLabel(this);
+    CBMoneda = new QComboBox(this);
+    EditCantidad = CampoDeImporte(this);
+    EditCotizacion = CampoDeImporte(this);
+    EditImporte = CampoDeImporte(this);
+    EditNumeros = new QLineEdit(this);
+    BtnAceptar = new QPushButton(q("Aceptar"), this);
+    BtnCancelar = new QPushButton(q("Cancelar"), this);
+
+    auto *campos = new QFormLayout;
+    campos->addRow(q("Titular"), LabelTitular);
+    campos->addRow(q("Edificio"), LabelEdificio);
+    campos->addRow(q("Tipo de moneda:"), CBMoneda);
+    campos->addRow(q("Cantidad:"), EditCantidad);
+    campos->addRow(q("Cotización:"), EditCotizacion);
+    campos->addRow(q("Importe:"), EditImporte);
+    campos->addRow(q("Número:"), EditNumeros);
+    ArmarDialogo(this, q("Ingreso de divisas"), campos, BtnAceptar, BtnCancelar);
+    // "Aceptar" stores the rate first, and closes only when it could.
+    disconnect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+
+    connect(CBMoneda, &QComboBox::currentIndexChanged, this, &TFormPagoMoneda::CBMonedaChange);
+    connect(EditCantidad, &QDoubleSpinBox::valueChanged, this, &TFormPagoMoneda::CBMonedaChange);
+    connect(EditCotizacion, &QDoubleSpinBox::valueChanged, this, &TFormPagoMoneda::EditCotizacionChange);
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormPagoMoneda::BtnAceptarClick);
+    SaltarConEnter({EditCantidad, EditCotizacion, EditNumeros}, BtnAceptar);
+}
+
+TFormPagoMoneda::~TFormPagoMoneda() = default;
+
+void TFormPagoMoneda::FormShow()
+{
+    LabelTitular->setText(dm_.Propietarios->fieldByName(q("NOMBRE"))->asString());
+    LabelEdificio->setText(dm_.Edificios->fieldByName(q("NOMBRE"))->asString());
+    if (!Editando)
+        EditNumeros->clear();
+    // What the dialog shows stays as it is until the clerk changes it.
+    const QSignalBlocker quieto(CBMoneda);
+    CBMoneda->clear();
+    ListaDivisas.clear();
+    db::Table &divisas = *dm_.Divisas;
+    for (bool hay = divisas.first() && !divisas.isEmpty(); hay && !divisas.eof(); divisas.next()) {
+        DList divisa{int(divisas.fieldByName(q("CODIGO"))->asInteger()), divisas.fieldByName(q("COEF"))->asFloat(),
+                     divisas.fieldByName(q("DESCRIPCIO"))->asString()};
+        ListaDivisas << divisa;
+        CBMoneda->addItem(divisa.Descripcion);
+    }
+    DivisaActual = ListaDivisas.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < ListaDivisas.size(); ++i)
+        if (ListaDivisas.at(i).Codigo == CodigoMoneda)
+            DivisaActual = int(i);
+    CBMoneda->setCurrentIndex(DivisaActual);
+    EditCantidad->setFocus();
+}
+
+void TFormPagoMoneda::FormHide()
+{
+    ListaDivisas.clear();
+    DivisaActual = -1;
+}
+
+void TFormPagoMoneda::Mostrar(const TMyMoneda &moneda)
+{
+    const QSignalBlocker cantidad(EditCantidad), cotizacion(EditCotizacion);
+    CodigoMoneda = moneda.Codigo;
+    EditCantidad->setValue(moneda.Cantidad);
+    EditCotizacion->setValue(moneda.Cotizacion);
+    EditImporte->setValue(moneda.Importe);
+    EditNumeros->setText(moneda.Numeros);
+}
+
+TMyMoneda TFormPagoMoneda::Moneda() const
+{
+    return {CodigoMoneda, CBMoneda->currentText(), EditCantidad->value(), EditCotizacion->value(), EditImporte->value(),
+            EditNumeros->text()};
+}
+
+// A currency chosen, or a quantity typed: the stored rate comes back.
+void TFormPagoMoneda::CBMonedaChange()
+{
+    DivisaActual = CBMoneda->currentIndex();
+    if (DivisaActual < 0 || DivisaActual >= ListaDivisas.size())
+        return;
+    const QSignalBlocker cotizacion(EditCotizacion);
+    EditCotizacion->setValue(ListaDivisas.at(DivisaActual).Coef);
+    EditImporte->setValue(EditCantidad->value() * ListaDivisas.at(DivisaActual).Coef);
+    EditCantidad->setFocus();
+}
+
+void TFormPagoMoneda::EditCotizacionChange()
+{
+    EditImporte->setValue(EditCotizacion->value() * EditCantidad->value());
+}
+
+void TFormPagoMoneda::BtnAceptarClick()
+{
+    if (DivisaActual >= 0 && DivisaActual < ListaDivisas.size()) {
+        const int codigo = ListaDivisas.at(DivisaActual).Codigo;
+        db::Table &divisas = *dm_.Divisas;
+        if (divisas.locate(q("CODIGO"), {codigo})) {
+            if (!divisas.edit() || !divisas.fieldByName(q("COEF"))->setValue(EditCotizacion->value()) || !divisas.post()) {
+                MensajeError(divisas.lastError().message);
+                divisas.cancel();
+                return;
+            }
+        }
+        CodigoMoneda = codigo;
+    }
+    accept();
+}

@@ -1,0 +1,92 @@
+#include "quor/collections/cobranza/AsientoDeCobranza.h"
+
+#include "quor/collections/cobranza/PlanDeCobranza.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+db::Table &TablaDe(TDM1 &dm, FilaDeCobranza::Tabla tabla)
+{
+    using T = FilaDeCobranza::Tabla;
+    switch (tabla) {
+    case T::Recibos: return *dm.Recibos;
+    case T::Movimientos: return *dm.Movimientos;
+    case T::Caja: return *dm.Caja;
+    case T::CtaCte: return *dm.CtaCte;
+    case T::Saldos: return *dm.Saldos;
+    case T::RecibosD: return *dm.RecibosD;
+    }
+    Q_UNREACHABLE();
+}
+
+bool Igual(double a, double b)
+{
+    return Dinero::ADiezmilesimos(a) == Dinero::ADiezmilesimos(b);
+}
+
+// The balance row of `fila`, in edit, still holding the balances the plan was made from.
+void EditarSaldo(db::Table &saldos, const FilaDeCobranza &fila)
+{
+    if (!saldos.locate(q("PROPIETARI;CUENTA"), fila.clave) || !saldos.edit())
+        throw FallaDePlanilla{q("No se encuentra el saldo del propietario.")};
+    if (!Igual(Importe(saldos, "SALDO_E"), fila.antesE) || !Igual(Importe(saldos, "SALDO_I"), fila.antesI)
+        || !Igual(Importe(saldos, "SALDO_G"), fila.antesG)) {
+        saldos.cancel();
+        throw FallaDePlanilla{q("El registro fue modificado por otro usuario")};
+    }
+}
+
+void Ejecutar(TDM1 &dm, const QString &sql, const QVariantList &valores)
+{
+    db::Error error;
+    if (!dm.Database1->execute(sql, valores, &error))
+        throw FallaDePlanilla{error.message};
+}
+
+// The composition numbered its movements and entries with the receipt it expected; the receipt
+// is the one just written.
+void NumerarCompuestos(TDM1 &dm, const PlanDeCobranza &plan, qint64 recibo)
+{
+    for (int movimiento : plan.movimientosCompuestos)
+        Ejecutar(dm, q("UPDATE Movimientos SET Moneda = ? WHERE NroOp = ?"), {recibo, movimiento});
+    for (qint64 asiento : plan.asientosCompuestos)
+        Ejecutar(dm, q("UPDATE CtaCte SET REF = ? WHERE rowid = ?"), {recibo, asiento});
+    if (!plan.movimientosCompuestos.isEmpty())
+        dm.Movimientos->refresh();
+    if (!plan.asientosCompuestos.isEmpty())
+        dm.CtaCte->refresh();
+}
+
+} // namespace
+
+qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan)
+{
+    dm.Caja->setIndexName(QString());
+    dm.Caja->setFiltered(false);
+    dm.Caja->setFilter(QString());
+    OperacionDePlanilla operacion(dm);
+    qint64 recibo = 0;
+    for (const FilaDeCobranza &fila : plan.filas) {
+        db::Table &tabla = TablaDe(dm, fila.tabla);
+        if (fila.tabla == FilaDeCobranza::Tabla::Saldos)
+            EditarSaldo(tabla, fila);
+        else if (!tabla.append())
+            throw FallaDePlanilla{tabla.lastError().message};
+        for (const auto &[campo, valor] : fila.campos)
+            Poner(tabla, campo.toLatin1().constData(), valor);
+        if (!fila.campoRecibo.isEmpty())
+            Poner(tabla, fila.campoRecibo.toLatin1().constData(), recibo);
+        Grabar(tabla);
+        if (fila.tabla == FilaDeCobranza::Tabla::Recibos) {
+            recibo = tabla.fieldByName(q("NUMERO"))->asInteger();
+            NumerarCompuestos(dm, plan, recibo);
+        }
+    }
+    operacion.confirmar();
+    return recibo;
+}

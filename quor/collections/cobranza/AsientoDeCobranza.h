@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+class TDM1;
+struct PlanDeCobranza;
+
+// Writes every row of `plan` through the data module's table objects (so their numbering and
+// rounding rules apply) as one operation: the receipt first, whose number, read back after its
+// post, goes into the rows that carry it and into the ledger movements and current-account
+// entries the particular-expense composition wrote for this collection. Returns that number.
+//
+// Throws FallaDePlanilla, with nothing written, when any row is refused, when the balance row is
+// no longer as the desk read it (another program posted to it) or when the operation cannot
+// begin or end. `Caja` loses its filter and index first, as every writer of values leaves it.
+qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan);

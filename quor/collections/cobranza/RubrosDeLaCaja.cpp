@@ -1,0 +1,48 @@
+#include "quor/collections/cobranza/RubrosDeLaCaja.h"
+
+#include "platform/db/Table.h"
+
+#include <utility>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+RubrosDeLaCaja LeerRubrosDeLaCaja(db::Table &rubros)
+{
+    RubrosDeLaCaja r;
+    const std::pair<QString, QString *> nombres[] = {
+        {q("EXPENSAS"), &r.expensas},     {q("EXPENSAS ADEUDADAS"), &r.adeudadas},
+        {q("PUNITORIOS"), &r.punitorios}, {q("REINTEGROS"), &r.reintegros},
+        {q("DEPOSITOS"), &r.depositos},   {q("DEPOSITOS RIPSA"), &r.depositosRipsa},
+        {q("GASTOS BANCARIOS"), &r.gastosBancarios}};
+    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next()) {
+        const QString descripcion = rubros.fieldByName(q("DESCRIPCION"))->asString().toUpper();
+        for (const auto &[nombre, codigo] : nombres)
+            if (descripcion == nombre)
+                *codigo = rubros.fieldByName(q("CODIGO"))->asString();
+    }
+    return r;
+}
+
+QString RubrosFaltantes(const RubrosDeLaCaja &r)
+{
+    QString faltantes;
+    for (const auto &[codigo, nombre] : {std::pair{&r.expensas, "EXPENSAS"}, {&r.adeudadas, "EXPENSAS ADEUDADAS"},
+                                         {&r.punitorios, "PUNITORIOS"}, {&r.reintegros, "REINTEGROS"},
+                                         {&r.depositos, "DEPOSITOS"}})
+        if (codigo->isEmpty())
+            faltantes += q("Falta la definición del rubro \"") + q(nombre) + q("\".\r");
+    return faltantes;
+}
+
+std::optional<int> CodigoParaAdeudadas(const QString &expensas)
+{
+    bool numero = false;
+    const int codigo = expensas.toInt(&numero);
+    if (!numero || codigo == 0)
+        return std::nullopt;
+    return codigo + 2;
+}

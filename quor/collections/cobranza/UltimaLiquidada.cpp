@@ -1,0 +1,69 @@
+#include "quor/collections/cobranza/UltimaLiquidada.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+
+#include "common/Dinero.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+double Importe(const db::Table &t, const QString &campo)
+{
+    return t.fieldByName(campo)->asFloat();
+}
+
+void Quitar(db::Table &t)
+{
+    t.setFiltered(false);
+    t.setFilter(QString());
+}
+
+} // namespace
+
+FilaLiquidada UltimaFilaLiquidada(TDM1 &dm, double edificio, double cuenta, double propietario)
+{
+    FilaLiquidada liquidada;
+    db::Table &hojas = *dm.CtaEdificio;
+    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2) and LIQUIDADA").arg(edificio).arg(cuenta));
+    hojas.setFiltered(true);
+    liquidada.hoja = hojas.last() && !hojas.isEmpty();
+    if (liquidada.hoja) {
+        liquidada.descripcion = hojas.fieldByName(q("DESCRIPCIO"))->asString();
+        db::Table &filas = *dm.Liquidacion;
+        liquidada.fila = filas.locate(q("EDIFICIO;NUMERO;TIPOCUENTA;PROPIETARI"),
+                                      {hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),
+                                       hojas.fieldByName(q("CUENTA"))->value(), propietario});
+        if (liquidada.fila) {
+            liquidada.totalExpe = Importe(filas, q("TOTAL_EXPE"));
+            liquidada.saldoAnte = Importe(filas, q("SALDO_ANTE"));
+            liquidada.intereses = Importe(filas, q("INTERESES"));
+            for (int k = 1; k <= 10; ++k)
+                liquidada.totalCol << Importe(filas, q("TOTAL_COL%1").arg(k));
+        }
+    }
+    Quitar(hojas);
+    return liquidada;
+}
+
+void LineasDeComposicion(const FilaLiquidada &l, double saldoE, double saldoI, const QStringList &columnas,
+                         QStringList &conceptos, QStringList &importes)
+{
+    const auto linea = [&](const QString &concepto, double importe) {
+        conceptos << concepto;
+        importes << FormatearImporte(importe);
+    };
+    const auto D = [](double importe) { return Dinero::ADiezmilesimos(importe); };
+    if (D(saldoE) < D(l.totalExpe + l.saldoAnte))
+        linea(q("Pago a cuenta de expensa anterior"), saldoE - (l.totalExpe + l.saldoAnte));
+    if (D(saldoI) < D(l.intereses))
+        linea(q("Pago a cuenta de interes anterior"), saldoI - l.intereses);
+    for (int k = 0; k < l.totalCol.size(); ++k)
+        if (D(l.totalCol.at(k)) != 0)
+            linea(columnas.value(k), l.totalCol.at(k));
+    if (D(l.saldoAnte) != 0)
+        linea(q("Deuda anterior"), l.saldoAnte);
+    if (D(l.intereses) != 0)
+        linea(q("Intereses acumulados"), l.intereses);
+}

@@ -1,0 +1,327 @@
+#include "quor/collections/caja/TFormCobranzas.h"
+#include "quor/collections/caja/TFormPagosCheque.h"
+#include "quor/collections/caja/TFormPagoMoneda.h"
+#include "tests/quor/collections/CajaDePrueba.h"
+
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/AlAbrirse.h"
+#include "tests/support/TextoDeVistaPrevia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The desk opened as a person opens it, on the fixture's data.
+class Mostrador : public CajaDePrueba
+{
+protected:
+    ~Mostrador() override { v.SinDisponible = true; }
+
+    void abrir()
+    {
+        v.show();
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.CBImprimirRecibo->setChecked(false);
+    }
+    void propietario(const char *codigo)
+    {
+        v.EditPropietario->setFocus();
+        v.EditPropietario->clear();
+        QTest::keyClicks(v.EditPropietario, q(codigo));
+        QTest::keyClick(v.EditPropietario, Qt::Key_Return);
+    }
+    static void tipear(QDoubleSpinBox *edit, const char *importe)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, q(importe));
+    }
+    void aceptar() { QTest::mouseClick(v.BtnAceptar, Qt::LeftButton); }
+    // A cheque of `importe` from "Banco Sur", collectable in 30 days, through its dialog.
+    void agregarCheque(const char *importe)
+    {
+        AlAbrirse<TFormPagosCheque>([importe](TFormPagosCheque &d) {
+            QTest::keyClicks(d.EditNumero, q("778899"));
+            QTest::keyClick(d.EditNumero, Qt::Key_Return);
+            QTest::keyClicks(d.EditBanco, q("Banco Sur"));
+            tipear(d.EditImporte, importe);
+            d.N15das1Click(30);
+            EXPECT_EQ(d.LabelCobro->text(), q("30 días"));
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+    }
+
+    TFormCobranzas v;
+};
+
+TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
+{
+    abrir();
+    EXPECT_TRUE(v.PanelCuentas->isVisible());
+    propietario("5001");
+    EXPECT_FALSE(v.PanelCuentas->isVisible());
+    EXPECT_EQ(v.DBText1->text(), q("Propietario 1"));
+    EXPECT_EQ(v.DBText3->text(), q("Consorcio de prueba"));
+    EXPECT_EQ(v.DBGrid2->rowCountShown(), 2);
+    EXPECT_EQ(v.DBGrid2->cellText(0, 3), q("1,000.00"));
+    EXPECT_EQ((QStringList{v.LabelTotalE->text(), v.LabelTotalI->text(), v.LabelTotalSaldos->text()}),
+              (QStringList{q("1,000.00"), q("80.00"), q("1,080.00")}));
+    EXPECT_EQ(v.LabelPeriodo->text(), q("Marzo 2026"));
+    EXPECT_EQ(v.Edit_E->text(), q("1,000.00"));
+    EXPECT_EQ(v.Edit_I->text(), q("80.00"));
+
+    tipear(v.Edit_E, "600");
+    EXPECT_EQ(v.Edit_Total->text(), q("680.00"));
+    agregarCheque("680");
+    ASSERT_EQ(v.ListViewCheques->topLevelItemCount(), 1);
+    const QTreeWidgetItem *item = v.ListViewCheques->topLevelItem(0);
+    EXPECT_EQ((QStringList{item->text(0), item->text(1), item->text(2)}),
+              (QStringList{q("778899"), q("Banco Sur"), q("$ 680.00")}));
+    EXPECT_EQ(v.LabelDisponible->text(), q("$ 680.00"));
+    EXPECT_FALSE(v.CBTipo->isEnabled());
+    EXPECT_TRUE(v.BtnCancelar->isEnabled());
+
+    v.CBImprimirRecibo->setChecked(true);
+    aceptar();
+    const QStringList recibos = TextosDeVistasAbiertas();
+    ASSERT_EQ(recibos.size(), 2); // the original and its copy
+    for (const QString &recibo : recibos) {
+        EXPECT_TRUE(recibo.contains(q("SEISCIENTOS OCHENTA"))) << recibo.toStdString();
+        EXPECT_TRUE(recibo.contains(q("Cheque 778899 Banco Sur"))) << recibo.toStdString();
+    }
+
+    EXPECT_EQ(leer(q("SELECT TOTAL FROM Recibos")).toDouble(), 680);
+    EXPECT_EQ(leer(q("SELECT MONTO_IN FROM Caja WHERE CHEQUE AND NOT COBRADO")).toDouble(), 680);
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO, ' ; ') FROM CtaCte")).toString(),
+              q("(Cheque) Pago de expensas ; (Cheque) Pago de intereses"));
+    EXPECT_EQ(filas("Movimientos"), 0);
+    // The desk shows the owner again with what is left, and the values are gone.
+    EXPECT_EQ(v.DBGrid2->cellText(0, 3), q("400.00"));
+    EXPECT_EQ(v.Edit_E->text(), q("400.00"));
+    EXPECT_EQ(v.ListViewCheques->topLevelItemCount(), 0);
+    EXPECT_EQ(v.LabelDisponible->text(), q("$ 0.00"));
+    EXPECT_TRUE(v.CBTipo->isEnabled());
+    EXPECT_FALSE(v.BtnCancelar->isEnabled());
+}
+
+TEST_F(Mostrador, UnValorFijaElModoManualHastaQueSeBorra)
+{
+    abrir();
+    propietario("5001");
+    v.CBTipo->setCurrentIndex(TFormCobranzas::ModoImputacion);
+    v.CBTipoChange();
+    EXPECT_TRUE(v.PanelPagoManual->isVisible());
+    agregarCheque("100");
+    EXPECT_EQ(v.CBTipo->currentIndex(), TFormCobranzas::ModoManual);
+    EXPECT_FALSE(v.CBTipo->isEnabled());
+    EXPECT_FALSE(v.PanelPagoManual->isVisible());
+    // A second value is refused without a dialog, on either tab.
+    QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+    v.FlatTabControl1->setCurrentIndex(1);
+    QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+    EXPECT_EQ(v.ListViewDivisas->topLevelItemCount(), 0);
+    v.FlatTabControl1->setCurrentIndex(0);
+
+    v.ListViewCheques->setCurrentItem(v.ListViewCheques->topLevelItem(0));
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    QTest::mouseClick(v.LabelDelete, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("¿Realmente quiere borrar este cheque?"));
+    EXPECT_EQ(v.ListViewCheques->topLevelItemCount(), 0);
+    EXPECT_TRUE(v.CBTipo->isEnabled());
+    EXPECT_EQ(v.LabelDisponible->text(), q("$ 0.00"));
+}
+
+TEST_F(Mostrador, UnaDivisaSeAgregaConLaCotizacionNuevaQueQuedaGuardada)
+{
+    abrir();
+    propietario("5001");
+    v.FlatTabControl1->setCurrentIndex(1);
+    AlAbrirse<TFormPagoMoneda>([](TFormPagoMoneda &d) {
+        EXPECT_EQ(d.CBMoneda->currentText(), q("Dólar"));
+        tipear(d.EditCantidad, "100");
+        EXPECT_EQ(d.EditCotizacion->value(), 1000);
+        tipear(d.EditCotizacion, "1050");
+        EXPECT_EQ(d.EditImporte->value(), 105000);
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+    ASSERT_EQ(v.ListViewDivisas->topLevelItemCount(), 1);
+    EXPECT_EQ(v.ListViewDivisas->topLevelItem(0)->text(4), q("$ 105,000.00"));
+    EXPECT_EQ(v.LabelTotal->text(), q("$ 105,000.00"));
+    EXPECT_EQ(leer(q("SELECT COEF FROM Divisas WHERE CODIGO = 2")).toDouble(), 1050);
+    EXPECT_TRUE(v.CBTipo->isEnabled()); // currencies do not lock the mode
+}
+
+struct CasoDeAceptar {
+    const char *nombre;
+    int modo;            // -1: the last one, with a pre-printed receipt
+    const char *expensas, *intereses;
+    std::optional<QString> reciboTipeado;
+    QList<ui::Answer> respuestas;
+    QStringList mensajes;
+    int recibos;         // receipts written
+};
+
+class Aceptar : public Mostrador, public ::testing::WithParamInterface<CasoDeAceptar>
+{
+};
+
+TEST_P(Aceptar, ControlaAntesDeEscribir)
+{
+    const CasoDeAceptar &caso = GetParam();
+    abrir();
+    propietario("5001");
+    if (caso.modo < 0) {
+        v.CBTipo->setCurrentIndex(v.CBTipo->count() - 1);
+        v.CBTipoChange();
+    }
+    tipear(v.Edit_E, caso.expensas);
+    tipear(v.Edit_I, caso.intereses);
+    ui::ScriptedInput numero({caso.reciboTipeado});
+    ui::ScriptedAnswers respuestas(caso.respuestas);
+    aceptar();
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, caso.mensajes);
+    EXPECT_EQ(filas("Recibos"), caso.recibos);
+}
+
+const QString Negativo = q("No se pueden ingresar montos negativos");
+const QString SinNumero = q("Debe Ingresar un número de recibo si utiliza esta opción.\r\r(El pago no fue ingresado.)");
+const QString Punitorios = q("El interés cobrado excede al que figura como intereses adeudados por el propietario.\r\r"
+                             "¿Desea imputar la diferencia como \"punitorios por pago fuera de término\"?");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Aceptar,
+    ::testing::Values(CasoDeAceptar{"MontoNegativo", 0, "-5", "0", std::nullopt, {}, {Negativo}, 0},
+                      CasoDeAceptar{"ReciboManualSinNumero", -1, "100", "0", QString(), {}, {SinNumero}, 0},
+                      CasoDeAceptar{"InteresAdeudado", 0, "0", "80", std::nullopt, {}, {}, 1},
+                      CasoDeAceptar{"InteresDeMasNoAceptado", 0, "0", "80.02", std::nullopt, {ui::Answer::No},
+                                    {Punitorios}, 0},
+                      CasoDeAceptar{"InteresDeMasAceptado", 0, "0", "80.02", std::nullopt, {ui::Answer::Yes},
+                                    {Punitorios}, 1}),
+    [](const ::testing::TestParamInfo<CasoDeAceptar> &info) { return std::string(info.param.nombre); });
+
+TEST_F(Mostrador, ConReciboManualElNumeroVaAlDetalleYElReciboLoNumeraLaTabla)
+{
+    recibo(5002, QDate(2026, 3, 1), 10);
+    abrir();
+    propietario("5001");
+    v.CBTipo->setCurrentIndex(v.CBTipo->count() - 1);
+    v.CBTipoChange();
+    EXPECT_FALSE(v.CBDetallarExpensaenRecibo->isVisible());
+    tipear(v.Edit_E, "300");
+    tipear(v.Edit_I, "0");
+    ui::ScriptedInput numero({q("123")});
+    aceptar();
+    ASSERT_EQ(numero.requests().size(), 1);
+    EXPECT_EQ(numero.requests().first().caption, q("Ingresar número de Recibo"));
+    EXPECT_EQ(leer(q("SELECT Detalle FROM Movimientos")).toString(), q("Recibo Nro.123 - Propietario 1 - 1"));
+    EXPECT_EQ(leer(q("SELECT MAX(NUMERO) FROM Recibos")).toInt(), 2);
+    EXPECT_EQ(leer(q("SELECT CONCEPTO FROM CtaCte")).toString(), q("Pago de expensas (Recibo Nro.123)"));
+}
+
+TEST_F(Mostrador, ElDisponibleSeRedondeaYSinAplicarNoDejaCerrar)
+{
+    abrir();
+    for (const auto &[remanente, texto] : {std::pair{0.007, "$ 0.01"}, {0.004, "$ 0.00"}}) {
+        v.Remanente = remanente;
+        v.ActualizarDisponible();
+        EXPECT_EQ(v.LabelDisponible->text(), q(texto));
+    }
+    EXPECT_TRUE(v.SinDisponible);
+
+    v.Remanente = 100;
+    v.ActualizarDisponible();
+    propietario("5001");
+    tipear(v.Edit_E, "300");
+    tipear(v.Edit_I, "0");
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::Yes});
+        aceptar();
+        ASSERT_EQ(respuestas.messages().size(), 2);
+        EXPECT_EQ(respuestas.messages().first().text,
+                  q("El total calculado es superior al \"total disponible\"\r\rCalculado:  $ 300.00\rDisponible: $ 100.00"));
+    }
+    EXPECT_EQ(v.Disponible, -200);
+    EXPECT_EQ(v.LabelDisponible->text(), q("$ -200.00"));
+    {
+        ui::ScriptedAnswers respuestas;
+        v.close();
+        EXPECT_TRUE(v.isVisible());
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Existe dinero disponible para ser aplicado a una cuenta."));
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::Yes});
+    QTest::mouseClick(v.Label11, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages().first().text,
+              q("Existe dinero disponible para ser aplicado a una cuenta ($ -200.00)."));
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(Mostrador, ElCodigoDePropietarioSoloAdmiteNumerosDePropietariosQueExisten)
+{
+    abrir();
+    QTest::keyClicks(v.EditPropietario, q("5a"));
+    EXPECT_TRUE(v.EditPropietario->text().isEmpty());
+    ui::ScriptedAnswers respuestas;
+    propietario("9999");
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No se encontró ningún propietario con ese código."));
+    EXPECT_TRUE(v.PanelCuentas->isVisible());
+}
+
+struct CasoDeRubro {
+    const char *nombre;
+    bool codigoOcupado;
+    QString mensaje;
+};
+
+class RubroAdeudadas : public Mostrador, public ::testing::WithParamInterface<CasoDeRubro>
+{
+};
+
+// "EXPENSAS" is 3: the missing rubro is offered with the code 5.
+TEST_P(RubroAdeudadas, SeOfreceCrearloYAceptarSigueDeshabilitado)
+{
+    ASSERT_TRUE(dm.Rubros->locate(q("CODIGO"), {12}));
+    ASSERT_TRUE(dm.Rubros->deleteRecord());
+    if (GetParam().codigoOcupado)
+        Agregar(dm.Rubros, {{q("CODIGO"), 5}, {q("DESCRIPCION"), q("LIMPIEZA")}});
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::Yes});
+    abrir();
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, (QStringList{q("Falta la definición del rubro \"EXPENSAS ADEUDADAS\".\r"),
+                                   q("¿Desea crear el rubro EXPENSAS ADEUDADAS ahora?"), GetParam().mensaje}));
+    EXPECT_EQ(leer(q("SELECT DESCRIPCION FROM Rubros WHERE CODIGO = 5")).toString(),
+              GetParam().codigoOcupado ? q("LIMPIEZA") : q("EXPENSAS ADEUDADAS"));
+    EXPECT_FALSE(v.BtnAceptar->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RubroAdeudadas,
+    ::testing::Values(CasoDeRubro{"CodigoLibre", false, q("Se ha creado el rubro EXPENSAS ADEUDADAS con el código 5.")},
+                      CasoDeRubro{"CodigoOcupado", true,
+                                  q("No se pudo crear el rubro EXPENSAS ADEUDADAS con el código 5.\r"
+                                    "Deberá crearse manualmente desde Archivos > Rubros.")}),
+    [](const ::testing::TestParamInfo<CasoDeRubro> &info) { return std::string(info.param.nombre); });
+
+} // namespace
