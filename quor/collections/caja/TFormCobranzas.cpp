@@ -1,6 +1,7 @@
 #include "quor/collections/caja/TFormCobranzas.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
@@ -221,6 +222,7 @@ void TFormCobranzas::crearControles()
     PanelCuentas = PanelEncima(static_cast<QGridLayout *>(lugar->layout()), DBGrid2, "PanelCuentas");
     FormPagosCheque = new TFormPagosCheque(*dm_, this);
     FormPagoMoneda = new TFormPagoMoneda(*dm_, this);
+    FormCobrarPunitorios = new TFormCobrarPunitorios(*dm_, this);
     selector_ = new TFormSelectPropietario(*dm_, this);
 }
 

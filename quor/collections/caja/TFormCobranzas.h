@@ -24,6 +24,7 @@ class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDM1;
+class TFormCobrarPunitorios;
 class TFormPagoMoneda;
 class TFormPagosCheque;
 class TFormSelectPropietario;
@@ -106,10 +107,12 @@ public:
     void LabelDeleteClick();
     void RxPopupMenu1Popup();
     void Label29Click();
+    void BtnCalcClick();
 
     // The dialogs of the values, made at the first show.
     TFormPagosCheque *FormPagosCheque = nullptr;
     TFormPagoMoneda *FormPagoMoneda = nullptr;
+    TFormCobrarPunitorios *FormCobrarPunitorios = nullptr;
 
 protected:
     void FormShow() override;
@@ -130,6 +133,7 @@ private:
     bool conPropietario() const;
     void mostrarManual(bool visible);
     void ponerMontosDelSaldo();
+    void repartirManual();
     void Edit_EKeyDown(QDoubleSpinBox *edit, int tecla);
     void vaciarValores();
     bool enMonedas() const;

@@ -2,6 +2,7 @@
 #include "quor/collections/caja/TFormCobranzas.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -138,6 +139,7 @@ void TFormCobranzas::crearMontos(QWidget *padre)
     connect(CBRedondeo, &QCheckBox::clicked, this, &TFormCobranzas::CBRedondeoClick);
     connect(BtnVerGastos, &QPushButton::clicked, this, &TFormCobranzas::BtnVerGastosClick);
     connect(BtnComposicion, &QPushButton::clicked, this, &TFormCobranzas::BtnComposicionClick);
+    connect(BtnCalc, &QPushButton::clicked, this, &TFormCobranzas::BtnCalcClick);
     for (QWidget *w : {static_cast<QWidget *>(Edit_E), static_cast<QWidget *>(Edit_I), static_cast<QWidget *>(Edit_G),
                        static_cast<QWidget *>(Edit_Redondeo), static_cast<QWidget *>(Edit_Total),
                        static_cast<QWidget *>(EditManual)})
@@ -324,14 +326,19 @@ void TFormCobranzas::EditManualChange()
     CBDetallarExpensaenRecibo->setEnabled(D(EditManual->value()) >= TotalSaldos);
 }
 
-// Enter in the manual amount: in the other modes it is split into interest (what is owed, with
-// the late-payment interest accepted) and expenses (the rest after the particular charges).
+// Enter in the manual amount: in mode 1 it goes to "Aceptar"; in the other modes it is split.
 void TFormCobranzas::EditManualKeyDown()
 {
-    if (modo() == ModoImputacion) {
+    if (modo() == ModoImputacion)
         BtnAceptar->setFocus();
-        return;
-    }
+    else
+        repartirManual();
+}
+
+// The manual amount split into interest (what is owed, with the late-payment interest accepted)
+// and expenses (the rest after the particular charges).
+void TFormCobranzas::repartirManual()
+{
     const double interes = Importe(*dm_->Saldos, "SALDO_I");
     Edit_E->setValue(EditManual->value() - interes - Edit_G->value() - Punitorio);
     Edit_I->setValue(interes + Punitorio);
@@ -357,8 +364,7 @@ void TFormCobranzas::LabelTransferirClick()
     EditManual->setValue(Disponible);
     if (!valores_.isEmpty())
         Edit_G->setValue(Importe(saldos, "SALDO_G"));
-    Edit_E->setValue(EditManual->value() - Importe(saldos, "SALDO_I") - Edit_G->value() - Punitorio);
-    Edit_I->setValue(Importe(saldos, "SALDO_I") + Punitorio);
+    repartirManual();
 }
 
 // The owner's particular charges since the last time the account owed none: the charges written
@@ -403,6 +409,28 @@ void TFormCobranzas::BtnVerGastosClick()
     cargos.close();
     BtnVerGastos->setEnabled(D(Importe(saldos, "SALDO_G")) > 0);
     BuscarPropietario();
+}
+
+// Late-payment interest on the account's expenses, added to the interest to collect; the manual
+// amount, when there is one, is split again either way.
+void TFormCobranzas::BtnCalcClick()
+{
+    if (!conPropietario() || D(Edit_E->value()) < 0)
+        return;
+    const db::Table &saldos = *dm_->Saldos;
+    const double interes = Importe(saldos, "SALDO_I");
+    FormCobrarPunitorios->Vencimiento =
+        UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI")).vence;
+    FormCobrarPunitorios->DateAtraso->setDate(DatePicker->date());
+    FormCobrarPunitorios->EditExpensa->setValue(Importe(saldos, "SALDO_E"));
+    if (FormCobrarPunitorios->exec() == QDialog::Accepted) {
+        Punitorio = FormCobrarPunitorios->EditPunitorio->value();
+        Edit_I->setValue(interes + Punitorio);
+        Edit_I->setToolTip(q("Intereses: ") + ImporteMoneda(interes, 15) + q("\n") + q("Punitorios: ")
+                           + ImporteMoneda(Punitorio, 15));
+    }
+    if (D(EditManual->value()) > 0)
+        repartirManual();
 }
 
 void TFormCobranzas::BtnComposicionClick()

@@ -31,6 +31,7 @@ FilaLiquidada UltimaFilaLiquidada(TDM1 &dm, double edificio, double cuenta, doub
     liquidada.hoja = hojas.last() && !hojas.isEmpty();
     if (liquidada.hoja) {
         liquidada.descripcion = hojas.fieldByName(q("DESCRIPCIO"))->asString();
+        liquidada.vence = hojas.fieldByName(q("VENCE"))->value().toDate();
         db::Table &filas = *dm.Liquidacion;
         liquidada.fila = filas.locate(q("EDIFICIO;NUMERO;TIPOCUENTA;PROPIETARI"),
                                       {hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),

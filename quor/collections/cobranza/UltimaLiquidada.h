@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@ class TDM1;
 struct FilaLiquidada {
     bool hoja = false;            // such a sheet exists
     QString descripcion;          // its DESCRIPCIO (the period)
+    QDate vence;                  // its first due date
     bool fila = false;            // the owner has a row in it
     double totalExpe = 0, saldoAnte = 0, intereses = 0;
     QList<double> totalCol;       // TOTAL_COL1 to TOTAL_COL10

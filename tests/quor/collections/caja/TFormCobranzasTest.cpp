@@ -1,4 +1,5 @@
 #include "quor/collections/caja/TFormCobranzas.h"
+#include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
 #include "tests/quor/collections/CajaDePrueba.h"
@@ -13,7 +14,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -286,6 +289,51 @@ TEST_F(Mostrador, ElCodigoDePropietarioSoloAdmiteNumerosDePropietariosQueExisten
     EXPECT_EQ(respuestas.last().text, q("No se encontró ningún propietario con ese código."));
     EXPECT_TRUE(v.PanelCuentas->isVisible());
 }
+
+struct CasoDePunitorio {
+    const char *nombre;
+    bool liquidada;
+    const char *vencimiento;
+    int dias;
+    const char *punitorio, *intereses;
+};
+
+class PunitoriosEnCaja : public Mostrador, public ::testing::WithParamInterface<CasoDePunitorio>
+{
+};
+
+// 45 days after the first due date of "Marzo 2026", at 3% a month, on 1000.00 of expenses.
+TEST_P(PunitoriosEnCaja, SeSumanALosInteresesYSeAsientanComoPunitorios)
+{
+    const CasoDePunitorio &caso = GetParam();
+    cambiarHoja({{q("LIQUIDADA"), caso.liquidada}});
+    cambiarSaldo({{q("SALDO_I"), 20}});
+    abrir();
+    propietario("5001");
+    v.DatePicker->setDate(QDate(2026, 4, 24));
+    AlAbrirse<TFormCobrarPunitorios>([&caso](TFormCobrarPunitorios &d) {
+        EXPECT_EQ(d.LabelVencimiento->text(), q(caso.vencimiento));
+        EXPECT_EQ(d.EditDias->value(), caso.dias);
+        EXPECT_EQ(d.EditPunitorio->text(), q(caso.punitorio));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(v.Edit_I->text(), q(caso.intereses));
+    if (!caso.liquidada)
+        return;
+    EXPECT_EQ(v.Edit_I->toolTip(), q("Intereses: $ 20.00\nPunitorios: $ 45.00"));
+    tipear(v.Edit_E, "0");
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes}); // the interest is above what is owed
+    aceptar();
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO, ' ; ') FROM CtaCte")).toString(),
+              q("Punitorios por pago fuera de término. ; Pago de intereses"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PunitoriosEnCaja,
+    ::testing::Values(CasoDePunitorio{"ConHojaLiquidada", true, "10/03/2026", 45, "45.00", "65.00"},
+                      CasoDePunitorio{"SinHojaLiquidada", false, "No hay datos", 0, "0.00", "20.00"}),
+    [](const ::testing::TestParamInfo<CasoDePunitorio> &info) { return std::string(info.param.nombre); });
 
 struct CasoDeRubro {
     const char *nombre;

@@ -1,0 +1,135 @@
+#include "quor/collections/caja/TFormCobrarPunitorios.h"
+
+#include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/cobranza/Punitorios.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/novedades/ArmadoDeDialogo.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QSpinBox *CampoDeDias(QWidget *padre)
+{
+    auto *e = new QSpinBox(padre);
+    e->setRange(0, 9999);
+    e->setValue(30);
+    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+} // namespace
+
+TFormCobrarPunitorios::TFormCobrarPunitorios(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent), dm_(dm)
+{
+    setObjectName(q("FormCobrarPunitorios"));
+    setWindowTitle(q("Cobranzas"));
+    LabelEdificio = new QLabel(this);
+    LabelTasa = new QLabel(this);
+    LabelVencimiento = new QLabel(this);
+    LabelPorcentajeManual = new QLabel(q("Ingrese el porcentaje manualmente"), this);
+    LabelMontoManual = new QLabel(q("Ingrese el monto manualmente"), this);
+    DateAtraso = CampoDeFecha(this);
+    EditDias = CampoDeDias(this);
+    EditPeriodo = CampoDeDias(this);
+    EditPeriodo->setToolTip(q("Cantidad de días correspondientes al interés definido para el edificio"));
+    CBTipoInteres = new QComboBox(this);
+    CBTipoInteres->addItems({q("Interes proporcional"), q("Interés fijo"), q("Monto fijo")});
+    EditInteres = CampoDeImporte(this, false);
+    EditInteres->setToolTip(q("Interes a aplicar al capital"));
+    EditExpensa = CampoDeImporte(this);
+    EditExpensa->setToolTip(q("Capital sobre el que se efectúa el cálculo"));
+    EditPunitorio = CampoDeImporte(this);
+    EditPunitorio->setToolTip(q("Punitorio a ser imputado"));
+    QFont negrita = EditPunitorio->font();
+    negrita.setBold(true);
+    EditPunitorio->setFont(negrita);
+    BtnCalcular = new QPushButton(q("Calcular"), this);
+    BtnCalcular->setAutoDefault(false);
+    BtnAceptar = new QPushButton(q("Aceptar"), this);
+    BtnCancelar = new QPushButton(q("Cancelar"), this);
+
+    auto *edificio = new QHBoxLayout;
+    edificio->addWidget(LabelEdificio, 1);
+    edificio->addWidget(LabelTasa);
+    interes_ = new QHBoxLayout;
+    auto *interes = interes_;
+    interes->addWidget(EditInteres);
+    LabelPorciento = new QLabel(q("%"), this);
+    interes->addWidget(LabelPorciento);
+    interes->addWidget(BtnCalcular);
+    campos_ = new QFormLayout;
+    auto *campos = campos_;
+    campos->addRow(edificio);
+    campos->addRow(q("Vencimiento publicado:"), LabelVencimiento);
+    campos->addRow(q("Fecha de cálculo:"), DateAtraso);
+    campos->addRow(q("Días de atraso:"), EditDias);
+    campos->addRow(q("Tipo de cálculo:"), CBTipoInteres);
+    campos->addRow(q("Período (días):"), EditPeriodo);
+    campos->addRow(q("Interés:"), interes);
+    campos->addRow(LabelPorcentajeManual);
+    campos->addRow(q("Expensa (Capital):"), EditExpensa);
+    campos->addRow(q("Punitorio a cobrar:"), EditPunitorio);
+    campos->addRow(LabelMontoManual);
+    ArmarDialogo(this, q("Cobro de punitorios por pago fuera de término"), campos, BtnAceptar, BtnCancelar);
+
+    connect(CBTipoInteres, &QComboBox::currentIndexChanged, this, &TFormCobrarPunitorios::CBTipoInteresChange);
+    connect(BtnCalcular, &QPushButton::clicked, this, &TFormCobrarPunitorios::Calcular);
+    connect(DateAtraso, &QDateEdit::dateChanged, this, &TFormCobrarPunitorios::Calcular);
+    for (QSpinBox *dias : {EditDias, EditPeriodo})
+        connect(dias, &QSpinBox::valueChanged, this, &TFormCobrarPunitorios::Calcular);
+    for (QDoubleSpinBox *importe : {EditInteres, EditExpensa})
+        connect(importe, &QDoubleSpinBox::valueChanged, this, &TFormCobrarPunitorios::Calcular);
+    CBTipoInteresChange();
+}
+
+TFormCobrarPunitorios::~TFormCobrarPunitorios() = default;
+
+void TFormCobrarPunitorios::FormShow()
+{
+    const db::Table &edificio = *dm_.Edificios;
+    LabelEdificio->setText(edificio.fieldByName(q("NOMBRE"))->asString());
+    LabelTasa->setText(edificio.fieldByName(q("INTXEXP"))->asString() + q("%"));
+    LabelVencimiento->setText(Vencimiento.isValid() ? FechaCorta(Vencimiento) : q("No hay datos"));
+    Calcular();
+}
+
+void TFormCobrarPunitorios::CBTipoInteresChange()
+{
+    const int tipo = CBTipoInteres->currentIndex();
+    const bool monto = tipo == MontoFijo;
+    // With an amount typed there is no rate nor days to show.
+    campos_->setRowVisible(interes_, !monto);
+    campos_->setRowVisible(EditDias, !monto);
+    EditInteres->setReadOnly(tipo != InteresFijo);
+    LabelPorcentajeManual->setVisible(tipo == InteresFijo);
+    LabelMontoManual->setVisible(monto);
+    Calcular();
+}
+
+void TFormCobrarPunitorios::Calcular()
+{
+    const QSignalBlocker dias(EditDias), interes(EditInteres);
+    EditDias->setValue(DiasDeAtraso(Vencimiento, DateAtraso->date()));
+    const std::optional<Punitorio> calculado =
+        CalcularPunitorio(CBTipoInteres->currentIndex(), EditDias->value(),
+                          dm_.Edificios->fieldByName(q("INTXEXP"))->asFloat(), EditPeriodo->value(), EditInteres->value(),
+                          EditExpensa->value());
+    if (!calculado)
+        return;
+    EditInteres->setValue(calculado->tasa);
+    EditPunitorio->setValue(calculado->importe);
+}
