@@ -188,6 +188,7 @@ void TFormCobranzas::BuscarPropietario()
     LabelTotalG->setText(Total(g));
     TotalSaldos = e + i + g;
     LabelTotalSaldos->setText(Total(TotalSaldos));
+    EditManualChange();
 
     dm_->Edificios->findKey({propietarios.fieldByName(q("EDIFICIO"))->value()});
     MostrarSinPropietario(false);

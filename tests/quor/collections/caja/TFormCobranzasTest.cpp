@@ -239,6 +239,30 @@ TEST_F(Mostrador, ConReciboManualElNumeroVaAlDetalleYElReciboLoNumeraLaTabla)
     EXPECT_EQ(leer(q("SELECT CONCEPTO FROM CtaCte")).toString(), q("Pago de expensas (Recibo Nro.123)"));
 }
 
+// The whole debt paid with the manual amount: the receipt breaks the expenses down as the last
+// liquidation published them (columns A 500.00 and B 300.00, previous debt 200.00, interest 50.00)
+// in place of its own expense and interest lines.
+TEST_F(Mostrador, ElReciboDetallaLaExpensaComoSePublico)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("COL_DESC1"), q("Gastos ordinarios")}, {q("COL_DESC2"), q("Fondo de reserva")}});
+    abrir();
+    propietario("5001");
+    EXPECT_FALSE(v.CBDetallarExpensaenRecibo->isEnabled());
+    EXPECT_FALSE(v.EditManual->isVisible());
+    QTest::mouseClick(v.Edit_Total, Qt::LeftButton); // entering the total offers the manual amount
+    ASSERT_TRUE(v.EditManual->isVisible());
+    tipear(v.EditManual, "1080");
+    QTest::keyClick(v.EditManual, Qt::Key_Return);
+    EXPECT_EQ(v.Edit_E->text(), q("1,000.00"));
+    EXPECT_EQ(v.Edit_I->text(), q("80.00"));
+    ASSERT_TRUE(v.CBDetallarExpensaenRecibo->isEnabled());
+    v.CBDetallarExpensaenRecibo->setChecked(true);
+    aceptar();
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO || ' ' || MONTO, ' ; ') FROM (SELECT * FROM RecibosD ORDER BY ID)")).toString(),
+              q("Gastos ordinarios 500.0 ; Fondo de reserva 300.0 ; Deuda anterior 200.0 ; Intereses acumulados 50.0"));
+}
+
 TEST_F(Mostrador, ElDisponibleSeRedondeaYSinAplicarNoDejaCerrar)
 {
     abrir();
