@@ -1,15 +1,23 @@
 #include "quor/accounting/VentanasContables.h"
 
 #include "platform/ui/DBCheckBox.h"
+#include "quor/accounting/consultas/CajaDiaria.h"
+#include "quor/accounting/consultas/TFormBalance.h"
+#include "quor/accounting/consultas/TFormConsultaContable.h"
+#include "quor/accounting/consultas/TFormReportesContables.h"
+#include "quor/accounting/consultas/TFormSaldosActuales.h"
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/plan/TFormCuentas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
+#include "quor/foundation/principal/ComandosMain.h"
+#include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 
@@ -39,6 +47,16 @@ void InstalarVentanasContables()
 {
     AgregarCreador(QStringLiteral("TFormCuentas"), [] { ComandoDeVentana(FormCuentas, QStringLiteral("TFormCuentas")); });
     AgregarCreador(QStringLiteral("TFormContable"), [] { ComandoDeVentana(FormContable, QStringLiteral("TFormContable")); });
+    // The ledger's readers are made when first wanted, whenever that is.
+    ComandoDeVentana(FormConsultaContable, QStringLiteral("TFormConsultaContable"));
+    ComandoDeVentana(FormBalance, QStringLiteral("TFormBalance"));
+    ComandoDeVentana(FormReportesContables, QStringLiteral("TFormReportesContables"));
+    ComandoDeVentana(FormSaldosActuales, QStringLiteral("TFormSaldosActuales"));
+    // The main window's daily cash prints the day its calendar shows.
+    Comandos::instancia().registrar(ComandoMain::CajaDiaria, [] {
+        if (FormMain)
+            CajaDiaria(*DM1, FormMain->Calendar1->selectedDate(), FormMain);
+    });
     // The new-sheet dialog, made before in start-up, opens the accounts window from "Crear".
     AgregarCreador(QStringLiteral("TFormAccounts"), [] {
         ComandoDeVentana(FormAccounts, QStringLiteral("TFormAccounts"));

@@ -164,11 +164,10 @@ TEST_F(ComandosTest, ACommandWithoutActionIsShownDisabledUntilItsWindowRegisters
     EXPECT_TRUE(ventana.LVArchivos->item(0)->flags() & Qt::ItemIsEnabled);
 }
 
-TEST_F(ComandosTest, CajaDiariaStaysDisabledAndDebitosAutomaticosHidden)
+TEST_F(ComandosTest, DebitosAutomaticosStaysHidden)
 {
     TearDown(); // no test actions: the commands as the program has them today
     TFormMain ventana;
-    EXPECT_FALSE(ventana.AccionMenu(ComandoMain::CajaDiaria)->isEnabled());
     EXPECT_FALSE(ventana.AccionMenu(ComandoMain::DebitosAutomaticos)->isVisible());
     EXPECT_TRUE(ventana.AccionMenu(ComandoMain::VerCalendario)->isEnabled());
     SetUp();

@@ -1,0 +1,123 @@
+#include "quor/accounting/consultas/PiezasDeInformes.h"
+
+#include "platform/report/data/TableSource.h"
+#include "platform/report/render/PageCollector.h"
+#include "platform/report/render/ReportRunner.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/reportes/ElementosDeReporte.h"
+#include "quor/liquidation/reportes/MembreteDeReporte.h"
+
+
+namespace {
+
+using report::Band;
+using report::BandKind;
+using report::Element;
+namespace C = ColumnaDeInforme;
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+Band MembreteDelAdministrador(TDM1 &dm)
+{
+    double alto = 0;
+    Band banda = BandaPx(BandKind::PageHeader, q("QRBandMembrete"), 0);
+    banda.elements = Membrete(LeerDatosDeProrrateo(dm).admin, 8, 8, false, alto);
+    banda.height = (alto + 6) * Px;
+    return banda;
+}
+
+Band Encabezado(const OpcionesDeInforme &opciones)
+{
+    Band banda = BandaPx(BandKind::PageHeader, q("PageHeaderBand1"), 44);
+    banda.elements.push_back(RotuloPx(q("QRLabel1"), q("CONTABLE"), 0, 0, 200, 14, true));
+    banda.elements.push_back(RotuloPx(q("QRLabelTitle"), opciones.titulo, 0, 22, 600, 10, true));
+    Element pagina = ExpresionPx(q("QRExprPagina"), q("'Pág. ' + PAGENUMBER"), 600, 0, C::Fin - 600, {}, 8);
+    pagina.visible = !opciones.membrete;
+    banda.elements.push_back(pagina);
+    return banda;
+}
+
+Band Cabezas()
+{
+    Band banda = BandaPx(BandKind::ColumnHeader, q("ColumnHeaderBand1"), 18);
+    const std::tuple<const char *, double, double, bool> cabezas[] = {
+        {"NUM", C::Num, C::Cuenta - C::Num, false},
+        {"CUENTA", C::Cuenta, C::Fecha - C::Cuenta, false},
+        {"FECHA", C::Fecha, C::Subcuenta - C::Fecha, false},
+        {"SUBCUENTA", C::Subcuenta, C::Detalle - C::Subcuenta, false},
+        {"DETALLE", C::Detalle, C::Ingresos - C::Detalle, false},
+        {"INGRESOS", C::Ingresos, C::Egresos - C::Ingresos, true},
+        {"EGRESOS", C::Egresos, C::Subtotal - C::Egresos, true},
+        {"SUBTOTAL", C::Subtotal, C::Fin - C::Subtotal, true}};
+    for (const auto &[texto, x, ancho, derecha] : cabezas)
+        banda.elements.push_back(RotuloPx(q(texto), q(texto), x, 2, ancho, 8, true,
+                                          derecha ? report::Alignment::Right : report::Alignment::Left));
+    banda.frame.bottom = true;
+    return banda;
+}
+
+Band Pie()
+{
+    Band banda = BandaPx(BandKind::PageFooter, q("PageFooterBand1"), 18);
+    Element cuando = RotuloPx(q("QRSysData1"), QString(), C::Fin - 200, 3, 200, 7, false, report::Alignment::Right);
+    cuando.kind = report::ElementKind::SystemData;
+    cuando.systemData = report::SystemDataKind::DateTime;
+    banda.elements.push_back(cuando);
+    banda.frame.top = true;
+    return banda;
+}
+
+} // namespace
+
+report::Report InformeDelLibro(const char *nombre, const OpcionesDeInforme &opciones, TDM1 &dm)
+{
+    report::Report r;
+    r.name = q(nombre);
+    r.title = opciones.titulo;
+    r.page.paper = report::PaperSize::A4;
+    if (opciones.membrete)
+        r.bands.push_back(MembreteDelAdministrador(dm));
+    r.bands.push_back(Encabezado(opciones));
+    r.bands.push_back(Cabezas());
+    r.bands.push_back(Pie());
+    return r;
+}
+
+report::Band DetalleDelLibro(const OpcionesDeInforme &opciones)
+{
+    Band banda = BandaPx(BandKind::Detail, q("DetailBand1"), 16);
+    banda.dataSet = q("Movimientos");
+    Element detalle = CampoPx(q("QRDBTextDetalle"), q("Detalle"), C::Detalle, 1, C::Ingresos - C::Detalle, {}, 8);
+    detalle.wordWrap = detalle.autoStretch = opciones.ajustarDetalle;
+    banda.elements = {CampoPx(q("QRDBTextNroOp"), q("NroOp"), C::Num, 1, C::Cuenta - C::Num, {}, 8),
+                      CampoPx(q("QRDBTextCuenta"), q("Cuenta"), C::Cuenta, 1, C::Fecha - C::Cuenta, {}, 8),
+                      CampoPx(q("QRDBTextFecha"), q("Fecha"), C::Fecha, 1, C::Subcuenta - C::Fecha, {}, 8),
+                      detalle,
+                      CampoPx(q("QRDBTextHaber"), q("Haber"), C::Ingresos, 1, C::Egresos - C::Ingresos, q("#0.00"), 8),
+                      CampoPx(q("QRDBTextDebe"), q("Debe"), C::Egresos, 1, C::Subtotal - C::Egresos, q("#0.00"), 8)};
+    for (Element &e : banda.elements)
+        e.alignment = e.mask.isEmpty() ? report::Alignment::Left : report::Alignment::Right;
+    return banda;
+}
+
+report::Element SumaEn(const QString &nombre, const QString &expresion, double x, double ancho, bool negrita)
+{
+    Element suma = ExpresionPx(nombre, expresion, x, 2, ancho, q("#0.00"), 8, negrita);
+    suma.alignment = report::Alignment::Right;
+    return suma;
+}
+
+std::vector<report::Page> PaginarLibro(report::Report &informe, TDM1 &dm, report::ReportRunner::BandHandler alImprimir)
+{
+    db::Table &movimientos = *dm.Movimientos;
+    report::TableSource fuente(&movimientos);
+    report::ReportData datos;
+    datos.add(q("Movimientos"), &fuente);
+    report::ReportRunner corrida(informe, datos);
+    corrida.setBandHandler(std::move(alImprimir));
+    const db::Table::Bookmark lugar = movimientos.bookmark();
+    report::PageCollector recolector;
+    corrida.run(recolector);
+    movimientos.gotoBookmark(lugar);
+    return std::move(recolector.pages);
+}

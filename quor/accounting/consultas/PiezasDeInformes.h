@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/report/model/Page.h"
+#include "platform/report/model/Report.h"
+#include "platform/report/render/ReportRunner.h"
+
+#include <vector>
+
+class TDM1;
+
+// What the two ledger layouts share: an A4 page over `Movimientos` with the administrator's
+// letterhead (when asked for), "CONTABLE", the title and the page number on every page, the
+// column heads, and the date and time of printing at the foot.
+struct OpcionesDeInforme {
+    QString titulo;              // as printed (the reports window upper-cases its own)
+    bool membrete = false;       // "Incluir membrete en informes"; the page number prints empty with it
+    bool ajustarDetalle = false; // "Ajustar banda de detalle al contenido": the detail text grows to its content
+};
+
+// Column places, in screen pixels of the layouts.
+namespace ColumnaDeInforme {
+constexpr double Num = 0, Cuenta = 45, Fecha = 100, Subcuenta = 170, Detalle = 275, Ingresos = 490, Egresos = 565,
+                 Subtotal = 640, Fin = 718;
+}
+
+report::Report InformeDelLibro(const char *nombre, const OpcionesDeInforme &opciones, TDM1 &dm);
+
+// A detail band over `Movimientos` with the movement's date, number, description (as the options
+// stretch it), amounts out and in ("#0.00") and account.
+report::Band DetalleDelLibro(const OpcionesDeInforme &opciones);
+
+// A computed value ("SUM(Haber) - SUM(Debe)") at a column, right aligned, "#0.00".
+report::Element SumaEn(const QString &nombre, const QString &expresion, double x, double ancho, bool negrita = false);
+
+// Lays `informe` out over `dm.Movimientos` as it stands (filter and order), keeping its current
+// row. `alImprimir` runs before each band, while the table stands on the band's row.
+std::vector<report::Page> PaginarLibro(report::Report &informe, TDM1 &dm, report::ReportRunner::BandHandler alImprimir);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "quor/accounting/consultas/PiezasDeInformes.h"
+
+class QWidget;
+
+// The grouped ledger report: `Movimientos` as the caller filtered and ordered it, grouped by
+// building, by account code and by rubro, each group closed by its totals, and the grand total.
+// Amounts of 0.00 print blank. The query's print, the balance and the grouped accounting reports
+// preview it.
+class TFormReportConta1
+{
+public:
+    OpcionesDeInforme Opciones;
+    // The layout prints a balance: the rubro headers print only in the detailed format.
+    bool DesdeBalance = false;
+    // For a balance: the movements print ("Formato detallado") or only the totals ("Formato resumido").
+    bool FormatoDetallado = true;
+
+    std::vector<report::Page> Paginas(TDM1 &dm) const;
+    void Previsualizar(TDM1 &dm, QWidget *padre) const;
+};

@@ -1,0 +1,159 @@
+#include "quor/accounting/consultas/TFormSaldosActuales.h"
+
+#include "common/Dinero.h"
+#include "platform/db/sql/Query.h"
+#include "platform/db/storage/Database.h"
+#include "platform/sys/Clock.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/principal/TFormMain.h"
+#include "quor/foundation/principal/TFormNotas.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFormSaldosActuales *FormSaldosActuales = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QString Importe(qint64 diezmilesimos)
+{
+    return FormatearImporte(Dinero::DeDiezmilesimos(diezmilesimos));
+}
+
+QTableWidgetItem *Celda(const QString &texto, bool numero)
+{
+    auto *celda = new QTableWidgetItem(texto);
+    celda->setTextAlignment((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return celda;
+}
+
+} // namespace
+
+TFormSaldosActuales::TFormSaldosActuales(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent),
+      LabelSaldoQuor(new QLabel),
+      LabelFecha(new QLabel),
+      LabelRegistros(new QLabel),
+      Grilla(new QTableWidget(0, 5)),
+      BtnNegativos(new QPushButton(q("Copiar saldos negativos"))),
+      BtnSaldoQuor(new QPushButton(q("Copiar saldo Quor"))),
+      BtnTodo(new QPushButton(q("Copiar todo"))),
+      BtnCerrar(new QPushButton(q("Cerrar")))
+{
+    setWindowTitle(q("Saldos actuales"));
+    resize(640, 480);
+    QFont negrita = LabelSaldoQuor->font();
+    negrita.setBold(true);
+    LabelSaldoQuor->setFont(negrita);
+    Grilla->setHorizontalHeaderLabels({q("#"), q("Edificio"), q("Egresos"), q("Ingresos"), q("Saldo")});
+    Grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grilla->verticalHeader()->hide();
+    Grilla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grilla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    auto *cifras = new QFormLayout;
+    cifras->addRow(q("Saldo Quor:"), LabelSaldoQuor);
+    cifras->addRow(q("Fecha:"), LabelFecha);
+    cifras->addRow(LabelRegistros);
+    auto *botones = new QHBoxLayout;
+    for (QPushButton *boton : {BtnNegativos, BtnSaldoQuor, BtnTodo})
+        botones->addWidget(boton);
+    botones->addStretch();
+    botones->addWidget(BtnCerrar);
+    auto *columna = new QVBoxLayout(this);
+    columna->addLayout(cifras);
+    columna->addWidget(Grilla, 1);
+    columna->addLayout(botones);
+
+    connect(BtnNegativos, &QPushButton::clicked, this, &TFormSaldosActuales::CopiarNegativos);
+    connect(BtnSaldoQuor, &QPushButton::clicked, this, &TFormSaldosActuales::CopiarSaldoQuor);
+    connect(BtnTodo, &QPushButton::clicked, this, &TFormSaldosActuales::CopiarTodo);
+    connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFormSaldosActuales::~TFormSaldosActuales() = default;
+
+void TFormSaldosActuales::FormShow()
+{
+    LabelFecha->setText(FechaCorta(sys::Clock::today()));
+    saldos_ = SaldosDeQuor();
+    db::Query *consulta = DM1 ? DM1->Query1.get() : nullptr;
+    QString error;
+    if (!consulta) {
+        // The tables never opened: this window still reads the data folder, and the engine says
+        // what keeps it from doing so.
+        db::Error falla;
+        const std::shared_ptr<db::Database> base = db::Database::open(DirDatos, &falla);
+        if (base)
+            propia_ = std::make_unique<db::Query>(base);
+        consulta = propia_.get();
+        error = falla.message;
+    }
+    if (!consulta || !LeerSaldosDeQuor(*consulta, DirDatos, saldos_, error)) {
+        saldos_ = SaldosDeQuor();
+        Mostrar();
+        MensajeError(error);
+        return;
+    }
+    Mostrar();
+}
+
+void TFormSaldosActuales::FormClose()
+{
+    if (DM1 && DM1->Query1)
+        DM1->Query1->close();
+    propia_.reset();
+}
+
+void TFormSaldosActuales::Mostrar()
+{
+    LabelSaldoQuor->setText(q("$ ") + Importe(saldos_.saldo));
+    LabelRegistros->setText(q("Total de registros: %1").arg(saldos_.registros));
+    Grilla->setRowCount(int(saldos_.edificios.size()));
+    for (int fila = 0; fila < saldos_.edificios.size(); ++fila) {
+        const SaldoDeEdificio &e = saldos_.edificios.at(fila);
+        Grilla->setItem(fila, 0, Celda(QString::number(e.edificio), true));
+        Grilla->setItem(fila, 1, Celda(e.nombre, false));
+        Grilla->setItem(fila, 2, Celda(Importe(e.debe), true));
+        Grilla->setItem(fila, 3, Celda(Importe(e.haber), true));
+        Grilla->setItem(fila, 4, Celda(Importe(e.saldo), true));
+    }
+}
+
+void TFormSaldosActuales::Anotar(const QStringList &lineas)
+{
+    if (!FormMain)
+        return;
+    TFormNotas *nota = FormMain->NuevaNotaPropia();
+    nota->resize(500, nota->height());
+    for (const QString &linea : lineas)
+        nota->AgregarLinea(linea);
+    nota->show();
+}
+
+void TFormSaldosActuales::CopiarNegativos()
+{
+    Anotar(LineasDeSaldos(saldos_.edificios, true));
+}
+
+void TFormSaldosActuales::CopiarTodo()
+{
+    Anotar(LineasDeSaldos(saldos_.edificios, false));
+}
+
+void TFormSaldosActuales::CopiarSaldoQuor()
+{
+    Anotar({LabelFecha->text() + QLatin1Char('\t') + LabelSaldoQuor->text()});
+}

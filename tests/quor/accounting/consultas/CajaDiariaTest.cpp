@@ -1,0 +1,113 @@
+#include "LibroDePrueba.h"
+
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/VentanasContables.h"
+#include "quor/foundation/principal/ComandosMain.h"
+#include "quor/foundation/principal/TFormMain.h"
+#include "tests/support/TextoDeVistaPrevia.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+QString q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// The main window with the accounting commands, its calendar on 4 March 2026.
+class CajaDelDia : public LibroDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        LibroDePrueba::SetUp();
+        InstalarVentanasContables();
+        FormMain = &principal;
+        principal.Calendar1->setSelectedDate(QDate(2026, 3, 4));
+        movimiento(QDate(2026, 3, 4), q("Cobro del dia"), 0, 1200);
+        movimiento(QDate(2026, 3, 4), q("Gasto del dia"), 1500, 0, {{"Subcuenta", 20}});
+        movimiento(QDate(2026, 3, 5), q("Cobro de otro dia"), 0, 40);
+    }
+    void TearDown() override { FormMain = nullptr; }
+
+    // The calendar's pop-up item, as the person clicks it.
+    QAction *verCaja()
+    {
+        for (QAction *accion : principal.PopupMenu3->actions())
+            if (accion->text() == q("&Ver la caja del día"))
+                return accion;
+        return nullptr;
+    }
+    QString reportes() const { return carpeta.carpetaPrograma() + q("Reportes/"); }
+    void plantilla(const QString &texto)
+    {
+        ASSERT_TRUE(QDir().mkpath(reportes()));
+        QFile archivo(reportes() + q("CajaDiaria.QR2"));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(texto.toUtf8());
+    }
+
+    TFormMain principal;
+};
+
+} // namespace
+
+TEST_F(CajaDelDia, WithoutTemplateTheFlatReportShowsTheCalendarsDay)
+{
+    EXPECT_TRUE(principal.AccionMenu(ComandoMain::CajaDiaria)->isEnabled());
+    const QString texto = TextoDeVistaPrevia([this] { verCaja()->trigger(); });
+    EXPECT_TRUE(texto.contains(q(": Caja diaria Miércoles, 04/03/2026"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(q("Cobro del dia")));
+    EXPECT_TRUE(texto.contains(q("MANTENIMIENTO")));
+    EXPECT_FALSE(texto.contains(q("Cobro de otro dia")));
+    EXPECT_TRUE(texto.contains(q("-300.00")));
+    EXPECT_FALSE(dm().Movimientos->isFiltered());
+    EXPECT_EQ(dm().Movimientos->filter(), QString());
+}
+
+TEST_F(CajaDelDia, ADayWithoutMovementsIsToldAndLeavesTheTableUnfiltered)
+{
+    principal.Calendar1->setSelectedDate(QDate(2026, 3, 6));
+    ui::ScriptedAnswers respuestas;
+    principal.AccionMenu(ComandoMain::CajaDiaria)->trigger();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No hay registro de movimientos para la\rfecha seleccionada (06/03/2026)"));
+    EXPECT_FALSE(dm().Movimientos->isFiltered());
+}
+
+TEST_F(CajaDelDia, TheOfficesTemplatePrintsTheDayFromItsOwnMovimientosTable)
+{
+    QFile muestra(q(QUOR_REPORTES "/CajaDiaria.QR2"));
+    ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(muestra.readAll());
+    plantilla(texto);
+    QString impreso = TextoDeVistaPrevia([this] { verCaja()->trigger(); });
+    EXPECT_TRUE(impreso.contains(q("CAJA DIARIA"))) << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(q("Gasto del dia")));
+    EXPECT_TRUE(impreso.contains(q("MANTENIMIENTO")));
+    EXPECT_FALSE(impreso.contains(q("Cobro de otro dia")));
+    EXPECT_TRUE(impreso.contains(q("-300.00")));
+
+    // The template's table is found whatever the case of its name.
+    plantilla(QString(texto).replace(q("table Movimientos"), q("table MOVIMIENTOS"))
+                  .replace(q("dataSet = \"Movimientos\""), q("dataSet = \"MOVIMIENTOS\"")));
+    impreso = TextoDeVistaPrevia([this] { verCaja()->trigger(); });
+    EXPECT_TRUE(impreso.contains(q("Gasto del dia")));
+    EXPECT_FALSE(impreso.contains(q("Cobro de otro dia")));
+    EXPECT_FALSE(dm().Movimientos->isFiltered());
+}
+
+TEST_F(CajaDelDia, ATemplateWithoutMovimientosIsRefused)
+{
+    plantilla(q("QR2 1\nunit mm\ntable Rubros\n  file = \"Rubros.db\"\nband Detail Fila\n  dataSet = \"Rubros\"\n"));
+    ui::ScriptedAnswers respuestas;
+    verCaja()->trigger();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("¡Error en el archivo de caja diaria! No se encontraron las tablas necesarias."));
+    EXPECT_FALSE(dm().Movimientos->isFiltered());
+}
