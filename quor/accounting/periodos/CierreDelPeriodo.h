@@ -1,0 +1,33 @@
+#pragma once
+
+#include "quor/accounting/periodos/ResumenDelPeriodo.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The codes of the reserved rubros the closing reads the summary and the movements by; the
+// optional ones count 0 while missing.
+struct RubrosDelCierre {
+    RubrosDelResumen resumen;
+    std::optional<int> saldoInicial, expensas, expensasAdeudadas, punitorios, otrosIngresos, reintegros;
+};
+
+struct PedidoDeCierre {
+    int edificio = 0;
+    int periodo = 0;          // the building's current period P
+    QString descripcion;      // P's description D
+    QString nuevaDescripcion; // the description of P + 1
+};
+
+enum class ResultadoDelCierre { Cerrado, SinPeriodo, Fallo };
+
+// Closes the building's period from its summary (built before): writes the period's cash
+// statement, closes every movement of the period, dates the period's row, opens P + 1 and makes it
+// the building's current period, and carries each account's non-zero total into P + 1 as a
+// "TRANSPORTE" movement ("Saldo final " + D). All of it is one transaction: on failure (`error`
+// filled) nothing is written. Without the period's row (SinPeriodo) nothing is written either.
+// `estado` is told each step's text, for the status bar.
+ResultadoDelCierre CerrarPeriodo(TDM1 &dm, const PedidoDeCierre &pedido, const RubrosDelCierre &rubros, db::Error &error,
+                                 const std::function<void(const QString &)> &estado = {});

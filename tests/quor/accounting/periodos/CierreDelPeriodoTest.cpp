@@ -1,0 +1,164 @@
+#include "platform/db/storage/Database.h"
+#include "platform/sys/Clock.h"
+#include "quor/accounting/periodos/CierreDelPeriodo.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+QString q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// Building 5 in its period 1 ("Enero 2026"), its account 0 coded "0050", the bank account 1001,
+// and the rubros the closing reads: "TRANSPORTE" 2, "TOTAL CUENTA" 3, "TOTAL EDIFICIO" 4,
+// "SALDO INICIAL" 8, "EXPENSAS" 10, "PUNITORIOS" 11, "MANTENIMIENTO" 20 (not reserved).
+class Cierre : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dm().Accounts->findKey({5, 0}));
+        ASSERT_TRUE(dm().Accounts->edit());
+        dm().Accounts->fieldByName(q("CODIGO"))->setValue(q("0050"));
+        ASSERT_TRUE(dm().Accounts->post());
+        AgregarFila(dm().Accounts, {{"EDIFICIO", 5}, {"NUMERO", 1001}, {"CODIGO", q("1001")}, {"NOMBRE", q("Banco")},
+                                 {"CTACTE", true}});
+        for (const auto &[codigo, rubro] : {std::pair{2, "TRANSPORTE"}, std::pair{3, "TOTAL CUENTA"},
+                                            std::pair{4, "TOTAL EDIFICIO"}, std::pair{8, "SALDO INICIAL"},
+                                            std::pair{10, "EXPENSAS"}, std::pair{11, "PUNITORIOS"},
+                                            std::pair{20, "MANTENIMIENTO"}})
+            AgregarFila(dm().Rubros, {{"CODIGO", codigo}, {"DESCRIPCION", q(rubro)}});
+    }
+
+    TDM1 &dm() { return carpeta.dm(); }
+    void movimiento(int cuenta, int rubro, double debe, double haber)
+    {
+        AgregarFila(dm().Movimientos, {{"Edificio", 5}, {"Periodo", 1}, {"Cuenta", cuenta}, {"Subcuenta", rubro},
+                                    {"Debe", debe}, {"Haber", haber}});
+    }
+    ResultadoDelResumen resumir()
+    {
+        db::Error error;
+        const ResultadoDelResumen hecho = ConstruirResumen(dm(), 5, 1, q("Consorcio de prueba"), rubros.resumen, error);
+        EXPECT_TRUE(error.message.isEmpty()) << error.message.toStdString();
+        return hecho;
+    }
+    ResultadoDelCierre cerrar(db::Error &error)
+    {
+        return CerrarPeriodo(dm(), {5, 1, q("Enero 2026"), q("Febrero 2026")}, rubros, error);
+    }
+    QVariant valor(const char *sql, const QVariantList &valores = {})
+    {
+        return dm().Database1->scalar(q(sql), valores).value_or(QVariant());
+    }
+    double resumen(int cuenta, int subcuenta, const char *campo = "Total")
+    {
+        return valor(qPrintable(q("SELECT %1 FROM Resumen WHERE Edificio = 5 AND Periodo = 1 AND Cuenta = ? AND Subcuenta = ?")
+                                    .arg(q(campo))),
+                     {cuenta, subcuenta})
+            .toDouble();
+    }
+
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    const RubrosDelCierre rubros{{2, 3, 4}, 8, 10, std::nullopt, 11, std::nullopt, std::nullopt};
+    sys::Clock::Override reloj{QDate(2026, 2, 1)};
+};
+
+} // namespace
+
+TEST_F(Cierre, ATransportAndAnExpenseSummariseAndCloseIntoTheNextPeriod)
+{
+    movimiento(0, 2, 0, 1000);
+    movimiento(0, 20, 400, 0);
+    ASSERT_EQ(resumir(), ResultadoDelResumen::Escrito);
+    EXPECT_DOUBLE_EQ(resumen(0, 2), 1000);
+    EXPECT_EQ(valor("SELECT Detalle FROM Resumen WHERE Subcuenta = 2").toString(), QString());
+    EXPECT_DOUBLE_EQ(resumen(0, 20), -400);
+    EXPECT_DOUBLE_EQ(resumen(0, 20, "Debe"), 400);
+    EXPECT_EQ(valor("SELECT Detalle FROM Resumen WHERE Subcuenta = 20").toString(), q("Subtotal 20"));
+    EXPECT_DOUBLE_EQ(resumen(0, 3), 600);
+    EXPECT_EQ(valor("SELECT Detalle FROM Resumen WHERE Subcuenta = 3").toString(), q("Total 0050"));
+    EXPECT_DOUBLE_EQ(resumen(0, 4), 600);
+    EXPECT_EQ(valor("SELECT Detalle FROM Resumen WHERE Subcuenta = 4").toString(), q("Total Consorcio de prueba"));
+
+    db::Error error;
+    ASSERT_EQ(cerrar(error), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    const auto estado = [this](const char *campo) {
+        return valor(qPrintable(q("SELECT %1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 1").arg(q(campo))));
+    };
+    EXPECT_DOUBLE_EQ(estado("SALDO_IN").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(estado("GASTOS_OUT").toDouble(), 400);
+    EXPECT_DOUBLE_EQ(estado("SALDO").toDouble(), 600);
+    EXPECT_EQ(estado("TEXTO_IN1").toString(), q("Ingresos por expensas adeudadas"));
+    EXPECT_EQ(estado("FECHA_SALD").toString(), q("2026-01-01"));
+    EXPECT_EQ(estado("FECHA").toString(), q("2026-01-31"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 1 AND Cerrada = 0").toInt(), 0);
+    EXPECT_EQ(valor("SELECT Cierre FROM Periodos WHERE Edificio = 5 AND Periodo = 1").toString(), q("2026-02-01"));
+    EXPECT_EQ(valor("SELECT Descripcion FROM Periodos WHERE Edificio = 5 AND Periodo = 2").toString(), q("Febrero 2026"));
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2").toInt(), 1);
+    EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Cuenta = 0 AND Subcuenta = 2").toDouble(), 600);
+    EXPECT_EQ(valor("SELECT Detalle FROM Movimientos WHERE Periodo = 2").toString(), q("Saldo final Enero 2026"));
+    EXPECT_EQ(valor("SELECT Cerrada FROM Movimientos WHERE Periodo = 2").toInt(), 0);
+}
+
+TEST_F(Cierre, BanksCarryTheirDebitOtherIncomeIsARefundAndZeroAccountsCarryNothing)
+{
+    movimiento(0, 10, 0, 700);
+    movimiento(0, 20, 0, 50);
+    movimiento(1001, 2, 300, 0);
+    movimiento(1, 10, 0, 100);
+    movimiento(1, 20, 100, 0);
+    ASSERT_EQ(resumir(), ResultadoDelResumen::Escrito);
+    EXPECT_DOUBLE_EQ(resumen(1001, 4), 450); // the building's total, kept under its last account
+    db::Error error;
+    ASSERT_EQ(cerrar(error), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    EXPECT_DOUBLE_EQ(valor("SELECT INGRESOS2 FROM Caja_ed WHERE EDIFICIO = 5").toDouble(), 50);
+    EXPECT_DOUBLE_EQ(valor("SELECT EXPENSA_IN FROM Caja_ed WHERE EDIFICIO = 5").toDouble(), 700);
+    EXPECT_DOUBLE_EQ(valor("SELECT EXTRAORD1 FROM Caja_ed WHERE EDIFICIO = 5").toDouble(), -300);
+    EXPECT_EQ(valor("SELECT TEXTO_EX1 FROM Caja_ed WHERE EDIFICIO = 5").toString(), q("Banco"));
+    EXPECT_TRUE(valor("SELECT EXTRAORD2 FROM Caja_ed WHERE EDIFICIO = 5").isNull());
+    EXPECT_DOUBLE_EQ(valor("SELECT Debe FROM Movimientos WHERE Periodo = 2 AND Cuenta = 1001").toDouble(), 300);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2 AND Cuenta = 1").toInt(), 0);
+}
+
+TEST_F(Cierre, AFailureOrAMissingPeriodLeavesEverythingAsItWas)
+{
+    movimiento(0, 2, 0, 1000);
+    ASSERT_EQ(resumir(), ResultadoDelResumen::Escrito);
+    int posts = 0;
+    dm().Database1->setFailureHook([&posts](db::Database::FailurePoint p) { return p == db::Database::FailurePoint::Post && ++posts == 3; });
+    db::Error error;
+    EXPECT_EQ(cerrar(error), ResultadoDelCierre::Fallo);
+    EXPECT_FALSE(error.message.isEmpty());
+    dm().Database1->setFailureHook({});
+    const auto nadaCambio = [this] {
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Edificio = 5").toInt(), 1);
+        EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos").toInt(), 1);
+    };
+    nadaCambio();
+
+    ASSERT_TRUE(dm().Periodos->findKey({5, 1}));
+    ASSERT_TRUE(dm().Periodos->deleteRecord());
+    EXPECT_EQ(cerrar(error), ResultadoDelCierre::SinPeriodo);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
+}
+
+TEST_F(Cierre, ASummaryWithoutMovementsKeepsTheOldOne)
+{
+    AgregarFila(dm().Resumen, {{"Edificio", 5}, {"Periodo", 1}, {"Cuenta", 0}, {"Subcuenta", 3}, {"Total", 10}});
+    EXPECT_EQ(resumir(), ResultadoDelResumen::SinMovimientos);
+    EXPECT_DOUBLE_EQ(resumen(0, 3), 10);
+}
