@@ -2,6 +2,7 @@
 
 // Lets start-up make the windows of collections and owners' accounts in their places: the
 // collections desk under the main window's command "TFormCobranzas", the receipts list under
-// "TFormRecibos", the receipt model chooser that the list and the collections desk show, and the
-// debtors and demand-letter models windows under "TFormMorosos" and "TFormIntimaciones".
+// "TFormRecibos", the receipt model chooser that the list and the collections desk show, the
+// debtors and demand-letter models windows under "TFormMorosos" and "TFormIntimaciones", and the
+// payment coupon the debtors window opens.
 void InstalarVentanasDeCobranzas();

@@ -101,6 +101,8 @@ protected:
 
 TEST_F(VentanaMorosos, UnaPersonaEligeLaCuentaActualizaLosSaldosEImprimeAmbasListas)
 {
+    QList<TFormMorosos::CuponPedido> cupones;
+    v.AbrirCupon = [&](const TFormMorosos::CuponPedido &pedido) { cupones << pedido; };
     abrir();
     EXPECT_EQ(v.windowTitle(), q("Expensas"));
     EXPECT_EQ(v.CBEdificio->currentText(), q("Consorcio de prueba"));
@@ -144,6 +146,14 @@ TEST_F(VentanaMorosos, UnaPersonaEligeLaCuentaActualizaLosSaldosEImprimeAmbasLis
     const QString telefonos = TextoDeVistaPrevia([&] { v.SpeedButton5->click(); });
     for (const char *texto : {"UNIDADES MOROSAS", "Teléfono", "4555-5001", "4555-5003", "Período: Marzo 2026", "$ 1105.00"})
         EXPECT_TRUE(telefonos.contains(q(texto))) << texto;
+
+    // The coupon is asked for the balance row the grid stands on.
+    v.SpeedButton6->click();
+    ASSERT_EQ(cupones.size(), 1);
+    EXPECT_EQ(cupones.first().propietario, 5001);
+    EXPECT_EQ(cupones.first().cuenta, 1);
+    EXPECT_EQ(cupones.first().edificio, 5);
+    EXPECT_EQ(cupones.first().fecha, QDate(2026, 3, 31));
 
     v.Label23->click();
     EXPECT_FALSE(v.isVisible());

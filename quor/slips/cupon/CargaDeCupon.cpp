@@ -1,0 +1,101 @@
+#include "quor/slips/cupon/CargaDeCupon.h"
+
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+
+#include "common/Dinero.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const char *const Rubros[] = {"EXPENSAS", "PUNITORIOS", "REINTEGROS"};
+
+// An amount of the debt breakdown, written as text, in ten-thousandths (0 when unreadable).
+qint64 Importe(const QString &texto)
+{
+    try {
+        return Dinero::ADiezmilesimos(TextoAImporte(texto));
+    } catch (const ErrorConversion &) {
+        return 0;
+    }
+}
+
+CuentaDeCobro LeerCuentaDeCobro(TDM1 &dm, double banco)
+{
+    CuentaDeCobro cobro;
+    CursorPropio bancos(dm.Database1, q("Bancos.DB"), q("CODIGO = %1").arg(banco, 0, 'f', 0));
+    db::Table &t = bancos.tabla();
+    if (!bancos.abierto() || t.isEmpty())
+        return cobro;
+    cobro.archivo = t.fieldByName(q("ARCHIVO"))->asString();
+    cobro.numero = t.fieldByName(q("NUMERO"))->asString().trimmed().toLongLong();
+    cobro.nombre = t.fieldByName(q("NOMBRE"))->asString();
+    cobro.titular = t.fieldByName(q("TITULAR"))->asString();
+    cobro.convenio = t.fieldByName(q("CONVENIO"))->asInteger();
+    return cobro;
+}
+
+void LeerHojaPublicada(TDM1 &dm, int edificio, CuponCargado &c)
+{
+    CursorPropio hojas(dm.Database1, q("CtaEdificio.DB"), q("(Cuenta = 0) and (Edificio = %1) and Liquidada = True").arg(edificio));
+    db::Table &t = hojas.tabla();
+    if (!hojas.abierto() || t.isEmpty() || !t.last())
+        return;
+    c.publicado = t.fieldByName(q("VENCE"))->asDate();
+    c.planilla = int(t.fieldByName(q("PLANILLA"))->asInteger());
+}
+
+int CodigoDeRubro(TDM1 &dm, const char *descripcion)
+{
+    CursorPropio rubros(dm.Database1, q("Rubros.db"), QString());
+    for (db::Table &t = rubros.tabla(); rubros.abierto() && !t.eof();) {
+        if (t.fieldByName(q("DESCRIPCION"))->asString().toUpper() == q(descripcion))
+            return int(t.fieldByName(q("CODIGO"))->asInteger());
+        if (!t.next())
+            break;
+    }
+    return -1;
+}
+
+} // namespace
+
+CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar)
+{
+    CuponCargado c;
+    if (dm.Propietarios->locate(q("COD"), {propietario})) {
+        c.nombre = dm.Propietarios->fieldByName(q("NOMBRE"))->asString();
+        c.unidad = dm.Propietarios->fieldByName(q("UNIDAD"))->asString();
+    }
+    c.numero = int(propietario) - edificio * 1000;
+    db::Table &edificios = *dm.Edificios;
+    if (edificios.locate(q("COD"), {edificio})) {
+        c.periodo = int(edificios.fieldByName(q("PERIODO"))->asInteger());
+        c.intxexp = edificios.fieldByName(q("INTXEXP"))->asFloat();
+        c.regla = dm.ReglaDelEdificio();
+        c.cobro = LeerCuentaDeCobro(dm, edificios.fieldByName(q("BANCO"))->asFloat());
+    }
+    LeerHojaPublicada(dm, edificio, c);
+    c.rubroExpensas = CodigoDeRubro(dm, Rubros[0]);
+    c.rubroPunitorios = CodigoDeRubro(dm, Rubros[1]);
+    c.rubroReintegros = CodigoDeRubro(dm, Rubros[2]);
+    QStringList conceptos, importes, capitales, intereses;
+    dm.DetalleDeuda(edificio, cuenta, int(propietario), &conceptos, &importes, &capitales, &intereses, true);
+    for (qsizetype i = 0; i < conceptos.size(); ++i)
+        c.items << ItemDeCupon{conceptos.at(i), Importe(importes.value(i)), Importe(capitales.value(i)),
+                               Importe(intereses.value(i)), marcar};
+    if (dm.Saldos->findKey({propietario, cuenta}))
+        c.legales = dm.Saldos->fieldByName(q("LEGALES"))->asBoolean();
+    return c;
+}
+
+QString RubrosFaltantes(const CuponCargado &c)
+{
+    QString texto;
+    const int codigos[] = {c.rubroExpensas, c.rubroPunitorios, c.rubroReintegros};
+    for (int i = 0; i < 3; ++i)
+        if (codigos[i] < 0)
+            texto += q("Falta la definición del rubro \"%1\".\r").arg(q(Rubros[i]));
+    return texto;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "quor/slips/cupon/CalculoDeCupon.h"
+
+#include <QStringList>
+
+class TDM1;
+
+// The collection account of the building (its row of "Bancos.DB"), as the coupon prints it.
+struct CuentaDeCobro {
+    QString archivo;  // the slip template of the account
+    qint64 numero = 0; // 0 when empty or not a number
+    QString nombre, titular;
+    qint64 convenio = 0;
+};
+
+// What the coupon window shows and computes from, for one owner's account.
+struct CuponCargado {
+    QString nombre, unidad;
+    int numero = 0;     // the owner's number within the building
+    int periodo = 0;    // the building's accounting period
+    double intxexp = 0; // the building's monthly rate as it stands
+    bool legales = false;
+    ReglaDeRedondeo regla;
+    CuentaDeCobro cobro;
+    QDate publicado;   // due date of the last liquidated ordinary sheet; none without one
+    int planilla = 0;  // that sheet's number
+    // Codes of the rubros "EXPENSAS", "PUNITORIOS" and "REINTEGROS"; -1 when missing.
+    int rubroExpensas = -1, rubroPunitorios = -1, rubroReintegros = -1;
+    QList<ItemDeCupon> items;
+};
+
+// Reads, for owner `propietario`'s account `cuenta` of building `edificio`, the owner, the
+// building (the data module's `Edificios` is left on it), its collection account, its last
+// liquidated ordinary sheet, the three rubros and the items the owner owes (the debt breakdown
+// with interest, the current charge included while the coupon window says it is shown), each
+// ticked as `marcar` says.
+CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar);
+
+// "Falta la definición del rubro \"EXPENSAS\"." and a line break for each missing rubro, in the
+// order EXPENSAS, PUNITORIOS, REINTEGROS; empty when none is.
+QString RubrosFaltantes(const CuponCargado &cupon);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/FormBase.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Agregar concepto a cobrar" / "Modificar concepto a cobrar": one item of the payment coupon,
+// its text and its amount.
+class TFormAgregarDetalleCupon : public ui::FormBase
+{
+    Q_OBJECT
+public:
+    explicit TFormAgregarDetalleCupon(QWidget *parent = nullptr);
+
+    QLabel *LabelTitle;
+    QLineEdit *EditDetalle;
+    QDoubleSpinBox *EditMonto;
+    QPushButton *BtnAceptar, *BtnCancelar;
+};

@@ -1,0 +1,161 @@
+#include "quor/slips/cupon/TFormAgregarDetalleCupon.h"
+#include "quor/slips/cupon/TFormGenerarCupon.h"
+#include "tests/quor/collections/CuentasDePrueba.h"
+#include "tests/support/AlAbrirse.h"
+#include "tests/support/TextoDeVistaPrevia.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Building 5 at 3% a month, its ordinary sheet 7 published due on 10 March 2026; owner 5001 owes
+// the March expensas of 1000.00; today is 12 March. The rubros "EXPENSAS" and "PUNITORIOS" exist,
+// "REINTEGROS" does not.
+class VentanaCupon : public CuentasDePrueba
+{
+protected:
+    VentanaCupon()
+    {
+        edificio({{q("INTXEXP"), 3.0}});
+        EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO CtaEdificio (EDIFICIO, PLANILLA, CUENTA, LIQUIDADA, VENCE) "
+                                            "VALUES (5, 7, 0, 1, '2026-03-10')")));
+        EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO Rubros (CODIGO, DESCRIPCION) VALUES (10, 'Expensas'), (11, 'PUNITORIOS')")));
+        entrada(5001, 0, QDate(2026, 3, 1), q("EXP. Ordinaria Marzo 2026"), {{q("EXPENSA_D"), 1000.0}, {q("EXPENSA_S"), 1000.0}});
+        saldo(5001, 0, {{q("SALDO_E"), 1000.0}});
+    }
+    // Opens the coupon of owner 5001's ordinary account; `persona` does what a person does in it.
+    void abrir(std::function<void(TFormGenerarCupon &)> persona)
+    {
+        AlAbrirse<TFormGenerarCupon>([persona](TFormGenerarCupon &v) {
+            persona(v);
+            v.Label23->click();
+        });
+        v.Mostrar(5001, 0, 5, q("Consorcio de prueba"), q("Expensas comunes"));
+    }
+    QStringList filas()
+    {
+        QStringList textos;
+        for (int i = 0; i < v.ListView1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *f = v.ListView1->topLevelItem(i);
+            textos << f->text(0) + q("|") + f->text(1) + (f->checkState(0) == Qt::Checked ? q("|x") : q("|"));
+        }
+        return textos;
+    }
+
+    sys::Clock::Override reloj_{QDate(2026, 3, 12)};
+    TFormGenerarCupon v;
+};
+
+TEST_F(VentanaCupon, UnaPersonaEligeLaFechaYLosConceptosYVeLoQuePagara)
+{
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    abrir([this](TFormGenerarCupon &v) {
+        EXPECT_EQ(v.LabelTitulo->text(), q("Períodos adeudados Expensas comunes"));
+        EXPECT_EQ(v.LabelConsorcio->text(), q("Consorcio de prueba"));
+        EXPECT_EQ(v.LabelNombre->text(), q("Propietario 1"));
+        EXPECT_EQ(v.LabelTasa->text(), q("3.00 %"));
+        EXPECT_EQ(v.LabelDeudaAl->text(), q("Deuda total al 10/03/2026:"));
+        EXPECT_FALSE(v.LabelLegales->isVisible());
+        EXPECT_EQ(filas(), QStringList{q("EXP. Ordinaria Marzo 2026|1,000.00|x")});
+        EXPECT_EQ(v.LabelDeudaTotal->text(), q("$ 1,000.00"));
+
+        v.DateVencimiento->setDate(QDate(2026, 3, 25));
+        EXPECT_EQ(v.LabelDias->text(), q("15"));
+        EXPECT_EQ(v.LabelRecargo->text(), q("$ 15.00"));
+        EXPECT_EQ(v.LabelTotal->text(), q("$ 1,015.00"));
+        EXPECT_EQ(v.Calculado.primerImporte, 1000'0000);
+
+        // An added interest row counts as interest once ticked.
+        AlAbrirse<TFormAgregarDetalleCupon>([](TFormAgregarDetalleCupon &d) {
+            EXPECT_EQ(d.LabelTitle->text(), q("Agregar concepto a cobrar"));
+            d.EditDetalle->setText(q("Interes por mora"));
+            d.EditMonto->setValue(50);
+            d.BtnAceptar->click();
+        });
+        v.SpeedButton1->click();
+        EXPECT_EQ(filas().value(1), q("Interes por mora|50.00|"));
+        EXPECT_EQ(v.LabelIntereses->text(), q("$ 0.00"));
+        v.ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(v.LabelIntereses->text(), q("$ 50.00"));
+        EXPECT_EQ(v.LabelTotal->text(), q("$ 1,065.00"));
+
+        v.CheckBox1->click(); // nothing ticked
+        EXPECT_EQ(v.LabelTotal->text(), q("$ 0.00"));
+        v.CheckRecargo->click();
+        v.CheckBox1->click();
+        EXPECT_EQ(v.LabelRecargo->text(), q("$ 0.00"));
+        EXPECT_EQ(v.LabelTotal->text(), q("$ 1,050.00"));
+
+        {
+            ui::ScriptedAnswers borrar({ui::Answer::Yes});
+            v.ListView1->setCurrentItem(v.ListView1->topLevelItem(1));
+            v.SpeedButton3->click();
+            EXPECT_EQ(borrar.last().text, q("¿Está seguro de borrar Interes por mora?"));
+        }
+        EXPECT_EQ(filas().size(), 1);
+        EXPECT_EQ(v.LabelTotal->text(), q("$ 1,000.00"));
+    });
+    // The missing rubro is told once, as the window opens.
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Falta la definición del rubro \"REINTEGROS\".\r"));
+    EXPECT_FALSE(dm.Ventanas.cuponVisible);
+}
+
+TEST_F(VentanaCupon, CobrarEscribeElReciboYLaCuentaYMuestraElRecibo)
+{
+    EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO Rubros (CODIGO, DESCRIPCION) VALUES (12, 'REINTEGROS')")));
+    ASSERT_TRUE(QDir().mkpath(carpeta.carpetaPrograma() + q("Reportes")));
+    ASSERT_TRUE(QFile::copy(q(QUOR_REPORTES "/Recibos.QR2"), carpeta.carpetaPrograma() + q("Reportes/Recibos.QR2")));
+    ui::ScriptedAnswers respuestas;
+    const QString recibo = TextoDeVistaPrevia([this] {
+        abrir([](TFormGenerarCupon &v) {
+            v.DateVencimiento->setDate(QDate(2026, 3, 25));
+            v.BitBtn2->click();
+        });
+    });
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Terminado"));
+    EXPECT_EQ(valor(q("SELECT printf('%.2f', TOTAL) || '|' || FECHA FROM Recibos")).toString(), q("1015.00|2026-03-25"));
+    EXPECT_EQ(valor(q("SELECT GROUP_CONCAT(CONCEPTO || ' ' || printf('%.2f', MONTO), ' ; ') FROM RecibosD")).toString(),
+              q("EXP. Ordinaria Marzo 2026 1000.00 ; Recargo por 15 días 15.00"));
+    EXPECT_EQ(entradas(5001, 0, q("CONCEPTO")), q("EXP. Ordinaria Marzo 2026 ; Pago de expensas ; Recargo por 15 días ; "
+                                                  "Pago del recargo ; Pago de intereses"));
+    EXPECT_EQ(valor(q("SELECT printf('%.2f', SALDO_E) || '|' || FECHA FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0"))
+                  .toString(),
+              q("0.00|2026-03-25"));
+    EXPECT_TRUE(recibo.contains(q("Recargo por 15 días"))) << recibo.toStdString();
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(VentanaCupon, SinMontoNiRubrosNoSeCobraNada)
+{
+    ui::ScriptedAnswers respuestas;
+    abrir([](TFormGenerarCupon &v) {
+        v.BitBtn2->click(); // the rubro "REINTEGROS" is missing
+        v.CheckBox1->click();
+        v.BitBtn2->click(); // nothing ticked
+    });
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    const QString falta = q("Falta la definición del rubro \"REINTEGROS\".\r");
+    EXPECT_EQ(textos, (QStringList{falta, falta, q("No se encontró el monto a cobrar.")}));
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Recibos")).toInt(), 0);
+    EXPECT_EQ(entradas(5001, 0, q("CONCEPTO")), q("EXP. Ordinaria Marzo 2026"));
+}
+
+} // namespace
