@@ -52,12 +52,13 @@ QString FiltroConFechas(const QString &filtro, const QDate &desde, const QDate &
 
 QString FiltroDeBalance(const PedidoDeBalance &p)
 {
-    const QString edificio = Condicion("Edificio", "=", p.edificio);
-    const QString filtro = QStringLiteral("(%1 and %2 and %3) or ((%4 or %5) and %6 and %1)")
-                               .arg(edificio, EntreFechas(p.desde, p.hasta), Condicion("SubCuenta", "<>", p.transporte),
-                                    Condicion("Subcuenta", "=", p.transporte), Condicion("Subcuenta", "=", p.saldoInicial),
-                                    Condicion("Periodo", "=", p.periodoInicial));
-    return p.cuenta ? QStringLiteral("(%1) and %2").arg(filtro, Condicion("Cuenta", "=", *p.cuenta)) : filtro;
+    // The building stands first and alone, so that the building's index finds its rows in the
+    // order of the grouped report instead of the whole ledger being read.
+    const QString filtro = QStringLiteral("%1 and ((%2 and %3) or ((%4 or %5) and %6))")
+                               .arg(Condicion("Edificio", "=", p.edificio), EntreFechas(p.desde, p.hasta),
+                                    Condicion("SubCuenta", "<>", p.transporte), Condicion("Subcuenta", "=", p.transporte),
+                                    Condicion("Subcuenta", "=", p.saldoInicial), Condicion("Periodo", "=", p.periodoInicial));
+    return p.cuenta ? filtro + QStringLiteral(" and ") + Condicion("Cuenta", "=", *p.cuenta) : filtro;
 }
 
 InformeArmado ArmarInforme(const PedidoDeInforme &p)

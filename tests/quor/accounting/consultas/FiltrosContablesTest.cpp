@@ -43,11 +43,11 @@ TEST(FiltrosContables, DatesNarrowTheQueryOrStandAlone)
 TEST(FiltrosContables, TheBalanceTakesThePeriodsOpeningRowsWhateverTheirDate)
 {
     PedidoDeBalance pedido{5, QDate(2026, 1, 1), QDate(2026, 12, 31), 1, std::nullopt, 2, 8};
-    const QString todas = q("((Edificio = 5) and (Fecha >= '01/01/2026') and (Fecha <= '31/12/2026') and (SubCuenta <> 2)) "
-                            "or (((Subcuenta = 2) or (Subcuenta = 8)) and (Periodo = 1) and (Edificio = 5))");
+    const QString todas = q("(Edificio = 5) and (((Fecha >= '01/01/2026') and (Fecha <= '31/12/2026') and (SubCuenta <> 2)) "
+                            "or (((Subcuenta = 2) or (Subcuenta = 8)) and (Periodo = 1)))");
     EXPECT_EQ(FiltroDeBalance(pedido), todas);
     pedido.cuenta = 0;
-    EXPECT_EQ(FiltroDeBalance(pedido), q("(") + todas + q(") and (Cuenta = 0)"));
+    EXPECT_EQ(FiltroDeBalance(pedido), todas + q(" and (Cuenta = 0)"));
 }
 
 TEST(FiltrosContables, EachKindOfReportHasItsFilterAndTitle)
