@@ -73,7 +73,7 @@ qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan)
     qint64 recibo = 0;
     for (const FilaDeCobranza &fila : plan.filas) {
         db::Table &tabla = TablaDe(dm, fila.tabla);
-        if (fila.tabla == FilaDeCobranza::Tabla::Saldos)
+        if (fila.tabla == FilaDeCobranza::Tabla::Saldos && !fila.clave.isEmpty())
             EditarSaldo(tabla, fila);
         else if (!tabla.append())
             throw FallaDePlanilla{tabla.lastError().message};

@@ -10,7 +10,7 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 using Tabla = FilaDeCobranza::Tabla;
-using Campos = QList<std::pair<QString, QVariant>>;
+using Campos = FilaDeCobranza::Campos;
 
 qint64 D(double importe)
 {
@@ -67,11 +67,7 @@ private:
 
     void agregar(Tabla tabla, const Campos &campos, const QString &campoRecibo = {})
     {
-        FilaDeCobranza fila;
-        fila.tabla = tabla;
-        fila.campos = campos;
-        fila.campoRecibo = campoRecibo;
-        plan_.filas << fila;
+        plan_.agregar(tabla, campos, campoRecibo);
     }
     void linea(const QString &concepto, const QString &importe)
     {
@@ -268,6 +264,16 @@ QList<FilaDeCobranza> PlanDeCobranza::de(FilaDeCobranza::Tabla tabla) const
         if (fila.tabla == tabla)
             elegidas << fila;
     return elegidas;
+}
+
+void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Campos &campos,
+                             const QString &campoRecibo)
+{
+    FilaDeCobranza fila;
+    fila.tabla = tabla;
+    fila.campos = campos;
+    fila.campoRecibo = campoRecibo;
+    filas << fila;
 }
 
 PlanDeCobranza PlanificarCobranza(const CobranzaManual &cobranza)

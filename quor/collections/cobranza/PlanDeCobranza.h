@@ -16,21 +16,25 @@ struct RubrosDeCobranza {
     int expensas = 0, adeudadas = 0, punitorios = 0, reintegros = 0, depositos = 0;
 };
 
-// One owner's payment at the desk in the manual modes, as "Aceptar" takes it.
-struct CobranzaManual {
+// Who pays at the desk, when, and the rubros the payment is booked to.
+struct PagoDePropietario {
     double propietario = 0;       // the owner's COD, NOMBRE and UNIDAD
     QString nombre, unidad;
     int edificio = 0;             // the building's COD and current period
     int periodo = 0;
+    QDate fecha;                  // the collection date
+    QTime hora;                   // when it is posted
+    RubrosDeCobranza rubros;
+};
+
+// One owner's payment at the desk in the manual modes, as "Aceptar" takes it.
+struct CobranzaManual : PagoDePropietario {
     double cuenta = 0;            // the owner's balance row of the account collected
     double saldoE = 0, saldoI = 0, saldoG = 0;
     QString descripcion;          // its DESCRIPCIO
     bool legales = false;
     double E = 0, I = 0, G = 0;   // expenses (rounding included), interest, particular charges
-    QDate fecha;                  // the collection date
-    QTime hora;                   // when it is posted
     QString reciboTipeado;        // the pre-printed receipt's number; empty but in its mode
-    RubrosDeCobranza rubros;
     qint64 saldoAnteriorLiquidado = 0; // the previous debt of the last liquidation, ten-thousandths
     double deudaLiquidada = 0;    // the previous debt and interest of the last liquidation
     QString periodoLiquidado;     // the last liquidated period, as the desk shows it
@@ -51,12 +55,13 @@ struct CobranzaManual {
 // A row the posting writes, in its order.
 struct FilaDeCobranza {
     enum class Tabla { Recibos, Movimientos, Caja, CtaCte, Saldos, RecibosD };
+    using Campos = QList<std::pair<QString, QVariant>>;
     Tabla tabla = Tabla::Recibos;
-    QList<std::pair<QString, QVariant>> campos;
+    Campos campos;
     // The field that takes the number of the collection's receipt, once it is posted.
     QString campoRecibo;
     // Saldos: the balance row's key and the three balances it must still hold, else another
-    // program changed it since the desk read it.
+    // program changed it since the desk read it; without a key the row is added.
     QVariantList clave;
     double antesE = 0, antesI = 0, antesG = 0;
 
@@ -74,6 +79,8 @@ struct PlanDeCobranza {
 
     // The rows of one table, in order.
     QList<FilaDeCobranza> de(FilaDeCobranza::Tabla tabla) const;
+    // A row added at the end.
+    void agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Campos &campos, const QString &campoRecibo = {});
 };
 
 PlanDeCobranza PlanificarCobranza(const CobranzaManual &cobranza);
