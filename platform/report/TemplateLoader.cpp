@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/report/TemplateNames.h"
+#include "platform/report/TemplatePlaces.h"
 #include "platform/report/TemplateTables.h"
 
 #include <QFileInfo>
@@ -18,6 +19,8 @@ struct TemplateLoader::Private {
     std::function<void()> afterPreview;
     ReportRunner::BandHandler beforeBand;
     ReportRunner *running = nullptr; // set while a run is under way
+
+    bool open(Report loaded, const QString &path, const TemplatePlaces &places, TemplateError *error);
 
     bool tableError(const QString &name, QString *error)
     {
@@ -45,24 +48,33 @@ bool TemplateLoader::load(const QString &path, TemplateError *error)
     setReport(Report());
     TemplatePlaces places;
     std::optional<Report> loaded = loadTemplate(path, error, &places);
-    if (!loaded)
-        return false;
-    auto tables = std::make_unique<TemplateTables>();
-    ReportData data;
+    return loaded && d->open(std::move(*loaded), path, places, error);
+}
+
+bool TemplateLoader::load(Report report, const QString &path, TemplateError *error)
+{
+    setReport(Report());
+    return d->open(std::move(report), path, TemplatePlaces(), error);
+}
+
+bool TemplateLoader::Private::open(Report loaded, const QString &path, const TemplatePlaces &places, TemplateError *error)
+{
+    auto opened = std::make_unique<TemplateTables>();
+    ReportData loadedData;
     QString problem;
-    if (!tables->open(d->dataFolder, loaded->tables, loaded->query, data, &problem)) {
+    if (!opened->open(dataFolder, loaded.tables, loaded.query, loadedData, &problem)) {
         if (error)
             *error = {problem, 0, 0};
         return false;
     }
-    if (!checkTemplateNames(*loaded, data, places, error))
+    if (!checkTemplateNames(loaded, loadedData, places, error))
         return false;
-    d->report = std::move(*loaded);
-    d->data = data;
-    d->tables = std::move(tables);
-    d->fileName = path;
-    if (d->afterLoaded)
-        d->afterLoaded();
+    report = std::move(loaded);
+    data = loadedData;
+    tables = std::move(opened);
+    fileName = path;
+    if (afterLoaded)
+        afterLoaded();
     return true;
 }
 

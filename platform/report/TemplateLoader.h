@@ -34,6 +34,9 @@ public:
     // element names a table, field or band that does not exist; the previous report is then
     // dropped. Runs the after-loaded handler on success.
     bool load(const QString &path, TemplateError *error = nullptr);
+    // The same for a report held in memory (a template being designed): `path` is the file it
+    // stands for, whose folder holds its pictures, empty when it has none. Faults have no place.
+    bool load(Report report, const QString &path, TemplateError *error = nullptr);
 
     // A report built in code; its tables are added to data() by the caller.
     void setReport(Report report);

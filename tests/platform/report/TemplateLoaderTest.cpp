@@ -256,3 +256,25 @@ TEST_F(TemplateLoaderTest, ReadsPicturesBesideTheTemplateWhereverTheProgramRuns)
     for (const auto &[file, size] : pictures)
         EXPECT_EQ(shown.value(file), size) << qPrintable(file);
 }
+
+// A template still being designed runs as its file would, and is checked the same way.
+TEST_F(TemplateLoaderTest, RunsAReportHeldInMemoryAsItsFileWould)
+{
+    const QString path = saveSample();
+    TemplateLoader fromFile(data.path());
+    ASSERT_TRUE(fromFile.load(path));
+    std::optional<Report> report = loadTemplate(path);
+    ASSERT_TRUE(report);
+    TemplateLoader inMemory(data.path());
+    bool loaded = false;
+    inMemory.setAfterLoaded([&] { loaded = true; });
+    ASSERT_TRUE(inMemory.load(*report, path));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(csvOf(inMemory), csvOf(fromFile));
+
+    report->findElement(QStringLiteral("Nombre"))->dataField = QStringLiteral("NOMBRES");
+    TemplateError error;
+    EXPECT_FALSE(inMemory.load(*report, path, &error));
+    EXPECT_EQ(error.message, QStringLiteral("La tabla \"Saldos\" no tiene el campo \"NOMBRES\""));
+    EXPECT_TRUE(inMemory.report().bands.empty());
+}

@@ -91,6 +91,13 @@ TEST_F(MuestrasEnPdf, LasBoletasDeCadaFamiliaLlevanSusCodigosYTotales)
                                 CodigoPlataformaDePagos(123, 7, 0, d.unidad, d.total1, v1, d.total2, v2)};
          },
          false, "0000700011234567890"},
+        {"BoletaRoelaESTANDAR_CPE.QR2",
+         [&](const Dueno &d) {
+             if (d.juicio)
+                 return QStringList();
+             return QStringList{CodigoRoela(123, 7, d.unidad, kTitular, d.total1, v1, d.total2, v2)};
+         },
+         false, "0000700011234567890"},
         {"BoletasBAPRO.QR2",
          [&](const Dueno &d) {
              return QStringList{
