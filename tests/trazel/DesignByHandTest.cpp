@@ -1,0 +1,192 @@
+#include "tests/trazel/TrazelDePrueba.h"
+
+#include "trazel/DataFieldList.h"
+#include "trazel/DatabasesDialog.h"
+#include "trazel/DesignArea.h"
+#include "trazel/PropertyDialog.h"
+#include "trazel/PropertyGrid.h"
+
+#include "tests/support/AlAbrirse.h"
+#include "tests/support/TextoDeVistaPrevia.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class DesignByHand : public TrazelDePrueba
+{
+protected:
+    template <class T = QWidget> T *control(const char *nombre)
+    {
+        T *c = ventana().findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+
+    trazel::DesignArea &area() { return *ventana().designArea(); }
+    const report::Band &banda() { return ventana().document().report().bands.at(0); }
+
+    // A click on the element bar's button `boton`, then on the band at `donde` (pixels from its corner).
+    void colocar(const char *boton, QPoint donde)
+    {
+        control<QToolButton>(boton)->click();
+        QTest::mouseClick(&area(), Qt::LeftButton, {}, area().bandRect(0).topLeft() + donde);
+    }
+
+    // Types `texto` into the status line's quick editor and leaves it with Enter.
+    void escribir(const QString &texto)
+    {
+        auto *editor = control<QLineEdit>("AllEdit");
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // Drags the field `campo` of `tabla` from the data-field list onto the band at `donde`.
+    void soltarCampo(const QString &tabla, const QString &campo, QPoint donde)
+    {
+        auto *lista = control<trazel::DataFieldList>("DataFieldList");
+        const QList<QTreeWidgetItem *> hallados = lista->findItems(campo, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(hallados.size(), 1);
+        ASSERT_EQ(hallados.front()->parent()->text(0), tabla);
+        std::unique_ptr<QMimeData> datos(lista->mimeData(hallados));
+        const QPoint punto = area().bandRect(0).topLeft() + donde;
+        QDragEnterEvent entra(punto, Qt::CopyAction, datos.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&area(), &entra);
+        ASSERT_TRUE(entra.isAccepted());
+        QDropEvent suelta(QPointF(punto), Qt::CopyAction, datos.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&area(), &suelta);
+    }
+};
+
+} // namespace
+
+// A person makes a list of owners with their phones: the table, a named detail band over it, a
+// field dropped from the list, a bar code and an expression; saves it, and sees its rows.
+TEST_F(DesignByHand, MakesSavesReloadsAndPreviewsATemplate)
+{
+    TReportEditor &w = ventana();
+    AlAbrirse<trazel::DatabasesDialog>([](trazel::DatabasesDialog &dialogo) {
+        dialogo.filesCombo()->setCurrentText(QStringLiteral("Propieta.DB"));
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAgregarTabla"))->click();
+        dialogo.tableGrid()->setValue(QStringLiteral("name"), QStringLiteral("Propietarios"));
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+    });
+    control<QAction>("Databases1")->trigger();
+    ASSERT_EQ(w.document().report().tables.size(), 1u);
+    EXPECT_EQ(w.document().report().tables[0].name, QStringLiteral("Propietarios"));
+    EXPECT_EQ(w.document().report().tables[0].file, QStringLiteral("Propieta.DB"));
+
+    AlAbrirse<QMenu>([](QMenu &tipos) {
+        for (QAction *tipo : tipos.actions())
+            if (tipo->text() == QStringLiteral("Detalle"))
+                tipo->trigger();
+        tipos.close();
+    });
+    control<QToolButton>("BandSpeedButton")->click();
+    ASSERT_EQ(w.document().report().bands.size(), 1u);
+    EXPECT_EQ(banda().kind, report::BandKind::Detail);
+
+    // The band's properties from a double click on the element list's panel.
+    QTest::mouseClick(&area(), Qt::LeftButton, {}, area().bandRect(0).center());
+    EXPECT_EQ(control<QLabel>("TypeLabel")->text(), QStringLiteral("Detalle"));
+    AlAbrirse<trazel::PropertyDialog>([](trazel::PropertyDialog &dialogo) {
+        dialogo.grid()->setValue(QStringLiteral("name"), QStringLiteral("DetalleClientes"));
+        dialogo.grid()->setValue(QStringLiteral("dataSet"), QStringLiteral("Propietarios"));
+        dialogo.grid()->setValue(QStringLiteral("height"), QStringLiteral("12"));
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+    });
+    QTest::mouseDClick(control("Panel2"), Qt::LeftButton);
+    EXPECT_EQ(banda().name, QStringLiteral("DetalleClientes"));
+    EXPECT_EQ(banda().dataSet, QStringLiteral("Propietarios"));
+    EXPECT_DOUBLE_EQ(banda().height, 12);
+
+    // At zoom 100 a millimetre is four pixels: the field falls 10 mm in and 2 mm down.
+    soltarCampo(QStringLiteral("Propietarios"), QStringLiteral("NOMBRE"), QPoint(40, 8));
+    ASSERT_EQ(banda().elements.size(), 1u);
+    const report::Element &campo = banda().elements[0];
+    EXPECT_EQ(campo.kind, report::ElementKind::DataField);
+    EXPECT_EQ(campo.dataSet, QStringLiteral("Propietarios"));
+    EXPECT_EQ(campo.dataField, QStringLiteral("NOMBRE"));
+    EXPECT_DOUBLE_EQ(campo.left, 10);
+    EXPECT_DOUBLE_EQ(campo.top, 2);
+    EXPECT_EQ(control<QLabel>("TypeLabel")->text(), QStringLiteral("Campo de datos"));
+    EXPECT_EQ(control<QLabel>("XPosLabel")->text(), QStringLiteral("X: 10.00"));
+
+    colocar("BarcodeSpeedButton", QPoint(400, 8));
+    escribir(QStringLiteral("12345678"));
+    EXPECT_TRUE(control<QToolButton>("NormalSpeedButton")->isChecked());
+    colocar("ExpressionSpeedButton", QPoint(160, 8));
+    escribir(QStringLiteral("[NOMBRE] + ' Tel: ' + [TELEFONO]"));
+    ASSERT_EQ(banda().elements.size(), 3u);
+    EXPECT_EQ(banda().elements[1].kind, report::ElementKind::BarCode);
+    EXPECT_EQ(banda().elements[1].text, QStringLiteral("12345678"));
+    EXPECT_EQ(banda().elements[2].text, QStringLiteral("[NOMBRE] + ' Tel: ' + [TELEFONO]"));
+    const report::Element expresion = banda().elements[2];
+
+    // Dragged 20 mm to the right and a bit down, it lands on the grid; Ctrl+Z takes it back.
+    const QPoint centro = area().elementRect({0, 2}).center();
+    QTest::mousePress(&area(), Qt::LeftButton, {}, centro);
+    QTest::mouseMove(&area(), centro + QPoint(80, 3));
+    QTest::mouseRelease(&area(), Qt::LeftButton, {}, centro + QPoint(80, 3));
+    EXPECT_DOUBLE_EQ(banda().elements[2].left, expresion.left + 20);
+    EXPECT_DOUBLE_EQ(banda().elements[2].top, expresion.top + 1);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&area(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(banda().elements[2], expresion);
+
+    guardarComo = archivo(QStringLiteral("Clientes.QR2"));
+    control<QToolButton>("SaveSpeedButton")->click();
+    EXPECT_FALSE(w.document().isModified());
+    report::TemplateError error;
+    const std::optional<report::Report> leida = report::loadTemplate(guardarComo, &error);
+    ASSERT_TRUE(leida) << error.text().toStdString();
+    EXPECT_EQ(*leida, w.document().report());
+
+    const QString texto = TextoDeVistaPrevia([&] { control<QToolButton>("PreviewSpeedButton")->click(); });
+    for (const char *fila : {"Ana Pérez Tel: 4555-1234", "Luis Gómez Tel: 4222-9876"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(fila))) << fila << "\n" << texto.toStdString();
+}
+
+// Several elements at once: a rubber band takes what it touches, Shift adds one more, and the
+// font bar and the group's property dialog change them all.
+TEST_F(DesignByHand, ChangesAGroupChosenWithTheRubberBandAndShift)
+{
+    TReportEditor &w = ventana();
+    w.document().addBand(report::BandKind::Title);
+    for (const int x : {0, 80, 160, 400})
+        colocar("LabelSpeedButton", QPoint(x, 4));
+    const QPoint esquina = area().bandRect(0).topLeft();
+    QTest::mousePress(&area(), Qt::LeftButton, {}, esquina + QPoint(-5, 30));
+    QTest::mouseMove(&area(), esquina + QPoint(100, 1));
+    QTest::mouseRelease(&area(), Qt::LeftButton, {}, esquina + QPoint(100, 1));
+    EXPECT_EQ(w.document().selection().size(), 2u);
+    QTest::mouseClick(&area(), Qt::LeftButton, Qt::ShiftModifier, area().elementRect({0, 3}).center());
+    EXPECT_EQ(w.document().selection().size(), 3u);
+
+    control<QAction>("BoldSpeedButton")->trigger();
+    AlAbrirse<trazel::PropertyDialog>([](trazel::PropertyDialog &dialogo) {
+        EXPECT_EQ(dialogo.grid()->value(QStringLiteral("top")), QStringLiteral("1"));
+        EXPECT_EQ(dialogo.grid()->value(QStringLiteral("left")), QString()); // they differ
+        dialogo.grid()->setValue(QStringLiteral("fontSize"), QStringLiteral("14"));
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+    });
+    QTest::mouseDClick(control("Panel2"), Qt::LeftButton);
+    const auto &elementos = w.document().report().bands[0].elements;
+    for (const int i : {0, 1, 3}) {
+        EXPECT_TRUE(elementos[i].font.bold) << i;
+        EXPECT_DOUBLE_EQ(elementos[i].font.size, 14) << i;
+    }
+    EXPECT_FALSE(elementos[2].font.bold);
+    EXPECT_DOUBLE_EQ(elementos[2].font.size, 10);
+}

@@ -1,0 +1,39 @@
+#include "trazel/DataFolder.h"
+
+#include "platform/db/storage/Database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace trazel {
+
+DataFolder::DataFolder(const QString &folder) : m_path(folder)
+{
+    if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(db::Database::FileName))))
+        m_database = db::Database::open(folder);
+}
+
+DataFolder::~DataFolder() = default;
+
+QStringList DataFolder::tableFiles() const
+{
+    QStringList files;
+    if (m_database)
+        for (const QString &table : m_database->tableNames())
+            files << table + QStringLiteral(".DB");
+    files.sort(Qt::CaseInsensitive);
+    return files;
+}
+
+QStringList DataFolder::fields(const QString &tableFile) const
+{
+    QStringList names;
+    if (!m_database)
+        return names;
+    if (const std::optional<db::TableLayout> layout = m_database->layout(QFileInfo(QString(tableFile).replace(u'\\', u'/')).fileName()))
+        for (const db::FieldDef &field : layout->fields)
+            names << field.name;
+    return names;
+}
+
+} // namespace trazel

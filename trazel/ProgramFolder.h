@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace trazel {
+
+// The program folder, ending with "/": the one the environment variable QUOR_HOME names, else
+// the executable's.
+QString programFolder();
+
+} // namespace trazel
