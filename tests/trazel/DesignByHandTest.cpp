@@ -6,17 +6,21 @@
 #include "trazel/PropertyDialog.h"
 #include "trazel/PropertyGrid.h"
 
+#include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -189,4 +193,75 @@ TEST_F(DesignByHand, ChangesAGroupChosenWithTheRubberBandAndShift)
     }
     EXPECT_FALSE(elementos[2].font.bold);
     EXPECT_DOUBLE_EQ(elementos[2].font.size, 10);
+}
+
+// A name already taken (in any case) is refused in the property dialog, which stays open; a table
+// that a band runs over cannot leave the template.
+TEST_F(DesignByHand, RefusesATakenNameAndTheMainTablesRemoval)
+{
+    TReportEditor &w = ventana();
+    w.document().change([](report::Report &r) {
+        r.tables.push_back({QStringLiteral("Propietarios"), QStringLiteral("Propieta.DB"), {}, {}, {}, {}, {}, {}});
+    });
+    w.document().addBand(report::BandKind::Detail);
+    w.document().change([](report::Report &r) { r.bands[0].dataSet = QStringLiteral("Propietarios"); });
+    colocar("LabelSpeedButton", QPoint(0, 4));
+    colocar("MemoSpeedButton", QPoint(200, 4));
+
+    ui::ScriptedAnswers respuestas;
+    bool seguiaAbierto = false;
+    AlAbrirse<trazel::PropertyDialog>([&](trazel::PropertyDialog &dialogo) {
+        dialogo.grid()->setValue(QStringLiteral("name"), QStringLiteral("label1"));
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+        seguiaAbierto = dialogo.isVisible();
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnCancelar"))->click();
+    });
+    QTest::mouseDClick(&area(), Qt::LeftButton, {}, area().elementRect({0, 1}).center());
+    EXPECT_TRUE(seguiaAbierto);
+    EXPECT_EQ(banda().elements[1].name, QStringLiteral("Memo1"));
+
+    AlAbrirse<trazel::DatabasesDialog>([](trazel::DatabasesDialog &dialogo) {
+        dialogo.tablesList()->setCurrentRow(0);
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnQuitarTabla"))->click();
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+    });
+    control<QAction>("Databases1")->trigger();
+    EXPECT_EQ(w.document().report().tables.size(), 1u);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages()[0].text, QStringLiteral("Nombre de componente inválido!"));
+    EXPECT_EQ(respuestas.messages()[1].text,
+              QStringLiteral("La tabla principal del informe no puede ser borrada. Por favor seleccione otra tabla "
+                             "principal para el informe."));
+}
+
+TEST_F(DesignByHand, TheViewMenuShowsAndHidesTheBars)
+{
+    TReportEditor &w = ventana();
+    const struct {
+        const char *accion;
+        const char *barra;
+    } casos[] = {
+        {"Toolbar1", "ToolbarPanel"},
+        {"Fonttoolbar1", "PropertyPanel"},
+        {"Elementtoolbar1", "ElementPanel"},
+        {"Statusline1", "StatusPanel"},
+        {"DataFields1", "DataFieldDock"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.accion);
+        QWidget *barra = control(c.barra);
+        QAction *accion = control<QAction>(c.accion);
+        EXPECT_TRUE(accion->isChecked());
+        accion->trigger();
+        EXPECT_FALSE(barra->isVisible());
+        accion->trigger();
+        EXPECT_TRUE(barra->isVisible());
+    }
+    control<QAction>("Visible1")->trigger(); // the font bar's own pop-up
+    EXPECT_FALSE(control("PropertyPanel")->isVisible());
+    EXPECT_FALSE(control<QAction>("Fonttoolbar1")->isChecked());
+    control<QAction>("PropMenuBottom")->trigger();
+    EXPECT_EQ(w.toolBarArea(control<QToolBar>("ToolBar2")), Qt::BottomToolBarArea);
+    EXPECT_TRUE(control<QAction>("PropMenuBottom")->isChecked());
+    EXPECT_FALSE(control<QAction>("PropMenuTop")->isChecked());
 }
