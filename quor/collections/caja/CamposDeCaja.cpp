@@ -1,6 +1,8 @@
 #include "quor/collections/caja/CamposDeCaja.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +24,23 @@ QDoubleSpinBox *CampoDeImporte(QWidget *padre, bool miles)
     e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-999,999,999.99")) + 16);
     return e;
+}
+
+QSpinBox *CampoDeDias(QWidget *padre)
+{
+    auto *e = new QSpinBox(padre);
+    e->setRange(0, 9999);
+    e->setValue(30);
+    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QComboBox *CampoDeTipoDeInteres(QWidget *padre)
+{
+    auto *c = new QComboBox(padre);
+    c->addItems({QString::fromUtf8("Interes proporcional"), QString::fromUtf8("Interés fijo"), QString::fromUtf8("Monto fijo")});
+    return c;
 }
 
 QDateEdit *CampoDeFecha(QWidget *padre)

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QStringList>
 
+class QComboBox;
 class QDateEdit;
+class QSpinBox;
 class QGridLayout;
 class QLabel;
 class QTreeWidget;
@@ -16,6 +18,12 @@ class QWidget;
 // An amount edit of the desk and its dialogs: two decimals, "." for decimals and "," for
 // thousands whatever the locale, no arrows.
 QDoubleSpinBox *CampoDeImporte(QWidget *padre, bool miles = true);
+
+// Whole days, 0 to 9999, 30 to begin with.
+QSpinBox *CampoDeDias(QWidget *padre);
+
+// "Tipo de cálculo:" of the late-payment interest, in the order of TipoDeInteres.
+QComboBox *CampoDeTipoDeInteres(QWidget *padre);
 
 // A date edit with its calendar.
 QDateEdit *CampoDeFecha(QWidget *padre);

@@ -2,6 +2,7 @@
 
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
+#include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
@@ -223,6 +224,7 @@ void TFormCobranzas::crearControles()
     FormPagosCheque = new TFormPagosCheque(*dm_, this);
     FormPagoMoneda = new TFormPagoMoneda(*dm_, this);
     FormCobrarPunitorios = new TFormCobrarPunitorios(*dm_, this);
+    FormCobrarPunitoriosAuto = new TFormCobrarPunitoriosAuto(*dm_, this);
     selector_ = new TFormSelectPropietario(*dm_, this);
 }
 

@@ -25,10 +25,13 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TDM1;
 class TFormCobrarPunitorios;
+class TFormCobrarPunitoriosAuto;
 class TFormPagoMoneda;
 class TFormPagosCheque;
 class TFormSelectPropietario;
 struct CobranzaManual;
+struct PagoDePropietario;
+struct TMyCobranza;
 namespace ui { class DBGrid; }
 
 // "Cobranzas": the collections desk. The clerk finds an owner, sees the owner's balances per
@@ -108,11 +111,15 @@ public:
     void RxPopupMenu1Popup();
     void Label29Click();
     void BtnCalcClick();
+    // Spreads `monto` over the chosen accounts and posts it with its receipt as one operation;
+    // the receipt's number, or 0 when nothing was written (the clerk has been told why).
+    qint64 ImputarAutomaticamente(const QList<TMyCobranza> &cuentas, double monto);
 
     // The dialogs of the values, made at the first show.
     TFormPagosCheque *FormPagosCheque = nullptr;
     TFormPagoMoneda *FormPagoMoneda = nullptr;
     TFormCobrarPunitorios *FormCobrarPunitorios = nullptr;
+    TFormCobrarPunitoriosAuto *FormCobrarPunitoriosAuto = nullptr;
 
 protected:
     void FormShow() override;
@@ -141,6 +148,8 @@ private:
     void mostrarValor(QTreeWidgetItem *item, const TMyCheque &valor);
     void mostrarMoneda(QTreeWidgetItem *item, const TMyMoneda &moneda);
     bool componer(QStringList &conceptos, QStringList &importes);
+    void cobrarConImputacion();
+    PagoDePropietario pagoDePropietario() const;
     CobranzaManual datosDeCobranza(const QString &recibo, const QStringList &conceptos, const QStringList &importes) const;
     void terminar(qint64 numero);
     void imprimirRecibo(qint64 numero);

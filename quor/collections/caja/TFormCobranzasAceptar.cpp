@@ -83,9 +83,10 @@ void TFormCobranzas::BtnAceptarClick()
         conceptos.clear();
         importes.clear();
     }
-    // The collection with automatic imputation comes with its own command.
-    if (imputacion)
+    if (imputacion) {
+        cobrarConImputacion();
         return;
+    }
     Edit_E->setValue(Dinero::RedondearDiezmilesimos(Edit_E->value() + Edit_Redondeo->value()));
     Edit_Redondeo->setValue(0);
     const double E = Edit_E->value(), I = Edit_I->value(), G = Edit_G->value();
@@ -158,16 +159,28 @@ bool TFormCobranzas::componer(QStringList &conceptos, QStringList &importes)
     return true;
 }
 
+PagoDePropietario TFormCobranzas::pagoDePropietario() const
+{
+    const db::Table &propietario = *dm_->Propietarios, &edificio = *dm_->Edificios;
+    PagoDePropietario p;
+    p.propietario = Importe(propietario, "COD");
+    p.nombre = Valor(propietario, "NOMBRE").toString();
+    p.unidad = Valor(propietario, "UNIDAD").toString();
+    p.edificio = Valor(edificio, "COD").toInt();
+    p.periodo = Valor(edificio, "PERIODO").toInt();
+    p.fecha = DatePicker->date();
+    p.hora = sys::Clock::now().time();
+    p.rubros = {Rubros.expensas.toInt(), Rubros.adeudadas.toInt(), Rubros.punitorios.toInt(), Rubros.reintegros.toInt(),
+                Rubros.depositos.toInt()};
+    return p;
+}
+
 CobranzaManual TFormCobranzas::datosDeCobranza(const QString &recibo, const QStringList &conceptos,
                                                const QStringList &importes) const
 {
-    const db::Table &propietario = *dm_->Propietarios, &edificio = *dm_->Edificios, &saldos = *dm_->Saldos;
+    const db::Table &saldos = *dm_->Saldos;
     CobranzaManual c;
-    c.propietario = Importe(propietario, "COD");
-    c.nombre = Valor(propietario, "NOMBRE").toString();
-    c.unidad = Valor(propietario, "UNIDAD").toString();
-    c.edificio = Valor(edificio, "COD").toInt();
-    c.periodo = Valor(edificio, "PERIODO").toInt();
+    static_cast<PagoDePropietario &>(c) = pagoDePropietario();
     c.cuenta = Importe(saldos, "CUENTA");
     c.saldoE = Importe(saldos, "SALDO_E");
     c.saldoI = Importe(saldos, "SALDO_I");
@@ -177,11 +190,7 @@ CobranzaManual TFormCobranzas::datosDeCobranza(const QString &recibo, const QStr
     c.E = Edit_E->value();
     c.I = Edit_I->value();
     c.G = Edit_G->value();
-    c.fecha = DatePicker->date();
-    c.hora = sys::Clock::now().time();
     c.reciboTipeado = recibo;
-    c.rubros = {Rubros.expensas.toInt(), Rubros.adeudadas.toInt(), Rubros.punitorios.toInt(), Rubros.reintegros.toInt(),
-                Rubros.depositos.toInt()};
     c.saldoAnteriorLiquidado = SaldoAnteriorLiquidado;
     c.deudaLiquidada = DeudaLiquidada;
     c.periodoLiquidado = LabelPeriodo->text();

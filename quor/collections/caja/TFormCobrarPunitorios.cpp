@@ -21,16 +21,6 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-QSpinBox *CampoDeDias(QWidget *padre)
-{
-    auto *e = new QSpinBox(padre);
-    e->setRange(0, 9999);
-    e->setValue(30);
-    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
 } // namespace
 
 TFormCobrarPunitorios::TFormCobrarPunitorios(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialogo(), parent), dm_(dm)
@@ -46,8 +36,7 @@ TFormCobrarPunitorios::TFormCobrarPunitorios(TDM1 &dm, QWidget *parent) : ui::Fo
     EditDias = CampoDeDias(this);
     EditPeriodo = CampoDeDias(this);
     EditPeriodo->setToolTip(q("Cantidad de días correspondientes al interés definido para el edificio"));
-    CBTipoInteres = new QComboBox(this);
-    CBTipoInteres->addItems({q("Interes proporcional"), q("Interés fijo"), q("Monto fijo")});
+    CBTipoInteres = CampoDeTipoDeInteres(this);
     EditInteres = CampoDeImporte(this, false);
     EditInteres->setToolTip(q("Interes a aplicar al capital"));
     EditExpensa = CampoDeImporte(this);

@@ -32,6 +32,7 @@ FilaLiquidada UltimaFilaLiquidada(TDM1 &dm, double edificio, double cuenta, doub
     if (liquidada.hoja) {
         liquidada.descripcion = hojas.fieldByName(q("DESCRIPCIO"))->asString();
         liquidada.vence = hojas.fieldByName(q("VENCE"))->value().toDate();
+        liquidada.vence2 = hojas.fieldByName(q("VENCE2"))->value().toDate();
         db::Table &filas = *dm.Liquidacion;
         liquidada.fila = filas.locate(q("EDIFICIO;NUMERO;TIPOCUENTA;PROPIETARI"),
                                       {hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),

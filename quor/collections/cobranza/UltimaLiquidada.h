@@ -11,7 +11,7 @@ class TDM1;
 struct FilaLiquidada {
     bool hoja = false;            // such a sheet exists
     QString descripcion;          // its DESCRIPCIO (the period)
-    QDate vence;                  // its first due date
+    QDate vence, vence2;          // its first and second due dates
     bool fila = false;            // the owner has a row in it
     double totalExpe = 0, saldoAnte = 0, intereses = 0;
     QList<double> totalCol;       // TOTAL_COL1 to TOTAL_COL10

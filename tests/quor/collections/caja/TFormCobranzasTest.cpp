@@ -1,5 +1,6 @@
 #include "quor/collections/caja/TFormCobranzas.h"
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
+#include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
 #include "tests/quor/collections/CajaDePrueba.h"
@@ -52,6 +53,26 @@ protected:
         QTest::keyClicks(edit, q(importe));
     }
     void aceptar() { QTest::mouseClick(v.BtnAceptar, Qt::LeftButton); }
+    // The collection with automatic imputation of `monto`, on owner 5001 owing also 200.00 of
+    // expenses on account 1; `enElDialogo` is what the clerk does in its dialog.
+    void imputar(const char *monto, std::function<void(TFormCobrarPunitoriosAuto &)> enElDialogo)
+    {
+        ASSERT_TRUE(dm.Database1->execute(q("UPDATE Saldos SET SALDO_E = 200 WHERE PROPIETARI = 5001 AND CUENTA = 1"), {}));
+        abrir();
+        propietario("5001");
+        v.CBTipo->setCurrentIndex(TFormCobranzas::ModoImputacion);
+        v.CBTipoChange();
+        tipear(v.EditManual, monto);
+        AlAbrirse<TFormCobrarPunitoriosAuto>(std::move(enElDialogo));
+        aceptar();
+    }
+    static QStringList fila(const QTreeWidget *lista, int i)
+    {
+        QStringList textos;
+        for (int c = 0; c < lista->columnCount(); ++c)
+            textos << lista->topLevelItem(i)->text(c);
+        return textos;
+    }
     // A cheque of `importe` from "Banco Sur", collectable in 30 days, through its dialog.
     void agregarCheque(const char *importe)
     {
@@ -358,6 +379,86 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDePunitorio{"ConHojaLiquidada", true, "10/03/2026", 45, "45.00", "65.00"},
                       CasoDePunitorio{"SinHojaLiquidada", false, "No hay datos", 0, "0.00", "20.00"}),
     [](const ::testing::TestParamInfo<CasoDePunitorio> &info) { return std::string(info.param.nombre); });
+
+// 10 days from the first to the second due date of "Marzo 2026", at 3% a month: 1% of each
+// account's expenses.
+TEST_F(Mostrador, SeCobraConImputacionAutomaticaComoLoHariaUnaPersona)
+{
+    const QString extraordinarias =
+        leer(q("SELECT DESCRIPCIO FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 1")).toString();
+    imputar("500", [&](TFormCobrarPunitoriosAuto &d) {
+        EXPECT_EQ(d.LabelVencimiento->text(), q("10/03/2026"));
+        EXPECT_EQ(d.LabelVencimiento2->text(), q("20/03/2026"));
+        EXPECT_EQ(d.EditDias->value(), 10);
+        ASSERT_EQ(d.LV1->topLevelItemCount(), 2);
+        EXPECT_EQ(fila(d.LV1, 0), (QStringList{q("0"), q("Expensas comunes"), q("1000.00"), q("80.00"), q("10"),
+                                                q("10.00"), q("0.00")}));
+        EXPECT_EQ(fila(d.LV1, 1),
+                  (QStringList{q("1"), extraordinarias, q("200.00"), q("0.00"), q("10"), q("2.00"), q("0.00")}));
+        EXPECT_EQ(d.LabelTotal->text(), q("1,292.00"));
+        EXPECT_EQ(d.EditMonto->text(), q("500.00"));
+        d.LV1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        EXPECT_EQ((QStringList{d.LabelCapitalT->text(), d.LabelInteresT->text(), d.LabelPunitoriosT->text(),
+                               d.LabelTotal->text()}),
+                  (QStringList{q("200.00"), q("0.00"), q("2.00"), q("202.00")}));
+        v.CBImprimirRecibo->setChecked(true);
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    const QStringList recibos = TextosDeVistasAbiertas();
+    ASSERT_EQ(recibos.size(), 2);
+    EXPECT_TRUE(recibos.first().contains(q("QUINIENTOS"))) << recibos.first().toStdString();
+    EXPECT_TRUE(recibos.first().contains(q("Pago a cta. futuras expensas"))) << recibos.first().toStdString();
+    EXPECT_EQ(leer(q("SELECT printf('%d %.2f', CUENTA, TOTAL) FROM Recibos")).toString(), q("0 500.00"));
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(printf('%d %s', CUENTA, CONCEPTO), ' ; ') FROM CtaCte")).toString(),
+              q("1 Punitorios 2do.v. ; 1 Pago punit. 2do.v. ; 1 Pago de expensas ; 0 Pago a cta. futuras expensas"));
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(printf('%.2f|%.2f', SALDO_E, SALDO_I), ' ; ') FROM Saldos WHERE PROPIETARI = 5001"))
+                  .toString(),
+              q("702.00|80.00 ; 0.00|0.00"));
+    EXPECT_EQ(v.DBGrid2->cellText(0, 3), q("702.00"));
+}
+
+// Without a liquidated sheet the days are 0 and nothing is charged for them.
+TEST_F(Mostrador, SinHojaLiquidadaNoHayPunitoriosNiDias)
+{
+    cambiarHoja({{q("LIQUIDADA"), false}});
+    imputar("500", [](TFormCobrarPunitoriosAuto &d) {
+        EXPECT_EQ(d.LabelVencimiento->text(), q("No hay datos"));
+        EXPECT_EQ(d.LabelVencimiento2->text(), q("No hay datos"));
+        EXPECT_EQ(d.EditDias->value(), 0);
+        EXPECT_EQ(d.LabelPunitoriosT->text(), q("0.00"));
+        EXPECT_EQ(d.LabelTotal->text(), q("1,280.00"));
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    EXPECT_EQ(filas("CtaCte") + filas("Recibos") + filas("Movimientos"), 0);
+}
+
+struct CasoSinCobro {
+    const char *nombre;
+    const char *monto;
+    bool desmarcar;
+};
+
+class ImputacionSinCobro : public Mostrador, public ::testing::WithParamInterface<CasoSinCobro>
+{
+};
+
+TEST_P(ImputacionSinCobro, NoSeEscribeNada)
+{
+    const CasoSinCobro &caso = GetParam();
+    imputar("0", [&caso](TFormCobrarPunitoriosAuto &d) {
+        tipear(d.EditMonto, caso.monto);
+        if (caso.desmarcar)
+            for (int i = 0; i < d.LV1->topLevelItemCount(); ++i)
+                d.LV1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    EXPECT_EQ(filas("CtaCte") + filas("Recibos") + filas("Movimientos") + filas("RecibosD"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImputacionSinCobro,
+                         ::testing::Values(CasoSinCobro{"MontoCero", "0", false},
+                                           CasoSinCobro{"NingunaCuenta", "300", true}),
+                         [](const ::testing::TestParamInfo<CasoSinCobro> &info) { return std::string(info.param.nombre); });
 
 struct CasoDeRubro {
     const char *nombre;

@@ -1,0 +1,69 @@
+// "Aceptar" of the desk in the collection with automatic imputation: the clerk chooses the
+// accounts in its dialog and the amount is spread over them. The values received are neither
+// posted nor cleared, and the money available does not change.
+#include "quor/collections/caja/TFormCobranzas.h"
+
+#include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
+#include "quor/collections/cobranza/AsientoDeCobranza.h"
+#include "quor/collections/cobranza/ImputacionDeCobranza.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+
+#include "common/Dinero.h"
+
+#include <QDoubleSpinBox>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The name of the building's ordinary account, for a balance row made on it.
+QString NombreDeCuenta0(TDM1 &dm, int edificio)
+{
+    const std::optional<QVariant> nombre = dm.Database1->scalar(
+        q("SELECT NOMBRE FROM %1 WHERE EDIFICIO = ? AND NUMERO = 0 AND NOT CTACTE").arg(dm.Accounts->tableName()),
+        {edificio});
+    return nombre && !nombre->isNull() ? nombre->toString() : q("Expensas comunes");
+}
+
+} // namespace
+
+void TFormCobranzas::cobrarConImputacion()
+{
+    FormCobrarPunitoriosAuto->EditMonto->setValue(EditManual->value());
+    if (FormCobrarPunitoriosAuto->exec() != QDialog::Accepted)
+        return;
+    const double monto = FormCobrarPunitoriosAuto->EditMonto->value();
+    if (Dinero::ADiezmilesimos(monto) <= 0)
+        return;
+    const QList<TMyCobranza> cuentas = FormCobrarPunitoriosAuto->Elegidas();
+    if (cuentas.isEmpty())
+        return;
+    const qint64 numero = ImputarAutomaticamente(cuentas, monto);
+    if (numero != 0)
+        terminar(numero);
+}
+
+qint64 TFormCobranzas::ImputarAutomaticamente(const QList<TMyCobranza> &cuentas, double monto)
+{
+    CursorEspera(true);
+    CobranzaImputada c;
+    static_cast<PagoDePropietario &>(c) = pagoDePropietario();
+    c.monto = monto;
+    c.cuentas = cuentas;
+    c.nombreCuenta0 = NombreDeCuenta0(*dm_, c.edificio);
+    // The balances as the dialog showed them: a row another program changed since is not posted.
+    c.saldos = FormCobrarPunitoriosAuto->Saldos;
+    const PlanDeCobranza plan = PlanificarImputacion(c);
+    qint64 numero = 0;
+    const bool asentada = EjecutarOperacion([&] { numero = AsentarCobranza(*dm_, plan); }, q("No se pudo ingresar el pago."));
+    CursorEspera(false);
+    if (!asentada) {
+        for (db::Table *t : {dm_->Movimientos, dm_->CtaCte, dm_->Saldos, dm_->Recibos, dm_->RecibosD})
+            t->refresh();
+        return 0;
+    }
+    return numero;
+}
