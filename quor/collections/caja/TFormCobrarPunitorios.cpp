@@ -1,6 +1,7 @@
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/caja/CamposDePunitorio.h"
 #include "quor/collections/cobranza/Punitorios.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -76,12 +77,8 @@ TFormCobrarPunitorios::TFormCobrarPunitorios(TDM1 &dm, QWidget *parent) : ui::Fo
     ArmarDialogo(this, q("Cobro de punitorios por pago fuera de término"), campos, BtnAceptar, BtnCancelar);
 
     connect(CBTipoInteres, &QComboBox::currentIndexChanged, this, &TFormCobrarPunitorios::CBTipoInteresChange);
-    connect(BtnCalcular, &QPushButton::clicked, this, &TFormCobrarPunitorios::Calcular);
-    connect(DateAtraso, &QDateEdit::dateChanged, this, &TFormCobrarPunitorios::Calcular);
-    for (QSpinBox *dias : {EditDias, EditPeriodo})
-        connect(dias, &QSpinBox::valueChanged, this, &TFormCobrarPunitorios::Calcular);
-    for (QDoubleSpinBox *importe : {EditInteres, EditExpensa})
-        connect(importe, &QDoubleSpinBox::valueChanged, this, &TFormCobrarPunitorios::Calcular);
+    RecalcularAlCambiar(camposDePunitorio(), this, [this] { Calcular(); });
+    connect(EditExpensa, &QDoubleSpinBox::valueChanged, this, &TFormCobrarPunitorios::Calcular);
     CBTipoInteresChange();
 }
 
@@ -109,16 +106,15 @@ void TFormCobrarPunitorios::CBTipoInteresChange()
     Calcular();
 }
 
+CamposDePunitorio TFormCobrarPunitorios::camposDePunitorio() const
+{
+    return {DateAtraso, EditDias, EditPeriodo, CBTipoInteres->currentIndex(), EditInteres, BtnCalcular};
+}
+
 void TFormCobrarPunitorios::Calcular()
 {
-    const QSignalBlocker dias(EditDias), interes(EditInteres);
-    EditDias->setValue(DiasDeAtraso(Vencimiento, DateAtraso->date()));
-    const std::optional<Punitorio> calculado =
-        CalcularPunitorio(CBTipoInteres->currentIndex(), EditDias->value(),
-                          dm_.Edificios->fieldByName(q("INTXEXP"))->asFloat(), EditPeriodo->value(), EditInteres->value(),
-                          EditExpensa->value());
-    if (!calculado)
-        return;
-    EditInteres->setValue(calculado->tasa);
-    EditPunitorio->setValue(calculado->importe);
+    const std::optional<Punitorio> calculado = CalcularEnCampos(
+        camposDePunitorio(), Vencimiento, dm_.Edificios->fieldByName(q("INTXEXP"))->asFloat(), EditExpensa->value());
+    if (calculado)
+        EditPunitorio->setValue(calculado->importe);
 }

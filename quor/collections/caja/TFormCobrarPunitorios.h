@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TDM1;
+struct CamposDePunitorio;
 
 // "Cobro de punitorios por pago fuera de término": the late-payment interest on the expenses of
 // the account at the collections desk, from the first due date of its last liquidation to the
@@ -45,6 +46,8 @@ protected:
     void FormShow() override;
 
 private:
+    CamposDePunitorio camposDePunitorio() const;
+
     TDM1 &dm_;
     QFormLayout *campos_;
     QHBoxLayout *interes_; // the rate, "%" and "Calcular"

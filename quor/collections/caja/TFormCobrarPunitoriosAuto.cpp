@@ -1,6 +1,7 @@
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/caja/CamposDePunitorio.h"
 #include "quor/collections/cobranza/Punitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -119,11 +120,7 @@ TFormCobrarPunitoriosAuto::TFormCobrarPunitoriosAuto(TDM1 &dm, QWidget *parent)
     ArmarDialogo(this, q("Cobro de punitorios por pago fuera de término"), campos_, BtnAceptar, BtnCancelar);
 
     connect(CBTipoInteres, &QComboBox::currentIndexChanged, this, &TFormCobrarPunitoriosAuto::CBTipoInteresChange);
-    connect(BtnCalcular, &QPushButton::clicked, this, &TFormCobrarPunitoriosAuto::Recalcular);
-    connect(DateAtraso, &QDateEdit::dateChanged, this, &TFormCobrarPunitoriosAuto::Recalcular);
-    for (QSpinBox *dias : {EditDias, EditPeriodo})
-        connect(dias, &QSpinBox::valueChanged, this, &TFormCobrarPunitoriosAuto::Recalcular);
-    connect(EditInteres, &QDoubleSpinBox::valueChanged, this, &TFormCobrarPunitoriosAuto::Recalcular);
+    RecalcularAlCambiar(camposDePunitorio(), this, [this] { Recalcular(); });
     connect(LV1, &QTreeWidget::itemChanged, this, &TFormCobrarPunitoriosAuto::Recalcular);
     connect(LV1, &QTreeWidget::currentItemChanged, this, &TFormCobrarPunitoriosAuto::LV1SelectItem);
     connect(BtnModificar, &QPushButton::clicked, this, &TFormCobrarPunitoriosAuto::BtnModificarClick);
@@ -207,18 +204,16 @@ void TFormCobrarPunitoriosAuto::mostrarTotales(qint64 capital, qint64 interes, q
     LabelTotal->setText(texto(capital + interes + gastos + punitorios));
 }
 
+CamposDePunitorio TFormCobrarPunitoriosAuto::camposDePunitorio() const
+{
+    return {DateAtraso, EditDias, EditPeriodo, CBTipoInteres->currentIndex(), EditInteres, BtnCalcular};
+}
+
 double TFormCobrarPunitoriosAuto::CalcularPunitorio(double capital)
 {
-    const QSignalBlocker dias(EditDias), interes(EditInteres);
-    EditDias->setValue(DiasDeAtraso(Vencimiento, DateAtraso->date()));
     const std::optional<Punitorio> calculado =
-        ::CalcularPunitorio(CBTipoInteres->currentIndex(), EditDias->value(),
-                            dm_.Edificios->fieldByName(q("INTXEXP"))->asFloat(), EditPeriodo->value(), EditInteres->value(),
-                            capital);
-    if (!calculado)
-        return -1;
-    EditInteres->setValue(calculado->tasa);
-    return calculado->importe;
+        CalcularEnCampos(camposDePunitorio(), Vencimiento, dm_.Edificios->fieldByName(q("INTXEXP"))->asFloat(), capital);
+    return calculado ? calculado->importe : -1;
 }
 
 // The typed late-payment interest of "Monto fijo" stays in its row; the totals count only what

@@ -18,6 +18,7 @@ class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDM1;
+struct CamposDePunitorio;
 
 // "Cobranza con imputación automática": every account of the owner the desk stands on, with its
 // capital, accumulated interest, days late, late-payment interest (worked out from the owner's
@@ -62,6 +63,7 @@ protected:
     void FormShow() override;
 
 private:
+    CamposDePunitorio camposDePunitorio() const;
     void llenarLista();
     void mostrarTotales(qint64 capital, qint64 interes, qint64 gastos, qint64 punitorios);
 
