@@ -1,5 +1,6 @@
 #include "quor/collections/saldos/CuentaDePropietario.h"
 
+#include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -32,14 +33,7 @@ bool AgregarSaldoSiFalta(TDM1 &dm, const CuentaDePropietario &cuenta, const QDat
     db::Table &saldos = *dm.Saldos;
     if (!saldos.append())
         throw FallaDePlanilla{saldos.lastError().message};
-    Poner(saldos, "PROPIETARI", cuenta.propietario);
-    Poner(saldos, "CUENTA", cuenta.cuenta);
-    Poner(saldos, "EDIFICIO", cuenta.edificio);
-    Poner(saldos, "DESCRIPCIO", cuenta.nombreCuenta);
-    Poner(saldos, "FECHA", fecha);
-    for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"})
-        Poner(saldos, campo, 0.0);
-    Poner(saldos, "LEGALES", false);
+    LlenarSaldoNuevo(saldos, {cuenta.propietario, cuenta.cuenta, cuenta.edificio, cuenta.nombreCuenta, fecha});
     Grabar(saldos);
     return true;
 }

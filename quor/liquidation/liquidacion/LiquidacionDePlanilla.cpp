@@ -3,6 +3,7 @@
 #include "common/Dinero.h"
 #include "quor/foundation/datos/Redondeo.h"
 #include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/planilla/SaldosSinSeguir.h"
@@ -101,13 +102,7 @@ void BuscarSaldo(TDM1 &dm, const Hoja &h, const db::Table &propietario)
         return;
     if (!saldos.append())
         throw FallaDePlanilla{saldos.lastError().message};
-    Poner(saldos, "PROPIETARI", cod);
-    Poner(saldos, "EDIFICIO", Valor(propietario, "EDIFICIO"));
-    Poner(saldos, "CUENTA", h.cuenta);
-    Poner(saldos, "DESCRIPCIO", h.nombre);
-    for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"})
-        Poner(saldos, campo, 0.0);
-    Poner(saldos, "FECHA", h.fecha);
+    LlenarSaldoNuevo(saldos, {cod, int(h.cuenta), Valor(propietario, "EDIFICIO"), h.nombre.toString(), h.fecha.toDate()});
     Poner(saldos, "BOLETA", h.boleta);
     Grabar(saldos);
 }

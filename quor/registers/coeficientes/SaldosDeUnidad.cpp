@@ -1,6 +1,7 @@
 #include "quor/registers/coeficientes/SaldosDeUnidad.h"
 
 #include "quor/registers/comun/GrabarFila.h"
+#include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include "platform/sys/Clock.h"
@@ -29,19 +30,11 @@ void CrearSaldosDeUnidad(TDM1 &dm)
     const QVariant propietario = dm.Propietarios->fieldByName(QStringLiteral("COD"))->value();
     const QVariant edificio = dm.Propietarios->fieldByName(QStringLiteral("EDIFICIO"))->value();
     SinFiltro(saldos, [&] {
-        const QStringList descripciones{QStringLiteral("Expensas comunes"), QStringLiteral("Expensas extraordinarias")};
-        for (int cuenta = 0; cuenta < descripciones.size(); ++cuenta) {
+        for (int cuenta : {0, 1}) {
             if (saldos.locate(QStringLiteral("PROPIETARI;CUENTA"), {propietario, cuenta}))
                 continue;
             saldos.append();
-            saldos.fieldByName(QStringLiteral("PROPIETARI"))->setValue(propietario);
-            saldos.fieldByName(QStringLiteral("CUENTA"))->setValue(cuenta);
-            saldos.fieldByName(QStringLiteral("EDIFICIO"))->setValue(edificio);
-            saldos.fieldByName(QStringLiteral("DESCRIPCIO"))->setValue(descripciones.at(cuenta));
-            for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"})
-                saldos.fieldByName(QString::fromLatin1(campo))->setValue(0.0);
-            saldos.fieldByName(QStringLiteral("FECHA"))->setValue(sys::Clock::today());
-            saldos.fieldByName(QStringLiteral("LEGALES"))->setValue(false);
+            LlenarSaldoNuevo(saldos, {propietario, cuenta, edificio, NombreDeCuentaInicial(cuenta), sys::Clock::today()});
             GrabarFila(saldos);
         }
     });

@@ -3,6 +3,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/registers/reglas/Sentencias.h"
 
 namespace {
@@ -20,14 +21,7 @@ bool AsegurarSaldosDePropietario(db::Table &saldos, double propietario, int edif
                 continue;
             if (!t.append())
                 return false;
-            t.fieldByName(q("PROPIETARI"))->setValue(propietario);
-            t.fieldByName(q("CUENTA"))->setValue(cuenta);
-            t.fieldByName(q("EDIFICIO"))->setValue(edificio);
-            t.fieldByName(q("DESCRIPCIO"))->setValue(cuenta == 0 ? q("Expensas comunes") : q("Expensas extraordinarias"));
-            for (const char *campo : {"SALDO_E", "SALDO_I", "SALDO_G"})
-                t.fieldByName(q(campo))->setValue(0.0);
-            t.fieldByName(q("FECHA"))->setValue(sys::Clock::today());
-            t.fieldByName(q("LEGALES"))->setValue(false);
+            LlenarSaldoNuevo(t, {propietario, cuenta, edificio, NombreDeCuentaInicial(cuenta), sys::Clock::today()});
             if (!t.post())
                 return false;
         }
