@@ -4,6 +4,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/render/PageCollector.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 QStringList Muestras()
 {
-    return QDir(q(QUOR_REPORTES)).entryList({q("*.QR2")}, QDir::Files, QDir::Name);
+    return QDir(CarpetaDeReportes()).entryList({q("*.QR2")}, QDir::Files, QDir::Name);
 }
 
 // One row in each table the template reads, every field 1 (or its kind's form of 1), so that
@@ -80,7 +81,7 @@ TEST(MuestrasDeReportes, CadaUnaAbreSeGuardaVuelveIgualEImprimeUnaPaginaConAlgo)
         SCOPED_TRACE(muestra.toStdString());
         trazel::ReportDocument documento(&ajustes);
         report::TemplateError error;
-        ASSERT_TRUE(documento.load(q(QUOR_REPORTES) + u'/' + muestra, &error)) << error.text().toStdString();
+        ASSERT_TRUE(documento.load(CarpetaDeReportes() + u'/' + muestra, &error)) << error.text().toStdString();
         const QString copia = salida.filePath(muestra);
         QString problema;
         ASSERT_TRUE(documento.save(copia, &problema)) << problema.toStdString();
@@ -125,7 +126,7 @@ TEST(MuestrasDeReportes, LasNuevasTienenLasTablasYLosElementosQueBuscaSuPrograma
     };
     for (const Muestra &m : muestras) {
         SCOPED_TRACE(m.archivo);
-        std::optional<report::Report> r = report::loadTemplate(q(QUOR_REPORTES) + u'/' + q(m.archivo));
+        std::optional<report::Report> r = report::loadTemplate(CarpetaDeReportes() + u'/' + q(m.archivo));
         ASSERT_TRUE(r);
         for (const char *tabla : m.tablas) {
             const auto hallada = std::find_if(r->tables.begin(), r->tables.end(), [&](const report::TableDef &t) {

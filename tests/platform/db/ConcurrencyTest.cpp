@@ -55,7 +55,7 @@ TEST_F(Concurrency, AScopeThatCannotBeginWritesNothing)
 {
     // Another process holds the write lock longer than this one waits.
     QProcess holder;
-    holder.start(QStringLiteral(QUOR_DB_WORKER), {"hold", folder.path(), "1500"});
+    holder.start(dbWorkerPath(), {"hold", folder.path(), "1500"});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
     ASSERT_EQ(holder.readLine().trimmed(), "held");
     database->setBusyTimeout(100);

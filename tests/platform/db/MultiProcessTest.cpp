@@ -1,5 +1,7 @@
 // Several programs on one data folder at once, each a process of its own.
 
+#include "OtherConnection.h"
+
 #include "platform/db/storage/Database.h"
 
 #include <QDir>
@@ -34,7 +36,7 @@ db::TableLayout numberedLayout(const QString &name, const QList<db::FieldDef> &m
 std::unique_ptr<QProcess> startWorker(const QStringList &arguments)
 {
     auto worker = std::make_unique<QProcess>();
-    worker->start(QStringLiteral(QUOR_DB_WORKER), arguments);
+    worker->start(dbWorkerPath(), arguments);
     return worker;
 }
 

@@ -26,10 +26,15 @@ bool OtherConnection::exec(const QString &sql)
     return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+QString dbWorkerPath()
+{
+    return QStringLiteral(QUOR_DB_WORKER);
+}
+
 QString runWorker(const QStringList &arguments, int timeoutMs)
 {
     QProcess worker;
-    worker.start(QStringLiteral(QUOR_DB_WORKER), arguments);
+    worker.start(dbWorkerPath(), arguments);
     if (!worker.waitForFinished(timeoutMs))
         return QStringLiteral("no terminó");
     return QString::fromUtf8(worker.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1);

@@ -21,6 +21,9 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// The worker program: a second process on a data folder.
+QString dbWorkerPath();
+
 // Runs the worker program (a second process on the folder) with `arguments` and waits for it;
 // its last line of output ("ok" or an error).
 QString runWorker(const QStringList &arguments, int timeoutMs = 60000);

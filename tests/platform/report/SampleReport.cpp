@@ -1,6 +1,7 @@
 #include "SampleReport.h"
 
 #include "platform/report/render/ReportRunner.h"
+#include "tests/RutasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,9 +105,9 @@ QString run(const QString &program, const QStringList &arguments)
 
 void expectGolden(const QString &name, const QByteArray &actual)
 {
-    const QString path = QStringLiteral(QUOR_TEST_FIXTURES "/report/") + name;
+    const QString path = CarpetaDeFixtures() + QStringLiteral("/report/") + name;
     if (qEnvironmentVariableIsSet("QUOR_UPDATE_GOLDEN")) {
-        QDir().mkpath(QStringLiteral(QUOR_TEST_FIXTURES "/report"));
+        QDir().mkpath(CarpetaDeFixtures() + QStringLiteral("/report"));
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(actual);

@@ -1,5 +1,6 @@
 #include "tests/quor/collections/RecibosDePrueba.h"
 
+#include "tests/RutasDePrueba.h"
 #include <QDir>
 #include <QFile>
 
@@ -24,7 +25,7 @@ RecibosDePrueba::RecibosDePrueba()
                              {q("TOTAL_COL2"), 300}, {q("INTERESES"), 50}, {q("GASTOS_EXT"), 30}, {q("SUBTOTAL"), 1080}});
     EXPECT_TRUE(QDir().mkpath(carpetaReportes()));
     for (const char *muestra : {"Recibos.QR2", "RecibosCopia.QR2"})
-        EXPECT_TRUE(QFile::copy(q(QUOR_REPORTES "/") + q(muestra), carpetaReportes() + q(muestra)));
+        EXPECT_TRUE(QFile::copy(CarpetaDeReportes() + q("/") + q(muestra), carpetaReportes() + q(muestra)));
 }
 
 void RecibosDePrueba::Cambiar(db::Table *t, const Valores &valores)

@@ -4,6 +4,7 @@
 #include "quor/accounting/VentanasContables.h"
 #include "quor/foundation/principal/ComandosMain.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ TEST_F(CajaDelDia, ADayWithoutMovementsIsToldAndLeavesTheTableUnfiltered)
 
 TEST_F(CajaDelDia, TheOfficesTemplatePrintsTheDayFromItsOwnMovimientosTable)
 {
-    QFile muestra(q(QUOR_REPORTES "/CajaDiaria.QR2"));
+    QFile muestra(CarpetaDeReportes() + q("/CajaDiaria.QR2"));
     ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(muestra.readAll());
     plantilla(texto);

@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "tests/RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,6 @@ inline void Cambiar(db::Table *t, const Valores &valores)
 // The bytes of a committed reference file under tests/fixtures/html.
 inline QByteArray Referencia(const QString &nombre)
 {
-    QFile f(QStringLiteral(QUOR_TEST_FIXTURES "/html/") + nombre);
+    QFile f(CarpetaDeFixtures() + QStringLiteral("/html/") + nombre);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -2,6 +2,7 @@
 
 #include "quor/foundation/html/HTML.h"
 #include "quor/foundation/html/PaginaHTML.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QTemporaryDir>
@@ -67,7 +68,7 @@ protected:
     {
         const QByteArray escrita = pagina(secciones);
         if (qEnvironmentVariableIsSet("QUOR_ESCRIBIR_REFERENCIAS")) {
-            QFile f(QStringLiteral(QUOR_TEST_FIXTURES "/html/") + referencia);
+            QFile f(CarpetaDeFixtures() + QStringLiteral("/html/") + referencia);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(escrita);
         }

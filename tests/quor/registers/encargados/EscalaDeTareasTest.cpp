@@ -1,6 +1,7 @@
 #include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/encargados/EscalaDeTareas.h"
 #include "quor/registers/sueldos/Conceptos.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/quor/registers/sueldos/DatosDeSueldos.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@ namespace {
 // the concepts. `concepto3` is the third cell of the line of concept 3.
 QString TextoDeEscala(const QString &concepto3)
 {
-    QFile cabecera(QStringLiteral(QUOR_TEST_FIXTURES "/registers/Tareas-cabecera.txt"));
+    QFile cabecera(CarpetaDeFixtures() + QStringLiteral("/registers/Tareas-cabecera.txt"));
     EXPECT_TRUE(cabecera.open(QIODevice::ReadOnly));
     QString texto = QString::fromLatin1(cabecera.readAll());
     for (int tarea = 3; tarea <= 99; ++tarea)

@@ -1,5 +1,6 @@
 #include "quor/registers/reglas/DatosFiscales.h"
 
+#include "tests/RutasDePrueba.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
@@ -40,7 +41,7 @@ TEST(DatosFiscales, TheExportedRecordMatchesTheTaxLayout)
     const auto archivo = ExportarRegistroFiscal(*carpeta.dm().Edificios, carpeta.carpetaPrograma());
     ASSERT_TRUE(archivo);
     EXPECT_EQ(*archivo, carpeta.carpetaPrograma() + q("Export/Torre Sur.txt"));
-    EXPECT_EQ(Leer(*archivo), Leer(q(QUOR_TEST_FIXTURES "/registers/RegistroFiscal.txt")));
+    EXPECT_EQ(Leer(*archivo), Leer(CarpetaDeFixtures() + q("/registers/RegistroFiscal.txt")));
     EXPECT_EQ(RegistroFiscal(*carpeta.dm().Edificios, 3).size(), 314);
 }
 

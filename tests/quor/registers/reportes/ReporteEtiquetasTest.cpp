@@ -4,6 +4,7 @@
 #include "platform/report/render/ReportRunner.h"
 #include "platform/report/data/TableSource.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@ QString TextoDelPdf(const QString &pdf)
 
 QString Dorado(const char *nombre)
 {
-    QFile archivo(QStringLiteral(QUOR_TEST_FIXTURES "/registers/") + QString::fromLatin1(nombre));
+    QFile archivo(CarpetaDeFixtures() + QStringLiteral("/registers/") + QString::fromLatin1(nombre));
     archivo.open(QIODevice::ReadOnly);
     return QString::fromUtf8(archivo.readAll());
 }

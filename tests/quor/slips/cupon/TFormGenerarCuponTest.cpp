@@ -1,5 +1,6 @@
 #include "quor/slips/cupon/TFormAgregarDetalleCupon.h"
 #include "quor/slips/cupon/TFormGenerarCupon.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
@@ -119,7 +120,7 @@ TEST_F(VentanaCupon, CobrarEscribeElReciboYLaCuentaYMuestraElRecibo)
 {
     EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO Rubros (CODIGO, DESCRIPCION) VALUES (12, 'REINTEGROS')")));
     ASSERT_TRUE(QDir().mkpath(carpeta.carpetaPrograma() + q("Reportes")));
-    ASSERT_TRUE(QFile::copy(q(QUOR_REPORTES "/Recibos.QR2"), carpeta.carpetaPrograma() + q("Reportes/Recibos.QR2")));
+    ASSERT_TRUE(QFile::copy(CarpetaDeReportes() + q("/Recibos.QR2"), carpeta.carpetaPrograma() + q("Reportes/Recibos.QR2")));
     ui::ScriptedAnswers respuestas;
     const QString recibo = TextoDeVistaPrevia([this] {
         abrir([](TFormGenerarCupon &v) {

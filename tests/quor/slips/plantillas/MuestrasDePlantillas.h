@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/quor/slips/disenos/PdfDeBoletas.h"
+#include "tests/RutasDePrueba.h"
 
 #include <QSet>
 #include <QString>
@@ -35,7 +36,7 @@ inline QSet<QString> CodigosLeidos(const QString &pdf)
 
 inline QString CarpetaDeMuestras()
 {
-    return QStringLiteral(QUOR_REPORTES);
+    return CarpetaDeReportes();
 }
 
 inline QString ArchivoDeMuestra(const MuestraDePlantilla &m)

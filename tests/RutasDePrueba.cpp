@@ -1,0 +1,11 @@
+#include "tests/RutasDePrueba.h"
+
+QString CarpetaDeFixtures()
+{
+    return QStringLiteral(QUOR_TEST_FIXTURES);
+}
+
+QString CarpetaDeReportes()
+{
+    return QStringLiteral(QUOR_REPORTES);
+}
