@@ -1,6 +1,8 @@
 #include "platform/report/render/FontConversion.h"
 
 #include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace report {
@@ -27,6 +29,34 @@ bool substituteOfficeFonts()
     return true;
 }
 
+int pixelSizeInUnits(double points) { return qMax(1, qRound(points * 10)); }
+
+// A document would turn point sizes into pixels at the screen's resolution, a tenth of what
+// they measure in the layout's unit: every such size becomes a pixel size of that unit.
+void pointSizesToUnits(QTextDocument &document)
+{
+    // Gathered first: changing a format splits and joins the fragments being walked.
+    struct Fragment {
+        int from, to;
+        QTextCharFormat format;
+    };
+    QList<Fragment> sized;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().hasProperty(QTextFormat::FontPointSize))
+                sized << Fragment{f.position(), f.position() + f.length(), f.charFormat()};
+        }
+    QTextCursor cursor(&document);
+    for (Fragment &fragment : sized) {
+        fragment.format.setProperty(QTextFormat::FontPixelSize, pixelSizeInUnits(fragment.format.fontPointSize()));
+        fragment.format.clearProperty(QTextFormat::FontPointSize);
+        cursor.setPosition(fragment.from);
+        cursor.setPosition(fragment.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(fragment.format);
+    }
+}
+
 } // namespace
 
 QFont layoutFont(const Font &font)
@@ -34,7 +64,7 @@ QFont layoutFont(const Font &font)
     static const bool substituted = substituteOfficeFonts();
     Q_UNUSED(substituted);
     QFont f(font.family);
-    f.setPixelSize(qMax(1, qRound((font.size > 0 ? font.size : 10) * 10)));
+    f.setPixelSize(pixelSizeInUnits(font.size > 0 ? font.size : 10));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
@@ -53,13 +83,19 @@ double textHeight(const QString &text, const Font &font, double width, bool word
     return metrics.boundingRect(area, wordWrap ? Qt::TextWordWrap : 0, text).height() / kUnitsPerMm;
 }
 
+std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const Font &font, double width)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(layoutFont(font));
+    document->setHtml(html);
+    pointSizesToUnits(*document);
+    document->setTextWidth(width * kUnitsPerMm);
+    return document;
+}
+
 double richTextHeight(const QString &html, const Font &font, double width)
 {
-    QTextDocument document;
-    document.setDefaultFont(layoutFont(font));
-    document.setHtml(html);
-    document.setTextWidth(width * kUnitsPerMm);
-    return document.size().height() / kUnitsPerMm;
+    return richTextDocument(html, font, width)->size().height() / kUnitsPerMm;
 }
 
 } // namespace report

@@ -3,6 +3,9 @@
 #include "platform/report/model/Font.h"
 
 #include <QFont>
+#include <memory>
+
+class QTextDocument;
 
 namespace report {
 
@@ -14,6 +17,10 @@ QFont layoutFont(const Font &font);
 
 // The height in millimetres that `text` needs in `width` millimetres.
 double textHeight(const QString &text, const Font &font, double width, bool wordWrap);
+
+// Rich text (HTML) laid out in `width` millimetres, in the same unit as plain text: a size the
+// text gives in points is turned into that unit, so "12pt" prints as large as a 12-point label.
+std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const Font &font, double width);
 
 // The height in millimetres of rich text (HTML) laid out in `width` millimetres.
 double richTextHeight(const QString &html, const Font &font, double width);

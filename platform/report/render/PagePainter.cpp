@@ -123,17 +123,14 @@ void PagePainter::paintImage(const PlacedItem &item, const QRectF &rect)
 
 void PagePainter::paintRichText(const Element &element, const QRectF &rect)
 {
-    QTextDocument document;
-    document.setDefaultFont(layoutFont(element.font));
-    document.setHtml(element.text);
-    document.setTextWidth(rect.width());
+    const auto document = richTextDocument(element.text, element.font, element.width);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, element.font.color);
     context.clip = QRectF(0, 0, rect.width(), rect.height());
     m_painter.save();
     m_painter.translate(rect.topLeft());
     m_painter.setClipRect(context.clip);
-    document.documentLayout()->draw(&m_painter, context);
+    document->documentLayout()->draw(&m_painter, context);
     m_painter.restore();
 }
 

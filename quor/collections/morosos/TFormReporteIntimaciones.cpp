@@ -15,8 +15,6 @@
 #include "platform/report/render/ReportRunner.h"
 
 #include <QHash>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -59,36 +57,6 @@ QString Clave(const QVariant &propietario, const QVariant &cuenta)
     return propietario.toString() + QLatin1Char('|') + cuenta.toString();
 }
 
-// Reports lay rich text out in tenths of a point, where a size in points would print ten times too
-// small: every size goes as pixels of that unit.
-void TamanosDeReporte(QTextDocument &documento)
-{
-    const auto pixeles = [](double puntos) { return qRound(puntos * 10); };
-    QFont base = documento.defaultFont();
-    base.setPixelSize(pixeles(base.pointSizeF()));
-    documento.setDefaultFont(base);
-    // Gathered first: changing a format splits and joins the fragments being walked.
-    struct Trozo {
-        int desde, hasta;
-        QTextCharFormat formato;
-    };
-    QList<Trozo> trozos;
-    for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next())
-        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().hasProperty(QTextFormat::FontPointSize))
-                trozos << Trozo{f.position(), f.position() + f.length(), f.charFormat()};
-        }
-    QTextCursor cursor(&documento);
-    for (Trozo &trozo : trozos) {
-        trozo.formato.setProperty(QTextFormat::FontPixelSize, pixeles(trozo.formato.fontPointSize()));
-        trozo.formato.clearProperty(QTextFormat::FontPointSize);
-        cursor.setPosition(trozo.desde);
-        cursor.setPosition(trozo.hasta, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(trozo.formato);
-    }
-}
-
 } // namespace
 
 QString NotaLlenada(const QString &rtf, const TDiccio &diccio)
@@ -97,7 +65,6 @@ QString NotaLlenada(const QString &rtf, const TDiccio &diccio)
     if (!LeerRtf(rtf, documento))
         documento.setPlainText(rtf);
     LlenarVariables(documento, diccio);
-    TamanosDeReporte(documento);
     return documento.toHtml();
 }
 

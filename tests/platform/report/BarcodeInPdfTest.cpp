@@ -1,7 +1,5 @@
 #include "SampleReport.h"
 
-#include "platform/report/export/ExportFilter.h"
-#include "platform/report/render/ReportRunner.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,10 +29,7 @@ QString scan(const Element &element)
     report.bands = {band};
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("boleta.pdf"));
-    auto out = ExportFilter::create(ExportFormat::Pdf, pdf, QString());
-    ReportData data;
-    ReportRunner(report, data).run(*out);
-    EXPECT_TRUE(out->finish());
+    EXPECT_TRUE(sample::exportPdf(report, pdf));
     sample::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                                              QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("boleta"))});
     return sample::run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), dir.filePath(QStringLiteral("boleta.png"))}).trimmed();

@@ -94,6 +94,14 @@ MemorySource balancesRows()
                          {12, 12002, QStringLiteral("Ruiz <y> Cía"), QStringLiteral("2º"), 99.99}});
 }
 
+bool exportPdf(Report report, const QString &pdf)
+{
+    auto out = ExportFilter::create(ExportFormat::Pdf, pdf, QString());
+    ReportData data;
+    ReportRunner(report, data).run(*out);
+    return out->finish();
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;

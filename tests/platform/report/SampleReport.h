@@ -27,6 +27,9 @@ report::Band band(report::BandKind kind, const QString &name, double height,
 QByteArray exportedBalances(report::ExportFormat format,
                             const std::function<void(report::Report &, report::MemorySource &)> &change = {});
 
+// Runs `report` over no data into the PDF file `pdf`; false when the file could not be written.
+bool exportPdf(report::Report report, const QString &pdf);
+
 // Runs a command; returns its standard output (empty on failure).
 QString run(const QString &program, const QStringList &arguments);
 // Compares `actual` with the golden file tests/fixtures/report/<name>; with QUOR_UPDATE_GOLDEN
