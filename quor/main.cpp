@@ -15,6 +15,7 @@
 #include "quor/slips/plantillas/PlantillaDeBoletas.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <memory>
@@ -43,15 +44,25 @@ void TomarCapturaSiSePide()
     }
     QTimer::singleShot(1000, FormMain, [ventana, capturar] {
         // A modal window runs its own loop: the picture is taken from inside it, which it then
-        // leaves. A modeless one is pictured once its command has shown it.
+        // leaves. A message box it shows as it opens (a missing rubro, a question) is answered
+        // with its escape button, so the picture is of the window. A modeless window is pictured
+        // once its command has shown it.
         auto tomada = std::make_shared<std::optional<bool>>();
-        QTimer::singleShot(1000, FormMain, [capturar, tomada] {
-            if (QWidget *abierta = QApplication::activeModalWidget()) {
+        auto *mirada = new QTimer(FormMain);
+        mirada->setInterval(1000);
+        QObject::connect(mirada, &QTimer::timeout, FormMain, [capturar, tomada] {
+            QWidget *abierta = QApplication::activeModalWidget();
+            if (!abierta)
+                return;
+            // Once pictured, the windows it was opened from close as well.
+            if (!tomada->has_value() && !qobject_cast<QMessageBox *>(abierta))
                 *tomada = capturar(abierta);
-                abierta->close();
-            }
+            abierta->close();
         });
-        if (!Comandos::instancia().ejecutar(ventana)) {
+        mirada->start();
+        const bool ejecutada = Comandos::instancia().ejecutar(ventana);
+        mirada->stop();
+        if (!ejecutada) {
             qCritical("La ventana %s no se puede abrir", qPrintable(ventana));
             QCoreApplication::exit(1);
             return;
