@@ -108,6 +108,10 @@ bool FormBase::mayClose()
 
 void FormBase::done(int result)
 {
+    // A cell still being typed into hands its text to its table first: the pending row is then
+    // asked about here, instead of reaching the table after the window has closed.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
     if (!mayClose())
         return;
     FormClose();

@@ -17,6 +17,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/ClavesRespondidas.h"
+#include "tests/support/GridTyping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,4 +284,39 @@ TEST_F(ConsultaContable, ThePopUpShowsTheMovementInDetailAndWritesItIntoANote)
 
     v.close();
     EXPECT_FALSE(FormDetalleMovimiento->isVisible());
+}
+
+// Typing changes nothing until "Permitir modificar" is checked; then a detail typed on the third line is posted to that movement when the
+// line is left; one still pending when the window closes is dropped, so the shared ledger table
+// is not left half-edited for the next window that posts through it.
+TEST_F(ConsultaContable, WithModifyingAllowedATypedLineIsPostedWhereItWasTypedAndClosingDropsAPendingOne)
+{
+    TFormConsultaContable &v = abrir();
+    ui::DBGrid &grilla = *v.DBGrid1;
+    int columnaDetalle = -1;
+    for (int c = 0; c < grilla.model()->columnCount(); ++c)
+        if (grilla.model()->headerData(c, Qt::Horizontal).toString() == q("Detalle"))
+            columnaDetalle = c;
+    ASSERT_GE(columnaDetalle, 0);
+    const QString tercero = grilla.cellText(2, columnaDetalle);
+    const auto guardados = [this](const QString &texto) {
+        return dm().Database1->scalar(q("SELECT count(*) FROM Movimientos WHERE Detalle = ?"), {texto})->toInt();
+    };
+
+    grid_typing::typeInto(grilla, 2, columnaDetalle, q("Antes"));
+    EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    v.CheckModificar->click();
+    grid_typing::typeInto(grilla, 2, columnaDetalle, q("Corregido"));
+    grid_typing::press(grilla, Qt::Key_Down);
+    EXPECT_EQ(guardados(q("Antes")), 0);
+    EXPECT_EQ(guardados(q("Corregido")), 1);
+    EXPECT_EQ(guardados(tercero), 0);
+    EXPECT_EQ(grilla.cellText(2, columnaDetalle), q("Corregido"));
+
+    // Closed with the cell still being typed into.
+    grid_typing::typeInto(grilla, 0, columnaDetalle, q("Pendiente"));
+    v.close();
+    EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    EXPECT_EQ(guardados(q("Pendiente")), 0);
+    EXPECT_EQ(guardados(q("Cobro expensas Unidad 1")), 1);
 }

@@ -4,6 +4,7 @@
 #include "quor/foundation/editor/TFormMemoRTF.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/GridTyping.h"
 
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
@@ -107,6 +108,45 @@ TEST_F(VentanaIntimaciones, UnaPersonaAgregaUnModeloLoEditaEnElEditorYBorraOtro)
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_EQ(respuestas.last().text, q("¿Está seguro de querer borrar esta nota?"));
         EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Intimaciones")).toInt(), quedan);
+    }
+}
+
+// The model chosen on the third line of the list and being edited when the window is closed: the
+// window asks first; Sí stores it on that model, No drops it, Cancelar keeps the window and the text.
+TEST_F(VentanaIntimaciones, CerrarConElTercerModeloEnEdicionPreguntaSiGuardarlo)
+{
+    EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO Intimaciones (Codigo, Nombre) VALUES (8, 'Segundo aviso'), "
+                                        "(9, 'Tercer aviso')")));
+    EXPECT_TRUE(dm.Intimaciones->refresh());
+    const struct {
+        ui::Answer respuesta;
+        const char *guardado;
+        bool sigueAbierta;
+    } casos[] = {
+        {ui::Answer::Cancel, "Tercer aviso", true},
+        {ui::Answer::No, "Tercer aviso", false},
+        {ui::Answer::Yes, "Aviso final", false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(int(caso.respuesta));
+        v.show();
+        volver();
+        grid_typing::clickCell(*v.DBGrid1, 2, 0);
+        v.BtnEditar->click();
+        v.DBEdit1->setFocus();
+        v.DBEdit1->selectAll();
+        QTest::keyClicks(v.DBEdit1, q("Aviso final"));
+        ui::ScriptedAnswers respuestas({caso.respuesta});
+        v.close();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
+        EXPECT_EQ(modelo("Nombre", 9).toString(), q(caso.guardado));
+        EXPECT_EQ(modelo("Nombre", 8).toString(), q("Segundo aviso"));
+        EXPECT_EQ(v.isVisible(), caso.sigueAbierta);
+        if (caso.sigueAbierta) {
+            EXPECT_EQ(v.DBEdit1->text(), q("Aviso final"));
+            v.BtnCancelar->click();
+        }
     }
 }
 
