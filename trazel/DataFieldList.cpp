@@ -18,17 +18,22 @@ DataFieldList::DataFieldList(QWidget *parent) : QTreeWidget(parent)
 void DataFieldList::fill(const report::Report &report, const DataFolder &folder)
 {
     clear();
+    const auto add = [this](const QString &source, const QStringList &fields) {
+        auto *sourceItem = new QTreeWidgetItem(this, {source});
+        sourceItem->setFlags(Qt::ItemIsEnabled);
+        for (const QString &field : fields) {
+            auto *fieldItem = new QTreeWidgetItem(sourceItem, {field});
+            fieldItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+        }
+    };
     for (const report::TableDef &table : report.tables) {
-        auto *tableItem = new QTreeWidgetItem(this, {table.name});
-        tableItem->setFlags(Qt::ItemIsEnabled);
         QStringList fields = folder.fields(table.file.isEmpty() ? table.name : table.file);
         for (const report::LookupField &lookup : table.lookups)
             fields << lookup.name;
-        for (const QString &field : fields) {
-            auto *fieldItem = new QTreeWidgetItem(tableItem, {field});
-            fieldItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-        }
+        add(table.name, fields);
     }
+    if (const QStringList columns = folder.queryFields(report.query); !columns.isEmpty())
+        add(report.query.name, columns);
     expandAll();
 }
 

@@ -9,7 +9,8 @@ namespace trazel {
 class DataFolder;
 
 // The data-field list: the template's tables with their fields (and look-up fields), in the
-// tables' order; a field dragged onto a band becomes a data field of that table there.
+// tables' order, then its query with its columns; a field dragged onto a band becomes a data
+// field of that table or query there.
 class DataFieldList : public QTreeWidget
 {
     Q_OBJECT

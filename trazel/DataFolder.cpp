@@ -1,6 +1,8 @@
 #include "trazel/DataFolder.h"
 
 #include "platform/db/storage/Database.h"
+#include "platform/report/TemplateTables.h"
+#include "platform/report/data/ReportData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +36,16 @@ QStringList DataFolder::fields(const QString &tableFile) const
         for (const db::FieldDef &field : layout->fields)
             names << field.name;
     return names;
+}
+
+QStringList DataFolder::queryFields(const report::QueryDef &query) const
+{
+    report::TemplateTables opened;
+    report::ReportData data;
+    if (!m_database || query.sql.isEmpty() || !opened.open(m_path, {}, query, data, nullptr))
+        return {};
+    const report::DataSource *columns = data.find(query.name);
+    return columns ? columns->fieldNames() : QStringList();
 }
 
 } // namespace trazel

@@ -9,6 +9,10 @@ namespace db {
 class Database;
 } // namespace db
 
+namespace report {
+struct QueryDef;
+} // namespace report
+
 namespace trazel {
 
 // The data folder of the alias `Quor`, as the designer sees it: which table files it holds and
@@ -24,6 +28,9 @@ public:
     QStringList tableFiles() const;
     // The fields of a table file, in their order; empty when the folder lacks it.
     QStringList fields(const QString &tableFile) const;
+    // The columns of the template's query, opened as a preview opens it (one SELECT, read-only);
+    // empty when there is no query or it does not open.
+    QStringList queryFields(const report::QueryDef &query) const;
 
 private:
     QString m_path;

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -55,6 +56,18 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    // A detail band, added from the band button's menu.
+    void agregarDetalle()
+    {
+        AlAbrirse<QMenu>([](QMenu &tipos) {
+            for (QAction *tipo : tipos.actions())
+                if (tipo->text() == QStringLiteral("Detalle"))
+                    tipo->trigger();
+            tipos.close();
+        });
+        control<QToolButton>("BandSpeedButton")->click();
+    }
+
     // Drags the field `campo` of `tabla` from the data-field list onto the band at `donde`.
     void soltarCampo(const QString &tabla, const QString &campo, QPoint donde)
     {
@@ -90,13 +103,7 @@ TEST_F(DesignByHand, MakesSavesReloadsAndPreviewsATemplate)
     EXPECT_EQ(w.document().report().tables[0].name, QStringLiteral("Propietarios"));
     EXPECT_EQ(w.document().report().tables[0].file, QStringLiteral("Propieta.DB"));
 
-    AlAbrirse<QMenu>([](QMenu &tipos) {
-        for (QAction *tipo : tipos.actions())
-            if (tipo->text() == QStringLiteral("Detalle"))
-                tipo->trigger();
-        tipos.close();
-    });
-    control<QToolButton>("BandSpeedButton")->click();
+    agregarDetalle();
     ASSERT_EQ(w.document().report().bands.size(), 1u);
     EXPECT_EQ(banda().kind, report::BandKind::Detail);
 
@@ -264,4 +271,32 @@ TEST_F(DesignByHand, TheViewMenuShowsAndHidesTheBars)
     EXPECT_EQ(w.toolBarArea(control<QToolBar>("ToolBar2")), Qt::BottomToolBarArea);
     EXPECT_TRUE(control<QAction>("PropMenuBottom")->isChecked());
     EXPECT_FALSE(control<QAction>("PropMenuTop")->isChecked());
+}
+
+// The template's query lists its columns under its name, after the tables, and a column dropped
+// on a band becomes a data field reading from the query.
+TEST_F(DesignByHand, TheQuerysColumnsAreListedAndDropAsItsDataFields)
+{
+    AlAbrirse<trazel::DatabasesDialog>([](trazel::DatabasesDialog &dialogo) {
+        dialogo.findChild<QLineEdit *>(QStringLiteral("QueryName"))->setText(QStringLiteral("Deudores"));
+        dialogo.findChild<QPlainTextEdit *>(QStringLiteral("QuerySql"))
+            ->setPlainText(QStringLiteral("SELECT NOMBRE, TELEFONO FROM Propieta"));
+        dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+    });
+    control<QAction>("Databases1")->trigger();
+    ASSERT_EQ(ventana().document().report().query.name, QStringLiteral("Deudores"));
+    auto *lista = control<trazel::DataFieldList>("DataFieldList");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    const QTreeWidgetItem *consulta = lista->topLevelItem(0);
+    EXPECT_EQ(consulta->text(0), QStringLiteral("Deudores"));
+    ASSERT_EQ(consulta->childCount(), 2);
+    EXPECT_EQ(consulta->child(0)->text(0), QStringLiteral("NOMBRE"));
+    EXPECT_EQ(consulta->child(1)->text(0), QStringLiteral("TELEFONO"));
+
+    agregarDetalle();
+    soltarCampo(QStringLiteral("Deudores"), QStringLiteral("TELEFONO"), QPoint(40, 8));
+    ASSERT_EQ(banda().elements.size(), 1u);
+    EXPECT_EQ(banda().elements[0].kind, report::ElementKind::DataField);
+    EXPECT_EQ(banda().elements[0].dataSet, QStringLiteral("Deudores"));
+    EXPECT_EQ(banda().elements[0].dataField, QStringLiteral("TELEFONO"));
 }
