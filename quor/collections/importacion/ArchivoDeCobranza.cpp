@@ -1,0 +1,55 @@
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+
+#include "quor/collections/importacion/LecturaDeCobranza.h"
+#include "quor/collections/importacion/LectoresDeCobranza.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+using Lector = void (*)(LecturaDeCobranza &);
+
+Lector LectorDelModo(int modo)
+{
+    switch (modo) {
+    case 2: return LeerPagoFacil;
+    default: return nullptr;
+    }
+}
+
+QString NombreDeRed(int modo)
+{
+    return modo >= 2 && modo - 2 < RedesCobranza.size() ? RedesCobranza.at(modo - 2) : QString::number(modo);
+}
+
+} // namespace
+
+ListaDeCobranza LeerArchivoDeCobranza(int modo, const QByteArray &bytes, const QString &nombreDeArchivo,
+                                      ConsultasDeCobranza &consultas)
+{
+    const Lector leer = LectorDelModo(modo);
+    if (!leer) {
+        ListaDeCobranza rechazada;
+        rechazada.modo = modo;
+        rechazada.rechazo = q("Los archivos de %1 no pueden leerse en esta versión.").arg(NombreDeRed(modo));
+        return rechazada;
+    }
+    LecturaDeCobranza lectura(modo, bytes, nombreDeArchivo, consultas);
+    try {
+        leer(lectura);
+    } catch (const TextoIlegible &ilegible) {
+        ListaDeCobranza &lista = lectura.lista;
+        const int linea = lectura.lineaActual();
+        lista.fecha = lista.registros = lista.total = lista.comision = lista.neto = QString();
+        lista.aceptable = false;
+        lista.detenida = LecturaDetenida{
+            linea, ilegible.texto,
+            q("La lectura del archivo se detuvo en la línea %1: \"%2\" %3.\rNo se podrá aplicar ninguna cobranza de este archivo.")
+                .arg(linea)
+                .arg(ilegible.texto, ilegible.motivo)};
+        return lista;
+    }
+    lectura.lista.aceptable = lectura.registrosQueHabilitan.value_or(lectura.pagos()) > 0;
+    return lectura.lista;
+}

@@ -1,0 +1,80 @@
+#include "quor/collections/importacion/ConsultasDeTablas.h"
+
+#include "quor/foundation/datos/TDM1.h"
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The first row that `sql` selects with its values bound in order, or nothing.
+std::optional<QVariantList> Fila(TDM1 &dm, const char *sql, const QVariantList &valores)
+{
+    db::Query consulta(dm.Database1);
+    consulta.setSql(q(sql));
+    for (const QVariant &valor : valores)
+        consulta.addBindValue(valor);
+    if (!consulta.open() || consulta.eof())
+        return std::nullopt;
+    QVariantList fila;
+    for (int c = 0; c < consulta.fieldNames().size(); ++c)
+        fila << consulta.value(c);
+    return fila;
+}
+
+std::optional<HojaDeCobranza> Hoja(const std::optional<QVariantList> &fila)
+{
+    if (!fila)
+        return std::nullopt;
+    return HojaDeCobranza{fila->at(0).toDate(), fila->at(1).toDate()};
+}
+
+} // namespace
+
+std::optional<PropietarioDeCobranza> ConsultasDeTablas::propietario(int codigo)
+{
+    const auto fila = Fila(dm_, "SELECT NOMBRE, UNIDAD FROM Propieta WHERE COD = ?", {codigo});
+    if (!fila)
+        return std::nullopt;
+    return PropietarioDeCobranza{fila->at(0).toString(), fila->at(1).toString()};
+}
+
+std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
+{
+    const auto fila = Fila(dm_, "SELECT BANCO, INTXEXP, REDONDEO FROM Edificio WHERE COD = ?", {codigo});
+    if (!fila)
+        return std::nullopt;
+    return EdificioDeCobranza{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toBool()};
+}
+
+std::optional<TipoDeBoleta> ConsultasDeTablas::tipoDeBoleta(double codigo)
+{
+    const auto fila = Fila(dm_, "SELECT COMISION, MONTO_MINIMO, COMISION_MINIMA FROM Bancos WHERE CODIGO = ?", {codigo});
+    if (!fila)
+        return std::nullopt;
+    return TipoDeBoleta{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble()};
+}
+
+std::optional<HojaDeCobranza> ConsultasDeTablas::ultimaHojaLiquidada(int edificio, int cuenta)
+{
+    return Hoja(Fila(dm_,
+                     "SELECT VENCE, VENCE2 FROM CtaEdificio WHERE EDIFICIO = ? AND CUENTA = ? AND LIQUIDADA = ? "
+                     "ORDER BY PLANILLA DESC",
+                     {edificio, cuenta, true}));
+}
+
+std::optional<HojaDeCobranza> ConsultasDeTablas::hoja(int edificio, int numero, int cuenta)
+{
+    return Hoja(Fila(dm_, "SELECT VENCE, VENCE2 FROM CtaEdificio WHERE EDIFICIO = ? AND PLANILLA = ? AND CUENTA = ?",
+                     {edificio, numero, cuenta}));
+}
+
+LiquidadoDePropietario ConsultasDeTablas::liquidado(int propietario, const QDate &vence)
+{
+    const auto fila = Fila(dm_,
+                           "SELECT SUM(SUBTOTAL), SUM(REDONDEO), SUM(INTERESES), SUM(SALDO_ANTE) FROM Liquidacion "
+                           "WHERE PROPIETARI = ? AND VENCE = ?",
+                           {propietario, vence});
+    if (!fila)
+        return {};
+    return {fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble(), fila->at(3).toDouble()};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "quor/collections/importacion/ConsultasDeCobranza.h"
+
+class TDM1;
+
+// The look-ups of the readers answered from the data folder: owners, buildings and slip types
+// by key, the sheets and liquidations by typed values. Moves no shared table the desk shows.
+class ConsultasDeTablas : public ConsultasDeCobranza
+{
+public:
+    explicit ConsultasDeTablas(TDM1 &dm) : dm_(dm) {}
+
+    std::optional<PropietarioDeCobranza> propietario(int codigo) override;
+    std::optional<EdificioDeCobranza> edificio(int codigo) override;
+    std::optional<TipoDeBoleta> tipoDeBoleta(double codigo) override;
+    std::optional<HojaDeCobranza> ultimaHojaLiquidada(int edificio, int cuenta) override;
+    std::optional<HojaDeCobranza> hoja(int edificio, int numero, int cuenta) override;
+    LiquidadoDePropietario liquidado(int propietario, const QDate &vence) override;
+
+private:
+    TDM1 &dm_;
+};

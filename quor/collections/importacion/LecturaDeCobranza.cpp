@@ -1,0 +1,182 @@
+#include "quor/collections/importacion/LecturaDeCobranza.h"
+
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/slips/FechasCodigo.h"
+
+#include "common/Dinero.h"
+#include "platform/sys/Windows1252.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The file's lines, each ended by CR LF, CR or LF; a line break at the very end opens no line.
+QStringList PartirEnLineas(const QString &texto)
+{
+    QStringList lineas;
+    QString linea;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            linea += c;
+            continue;
+        }
+        if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        lineas << linea;
+        linea.clear();
+    }
+    if (!linea.isEmpty())
+        lineas << linea;
+    return lineas;
+}
+
+// The largest amount whose ten-thousandths the money arithmetic holds.
+constexpr double kImporteMaximo = 922337203685477.0;
+
+qint64 D(double importe)
+{
+    return Dinero::ADiezmilesimos(importe);
+}
+
+} // namespace
+
+LecturaDeCobranza::LecturaDeCobranza(int modo, const QByteArray &bytes, QString nombreDeArchivo,
+                                     ConsultasDeCobranza &consultas)
+    : nombre_(std::move(nombreDeArchivo)), consultas_(consultas), lineas_(PartirEnLineas(sys::fromWindows1252(bytes)))
+{
+    lista.modo = modo;
+}
+
+QString LecturaDeCobranza::nombreSinCarpeta() const
+{
+    const qsizetype barra = std::max(nombre_.lastIndexOf(QLatin1Char('/')), nombre_.lastIndexOf(QLatin1Char('\\')));
+    return nombre_.mid(barra + 1);
+}
+
+void LecturaDeCobranza::porCadaLinea(const std::function<void(const LineaDeArchivo &)> &leer)
+{
+    for (int i = 0; i < lineas_.size(); ++i) {
+        actual_ = i + 1;
+        leer(LineaDeArchivo(actual_, lineas_.at(i)));
+    }
+}
+
+int LecturaDeCobranza::codigoDePropietario() const
+{
+    const std::optional<int> edificio = Entero(LineaCobro.Edificio);
+    const std::optional<int> numero = Entero(LineaCobro.Propietario);
+    return edificio && numero ? *edificio * 1000 + *numero : 0;
+}
+
+double LecturaDeCobranza::comision(double importe)
+{
+    const std::optional<EdificioDeCobranza> edificio = consultas_.edificio(EnteroODetener(LineaCobro.Edificio));
+    const std::optional<TipoDeBoleta> tipo = edificio ? consultas_.tipoDeBoleta(edificio->banco) : std::nullopt;
+    if (!tipo || D(tipo->comision) == 0)
+        return 0;
+    lista.conComision = true;
+    const double comision = D(importe) > D(tipo->montoMinimo) ? importe * tipo->comision / 100 : tipo->comisionMinima;
+    comisiones_ += D(comision);
+    return Dinero::RedondearDiezmilesimos(comision);
+}
+
+void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto)
+{
+    const PropietarioDeCobranza p = consultas_.propietario(propietario).value_or(PropietarioDeCobranza{});
+    lista.filas << FilaDeCobranza{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
+                                  actual_};
+    ++pagos_;
+    total_ += D(importe);
+}
+
+void LecturaDeCobranza::ponerRegistrosYTotal(int registros, double total)
+{
+    lista.registros = QString::number(registros);
+    lista.total = TextoDeMoneda(total);
+}
+
+void LecturaDeCobranza::ponerComisionYNeto(double total)
+{
+    const double comisiones = Dinero::DeDiezmilesimos(comisiones_);
+    lista.comision = TextoDeMoneda(comisiones);
+    lista.neto = TextoDeMoneda(total - comisiones);
+}
+
+std::optional<int> Entero(const QString &texto)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(valor) : std::nullopt;
+}
+
+int EnteroODetener(const QString &texto)
+{
+    if (const std::optional<int> valor = Entero(texto))
+        return *valor;
+    throw TextoIlegible{texto, q("no es un número entero")};
+}
+
+int EnteroOMenosUno(const QString &texto)
+{
+    return Entero(texto).value_or(-1);
+}
+
+double ImporteDeCentavos(const QString &texto, double siFalla)
+{
+    try {
+        return Dinero::RedondearDiezmilesimos(TextoAImporte(texto) / 100);
+    } catch (const ErrorConversion &) {
+        return siFalla;
+    }
+}
+
+double ImportePlanoDeCentavos(const QString &texto)
+{
+    bool ok = false;
+    const double valor = texto.trimmed().toDouble(&ok);
+    return ok && std::isfinite(valor) && std::fabs(valor / 100) <= kImporteMaximo
+               ? Dinero::RedondearDiezmilesimos(valor / 100)
+               : 0;
+}
+
+QString DiaMesAnio(const QString &aaaammdd)
+{
+    return aaaammdd.mid(6, 2) + QLatin1Char('/') + aaaammdd.mid(4, 2) + QLatin1Char('/') + aaaammdd.left(4);
+}
+
+std::optional<QDate> Fecha(QDate (*decodificar)(const QString &), const QString &texto)
+{
+    try {
+        return decodificar(texto);
+    } catch (const ErrorConversion &) {
+        return std::nullopt;
+    }
+}
+
+void LeerVencimiento(QDate &fecha, const QString &aaddd)
+{
+    if (const std::optional<QDate> leida = Fecha(FechaDeAADDD, aaddd))
+        fecha = *leida;
+}
+
+QString TextoDeImporte(double importe)
+{
+    return FormatearImporte(importe);
+}
+
+QString TextoDeMoneda(double importe)
+{
+    return q("$ ") + FormatearImporte(importe);
+}
+
+QStringList RecargoAlSegundoVencimiento(double importe, double primerImporte, double segundoImporte,
+                                        const QDate &primerVencimiento, const QDate &segundoVencimiento)
+{
+    if (D(importe) != D(segundoImporte))
+        return {QString(), QString()};
+    return {TextoDeImporte(segundoImporte - primerImporte), QString::number(primerVencimiento.daysTo(segundoVencimiento))};
+}

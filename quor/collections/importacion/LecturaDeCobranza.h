@@ -1,0 +1,124 @@
+#pragma once
+
+#include "quor/collections/importacion/ConsultasDeCobranza.h"
+#include "quor/collections/importacion/ListaDeCobranza.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// The rules every reader of a collection file shares: the lines of the file, the fields cut
+// from them, the owner code, the amounts, the commission by slip type and the rows it adds.
+
+// The fields cut from the lines of one file. A field a reader does not cut on a line keeps the
+// text of an earlier line of the same file.
+struct PagoFacilReg {
+    QString Importe, FechaPago, Hora, Terminal, Edificio, Propietario, Periodo, Cuenta, PrimerVencimiento,
+        SegundoVencimiento, PrimerImporte, SegundoImporte;
+};
+
+// One line of the file; each character stands for one byte of it.
+class LineaDeArchivo
+{
+public:
+    LineaDeArchivo(int numero, QString texto) : numero_(numero), texto_(std::move(texto)) {}
+
+    int numero() const { return numero_; }
+    int largo() const { return int(texto_.size()); }
+    const QString &texto() const { return texto_; }
+    // The characters from `posicion` (counted from 1) for `largo`, cut short where the line ends.
+    QString campo(int posicion, int largo) const { return texto_.mid(posicion - 1, largo); }
+    bool empiezaCon(const char *prefijo) const { return texto_.startsWith(QLatin1String(prefijo)); }
+
+private:
+    int numero_;
+    QString texto_;
+};
+
+// A text the reading cannot go past: it stops at the line being read.
+struct TextoIlegible {
+    QString texto;
+    QString motivo; // "no es un número entero"
+};
+
+// The reading of one file by the reader of its network, which fills `lista`.
+class LecturaDeCobranza
+{
+public:
+    LecturaDeCobranza(int modo, const QByteArray &bytes, QString nombreDeArchivo, ConsultasDeCobranza &consultas);
+
+    const QString &nombreDeArchivo() const { return nombre_; }
+    // The file name without its folder.
+    QString nombreSinCarpeta() const;
+    // Runs `leer` on every line, first to last; a TextoIlegible thrown there ends the reading at
+    // that line.
+    void porCadaLinea(const std::function<void(const LineaDeArchivo &)> &leer);
+    int lineaActual() const { return actual_; }
+    ConsultasDeCobranza &consultas() { return consultas_; }
+
+    // The owner of the payment: building x 1000 + owner number, 0 when either is no whole number.
+    int codigoDePropietario() const;
+    // The commission of the slip type of the payment's building, to four decimals; offers the
+    // commission check boxes when the slip type has a percentage. A building that is no whole
+    // number stops the reading.
+    double comision(double importe);
+    // Adds a checked row for the payment of the line being read: the caption, the owner code,
+    // name and unit, the amount, then `resto`. Counts the payment and adds it to the total.
+    void agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto = {});
+
+    // What was listed: payments, and their amounts and commissions in ten-thousandths.
+    int pagos() const { return pagos_; }
+    qint64 totalDePagos() const { return total_; }
+    qint64 totalDeComisiones() const { return comisiones_; }
+
+    // The count and total labels; the commission and net labels from the commissions summed.
+    void ponerRegistrosYTotal(int registros, double total);
+    void ponerComisionYNeto(double total);
+
+    PagoFacilReg LineaCobro;
+    // The due dates of the last line whose due dates converted.
+    QDate PrimerVencimiento, SegundoVencimiento;
+    ListaDeCobranza lista;
+    // When set, the count that decides whether the list may be applied instead of the payments.
+    std::optional<int> registrosQueHabilitan;
+
+private:
+    QString nombre_;
+    ConsultasDeCobranza &consultas_;
+    QStringList lineas_;
+    int actual_ = 0;
+    int pagos_ = 0;
+    qint64 total_ = 0, comisiones_ = 0;
+};
+
+// --- Texts of the files ------------------------------------------------------------------------
+
+// The text as a whole number; nothing when it is none (blanks around it are allowed).
+std::optional<int> Entero(const QString &texto);
+// The same, or the reading stops on it.
+int EnteroODetener(const QString &texto);
+// A trailer's count: -1 when it is no whole number.
+int EnteroOMenosUno(const QString &texto);
+// Cents as an amount read as amounts are read ("0001250" -> 12.50), to four decimals; 0, or
+// `siFalla`, when the text is no amount.
+double ImporteDeCentavos(const QString &texto, double siFalla = 0);
+// Cents read as a plain number (digits, a sign and a point only), to four decimals; 0 when not.
+double ImportePlanoDeCentavos(const QString &texto);
+// "20120315" -> "15/03/2012": the digits rearranged, not checked.
+QString DiaMesAnio(const QString &aaaammdd);
+// The date the decoder reads from `texto`, or nothing when it does not convert.
+std::optional<QDate> Fecha(QDate (*decodificar)(const QString &), const QString &texto);
+// Reads an aaddd due date into `fecha`; a text that does not convert leaves it as it was.
+void LeerVencimiento(QDate &fecha, const QString &aaddd);
+// An amount of the list ("1,234,567.89") and of the money labels ("$ 1,234,567.89").
+QString TextoDeImporte(double importe);
+QString TextoDeMoneda(double importe);
+
+// The surcharge of a payment that is the second-due amount: the second minus the first amount,
+// with the whole days from the first to the second due date; both cells empty otherwise.
+QStringList RecargoAlSegundoVencimiento(double importe, double primerImporte, double segundoImporte,
+                                        const QDate &primerVencimiento, const QDate &segundoVencimiento);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What reading a collection file gives the desk: the import list with its labels. Every cell
+// is the text the list shows, and the applying of the list reads those texts back.
+
+// One row of the list: the caption (the payment date), the sub-items from the owner code on,
+// and the line of the file it came from.
+struct FilaDeCobranza {
+    QString fecha;
+    QStringList celdas;
+    int linea = 0;
+    bool marcada = true;
+};
+
+// Why a reading stopped before the end of the file: the line (counted from 1), the text that
+// could not be read and the message the clerk sees.
+struct LecturaDetenida {
+    int linea = 0;
+    QString texto;
+    QString mensaje;
+};
+
+struct ListaDeCobranza {
+    int modo = 0;
+    QList<FilaDeCobranza> filas;
+    // The panel's labels, empty when the network does not fill them.
+    QString fecha, registros, total, comision, neto;
+    // "Descontar comisiones" and "Imputar comisiones como gasto particular" are offered.
+    bool conComision = false;
+    // Whether the list may be applied, printed and exported: a payment was listed.
+    bool aceptable = false;
+    std::optional<LecturaDetenida> detenida;
+    // A file the reader refuses as a whole, or a mode without a reader: the message, and
+    // nothing else of the list means anything.
+    QString rechazo;
+};

@@ -1,0 +1,33 @@
+#include "tests/quor/collections/importacion/ConsultasDePrueba.h"
+
+ConsultasDePrueba ConsultasConComision()
+{
+    ConsultasDePrueba c;
+    c.propietarios[12004] = {QStringLiteral("García"), QStringLiteral("3B")};
+    c.edificios[12] = {7, 3, false};
+    c.edificios[13] = {8, 3, false};
+    c.tipos[7] = {2, 1000, 15};
+    c.tipos[8] = {0, 0, 15};
+    return c;
+}
+
+QStringList CeldasDeGarcia()
+{
+    return {QStringLiteral("12004"), QStringLiteral("García"), QStringLiteral("3B")};
+}
+
+QByteArray Linea(int largo, const QList<CampoDeLinea> &campos, char relleno)
+{
+    QByteArray linea(largo, relleno);
+    for (const CampoDeLinea &campo : campos)
+        linea.replace(campo.posicion - 1, campo.texto.size(), campo.texto);
+    return linea.left(largo);
+}
+
+QByteArray Archivo(const QList<QByteArray> &lineas, const char *fin)
+{
+    QByteArray archivo;
+    for (const QByteArray &linea : lineas)
+        archivo += linea + fin;
+    return archivo;
+}

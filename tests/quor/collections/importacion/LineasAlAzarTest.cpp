@@ -1,0 +1,48 @@
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "tests/quor/collections/importacion/ConsultasDePrueba.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A line of a length some reader looks for, or any, that starts like a record of some network
+// and goes on with digits, blanks, letters and any byte, cut anywhere.
+QByteArray LineaAlAzar(QRandomGenerator &azar)
+{
+    static const int largos[] = {0, 1, 2, 3, 8, 34, 65, 66, 69, 73, 82, 86, 87, 89, 98, 122, 128, 147, 148, 230};
+    static const char *const comienzos[] = {"", "0", "1", "5", "6", "7", "9", "20", "306", "610", "8372", "H", "D",
+                                            "00000000", "11111111", "\xEF\xBB\xBF", "HEADER", "DATOS", "TRAILER"};
+    const int largo = azar.bounded(3) ? largos[azar.bounded(int(std::size(largos)))] : azar.bounded(300);
+    QByteArray linea = comienzos[azar.bounded(int(std::size(comienzos)))];
+    while (linea.size() < largo) {
+        const int tipo = azar.bounded(10);
+        linea += tipo < 6 ? char('0' + azar.bounded(10)) : tipo < 7 ? ' ' : tipo < 8 ? '\t' : tipo < 9 ? '/' : char(azar.bounded(256));
+    }
+    return linea.left(largo);
+}
+
+// Whatever a file holds, every reader lists, stops with a message or refuses: it never fails.
+TEST(LineasAlAzar, NingunLectorFallaConLineasAlAzarOCortadas)
+{
+    ConsultasDePrueba datos;
+    for (int e = 0; e < 10; ++e) {
+        datos.edificios[e] = {double(e % 3), 3, e % 2 == 0};
+        datos.tipos[double(e % 3)] = {double(e % 3), 100, 5};
+        datos.ultimasHojas[{e, 0}] = {QDate(2012, 3, 10), QDate(2012, 3, 20)};
+    }
+    QRandomGenerator azar(20120315);
+    for (int modo = 2; modo <= 18; ++modo) {
+        for (int archivo = 0; archivo < 200; ++archivo) {
+            QList<QByteArray> lineas;
+            for (int i = azar.bounded(12); i > 0; --i)
+                lineas << LineaAlAzar(azar);
+            const char *fin = azar.bounded(2) ? "\r\n" : azar.bounded(2) ? "\n" : "\r";
+            const QString nombre = azar.bounded(2) ? QStringLiteral("COB1234.150312") : QStringLiteral("/x/RI12x3.txt");
+            EXPECT_NO_THROW(LeerArchivoDeCobranza(modo, Archivo(lineas, fin), nombre, datos)) << "modo " << modo;
+        }
+    }
+}
+
+} // namespace
