@@ -35,6 +35,8 @@ struct ListaDeCobranza {
     // Whether the list may be applied, printed and exported: a payment was listed.
     bool aceptable = false;
     std::optional<LecturaDetenida> detenida;
+    // The collection account a BBVA file names in its first lines, for the desk to keep.
+    std::optional<QString> cuentaCobranza;
     // A file the reader refuses as a whole, or a mode without a reader: the message, and
     // nothing else of the list means anything.
     QString rechazo;
