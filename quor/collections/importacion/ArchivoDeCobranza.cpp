@@ -14,6 +14,19 @@ Lector LectorDelModo(int modo)
 {
     switch (modo) {
     case 2: return LeerPagoFacil;
+    case 6: return LeerBAPRO;
+    case 7: return LeerBanelco;
+    case 8: return LeerCUCEI;
+    case 9: return LeerBICA;
+    case 10: return LeerROELA;
+    case 11: return LeerNBSF;
+    case 12: return LeerSupervielle;
+    case 13: return LeerPagoMiExpensa;
+    case 14: return LeerBBVA;
+    case 15: return LeerPlataformaDePagos;
+    case 16: return LeerCamaraLaPlata;
+    case 17: return LeerCamaraLaPlata;
+    case 18: return LeerPlusPagos;
     default: return nullptr;
     }
 }

@@ -13,7 +13,8 @@ QByteArray LineaAlAzar(QRandomGenerator &azar)
 {
     static const int largos[] = {0, 1, 2, 3, 8, 34, 65, 66, 69, 73, 82, 86, 87, 89, 98, 122, 128, 147, 148, 230};
     static const char *const comienzos[] = {"", "0", "1", "5", "6", "7", "9", "20", "306", "610", "8372", "H", "D",
-                                            "00000000", "11111111", "\xEF\xBB\xBF", "HEADER", "DATOS", "TRAILER"};
+                                            "00000000", "11111111", "\xEF\xBB\xBF", "HEADER", "DATOS", "TRAILER",
+                                            "21/03/2012\t", "21-03-2012\t\"", "5                           -"};
     const int largo = azar.bounded(3) ? largos[azar.bounded(int(std::size(largos)))] : azar.bounded(300);
     QByteArray linea = comienzos[azar.bounded(int(std::size(comienzos)))];
     while (linea.size() < largo) {
