@@ -9,6 +9,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/plan/TFormCuentas.h"
+#include "quor/accounting/proveedores/TFormProveedores.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
@@ -47,6 +48,8 @@ void InstalarVentanasContables()
 {
     AgregarCreador(QStringLiteral("TFormCuentas"), [] { ComandoDeVentana(FormCuentas, QStringLiteral("TFormCuentas")); });
     AgregarCreador(QStringLiteral("TFormContable"), [] { ComandoDeVentana(FormContable, QStringLiteral("TFormContable")); });
+    AgregarCreador(QStringLiteral("TFormProveedores"),
+                   [] { ComandoDeVentana(FormProveedores, QStringLiteral("TFormProveedores")); });
     // The ledger's readers are made when first wanted, whenever that is.
     ComandoDeVentana(FormConsultaContable, QStringLiteral("TFormConsultaContable"));
     ComandoDeVentana(FormBalance, QStringLiteral("TFormBalance"));

@@ -168,6 +168,17 @@ report::Report ReporteDeTelefonos(const Membrete &membrete, const QString &edifi
     return r;
 }
 
+report::Report ReporteDeProveedores(const Membrete &membrete)
+{
+    report::Report r = Base(QStringLiteral("TFormReporteProveedores"), QStringLiteral("Listado de Proveedores"), true);
+    r.bands.push_back(Titulo(membrete, {QStringLiteral("LISTADO DE PROVEEDORES")}));
+    Columnas(r, QStringLiteral("Proveedores"), {{"NOMBRE", "NOMBRE", 60}, {"DIRECCION", "DIRECCION", 55}, {"CPOSTAL", "CPOSTAL", 18},
+                 {"LOCALIDAD", "LOCALIDAD", 40}, {"TELEFONO", "TELEFONO", 40}, {"RUBROS", "RUBROS", 50}, {"COD.", "COD", 14}},
+             8, false);
+    r.bands.push_back(PieConPagina(membrete.nombre));
+    return r;
+}
+
 report::Report ReporteDeFirmas(const Membrete &membrete, const QString &titulo, const QString &edificio)
 {
     report::Report r = Base(QStringLiteral("TFormReporteProp3"), QStringLiteral("Listado de Propietarios - Firmas"), false);

@@ -15,10 +15,12 @@ namespace db { class Table; }
 
 
 // The register reports, built on the report model; each names its table "Edificios" or
-// "Propietarios". `edificio` is the text of the label "EDIFICIO:".
+// "Propietarios" (the supplier list "Proveedores"). `edificio` is the text of the label "EDIFICIO:".
 report::Report ReporteDeEdificios(const Membrete &membrete);                           // "Listado de edificios"
 report::Report ReporteDeCoeficientes(const Membrete &membrete, const QString &edificio); // coefficients, landscape
 report::Report ReporteDeTelefonos(const Membrete &membrete, const QString &edificio);   // phones, landscape
+// The supplier list, landscape, "Listado de Proveedores"; its table is "Proveedores".
+report::Report ReporteDeProveedores(const Membrete &membrete);
 report::Report ReporteDeFirmas(const Membrete &membrete, const QString &titulo, const QString &edificio);
 // The framed signature list with the band height the caller chose (millimetres).
 report::Report ReporteDeFirmasEnCuadros(const Membrete &membrete, const QString &edificio, double altoBanda);
