@@ -14,6 +14,9 @@ Lector LectorDelModo(int modo)
 {
     switch (modo) {
     case 2: return LeerPagoFacil;
+    case 3: return LeerRIPSA;
+    case 4: return LeerRapipago;
+    case 5: return LeerLinkPagos;
     case 6: return LeerBAPRO;
     case 7: return LeerBanelco;
     case 8: return LeerCUCEI;

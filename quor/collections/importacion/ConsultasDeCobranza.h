@@ -21,7 +21,7 @@ struct EdificioDeCobranza {
 
 // The commission of a slip type ("Bancos.DB"): a percentage, and below or at the threshold a
 // fixed amount instead.
-struct TipoDeBoleta {
+struct ComisionDeBoleta {
     double comision = 0;
     double montoMinimo = 0;
     double comisionMinima = 0;
@@ -44,7 +44,7 @@ public:
 
     virtual std::optional<PropietarioDeCobranza> propietario(int codigo) = 0;
     virtual std::optional<EdificioDeCobranza> edificio(int codigo) = 0;
-    virtual std::optional<TipoDeBoleta> tipoDeBoleta(double codigo) = 0;
+    virtual std::optional<ComisionDeBoleta> comisionDeBoleta(double codigo) = 0;
     // The last liquidated sheet of the building's account.
     virtual std::optional<HojaDeCobranza> ultimaHojaLiquidada(int edificio, int cuenta) = 0;
     // The sheet with that number of the building's account.

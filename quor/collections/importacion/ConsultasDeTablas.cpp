@@ -46,12 +46,12 @@ std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
     return EdificioDeCobranza{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toBool()};
 }
 
-std::optional<TipoDeBoleta> ConsultasDeTablas::tipoDeBoleta(double codigo)
+std::optional<ComisionDeBoleta> ConsultasDeTablas::comisionDeBoleta(double codigo)
 {
     const auto fila = Fila(dm_, "SELECT COMISION, MONTO_MINIMO, COMISION_MINIMA FROM Bancos WHERE CODIGO = ?", {codigo});
     if (!fila)
         return std::nullopt;
-    return TipoDeBoleta{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble()};
+    return ComisionDeBoleta{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble()};
 }
 
 std::optional<HojaDeCobranza> ConsultasDeTablas::ultimaHojaLiquidada(int edificio, int cuenta)

@@ -13,7 +13,7 @@ public:
 
     std::optional<PropietarioDeCobranza> propietario(int codigo) override;
     std::optional<EdificioDeCobranza> edificio(int codigo) override;
-    std::optional<TipoDeBoleta> tipoDeBoleta(double codigo) override;
+    std::optional<ComisionDeBoleta> comisionDeBoleta(double codigo) override;
     std::optional<HojaDeCobranza> ultimaHojaLiquidada(int edificio, int cuenta) override;
     std::optional<HojaDeCobranza> hoja(int edificio, int numero, int cuenta) override;
     LiquidadoDePropietario liquidado(int propietario, const QDate &vence) override;

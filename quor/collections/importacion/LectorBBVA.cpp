@@ -125,5 +125,5 @@ void LeerBBVA(LecturaDeCobranza &l)
     l.lista.cuentaCobranza = CuentaCobranza(encabezado.value(0), encabezado.value(1));
     guardarDia();
     for (const QString &resumen : QStringList{QString(), QStringLiteral("TOTALES")} + dias)
-        l.lista.filas << FilaDeCobranza{resumen, {}, 0, false};
+        l.lista.filas << FilaImportada{resumen, {}, 0, false};
 }

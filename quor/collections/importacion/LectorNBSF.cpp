@@ -10,7 +10,7 @@ namespace {
 double PorcentajeDelTipoDeBoleta(LecturaDeCobranza &l, int edificio)
 {
     const std::optional<EdificioDeCobranza> elEdificio = l.consultas().edificio(edificio);
-    const std::optional<TipoDeBoleta> tipo = elEdificio ? l.consultas().tipoDeBoleta(elEdificio->banco) : std::nullopt;
+    const std::optional<ComisionDeBoleta> tipo = elEdificio ? l.consultas().comisionDeBoleta(elEdificio->banco) : std::nullopt;
     return tipo ? tipo->comision : 0;
 }
 

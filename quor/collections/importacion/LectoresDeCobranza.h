@@ -5,6 +5,9 @@ class LecturaDeCobranza;
 // The readers of the collection files, one per network's layout: each reads the lines of the
 // file into the list of the reading.
 void LeerPagoFacil(LecturaDeCobranza &lectura);
+void LeerRIPSA(LecturaDeCobranza &lectura);
+void LeerRapipago(LecturaDeCobranza &lectura);
+void LeerLinkPagos(LecturaDeCobranza &lectura);
 void LeerBAPRO(LecturaDeCobranza &lectura);
 void LeerBanelco(LecturaDeCobranza &lectura);
 void LeerCUCEI(LecturaDeCobranza &lectura);

@@ -75,7 +75,7 @@ int LecturaDeCobranza::codigoDePropietario() const
 double LecturaDeCobranza::comision(double importe)
 {
     const std::optional<EdificioDeCobranza> edificio = consultas_.edificio(EnteroODetener(LineaCobro.Edificio));
-    const std::optional<TipoDeBoleta> tipo = edificio ? consultas_.tipoDeBoleta(edificio->banco) : std::nullopt;
+    const std::optional<ComisionDeBoleta> tipo = edificio ? consultas_.comisionDeBoleta(edificio->banco) : std::nullopt;
     if (!tipo || D(tipo->comision) == 0)
         return 0;
     lista.conComision = true;
@@ -87,7 +87,7 @@ double LecturaDeCobranza::comision(double importe)
 void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto)
 {
     const PropietarioDeCobranza p = consultas_.propietario(propietario).value_or(PropietarioDeCobranza{});
-    lista.filas << FilaDeCobranza{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
+    lista.filas << FilaImportada{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
                                   actual_};
     ++pagos_;
     total_ += D(importe);

@@ -10,7 +10,7 @@
 
 // One row of the list: the caption (the payment date), the sub-items from the owner code on,
 // and the line of the file it came from.
-struct FilaDeCobranza {
+struct FilaImportada {
     QString fecha;
     QStringList celdas;
     int linea = 0;
@@ -27,7 +27,7 @@ struct LecturaDetenida {
 
 struct ListaDeCobranza {
     int modo = 0;
-    QList<FilaDeCobranza> filas;
+    QList<FilaImportada> filas;
     // The panel's labels, empty when the network does not fill them.
     QString fecha, registros, total, comision, neto;
     // "Descontar comisiones" and "Imputar comisiones como gasto particular" are offered.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "quor/collections/importacion/ConsultasDeCobranza.h"
+#include "tests/quor/collections/LineasDeArchivo.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -16,14 +16,14 @@ class ConsultasDePrueba : public ConsultasDeCobranza
 public:
     std::map<int, PropietarioDeCobranza> propietarios;
     std::map<int, EdificioDeCobranza> edificios;
-    std::map<double, TipoDeBoleta> tipos;
+    std::map<double, ComisionDeBoleta> tipos;
     std::map<std::pair<int, int>, HojaDeCobranza> ultimasHojas;       // (building, account)
     std::map<std::tuple<int, int, int>, HojaDeCobranza> hojas;        // (building, sheet, account)
     std::map<std::pair<int, QDate>, LiquidadoDePropietario> liquidados; // (owner, due date)
 
     std::optional<PropietarioDeCobranza> propietario(int codigo) override { return buscar(propietarios, codigo); }
     std::optional<EdificioDeCobranza> edificio(int codigo) override { return buscar(edificios, codigo); }
-    std::optional<TipoDeBoleta> tipoDeBoleta(double codigo) override { return buscar(tipos, codigo); }
+    std::optional<ComisionDeBoleta> comisionDeBoleta(double codigo) override { return buscar(tipos, codigo); }
     std::optional<HojaDeCobranza> ultimaHojaLiquidada(int edificio, int cuenta) override
     {
         return buscar(ultimasHojas, std::pair(edificio, cuenta));
@@ -51,14 +51,3 @@ private:
 ConsultasDePrueba ConsultasConComision();
 // The first cells of a row of that owner: code, name and unit.
 QStringList CeldasDeGarcia();
-
-// A field of a line: its text at its position, counted from 1.
-struct CampoDeLinea {
-    int posicion;
-    QByteArray texto;
-};
-
-// A line of `largo` characters of `relleno` with each field written at its position.
-QByteArray Linea(int largo, const QList<CampoDeLinea> &campos, char relleno = ' ');
-// The lines joined, each ended by `fin`.
-QByteArray Archivo(const QList<QByteArray> &lineas, const char *fin = "\r\n");

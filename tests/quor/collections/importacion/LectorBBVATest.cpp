@@ -56,7 +56,7 @@ TEST(LecturaBBVA, ElPropietarioEsSiempreElSeptimoCampo)
         SCOPED_TRACE(caso.caso);
         const ListaDeCobranza lista = Leer({"", "", caso.linea});
         QStringList codigos;
-        for (const FilaDeCobranza &fila : lista.filas)
+        for (const FilaImportada &fila : lista.filas)
             if (fila.marcada)
                 codigos << fila.celdas.first();
         EXPECT_EQ(codigos, caso.codigo.isEmpty() ? QStringList() : QStringList{caso.codigo});
