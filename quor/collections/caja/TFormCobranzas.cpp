@@ -1,6 +1,7 @@
 #include "quor/collections/caja/TFormCobranzas.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
@@ -119,6 +120,7 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
 
     PanelPagoFacil = new QWidget(this);
     PanelPagoFacil->setObjectName(q("PanelPagoFacil"));
+    crearImportacion();
     PanelCobranzaEnLote = new QWidget(this);
     PanelCobranzaEnLote->setObjectName(q("PanelCobranzaEnLote"));
 
@@ -169,16 +171,21 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
     recibo->addWidget(Label29);
     recibo->addWidget(BtnAceptar);
     recibo->addWidget(BtnCancelar);
+    // The import panel takes the place of the owner's accounts and the collection.
+    panelDeCaja_ = new QWidget(this);
+    auto *caja = new QVBoxLayout(panelDeCaja_);
+    caja->setContentsMargins(0, 0, 0, 0);
+    caja->addWidget(cuentas, 1);
+    caja->addLayout(totales);
+    caja->addLayout(centro);
+    caja->addLayout(recibo);
     auto *capa = new QVBoxLayout(this);
     capa->addLayout(titulo);
     capa->addLayout(propietario);
     capa->addLayout(tipo);
-    capa->addWidget(PanelPagoFacil);
+    capa->addWidget(PanelPagoFacil, 1);
     capa->addWidget(PanelCobranzaEnLote);
-    capa->addWidget(cuentas, 1);
-    capa->addLayout(totales);
-    capa->addLayout(centro);
-    capa->addLayout(recibo);
+    capa->addWidget(panelDeCaja_, 1);
     capa->addWidget(SB1);
 
     // The receipt options are the program's: they come from its settings and go back to them.
@@ -353,15 +360,22 @@ bool TFormCobranzas::modoReciboManual() const
     return modo() == CBTipo->count() - 1;
 }
 
-// The import and batch panels come with their commands; the places are kept for them.
+// The batch panel comes with its commands; its place is kept for it.
 void TFormCobranzas::CBTipoChange()
 {
     const int m = modo();
+    const int lote = CBTipo->count() - 2;
     mostrarManual(m == ModoImputacion);
     PanelPagoManual->setVisible(m == ModoImputacion);
-    PanelCobranzaEnLote->setVisible(m == CBTipo->count() - 2);
-    PanelPagoFacil->setVisible(m >= 2 && m <= CBTipo->count() - 2);
+    PanelCobranzaEnLote->setVisible(m == lote);
+    PanelPagoFacil->setVisible(m >= 2 && m <= lote);
+    panelDeCaja_->setVisible(PanelPagoFacil->isHidden());
     CBDetallarExpensaenRecibo->setVisible(m == ModoManual);
+    for (int i = 0; i < ImagenesDeRedes.size(); ++i)
+        ImagenesDeRedes.at(i)->setVisible(i == m - 2);
+    CBFecha->setEnabled(m >= 2 && m < lote);
+    CBCuentasPorSeparado->setVisible(m == 15);
+    PonerColumnasDelModo(LV1, m);
 }
 
 void TFormCobranzas::Label29Click()

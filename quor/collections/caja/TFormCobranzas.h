@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -30,6 +31,7 @@ class TFormPagoMoneda;
 class TFormPagosCheque;
 class TFormSelectPropietario;
 struct CobranzaManual;
+struct ListaDeCobranza;
 struct PagoDePropietario;
 struct TMyCobranza;
 namespace ui { class DBGrid; }
@@ -70,8 +72,22 @@ public:
     QLabel *PanelMonedas, *LabelTotal, *LabelDisponible;
     QPushButton *BtnAceptar, *BtnCancelar;
     QStatusBar *SB1;
-    // The panel of mode 1, and the places of the import and batch panels.
+    // The panel of mode 1, the import panel, and the place of the batch panel.
     QWidget *PanelPagoManual, *PanelPagoFacil, *PanelCobranzaEnLote;
+
+    // The import panel (modes 2 to 18): the file read, the picture of its network, the labels,
+    // the import list and the options its application reads.
+    QLineEdit *EditFile;
+    QPushButton *SpeedButton1;
+    QFileDialog *OpenDialog1;
+    QList<QLabel *> ImagenesDeRedes; // ImagePagoFacil ... ImagePlusPagos, by mode - 2
+    QLabel *LabelFechaPF, *LabelCountPF, *LabelTotalPF, *LabelComision, *LabelNeto;
+    QTreeWidget *LV1;
+    QCheckBox *CheckBox1, *CBComision, *CBImputarComision, *CBFecha, *CBOrdinariasPrimero, *CBCuentasPorSeparado;
+    QPushButton *BitBtn1, *BtnImprimir, *BtnExportar;
+    // The mode when the last file was opened (0 until then), and the mode the list was read in.
+    int TipoArchivo = 0;
+    int ModoImportado = 0;
 
     RubrosDeLaCaja Rubros;
     double TotalValores = 0, TotalDivisas = 0, Remanente = 0, Disponible = 0;
@@ -103,6 +119,11 @@ public:
     void BtnComposicionClick();
     void FlatTabControl1TabChanged();
     void CBTipoChange();
+    void SpeedButton1Click();
+    void CheckBox1Click();
+    // Fills the import list, its labels and buttons from a reading; a refused file keeps what
+    // was shown, a reading that stopped tells where.
+    void MostrarListaImportada(const ListaDeCobranza &lista);
     void BtnAceptarClick();
     void BtnCancelarClick();
     void LabelAddClick();
@@ -133,6 +154,8 @@ private:
     void crearControles();
     void crearMontos(QWidget *padre);
     void crearValores(QWidget *padre);
+    void crearImportacion();
+    void leerArchivo(const QString &archivo);
     void verificarRubros();
     void ofrecerAdeudadas();
     int modo() const;
@@ -154,6 +177,7 @@ private:
     void terminar(qint64 numero);
     void imprimirRecibo(qint64 numero);
 
+    QWidget *panelDeCaja_ = nullptr; // the owner's accounts and the collection, out of the import modes
     TDM1 *dm_ = nullptr;
     TFormSelectPropietario *selector_ = nullptr;
     QList<TMyCheque> valores_;    // parallel to the items of ListViewCheques

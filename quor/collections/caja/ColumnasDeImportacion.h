@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+
+class QTreeWidget;
+
+// The columns of the desk's import list: the twelve it starts with, and the captions and widths
+// each import mode gives to columns 5 to 11. A width of 0 hides the column.
+
+void CrearColumnasDeImportacion(QTreeWidget *lista);
+// A column from 5 on that an import mode does not name has its first caption and width; the
+// other modes change none.
+void PonerColumnasDelModo(QTreeWidget *lista, int modo);
+Qt::Alignment AlineacionDeColumna(int columna);

@@ -1,0 +1,273 @@
+// The import panel of the desk: the file of a payment network is read into the import list,
+// which the clerk checks before applying it.
+#include "quor/collections/caja/TFormCobranzas.h"
+
+#include "quor/collections/caja/ColumnasDeImportacion.h"
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include "platform/ui/BusyCursor.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The entries of the file dialog, numbered from 1: what the clerk reads and the names it takes.
+const std::pair<const char *, const char *> Filtros[] = {
+    {"Archivos PAGO FACIL (*.305)", "*.305"},
+    {"Archivos RIPSA (*.txt)", "*.txt"},
+    {"Archivos RAPIPAGO (*.txt)", "*.txt"},
+    {"Archivos LINKPAGOS (*.txt)", "*.txt"},
+    {"Archivos BAPRO (*.txt)", "*.txt"},
+    {"Archivos BANELCO (COB*.*)", "COB*.*"},
+    {"Archivos CUCEI (*.171)", "*.171"},
+    {"Archivos BICA (*.txt)", "*.txt"},
+    {"Archivos ROELA (*.txt)", "*.txt"},
+    {"Archivos NBSF (*.dat; *.txt)", "*.dat;*.txt"},
+    {"Archivos SUPERVIELLE (*.txt)", "*.txt"},
+    {"Archivos PAGO MI EXPENSA (*.txt)", "*.txt"},
+    {"Archivos BBVA FRANCES (*.xls)", "*.xls"},
+    {"Archivos PLATAF. DE PAGOS (*.txt)", "????_RD*.txt"},
+    {"Archivos CAMARA DE LA PLATA", "*.txt"},
+    {"Archivos backup (*.bak)", "*.bak"},
+    {"Todos los archivos (*.*)", "*.*"},
+};
+
+// The dialog takes the names from between the parentheses of an entry, so they hold the names
+// the entry really takes.
+QStringList FiltrosDelDialogo()
+{
+    QStringList filtros;
+    for (const auto &[texto, nombres] : Filtros) {
+        QString filtro = q(texto);
+        const qsizetype abre = filtro.indexOf(QLatin1Char('('));
+        filtros << (abre < 0 ? filtro + q(" (") : filtro.left(abre + 1)) + q(nombres).replace(QLatin1Char(';'), QLatin1Char(' '))
+                       + QLatin1Char(')');
+    }
+    return filtros;
+}
+
+// Entry mode - 1, but Banco Macro's files are those of Cámara de La Plata (entry 15), not backups.
+int EntradaDelModo(int modo)
+{
+    return modo == 17 ? 15 : modo - 1;
+}
+
+const char *const Imagenes[] = {"ImagePagoFacil", "ImageRipsa",  "ImageRapipago",    "ImageLink",   "ImageBapro",
+                                "ImageBanelco",   "ImageCUCEI",  "ImageBICA",        "ImageROELA",  "ImageNBSF",
+                                "ImageSUPERVIELLE", "ImagePME",  "ImageBBVA",        "ImagePDP",    "ImageCCEILP",
+                                "ImageMACRO",     "ImagePlusPagos"};
+
+QLabel *Rotulo(const char *nombre, QWidget *padre)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(q(nombre));
+    return l;
+}
+
+QCheckBox *Casilla(const char *texto, const char *nombre, QWidget *padre)
+{
+    auto *c = new QCheckBox(q(texto), padre);
+    c->setObjectName(q(nombre));
+    return c;
+}
+
+QPushButton *Boton(const char *texto, const char *nombre, const char *ayuda, QWidget *padre)
+{
+    auto *b = new QPushButton(q(texto), padre);
+    b->setObjectName(q(nombre));
+    if (ayuda)
+        b->setToolTip(q(ayuda));
+    b->setAutoDefault(false);
+    b->setEnabled(false);
+    return b;
+}
+
+} // namespace
+
+void TFormCobranzas::crearImportacion()
+{
+    QWidget *p = PanelPagoFacil;
+    EditFile = new QLineEdit(DirAplicacion + q("Cobranzas/"), p);
+    EditFile->setObjectName(q("EditFile"));
+    EditFile->setReadOnly(true);
+    SpeedButton1 = new QPushButton(q("..."), p);
+    SpeedButton1->setObjectName(q("SpeedButton1"));
+    SpeedButton1->setAutoDefault(false);
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(q("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilters(FiltrosDelDialogo());
+    for (int i = 0; i < int(std::size(Imagenes)); ++i) {
+        QLabel *imagen = Rotulo(Imagenes[i], p);
+        imagen->setText(q("<b>%1</b>").arg(RedesCobranza.value(i)));
+        ImagenesDeRedes << imagen;
+    }
+    LabelFechaPF = Rotulo("LabelFechaPF", p);
+    LabelCountPF = Rotulo("LabelCountPF", p);
+    LabelTotalPF = Rotulo("LabelTotalPF", p);
+    LabelComision = Rotulo("LabelComision", p);
+    LabelNeto = Rotulo("LabelNeto", p);
+    LV1 = new QTreeWidget(p);
+    LV1->setObjectName(q("LV1"));
+    LV1->setRootIsDecorated(false);
+    LV1->setAllColumnsShowFocus(true);
+    LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV1->setStyleSheet(q("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    CrearColumnasDeImportacion(LV1);
+    CheckBox1 = Casilla("Seleccionar todos", "CheckBox1", p);
+    CBComision = Casilla("Descontar comisiones", "CBComision", p);
+    CBComision->hide();
+    CBImputarComision = Casilla("Imputar comisiones como gasto particular", "CBImputarComision", p);
+    CBImputarComision->hide();
+    CBImputarComision->setChecked(ImputarComisionesComoGastos);
+    CBFecha = Casilla("Utilizar la fecha elegida en lugar que la del achivo", "CBFecha", p);
+    CBOrdinariasPrimero = Casilla("Comenzar cobrando ordinarias", "CBOrdinariasPrimero", p);
+    CBCuentasPorSeparado = Casilla("Cobrar cuentas por separado", "CBCuentasPorSeparado", p);
+    CBCuentasPorSeparado->setChecked(true);
+    BitBtn1 = Boton("Aceptar", "BitBtn1", nullptr, p);
+    BtnImprimir = Boton("Imprimir", "BtnImprimir", "Imprime el listado de cobranza", p);
+    BtnExportar = Boton("Exportar", "BtnExportar", "Exporta el listado de cobranzas", p);
+
+    auto *archivo = new QHBoxLayout;
+    archivo->addWidget(new QLabel(q("Archivo de cobranza:"), p));
+    archivo->addWidget(EditFile, 1);
+    archivo->addWidget(SpeedButton1);
+    for (QLabel *imagen : ImagenesDeRedes)
+        archivo->addWidget(imagen);
+    auto *rotulos = new QHBoxLayout;
+    const std::pair<const char *, QLabel *> valores[] = {{"Fecha de creación:", LabelFechaPF},
+                                                         {"Registros:", LabelCountPF},
+                                                         {"Total:", LabelTotalPF},
+                                                         {"Comisión:", LabelComision},
+                                                         {"Neto:", LabelNeto}};
+    for (const auto &[texto, valor] : valores) {
+        rotulos->addWidget(new QLabel(q(texto), p));
+        rotulos->addWidget(valor);
+        rotulos->addSpacing(16);
+    }
+    rotulos->addStretch(1);
+    auto *comisiones = new QHBoxLayout;
+    for (QCheckBox *casilla : {CheckBox1, CBComision, CBImputarComision})
+        comisiones->addWidget(casilla);
+    comisiones->addStretch(1);
+    auto *opciones = new QHBoxLayout;
+    for (QCheckBox *casilla : {CBFecha, CBOrdinariasPrimero, CBCuentasPorSeparado})
+        opciones->addWidget(casilla);
+    opciones->addStretch(1);
+    for (QPushButton *boton : {BtnImprimir, BtnExportar, BitBtn1})
+        opciones->addWidget(boton);
+    auto *capa = new QVBoxLayout(p);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addLayout(archivo);
+    capa->addLayout(rotulos);
+    capa->addWidget(LV1, 1);
+    capa->addLayout(comisiones);
+    capa->addLayout(opciones);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormCobranzas::SpeedButton1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TFormCobranzas::CheckBox1Click);
+    connect(CBImputarComision, &QCheckBox::toggled, this, [this](bool marcada) {
+        ImputarComisionesComoGastos = marcada;
+        // Charged to the owner and also taken off the deposit, a commission would be paid twice.
+        if (marcada)
+            CBComision->setChecked(false);
+    });
+    connect(CBComision, &QCheckBox::toggled, this, [this](bool marcada) {
+        if (marcada)
+            CBImputarComision->setChecked(false);
+    });
+}
+
+void TFormCobranzas::SpeedButton1Click()
+{
+    const int m = modo();
+    if (m < 2 || m - 2 >= RedesCobranza.size())
+        return;
+    OpenDialog1->setWindowTitle(q("Abrir archivo de ") + RedesCobranza.at(m - 2));
+    OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().value(EntradaDelModo(m) - 1));
+    OpenDialog1->setDirectory(QFileInfo(EditFile->text()).absolutePath());
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+        return;
+    const QString archivo = OpenDialog1->selectedFiles().constFirst();
+    EditFile->setText(archivo);
+    TipoArchivo = m;
+    leerArchivo(archivo);
+}
+
+void TFormCobranzas::leerArchivo(const QString &archivo)
+{
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        MensajeError(q("No se puede abrir el archivo ") + archivo);
+        ListaDeCobranza vacia;
+        vacia.modo = TipoArchivo;
+        MostrarListaImportada(vacia);
+        return;
+    }
+    ListaDeCobranza lista;
+    {
+        ui::BusyCursor ocupado;
+        ConsultasDeTablas consultas(*dm_);
+        lista = LeerArchivoDeCobranza(TipoArchivo, f.readAll(), archivo, consultas);
+    }
+    MostrarListaImportada(lista);
+}
+
+void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
+{
+    if (!lista.rechazo.isEmpty()) {
+        MensajeError(lista.rechazo);
+        return;
+    }
+    LV1->clear();
+    for (const FilaImportada &fila : lista.filas) {
+        auto *item = new QTreeWidgetItem(LV1, QStringList{fila.fecha} + fila.celdas);
+        item->setCheckState(0, fila.marcada ? Qt::Checked : Qt::Unchecked);
+        item->setData(0, Qt::UserRole, fila.linea);
+        for (int c = 1; c < LV1->columnCount(); ++c)
+            item->setTextAlignment(c, AlineacionDeColumna(c) | Qt::AlignVCenter);
+    }
+    // The widths each mode gives are the least: a date or amount is never cut.
+    for (int c = 0; c < LV1->columnCount(); ++c) {
+        if (LV1->isColumnHidden(c))
+            continue;
+        const int ancho = LV1->columnWidth(c);
+        LV1->resizeColumnToContents(c);
+        LV1->setColumnWidth(c, std::max(ancho, LV1->columnWidth(c)));
+    }
+    ModoImportado = lista.modo;
+    LabelFechaPF->setText(lista.fecha);
+    LabelCountPF->setText(lista.registros);
+    LabelTotalPF->setText(lista.total);
+    LabelComision->setText(lista.comision);
+    LabelNeto->setText(lista.neto);
+    CBComision->setVisible(lista.conComision);
+    CBImputarComision->setVisible(lista.conComision);
+    for (QPushButton *boton : {BitBtn1, BtnImprimir, BtnExportar})
+        boton->setEnabled(lista.aceptable);
+    CheckBox1->setChecked(lista.aceptable);
+    if (lista.detenida)
+        MensajeError(lista.detenida->mensaje);
+}
+
+void TFormCobranzas::CheckBox1Click()
+{
+    const Qt::CheckState marca = CheckBox1->isChecked() ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
+        LV1->topLevelItem(i)->setCheckState(0, marca);
+}

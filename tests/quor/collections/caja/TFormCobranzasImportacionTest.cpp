@@ -1,0 +1,232 @@
+#include "quor/collections/caja/TFormCobranzas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/quor/collections/CajaDePrueba.h"
+#include "tests/quor/collections/LineasDeArchivo.h"
+
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/AlAbrirse.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The desk's import panel on the fixture's building 5, whose slip type 7 charges 2 % and 15.00
+// at or under 1,000.00.
+class PanelDeImportacion : public CajaDePrueba
+{
+protected:
+    PanelDeImportacion()
+    {
+        EXPECT_TRUE(dm.Database1->execute(
+            q("INSERT INTO Bancos (CODIGO, NOMBRE, COMISION, MONTO_MINIMO, COMISION_MINIMA) VALUES (7, 'Pago Fácil', 2, 1000, 15)"), {}));
+        EXPECT_TRUE(dm.Database1->execute(q("UPDATE Edificio SET BANCO = 7 WHERE COD = 5"), {}));
+        v.show();
+        v.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+    }
+
+    // The mode chosen in the combo with the arrow keys, as a person goes down its list.
+    void elegirModo(int modo)
+    {
+        v.CBTipo->setFocus();
+        for (int paso = 0; paso < 25 && v.CBTipo->currentIndex() != modo; ++paso)
+            QTest::keyClick(v.CBTipo, v.CBTipo->currentIndex() < modo ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(v.CBTipo->currentIndex(), modo);
+    }
+    // The file written under `nombre` and picked in the dialog; what the dialog showed.
+    QStringList leer(const char *nombre, const QByteArray &contenido)
+    {
+        const QString archivo = carpeta_.filePath(q(nombre));
+        QFile f(archivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        f.close();
+        QStringList visto;
+        AlAbrirse<QFileDialog>([&](QFileDialog &d) {
+            visto << d.windowTitle() << d.selectedNameFilter();
+            auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
+            nombre->setText(archivo);
+            QTest::keyClick(nombre, Qt::Key_Return);
+        });
+        QTest::mouseClick(v.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(v.EditFile->text().toStdString(), archivo.toStdString());
+        return visto;
+    }
+    QStringList fila(int i) const
+    {
+        QStringList textos;
+        for (int c = 0; c < v.LV1->columnCount(); ++c)
+            textos << v.LV1->topLevelItem(i)->text(c);
+        return textos;
+    }
+    QStringList rotulos() const
+    {
+        return {v.LabelFechaPF->text(), v.LabelCountPF->text(), v.LabelTotalPF->text(), v.LabelComision->text(),
+                v.LabelNeto->text()};
+    }
+    QList<bool> marcas() const
+    {
+        QList<bool> m;
+        for (int i = 0; i < v.LV1->topLevelItemCount(); ++i)
+            m << (v.LV1->topLevelItem(i)->checkState(0) == Qt::Checked);
+        return m;
+    }
+    QList<bool> botones() const { return {v.BitBtn1->isEnabled(), v.BtnImprimir->isEnabled(), v.BtnExportar->isEnabled()}; }
+
+    QTemporaryDir carpeta_;
+    TFormCobranzas v;
+};
+
+// Pago Fácil payments of owner 5001 on 15/03/2012 of a slip of 1,200.00 due 10/03/2012 and
+// 1,250.00 due 20/03/2012.
+QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edificio = "0005")
+{
+    return {Linea(128, {{1, "5"}, {49, importe}, {65, "20120315"}}),
+            Linea(128, {{1, "6"}, {9, edificio}, {13, "0001"}, {17, "00120000"}, {25, "12070"}, {30, "00125000"}, {38, "12080"}})};
+}
+
+TEST_F(PanelDeImportacion, SeLeeUnArchivoDePagoFacilComoLoHariaUnaPersona)
+{
+    ASSERT_FALSE(v.PanelPagoFacil->isVisible());
+    elegirModo(2);
+    EXPECT_EQ(v.CBTipo->currentText(), q("Importar archivo PAGO FACIL"));
+    EXPECT_TRUE(v.PanelPagoFacil->isVisible());
+    EXPECT_TRUE(v.findChild<QLabel *>(q("ImagePagoFacil"))->isVisible());
+    EXPECT_FALSE(v.findChild<QLabel *>(q("ImageRipsa"))->isVisible());
+    EXPECT_FALSE(v.CBCuentasPorSeparado->isVisible());
+    EXPECT_TRUE(v.CBFecha->isEnabled());
+    EXPECT_EQ(botones(), (QList<bool>{false, false, false}));
+
+    const QStringList dialogo = leer("PF0316.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000124000")
+                                                            + QList<QByteArray>{Linea(40, {{1, "9"}, {2, "20120316"}, {16, "0000002"}, {23, "000000249000"}})}));
+    EXPECT_EQ(dialogo, (QStringList{q("Abrir archivo de PAGO FACIL"), q("Archivos PAGO FACIL (*.305)")}));
+    EXPECT_EQ(v.TipoArchivo, 2);
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 2);
+    EXPECT_EQ(fila(0), (QStringList{"15/03/2012", "5001", "Propietario 1", "1", "1,250.00", "50.00", "10", "25.00", "", "", "", ""}));
+    EXPECT_EQ(fila(1).mid(4, 4), (QStringList{"1,240.00", "", "", "24.80"}));
+    EXPECT_EQ(rotulos(), (QStringList{"16/03/2012", "2", "$ 2,490.00", "", ""}));
+    EXPECT_EQ(marcas(), (QList<bool>{true, true}));
+    EXPECT_EQ(botones(), (QList<bool>{true, true, true}));
+    EXPECT_TRUE(v.CheckBox1->isChecked());
+    EXPECT_TRUE(v.CBComision->isVisible());
+    EXPECT_TRUE(v.CBImputarComision->isVisible());
+
+    // What shows is whole: the columns of mode 2, none of them cutting its texts.
+    const QTreeWidgetItem *titulos = v.LV1->headerItem();
+    EXPECT_EQ((QStringList{titulos->text(4), titulos->text(5), titulos->text(6)}), (QStringList{"Cobrado", "Punitorios", "Dias"}));
+    for (int c : {7, 8, 9, 10})
+        EXPECT_TRUE(v.LV1->isColumnHidden(c)) << c;
+    const QFontMetrics medida(v.LV1->font());
+    for (int c = 0; c < 7; ++c)
+        EXPECT_GT(v.LV1->columnWidth(c), medida.horizontalAdvance(v.LV1->topLevelItem(0)->text(c))) << c;
+
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(marcas(), (QList<bool>{false, false}));
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(marcas(), (QList<bool>{true, true}));
+
+    // Charging the commission to the owner and discounting it exclude each other; the charge is
+    // the program's setting.
+    v.CBComision->setChecked(true);
+    QTest::mouseClick(v.CBImputarComision, Qt::LeftButton);
+    EXPECT_FALSE(v.CBComision->isChecked());
+    EXPECT_TRUE(ImputarComisionesComoGastos);
+    QTest::mouseClick(v.CBImputarComision, Qt::LeftButton);
+    EXPECT_FALSE(ImputarComisionesComoGastos);
+}
+
+TEST_F(PanelDeImportacion, UnaLecturaQueSeDetieneNoSePuedeAplicar)
+{
+    elegirModo(2);
+    leer("PF1.305", Archivo(PagoFacil("0000125000")));
+    ui::ScriptedAnswers respuestas;
+    QList<QByteArray> lineas = {Linea(40, {{1, "9"}, {2, "20120316"}, {16, "0000002"}, {23, "000000249000"}})};
+    lineas += PagoFacil("0000125000");
+    lineas += PagoFacil("0000124000", "5a"); // lines 4 and 5
+    leer("PF2.305", Archivo(lineas));
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.contains(q("línea 5"))) << respuestas.last().text.toStdString();
+    EXPECT_TRUE(respuestas.last().text.contains(q("\"5a  \""))) << respuestas.last().text.toStdString();
+    EXPECT_EQ(v.LV1->topLevelItemCount(), 1);
+    EXPECT_EQ(rotulos(), (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(botones(), (QList<bool>{false, false, false}));
+    EXPECT_FALSE(v.CheckBox1->isChecked());
+}
+
+TEST_F(PanelDeImportacion, LaComisionYElNetoSonLosDelUltimoArchivoLeido)
+{
+    elegirModo(3);
+    leer("RI120315.txt", Archivo({Linea(147, {{1, "1"}, {14, "0005"}, {18, "001"}, {67, "20120314"}, {75, "0125000"}})}));
+    EXPECT_EQ(rotulos(), (QStringList{"15/03/2012", "1", "$ 1,250.00", "$ 25.00", "$ 1,225.00"}));
+    EXPECT_TRUE(v.CBComision->isVisible());
+
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Bancos SET COMISION = 0"), {}));
+    elegirModo(2);
+    leer("PF.305", Archivo(PagoFacil("0000125000")));
+    EXPECT_EQ(rotulos(), (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(v.LV1->topLevelItem(0)->text(7), q("0.00"));
+    EXPECT_FALSE(v.CBComision->isVisible());
+    EXPECT_FALSE(v.CBImputarComision->isVisible());
+}
+
+struct CasoDeModo {
+    int modo;
+    QString titulo, filtro;
+    QStringList columnas; // captions of columns 5 to 11, "-" for a hidden one
+};
+
+class ModosDeImportacion : public PanelDeImportacion, public ::testing::WithParamInterface<CasoDeModo>
+{
+};
+
+// Each mode's columns are its own whatever mode came before; cancelling the dialog changes
+// nothing, whatever it offered.
+TEST_P(ModosDeImportacion, CadaRedTieneSuDialogoYSusColumnas)
+{
+    const CasoDeModo &caso = GetParam();
+    elegirModo(caso.modo);
+    QStringList columnas;
+    for (int c = 5; c <= 11; ++c)
+        columnas << (v.LV1->isColumnHidden(c) ? q("-") : v.LV1->headerItem()->text(c));
+    EXPECT_EQ(columnas, caso.columnas);
+    EXPECT_EQ(v.CBCuentasPorSeparado->isVisible(), caso.modo == 15);
+    QStringList visto;
+    AlAbrirse<QFileDialog>([&](QFileDialog &d) {
+        visto << d.windowTitle() << d.selectedNameFilter();
+        d.reject();
+    });
+    const QString antes = v.EditFile->text();
+    QTest::mouseClick(v.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(visto, (QStringList{caso.titulo, caso.filtro}));
+    EXPECT_EQ(v.EditFile->text(), antes);
+    EXPECT_EQ(v.TipoArchivo, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modos, ModosDeImportacion,
+    ::testing::Values(
+        CasoDeModo{3, "Abrir archivo de RIPSA", "Archivos RIPSA (*.txt)", {"Terminal", "Hora", "Comisión", "-", "-", "-", "  "}},
+        CasoDeModo{5, "Abrir archivo de LINK-PAGOS", "Archivos LINKPAGOS (*.txt)", {"-", "-", "-", "-", "-", "-", "  "}},
+        CasoDeModo{7, "Abrir archivo de PAGO MIS CUENTAS", "Archivos BANELCO (COB*.*)",
+                   {"Días", "Punitorios", "Comisión", "Cuenta", "Tipo", "Acreditación", "Canal"}},
+        CasoDeModo{11, "Abrir archivo de NBSF", "Archivos NBSF (*.dat *.txt)", {"Punitorios", "Dias", "-", "Comisión", "-", "-", "  "}},
+        CasoDeModo{15, "Abrir archivo de PLATAFORMA DE PAGOS", "Archivos PLATAF. DE PAGOS (????_RD*.txt)",
+                   {"Cta", "-", "Comisión", "-", "Canal", "-", "  "}},
+        CasoDeModo{17, "Abrir archivo de BANCO MACRO", "Archivos CAMARA DE LA PLATA (*.txt)",
+                   {"Punitorios", "Dias", "Comisión", "-", "-", "-", "  "}},
+        CasoDeModo{18, "Abrir archivo de PLUS PAGOS", "Todos los archivos (*.*)", {"Punitorios", "Dias", "-", "Comisión", "-", "-", "  "}}),
+    [](const auto &info) { return std::to_string(info.param.modo); });
+
+} // namespace
