@@ -236,7 +236,13 @@ TEST_F(GridOnATable, AHundredThousandRowsOpenAndScrollToTheEndReadingAWindowAtAT
         EXPECT_LE(grid->gridModel()->rowsHeld(), 100);
     }
     EXPECT_EQ(grid->cellText(99999, Detalle), q("Gasto 100000"));
+    // The address sanitizer sets freed memory aside instead of reusing it: there the rows held
+    // tell the window, and the memory says nothing.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(residentKiB() - before, 4096);
+#else
+    Q_UNUSED(before);
+#endif
     clickCell(*grid, 99999, Numero);
     EXPECT_EQ(table.fieldByName(QStringLiteral("NUMERO"))->asInteger(), 100000);
 }
