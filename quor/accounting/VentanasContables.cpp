@@ -9,6 +9,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/plan/TFormCuentas.h"
+#include "quor/accounting/proveedores/TFormCtaProveedores.h"
 #include "quor/accounting/proveedores/TFormProveedores.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
@@ -55,6 +56,19 @@ void InstalarVentanasContables()
     ComandoDeVentana(FormBalance, QStringLiteral("TFormBalance"));
     ComandoDeVentana(FormReportesContables, QStringLiteral("TFormReportesContables"));
     ComandoDeVentana(FormSaldosActuales, QStringLiteral("TFormSaldosActuales"));
+    ComandoDeVentana(FormCtaProveedores, QStringLiteral("TFormCtaProveedores"));
+    // The account window's dialogs open over the account, as its buttons open them.
+    const std::pair<const char *, void (TFormCtaProveedores::*)()> dialogos[] = {
+        {"TFormSaldoInicialProve", &TFormCtaProveedores::SaldoInicialClick},
+        {"TFormNotasDCProve", &TFormCtaProveedores::BtnNotasClick},
+        {"TFormAnticipoAProveedores", &TFormCtaProveedores::BtnAnticiposClick},
+        {"TFormModificaCtaCteProveedor", &TFormCtaProveedores::BtnEditarClick}};
+    for (const auto &[nombre, abrir] : dialogos)
+        AbrirComoSuLlamador(QString::fromLatin1(nombre), [abrir] {
+            TFormCtaProveedores &cuenta = AlPedirla(FormCtaProveedores);
+            cuenta.show();
+            (cuenta.*abrir)();
+        });
     // The main window's daily cash prints the day its calendar shows.
     Comandos::instancia().registrar(ComandoMain::CajaDiaria, [] {
         if (FormMain)

@@ -1,5 +1,6 @@
 #include "quor/registers/reportes/ReportesDeRegistro.h"
 
+#include "quor/registers/reportes/PiezasDeReporte.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 #include "quor/foundation/datos/TDM1.h"
 
@@ -18,30 +19,6 @@ constexpr double Unidad = 25.4 / 96; // a screen unit of the layouts, in millime
 const QColor Celeste(0xEC, 0xF5, 0xFF);
 const QColor Gris(0xE5, 0xE5, 0xE5);
 
-Element Texto(ElementKind tipo, const QString &texto, double izquierda, double arriba, double ancho, double puntos = 9,
-              bool negrita = false)
-{
-    Element e;
-    e.kind = tipo;
-    (tipo == ElementKind::DataField ? e.dataField : e.text) = texto;
-    e.left = izquierda;
-    e.top = arriba;
-    e.width = ancho;
-    e.height = puntos * 25.4 / 72 * 1.3;
-    e.font.size = puntos;
-    e.font.bold = negrita;
-    return e;
-}
-
-Band Banda(BandKind tipo, double alto, const QString &nombre)
-{
-    Band b;
-    b.kind = tipo;
-    b.height = alto;
-    b.name = nombre;
-    return b;
-}
-
 // The logo, when its file holds a picture, and the administrator's lines beside it.
 std::vector<Element> ElementosDeMembrete(const Membrete &m)
 {
@@ -59,17 +36,17 @@ std::vector<Element> ElementosDeMembrete(const Membrete &m)
     }
     const QString lineas[] = {m.nombre, m.direccion, m.telefono, m.comentario};
     for (int i = 0; i < 4; ++i)
-        elementos.push_back(Texto(ElementKind::Label, lineas[i], izquierda, i * 5, 120, i == 0 ? 11 : 8, i == 0));
+        elementos.push_back(ElementoDeTexto(ElementKind::Label, lineas[i], izquierda, i * 5, 120, i == 0 ? 11 : 8, i == 0));
     return elementos;
 }
 
 Band Titulo(const Membrete &membrete, const QStringList &lineas, double alto = 42)
 {
-    Band titulo = Banda(BandKind::Title, alto, QStringLiteral("TitleBand1"));
+    Band titulo = BandaDeReporte(BandKind::Title, alto, QStringLiteral("TitleBand1"));
     titulo.elements = ElementosDeMembrete(membrete);
     for (int i = 0; i < lineas.size(); ++i)
-        titulo.elements.push_back(Texto(ElementKind::Label, lineas.at(i), 0, 24 + i * 6, 180, 10, true));
-    Element fecha = Texto(ElementKind::SystemData, QString(), 150, 0, 40, 8);
+        titulo.elements.push_back(ElementoDeTexto(ElementKind::Label, lineas.at(i), 0, 24 + i * 6, 180, 10, true));
+    Element fecha = ElementoDeTexto(ElementKind::SystemData, QString(), 150, 0, 40, 8);
     fecha.systemData = report::SystemDataKind::DateTime;
     fecha.alignment = report::Alignment::Right;
     titulo.elements.push_back(fecha);
@@ -85,13 +62,13 @@ struct Columna {
 // The column header and the detail band (over `tabla`) of `columnas`, side by side from the left edge.
 void Columnas(report::Report &r, const QString &tabla, const std::vector<Columna> &columnas, double puntos, bool enCuadros, double alto = 5)
 {
-    Band encabezado = Banda(BandKind::ColumnHeader, 6, QStringLiteral("ColumnHeaderBand1"));
-    Band detalle = Banda(BandKind::Detail, alto, QStringLiteral("DetailBand1"));
+    Band encabezado = BandaDeReporte(BandKind::ColumnHeader, 6, QStringLiteral("ColumnHeaderBand1"));
+    Band detalle = BandaDeReporte(BandKind::Detail, alto, QStringLiteral("DetailBand1"));
     detalle.dataSet = tabla;
     double x = 0;
     for (const Columna &c : columnas) {
-        Element titulo = Texto(ElementKind::Label, QString::fromUtf8(c.titulo), x, 0, c.ancho, puntos, true);
-        Element celda = Texto(*c.campo ? ElementKind::DataField : ElementKind::Label, QString::fromLatin1(c.campo), x, 0,
+        Element titulo = ElementoDeTexto(ElementKind::Label, QString::fromUtf8(c.titulo), x, 0, c.ancho, puntos, true);
+        Element celda = ElementoDeTexto(*c.campo ? ElementKind::DataField : ElementKind::Label, QString::fromLatin1(c.campo), x, 0,
                               c.ancho, puntos);
         celda.height = alto;
         celda.wordWrap = enCuadros;
@@ -118,9 +95,9 @@ report::Report Base(const QString &nombre, const QString &titulo, bool apaisado)
 
 Band PieConPagina(const QString &izquierda)
 {
-    Band pie = Banda(BandKind::PageFooter, 8, QStringLiteral("PageFooterBand1"));
-    pie.elements.push_back(Texto(ElementKind::Label, izquierda, 0, 1, 120, 8));
-    Element pagina = Texto(ElementKind::Expression, QStringLiteral("'Pág. ' + PageNumber"), 150, 1, 40, 8);
+    Band pie = BandaDeReporte(BandKind::PageFooter, 8, QStringLiteral("PageFooterBand1"));
+    pie.elements.push_back(ElementoDeTexto(ElementKind::Label, izquierda, 0, 1, 120, 8));
+    Element pagina = ElementoDeTexto(ElementKind::Expression, QStringLiteral("'Pág. ' + PageNumber"), 150, 1, 40, 8);
     pagina.alignment = report::Alignment::Right;
     pie.elements.push_back(pagina);
     return pie;
@@ -148,10 +125,10 @@ report::Report ReporteDeCoeficientes(const Membrete &membrete, const QString &ed
     for (const char *c : coeficientes)
         columnas.push_back({c, c, 16});
     Columnas(r, QStringLiteral("Propietarios"), columnas, 7, false);
-    Band totales = Banda(BandKind::Summary, 7, QStringLiteral("SummaryBand1"));
-    totales.elements.push_back(Texto(ElementKind::Label, QStringLiteral("TOTALES:"), 100, 1, 40, 8, true));
+    Band totales = BandaDeReporte(BandKind::Summary, 7, QStringLiteral("SummaryBand1"));
+    totales.elements.push_back(ElementoDeTexto(ElementKind::Label, QStringLiteral("TOTALES:"), 100, 1, 40, 8, true));
     for (int i = 0; i < 6; ++i)
-        totales.elements.push_back(Texto(ElementKind::Expression, QStringLiteral("SUM(COEF%1)").arg(i + 1), 179 + i * 16, 1, 16, 7, true));
+        totales.elements.push_back(ElementoDeTexto(ElementKind::Expression, QStringLiteral("SUM(COEF%1)").arg(i + 1), 179 + i * 16, 1, 16, 7, true));
     r.bands.push_back(totales);
     r.bands.push_back(PieConPagina(membrete.nombre));
     return r;
@@ -193,7 +170,7 @@ report::Report ReporteDeFirmasEnCuadros(const Membrete &membrete, const QString 
     report::Report r = Base(QStringLiteral("TFormReportePropFirmas"), QStringLiteral("Listado de Propietarios - Firmas"), true);
     Band encabezado = Titulo(membrete, {QStringLiteral("EDIFICIO: ") + edificio});
     encabezado.kind = BandKind::PageHeader;
-    Element pagina = Texto(ElementKind::Expression, QStringLiteral("'Pág. ' + PageNumber"), 150, 6, 40, 8);
+    Element pagina = ElementoDeTexto(ElementKind::Expression, QStringLiteral("'Pág. ' + PageNumber"), 150, 6, 40, 8);
     pagina.alignment = report::Alignment::Right;
     encabezado.elements.push_back(pagina);
     r.bands.push_back(encabezado);

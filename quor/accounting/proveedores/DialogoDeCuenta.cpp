@@ -1,0 +1,80 @@
+#include "quor/accounting/proveedores/DialogoDeCuenta.h"
+
+#include "quor/accounting/consultas/SelectorDelDia.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/utiles/ErrorConversion.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/comun/BotonesDeDialogo.h"
+#include "quor/registers/reglas/EdificiosOfrecidos.h"
+#include "platform/sys/Clock.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogoDeCuenta::DialogoDeCuenta(const char *nombre, const char *titulo, QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent), grilla_(new QGridLayout)
+{
+    setObjectName(QString::fromLatin1(nombre));
+    setWindowTitle(QString::fromUtf8(titulo));
+    // Wide enough for a building's or an account's whole name.
+    setMinimumWidth(460);
+    auto *columna = new QVBoxLayout(this);
+    columna->addLayout(grilla_);
+    columna->addStretch();
+    columna->addLayout(BotonesDeDialogo(*this, BtnAceptar, BtnCancelar));
+}
+
+QWidget *DialogoDeCuenta::Fila(const char *rotulo, QWidget *campo)
+{
+    const int fila = grilla_->rowCount();
+    grilla_->addWidget(new QLabel(QString::fromUtf8(rotulo), this), fila, 0, Qt::AlignRight);
+    grilla_->addWidget(campo, fila, 1);
+    return campo;
+}
+
+QDateEdit *DialogoDeCuenta::Fecha()
+{
+    QDateEdit *fecha = SelectorDelDia(sys::Clock::today());
+    fecha->setParent(this);
+    return fecha;
+}
+
+bool DialogoDeCuenta::LeerImporte(const QLineEdit *edit, double &importe)
+{
+    try {
+        importe = TextoAImporte(edit->text());
+        return true;
+    } catch (const ErrorConversion &error) {
+        MensajeError(error.mensaje());
+        return false;
+    }
+}
+
+void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, const QString &texto, const QString &valor)
+{
+    combo->clear();
+    CursorPropio propio(tabla.database(), tabla.tableName(), filtro);
+    for (db::Table &t = propio.tabla(); propio.abierto() && !t.eof(); t.next())
+        combo->addItem(t.fieldByName(texto)->asString(), t.fieldByName(valor)->value());
+}
+
+void LlenarEdificios(QComboBox *combo, db::Table &edificios)
+{
+    combo->clear();
+    const QStringList nombres = EdificiosOfrecidos(edificios);
+    for (int i = 0; i < nombres.size(); ++i)
+        combo->addItem(nombres.at(i), ListaEdificios.value(i).toInt());
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+int Elegido(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+}

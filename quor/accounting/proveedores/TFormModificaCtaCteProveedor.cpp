@@ -1,0 +1,34 @@
+#include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
+
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+TFormModificaCtaCteProveedor::TFormModificaCtaCteProveedor(QWidget *parent)
+    : DialogoDeCuenta("FormModificaCtaCteProveedor", "Modificación de registro", parent), DatePicker(Fecha()),
+      CBEdificios(new QComboBox(this)), EditConcepto(new QLineEdit(this)), EditMonto(new QLineEdit(this))
+{
+    Fila("Fecha:", DatePicker);
+    Fila("Edificio:", CBEdificios);
+    Fila("Concepto:", EditConcepto);
+    Fila("Monto:", EditMonto);
+}
+
+void TFormModificaCtaCteProveedor::Llenar(const QString &edificio)
+{
+    LlenarLista(CBEdificios, *DM1->Edificios, QString(), QStringLiteral("NOMBRE"), QStringLiteral("COD"));
+    CBEdificios->setCurrentIndex(CBEdificios->findText(edificio, Qt::MatchExactly));
+}
+
+// A row without a building cannot be kept: "Aceptar" asks for one.
+void TFormModificaCtaCteProveedor::done(int resultado)
+{
+    if (resultado == Accepted && CBEdificios->currentIndex() < 0) {
+        MensajeAdvertencia(QStringLiteral("Debe elegir un consorcio."));
+        return;
+    }
+    DialogoDeCuenta::done(resultado);
+}

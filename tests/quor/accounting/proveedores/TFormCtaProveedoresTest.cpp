@@ -1,0 +1,204 @@
+#include "quor/accounting/proveedores/TFormCtaProveedores.h"
+
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/proveedores/ReporteCtaProve.h"
+#include "quor/accounting/proveedores/TFormAnticipoAProveedores.h"
+#include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
+#include "quor/accounting/proveedores/TFormNotasDCProve.h"
+#include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/support/AlAbrirse.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The account window over building 5 and supplier 101, shown and active as a user has it.
+struct VentanaCuenta {
+    VentanaCuenta() : carpeta(CarpetaDePrueba::Inicio::ConEdificio), dm(carpeta.dm())
+    {
+        AgregarFila(dm.Rubros, {{"CODIGO", 3}, {"DESCRIPCION", q("LIMPIEZA")}});
+        AgregarFila(dm.Rubros, {{"CODIGO", 9}, {"DESCRIPCION", q("OTROS EGRESOS")}});
+    }
+    void mostrar()
+    {
+        ventana = std::make_unique<TFormCtaProveedores>();
+        ventana->show();
+        ventana->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    }
+    ~VentanaCuenta()
+    {
+        if (ventana)
+            ventana->hide();
+    }
+    static void escribir(QLineEdit *edit, const QString &texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+    // The grid's column as the user reads it, top to bottom.
+    QStringList columna(int c) const
+    {
+        QStringList textos;
+        for (int fila = 0; fila < ventana->DBGrid1->rowCountShown(); ++fila)
+            textos << ventana->DBGrid1->cellText(fila, c);
+        return textos;
+    }
+
+    CarpetaDePrueba carpeta;
+    TDM1 &dm;
+    std::unique_ptr<TFormCtaProveedores> ventana;
+};
+
+} // namespace
+
+TEST(TFormCtaProveedores, APersonEntersTheOpeningBalanceANoteAnAdvanceAndDeletesAPayment)
+{
+    VentanaCuenta v;
+    v.mostrar();
+    EXPECT_EQ(v.ventana->windowTitle(), q("Cta.Cte. Proveedores"));
+    EXPECT_EQ(v.ventana->CBProveedores->currentText(), q("Proveedor de prueba"));
+    EXPECT_TRUE(v.ventana->PanelVacio->isVisible());
+    EXPECT_FALSE(v.ventana->DBGrid1->isVisible());
+    EXPECT_FALSE(v.ventana->BtnBorrar->isEnabled());
+    EXPECT_FALSE(v.ventana->LabelSaldos->isEnabled());
+
+    AlAbrirse<TFormSaldoInicialProve>([](TFormSaldoInicialProve &d) {
+        EXPECT_EQ(d.LabelProveName->text(), q("Proveedor de prueba"));
+        EXPECT_EQ(d.EditConcepto->text(), q("Saldo inicial"));
+        EXPECT_FALSE(d.BtnAceptar->isEnabled());
+        VentanaCuenta::escribir(d.EditMonto, q("-1000"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ventana->LabelSaldoInicial, Qt::LeftButton);
+    EXPECT_TRUE(v.ventana->DBGrid1->isVisible());
+    EXPECT_FALSE(v.ventana->PanelVacio->isVisible());
+    EXPECT_EQ(v.columna(3), (QStringList{q("1,000.00")}));
+    EXPECT_EQ(v.columna(5), (QStringList{q("-1,000.00")}));
+
+    AlAbrirse<TFormNotasDCProve>([](TFormNotasDCProve &d) {
+        EXPECT_EQ(d.CBEdificio->currentText(), q("Consorcio de prueba"));
+        d.RBCredito->click();
+        VentanaCuenta::escribir(d.EditDetalles, q("Bonificacion"));
+        VentanaCuenta::escribir(d.EditImporte, q("200"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ventana->BtnNotas, Qt::LeftButton);
+
+    AlAbrirse<TFormAnticipoAProveedores>([](TFormAnticipoAProveedores &d) {
+        EXPECT_EQ(d.EditImporte->text(), q("0"));
+        EXPECT_EQ(d.CBRubro->currentText(), q("OTROS EGRESOS"));
+        EXPECT_EQ(d.CBCuenta->currentText(), q("Expensas comunes"));
+        VentanaCuenta::escribir(d.EditDetalles, q("Materiales"));
+        VentanaCuenta::escribir(d.EditImporte, q("300"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ventana->BtnAnticipos, Qt::LeftButton);
+    EXPECT_EQ(v.columna(2), (QStringList{q("Saldo inicial"), q("Bonificacion"), q("Materiales")}));
+    EXPECT_EQ(v.columna(4), (QStringList{QString(), q("200.00"), q("300.00")}));
+    EXPECT_EQ(v.columna(5), (QStringList{q("-1,000.00"), q("-800.00"), q("-500.00")}));
+    EXPECT_EQ(Contar(v.dm.Movimientos, q("Movimientos"), q("Debe = 300 AND Moneda = 101 AND Ref = -1 AND Subcuenta = 9")), 1);
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(v.ventana->LabelSaldoInicial, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Ya existe un saldo inicial para este proveedor"));
+    }
+
+    // An invoice of 1000 paid 400 in cash, entered meanwhile by the voucher window.
+    AgregarFila(v.dm.Gastos, {{"REF", 7}, {"EDIFICIO", 5}, {"PROVEEDOR", 101}, {"IMPORTE", 1000}, {"SALDO", 600}, {"PAGADO", false}});
+    AgregarFila(v.dm.Movimientos, {{"Edificio", 5}, {"Periodo", 1}, {"Debe", 400}, {"Ref", 7}});
+    const double pago = v.dm.Movimientos->fieldByName(q("NroOp"))->asFloat();
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 3}, {"COD", 7}, {"DEBE", 1000}, {"SALDO", -1500}});
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 4}, {"COD", 7}, {"HABER", 400}, {"SALDO", -1100}, {"CONTABLE", pago}});
+    v.dm.CtaProveedores->refresh();
+    v.dm.CtaProveedores->last();
+    {
+        ui::ScriptedAnswers si({ui::Answer::Yes});
+        QTest::mouseClick(v.ventana->BtnBorrar, Qt::LeftButton);
+        ASSERT_EQ(si.messages().size(), 1);
+    }
+    EXPECT_EQ(Contar(v.dm.Gastos, q("Gastos"), q("REF = 7 AND SALDO = 1000 AND NOT PAGADO")), 1);
+    EXPECT_EQ(Contar(v.dm.Gastos, q("Movimientos"), q("NroOp = ?"), {pago}), 0);
+    EXPECT_EQ(v.columna(5), (QStringList{q("-1,000.00"), q("-800.00"), q("-500.00"), q("-1,500.00")}));
+
+    // With its whole amount owed again, the invoice goes with its row once the user agrees.
+    v.dm.CtaProveedores->last();
+    {
+        ui::ScriptedAnswers si({ui::Answer::Yes, ui::Answer::Yes});
+        QTest::mouseClick(v.ventana->BtnBorrar, Qt::LeftButton);
+        ASSERT_EQ(si.messages().size(), 2);
+        EXPECT_EQ(si.last().text, q("Esta operación también borrará el comprobante de gastos.\r¿Desea proceder?"));
+    }
+    EXPECT_EQ(Contar(v.dm.Gastos, q("Gastos"), q("1 = 1")), 0);
+    EXPECT_EQ(v.columna(5), (QStringList{q("-1,000.00"), q("-800.00"), q("-500.00")}));
+}
+
+TEST(TFormCtaProveedores, ModifyingAsksForABuildingAndCarriesTheBalances)
+{
+    VentanaCuenta v;
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"COD", 0}, {"HABER", 100}, {"SALDO", 100},
+                                      {"CONCEPTO", q("Nota")}, {"FECHA", QDate(2026, 2, 1)}});
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 2}, {"COD", 0}, {"DEBE", 30}, {"SALDO", 70},
+                                      {"EDIFICIO", 5}, {"FECHA", QDate(2026, 2, 2)}});
+    v.mostrar();
+    v.dm.CtaProveedores->first();
+    AlAbrirse<TFormModificaCtaCteProveedor>([](TFormModificaCtaCteProveedor &d) {
+        EXPECT_EQ(d.CBEdificios->currentIndex(), -1);
+        EXPECT_EQ(d.EditMonto->text(), q("100.00"));
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        EXPECT_EQ(respuestas.last().text, q("Debe elegir un consorcio."));
+        EXPECT_TRUE(d.isVisible());
+        d.CBEdificios->setCurrentIndex(d.CBEdificios->findText(q("Consorcio de prueba")));
+        VentanaCuenta::escribir(d.EditMonto, q("150"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.ventana->BtnEditar, Qt::LeftButton);
+    EXPECT_EQ(v.columna(1), (QStringList{q("Consorcio de prueba"), q("Consorcio de prueba")}));
+    EXPECT_EQ(v.columna(5), (QStringList{q("150.00"), q("120.00")}));
+}
+
+TEST(TFormCtaProveedores, TheStatementLeavesEmptySidesBlankAndAlternatesAcrossPrintings)
+{
+    VentanaCuenta v;
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"DEBE", 1000}, {"SALDO", -1000}});
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 2}, {"HABER", 0.001}, {"SALDO", -999.999}});
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 3}, {"HABER", 9.999}, {"SALDO", -990}});
+    const auto imprimir = [&] {
+        QList<QRgb> colores;
+        QStringList vistos;
+        for (const report::Page &pagina : PaginasCtaProve(*v.dm.CtaProveedores, q("Proveedor de prueba"), q("Adm")))
+            for (const report::PlacedBand &banda : pagina.bands)
+                if (banda.kind == report::BandKind::Detail) {
+                    colores << banda.color.rgb();
+                    for (const report::PlacedItem &item : banda.items)
+                        if (item.element.visible)
+                            vistos << item.element.text;
+                }
+        return std::pair{colores, vistos};
+    };
+    const auto [primera, textos] = imprimir();
+    EXPECT_TRUE(textos.contains(q("1000.00")));
+    EXPECT_TRUE(textos.contains(q("10.00")));
+    EXPECT_FALSE(textos.contains(q("0.00")));
+    // Three rows printed: the next printing goes on where this one ended.
+    const auto [segunda, _] = imprimir();
+    const QRgb blanco = QColor(Qt::white).rgb(), gris = QColor::fromRgb(15066597).rgb();
+    ASSERT_EQ(primera.size(), 3);
+    EXPECT_EQ(primera.value(1), primera.value(0) == blanco ? gris : blanco);
+    EXPECT_EQ(primera.value(2), primera.value(0));
+    EXPECT_EQ(segunda.value(0), primera.value(1));
+}
