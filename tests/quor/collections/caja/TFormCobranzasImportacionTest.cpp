@@ -3,6 +3,7 @@
 #include "tests/quor/collections/CajaDePrueba.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
+#include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
 
@@ -179,6 +180,50 @@ TEST_F(PanelDeImportacion, LaComisionYElNetoSonLosDelUltimoArchivoLeido)
     EXPECT_EQ(v.LV1->topLevelItem(0)->text(7), q("0.00"));
     EXPECT_FALSE(v.CBComision->isVisible());
     EXPECT_FALSE(v.CBImputarComision->isVisible());
+}
+
+// A BBVA Netcash report of three payments on two days: owner 5001 twice, and an owner code that
+// is nobody's. The bank keeps 1.21 % of each, at least 2.42; the list ends with each day's net.
+TEST_F(PanelDeImportacion, SeLeeUnArchivoDeBBVAConElNetoDeCadaDia)
+{
+    const sys::Clock::Override hoy(QDate(2012, 3, 23));
+    elegirModo(14);
+    EXPECT_EQ(v.CBTipo->currentText(), q("Importar archivo BBVA FRANCES"));
+    const QStringList dialogo =
+        leer("cobros.xls", Archivo({"Cuenta\t0123-456789", "Titular\tCONSORCIO SOL",
+                                    "21/03/2012\t10:15\t0042\tCobro\t100,00\tX\t5001",
+                                    "21/03/2012\t11:00\t\tCobro\t1.000,00\tX\t5001",
+                                    "22-03-2012\t09:30\t0043\tCobro\t100,00\tX\t5009"}));
+    EXPECT_EQ(dialogo, (QStringList{q("Abrir archivo de FRANCES"), q("Archivos BBVA FRANCES (*.xls)")}));
+    EXPECT_EQ(v.TipoArchivo, 14);
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 7);
+    EXPECT_EQ(fila(0), (QStringList{"21/03/2012", "5001", "Propietario 1", "1", "100.00", "0042", "10:15", "2.42", "", "", "", ""}));
+    EXPECT_EQ(fila(1).mid(4, 4), (QStringList{"1,000.00", "", "11:00", "12.10"}));
+    EXPECT_EQ(fila(2).mid(0, 4), (QStringList{"22-03-2012", "5009", "", ""}));
+    QStringList resumen;
+    for (int i = 3; i < 7; ++i) {
+        EXPECT_EQ(fila(i).mid(1), QStringList(11, QString())) << i;
+        resumen << fila(i).first();
+    }
+    EXPECT_EQ(resumen, (QStringList{"", "TOTALES", "21/03/2012: 1,085.48", "22-03-2012: 97.58"}));
+    EXPECT_EQ(rotulos(), (QStringList{"23/03/2012", "3", "$ 1,200.00", "$ 16.94", "$ 1,183.06"}));
+    EXPECT_EQ(marcas(), (QList<bool>{true, true, true, false, false, false, false}));
+    EXPECT_EQ(botones(), (QList<bool>{true, true, true}));
+    EXPECT_TRUE(v.CBComision->isVisible());
+    EXPECT_TRUE(v.CBImputarComision->isVisible());
+
+    const QTreeWidgetItem *titulos = v.LV1->headerItem();
+    EXPECT_EQ((QStringList{titulos->text(5), titulos->text(6), titulos->text(7)}), (QStringList{"Sucursal", "Hora", "Comisión"}));
+    const QFontMetrics medida(v.LV1->font());
+    for (int i : {0, 5})
+        for (int c = 0; c < 8; ++c)
+            EXPECT_GT(v.LV1->columnWidth(c), medida.horizontalAdvance(v.LV1->topLevelItem(i)->text(c))) << i << ", " << c;
+
+    // "Seleccionar todos" also checks the summary rows.
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(marcas(), QList<bool>(7, false));
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(marcas(), QList<bool>(7, true));
 }
 
 struct CasoDeModo {
