@@ -9,7 +9,9 @@
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/plan/TFormCuentas.h"
+#include "quor/accounting/proveedores/TFormChequesDiferidos.h"
 #include "quor/accounting/proveedores/TFormCtaProveedores.h"
+#include "quor/accounting/proveedores/TFormDetalleDiferido.h"
 #include "quor/accounting/proveedores/TFormProveedores.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
@@ -69,6 +71,12 @@ void InstalarVentanasContables()
             cuenta.show();
             (cuenta.*abrir)();
         });
+    ComandoDeVentana(FormChequesDiferidos, QStringLiteral("TFormChequesDiferidos"));
+    // The cheque's detail shows the first cheque pending, as the account window shows its own.
+    AbrirComoSuLlamador(QStringLiteral("TFormDetalleDiferido"), [] {
+        DM1->Diferidos->first();
+        AlPedirla(FormDetalleDiferido).exec();
+    });
     // The main window's daily cash prints the day its calendar shows.
     Comandos::instancia().registrar(ComandoMain::CajaDiaria, [] {
         if (FormMain)

@@ -1,8 +1,8 @@
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
 
 #include "common/Dinero.h"
-#include "platform/db/sql/Query.h"
 #include "quor/accounting/contable/OperacionesContables.h"
+#include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -27,18 +27,6 @@ bool Ubicar(db::Table &tabla, double clave)
 {
     tabla.setFiltered(false);
     return clave > 0 && tabla.findKey({clave});
-}
-
-// The first value of a SELECT over the data folder, with its values bound in order.
-QVariant Consultar(TDM1 &dm, const QString &sql, const QVariantList &valores)
-{
-    db::Query consulta(dm.CtaProveedores->database());
-    consulta.setSql(sql);
-    for (const QVariant &valor : valores)
-        consulta.addBindValue(valor);
-    if (!consulta.open())
-        throw FallaDePlanilla{consulta.lastError().message};
-    return consulta.value(0);
 }
 
 // The balances of the supplier's rows from entry `nroOp` on, and the last one kept as the
@@ -124,7 +112,7 @@ void IngresarAnticipo(TDM1 &dm, double proveedor, const QString &nombre, const M
 {
     db::Table &movimientos = *dm.Movimientos, &filas = *dm.CtaProveedores;
     OperacionDePlanilla operacion(dm);
-    const QVariant periodo = Consultar(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), {anticipo.edificio});
+    const QVariant periodo = PrimerValor(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), {anticipo.edificio});
     QVariant contable;
     if (periodo.isValid()) {
         movimientos.setFiltered(false);
@@ -214,7 +202,7 @@ PlanDeBorrado PlanearBorrado(TDM1 &dm)
     if (importe <= saldo)
         return {};
     // The payments' movements go with the invoice: a closed one keeps all of it.
-    if (Consultar(dm, q("SELECT COUNT(*) FROM CtaProveedores c JOIN Movimientos m ON m.NroOp = c.CONTABLE "
+    if (PrimerValor(dm, q("SELECT COUNT(*) FROM CtaProveedores c JOIN Movimientos m ON m.NroOp = c.CONTABLE "
                         "WHERE c.COD = ? AND m.Cerrada"), {cod}).toInt() > 0)
         return {Accion::Nada, {}, CerradoNoSeBorra};
     return {Accion::ComprobanteYPagos,

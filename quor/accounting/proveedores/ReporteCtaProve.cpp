@@ -34,24 +34,10 @@ report::Report Reporte(const QString &proveedor, const QString &administrador)
     Band encabezado = BandaDeReporte(BandKind::ColumnHeader, 6, QStringLiteral("ColumnHeaderBand1"));
     Band detalle = BandaDeReporte(BandKind::Detail, 5, QStringLiteral("DetailBand1"));
     detalle.dataSet = QStringLiteral("CtaProveedores");
-    const struct {
-        const char *titulo, *campo;
-        double ancho;
-        bool importe;
-    } columnas[] = {{"#", "NROOP", 12, false}, {"FECHA", "FECHA", 22, false}, {"CONCEPTO", "CONCEPTO", 76, false},
-                    {"DEBE", "DEBE", 26, true}, {"HABER", "HABER", 26, true}, {"SALDO", "SALDO", 28, true}};
-    double x = 0;
-    for (const auto &c : columnas) {
-        Element cabeza = ElementoDeTexto(ElementKind::Label, QString::fromLatin1(c.titulo), x, 0, c.ancho, 9, true);
-        Element celda = ElementoDeTexto(ElementKind::DataField, QString::fromLatin1(c.campo), x, 0, c.ancho);
-        if (c.importe) {
-            cabeza.alignment = celda.alignment = report::Alignment::Right;
-            celda.mask = QStringLiteral("#0.00");
-        }
-        encabezado.elements.push_back(cabeza);
-        detalle.elements.push_back(celda);
-        x += c.ancho;
-    }
+    AgregarColumnas(encabezado, detalle,
+                    {{"#", "NROOP", 12}, {"FECHA", "FECHA", 22}, {"CONCEPTO", "CONCEPTO", 76}, {"DEBE", "DEBE", 26, true},
+                     {"HABER", "HABER", 26, true}, {"SALDO", "SALDO", 28, true}},
+                    9);
     r.bands.push_back(encabezado);
     r.bands.push_back(detalle);
 

@@ -5,6 +5,7 @@
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
 #include "quor/accounting/proveedores/ReporteCtaProve.h"
 #include "quor/accounting/proveedores/TFormAnticipoAProveedores.h"
+#include "quor/accounting/proveedores/TFormDetalleDiferido.h"
 #include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 #include "quor/accounting/proveedores/TFormNotasDCProve.h"
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
@@ -307,6 +308,10 @@ void TFormCtaProveedores::BtnVerDetallesClick()
         DM1->Movimientos->setFiltered(false);
         if (DM1->Movimientos->findKey({Campo("CONTABLE")}))
             Detalle(FormDetalleContable, this).exec();
+    } else if (Campo("DIFERIDO") > 0) {
+        DM1->Diferidos->setFiltered(false);
+        if (DM1->Diferidos->findKey({Campo("DIFERIDO")}))
+            Detalle(FormDetalleDiferido, this).exec();
     }
 }
 

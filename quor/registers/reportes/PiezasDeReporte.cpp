@@ -23,3 +23,20 @@ report::Band BandaDeReporte(report::BandKind tipo, double alto, const QString &n
     b.name = nombre;
     return b;
 }
+
+void AgregarColumnas(report::Band &encabezado, report::Band &detalle, std::initializer_list<ColumnaDeReporte> columnas,
+                     double puntos)
+{
+    double x = 0;
+    for (const ColumnaDeReporte &c : columnas) {
+        report::Element cabeza = ElementoDeTexto(report::ElementKind::Label, QString::fromLatin1(c.titulo), x, 0, c.ancho, puntos, true);
+        report::Element celda = ElementoDeTexto(report::ElementKind::DataField, QString::fromLatin1(c.campo), x, 0, c.ancho, puntos);
+        if (c.importe) {
+            cabeza.alignment = celda.alignment = report::Alignment::Right;
+            celda.mask = QStringLiteral("#0.00");
+        }
+        encabezado.elements.push_back(cabeza);
+        detalle.elements.push_back(celda);
+        x += c.ancho;
+    }
+}
