@@ -24,6 +24,11 @@ const char *sqlOperator(FilterCompare op)
     return " = ";
 }
 
+bool isDate(FieldType type)
+{
+    return type == FieldType::Date || type == FieldType::DateTime;
+}
+
 // A number as written in a filter: whole numbers stay whole so they compare exactly.
 std::optional<QVariant> number(const QString &text)
 {
@@ -100,6 +105,13 @@ QString FilterSqlWriter::comparison(const Node &n)
     // every comparison of a text field takes a blank field as '': "<> 'Ana'" and "not (= 'Ana')"
     // keep the blank rows, "= ''" finds them. With a text that is not empty, IS and IS NOT say
     // the same while an index can still answer them.
+    // A blank date is written as the empty text: "Cierre = ''" keeps the rows without a date,
+    // "Cierre <> ''" those with one.
+    const FieldDef *date = left && isDate(left->type) ? left : right && isDate(right->type) ? right : nullptr;
+    const FilterOperand &dateLiteral = date == left ? n.rhs : n.lhs;
+    if (date && dateLiteral.kind == FilterOperand::Kind::Text && dateLiteral.text.isEmpty()
+        && (n.op == FilterCompare::Equal || n.op == FilterCompare::NotEqual))
+        return Database::quoted(date->name) + (n.op == FilterCompare::Equal ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL"));
     const bool textLeft = left && isText(left->type);
     const bool textRight = right && isText(right->type);
     const QString lhs = side(n.lhs, right);

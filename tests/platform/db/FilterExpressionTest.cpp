@@ -101,6 +101,11 @@ TEST_F(FilterRows, KeepsTheRowsTheFilterTextNames)
         {"SALDO >= 100.25", {"8/3"}},
         {"Vence = '10/03/2024'", {"7/3"}},
         {"(Edificio = 7) and (Vence <= '1/3/2024')", {"7/4"}},
+        // A blank date is the empty text; "<" alone keeps no blank date.
+        {"Vence = ''", {"9/1"}},
+        {"Vence <> ''", {"7/3", "7/4", "8/3"}},
+        {"(Vence = '') or (Vence < '1/1/2024')", {"8/3", "9/1"}},
+        {"Vence < '1/1/2024'", {"8/3"}},
         {"LIQUIDADA", {"7/3", "9/1"}},
         {"not Liquidada", {"7/4", "8/3"}},
         {"Liquidada = False", {"7/4", "8/3"}},
