@@ -8,11 +8,17 @@
 #include "quor/accounting/consultas/TFormSaldosActuales.h"
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormAccounts.h"
+#include "quor/accounting/periodos/PeriodoActual.h"
 #include "quor/accounting/plan/TFormCuentas.h"
 #include "quor/accounting/proveedores/TFormChequesDiferidos.h"
 #include "quor/accounting/proveedores/TFormCtaProveedores.h"
 #include "quor/accounting/proveedores/TFormDetalleDiferido.h"
 #include "quor/accounting/proveedores/TFormProveedores.h"
+#include "quor/accounting/ventanasperiodos/RubrosParaCerrar.h"
+#include "quor/accounting/ventanasperiodos/TFormClosePeriod.h"
+#include "quor/accounting/ventanasperiodos/TFormNewDesc.h"
+#include "quor/accounting/ventanasperiodos/TFormPeriodos.h"
+#include "quor/accounting/ventanasperiodos/TFormResumen.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
@@ -81,6 +87,18 @@ void InstalarVentanasContables()
     Comandos::instancia().registrar(ComandoMain::CajaDiaria, [] {
         if (FormMain)
             CajaDiaria(*DM1, FormMain->Calendar1->selectedDate(), FormMain);
+    });
+    // The periods and their closing too.
+    ComandoDeVentana(FormPeriodos, QStringLiteral("TFormPeriodos"));
+    ComandoDeVentana(FormClosePeriod, QStringLiteral("TFormClosePeriod"));
+    // The summary and the new period's dialog belong to the closing, which opens them for the
+    // building the buildings table stands on.
+    AbrirComoSuLlamador(QStringLiteral("TFormResumen"), [] {
+        AlPedirla(FormResumen).Mostrar(BuscarRubrosParaCerrar(*DM1->Rubros).codigos.resumen);
+    });
+    AbrirComoSuLlamador(QStringLiteral("TFormNewDesc"), [] {
+        AlPedirla(FormNewDesc)
+            .Pedir(DM1->Edificios->fieldByName(QStringLiteral("NOMBRE"))->asString(), DescripcionDelPeriodoActual(*DM1));
     });
     // The new-sheet dialog, made before in start-up, opens the accounts window from "Crear".
     AgregarCreador(QStringLiteral("TFormAccounts"), [] {

@@ -1,0 +1,189 @@
+#include "PeriodoDePrueba.h"
+
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/VentanasContables.h"
+#include "quor/accounting/ventanasperiodos/TFormClosePeriod.h"
+#include "quor/accounting/ventanasperiodos/TFormNewDesc.h"
+#include "quor/accounting/ventanasperiodos/TFormResumen.h"
+#include "quor/foundation/principal/Comandos.h"
+#include "quor/foundation/principal/TFormMain.h"
+#include "tests/support/AlAbrirse.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString q(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// Building 5's January: a transport of 1000.00 and an expense of 400.00 on account 0.
+class CierreDesdeLasVentanas : public PeriodoDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        PeriodoDePrueba::SetUp();
+        movimiento(QDate(2026, 1, 1), q("Saldo anterior"), 0, 1000, {{"Subcuenta", 2}});
+        movimiento(QDate(2026, 1, 12), q("Arreglo de bomba"), 400, 0, {{"Subcuenta", 20}});
+        ASSERT_TRUE(dm().Edificios->findKey({5}));
+    }
+
+    // "Cerrar Período" on the summary of building 5, with `dialogo` done in the new period's dialog.
+    QStringList cerrar(const std::function<void(TFormNewDesc &)> &dialogo, QList<ui::Answer> respuestas = {})
+    {
+        TFormResumen resumen;
+        AlAbrirse<TFormNewDesc>(dialogo);
+        ui::ScriptedAnswers mensajes(std::move(respuestas));
+        resumen.BtnCerrarPeriodoClick();
+        estado = resumen.StatusBar1->text();
+        QStringList textos;
+        for (const ui::Message &m : mensajes.messages())
+            textos << m.text;
+        return textos;
+    }
+
+    QString estado;
+};
+
+const auto Aceptar = [](TFormNewDesc &d) { d.BtnAceptar->click(); };
+
+} // namespace
+
+TEST_F(CierreDesdeLasVentanas, APersonClosesTheMonthFromTheMainWindow)
+{
+    InstalarVentanasContables();
+    TFormMain principal;
+    struct Visto {
+        QString enCurso, propuesto, anterior, estado, transporteDebe, totalCuenta, totalEdificio;
+        int filas = 0;
+    } visto;
+    AlAbrirse<TFormClosePeriod>([&](TFormClosePeriod &v) {
+        ASSERT_TRUE(v.DBGrid1->goToRow(fila(*v.DBGrid1, q("NOMBRE"), q("Consorcio de prueba"))));
+        visto.enCurso = v.LabelPeriodo->text();
+        AlAbrirse<TFormResumen>([&](TFormResumen &r) {
+            ui::DBGrid &g = *r.DBGrid1;
+            visto.filas = g.rowCountShown();
+            visto.transporteDebe = g.cellText(fila(g, q("Subcuenta"), 2), 3);
+            visto.totalCuenta = g.cellText(fila(g, q("Subcuenta"), 3), 5);
+            visto.totalEdificio = g.cellText(fila(g, q("Subcuenta"), 4), 5);
+            sinCortes(g);
+            AlAbrirse<TFormNewDesc>([&](TFormNewDesc &d) {
+                visto.anterior = d.LabelAnterior->text();
+                visto.propuesto = d.EditNuevo->text();
+                d.BtnAceptar->click();
+            });
+            r.BtnCerrarPeriodo->click();
+            visto.estado = r.StatusBar1->text();
+            r.close();
+        });
+        v.BtnVerResumen->click();
+        v.close();
+    });
+    ui::ScriptedAnswers mensajes({ui::Answer::Ok, ui::Answer::Yes, ui::Answer::Ok});
+    principal.AccionMenu(q("TFormClosePeriod"))->trigger();
+    delete FormClosePeriod;
+    for (const char *comando : {"TFormClosePeriod", "TFormPeriodos", "TFormCajaEdificio", "TFormResumen", "TFormNewDesc"})
+        Comandos::instancia().registrar(q(comando), {});
+
+    EXPECT_EQ(visto.enCurso, q("Enero 2026"));
+    EXPECT_EQ(visto.filas, 4); // two subtotals, the account's total and the building's
+    EXPECT_EQ(visto.transporteDebe, QString());
+    EXPECT_EQ(visto.totalCuenta, q("600.00"));
+    EXPECT_EQ(visto.totalEdificio, q("600.00"));
+    EXPECT_EQ(visto.anterior, q("Enero 2026"));
+    EXPECT_EQ(visto.propuesto, q("Febrero 2026"));
+    EXPECT_EQ(visto.estado, q("Listo.."));
+    ASSERT_FALSE(mensajes.messages().isEmpty());
+    EXPECT_EQ(mensajes.messages().at(1).text,
+              q("Esta operación cerrará el período Enero 2026\rdel edificio Consorcio de prueba.\r\rLos totales serán "
+                "incluídos en el Estado de Caja.\r\r ¿Desea proceder ahora?"));
+    EXPECT_EQ(mensajes.last().text, q("Terminado."));
+
+    const auto estadoDeCaja = [this](const char *campo) {
+        return valor(qPrintable(q("SELECT %1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 1").arg(q(campo))));
+    };
+    EXPECT_DOUBLE_EQ(estadoDeCaja("SALDO_IN").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(estadoDeCaja("GASTOS_OUT").toDouble(), 400);
+    EXPECT_DOUBLE_EQ(estadoDeCaja("SALDO").toDouble(), 600);
+    EXPECT_EQ(estadoDeCaja("TEXTO_IN1").toString(), q("Ingresos por expensas adeudadas"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 1 AND Cerrada = 0").toInt(), 0);
+    EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Cuenta = 0 AND Subcuenta = 2").toDouble(), 600);
+    EXPECT_EQ(valor("SELECT Detalle FROM Movimientos WHERE Periodo = 2").toString(), q("Saldo final Enero 2026"));
+    EXPECT_EQ(valor("SELECT Cierre FROM Periodos WHERE Edificio = 5 AND Periodo = 1").toString(), q("2026-02-01"));
+    EXPECT_EQ(valor("SELECT Descripcion FROM Periodos WHERE Edificio = 5 AND Periodo = 2").toString(), q("Febrero 2026"));
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 2);
+    EXPECT_FALSE(dm().Resumen->isFiltered());
+    EXPECT_FALSE(dm().Caja_Ed->isFiltered());
+}
+
+TEST_F(CierreDesdeLasVentanas, WhatStopsTheClosingWritesNothing)
+{
+    const struct {
+        const char *caso;
+        std::function<void()> antes;
+        std::function<void(TFormNewDesc &)> dialogo;
+        QString ultimoMensaje, estado;
+    } casos[] = {
+        {"cancelling the new period", [] {}, [](TFormNewDesc &d) { d.BtnCancelar->click(); },
+         q("Esta operación cerrará el período Enero 2026\rdel edificio Consorcio de prueba.\r\rLos totales serán "
+           "incluídos en el Estado de Caja.\r\r ¿Desea proceder ahora?"),
+         QString()},
+        // The second post is the statement written again once the movements are closed.
+        {"a failure once the movements are closed",
+         [this] {
+             dm().Database1->setFailureHook(
+                 [posts = 0](db::Database::FailurePoint p) mutable { return p == db::Database::FailurePoint::Post && ++posts == 2; });
+         },
+         Aceptar, QString(), QString()},
+        {"no period row",
+         [this] {
+             ASSERT_TRUE(dm().Periodos->findKey({5, 1}));
+             ASSERT_TRUE(dm().Periodos->deleteRecord());
+         },
+         Aceptar,
+         q("Error en el proceso. El periodo deberá\rcerrarse manualmente.\r(No se encontró el edificio y el período en "
+           "lalista de períodos existentres)"),
+         q("Hubo un error.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.antes();
+        const QStringList mensajes = cerrar(c.dialogo, {ui::Answer::Yes});
+        dm().Database1->setFailureHook({});
+        ASSERT_FALSE(mensajes.isEmpty());
+        if (!c.ultimoMensaje.isEmpty())
+            EXPECT_EQ(mensajes.last(), c.ultimoMensaje);
+        else
+            EXPECT_NE(mensajes.last(), q("Terminado.")); // the engine's own words
+        EXPECT_EQ(estado, c.estado);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos").toInt(), 2);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Edificio = 5 AND Periodo = 2").toInt(), 0);
+        EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
+        EXPECT_FALSE(ui::BusyCursor::isBusy());
+    }
+}
+
+TEST_F(CierreDesdeLasVentanas, WithoutTotalCuentaTheSummaryIsRefusedNamingIt)
+{
+    borrarRubro(3);
+    TFormClosePeriod ventana;
+    ui::ScriptedAnswers mensajes;
+    ventana.show();
+    ASSERT_TRUE(ventana.DBGrid1->goToRow(fila(*ventana.DBGrid1, q("NOMBRE"), q("Consorcio de prueba"))));
+    ventana.BtnVerResumen->click();
+    const QString falta = q("Falta la definición del rubro \"TOTAL CUENTA\".\r(Ir a \"Archivos -> Rubros\" para agregar "
+                            "los rubros faltantes)");
+    ASSERT_EQ(mensajes.messages().size(), 2); // on showing the window, and on "Ver resumen"
+    EXPECT_EQ(mensajes.messages().at(0).text, falta);
+    EXPECT_EQ(mensajes.messages().at(1).text, falta);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Resumen").toInt(), 0);
+    ventana.close();
+}
