@@ -7,6 +7,7 @@
 #include "quor/accounting/consultas/TFormReportesContables.h"
 #include "quor/accounting/consultas/TFormSaldosActuales.h"
 #include "quor/accounting/contable/TFormContable.h"
+#include "quor/accounting/estadocaja/TFormCajaEdificio.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/periodos/PeriodoActual.h"
 #include "quor/accounting/plan/TFormCuentas.h"
@@ -88,9 +89,10 @@ void InstalarVentanasContables()
         if (FormMain)
             CajaDiaria(*DM1, FormMain->Calendar1->selectedDate(), FormMain);
     });
-    // The periods and their closing too.
+    // The periods, their closing and the cash statement too.
     ComandoDeVentana(FormPeriodos, QStringLiteral("TFormPeriodos"));
     ComandoDeVentana(FormClosePeriod, QStringLiteral("TFormClosePeriod"));
+    ComandoDeVentana(FormCajaEdificio, QStringLiteral("TFormCajaEdificio"));
     // The summary and the new period's dialog belong to the closing, which opens them for the
     // building the buildings table stands on.
     AbrirComoSuLlamador(QStringLiteral("TFormResumen"), [] {

@@ -77,3 +77,14 @@ void LlenarCarpetaDeMuestra(TDM1 &dm)
     AgregarEdificioDeMuestra(dm, 5, QStringLiteral("Consorcio de prueba"), 3);
     AgregarProveedorDeMuestra(dm, QStringLiteral("Proveedor de prueba"));
 }
+
+void AgregarRubrosDeMuestra(TDM1 &dm)
+{
+    for (const char *rubro : {"TRANSPORTE", "SALDO INICIAL", "TOTAL CUENTA", "TOTAL EDIFICIO", "EXPENSAS",
+                              "EXPENSAS ADEUDADAS", "PUNITORIOS", "REINTEGROS", "OTROS INGRESOS", "OTROS EGRESOS",
+                              "DEPOSITOS", "EXTRACCIONES", "DIFERENCIA DE CAMBIO", "OPERACIONES FINANCIERAS"}) {
+        dm.Rubros->append();
+        Poner(dm.Rubros, QStringLiteral("DESCRIPCION"), QString::fromLatin1(rubro));
+        Grabar(dm.Rubros);
+    }
+}

@@ -18,3 +18,7 @@ double AgregarProveedorDeMuestra(TDM1 &dm, const QString &nombre);
 
 // Building 5 "Consorcio de prueba" with owners 5001 to 5003, and the supplier "Proveedor de prueba".
 void LlenarCarpetaDeMuestra(TDM1 &dm);
+
+// The rubros the program knows by name, numbered by the table's rule, so that the window pictures
+// show the windows that need them rather than the box that reports them missing.
+void AgregarRubrosDeMuestra(TDM1 &dm);

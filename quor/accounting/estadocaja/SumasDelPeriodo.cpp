@@ -1,0 +1,63 @@
+#include "quor/accounting/estadocaja/SumasDelPeriodo.h"
+
+#include "common/Dinero.h"
+#include "platform/db/sql/Query.h"
+#include "quor/foundation/datos/TDM1.h"
+
+#include <functional>
+
+namespace {
+
+// The rows of `sql` with `valores` bound, each handed to `fila`.
+void Leer(TDM1 &dm, const QString &sql, const QVariantList &valores, const std::function<void(const db::Query &)> &fila)
+{
+    db::Query consulta(dm.Database1);
+    consulta.setSql(sql);
+    for (const QVariant &valor : valores)
+        consulta.addBindValue(valor);
+    if (!consulta.open())
+        return;
+    for (consulta.first(); !consulta.eof(); consulta.next())
+        fila(consulta);
+}
+
+qint64 Diezmilesimos(const QVariant &valor)
+{
+    return Dinero::ADiezmilesimos(valor.toDouble());
+}
+
+} // namespace
+
+SumasDeMovimientos SumarMovimientos(TDM1 &dm, int edificio, int periodo, std::optional<int> cuenta)
+{
+    SumasDeMovimientos sumas;
+    QString sql = QStringLiteral("SELECT Debe, Haber FROM Movimientos WHERE Edificio = ? AND Periodo = ?");
+    QVariantList valores{edificio, periodo};
+    if (cuenta) {
+        sql += QStringLiteral(" AND Cuenta = ?");
+        valores << *cuenta;
+    }
+    Leer(dm, sql, valores, [&sumas](const db::Query &fila) {
+        sumas.debe += Diezmilesimos(fila.value(0));
+        sumas.haber += Diezmilesimos(fila.value(1));
+    });
+    return sumas;
+}
+
+QList<TotalDeCuenta> TotalesDeCuentas(TDM1 &dm, int edificio, int periodo, int totalCuenta)
+{
+    QList<TotalDeCuenta> totales;
+    Leer(dm, QStringLiteral("SELECT Cuenta, Total FROM Resumen WHERE Edificio = ? AND Periodo = ? AND Subcuenta = ?"),
+         {edificio, periodo, totalCuenta},
+         [&totales](const db::Query &fila) { totales.append({fila.value(0).toInt(), Diezmilesimos(fila.value(1))}); });
+    return totales;
+}
+
+qint64 ChequesEnCarteraDelEdificio(TDM1 &dm, int edificio)
+{
+    qint64 suma = 0;
+    Leer(dm,
+         QStringLiteral("SELECT MONTO_IN FROM Caja WHERE EDIFICIO = ? AND COALESCE(CHEQUE, 0) <> 0 AND COALESCE(COBRADO, 0) = 0"),
+         {edificio}, [&suma](const db::Query &fila) { suma += Diezmilesimos(fila.value(0)); });
+    return suma;
+}
