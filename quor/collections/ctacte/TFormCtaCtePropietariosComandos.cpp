@@ -25,14 +25,14 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // What the charge dialog holds after "Aceptar"; nothing when it was cancelled.
-std::optional<GastoParticular> PedirGasto(bool modificar)
+std::optional<CargoParticular> PedirGasto(bool modificar)
 {
     if (!FormAddGasto)
         return std::nullopt;
     FormAddGasto->Modificar = modificar;
     if (FormAddGasto->exec() != QDialog::Accepted)
         return std::nullopt;
-    return GastoParticular{FormAddGasto->DatePicker1->date(), FormAddGasto->EditConcepto->text(),
+    return CargoParticular{FormAddGasto->DatePicker1->date(), FormAddGasto->EditConcepto->text(),
                            FormAddGasto->EditMonto->value(), FormAddGasto->RubroElegido};
 }
 
@@ -71,7 +71,7 @@ void TFormCtaCtePropietarios::SpeedButton1Click()
 {
     if (!modificable_ || !hayCuenta())
         return;
-    if (const std::optional<GastoParticular> gasto = PedirGasto(false))
+    if (const std::optional<CargoParticular> gasto = PedirGasto(false))
         EjecutarOperacion([&] { IngresarGasto(*DM1, cuentaActual(), *gasto); });
 }
 
@@ -79,7 +79,7 @@ void TFormCtaCtePropietarios::ModificarGastoClick()
 {
     if (DM1->CtaCte->fieldByName(q("GASTOS_D"))->asFloat() <= 0)
         return;
-    if (const std::optional<GastoParticular> gasto = PedirGasto(true))
+    if (const std::optional<CargoParticular> gasto = PedirGasto(true))
         EjecutarOperacion([&] { ::ModificarGasto(*DM1, *gasto); });
 }
 

@@ -7,18 +7,18 @@
 
 namespace {
 
-const std::pair<const char *, double EntradaDeCuenta::*> Importes[] = {
-    {"EXPENSA_D", &EntradaDeCuenta::expensaD}, {"EXPENSA_H", &EntradaDeCuenta::expensaH},
-    {"EXPENSA_S", &EntradaDeCuenta::expensaS}, {"INTERES_AC", &EntradaDeCuenta::interesAc},
-    {"INTERES_PA", &EntradaDeCuenta::interesPa}, {"GASTOS_D", &EntradaDeCuenta::gastosD},
-    {"GASTOS_H", &EntradaDeCuenta::gastosH}, {"GASTOS_S", &EntradaDeCuenta::gastosS},
-    {"TOTAL", &EntradaDeCuenta::total}};
+const std::pair<const char *, double EntradaRecalculada::*> Importes[] = {
+    {"EXPENSA_D", &EntradaRecalculada::expensaD}, {"EXPENSA_H", &EntradaRecalculada::expensaH},
+    {"EXPENSA_S", &EntradaRecalculada::expensaS}, {"INTERES_AC", &EntradaRecalculada::interesAc},
+    {"INTERES_PA", &EntradaRecalculada::interesPa}, {"GASTOS_D", &EntradaRecalculada::gastosD},
+    {"GASTOS_H", &EntradaRecalculada::gastosH}, {"GASTOS_S", &EntradaRecalculada::gastosS},
+    {"TOTAL", &EntradaRecalculada::total}};
 
 } // namespace
 
-EntradaDeCuenta LeerEntrada(const db::Table &cta)
+EntradaRecalculada LeerEntrada(const db::Table &cta)
 {
-    EntradaDeCuenta entrada;
+    EntradaRecalculada entrada;
     entrada.fecha = cta.fieldByName(QStringLiteral("FECHA"))->asDate();
     entrada.concepto = cta.fieldByName(QStringLiteral("CONCEPTO"))->asString();
     for (const auto &[campo, miembro] : Importes)
@@ -26,7 +26,7 @@ EntradaDeCuenta LeerEntrada(const db::Table &cta)
     return entrada;
 }
 
-double ImporteDe(const EntradaDeCuenta &entrada, const char *campo)
+double ImporteDe(const EntradaRecalculada &entrada, const char *campo)
 {
     for (const auto &[nombre, miembro] : Importes)
         if (std::strcmp(nombre, campo) == 0)

@@ -5,10 +5,10 @@
 namespace db { class Table; }
 
 // The entry the table object of the current accounts stands on (empty amounts read 0).
-EntradaDeCuenta LeerEntrada(const db::Table &cta);
+EntradaRecalculada LeerEntrada(const db::Table &cta);
 // The amount of `entrada` kept in the field `campo` ("EXPENSA_S", ...); 0 for a field the
 // entry does not hold.
-double ImporteDe(const EntradaDeCuenta &entrada, const char *campo);
+double ImporteDe(const EntradaRecalculada &entrada, const char *campo);
 
 // The controls showing a table hear nothing while code walks its rows, whatever happens; they
 // are told once at the end.

@@ -6,7 +6,7 @@
 
 namespace {
 
-void EscribirGasto(db::Table &cta, const GastoParticular &gasto)
+void EscribirGasto(db::Table &cta, const CargoParticular &gasto)
 {
     Poner(cta, "FECHA", gasto.fecha);
     Poner(cta, "GASTOS_DES", gasto.concepto);
@@ -16,7 +16,7 @@ void EscribirGasto(db::Table &cta, const GastoParticular &gasto)
 
 } // namespace
 
-void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const GastoParticular &gasto)
+void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const CargoParticular &gasto)
 {
     db::Table &cta = *dm.CtaCte;
     db::Table &saldos = *dm.Saldos;
@@ -39,7 +39,7 @@ void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const GastoParti
     operacion.confirmar();
 }
 
-void ModificarGasto(TDM1 &dm, const GastoParticular &gasto)
+void ModificarGasto(TDM1 &dm, const CargoParticular &gasto)
 {
     db::Table &cta = *dm.CtaCte;
     if (!cta.edit())

@@ -7,7 +7,7 @@ class TDM1;
 struct CuentaDePropietario;
 
 // A particular charge as the charge dialog gives it.
-struct GastoParticular {
+struct CargoParticular {
     QDate fecha;
     QString concepto;
     double importe = 0;
@@ -18,9 +18,9 @@ struct GastoParticular {
 // expense and interest balances of the owner's balance row, which `Saldos` stands on, and the
 // charge balance raised by the amount; the balance row then takes that charge balance. One
 // operation (FallaDePlanilla).
-void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const GastoParticular &gasto);
+void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const CargoParticular &gasto);
 
 // "Modificar gasto particular": the entry `CtaCte` stands on takes the charge's date,
 // description, amount and rubro. Balances are left to the recompute. FallaDePlanilla when the
 // post is refused, and the entry keeps its stored values.
-void ModificarGasto(TDM1 &dm, const GastoParticular &gasto);
+void ModificarGasto(TDM1 &dm, const CargoParticular &gasto);

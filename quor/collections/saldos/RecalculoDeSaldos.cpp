@@ -38,19 +38,19 @@ InteresDelEdificio InteresDe(const db::Table &edificio)
     return {float(campo("INTXEXP")->asFloat()), conMinimo ? (campo("REDONDEOMINIMO")->asInteger() == 1 ? 10.0 : 1.0) : 0.0};
 }
 
-CuentaRecalculada RecalcularCuenta(QList<EntradaDeCuenta> entradas, bool legales, const InteresDelEdificio &interes)
+CuentaRecalculada RecalcularCuenta(QList<EntradaRecalculada> entradas, bool legales, const InteresDelEdificio &interes)
 {
     CuentaRecalculada cuenta;
     if (entradas.isEmpty())
         return cuenta;
-    EntradaDeCuenta &primera = entradas.first();
+    EntradaRecalculada &primera = entradas.first();
     primera.total = primera.expensaS + primera.interesAc + primera.gastosS;
     double e = primera.expensaS, i = primera.interesAc, g = primera.gastosS;
     // Compared in ten-thousandths, so a balance that arithmetic left a hair above the minimum
     // does not bear interest.
     const qint64 minimo = Dinero::ADiezmilesimos(interes.minimo);
     for (qsizetype n = 1; n < entradas.size(); ++n) {
-        EntradaDeCuenta &entrada = entradas[n];
+        EntradaRecalculada &entrada = entradas[n];
         entrada.expensaS = SinPolvo(e + entrada.expensaD - entrada.expensaH);
         const bool devenga = !legales && Dinero::ADiezmilesimos(e) > minimo && DevengaInteres(entrada.concepto);
         const double interesAc = legales ? 0 : i + (devenga ? e * double(interes.tasa) / 100 : 0) - entrada.interesPa;
@@ -61,7 +61,7 @@ CuentaRecalculada RecalcularCuenta(QList<EntradaDeCuenta> entradas, bool legales
         i = entrada.interesAc;
         g = entrada.gastosS;
     }
-    const EntradaDeCuenta &ultima = entradas.last();
+    const EntradaRecalculada &ultima = entradas.last();
     cuenta.saldoE = SinPolvo(ultima.expensaS);
     cuenta.saldoI = SinPolvo(ultima.interesAc);
     cuenta.saldoG = SinPolvo(ultima.gastosS);
@@ -83,7 +83,7 @@ void RecalcularSaldos(TDM1 &dm, const InteresDelEdificio &interes)
     // its rewriting.
     OperacionDePlanilla operacion(dm);
     cta.prior();
-    QList<EntradaDeCuenta> entradas;
+    QList<EntradaRecalculada> entradas;
     QList<db::Table::Bookmark> filas;
     do {
         entradas << LeerEntrada(cta);
@@ -96,7 +96,7 @@ void RecalcularSaldos(TDM1 &dm, const InteresDelEdificio &interes)
     for (qsizetype n = 0; n < filas.size(); ++n) {
         if (!cta.gotoBookmark(filas.at(n)) || !cta.edit())
             throw FallaDePlanilla{q("El registro fue modificado por otro usuario")};
-        const EntradaDeCuenta &entrada = cuenta.entradas.at(n);
+        const EntradaRecalculada &entrada = cuenta.entradas.at(n);
         if (n > 0)
             for (const char *campo : Rehechos)
                 Poner(cta, campo, ImporteDe(entrada, campo));

@@ -22,7 +22,7 @@ struct InteresDelEdificio {
 InteresDelEdificio InteresDe(const db::Table &edificio);
 
 // One current-account entry as the recompute reads and rewrites it.
-struct EntradaDeCuenta {
+struct EntradaRecalculada {
     QDate fecha;
     QString concepto;
     double expensaD = 0, expensaH = 0, expensaS = 0;
@@ -34,7 +34,7 @@ struct EntradaDeCuenta {
 // The entries rewritten and the balances the owner's balance row takes (those of the last entry,
 // a balance between 0 and a cent taken as 0).
 struct CuentaRecalculada {
-    QList<EntradaDeCuenta> entradas;
+    QList<EntradaRecalculada> entradas;
     double saldoE = 0, saldoI = 0, saldoG = 0;
     QDate fecha;
 };
@@ -46,7 +46,7 @@ struct CuentaRecalculada {
 // is above the building's minimum, and never for a unit under legal action (`legales`). A
 // balance between 0 and a cent becomes 0; interest never goes below 0, while an expense or
 // charge credit stays. An empty list gives an empty result with zero balances.
-CuentaRecalculada RecalcularCuenta(QList<EntradaDeCuenta> entradas, bool legales, const InteresDelEdificio &interes);
+CuentaRecalculada RecalcularCuenta(QList<EntradaRecalculada> entradas, bool legales, const InteresDelEdificio &interes);
 
 // The recompute of the current-account window: the view of `CtaCte` (one owner's account) from
 // the entry before the one it stands on (the first entry itself when it stands there) to its

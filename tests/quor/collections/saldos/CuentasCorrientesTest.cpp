@@ -75,7 +75,7 @@ TEST_F(CuentasCorrientes, ElRecalculoDesdeUnaEntradaTomaLosSaldosDeLaAnteriorYCo
 // deleted: the balance row is right, the entries after the credit are not, until F2.
 TEST_F(CuentasCorrientes, ElRecalculoReparaLoQueDejaBorrarUnGastoCompuesto)
 {
-    const GastoParticular cargo{QDate(2026, 3, 2), q("Cerrajero"), 300, 0};
+    const CargoParticular cargo{QDate(2026, 3, 2), q("Cerrajero"), 300, 0};
     mostrar(5001, 0);
     ASSERT_TRUE(EjecutarSinFalla([&] { AbrirConSaldoAnterior(dm, cuenta5001, QDate(2026, 3, 1)); }));
     ASSERT_TRUE(EjecutarSinFalla([&] { IngresarGasto(dm, cuenta5001, cargo); }));

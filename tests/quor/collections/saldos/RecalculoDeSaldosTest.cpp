@@ -7,9 +7,9 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // The entry the balances start from.
-EntradaDeCuenta Inicio(double e, double i = 0, double g = 0)
+EntradaRecalculada Inicio(double e, double i = 0, double g = 0)
 {
-    EntradaDeCuenta entrada;
+    EntradaRecalculada entrada;
     entrada.concepto = q("Saldo anterior");
     entrada.expensaS = e;
     entrada.interesAc = i;
@@ -17,9 +17,9 @@ EntradaDeCuenta Inicio(double e, double i = 0, double g = 0)
     return entrada;
 }
 
-EntradaDeCuenta Entrada(const char *concepto, double debe, double haber = 0, double interesPagado = 0)
+EntradaRecalculada Entrada(const char *concepto, double debe, double haber = 0, double interesPagado = 0)
 {
-    EntradaDeCuenta entrada;
+    EntradaRecalculada entrada;
     entrada.concepto = q(concepto);
     entrada.expensaD = debe;
     entrada.expensaH = haber;
@@ -29,7 +29,7 @@ EntradaDeCuenta Entrada(const char *concepto, double debe, double haber = 0, dou
 
 struct Caso {
     const char *nombre;
-    QList<EntradaDeCuenta> entradas;
+    QList<EntradaRecalculada> entradas;
     InteresDelEdificio interes;
     bool legales;
     double expensas, intereses; // of the last entry
@@ -62,10 +62,10 @@ TEST(RecalculoDeSaldos, CadaEntradaSigueALaAnterior)
 
 TEST(RecalculoDeSaldos, LosGastosYLosTotalesCorrenYElSaldoEsElDeLaUltima)
 {
-    EntradaDeCuenta cargo = Entrada("", 0);
+    EntradaRecalculada cargo = Entrada("", 0);
     cargo.gastosD = 300;
     cargo.fecha = QDate(2026, 3, 2);
-    EntradaDeCuenta pago = Entrada("", 0);
+    EntradaRecalculada pago = Entrada("", 0);
     pago.gastosH = 100;
     pago.fecha = QDate(2026, 3, 9);
     const CuentaRecalculada cuenta = RecalcularCuenta({Inicio(10, 2, 7), cargo, pago}, false, {3.0f, 0});
