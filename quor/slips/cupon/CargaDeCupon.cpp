@@ -71,6 +71,7 @@ CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio,
     c.numero = int(propietario) - edificio * 1000;
     db::Table &edificios = *dm.Edificios;
     if (edificios.locate(q("COD"), {edificio})) {
+        c.edificio = edificios.fieldByName(q("NOMBRE"))->asString();
         c.periodo = int(edificios.fieldByName(q("PERIODO"))->asInteger());
         c.intxexp = edificios.fieldByName(q("INTXEXP"))->asFloat();
         c.regla = dm.ReglaDelEdificio();

@@ -17,6 +17,7 @@ struct CuentaDeCobro {
 // What the coupon window shows and computes from, for one owner's account.
 struct CuponCargado {
     QString nombre, unidad;
+    QString edificio;   // the building's name
     int numero = 0;     // the owner's number within the building
     int periodo = 0;    // the building's accounting period
     double intxexp = 0; // the building's monthly rate as it stands

@@ -7,6 +7,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/slips/cupon/CobroDeCupon.h"
+#include "quor/slips/cupon/PlantillaDeCupon.h"
 #include "quor/slips/cupon/TFormAgregarDetalleCupon.h"
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
 #include "quor/collections/recibos/PlantillaDeRecibos.h"
@@ -56,6 +57,15 @@ QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
     return b;
 }
 
+// Whether the template `archivo` is there; a missing one is said.
+bool Existe(const QString &archivo)
+{
+    if (QFileInfo::exists(archivo))
+        return true;
+    MensajeError(q("No se pudo encontrar el archivo: \r") + archivo);
+    return false;
+}
+
 } // namespace
 
 TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent)
@@ -91,6 +101,7 @@ TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDial
     SpeedButton1 = Boton(this, "SpeedButton1", "Agregar");
     SpeedButton2 = Boton(this, "SpeedButton2", "Modificar");
     SpeedButton3 = Boton(this, "SpeedButton3", "Borrar");
+    BitBtn1 = Boton(this, "BitBtn1", "Generar Cupón");
     BitBtn2 = Boton(this, "BitBtn2", "Cobrar");
     Label23 = Boton(this, "Label23", "Cerrar");
     Label23->setFlat(true);
@@ -140,6 +151,7 @@ TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDial
     capa->addLayout(importes);
     auto *pie = new QHBoxLayout;
     pie->addStretch(1);
+    pie->addWidget(BitBtn1);
     pie->addWidget(BitBtn2);
     pie->addWidget(Label23);
     capa->addLayout(pie);
@@ -156,6 +168,7 @@ TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDial
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormGenerarCupon::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TFormGenerarCupon::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormGenerarCupon::SpeedButton3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormGenerarCupon::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormGenerarCupon::BitBtn2Click);
     connect(Label23, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -265,6 +278,7 @@ void TFormGenerarCupon::ListView1Click()
     d.unidad = cargado_.numero;
     d.regla = cargado_.regla;
     Calculado = CalcularCupon(d);
+    BitBtn1->setEnabled(Calculado.emitible);
     LabelDias->setText(QString::number(Calculado.dias));
     const std::pair<QLabel *, qint64> montos[] = {{LabelCapital, Calculado.capital}, {LabelIntereses, Calculado.interes},
                                                   {LabelGastos, Calculado.gastos},   {LabelRecargo, Calculado.recargo},
@@ -343,6 +357,24 @@ void TFormGenerarCupon::SpeedButton3Click()
     ListView1Click();
 }
 
+CuponAImprimir TFormGenerarCupon::impresion() const
+{
+    return {cargado_, Calculado, items(), DateVencimiento->date(), CheckRedondeo->isChecked(), propietario_, cuenta_, edificio_};
+}
+
+void TFormGenerarCupon::BitBtn1Click()
+{
+    if (!cargado_.publicado.isValid()) {
+        MensajeError(q("No hay una fecha de referencia para emitir el cupón.\rEs necesario que exista una liquidación "
+                       "aceptada para este edificio."));
+        return;
+    }
+    const QString archivo = ArchivoDePlantillaDeCupon(cargado_.cobro.archivo);
+    if (!Existe(archivo))
+        return;
+    PlantillaDeCupon(impresion()).previsualizar(archivo, this);
+}
+
 // Without its rubros the collection would book movements nobody can find: nothing is written.
 void TFormGenerarCupon::BitBtn2Click()
 {
@@ -384,10 +416,8 @@ void TFormGenerarCupon::BitBtn2Click()
 void TFormGenerarCupon::mostrarRecibo(qint64 numero)
 {
     const QString archivo = PlantillaOriginal(QString());
-    if (!QFileInfo::exists(archivo)) {
-        MensajeError(q("No se pudo encontrar el archivo: \r") + archivo);
+    if (!Existe(archivo))
         return;
-    }
     PlantillaDeRecibos plantilla(*DM1);
     if (plantilla.cargar(archivo) && plantilla.enlazarCopia(numero))
         plantilla.previsualizar(parentWidget());

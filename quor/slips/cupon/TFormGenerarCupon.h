@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quor/slips/cupon/CargaDeCupon.h"
+#include "quor/slips/cupon/BandaDeCupon.h"
 
 #include "platform/ui/FormBase.h"
 
@@ -32,11 +32,13 @@ public:
     QTreeWidget *ListView1;
     QCheckBox *CheckBox1, *CheckBox2, *CheckRecargo, *CheckRedondeo;
     QDateEdit *DateVencimiento;
-    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *BitBtn2, *Label23;
+    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *BitBtn1, *BitBtn2, *Label23;
     TFormAgregarDetalleCupon *FormAgregarDetalleCupon;
 
     // The amounts of the last computation.
     Cupon Calculado;
+    // What "Generar Cupón" prints now.
+    CuponAImprimir impresion() const;
 
     void ListView1Click();
     void CheckBox1Click();
@@ -44,6 +46,8 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    // "Generar Cupón": the coupon previewed through its template.
+    void BitBtn1Click();
     // "Cobrar": the coupon collected at once, its receipt shown, the window closed.
     void BitBtn2Click();
 

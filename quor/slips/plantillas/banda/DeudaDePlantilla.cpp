@@ -24,12 +24,17 @@ void DeudaDePlantilla::ofrecer(const QString &linea)
 
 void DeudaDePlantilla::guardar(const ContextoDeBoletas &contexto)
 {
+    guardar(ArchivoDeDeudaDeHoja(contexto));
+}
+
+void DeudaDePlantilla::guardar(const QString &archivo)
+{
     if (!LineasDeuda)
         return;
     const QStringList lineas = *std::exchange(LineasDeuda, std::nullopt);
     if (lineas.isEmpty())
         return;
-    EscribirArchivoDeDeuda(ArchivoDeDeudaDeHoja(contexto), lineas);
+    EscribirArchivoDeDeuda(archivo, lineas);
     DeudaGuardada = true;
 }
 

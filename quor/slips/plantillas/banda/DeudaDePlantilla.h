@@ -22,6 +22,8 @@ public:
     // and drops the list in any case, so that bands filled again offer nothing. Throws
     // std::runtime_error with a Spanish message when the file cannot be written.
     void guardar(const ContextoDeBoletas &contexto);
+    // The same into `archivo`, relative to "QuorBanelco" (a payment coupon names its own file).
+    void guardar(const QString &archivo);
 
     // The lines of the run; nullptr once they are saved or dropped.
     const QStringList *lineas() const { return LineasDeuda ? &*LineasDeuda : nullptr; }

@@ -1,8 +1,7 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
 #include "tests/quor/slips/plantillas/MuestrasDePlantillas.h"
+#include "tests/quor/slips/plantillas/TextosEnteros.h"
 
-#include "platform/report/barcode/Barcode.h"
-#include "platform/report/render/FontConversion.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/slips/CodigosDePago.h"
@@ -10,7 +9,6 @@
 #include "quor/slips/boletas/ReglasDeBoleta.h"
 #include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
 
@@ -125,32 +123,7 @@ TEST_F(MedidasDeMuestras, NingunTextoQuedaCortado)
         ASSERT_GE(loader.run(paginas), 1);
         for (const report::Page &p : paginas.pages)
             for (const report::PlacedBand &b : p.bands)
-                for (auto i = b.items.begin(); i != b.items.end(); ++i) {
-                    const report::Element &e = i->element;
-                    if (e.kind == report::ElementKind::Shape)
-                        continue;
-                    // A text grown to show all its lines must not run into the element below.
-                    const QRectF lugar(e.left, e.top, e.width, e.height);
-                    for (auto o = std::next(i); o != b.items.end(); ++o)
-                        if (o->element.kind != report::ElementKind::Shape) {
-                            EXPECT_FALSE(lugar.intersects(
-                                QRectF(o->element.left, o->element.top, o->element.width, o->element.height)))
-                                << e.name.toStdString() << " / " << o->element.name.toStdString();
-                        }
-                    if (report::isBarcodeFont(e.font.family) || e.text.isEmpty())
-                        continue;
-                    const QFontMetricsF medidas(report::layoutFont(e.font));
-                    if (e.wordWrap) {
-                        EXPECT_LE(report::textHeight(e.text, e.font, e.width, true), e.height + 0.01)
-                            << e.name.toStdString();
-                        continue;
-                    }
-                    for (const QString &linea : e.text.split(u'\n'))
-                        EXPECT_LE(medidas.horizontalAdvance(linea) / report::kUnitsPerMm, e.width + 0.01)
-                            << e.name.toStdString() << ": " << linea.toStdString();
-                    EXPECT_LE(report::textHeight(e.text, e.font, e.width, false), e.height + 0.01)
-                        << e.name.toStdString();
-                }
+                EsperarTextosEnteros(b);
     }
 }
 
