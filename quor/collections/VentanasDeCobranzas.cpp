@@ -1,6 +1,7 @@
 #include "quor/collections/VentanasDeCobranzas.h"
 
 #include "quor/collections/caja/TFormCobranzas.h"
+#include "quor/collections/morosos/ListaDeMorosos.h"
 #include "quor/collections/morosos/TFormIntimaciones.h"
 #include "quor/collections/morosos/TFormMorosos.h"
 #include "quor/collections/ventanas/TFormRecibos.h"
@@ -9,7 +10,9 @@
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/slips/cupon/TFormGenerarCupon.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -56,11 +59,14 @@ void InstalarVentanasDeCobranzas()
     // The coupon, made before the debtors window, opens from it for its current balance row.
     AgregarCreador(QStringLiteral("TFormMorosos"), [] {
         VentanaGlobal(FormMorosos, QStringLiteral("TFormMorosos"))();
-        FormMorosos->AbrirCupon = [](const TFormMorosos::CuponPedido &p) {
-            if (FormGenerarCupon)
-                FormGenerarCupon->Mostrar(p.propietario, p.cuenta, p.edificio, FormMorosos->CBEdificio->currentText(),
-                                          FormMorosos->CBCuenta->currentText());
-        };
+        if (FormGenerarCupon)
+            EnlazarCuponDeMorosos(*FormMorosos, *FormGenerarCupon);
+    });
+    // Pictured over any folder: every balance row listed, the coupon asked for the first one.
+    AbrirComoSuLlamador(QStringLiteral("TFormGenerarCupon"), [] {
+        FormMorosos->show();
+        FormMorosos->Opciones->button(int(SaldoDeudor::Todos))->click();
+        FormMorosos->SpeedButton6Click();
     });
     AbrirDesdeLaCaja(QStringLiteral("TFormPagosCheque"), [] { FormCobranzas->LabelAddClick(); });
     AbrirDesdeLaCaja(QStringLiteral("TFormPagoMoneda"), [] {
@@ -79,4 +85,11 @@ void InstalarVentanasDeCobranzas()
         FormCobranzas->BtnAceptarClick();
     });
     AgregarCreador(QStringLiteral("TFormIntimaciones"), VentanaGlobal(FormIntimaciones, QStringLiteral("TFormIntimaciones")));
+}
+
+void EnlazarCuponDeMorosos(TFormMorosos &morosos, TFormGenerarCupon &cupon)
+{
+    morosos.AbrirCupon = [&morosos, &cupon](const TFormMorosos::CuponPedido &p) {
+        cupon.Mostrar(p.propietario, p.cuenta, p.edificio, morosos.CBEdificio->currentText(), morosos.CBCuenta->currentText());
+    };
 }
