@@ -1,10 +1,42 @@
 #include "quor/collections/caja/CamposDePunitorio.h"
 
+#include "quor/collections/caja/CamposDeCaja.h"
+
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+
+ControlesDePunitorio CrearControlesDePunitorio(QWidget *padre)
+{
+    const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+    ControlesDePunitorio c;
+    c.edificio = new QLabel(padre);
+    c.tasaDelEdificio = new QLabel(padre);
+    c.porcentajeManual = new QLabel(q("Ingrese el porcentaje manualmente"), padre);
+    c.fecha = CampoDeFecha(padre);
+    c.dias = CampoDeDias(padre);
+    c.periodo = CampoDeDias(padre);
+    c.periodo->setToolTip(q("Cantidad de días correspondientes al interés definido para el edificio"));
+    c.tipo = CampoDeTipoDeInteres(padre);
+    c.interes = CampoDeImporte(padre, false);
+    c.interes->setToolTip(q("Interes a aplicar al capital"));
+    c.porciento = new QLabel(q("%"), padre);
+    c.calcular = new QPushButton(q("Calcular"), padre);
+    c.calcular->setAutoDefault(false);
+    c.filaDeEdificio = new QHBoxLayout;
+    c.filaDeEdificio->addWidget(c.edificio, 1);
+    c.filaDeEdificio->addWidget(c.tasaDelEdificio);
+    c.filaDeInteres = new QHBoxLayout;
+    for (QWidget *control : std::initializer_list<QWidget *>{c.interes, c.porciento, c.calcular})
+        c.filaDeInteres->addWidget(control);
+    c.filaDeInteres->addStretch();
+    return c;
+}
 
 void RecalcularAlCambiar(const CamposDePunitorio &c, QObject *receptor, const std::function<void()> &recalcular)
 {

@@ -7,11 +7,47 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QHBoxLayout;
+class QLabel;
 class QObject;
 class QPushButton;
 class QSpinBox;
+class QWidget;
+
+// The controls of the rule both of the desk's interest dialogs show, made once for either.
+struct ControlesDePunitorio {
+    QLabel *edificio, *tasaDelEdificio, *porcentajeManual, *porciento;
+    QDateEdit *fecha;
+    QSpinBox *dias, *periodo;
+    QComboBox *tipo;
+    QDoubleSpinBox *interes;
+    QPushButton *calcular;
+    QHBoxLayout *filaDeEdificio; // the building's name and its rate
+    QHBoxLayout *filaDeInteres;  // the rate, "%" and "Calcular"
+};
+
+ControlesDePunitorio CrearControlesDePunitorio(QWidget *padre);
+
+// Makes the rule's controls on `dialogo`, which keeps them under the same names in both dialogs;
+// returns them for the layout.
+template <class Dialogo> ControlesDePunitorio PonerControlesDePunitorio(Dialogo &dialogo)
+{
+    const ControlesDePunitorio c = CrearControlesDePunitorio(&dialogo);
+    dialogo.LabelEdificio = c.edificio;
+    dialogo.LabelTasa = c.tasaDelEdificio;
+    dialogo.LabelPorcentajeManual = c.porcentajeManual;
+    dialogo.LabelPorciento = c.porciento;
+    dialogo.DateAtraso = c.fecha;
+    dialogo.EditDias = c.dias;
+    dialogo.EditPeriodo = c.periodo;
+    dialogo.CBTipoInteres = c.tipo;
+    dialogo.EditInteres = c.interes;
+    dialogo.BtnCalcular = c.calcular;
+    return c;
+}
 
 // The edits of the late-payment interest rule that both of the desk's dialogs show.
 struct CamposDePunitorio {

@@ -54,21 +54,14 @@ TFormCobrarPunitoriosAuto::TFormCobrarPunitoriosAuto(TDM1 &dm, QWidget *parent)
 {
     setObjectName(q("FormCobrarPunitoriosAuto"));
     setWindowTitle(q("Cobranza con imputación automática"));
-    LabelEdificio = new QLabel(this);
-    LabelTasa = new QLabel(this);
+    const ControlesDePunitorio regla = PonerControlesDePunitorio(*this);
+    interes_ = regla.filaDeInteres;
     LabelVencimiento = new QLabel(this);
     LabelVencimiento2 = new QLabel(this);
-    LabelPorcentajeManual = new QLabel(q("Ingrese el porcentaje manualmente"), this);
-    LabelPorciento = new QLabel(q("%"), this);
-    DateAtraso = CampoDeFecha(this);
     SpeedButton2 = new QPushButton(q("Hoy"), this);
-    EditDias = CampoDeDias(this);
-    EditPeriodo = CampoDeDias(this);
-    EditPeriodo->setToolTip(q("Cantidad de días correspondientes al interés definido para el edificio"));
-    CBTipoInteres = CampoDeTipoDeInteres(this);
-    EditInteres = CampoDeImporte(this, false);
-    EditInteres->setToolTip(q("Interes a aplicar al capital"));
-    BtnCalcular = new QPushButton(q("Calcular"), this);
+    // "Hoy" follows the date it sets, before the days.
+    setTabOrder(DateAtraso, SpeedButton2);
+    setTabOrder(SpeedButton2, EditDias);
     LV1 = new QTreeWidget(this);
     LV1->setRootIsDecorated(false);
     LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,16 +86,12 @@ TFormCobrarPunitoriosAuto::TFormCobrarPunitoriosAuto(TDM1 &dm, QWidget *parent)
     BtnModificar->setToolTip(q("Modificar los punitorios"));
     BtnAceptar = new QPushButton(q("Aceptar"), this);
     BtnCancelar = new QPushButton(q("Cancelar"), this);
-    for (QPushButton *boton : {SpeedButton2, BtnCalcular, SpeedButton1, BtnModificar})
+    for (QPushButton *boton : {SpeedButton2, SpeedButton1, BtnModificar})
         boton->setAutoDefault(false);
 
-    auto *edificio = new QHBoxLayout;
-    edificio->addWidget(LabelEdificio, 1);
-    edificio->addWidget(LabelTasa);
-    interes_ = EnFila({EditInteres, LabelPorciento, BtnCalcular});
     punitorio_ = EnFila({EditPunitorio, BtnModificar});
     campos_ = new QFormLayout;
-    campos_->addRow(edificio);
+    campos_->addRow(regla.filaDeEdificio);
     campos_->addRow(q("1er. Vencimiento:"), LabelVencimiento);
     campos_->addRow(q("2do. Vencimiento:"), LabelVencimiento2);
     campos_->addRow(q("Fecha de cálculo:"), EnFila({DateAtraso, SpeedButton2}));
