@@ -107,3 +107,31 @@ TEST_F(Periodos, OpenPeriodsAreThoseWithoutAClosingDateOrOneBefore2001)
     ventana.close();
     EXPECT_FALSE(dm().Periodos->isFiltered());
 }
+
+// A description typed over on the third line and left with Tab, then the window closed with the
+// row pending: it asks first; Cancelar keeps the window and the text, No drops it.
+TEST_F(Periodos, ClosingWithAnEditedLinePendingAsksFirst)
+{
+    ui::DBGrid &g = *ventana.DBGrid1;
+    int descripcion = -1;
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        if (g.model()->headerData(c, Qt::Horizontal).toString().startsWith(q("Descrip")))
+            descripcion = c;
+    ASSERT_GE(descripcion, 0);
+    const QString antes = g.cellText(2, descripcion);
+    ASSERT_TRUE(g.goToRow(2));
+    ventana.BtnEditar->click();
+    grid_typing::typeInto(g, 2, descripcion, q("Escrito a mano"));
+    grid_typing::press(g, Qt::Key_Tab);
+    for (const auto &[respuesta, abierta] : {std::pair{ui::Answer::Cancel, true}, {ui::Answer::No, false}}) {
+        ui::ScriptedAnswers mensajes({respuesta});
+        ventana.close();
+        ASSERT_EQ(mensajes.messages().size(), 1);
+        EXPECT_EQ(mensajes.last().text, q("¿Desea guardar los cambios?"));
+        EXPECT_EQ(ventana.isVisible(), abierta);
+        if (abierta)
+            EXPECT_EQ(g.cellText(2, descripcion), q("Escrito a mano"));
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Descripcion = 'Escrito a mano'").toInt(), 0);
+    EXPECT_GT(valor("SELECT COUNT(*) FROM Periodos WHERE Descripcion = ?", {antes}).toInt(), 0);
+}
