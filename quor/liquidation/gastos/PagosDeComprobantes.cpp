@@ -60,7 +60,7 @@ void ExigirComprobante(TDM1 &dm)
 
 } // namespace
 
-void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha)
+void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fechaPago)
 {
     ExigirComprobante(dm);
     if (!(pago > 0))
@@ -79,8 +79,10 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha)
     Poner(g, "SALDO", saldo);
     if (pagado)
         Poner(g, "PAGADO", true);
-    Poner(g, "FECHA_PAG", sys::Clock::today());
+    Poner(g, "FECHA_PAG", fechaPago);
 
+    if (dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("COD")).isNull())
+        throw FallaDePlanilla{QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
     const QVariant periodo = dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("PERIODO"));
     if (!mov.append())
         throw FallaDePlanilla{mov.lastError().message};

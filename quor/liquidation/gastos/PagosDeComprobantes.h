@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sys/Clock.h"
+
 #include <QDate>
 
 class TDM1;
@@ -9,10 +11,12 @@ class TDM1;
 // are left unfiltered in their primary order.
 
 // Pays `pago` of the voucher on `fecha`: its balance falls by the payment (a remainder below a
-// cent is nothing, and a voucher with nothing left is paid), a ledger movement takes the payment
-// out of the voucher's building, account and rubro, and the supplier's account is credited with
-// it, linked to that movement. A payment that is not above 0 is refused.
-void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha);
+// cent is nothing, and a voucher with nothing left is paid) and its payment date becomes
+// `fechaPago`, a ledger movement takes the payment out of the voucher's building, account and
+// rubro, and the supplier's account is credited with it, linked to that movement. A payment that
+// is not above 0, and a voucher whose building is gone ("No se encontró el edificio " + code),
+// are refused.
+void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fechaPago = sys::Clock::today());
 
 // Deletes the voucher with its supplier-account rows and the ledger movements of its payments,
 // which are found through those rows; no other movement is touched, whatever its reference holds.

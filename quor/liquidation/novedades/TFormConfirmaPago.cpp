@@ -18,10 +18,14 @@ TFormConfirmaPago::TFormConfirmaPago(QWidget *parent)
       BtnAceptar(new QPushButton(QStringLiteral("Aceptar"), this)),
       BtnCancelar(new QPushButton(QStringLiteral("Cancelar"), this))
 {
-    setWindowTitle(QStringLiteral("Pagos"));
+    setWindowTitle(QStringLiteral("Forma de de pago"));
     EditMonto->setRange(0, 999999999.99);
+    EditMonto->setMinimumWidth(EditMonto->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999.99")) + 16);
     auto *campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Fecha de pago:"), LabelFechadePago);
-    campos->addRow(QStringLiteral("Monto a pagar:"), EditMonto);
-    ArmarDialogo(this, QStringLiteral("Confirmar pago"), campos, BtnAceptar, BtnCancelar);
+    campos->addRow(QStringLiteral("Importe pagado:"), EditMonto);
+    campos->addRow(QStringLiteral("Fecha de Pago:"), LabelFechadePago);
+    ArmarDialogo(this, QStringLiteral("Pagos a terceros en efectivo"), campos, BtnAceptar, BtnCancelar);
+    const auto seguir = [this] { BtnAceptar->setEnabled(EditMonto->value() > 0); };
+    connect(EditMonto, &QDoubleSpinBox::valueChanged, this, seguir);
+    seguir();
 }

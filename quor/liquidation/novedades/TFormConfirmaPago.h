@@ -6,8 +6,9 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 
-// "Confirmar pago": the payment date and the amount to pay of a voucher, which the user may
-// change. OK confirms and EditMonto then holds the amount; it writes no table.
+// "Forma de de pago" for a cash payment: the caller writes the payment date in
+// LabelFechadePago and proposes the amount in EditMonto, which after "Aceptar" holds what is
+// paid. "Aceptar" waits for an amount above 0. It writes no table.
 class TFormConfirmaPago : public ui::FormBase
 {
     Q_OBJECT

@@ -163,6 +163,29 @@ TEST_F(Comprobantes, UnPagoQueFallaNoDejaNada)
     EXPECT_EQ(dm.Gastos->state(), db::Table::State::Browse);
 }
 
+// The payment window pays on its own date; the voucher entry's payment keeps today.
+TEST_F(Comprobantes, ElPagoLlevaSuFechaDePagoYSinEdificioNoSeEscribe)
+{
+    const sys::Clock::Override hoy(QDate(2026, 3, 20));
+    agregar(1000);
+    PagarComprobante(dm, 100, QDate(2026, 3, 15));
+    EXPECT_EQ(valor(dm.Gastos, "FECHA_PAG").toDate(), QDate(2026, 3, 20));
+    PagarComprobante(dm, 100, QDate(2026, 3, 15), QDate(2026, 3, 15));
+    EXPECT_EQ(valor(dm.Gastos, "FECHA_PAG").toDate(), QDate(2026, 3, 15));
+
+    ASSERT_TRUE(dm.Gastos->edit());
+    dm.Gastos->fieldByName(q("EDIFICIO"))->setValue(9);
+    ASSERT_TRUE(dm.Gastos->post());
+    try {
+        PagarComprobante(dm, 100, QDate(2026, 3, 15));
+        ADD_FAILURE() << "paid";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_EQ(falla.mensaje, q("No se encontró el edificio 9"));
+    }
+    EXPECT_DOUBLE_EQ(valor(dm.Gastos, "SALDO").toDouble(), 800);
+    EXPECT_EQ(dm.Movimientos->recordCount(), 2);
+}
+
 TEST_F(Comprobantes, EditarReescribeElDebitoDelProveedor)
 {
     agregar(1000);
