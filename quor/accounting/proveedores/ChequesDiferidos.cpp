@@ -1,9 +1,16 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 
+#include "common/Dinero.h"
+#include "platform/db/sql/Query.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/accounting/proveedores/RepartoDeOrden.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <QHash>
+
+#include <functional>
 
 namespace {
 
@@ -39,6 +46,47 @@ void Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime
     Grabar(movimientos);
 }
 
+// Each row of a SELECT over the data folder, its values bound in order.
+void PorCadaFila(TDM1 &dm, const QString &sql, const QVariantList &valores, const std::function<void(const db::Query &)> &fila)
+{
+    db::Query consulta(dm.Movimientos->database());
+    consulta.setSql(sql);
+    for (const QVariant &valor : valores)
+        consulta.addBindValue(valor);
+    if (!consulta.open())
+        throw FallaDePlanilla{consulta.lastError().message};
+    for (consulta.first(); !consulta.eof(); consulta.next())
+        fila(consulta);
+}
+
+// What the order `op` gave its deferred cheque numbered `numero` of `importe` for each invoice
+// (by its REF): the order's walk again over the balances it listed and its means in turn, up to
+// the first such cheque.
+QHash<double, double> PartesDelCheque(TDM1 &dm, const QVariant &op, const QString &numero, double importe)
+{
+    QList<double> refs;
+    QList<SaldoEnOrden> saldos;
+    PorCadaFila(dm, q("SELECT FACTURA_ID, IMPORTE FROM OPagoD WHERE OPAGO_ID = ? ORDER BY ID"), {op}, [&](const db::Query &linea) {
+        refs.push_back(linea.value(0).toDouble());
+        saldos.push_back({Dinero::ADiezmilesimos(linea.value(1).toDouble()), false});
+    });
+    QHash<double, double> partes;
+    bool hallado = false;
+    PorCadaFila(dm, q("SELECT TIPO, NUMERO, MONTO FROM OPagoD2 WHERE OPAGO_ID = ? ORDER BY ID"), {op}, [&](const db::Query &medio) {
+        const qint64 monto = Dinero::ADiezmilesimos(medio.value(2).toDouble());
+        if (hallado)
+            return;
+        const QList<ParteDeMedio> repartido = RepartirMedio(saldos, monto);
+        // The kind's ten characters hold "CHEQUE DIF." without its stop.
+        hallado = medio.value(0).toString() == q("CHEQUE DIF") && medio.value(1).toLongLong() == numero.toLongLong()
+                  && monto == Dinero::ADiezmilesimos(importe);
+        if (hallado)
+            for (const ParteDeMedio &parte : repartido)
+                partes[refs.at(parte.factura)] += Dinero::DeDiezmilesimos(parte.importe);
+    });
+    return partes;
+}
+
 } // namespace
 
 void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
@@ -54,13 +102,13 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
     const QVariant extracciones = dm.RubroExtracciones.isEmpty() ? QVariant() : QVariant(dm.RubroExtracciones.toInt());
     Asentar(dm, {edificio, periodo, Valor(cheque, "Cuenta"), extracciones, nroOp, 0, Importe(cheque, "Importe")}, concepto, cuando);
     if (Importe(cheque, "Gasto") == -1) {
-        // A payment order's cheque: each invoice it paid, at the amount the order applied to it.
+        // A payment order's cheque: each invoice it paid, at the part of the cheque the order gave it.
+        const QHash<double, double> partes =
+            PartesDelCheque(dm, op, Valor(cheque, "Numero").toString(), Importe(cheque, "Importe"));
         CursorPropio facturas(cheque.database(), dm.Gastos->tableName(), q("SUBCUENTA = ") + nroOp.toString());
         for (db::Table &f = facturas.tabla(); facturas.abierto() && !f.eof(); f.next()) {
-            const QVariant aplicado = PrimerValor(dm, q("SELECT IMPORTE FROM OPagoD WHERE OPAGO_ID = ? AND FACTURA_ID = ? ORDER BY ID"),
-                                                {op, Valor(f, "REF")});
             Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoDelEdificio(dm, Valor(f, "EDIFICIO")), Valor(f, "CUENTA"), Valor(f, "RUBRO"),
-                         Valor(f, "REF"), aplicado.toDouble(), 0},
+                         Valor(f, "REF"), partes.value(Importe(f, "REF")), 0},
                     concepto, cuando);
         }
     } else {

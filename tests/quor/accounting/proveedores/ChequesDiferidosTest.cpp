@@ -55,18 +55,24 @@ TEST(ChequesDiferidos, AOneInvoiceChequeBooksTheExtractionAndTheExpenseWhenPaid)
     EXPECT_EQ(c.contar("Diferidos", "PAGADO"), 1);
 }
 
-TEST(ChequesDiferidos, AnOrdersChequeBooksEachInvoiceOnItsBuildingAtTheOrdersAmount)
+// The order listed 7 at 450 and 8 at 250 and paid them 300 in cash, then this cheque of 700 (of
+// which 300 goes nowhere), then cash: the cheque paid 150 of 7 and all of 8.
+TEST(ChequesDiferidos, AnOrdersChequeBooksEachInvoiceOnItsBuildingAtThePartTheOrderGaveIt)
 {
     Cheques c;
     c.cheque(-1, -1, 700, 15);
+    CambiarFila(c.dm.Diferidos, {c.dm.Diferidos->fieldByName(q("NroOp"))->value()}, "Numero", q("00123"));
     const double nroOp = c.dm.Diferidos->fieldByName(q("NroOp"))->asFloat();
     for (double ref : {7, 8})
         CambiarFila(c.dm.Gastos, {ref}, "SUBCUENTA", nroOp);
     AgregarFila(c.dm.OPagoD, {{"OPAGO_ID", 15}, {"ID", 1}, {"FACTURA_ID", 7}, {"IMPORTE", 450}});
     AgregarFila(c.dm.OPagoD, {{"OPAGO_ID", 15}, {"ID", 2}, {"FACTURA_ID", 8}, {"IMPORTE", 250}});
+    AgregarFila(c.dm.OPagoD2, {{"OPAGO_ID", 15}, {"ID", 1}, {"TIPO", q("EFECTIVO")}, {"MONTO", 300}});
+    AgregarFila(c.dm.OPagoD2, {{"OPAGO_ID", 15}, {"ID", 2}, {"TIPO", q("CHEQUE DIF.")}, {"NUMERO", 123}, {"MONTO", 700}});
+    AgregarFila(c.dm.OPagoD2, {{"OPAGO_ID", 15}, {"ID", 3}, {"TIPO", q("EFECTIVO")}, {"MONTO", 50}});
     RegistrarComoPagado(c.dm, QDateTime(QDate(2026, 5, 18), QTime(9, 0)));
     EXPECT_EQ(c.contar("Movimientos", "Haber = 700 AND Edificio = 5 AND Subcuenta = 40"), 1);
-    EXPECT_EQ(c.contar("Movimientos", "Debe = 450 AND Edificio = 5 AND Periodo = 1 AND Cuenta = 1 AND Subcuenta = 12 AND Ref = 7"), 1);
+    EXPECT_EQ(c.contar("Movimientos", "Debe = 150 AND Edificio = 5 AND Periodo = 1 AND Cuenta = 1 AND Subcuenta = 12 AND Ref = 7"), 1);
     EXPECT_EQ(c.contar("Movimientos", "Debe = 250 AND Edificio = 6 AND Periodo = 4 AND Cuenta = 0 AND Subcuenta = 13 AND Ref = 8"), 1);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 3);
 }
