@@ -85,9 +85,11 @@ public:
     QTreeWidget *LV1;
     QCheckBox *CheckBox1, *CBComision, *CBImputarComision, *CBFecha, *CBOrdinariasPrimero, *CBCuentasPorSeparado;
     QPushButton *BitBtn1, *BtnImprimir, *BtnExportar;
-    // The mode when the last file was opened (0 until then), and the mode the list was read in.
+    // The mode when the last file was opened (0 until then), the mode the list was read in, and
+    // the SHA-256 of the file read, which its rows are booked under.
     int TipoArchivo = 0;
     int ModoImportado = 0;
+    QString HuellaImportada;
 
     RubrosDeLaCaja Rubros;
     double TotalValores = 0, TotalDivisas = 0, Remanente = 0, Disponible = 0;

@@ -251,6 +251,7 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         LV1->setColumnWidth(c, std::max(ancho, LV1->columnWidth(c)));
     }
     ModoImportado = lista.modo;
+    HuellaImportada = lista.huella;
     LabelFechaPF->setText(lista.fecha);
     LabelCountPF->setText(lista.registros);
     LabelTotalPF->setText(lista.total);

@@ -1,5 +1,7 @@
 #include "quor/collections/importacion/ArchivoDeCobranza.h"
 
+#include "quor/collections/schema/CobranzasAplicadas.h"
+
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -52,6 +54,7 @@ ListaDeCobranza LeerArchivoDeCobranza(int modo, const QByteArray &bytes, const Q
         return rechazada;
     }
     LecturaDeCobranza lectura(modo, bytes, nombreDeArchivo, consultas);
+    lectura.lista.huella = HuellaDeArchivo(bytes);
     try {
         leer(lectura);
     } catch (const TextoIlegible &ilegible) {

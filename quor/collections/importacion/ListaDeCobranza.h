@@ -27,6 +27,8 @@ struct LecturaDetenida {
 
 struct ListaDeCobranza {
     int modo = 0;
+    // The SHA-256 of the file's bytes: the file its rows are booked under (CobranzasAplicadas.h).
+    QString huella;
     QList<FilaImportada> filas;
     // The panel's labels, empty when the network does not fill them.
     QString fecha, registros, total, comision, neto;

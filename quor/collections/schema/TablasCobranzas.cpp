@@ -2,5 +2,5 @@
 
 QList<db::TableLayout> TablasCobranzas()
 {
-    return {TablaSaldos(), TablaCtaCte(), TablaRecibos(), TablaRecibosD(), TablaIntimaciones()};
+    return {TablaSaldos(), TablaCtaCte(), TablaRecibos(), TablaRecibosD(), TablaIntimaciones(), TablaCobranzasAplicadas()};
 }

@@ -5,12 +5,13 @@
 #include <QList>
 
 // Layouts of the tables of collections and owners' accounts: balances, current-account entries,
-// receipts with their lines, and demand-letter models.
+// receipts with their lines, demand-letter models, and the lines of collection files booked.
 db::TableLayout TablaSaldos();
 db::TableLayout TablaCtaCte();
 db::TableLayout TablaRecibos();
 db::TableLayout TablaRecibosD();
 db::TableLayout TablaIntimaciones();
+db::TableLayout TablaCobranzasAplicadas();
 
 // Every layout above, once each.
 QList<db::TableLayout> TablasCobranzas();

@@ -3,6 +3,7 @@
 #include "common/TablasComunes.h"
 #include "platform/db/storage/Database.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
+#include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 #include "quor/foundation/schema/TablasFundacion.h"
 #include "quor/liquidation/schema/TablasLiquidacion.h"
@@ -45,4 +46,9 @@ bool CrearCarpetaDeDatos(const QString &carpeta, db::Error *error)
                                  {}, e);
         },
         error);
+}
+
+bool CompletarCarpetaDeDatos(db::Database &base, db::Error *error)
+{
+    return AsegurarCobranzasAplicadas(base, error);
 }

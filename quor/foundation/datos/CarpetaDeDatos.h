@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/Database.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/TableLayout.h"
 
@@ -18,3 +19,7 @@ bool HayBaseDeDatos(const QString &carpeta);
 // with the one row of the administrator's data, as one atomic unit. False with `error` filled
 // when it cannot; nothing is left half-made in the database.
 bool CrearCarpetaDeDatos(const QString &carpeta, db::Error *error = nullptr);
+
+// A folder made by an earlier version gets the tables added since, empty. False with `error`
+// filled when one cannot be made.
+bool CompletarCarpetaDeDatos(db::Database &base, db::Error *error = nullptr);

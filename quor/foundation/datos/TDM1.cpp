@@ -130,6 +130,10 @@ void TDM1::AbrirTablas()
     QString fallas;
     const bool adminAbierta = abrirAdmin(fallas);
     bool falla = !adminAbierta;
+    if (!CompletarCarpetaDeDatos(*base)) {
+        fallas += QStringLiteral("CobranzasAplicadas.db\r");
+        falla = true;
+    }
     ventana_.setTitulo(QStringLiteral("Quor."));
     if (adminAbierta)
         verificarLogo();

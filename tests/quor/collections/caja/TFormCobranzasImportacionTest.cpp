@@ -1,6 +1,5 @@
-#include "quor/collections/caja/TFormCobranzas.h"
+#include "tests/quor/collections/caja/PanelDeImportacion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "tests/quor/collections/CajaDePrueba.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
 #include "platform/sys/Clock.h"
@@ -22,81 +21,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// The desk's import panel on the fixture's building 5, whose slip type 7 charges 2 % and 15.00
-// at or under 1,000.00.
-class PanelDeImportacion : public CajaDePrueba
-{
-protected:
-    PanelDeImportacion()
-    {
-        EXPECT_TRUE(dm.Database1->execute(
-            q("INSERT INTO Bancos (CODIGO, NOMBRE, COMISION, MONTO_MINIMO, COMISION_MINIMA) VALUES (7, 'Pago Fácil', 2, 1000, 15)"), {}));
-        EXPECT_TRUE(dm.Database1->execute(q("UPDATE Edificio SET BANCO = 7 WHERE COD = 5"), {}));
-        v.show();
-        v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
-    }
-
-    // The mode chosen in the combo with the arrow keys, as a person goes down its list.
-    void elegirModo(int modo)
-    {
-        v.CBTipo->setFocus();
-        for (int paso = 0; paso < 25 && v.CBTipo->currentIndex() != modo; ++paso)
-            QTest::keyClick(v.CBTipo, v.CBTipo->currentIndex() < modo ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(v.CBTipo->currentIndex(), modo);
-    }
-    // The file written under `nombre` and picked in the dialog; what the dialog showed.
-    QStringList leer(const char *nombre, const QByteArray &contenido)
-    {
-        const QString archivo = carpeta_.filePath(q(nombre));
-        QFile f(archivo);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-        f.close();
-        QStringList visto;
-        AlAbrirse<QFileDialog>([&](QFileDialog &d) {
-            visto << d.windowTitle() << d.selectedNameFilter();
-            auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
-            nombre->setText(archivo);
-            QTest::keyClick(nombre, Qt::Key_Return);
-        });
-        QTest::mouseClick(v.SpeedButton1, Qt::LeftButton);
-        EXPECT_EQ(v.EditFile->text().toStdString(), archivo.toStdString());
-        return visto;
-    }
-    QStringList fila(int i) const
-    {
-        QStringList textos;
-        for (int c = 0; c < v.LV1->columnCount(); ++c)
-            textos << v.LV1->topLevelItem(i)->text(c);
-        return textos;
-    }
-    QStringList rotulos() const
-    {
-        return {v.LabelFechaPF->text(), v.LabelCountPF->text(), v.LabelTotalPF->text(), v.LabelComision->text(),
-                v.LabelNeto->text()};
-    }
-    QList<bool> marcas() const
-    {
-        QList<bool> m;
-        for (int i = 0; i < v.LV1->topLevelItemCount(); ++i)
-            m << (v.LV1->topLevelItem(i)->checkState(0) == Qt::Checked);
-        return m;
-    }
-    QList<bool> botones() const { return {v.BitBtn1->isEnabled(), v.BtnImprimir->isEnabled(), v.BtnExportar->isEnabled()}; }
-
-    QTemporaryDir carpeta_;
-    TFormCobranzas v;
-};
-
-// Pago Fácil payments of owner 5001 on 15/03/2012 of a slip of 1,200.00 due 10/03/2012 and
-// 1,250.00 due 20/03/2012.
-QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edificio = "0005")
-{
-    return {Linea(128, {{1, "5"}, {49, importe}, {65, "20120315"}}),
-            Linea(128, {{1, "6"}, {9, edificio}, {13, "0001"}, {17, "00120000"}, {25, "12070"}, {30, "00125000"}, {38, "12080"}})};
-}
 
 TEST_F(PanelDeImportacion, SeLeeUnArchivoDePagoFacilComoLoHariaUnaPersona)
 {

@@ -9,7 +9,8 @@ const QList<db::TableLayout> tablas = TablasCobranzas();
 
 TEST(TablasCobranzas, DeclaresEachTableFileOnceAndSoundly)
 {
-    expectSoundTables(tablas, {"Saldos.DB", "CtaCte.DB", "Recibos.DB", "RecibosD.DB", "Intimaciones.db"});
+    expectSoundTables(tablas, {"Saldos.DB", "CtaCte.DB", "Recibos.DB", "RecibosD.DB", "Intimaciones.db",
+                              "CobranzasAplicadas.DB"});
 }
 
 // The structural check itself must see the faults it is there for.
@@ -79,6 +80,7 @@ TEST(TablasCobranzas, KeysAndIndexes)
         {"RecibosD", "", {"ID"}},
         {"RecibosD", "byNumero", {"NUMERO"}},
         {"Intimaciones", "", {"Codigo"}},
+        {"CobranzasAplicadas", "", {"Archivo", "Linea", "Clase"}},
     });
 }
 

@@ -154,6 +154,16 @@ TEST(TDM1, LasTablasOpcionalesQueFaltanNoSonFallas)
     EXPECT_TRUE(carpeta.dm().OPagoD2->isOpen());
 }
 
+TEST(TDM1, UnaCarpetaAnteriorRecibeLasTablasNuevasVacias)
+{
+    CarpetaDePrueba carpeta;
+    ui::ScriptedAnswers respuestas;
+    Reabrir(carpeta, [](db::Database &base) { base.dropTable(QStringLiteral("CobranzasAplicadas")); });
+    EXPECT_TRUE(respuestas.messages().isEmpty());
+    EXPECT_TRUE(DatosOK);
+    EXPECT_TRUE(carpeta.dm().Database1->tableExists(QStringLiteral("CobranzasAplicadas.db")));
+}
+
 TEST(TDM1, LasTablasQueFallanSeListanEnOrdenDeApertura)
 {
     CarpetaDePrueba carpeta;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "quor/collections/caja/TFormCobranzas.h"
+#include "tests/quor/collections/CajaDePrueba.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The desk's import panel on the fixture's building 5, whose slip type 7 charges 2 % and 15.00
+// at or under 1,000.00, shown and active.
+class PanelDeImportacion : public CajaDePrueba
+{
+protected:
+    PanelDeImportacion();
+
+    // The mode chosen in the combo with the arrow keys, as a person goes down its list.
+    void elegirModo(int modo);
+    // The file written under `nombre` in a folder of the test and picked in the dialog; what the
+    // dialog showed.
+    QStringList leer(const char *nombre, const QByteArray &contenido);
+    // A file as it is, picked in the dialog; what the dialog showed.
+    QStringList releer(const QString &archivo);
+    QStringList fila(int i) const;
+    QStringList rotulos() const;
+    QList<bool> marcas() const;
+    // Whether "Aceptar", "Imprimir" and "Exportar" are enabled.
+    QList<bool> botones() const;
+
+    QTemporaryDir carpeta_;
+    TFormCobranzas v;
+};
+
+// A Pago Fácil payment of owner `propietario` of `edificio` on 15/03/2012 of a slip of 1,200.00
+// due 10/03/2012 and 1,250.00 due 20/03/2012.
+QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edificio = "0005",
+                            const QByteArray &propietario = "0001");
