@@ -1,4 +1,4 @@
-#include "trazel/ProgramFolder.h"
+#include "platform/sys/ProgramFolder.h"
 #include "trazel/TReportEditor.h"
 
 #include "platform/ui/SpanishLanguage.h"
@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quor Trazel"));
     const ui::SpanishLanguage spanish(app);
-    TReportEditor editor(trazel::programFolder());
+    TReportEditor editor(sys::programFolder());
     editor.show();
     takeScreenshotIfAsked(editor);
     return app.exec();

@@ -4,7 +4,7 @@
 #include "platform/report/render/PageCollector.h"
 #include "quor/accounting/consultas/TFormReportConta2.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"

@@ -1,6 +1,6 @@
 #include "quor/accounting/consultas/FiltrosContables.h"
 
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 
 #include <QStringList>

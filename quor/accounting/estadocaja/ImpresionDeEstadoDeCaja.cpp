@@ -3,7 +3,7 @@
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/render/PageCollector.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Impresion.h"

@@ -1,6 +1,6 @@
 #include "quor/collections/recibos/BusquedaDeRecibos.h"
 
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesPeriodos.h"
 
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/foundation/datos/CursorPropio.h"
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"

@@ -2,7 +2,7 @@
 
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
-#include "quor/foundation/datos/Numeracion.h"
+#include "common/Numeracion.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 
 namespace {

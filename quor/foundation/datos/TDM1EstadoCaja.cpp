@@ -1,5 +1,5 @@
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/Dinero.h"

@@ -1,7 +1,7 @@
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
 
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/liquidation/archivo/MovimientoAlArchivo.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/schema/TablasLiquidacion.h"

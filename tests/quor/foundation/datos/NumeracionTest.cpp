@@ -1,4 +1,4 @@
-#include "quor/foundation/datos/Numeracion.h"
+#include "common/Numeracion.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>

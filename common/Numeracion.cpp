@@ -1,4 +1,4 @@
-#include "quor/foundation/datos/Numeracion.h"
+#include "common/Numeracion.h"
 
 #include "platform/db/Abort.h"
 #include "platform/db/storage/Database.h"

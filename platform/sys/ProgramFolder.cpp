@@ -1,8 +1,8 @@
-#include "trazel/ProgramFolder.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QCoreApplication>
 
-namespace trazel {
+namespace sys {
 
 QString programFolder()
 {
@@ -13,4 +13,4 @@ QString programFolder()
     return folder;
 }
 
-} // namespace trazel
+} // namespace sys

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace trazel {
+namespace sys {
 
 // The program folder, ending with "/": the one the environment variable QUOR_HOME names, else
 // the executable's.
 QString programFolder();
 
-} // namespace trazel
+} // namespace sys

@@ -1,4 +1,4 @@
-#include "quor/foundation/datos/ValoresDeFiltro.h"
+#include "common/ValoresDeFiltro.h"
 
 QString TextoDeFiltro(const QString &texto)
 {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/FormBase.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The look the claims program's windows share: a light background, a title strip with a
+// gradient and the link "Cerrar" that closes the window.
+ui::FormColors ColoresReclamos();
+// The strip across the top of a window, `titulo` in bold; the caller puts it into its layout.
+QWidget *PanelDegradado(const QString &titulo, QWidget *ventana);
+// "Cerrar", a link that closes `ventana`.
+QLabel *EnlaceCerrar(QWidget *ventana);

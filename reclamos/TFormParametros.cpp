@@ -1,0 +1,150 @@
+#include "reclamos/TFormParametros.h"
+
+#include "reclamos/Apariencia.h"
+#include "reclamos/Definitions.h"
+#include "reclamos/TDM2.h"
+#include "reclamos/UbicacionDeDatos.h"
+
+#include "platform/sys/EngineConfig.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormParametros *FormParametros = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QPushButton *Boton(const QString &texto, const char *nombre, QWidget *padre)
+{
+    auto *boton = new QPushButton(texto, padre);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    return boton;
+}
+
+QLineEdit *Edit(const char *nombre, QWidget *padre)
+{
+    auto *edit = new QLineEdit(padre);
+    edit->setObjectName(QString::fromLatin1(nombre));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
+    return edit;
+}
+
+} // namespace
+
+TFormParametros::TFormParametros(QWidget *parent)
+    : ui::FormBase(ColoresReclamos(), parent),
+      Edit1(Edit("Edit1", this)),
+      Edit3(Edit("Edit3", this)),
+      Edit4(Edit("Edit4", this)),
+      BtnBuscar1(Boton(q("..."), "BtnBuscar1", this)),
+      BtnBuscar3(Boton(q("..."), "BtnBuscar3", this)),
+      BtnBuscar4(Boton(q("..."), "BtnBuscar4", this)),
+      BtnAceptar(Boton(q("Aceptar"), "BtnAceptar", this)),
+      BtnCancelar(Boton(q("Cancelar"), "BtnCancelar", this)),
+      ElegirCarpeta([this](const QString &titulo, const QString &inicio) {
+          return QFileDialog::getExistingDirectory(this, titulo, inicio);
+      })
+{
+    setWindowTitle(q("Parámetros"));
+    auto *g = new QGridLayout;
+    int fila = 0;
+    const auto nota = [&](const QString &texto) { g->addWidget(new QLabel(texto, this), fila++, 0, 1, 2); };
+    const auto linea = [&](QLineEdit *edit, QPushButton *buscar) {
+        g->addWidget(edit, fila, 0);
+        g->addWidget(buscar, fila++, 1);
+    };
+    nota(q("Edificios, Propietarios, y Proveedores,"));
+    nota(q("Reclamos, Antecedentes, Reglamentos y espacios comunes:"));
+    linea(Edit1, BtnBuscar1);
+    nota(q("Alias: Quor"));
+    nota(q("Directorio de red:"));
+    linea(Edit3, BtnBuscar3);
+    nota(q("Debe ser único para toda la red:"));
+    nota(q("Directorio privado:"));
+    linea(Edit4, BtnBuscar4);
+    nota(q("Debe ser un directorio en el dico local:"));
+
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(BtnAceptar);
+    botones->addWidget(BtnCancelar);
+    auto *columna = new QVBoxLayout(this);
+    auto *titulo = new QHBoxLayout;
+    titulo->addWidget(PanelDegradado(q("Ubicación de los archivos de datos:"), this), 1);
+    titulo->addWidget(EnlaceCerrar(this));
+    columna->addLayout(titulo);
+    columna->addLayout(g);
+    columna->addLayout(botones);
+
+    connect(BtnBuscar1, &QPushButton::clicked, this,
+            [this] { BrowseClick(Edit1, q("Seleccionar directorio de Quor"), Ajustes.DataPath1); });
+    connect(BtnBuscar3, &QPushButton::clicked, this, [this] { BrowseClick(Edit3, q("Seleccionar directorio"), Ajustes.NetDir); });
+    connect(BtnBuscar4, &QPushButton::clicked, this,
+            [this] { BrowseClick(Edit4, q("Seleccionar directorio"), Ajustes.PrivateDir); });
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormParametros::BtnAceptarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormParametros::FormShow()
+{
+    const LineasIni lineas = LeerLineasIni();
+    if (lineas.existe) {
+        Edit1->setText(lineas.DataPath1);
+        Edit3->setText(lineas.NetDir);
+        Edit4->setText(lineas.PrivateDir);
+        return;
+    }
+    EscribirIniPorOmision();
+    Edit1->setText(Ajustes.DataPath1);
+    Edit3->setText(Ajustes.NetDir);
+    Edit4->setText(Ajustes.PrivateDir);
+}
+
+void TFormParametros::BrowseClick(QLineEdit *edit, const QString &titulo, const QString &actual)
+{
+    const QString inicio = QFileInfo(edit->text()).isDir() ? edit->text() : actual;
+    const QString elegida = ElegirCarpeta(titulo, inicio);
+    if (!elegida.isEmpty())
+        edit->setText(elegida);
+}
+
+void TFormParametros::BtnAceptarClick()
+{
+    bool cambio = false;
+    for (auto [edit, ajuste] : {std::pair{Edit1, &Ajustes.DataPath1}, std::pair{Edit3, &Ajustes.NetDir},
+                                std::pair{Edit4, &Ajustes.PrivateDir}})
+        if (edit->text() != *ajuste) {
+            *ajuste = edit->text();
+            cambio = true;
+        }
+    if (cambio) {
+        DM2->CerrarTablas();
+        if (!repuntarMotor() || !DM2->AbrirTablas())
+            return;
+        EscribirReclamosIni();
+    }
+    accept();
+}
+
+bool TFormParametros::repuntarMotor()
+{
+    QString error;
+    std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start(sys::EngineConfig::defaultFilePath(), &error);
+    bool hecho = motor && motor->setAliasPath(q("Quor"), Edit1->text(), &error);
+    if (hecho) {
+        motor->setNetworkDir(Ajustes.NetDir);
+        motor->setPrivateDir(Ajustes.PrivateDir);
+        hecho = motor->save(&error);
+    }
+    if (!hecho)
+        MensajeErr(error);
+    return hecho;
+}

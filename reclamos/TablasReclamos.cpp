@@ -1,0 +1,134 @@
+#include "reclamos/TablasReclamos.h"
+
+#include "common/TablasComunes.h"
+
+#include "platform/db/storage/Database.h"
+
+using enum db::FieldType;
+
+db::TableLayout TablaReclamos()
+{
+    return {
+        "Reclamos",
+        {
+            {"NUMERO", Float},
+            {"FECHA", Date},
+            {"EDIFICIO_COD", SmallInt},
+            {"EDIFICIO", String, 30},
+            {"UNIDAD", String, 30},
+            {"PROPIETARI", Float},
+            {"NAMEPROP", String, 30},
+            {"CONTACTO", String, 100},
+            {"TELEFONO", String, 10},
+            {"HORARIO", String, 100},
+            {"ESTADO", String, 20},
+            {"PROVEEDOR", String, 30},
+            {"TELE_PROVE", String, 30},
+            {"DESCRIPCIO", String, 100},
+            {"DETALLE", Memo},
+            {"AVISADO", Boolean},
+            {"OBSER1", Memo},
+            {"VISITADO", Boolean},
+            {"OBSER2", Memo},
+            {"TERMINADO", Boolean},
+            {"OBSER3", Memo},
+            {"FACTURADO", Boolean},
+            {"CANCELADO", Boolean},
+            {"OBSER4", Memo},
+            {"AFECTADOX", String, 100},
+            {"FOTOS", String, 255},
+            {"VENCIMIENTO", Date},
+            {"PROBLEMA", SmallInt},
+            {"SUBPROBLEMA", SmallInt},
+            {"PARTICULAR", Boolean},
+        },
+        {"NUMERO"},
+        {{"byNumero", {"NUMERO"}}, {"byEdificio", {"EDIFICIO", "NUMERO"}}},
+    };
+}
+
+db::TableLayout TablaProblemas()
+{
+    return {
+        "Problemas",
+        {{"CODIGO", SmallInt}, {"PADRE", SmallInt}, {"DESCRIPCION", String, 100}},
+        {"CODIGO"},
+        {{"byPadre", {"PADRE", "CODIGO"}}},
+    };
+}
+
+db::TableLayout TablaReferencia()
+{
+    return {
+        "Referencia",
+        {{"EDIFICIO", SmallInt}, {"REF1", Memo}, {"REF2", Memo}, {"REF3", Memo}, {"REF4", Memo}},
+        {"EDIFICIO"},
+        {},
+    };
+}
+
+db::TableLayout TablaAntecedentes()
+{
+    return {"Antecedentes", {{"PROPIETARI", Float}, {"ANTECEDENT", Memo}}, {"PROPIETARI"}, {}};
+}
+
+db::TableLayout TablaComunes()
+{
+    return {"Comunes", {{"CODIGO", Float}, {"SECTOR", String, 30}}, {"CODIGO"}, {{"bySector", {"SECTOR"}}}};
+}
+
+QList<db::TableLayout> TablasPropias()
+{
+    return {TablaReclamos(), TablaProblemas(), TablaReferencia(), TablaAntecedentes(), TablaComunes()};
+}
+
+namespace {
+
+// `completa` with only `campos`, in that order, keeping its keys and indexes.
+db::TableLayout Solo(const db::TableLayout &completa, const QStringList &campos)
+{
+    db::TableLayout parte = completa;
+    parte.fields.clear();
+    for (const QString &campo : campos)
+        parte.fields << *completa.field(campo);
+    return parte;
+}
+
+} // namespace
+
+db::TableLayout EdificioCompartido()
+{
+    return Solo(TablaEdificio(), {"COD", "NOMBRE", "DIRECCION", "TELEFONO", "CUIT", "LOCALIDAD", "CPOSTAL",
+                                  "PROVINCIA", "COMENTARIO"});
+}
+
+db::TableLayout PropietaCompartido()
+{
+    return Solo(TablaPropieta(), {"COD", "NOMBRE", "DIRECCION", "CPOSTAL", "LOCALIDAD", "TELEFONO", "TELEFONO2",
+                                  "MAIL", "LLAVES", "EDIFICIO", "UNIDAD", "GAS", "LUZ", "OSN", "MUNICIPAL",
+                                  "INMOBIL", "POLIGONO", "COMENTARIO", "FECHA", "HORARIO"});
+}
+
+db::TableLayout ProveedoCompartido()
+{
+    return Solo(TablaProveedo(), {"COD", "NOMBRE", "DIRECCION", "TELEFONO", "TELEFONO2", "MAIL", "RUBROS", "CBU",
+                                  "BANCO", "COMENTARIO"});
+}
+
+db::TableLayout AdminCompartido()
+{
+    return Solo(TablaAdmin(), {"NOMBRE", "DIRECCION", "TELEFONO", "COMENTARIO", "LOCALIDAD", "NOTA1", "NOTA2",
+                               "NOTA3", "LOGO"});
+}
+
+bool CrearTablasPropias(db::Database &base, db::Error *error)
+{
+    return base.atomically(
+        [&base](db::Error *e) {
+            for (const db::TableLayout &tabla : TablasPropias())
+                if (!base.tableExists(tabla.name) && !base.createTable(tabla, e))
+                    return false;
+            return true;
+        },
+        error);
+}

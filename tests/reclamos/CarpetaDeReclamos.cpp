@@ -1,0 +1,84 @@
+#include "tests/reclamos/CarpetaDeReclamos.h"
+
+#include "common/TablasComunes.h"
+#include "platform/db/storage/Database.h"
+#include "platform/sys/EngineConfig.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+CarpetaDeReclamos::CarpetaDeReclamos(Inicio inicio)
+    : home_(qgetenv("QUOR_HOME")), motor_(qgetenv("QUOR_ENGINE_CONFIG")), actual_(QDir::currentPath()), ajustes_(Ajustes)
+{
+    qputenv("QUOR_HOME", dir_.path().toUtf8());
+    qputenv("QUOR_ENGINE_CONFIG", archivoMotor().toUtf8());
+    QDir::setCurrent(dir_.path());
+    auto motor = sys::EngineConfig::start(archivoMotor());
+    motor->addStandardAlias(QStringLiteral("Quor"), carpetaDatos(), QStringLiteral("PARADOX"));
+    motor->save();
+    QDir().mkpath(carpetaDatos());
+    auto base = db::Database::open(carpetaDatos());
+    for (const db::TableLayout &tabla : TablasComunes())
+        EXPECT_TRUE(base->createTable(tabla));
+    if (inicio == Inicio::Abierta) {
+        crearModulo();
+        EXPECT_TRUE(dm_->AbrirTablas());
+    }
+}
+
+CarpetaDeReclamos::~CarpetaDeReclamos()
+{
+    dm_.reset();
+    QDir::setCurrent(actual_);
+    qputenv("QUOR_HOME", home_);
+    qputenv("QUOR_ENGINE_CONFIG", motor_);
+    Ajustes = ajustes_;
+}
+
+void CarpetaDeReclamos::crearModulo()
+{
+    dm_ = std::make_unique<TDM2>();
+    DM2 = dm_.get();
+}
+
+QString CarpetaDeReclamos::carpetaPrograma() const
+{
+    return dir_.path() + u'/';
+}
+
+QString CarpetaDeReclamos::carpetaDatos() const
+{
+    return carpetaPrograma() + QStringLiteral("Tablas");
+}
+
+QString CarpetaDeReclamos::archivoMotor() const
+{
+    return carpetaPrograma() + QStringLiteral("engine.cfg");
+}
+
+void CarpetaDeReclamos::escribir(const QString &tabla, const QVariantMap &campos)
+{
+    db::Table t;
+    t.setDatabase(db::Database::open(carpetaDatos()));
+    t.setTableName(tabla);
+    ASSERT_TRUE(t.open()) << t.lastError().message.toStdString();
+    ASSERT_TRUE(t.append());
+    for (auto it = campos.begin(); it != campos.end(); ++it)
+        ASSERT_TRUE(t.fieldByName(it.key())->setValue(it.value())) << it.key().toStdString();
+    ASSERT_TRUE(t.post()) << t.lastError().message.toStdString();
+}
+
+int CarpetaDeReclamos::contar(const QString &tabla, const QString &filtro)
+{
+    db::Table t;
+    t.setDatabase(db::Database::open(carpetaDatos()));
+    t.setTableName(tabla);
+    t.setFilter(filtro);
+    t.setFiltered(true);
+    return t.open() ? t.recordCount() : -1;
+}
+
+QVariant Valor(db::Table *tabla, const char *campo)
+{
+    return tabla->fieldByName(QString::fromUtf8(campo))->value();
+}

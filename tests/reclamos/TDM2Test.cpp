@@ -1,0 +1,188 @@
+#include "reclamos/EstadoDeReclamo.h"
+#include "reclamos/TDM2.h"
+
+#include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/reclamos/CarpetaDeReclamos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// A row appended through a table object of the data module, so its rules apply.
+void Agregar(db::Table *tabla, const QVariantMap &campos = {})
+{
+    ASSERT_TRUE(tabla->append()) << tabla->lastError().message.toStdString();
+    for (auto it = campos.begin(); it != campos.end(); ++it)
+        tabla->fieldByName(it.key())->setValue(it.value());
+    ASSERT_TRUE(tabla->post()) << tabla->lastError().message.toStdString();
+}
+
+QStringList Ramas(const QTreeWidgetItem *item)
+{
+    QStringList ramas;
+    for (int i = 0; i < item->childCount(); ++i)
+        ramas << item->child(i)->text(0);
+    return ramas;
+}
+
+} // namespace
+
+TEST(EstadoDeReclamo, LaUltimaMarcaManda)
+{
+    struct Caso {
+        bool avisado, visitado, terminado, cancelado;
+        const char *estado;
+    };
+    for (const Caso &c : {Caso{true, false, false, false, "Iniciado"}, Caso{true, true, false, false, "Pendiente"},
+                          Caso{true, false, true, false, "Terminado"}, Caso{true, false, true, true, "Cancelado"},
+                          Caso{false, false, false, false, ""}})
+        EXPECT_EQ(EstadoDeReclamo(c.avisado, c.visitado, c.terminado, c.cancelado), q(c.estado)) << c.estado;
+}
+
+TEST(TDM2, ClaimsAreNumberedOverTheWholeTableAndPostedWithTheirState)
+{
+    CarpetaDeReclamos carpeta;
+    db::Table *reclamos = carpeta.dm().Reclamos;
+    Agregar(reclamos, {{"AVISADO", true}, {"TERMINADO", true}});
+    EXPECT_EQ(Valor(reclamos, "NUMERO").toInt(), 1);
+    EXPECT_EQ(Valor(reclamos, "ESTADO").toString(), q("Terminado"));
+    Agregar(reclamos, {{"FACTURADO", true}});
+    EXPECT_EQ(Valor(reclamos, "ESTADO").toString(), QString());
+    Agregar(reclamos);
+    EXPECT_FALSE(Valor(reclamos, "AVISADO").toBool());
+    EXPECT_FALSE(Valor(reclamos, "AVISADO").isNull());
+
+    // Under a filter that shows only the first claim, the next is still the highest + 1.
+    reclamos->setFilter(q("NUMERO = 1"));
+    reclamos->setFiltered(true);
+    ASSERT_TRUE(reclamos->append());
+    EXPECT_EQ(Valor(reclamos, "NUMERO").toInt(), 4);
+    reclamos->cancel();
+}
+
+TEST(TDM2, TheProblemOfAClaimReadsProblemColonSubProblem)
+{
+    CarpetaDeReclamos carpeta;
+    TDM2 &dm = carpeta.dm();
+    QTreeWidget arbol;
+    dm.TVProblemas = &arbol;
+    Agregar(dm.Problemas, {{"PADRE", 0}, {"DESCRIPCION", q("Plomería")}});    // 1
+    Agregar(dm.Problemas, {{"PADRE", 0}, {"DESCRIPCION", q("Electricidad")}}); // 2
+    Agregar(dm.Problemas, {{"PADRE", 1}, {"DESCRIPCION", q("Pérdida")}});      // 3, late, under 1
+    Agregar(dm.Problemas, {{"PADRE", 9}, {"DESCRIPCION", q("Huérfano")}});     // 4, its problem is gone
+    EXPECT_EQ(Valor(dm.Problemas, "CODIGO").toInt(), 4);
+    dm.CargarProblemas();
+
+    ASSERT_EQ(arbol.topLevelItemCount(), 1);
+    const QTreeWidgetItem *todos = arbol.topLevelItem(0);
+    EXPECT_EQ(todos->text(0), q("Todos"));
+    EXPECT_EQ(TDM2::ProblemaDelItem(todos), nullptr);
+    EXPECT_EQ(Ramas(todos), (QStringList{q("Plomería"), q("Electricidad")}));
+    EXPECT_EQ(Ramas(todos->child(0)), QStringList{q("Pérdida")});
+    EXPECT_EQ(TDM2::ProblemaDelItem(todos->child(0)->child(0))->Codigo, 3);
+    EXPECT_EQ(dm.ListaProblemas.size(), 4u);
+
+    for (auto [sub, texto] : {std::pair{3, "Plomería: Pérdida"}, std::pair{4, "Huérfano"}, std::pair{0, ""}}) {
+        Agregar(dm.Reclamos, {{"SUBPROBLEMA", sub}});
+        EXPECT_EQ(Valor(dm.Reclamos, "ProblemaDesc").toString(), q(texto)) << sub;
+    }
+}
+
+TEST(TDM2, OwnersSuppliersAndCommonAreasFollowTheHighestCode)
+{
+    CarpetaDeReclamos carpeta;
+    TDM2 &dm = carpeta.dm();
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 12}, {"NOMBRE", q("Torre")}});
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 16778}, {"NOMBRE", q("Grande")}});
+    carpeta.escribir(q("Propieta.DB"), {{"COD", 16778001.0}, {"EDIFICIO", 16778}});
+    dm.Edificios->refresh();
+
+    ASSERT_TRUE(dm.Edificios->findKey({12}));
+    Agregar(dm.Propietarios);
+    EXPECT_EQ(Valor(dm.Propietarios, "COD").toDouble(), 12001);
+    EXPECT_EQ(Valor(dm.Propietarios, "EDIFICIO").toInt(), 12);
+    ASSERT_TRUE(dm.Edificios->findKey({16778}));
+    Agregar(dm.Propietarios);
+    EXPECT_EQ(Valor(dm.Propietarios, "COD").toDouble(), 16778002);
+
+    Agregar(dm.Proveedores, {{"NOMBRE", q("Primero")}});
+    EXPECT_EQ(Valor(dm.Proveedores, "COD").toInt(), 1);
+    carpeta.escribir(q("Proveedo.DB"), {{"COD", 101}, {"NOMBRE", q("De Quor")}});
+    Agregar(dm.Proveedores, {{"NOMBRE", q("Otro")}});
+    EXPECT_EQ(Valor(dm.Proveedores, "COD").toInt(), 102);
+
+    Agregar(dm.Comunes, {{"SECTOR", q("Terraza")}});
+    Agregar(dm.Comunes, {{"SECTOR", q("Cocheras")}});
+    EXPECT_EQ(Valor(dm.Comunes, "CODIGO").toInt(), 2);
+}
+
+TEST(TDM2, HiddenAndNamelessBuildingsAreUnseenButKeepTheirCodesTaken)
+{
+    CarpetaDeReclamos carpeta;
+    TDM2 &dm = carpeta.dm();
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 2}, {"NOMBRE", q("@Vendido")}});
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 3}});
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 4}, {"NOMBRE", q("Zárate")}});
+    dm.Edificios->refresh();
+    EXPECT_EQ(dm.Edificios->recordCount(), 2);
+    ASSERT_TRUE(dm.Edificios->last());
+    EXPECT_EQ(Valor(dm.Edificios, "NOMBRE").toString(), q("Zárate"));
+
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 7}, {"NOMBRE", q("@Oculto")}});
+    Agregar(dm.Edificios, {{"NOMBRE", q("Nuevo")}});
+    EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 8);
+}
+
+TEST(TDM2, EveryBuildingGetsOneByLawRowAndASecondIsRefused)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 2}, {"NOMBRE", q("Belgrano")}});
+    carpeta.crearModulo();
+    TDM2 &dm = carpeta.dm();
+    ASSERT_TRUE(dm.AbrirTablas());
+    EXPECT_TRUE(dm.TablasAbiertas);
+    EXPECT_EQ(carpeta.contar(q("Referencia.db")), 2);
+    EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("EDIFICIO = 2")), 1);
+
+    ui::ScriptedAnswers respuestas;
+    ASSERT_TRUE(dm.Referencia->append());
+    dm.Referencia->fieldByName(q("EDIFICIO"))->setValue(2);
+    dm.Referencia->fieldByName(q("REF1"))->setValue(q("Segunda"));
+    EXPECT_FALSE(dm.Referencia->post());
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("El edificio seleccionado ya fue ingresado.\rIngrese uno nuevo."));
+    dm.Referencia->cancel();
+    EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("REF1 = 'Segunda'")), 0);
+
+    dm.CerrarTablas();
+    ASSERT_TRUE(dm.AbrirTablas());
+    EXPECT_EQ(carpeta.contar(q("Referencia.db")), 2);
+}
+
+TEST(TDM2, ItsOwnTablesAreMadeOnlyBesideQuorsTables)
+{
+    CarpetaDeReclamos carpeta;
+    for (const char *tabla : {"Reclamos", "Problemas", "Referencia", "Antecedentes", "Comunes"})
+        EXPECT_TRUE(db::Database::open(carpeta.carpetaDatos())->tableExists(q(tabla))) << tabla;
+
+    // An alias on a folder without Quor's file: the engine's message, nothing made there.
+    CarpetaDeReclamos otra(CarpetaDeReclamos::Inicio::SinModulo);
+    QDir(otra.carpetaDatos()).removeRecursively();
+    QDir().mkpath(otra.carpetaDatos());
+    otra.crearModulo();
+    ui::ScriptedAnswers respuestas;
+    EXPECT_FALSE(otra.dm().AbrirTablas());
+    EXPECT_FALSE(otra.dm().TablasAbiertas);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No existe la tabla \"Admin.DB\"."));
+    EXPECT_FALSE(QFileInfo::exists(QDir(otra.carpetaDatos()).filePath(q("quor.sqlite"))));
+}
