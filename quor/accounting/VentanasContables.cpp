@@ -1,5 +1,6 @@
 #include "quor/accounting/VentanasContables.h"
 
+#include "platform/sys/Clock.h"
 #include "platform/ui/DBCheckBox.h"
 #include "quor/accounting/consultas/CajaDiaria.h"
 #include "quor/accounting/consultas/TFormBalance.h"
@@ -8,6 +9,10 @@
 #include "quor/accounting/consultas/TFormSaldosActuales.h"
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
+#include "quor/accounting/pagos/ElectorDeCuenta.h"
+#include "quor/accounting/pagos/TFormConfirmaCheque.h"
+#include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
+#include "quor/accounting/pagos/TFormPagos.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/periodos/PeriodoActual.h"
 #include "quor/accounting/plan/TFormCuentas.h"
@@ -25,7 +30,9 @@
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/ComandosMain.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 
 #include <QCalendarWidget>
@@ -88,6 +95,21 @@ void InstalarVentanasContables()
     Comandos::instancia().registrar(ComandoMain::CajaDiaria, [] {
         if (FormMain)
             CajaDiaria(*DM1, FormMain->Calendar1->selectedDate(), FormMain);
+    });
+    // Paying suppliers; its cash dialog opens on today, and its bank dialogs offering the accounts
+    // of building 0, as they do for an invoice whose building has none of its own.
+    ComandoDeVentana(FormPagos, QStringLiteral("TFormPagos"));
+    AbrirComoSuLlamador(QStringLiteral("TFormConfirmaPago"), [] {
+        AlPedirla(FormConfirmaPago).LabelFechadePago->setText(FechaCorta(sys::Clock::today()));
+        FormConfirmaPago->exec();
+    });
+    AbrirComoSuLlamador(QStringLiteral("TFormConfirmaCheque"), [] {
+        AlPedirla(FormConfirmaCheque).Cuentas->Llenar(CuentasBancarias(*DM1, QString()));
+        FormConfirmaCheque->exec();
+    });
+    AbrirComoSuLlamador(QStringLiteral("TFormConfirmaPagoTransfereciaDeposito"), [] {
+        AlPedirla(FormConfirmaPagoTransfereciaDeposito).Cuentas->Llenar(CuentasBancarias(*DM1, QString()));
+        FormConfirmaPagoTransfereciaDeposito->exec();
     });
     // The periods, their closing and the cash statement too.
     ComandoDeVentana(FormPeriodos, QStringLiteral("TFormPeriodos"));

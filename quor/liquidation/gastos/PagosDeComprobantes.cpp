@@ -72,14 +72,7 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     VistaPasajera vistaCta(cta);
     // A payment that fails leaves the voucher as it was, not half-edited.
     EdicionPasajera edicion(g);
-    double saldo = Importe(g, "SALDO") - pago;
-    if (saldo < 0.01)
-        saldo = 0;
-    const bool pagado = !(saldo > 0);
-    Poner(g, "SALDO", saldo);
-    if (pagado)
-        Poner(g, "PAGADO", true);
-    Poner(g, "FECHA_PAG", fechaPago);
+    const bool pagado = DescontarPago(g, pago, fechaPago);
 
     if (dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("COD")).isNull())
         throw FallaDePlanilla{QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
@@ -116,6 +109,19 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
 
     Grabar(g);
     operacion.confirmar();
+}
+
+bool DescontarPago(db::Table &g, double pago, const QDate &fecha)
+{
+    double saldo = Importe(g, "SALDO") - pago;
+    if (saldo < 0.01)
+        saldo = 0;
+    const bool pagado = !(saldo > 0);
+    Poner(g, "SALDO", saldo);
+    if (pagado)
+        Poner(g, "PAGADO", true);
+    Poner(g, "FECHA_PAG", fecha);
+    return pagado;
 }
 
 void BorrarComprobante(TDM1 &dm)

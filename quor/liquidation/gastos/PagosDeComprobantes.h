@@ -5,6 +5,7 @@
 #include <QDate>
 
 class TDM1;
+namespace db { class Table; }
 
 // Operations on the current voucher of `dm.Gastos` (in browse). Each is one operation: all of it
 // or nothing, FallaDePlanilla with the reason when it fails; the supplier account and the ledger
@@ -17,6 +18,11 @@ class TDM1;
 // is not above 0, and a voucher whose building is gone ("No se encontró el edificio " + code),
 // are refused.
 void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fechaPago = sys::Clock::today());
+
+// The voucher `g` stands on, in edit, owes `pago` less (a remainder below a cent is nothing, and a
+// voucher with nothing left is paid) and was last paid on `fecha`; true when it is paid now. The
+// caller posts it.
+bool DescontarPago(db::Table &g, double pago, const QDate &fecha);
 
 // Deletes the voucher with its supplier-account rows and the ledger movements of its payments,
 // which are found through those rows; no other movement is touched, whatever its reference holds.

@@ -1,0 +1,319 @@
+#include "quor/accounting/pagos/TFormPagos.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
+#include "quor/accounting/consultas/SelectorDelDia.h"
+#include "quor/accounting/pagos/ElectorDeCuenta.h"
+#include "quor/accounting/pagos/FacturasElegidas.h"
+#include "quor/accounting/pagos/PagosConBanco.h"
+#include "quor/accounting/pagos/ReporteFacturasAPagar.h"
+#include "quor/accounting/pagos/TFormConfirmaCheque.h"
+#include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
+#include "quor/liquidation/novedades/TFormConfirmaPago.h"
+#include "quor/liquidation/novedades/TFormDetallesGastos.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/reglas/Membrete.h"
+#include "quor/registers/reportes/VistaPreviaModal.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFormPagos *FormPagos = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The dialog `global`, made the first time it is wanted; it lives as long as the program.
+template <typename T> T &Dialogo(T *&global, QWidget *padre)
+{
+    if (!global) {
+        global = new T(padre);
+        QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
+    }
+    return *global;
+}
+
+QVariant Campo(const char *nombre)
+{
+    return DM1->Gastos->fieldByName(QString::fromLatin1(nombre))->value();
+}
+
+} // namespace
+
+TFormPagos::TFormPagos(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent), DatePicker(SelectorDelDia(sys::Clock::today())),
+      RBProveedor(new QRadioButton(q("Proveedor"), this)), RBEdificio(new QRadioButton(q("Consorcio"), this)),
+      CBProveedor(new QComboBox(this)), CBEdificio(new QComboBox(this)),
+      DBGrid2(new ui::DBGrid(DM1->DSGastos,
+                             {{q("FECHA"), q("Fecha"), 10}, {q("EdificioName"), q("Consorcio"), 22}, {q("CuentaCod"), q("Cod."), 5},
+                              {q("NombreProve"), q("Proveedor"), 22}, {q("COMPROBANT"), q("Comp."), 5}, {q("PV"), q("PV"), 5},
+                              {q("NUMERO"), q("Número"), 10}, {q("IMPORTE"), q("Importe"), 13, q("#,##0.00")},
+                              {q("SALDO"), q("Saldo"), 13, q("#,##0.00")}, {q("VENCIMIEN1"), q("Vencimiento"), 10}},
+                             this)),
+      LabelDetalle(new QLabel(this)), LabelCuentaTitulo(new QLabel(q("Cuenta:"), this)), LabelCuenta(new QLabel(this)),
+      PanelVacio(new QLabel(q("No hay elementos en esta vista"), this)), BtnVerDetalles(new QPushButton(q("Ver detalles"), this)),
+      BtnEfectivo(new QPushButton(q("Efectivo"), this)), BtnCheque(new QPushButton(q("Cheque"), this)),
+      BtnDepositos(new QPushButton(q("Depósitos/Transferencias."), this)),
+      BtnImprimir(new QPushButton(q("Imprimir"), this)),
+      BtnCerrar(new QPushButton(q("Cerrar"), this))
+{
+    setObjectName(q("FormPagos"));
+    setWindowTitle(q("Pagos a terceros"));
+    resize(1100, 620);
+    DatePicker->setParent(this);
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // An invoice due by now, or with no due date, is drawn in red.
+    DBGrid2->setCellStyle([this](int fila, int, int rol) -> QVariant {
+        if (rol != Qt::ForegroundRole)
+            return {};
+        const QDate vence = DBGrid2->fieldValue(fila, q("VENCIMIEN1")).toDate();
+        return !vence.isValid() || vence <= sys::Clock::today() ? QVariant(QColor(Qt::red)) : QVariant();
+    });
+    PanelVacio->setAlignment(Qt::AlignCenter);
+    BtnVerDetalles->setFlat(true);
+    BtnVerDetalles->setStyleSheet(q("QPushButton:enabled { color: #0645ad; text-decoration: underline; }"));
+    BtnVerDetalles->setCursor(Qt::PointingHandCursor);
+    RBProveedor->setChecked(true);
+
+    auto *titulo = new QLabel(q("Emisión de cheques y pagos en efectivo"), this);
+    setTitlePanel(titulo);
+    auto *mostrar = new QGroupBox(q("Mostrar por"), this);
+    auto *filasMostrar = new QGridLayout(mostrar);
+    filasMostrar->addWidget(RBProveedor, 0, 0);
+    filasMostrar->addWidget(CBProveedor, 0, 1);
+    filasMostrar->addWidget(RBEdificio, 1, 0);
+    filasMostrar->addWidget(CBEdificio, 1, 1);
+    filasMostrar->setColumnStretch(1, 1);
+    auto *filaFecha = new QHBoxLayout;
+    filaFecha->addWidget(new QLabel(q("Fecha:"), this));
+    filaFecha->addWidget(DatePicker);
+    filaFecha->addWidget(mostrar, 1);
+    auto *filaDetalle = new QHBoxLayout;
+    filaDetalle->addWidget(new QLabel(q("Detalle:"), this));
+    filaDetalle->addWidget(LabelDetalle, 1);
+    filaDetalle->addWidget(LabelCuentaTitulo);
+    filaDetalle->addWidget(LabelCuenta, 1);
+    filaDetalle->addWidget(BtnVerDetalles);
+    auto *forma = new QGroupBox(q("Forma de pago"), this);
+    auto *filaForma = new QHBoxLayout(forma);
+    for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos})
+        filaForma->addWidget(b);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(forma);
+    botones->addStretch();
+    botones->addWidget(BtnImprimir);
+    botones->addWidget(BtnCerrar);
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(titulo);
+    columna->addLayout(filaFecha);
+    columna->addWidget(DBGrid2, 1);
+    columna->addWidget(PanelVacio, 1);
+    columna->addLayout(filaDetalle);
+    columna->addLayout(botones);
+
+    connect(CBProveedor, &QComboBox::activated, this, &TFormPagos::FiltrarGastos);
+    connect(CBEdificio, &QComboBox::activated, this, &TFormPagos::FiltrarGastos);
+    connect(RBProveedor, &QRadioButton::toggled, this, [this](bool) {
+        CBProveedor->setEnabled(RBProveedor->isChecked());
+        CBEdificio->setEnabled(RBEdificio->isChecked());
+        QComboBox *elegido = RBProveedor->isChecked() ? CBProveedor : CBEdificio;
+        if (elegido->currentIndex() < 0 && elegido->count() > 0)
+            elegido->setCurrentIndex(0);
+        FiltrarGastos();
+    });
+    connect(DM1->DSGastos, &db::DataSource::dataChanged, this, [this](db::Field *campo) {
+        if (!campo)
+            mostrarFactura();
+    });
+    connect(BtnEfectivo, &QPushButton::clicked, this, &TFormPagos::BtnEfectivoClick);
+    connect(BtnCheque, &QPushButton::clicked, this, &TFormPagos::BtnChequeClick);
+    connect(BtnDepositos, &QPushButton::clicked, this, &TFormPagos::BtnDepositosClick);
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFormPagos::BtnImprimirClick);
+    connect(BtnVerDetalles, &QPushButton::clicked, this, &TFormPagos::BtnVerDetallesClick);
+    connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormPagos::FormShow()
+{
+    CBEdificio->clear();
+    ListaEdificios.clear();
+    CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
+    for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next()) {
+        const QString nombre = t.fieldByName(q("NOMBRE"))->asString();
+        if (t.fieldByName(q("COD"))->asInteger() != 0 && !nombre.startsWith(QLatin1Char('@'))) {
+            CBEdificio->addItem(nombre);
+            ListaEdificios << t.fieldByName(q("COD"))->asString();
+        }
+    }
+    CBProveedor->clear();
+    ListaDeProveedores.clear();
+    CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), QString(), q("ByNombre"));
+    for (db::Table &t = proveedores.tabla(); proveedores.abierto() && !t.eof(); t.next()) {
+        CBProveedor->addItem(t.fieldByName(q("NOMBRE"))->asString());
+        ListaDeProveedores << t.fieldByName(q("COD"))->asString();
+    }
+    CBEdificio->setCurrentIndex(-1);
+    CBProveedor->setCurrentIndex(-1);
+    RBProveedor->setEnabled(CBProveedor->count() > 0);
+    RBEdificio->setEnabled(CBEdificio->count() > 0);
+    CBProveedor->setEnabled(RBProveedor->isChecked());
+    CBEdificio->setEnabled(RBEdificio->isChecked());
+    DBGrid2->hide();
+    PanelVacio->show();
+    LabelCuentaTitulo->hide();
+    LabelCuenta->hide();
+    for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos, BtnVerDetalles})
+        b->setEnabled(false);
+    DM1->VerificarRubrosEspeciales();
+}
+
+void TFormPagos::FormHide()
+{
+    ListaEdificios.clear();
+    ListaDeProveedores.clear();
+    DM1->Gastos->setFiltered(false);
+    DM1->Gastos->setFilter(QString());
+}
+
+void TFormPagos::FiltrarGastos()
+{
+    const bool porEdificio = RBEdificio->isChecked();
+    const QComboBox *elegido = porEdificio ? CBEdificio : CBProveedor;
+    const QStringList &codigos = porEdificio ? ListaEdificios : ListaDeProveedores;
+    if (elegido->currentIndex() < 0)
+        return;
+    db::Table &g = *DM1->Gastos;
+    g.setFilter((porEdificio ? q("Edificio = ") : q("Proveedor = ")) + codigos.value(elegido->currentIndex()) + q(" and not Pagado"));
+    g.setFiltered(true);
+    g.first();
+    ActualizarBotones();
+}
+
+void TFormPagos::ActualizarBotones()
+{
+    const bool hay = !DM1->Gastos->isEmpty();
+    DBGrid2->setVisible(hay);
+    PanelVacio->setVisible(!hay);
+    LabelCuentaTitulo->setVisible(hay);
+    LabelCuenta->setVisible(hay);
+    for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos, BtnVerDetalles})
+        b->setEnabled(hay);
+    mostrarFactura();
+}
+
+void TFormPagos::mostrarFactura()
+{
+    const bool hay = DM1->Gastos->state() != db::Table::State::Inactive && !DM1->Gastos->isEmpty();
+    LabelDetalle->setText(hay ? Campo("DESC1").toString() : QString());
+    LabelCuenta->setText(hay ? Campo("CuentaName").toString() : QString());
+}
+
+QList<FacturaElegida> TFormPagos::elegidas() const
+{
+    QList<FacturaElegida> facturas;
+    for (int fila : DBGrid2->selectedRowsInOrder())
+        if (fila < DBGrid2->rowCountShown())
+            facturas.push_back({DBGrid2->fieldValue(fila, q("EDIFICIO")).toInt(), DBGrid2->fieldValue(fila, q("SALDO")).toDouble()});
+    return facturas;
+}
+
+qint64 TFormPagos::TotalSeleccionado()
+{
+    QList<int> filas;
+    for (int fila : DBGrid2->selectedRowsInOrder())
+        if (fila < DBGrid2->rowCountShown())
+            filas << fila;
+    if (!filas.isEmpty())
+        DBGrid2->goToRow(filas.last());
+    return ::TotalSeleccionado(elegidas());
+}
+
+void TFormPagos::pagar(const std::function<void()> &pago)
+{
+    const QVariant ref = Campo("REF");
+    try {
+        pago();
+    } catch (const FallaDePlanilla &falla) {
+        if (!falla.mensaje.isEmpty())
+            MensajeError(falla.mensaje);
+    }
+    // What was paid leaves the view; an invoice paid in part stays under the cursor.
+    DM1->Gastos->refresh();
+    FiltrarGastos();
+    DM1->Gastos->findKey({ref});
+}
+
+// Cash pays the invoice under the cursor, proposing what it owes.
+void TFormPagos::BtnEfectivoClick()
+{
+    if (DM1->Gastos->isEmpty())
+        return;
+    TotalSeleccionado();
+    TFormConfirmaPago &dialogo = Dialogo(FormConfirmaPago, this);
+    dialogo.LabelFechadePago->setText(FechaCorta(DatePicker->date()));
+    dialogo.EditMonto->setValue(Campo("SALDO").toDouble());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const double importe = dialogo.EditMonto->value();
+    const QDate fecha = DatePicker->date();
+    pagar([importe, fecha] { PagarComprobante(*DM1, importe, fecha, fecha); });
+}
+
+void TFormPagos::BtnChequeClick()
+{
+    if (DM1->Gastos->isEmpty())
+        return;
+    TotalSeleccionado();
+    TFormConfirmaCheque &dialogo = Dialogo(FormConfirmaCheque, this);
+    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + Campo("EDIFICIO").toString() + q(")")));
+    dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
+    if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
+        return;
+    const PagoConCheque pago{dialogo.EditImporte->value(), dialogo.DateCobro->date(), dialogo.EditNumero->text(), *dialogo.Cuentas->Elegida()};
+    pagar([pago] { PagarConCheque(*DM1, pago, sys::Clock::today()); });
+}
+
+// The deposit proposes what the invoice under the cursor owes; the selection plays no part.
+void TFormPagos::BtnDepositosClick()
+{
+    if (DM1->Gastos->isEmpty())
+        return;
+    TFormConfirmaPagoTransfereciaDeposito &dialogo = Dialogo(FormConfirmaPagoTransfereciaDeposito, this);
+    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + Campo("EDIFICIO").toString() + q(")")));
+    dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
+    dialogo.DateCobro->setDate(DatePicker->date());
+    if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
+        return;
+    const PagoBancario pago{dialogo.EditImporte->value(), dialogo.DateCobro->date(), dialogo.EsTransferencia(),
+                            dialogo.EditCtaDestino->text(), *dialogo.Cuentas->Elegida()};
+    pagar([pago] { PagarConDepositoOTransferencia(*DM1, pago); });
+}
+
+void TFormPagos::BtnImprimirClick()
+{
+    if (!DM1->Gastos->isEmpty())
+        VistaPreviaModal(PaginasFacturasAPagar(*DM1->Gastos, LeerMembrete(*DM1->Admin).nombre), q("Facturas A Pagar"), this);
+}
+
+void TFormPagos::BtnVerDetallesClick()
+{
+    if (!DM1->Gastos->isEmpty())
+        Dialogo(FormDetallesGastos, this).exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ui/FormBase.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+namespace ui { class DBGrid; }
+struct FacturaElegida;
+
+// "Pagos a terceros": the unpaid invoices of one supplier or of one building, paid one at a time
+// in cash, by cheque or by deposit or transfer.
+// Works on the data module's `Gastos`, filtered while shown.
+class TFormPagos : public ui::FormBase
+{
+    Q_OBJECT
+public:
+    explicit TFormPagos(QWidget *parent = nullptr);
+
+    // The invoices of the supplier or building chosen that are still to pay.
+    void FiltrarGastos();
+    void ActualizarBotones();
+    // The selected balances in ten-thousandths, in the order selected; the invoice under the
+    // cursor becomes the last one selected.
+    qint64 TotalSeleccionado();
+
+    void BtnEfectivoClick();
+    void BtnChequeClick();
+    void BtnDepositosClick();
+    void BtnImprimirClick();
+    void BtnVerDetallesClick();
+
+    QDateEdit *DatePicker;
+    QRadioButton *RBProveedor, *RBEdificio;
+    QComboBox *CBProveedor, *CBEdificio;
+    ui::DBGrid *DBGrid2;
+    QLabel *LabelDetalle, *LabelCuentaTitulo, *LabelCuenta, *PanelVacio;
+    QPushButton *BtnVerDetalles, *BtnEfectivo, *BtnCheque, *BtnDepositos, *BtnImprimir, *BtnCerrar;
+    QStringList ListaEdificios, ListaDeProveedores;
+
+protected:
+    void FormShow() override;
+    void FormHide() override;
+
+private:
+    QList<FacturaElegida> elegidas() const;
+    void mostrarFactura();
+    // Runs a payment of the invoice under the cursor; a refusal is told and the tables read again.
+    void pagar(const std::function<void()> &pago);
+};
+
+extern TFormPagos *FormPagos;
