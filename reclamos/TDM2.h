@@ -44,6 +44,8 @@ public:
     // True once every table opened; the main window's commands do nothing while it is false.
     bool TablasAbiertas = false;
     std::vector<std::unique_ptr<TProblemas>> ListaProblemas;
+    // The building the main window filters its claims by; empty when it shows them all.
+    QString EdificioFiltrado;
     // The main window's problem tree, rebuilt with the list; none until the window gives it.
     QPointer<QTreeWidget> TVProblemas;
 

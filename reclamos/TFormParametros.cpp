@@ -66,11 +66,11 @@ TFormParametros::TFormParametros(QWidget *parent)
     linea(Edit1, BtnBuscar1);
     nota(q("Alias: Quor"));
     nota(q("Directorio de red:"));
-    linea(Edit3, BtnBuscar3);
     nota(q("Debe ser único para toda la red:"));
+    linea(Edit3, BtnBuscar3);
     nota(q("Directorio privado:"));
-    linea(Edit4, BtnBuscar4);
     nota(q("Debe ser un directorio en el dico local:"));
+    linea(Edit4, BtnBuscar4);
 
     auto *botones = new QHBoxLayout;
     botones->addStretch();

@@ -5,6 +5,8 @@
 #include "platform/sys/EngineConfig.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 CarpetaDeReclamos::CarpetaDeReclamos(Inicio inicio)
@@ -81,4 +83,18 @@ int CarpetaDeReclamos::contar(const QString &tabla, const QString &filtro)
 QVariant Valor(db::Table *tabla, const char *campo)
 {
     return tabla->fieldByName(QString::fromUtf8(campo))->value();
+}
+
+void Mostrar(QWidget &ventana)
+{
+    ventana.show();
+    ventana.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+}
+
+void Escribir(QLineEdit *edit, const QString &texto)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
 }

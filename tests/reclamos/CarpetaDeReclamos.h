@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+class QLineEdit;
+class QWidget;
+
 #include <memory>
 
 // A program folder of the claims program's own (QUOR_HOME, also the process's current folder, so
@@ -47,6 +50,11 @@ private:
     Ubicacion ajustes_;
     std::unique_ptr<TDM2> dm_;
 };
+
+// A window shown and active, as a person has it when it opens.
+void Mostrar(QWidget &ventana);
+// What a person types into `edit` over what it held.
+void Escribir(QLineEdit *edit, const QString &texto);
 
 // The value of a field of a table object's current row.
 QVariant Valor(db::Table *tabla, const char *campo);

@@ -1,0 +1,105 @@
+#include "reclamos/TFormEdificios.h"
+
+#include "reclamos/Definitions.h"
+#include "reclamos/TDM2.h"
+
+#include "platform/db/Table.h"
+#include "platform/db/storage/Transaction.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBMemo.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+
+TFormEdificios *FormEdificios = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QString Texto(db::Table &t, const char *campo)
+{
+    return t.fieldByName(q(campo))->asString();
+}
+
+} // namespace
+
+TFormEdificios::TFormEdificios(QWidget *parent)
+    : VentanaDeFichero(q("Consorcios"), q("Consorcios"), DM2->DSEdificios, q("NOMBRE"), parent)
+{
+    QGridLayout *filas;
+    pagina(q("Datos Principales"), &filas);
+    fila(filas, q("Código:"), q("COD"), 6)->setReadOnly(true);
+    EditNombre = fila(filas, q("Nombre:"), q("NOMBRE"), 50);
+    for (auto [etiqueta, campo, ancho] : {std::tuple{"Dirección:", "DIRECCION", 50}, std::tuple{"Teléfono:", "TELEFONO", 30},
+                                          std::tuple{"CUIT:", "CUIT", 20}, std::tuple{"Localidad:", "LOCALIDAD", 50},
+                                          std::tuple{"Provincia:", "PROVINCIA", 50}, std::tuple{"Código Postal:", "CPOSTAL", 8}})
+        fila(filas, q(etiqueta), q(campo), ancho);
+    filas->setRowStretch(filas->rowCount(), 1);
+    pagina(q("Observaciones"), &filas);
+    filas->addWidget(new QLabel(q("Notas:"), filas->parentWidget()), 0, 0);
+    filas->addWidget(new ui::DBMemo(DM2->DSEdificios, q("COMENTARIO"), filas->parentWidget()), 1, 0, 1, 3);
+
+    connect(DBGrid1, &ui::DBGrid::clicked, this, [this] {
+        StatusBar1->showMessage(q("Edificio: %1/%2").arg(tabla().recNo()).arg(tabla().recordCount()));
+    });
+}
+
+void TFormEdificios::FormShow()
+{
+    VentanaDeFichero::FormShow();
+    PageControl1->setCurrentIndex(0);
+    db::Table &edificios = tabla();
+    if (DM2->EdificioFiltrado.isEmpty()) {
+        edificios.first();
+        return;
+    }
+    const QString indice = edificios.indexName();
+    edificios.setIndexName(q("byNombre"));
+    edificios.findKey({DM2->EdificioFiltrado});
+    edificios.setIndexName(indice);
+}
+
+void TFormEdificios::alAgregar()
+{
+    PageControl1->setCurrentIndex(0);
+    EditNombre->setFocus();
+}
+
+// The building and its by-law row are saved together.
+void TFormEdificios::aceptar()
+{
+    db::Table &edificios = tabla();
+    if (edificios.fieldByName(q("NOMBRE"))->asString().trimmed().isEmpty()) {
+        MensajeInfo(q("Debe ingresar un nombre para este Edificio."));
+        PageControl1->setCurrentIndex(0);
+        EditNombre->setFocus();
+        return;
+    }
+    db::Transaction alcance(*edificios.database());
+    bool hecho = alcance.isActive() && postear();
+    db::Table &referencia = *DM2->Referencia;
+    const qint64 codigo = edificios.fieldByName(q("COD"))->asInteger();
+    if (hecho && !referencia.findKey({codigo})) {
+        hecho = referencia.append() && referencia.fieldByName(q("EDIFICIO"))->setValue(codigo) && referencia.post();
+        if (!hecho) {
+            referencia.cancel();
+            MensajeErr(referencia.lastError().message);
+        }
+    }
+    if (!alcance.isActive())
+        MensajeErr(alcance.error().message);
+    else if (hecho && !alcance.commit())
+        MensajeErr(alcance.error().message);
+}
+
+bool TFormEdificios::confirmarBorrado()
+{
+    db::Table &e = tabla();
+    const QString descripcion = Texto(e, "DIRECCION") + u'\r' + Texto(e, "LOCALIDAD") + u' ' + Texto(e, "CPOSTAL") + u'\r'
+        + Texto(e, "PROVINCIA") + q("\rCodigo: ") + Texto(e, "COD");
+    return ConfirmarBorrado(QString(), Texto(e, "NOMBRE"), descripcion, int(TipoDeBorrado::Edificio)) == ui::Answer::Yes;
+}
