@@ -31,7 +31,9 @@ class TFormPagoMoneda;
 class TFormPagosCheque;
 class TFormSelectPropietario;
 struct CobranzaManual;
+struct FilaImportada;
 struct ListaDeCobranza;
+struct OpcionesDeAplicacion;
 struct PagoDePropietario;
 struct TMyCobranza;
 namespace ui { class DBGrid; }
@@ -126,6 +128,9 @@ public:
     // Fills the import list, its labels and buttons from a reading; a refused file keeps what
     // was shown, a reading that stopped tells where.
     void MostrarListaImportada(const ListaDeCobranza &lista);
+    // "Aceptar" of the import panel: the checked rows of the list booked as one operation, the
+    // log written and the file renamed; nothing written when a row cannot be.
+    void BitBtn1Click();
     void BtnAceptarClick();
     void BtnCancelarClick();
     void LabelAddClick();
@@ -158,6 +163,8 @@ private:
     void crearValores(QWidget *padre);
     void crearImportacion();
     void leerArchivo(const QString &archivo);
+    QList<FilaImportada> filasImportadas() const;
+    OpcionesDeAplicacion opcionesDeAplicacion() const;
     void verificarRubros();
     void ofrecerAdeudadas();
     int modo() const;

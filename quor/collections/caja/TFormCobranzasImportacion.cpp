@@ -181,6 +181,7 @@ void TFormCobranzas::crearImportacion()
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormCobranzas::SpeedButton1Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormCobranzas::CheckBox1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormCobranzas::BitBtn1Click);
     connect(CBImputarComision, &QCheckBox::toggled, this, [this](bool marcada) {
         ImputarComisionesComoGastos = marcada;
         // Charged to the owner and also taken off the deposit, a commission would be paid twice.

@@ -1,6 +1,7 @@
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 namespace {
 
@@ -77,4 +78,38 @@ LiquidadoDePropietario ConsultasDeTablas::liquidado(int propietario, const QDate
     if (!fila)
         return {};
     return {fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble(), fila->at(3).toDouble()};
+}
+
+std::optional<EdificioDeAplicacion> ConsultasDeTablas::edificioDeAplicacion(int codigo)
+{
+    const auto fila = Fila(dm_,
+                           "SELECT e.PERIODO, b.CBU FROM Edificio e LEFT JOIN Bancos b ON b.CODIGO = e.BANCO "
+                           "WHERE e.COD = ?",
+                           {codigo});
+    if (!fila)
+        return std::nullopt;
+    return EdificioDeAplicacion{fila->at(0).toInt(), fila->at(1).toString()};
+}
+
+QList<SaldoDeCuenta> ConsultasDeTablas::saldos(int propietario)
+{
+    db::Query consulta(dm_.Database1);
+    consulta.setSql(q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA"));
+    consulta.addBindValue(propietario);
+    QList<SaldoDeCuenta> filas;
+    if (!consulta.open())
+        throw FallaDePlanilla{consulta.lastError().message};
+    for (; !consulta.eof(); consulta.next())
+        filas << SaldoDeCuenta{consulta.value(0).toInt(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
+                               consulta.value(3).toDouble()};
+    return filas;
+}
+
+std::optional<QString> ConsultasDeTablas::cuenta(int edificio, int numero)
+{
+    const auto fila = Fila(dm_, "SELECT NOMBRE FROM Accounts WHERE EDIFICIO = ? AND NUMERO = ? AND (CTACTE IS NULL OR CTACTE = ?)",
+                           {edificio, numero, false});
+    if (!fila)
+        return std::nullopt;
+    return fila->at(0).toString();
 }

@@ -15,6 +15,8 @@ class PanelDeImportacion : public CajaDePrueba
 protected:
     PanelDeImportacion();
 
+    using CajaDePrueba::leer; // a value read by SQL, beside the reading of a file below
+
     // The mode chosen in the combo with the arrow keys, as a person goes down its list.
     void elegirModo(int modo);
     // The file written under `nombre` in a folder of the test and picked in the dialog; what the

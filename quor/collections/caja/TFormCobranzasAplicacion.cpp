@@ -1,0 +1,141 @@
+// "Aceptar" of the import panel: the checked rows of the import list are booked as one operation,
+// the log written, and the file renamed so that it is not applied again.
+#include "quor/collections/caja/TFormCobranzas.h"
+
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+
+#include "platform/sys/Windows1252.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Pago mis cuentas files carry a date as their extension, which the backup keeps.
+QString NombreDeRespaldo(const QString &archivo, int modo)
+{
+    if (modo == 7)
+        return archivo + q(".bak");
+    const QFileInfo info(archivo);
+    return QDir(info.path()).filePath(info.completeBaseName() + q(".bak"));
+}
+
+// A backup applied again keeps its name.
+void Renombrar(const QString &archivo, int modo)
+{
+    const QString nuevo = NombreDeRespaldo(archivo, modo);
+    if (nuevo != archivo && !QFile::rename(archivo, nuevo))
+        MensajeError(q("No se puedo renombrar el archivo a ") + nuevo);
+}
+
+void EscribirLog(const QStringList &lineas)
+{
+    QFile log(DirAplicacion + q("Cobranzas.log"));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        for (const QString &linea : lineas)
+            log.write(sys::toWindows1252(linea) + "\r\n");
+}
+
+// What the closing message adds to "Terminado.": the rows not applied, the payments booked by an
+// earlier run, and the buildings whose deposit could not be written.
+QString Resumen(const PlanDeAplicacion &plan)
+{
+    QString resumen;
+    if (!plan.omitidas.isEmpty())
+        resumen += q("\r\rNo se imputaron por no existir el propietario o el edificio:\r") + plan.omitidas.join(q("\r"));
+    if (plan.yaAplicadas > 0)
+        resumen += q("\r\rPagos ya imputados antes, que no se imputaron de nuevo: %1.").arg(plan.yaAplicadas);
+    if (!plan.sinDeposito.isEmpty())
+        resumen += q("\r\rNo se registró el depósito de las cobranzas (la cuenta bancaria debe ser un número de 1000 a "
+                     "32767): ")
+                   + plan.sinDeposito.join(q("; ")) + q(".");
+    return resumen;
+}
+
+} // namespace
+
+QList<FilaImportada> TFormCobranzas::filasImportadas() const
+{
+    QList<FilaImportada> filas;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = LV1->topLevelItem(i);
+        FilaImportada fila{item->text(0), {}, item->data(0, Qt::UserRole).toInt(), item->checkState(0) == Qt::Checked};
+        for (int c = 1; c < LV1->columnCount(); ++c)
+            fila.celdas << item->text(c);
+        filas << fila;
+    }
+    return filas;
+}
+
+OpcionesDeAplicacion TFormCobranzas::opcionesDeAplicacion() const
+{
+    OpcionesDeAplicacion o;
+    o.modo = ModoImportado;
+    o.columna = TipoArchivo;
+    if (CBFecha->isChecked() && CBFecha->isEnabled())
+        o.fecha = DatePicker->date();
+    o.descontarComision = !CBComision->isHidden() && CBComision->isChecked();
+    o.imputarComision = CBImputarComision->isChecked();
+    o.ordinariasPrimero = !CBOrdinariasPrimero->isHidden() && CBOrdinariasPrimero->isChecked();
+    o.porCuenta = ModoImportado == 15 && !CBCuentasPorSeparado->isHidden() && CBCuentasPorSeparado->isChecked();
+    o.archivo = QFileInfo(EditFile->text()).fileName();
+    o.rubros = Rubros;
+    return o;
+}
+
+void TFormCobranzas::BitBtn1Click()
+{
+    const OpcionesDeAplicacion o = opcionesDeAplicacion();
+    const QList<QWidget *> comandos{SpeedButton1, CheckBox1, BitBtn1, BtnImprimir, BtnExportar};
+    for (QWidget *comando : comandos)
+        comando->setEnabled(false);
+    DialogoDeAplicacion dialogo;
+    dialogo.confirmar = [](const QString &texto) {
+        CursorEspera(false);
+        const bool si = MensajeConfirmacion(texto) == 6;
+        CursorEspera(true);
+        return si;
+    };
+    dialogo.despuesDeCadaFila = [] { QCoreApplication::processEvents(); };
+    PlanDeAplicacion plan;
+    const bool aplicada = EjecutarOperacion(
+        [&] {
+            ConsultasDeTablas consultas(*dm_);
+            plan = PlanificarAplicacion(filasImportadas(), o, LeerLineasAplicadas(*dm_, HuellaImportada), consultas, dialogo);
+            AsentarAplicacion(*dm_, plan, HuellaImportada);
+        },
+        q("No se aplicó ningún pago."), true);
+    for (QWidget *comando : comandos)
+        comando->setEnabled(true);
+    if (!aplicada)
+        return;
+    if (o.porCuenta) {
+        if (plan.completa) {
+            Renombrar(EditFile->text(), ModoImportado);
+            BitBtn1->setEnabled(false);
+        }
+        MensajeInformacion(q("Terminado!") + Resumen(plan));
+        return;
+    }
+    EscribirLog(plan.log);
+    if (plan.marcadas == 0) {
+        MensajeInformacion(q("No se ha ingresado ningún registro."));
+        return;
+    }
+    Renombrar(EditFile->text(), ModoImportado);
+    BitBtn1->setEnabled(false);
+    MensajeInformacion(q("Terminado.") + Resumen(plan));
+}

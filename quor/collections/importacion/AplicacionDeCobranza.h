@@ -1,0 +1,64 @@
+#pragma once
+
+#include "quor/collections/cobranza/PlanDeCobranza.h"
+#include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/collections/importacion/ListaDeCobranza.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ConsultasDeAplicacion;
+
+// The import panel as the clerk leaves it when pressing "Aceptar".
+struct OpcionesDeAplicacion {
+    int modo = 0;                   // the mode the list was read in: how its cells are read
+    int columna = 0;                // the mode the file was opened in, written into each movement
+    std::optional<QDate> fecha;     // the date chosen in place of each row's own
+    bool descontarComision = false; // "Descontar comisiones", shown and checked
+    bool imputarComision = false;   // "Imputar comisiones como gasto particular", checked
+    bool ordinariasPrimero = false; // "Comenzar cobrando ordinarias", shown and checked
+    bool porCuenta = false;         // mode 15 and "Cobrar cuentas por separado", shown and checked
+    QString archivo;                // the file's name without its folder
+    RubrosDeLaCaja rubros;
+};
+
+// The lines (numbered as in FilaImportada) of the file whose payment and whose commission were
+// booked by earlier runs.
+struct LineasYaAplicadas {
+    QSet<int> pagos, comisiones;
+};
+
+// Everything applying a list writes, worked out before anything is written: the ledger movements,
+// current-account entries and balance rows in their order (each balance row once, with the
+// balances it was read with, so a change by another program since is refused), the log lines,
+// the lines booked now, and what the closing message tells.
+struct PlanDeAplicacion {
+    PlanDeCobranza asientos;
+    QStringList log;
+    QList<int> pagos, comisiones;
+    int marcadas = 0;
+    int yaAplicadas = 0;       // checked rows whose payment an earlier run booked
+    bool completa = false;     // every row of the list is checked or was booked before
+    QStringList omitidas;      // "code: amount" of the rows without owner or building
+    QStringList sinDeposito;   // bank account texts no ledger account can hold
+};
+
+// The clerk's part while a list is planned: the question when a payment per account meets a debt
+// of one peso or less (true for Yes), and what runs after each checked row (the window's pending
+// messages).
+struct DialogoDeAplicacion {
+    std::function<bool(const QString &texto)> confirmar;
+    std::function<void()> despuesDeCadaFila = [] {};
+};
+
+// Plans the checked rows of `filas`, first to last, each on the balances the rows before leave.
+// Throws FallaDePlanilla when every payment of the file was booked before, and, naming the row,
+// when a row's date, amount, days or account cannot be read.
+PlanDeAplicacion PlanificarAplicacion(const QList<FilaImportada> &filas, const OpcionesDeAplicacion &opciones,
+                                      const LineasYaAplicadas &aplicadas, ConsultasDeAplicacion &consultas,
+                                      const DialogoDeAplicacion &dialogo);

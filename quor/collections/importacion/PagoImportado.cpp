@@ -1,0 +1,111 @@
+#include "quor/collections/importacion/PagoImportado.h"
+
+#include "quor/foundation/utiles/ErrorConversion.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The network's word in the texts; modes 13 and 15 work out their surcharge when applied.
+struct Red {
+    const char *etiqueta;
+    int recargo, dias; // the cells of the listed surcharge and days; -1: none
+};
+
+Red RedDelModo(int modo)
+{
+    switch (modo) {
+    case 2: return {"PF", 4, 5};
+    case 3: return {"RIPSA", -1, -1};
+    case 4: return {"RAPIPAGO", 4, 5};
+    case 6: return {"BAPRO", 4, 5};
+    case 7: return {"PAGO MIS CUENTAS", 5, 4};
+    case 8: return {"CUCEI", 4, 5};
+    case 9: return {"BICA", 4, 5};
+    case 10: return {"ROELA", 4, 5};
+    case 11: return {"NBSF", 4, 5};
+    case 12: return {"SUPERVIELLE", 4, 5};
+    case 13: return {"PAGO MI EXPENSA", -1, -1};
+    case 14: return {"FRANCES", -1, -1};
+    case 16: return {"CAMARA DE LA PLATA", 4, 5};
+    case 18: return {"PLUSPAGOS", 4, 5};
+    default: return {"", -1, -1}; // 5 and 17 write no word; 15 takes the channel of each row
+    }
+}
+
+QString Celda(const FilaImportada &fila, int indice)
+{
+    return indice >= 0 ? fila.celdas.value(indice) : QString();
+}
+
+[[noreturn]] void Ilegible(int renglon, const QString &que)
+{
+    throw FallaDePlanilla{q("No se aplicó ningún pago: en el renglón %1 de la lista %2.").arg(renglon).arg(que)};
+}
+
+qint64 Importe(const FilaImportada &fila, int indice, int renglon)
+{
+    const QString texto = Celda(fila, indice);
+    try {
+        return Dinero::ADiezmilesimos(TextoAImporte(texto));
+    } catch (const ErrorConversion &) {
+        Ilegible(renglon, q("el importe \"%1\" no es válido").arg(texto));
+    }
+}
+
+} // namespace
+
+bool TienePropietario(const FilaImportada &fila)
+{
+    return !fila.celdas.value(0).trimmed().isEmpty();
+}
+
+int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon)
+{
+    const QString texto = Celda(fila, indice).trimmed();
+    if (texto.isEmpty())
+        return 0;
+    bool numero = false;
+    const int valor = texto.toInt(&numero);
+    if (!numero)
+        Ilegible(renglon, q("\"%1\" no es un número entero").arg(texto));
+    return valor;
+}
+
+QDate FechaDelArchivo(const FilaImportada &fila, int renglon)
+{
+    static const QRegularExpression formato(q("^(\\d{1,2})([/-])(\\d{1,2})\\2(\\d{4})$"));
+    const QRegularExpressionMatch partes = formato.match(fila.fecha.trimmed());
+    const QDate fecha = partes.hasMatch()
+                            ? QDate(partes.captured(4).toInt(), partes.captured(3).toInt(), partes.captured(1).toInt())
+                            : QDate();
+    if (!fecha.isValid())
+        Ilegible(renglon, q("la fecha \"%1\" no es válida").arg(fila.fecha));
+    return fecha;
+}
+
+PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones)
+{
+    const Red red = RedDelModo(opciones.modo);
+    PagoImportado p;
+    p.renglon = renglon;
+    p.linea = fila.linea;
+    p.codigo = fila.celdas.value(0).trimmed();
+    p.propietario = EnteroDeCelda(fila, 0, renglon);
+    p.edificio = p.propietario / 1000;
+    p.fecha = opciones.fecha ? *opciones.fecha : FechaDelArchivo(fila, renglon);
+    p.importe = Importe(fila, 3, renglon);
+    p.comision = Importe(fila, opciones.modo == 11 || opciones.modo == 18 ? 7 : 6, renglon);
+    if (opciones.descontarComision)
+        p.importe -= p.comision;
+    p.etiqueta = opciones.modo == 15 ? Celda(fila, 8) : q(red.etiqueta);
+    p.recargo = red.recargo < 0 ? 0 : Importe(fila, red.recargo, renglon);
+    p.dias = EnteroDeCelda(fila, red.dias, renglon);
+    return p;
+}

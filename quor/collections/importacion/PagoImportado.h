@@ -1,0 +1,35 @@
+#pragma once
+
+#include "quor/collections/importacion/AplicacionDeCobranza.h"
+
+#include <QDate>
+#include <QString>
+
+// One checked row of the import list as its application reads it; amounts in whole
+// ten-thousandths.
+struct PagoImportado {
+    int renglon = 0;   // the row's place in the list, from 1, for the messages
+    int linea = 0;     // the file's line it came from
+    QString codigo;    // the owner code as listed
+    int propietario = 0, edificio = 0;
+    QDate fecha;       // the date booked
+    qint64 importe = 0, comision = 0, recargo = 0;
+    int dias = 0;
+    QString etiqueta;  // the network's word in the texts
+};
+
+// A summary row (BBVA's daily totals) names no owner and is never applied.
+bool TienePropietario(const FilaImportada &fila);
+
+// Reads the row's cells by the list's mode: the amount (less the commission when it is
+// discounted), the commission, the network's word and the listed surcharge and days. The date is
+// the one chosen, else the row's own. Throws FallaDePlanilla naming the row when a text cannot
+// be read.
+PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones);
+
+// The row's own date (its caption, dd/mm/yyyy or dd-mm-yyyy); FallaDePlanilla naming the row
+// when it is none.
+QDate FechaDelArchivo(const FilaImportada &fila, int renglon);
+
+// Cell `indice` read as a whole number (empty: 0); FallaDePlanilla naming the row when it is none.
+int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon);

@@ -1,0 +1,413 @@
+#include "quor/collections/importacion/AplicacionDeCobranza.h"
+#include "quor/collections/importacion/ConsultasDeAplicacion.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Building 5 (period 3, collection bank account "1001") with its accounts 0 and 1, owner 5001
+// "Perez" of unit "1A" and owner 5002 "Gomez" of unit "2B"; balances as each test puts them.
+class ConsultasDePrueba : public ConsultasDeAplicacion
+{
+public:
+    std::map<int, PropietarioDeCobranza> propietarios{{5001, {q("Perez"), q("1A")}}, {5002, {q("Gomez"), q("2B")}}};
+    std::map<int, EdificioDeAplicacion> edificios{{5, {3, q("1001")}}};
+    std::map<std::pair<int, int>, HojaDeCobranza> hojas;
+    std::map<int, QList<SaldoDeCuenta>> saldosDe;
+    std::map<std::pair<int, int>, QString> cuentas{{{5, 0}, q("Expensas comunes")}, {{5, 1}, q("Extraordinarias")}};
+
+    std::optional<PropietarioDeCobranza> propietario(int codigo) override { return buscar(propietarios, codigo); }
+    std::optional<EdificioDeAplicacion> edificioDeAplicacion(int codigo) override { return buscar(edificios, codigo); }
+    std::optional<HojaDeCobranza> ultimaHojaLiquidada(int edificio, int cuenta) override
+    {
+        return buscar(hojas, std::pair(edificio, cuenta));
+    }
+    QList<SaldoDeCuenta> saldos(int propietario) override { return buscar(saldosDe, propietario).value_or(QList<SaldoDeCuenta>{}); }
+    std::optional<QString> cuenta(int edificio, int numero) override { return buscar(cuentas, std::pair(edificio, numero)); }
+
+private:
+    template <typename M, typename K>
+    static std::optional<typename M::mapped_type> buscar(const M &m, const K &k)
+    {
+        const auto i = m.find(k);
+        return i == m.end() ? std::nullopt : std::optional(i->second);
+    }
+};
+
+// A row of the list of `modo`'s cells: date, owner, amount, then the cells after it.
+FilaImportada Fila(const char *fecha, const char *propietario, const char *importe, const QStringList &resto = {},
+                   int linea = 1)
+{
+    return FilaImportada{q(fecha), QStringList{q(propietario), q("Perez"), q("1A"), q(importe)} + resto, linea, true};
+}
+
+class Aplicacion : public ::testing::Test
+{
+protected:
+    Aplicacion()
+    {
+        o.modo = o.columna = 2;
+        o.archivo = q("PF0315.305");
+        o.rubros.expensas = q("3");
+        o.rubros.punitorios = q("20");
+        o.rubros.reintegros = q("30");
+    }
+
+    PlanDeAplicacion aplicar(const QList<FilaImportada> &filas)
+    {
+        DialogoDeAplicacion dialogo;
+        dialogo.confirmar = [this](const QString &texto) {
+            preguntas << texto;
+            return respuesta;
+        };
+        return PlanificarAplicacion(filas, o, aplicadas, consultas, dialogo);
+    }
+
+    // "account rubro amount detail" of each ledger movement, in order.
+    static QStringList movimientos(const PlanDeAplicacion &plan)
+    {
+        QStringList m;
+        for (const FilaDeCobranza &f : plan.asientos.de(FilaDeCobranza::Tabla::Movimientos))
+            m << q("%1 %2 %3 %4").arg(f.valor(q("Cuenta")).toString(), f.valor(q("Subcuenta")).toString(),
+                                      QString::number(f.valor(q("Haber")).toDouble(), 'f', 2), f.valor(q("Detalle")).toString());
+        return m;
+    }
+    // "account concept paid | E I G" of each current-account entry, the amount paid or charged
+    // being whichever column the entry fills.
+    static QStringList entradas(const PlanDeAplicacion &plan)
+    {
+        QStringList e;
+        for (const FilaDeCobranza &f : plan.asientos.de(FilaDeCobranza::Tabla::CtaCte)) {
+            QString importe;
+            for (const char *campo : {"EXPENSA_H", "INTERES_PA", "GASTOS_H", "GASTOS_D"})
+                if (f.valor(q(campo)).isValid())
+                    importe += q(" %1=%2").arg(q(campo)).arg(f.valor(q(campo)).toDouble(), 0, 'f', 2);
+            e << q("%1 %2%3 | %4 %5 %6")
+                     .arg(f.valor(q("CUENTA")).toString(), f.valor(q("CONCEPTO")).toString(), importe)
+                     .arg(f.valor(q("EXPENSA_S")).toDouble(), 0, 'f', 2)
+                     .arg(f.valor(q("INTERES_AC")).toDouble(), 0, 'f', 2)
+                     .arg(f.valor(q("GASTOS_S")).toDouble(), 0, 'f', 2);
+        }
+        return e;
+    }
+    // "owner/account E I G" of each balance row written.
+    static QStringList saldos(const PlanDeAplicacion &plan)
+    {
+        QStringList s;
+        for (const FilaDeCobranza &f : plan.asientos.de(FilaDeCobranza::Tabla::Saldos)) {
+            const QVariant propietario = f.clave.isEmpty() ? f.valor(q("PROPIETARI")) : f.clave.at(0);
+            const QVariant cuenta = f.clave.isEmpty() ? f.valor(q("CUENTA")) : f.clave.at(1);
+            s << q("%1/%2 %3 %4 %5")
+                     .arg(propietario.toString(), cuenta.toString())
+                     .arg(f.valor(q("SALDO_E")).toDouble(), 0, 'f', 2)
+                     .arg(f.valor(q("SALDO_I")).toDouble(), 0, 'f', 2)
+                     .arg(f.valor(q("SALDO_G")).toDouble(), 0, 'f', 2);
+        }
+        return s;
+    }
+
+    OpcionesDeAplicacion o;
+    LineasYaAplicadas aplicadas;
+    ConsultasDePrueba consultas;
+    QStringList preguntas;
+    bool respuesta = true;
+};
+
+// Interest whole or not at all, expenses whole within a cent or in part, particular expenses,
+// then what remains as a credit; the deposit of the whole payment when its rubro exists.
+TEST_F(Aplicacion, ImputaInteresesExpensasYGastosDeUnaCuenta)
+{
+    struct Caso {
+        const char *nombre, *importe;
+        QStringList movimientos, entradas, saldo;
+    };
+    const Caso casos[] = {
+        {"exacto", "180.00",
+         {q("0 20 30.00 (PF) Perez - 1A"), q("0 3 100.00 (PF) Perez - 1A"), q("0 30 50.00 RGP PF: Perez - 1A")},
+         {q("0 Pago de intereses PF INTERES_PA=30.00 | 100.00 0.00 50.00"),
+          q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 50.00"),
+          q("0 Pago PF GASTOS_H=50.00 | 0.00 0.00 0.00")},
+         {q("5001/0 0.00 0.00 0.00")}},
+        {"un centavo menos paga la expensa entera", "129.99",
+         {q("0 20 30.00 (PF) Perez - 1A"), q("0 3 100.00 (PF) Perez - 1A")},
+         {q("0 Pago de intereses PF INTERES_PA=30.00 | 100.00 0.00 50.00"),
+          q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 50.00")},
+         {q("5001/0 0.00 0.00 50.00")}},
+        {"menos que el interés paga expensas", "25.00",
+         {q("0 3 25.00 (PF) Perez - 1A")},
+         {q("0 Pago a cta. (PF) EXPENSA_H=25.00 | 75.00 30.00 50.00")},
+         {q("5001/0 75.00 30.00 50.00")}},
+        {"el resto queda a cuenta", "200.50",
+         {q("0 20 30.00 (PF) Perez - 1A"), q("0 3 100.00 (PF) Perez - 1A"), q("0 30 50.00 RGP PF: Perez - 1A"),
+          q("0 3 20.50 (PF) Perez - 1A")},
+         {q("0 Pago de intereses PF INTERES_PA=30.00 | 100.00 0.00 50.00"),
+          q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 50.00"),
+          q("0 Pago PF GASTOS_H=50.00 | 0.00 0.00 0.00"), q("0 Pago a cta. (PF) EXPENSA_H=20.50 | -20.50 0.00 0.00")},
+         {q("5001/0 -20.50 0.00 0.00")}},
+        {"gastos en parte", "160.00",
+         {q("0 20 30.00 (PF) Perez - 1A"), q("0 3 100.00 (PF) Perez - 1A"), q("0 30 30.00 RGP PF: Perez - 1A")},
+         {q("0 Pago de intereses PF INTERES_PA=30.00 | 100.00 0.00 50.00"),
+          q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 50.00"),
+          q("0 Pago a cuenta PF GASTOS_H=30.00 | 0.00 0.00 20.00")},
+         {q("5001/0 0.00 0.00 20.00")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 30, 50}};
+        const PlanDeAplicacion plan = aplicar({Fila("15/03/2026", "5001", c.importe)});
+        EXPECT_EQ(movimientos(plan), c.movimientos);
+        EXPECT_EQ(entradas(plan), c.entradas);
+        EXPECT_EQ(saldos(plan), c.saldo);
+        EXPECT_EQ(plan.pagos, QList<int>{1});
+    }
+}
+
+// The fields every movement and entry carry, and the deposit, which comes first and names the file.
+TEST_F(Aplicacion, ElDepositoYLosCamposDeCadaAsiento)
+{
+    o.rubros.depositosRipsa = q("45");
+    o.columna = 3; // the file was opened in another mode than the one it is read by
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    const PlanDeAplicacion plan = aplicar({Fila("15/03/2026", "5001", "1,100.00")});
+    EXPECT_EQ(movimientos(plan), (QStringList{q("1001 45 1100.00 Cobranza RIPSA (PF0315.305) Perez - 1A"),
+                                              q("0 3 100.00 (PF) Perez - 1A"), q("0 3 1000.00 (PF) Perez - 1A")}));
+    const FilaDeCobranza deposito = plan.asientos.filas.first();
+    EXPECT_EQ(deposito.valor(q("Periodo")), QVariant(3));
+    EXPECT_EQ(deposito.valor(q("Edificio")), QVariant(5));
+    EXPECT_EQ(deposito.valor(q("Fecha")), QVariant(QDate(2026, 3, 15)));
+    EXPECT_EQ(deposito.valor(q("Ref")), QVariant(5001));
+    EXPECT_EQ(deposito.valor(q("Columna")), QVariant(3));
+    const FilaDeCobranza entrada = plan.asientos.de(FilaDeCobranza::Tabla::CtaCte).first();
+    EXPECT_EQ(entrada.valor(q("PROPIETARI")), QVariant(5001));
+    EXPECT_EQ(entrada.valor(q("FECHA")), QVariant(QDate(2026, 3, 15)));
+    EXPECT_DOUBLE_EQ(entrada.valor(q("TOTAL")).toDouble(), 0);
+    const FilaDeCobranza saldo = plan.asientos.de(FilaDeCobranza::Tabla::Saldos).first();
+    EXPECT_EQ(saldo.valor(q("FECHA")), QVariant(QDate(2026, 3, 15)));
+    EXPECT_DOUBLE_EQ(saldo.antesE, 100);
+}
+
+// With "ordinary first" off the passes run from the last account back, and every account's
+// interest is paid before any expenses.
+TEST_F(Aplicacion, LasPasadasRecorrenLasCuentasEnOrden)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 10, 0}, SaldoDeCuenta{1, 200, 20, 0}};
+    const QStringList atras{q("1 Pago de intereses PF INTERES_PA=20.00 | 200.00 0.00 0.00"),
+                            q("0 Pago de intereses PF INTERES_PA=10.00 | 100.00 0.00 0.00"),
+                            q("1 Pago de expensas PF EXPENSA_H=200.00 | 0.00 0.00 0.00"),
+                            q("0 Pago a cta. (PF) EXPENSA_H=70.00 | 30.00 0.00 0.00")};
+    EXPECT_EQ(entradas(aplicar({Fila("15/03/2026", "5001", "300.00")})), atras);
+    o.ordinariasPrimero = true;
+    const QStringList adelante{q("0 Pago de intereses PF INTERES_PA=10.00 | 100.00 0.00 0.00"),
+                               q("1 Pago de intereses PF INTERES_PA=20.00 | 200.00 0.00 0.00"),
+                               q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 0.00"),
+                               q("1 Pago a cta. (PF) EXPENSA_H=170.00 | 30.00 0.00 0.00")};
+    EXPECT_EQ(entradas(aplicar({Fila("15/03/2026", "5001", "300.00")})), adelante);
+}
+
+// Each row is planned on the balances the rows before it leave, and each balance row is written
+// once, with the balances it was read with.
+TEST_F(Aplicacion, CadaFilaPartedeLoQueDejaronLasAnteriores)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    const PlanDeAplicacion plan = aplicar({Fila("15/03/2026", "5001", "60.00", {}, 1), Fila("16/03/2026", "5001", "60.00", {}, 2)});
+    EXPECT_EQ(entradas(plan), (QStringList{q("0 Pago a cta. (PF) EXPENSA_H=60.00 | 40.00 0.00 0.00"),
+                                           q("0 Pago de expensas PF EXPENSA_H=40.00 | 0.00 0.00 0.00"),
+                                           q("0 Pago a cta. (PF) EXPENSA_H=20.00 | -20.00 0.00 0.00")}));
+    EXPECT_EQ(saldos(plan), QStringList{q("5001/0 -20.00 0.00 0.00")});
+    const FilaDeCobranza saldo = plan.asientos.de(FilaDeCobranza::Tabla::Saldos).first();
+    EXPECT_DOUBLE_EQ(saldo.antesE, 100);
+    EXPECT_EQ(saldo.valor(q("FECHA")), QVariant(QDate(2026, 3, 16)));
+}
+
+// The surcharge listed (here Pago Fácil's cells 4 and 5) is charged and paid at once on the first
+// balance row; the commission is charged to it as a particular expense, after the payment.
+TEST_F(Aplicacion, RecargoYComisionEnLaPrimeraCuenta)
+{
+    o.imputarComision = true;
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    const PlanDeAplicacion plan = aplicar({Fila("15/03/2026", "5001", "1,112.34", {q("12.34"), q("9"), q("1.50")})});
+    EXPECT_EQ(movimientos(plan), (QStringList{q("0 20 12.34 (2do.V. 9 días) PF Perez - 1A"), q("0 3 100.00 (PF) Perez - 1A"),
+                                              q("0 3 1000.00 (PF) Perez - 1A")}));
+    EXPECT_EQ(entradas(plan), (QStringList{q("0 Punitorios 2do.V.PF INTERES_PA=-12.34 | 100.00 12.34 0.00"),
+                                           q("0 Pago punit. 2do.v.PF INTERES_PA=12.34 | 100.00 0.00 0.00"),
+                                           q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 0.00"),
+                                           q("0 Pago a cta. (PF) EXPENSA_H=1000.00 | -1000.00 0.00 0.00"),
+                                           q("0  GASTOS_D=1.50 | -1000.00 0.00 1.50")}));
+    EXPECT_EQ(plan.asientos.de(FilaDeCobranza::Tabla::CtaCte).last().valor(q("GASTOS_DES")), QVariant(q("Com.PF 15/03/2026")));
+    EXPECT_EQ(plan.log, (QStringList{q("Imputación de 2do. vencimiento en cta. 0"),
+                                     q("Imputación del pago del 2do. vencimiento en cta. 0"),
+                                     q("Imputación del pago de expensas en cta. 0"),
+                                     q("Imputación del saldo restante a cuenta de expensas en cta. 0"),
+                                     q("Imputación de comisión como gasto particular en cta. 0")}));
+    EXPECT_EQ(plan.comisiones, QList<int>{1});
+}
+
+// Mode 13 books the payment above the whole debt as a second-due surcharge, with the days between
+// the sheet's due dates when paid late; modes 5 and 17 write no word and split no surcharge.
+TEST_F(Aplicacion, ExcedenteDePagoMiExpensaYModosSinEtiqueta)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    consultas.hojas[{5, 0}] = HojaDeCobranza{QDate(2026, 3, 10), QDate(2026, 3, 20)};
+    o.modo = 13;
+    EXPECT_EQ(movimientos(aplicar({Fila("11/03/2026", "5001", "150.00")})),
+              (QStringList{q("0 20 50.00 (2do.V. 10 días) PAGO MI EXPENSA Perez - 1A"),
+                           q("0 3 100.00 (PAGO MI EXPENSA) Perez - 1A")}));
+    EXPECT_EQ(movimientos(aplicar({Fila("10/03/2026", "5001", "150.00")})).first(),
+              q("0 20 50.00 (2do.V. 0 días) PAGO MI EXPENSA Perez - 1A"));
+    for (int modo : {5, 17}) {
+        o.modo = modo;
+        EXPECT_EQ(entradas(aplicar({Fila("15/03/2026", "5001", "100.00", {q("40.00"), q("9")})})),
+                  QStringList{q("0 Pago de expensas  EXPENSA_H=100.00 | 0.00 0.00 0.00")});
+    }
+}
+
+// An owner or building that is missing skips the row and lists it; an owner without balances
+// gets account 0's row; a bank account no ledger account can hold writes no deposit.
+TEST_F(Aplicacion, FilasQueNoSePuedenAplicar)
+{
+    o.rubros.depositosRipsa = q("45");
+    consultas.edificios[5].cuentaBancaria = q("CBU 0170");
+    QList<FilaImportada> filas{Fila("15/03/2026", "5009", "10.00", {}, 1), Fila("15/03/2026", "7001", "20.00", {}, 2),
+                               Fila("15/03/2026", "5002", "1,234.56", {}, 3), Fila("BBVA 15/03", "", "", {}, 0)};
+    filas[3].celdas = QStringList{};
+    const PlanDeAplicacion plan = aplicar(filas);
+    EXPECT_EQ(plan.omitidas, (QStringList{q("5009: 10.00"), q("7001: 20.00")}));
+    EXPECT_EQ(plan.sinDeposito, QStringList{q("edificio 5, cuenta \"CBU 0170\"")});
+    EXPECT_EQ(movimientos(plan), QStringList{q("0 3 1234.56 (PF) Gomez - 2B")});
+    const FilaDeCobranza nuevo = plan.asientos.de(FilaDeCobranza::Tabla::Saldos).first();
+    EXPECT_TRUE(nuevo.clave.isEmpty());
+    EXPECT_EQ(nuevo.valor(q("DESCRIPCIO")), QVariant(q("Expensas comunes")));
+    EXPECT_EQ(saldos(plan), QStringList{q("5002/0 -1234.56 0.00 0.00")});
+    EXPECT_EQ(plan.marcadas, 4);
+    EXPECT_EQ(plan.pagos, QList<int>{3});
+}
+
+// Payments booked by an earlier run are not booked again and are counted; a commission not yet
+// charged still is; a file whose every payment was booked is refused.
+TEST_F(Aplicacion, LoYaImputadoNoSeImputaDeNuevo)
+{
+    o.imputarComision = true;
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    const QList<FilaImportada> filas{Fila("15/03/2026", "5001", "10.00", {q(""), q(""), q("1.00")}, 1),
+                                     Fila("15/03/2026", "5001", "20.00", {q(""), q(""), q("2.00")}, 2)};
+    aplicadas.pagos = {1};
+    aplicadas.comisiones = {};
+    PlanDeAplicacion plan = aplicar(filas);
+    EXPECT_EQ(plan.yaAplicadas, 1);
+    EXPECT_EQ(plan.pagos, QList<int>{2});
+    EXPECT_EQ(plan.comisiones, (QList<int>{1, 2}));
+    EXPECT_EQ(movimientos(plan), QStringList{q("0 3 20.00 (PF) Perez - 1A")});
+    aplicadas.pagos = {1, 2};
+    EXPECT_THROW(aplicar(filas), FallaDePlanilla);
+}
+
+// A text that cannot be read stops the plan before anything is written, naming the row.
+TEST_F(Aplicacion, UnTextoIlegibleDetieneTodoYNombraElRenglon)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    const auto falla = [this](const FilaImportada &fila) {
+        try {
+            aplicar({Fila("15/03/2026", "5001", "10.00"), fila});
+        } catch (const FallaDePlanilla &f) {
+            return f.mensaje;
+        }
+        return QString();
+    };
+    EXPECT_EQ(falla(Fila("31/02/2026", "5001", "10.00")),
+              q("No se aplicó ningún pago: en el renglón 2 de la lista la fecha \"31/02/2026\" no es válida."));
+    EXPECT_EQ(falla(Fila("15-03-2026", "5001", "1O.00")),
+              q("No se aplicó ningún pago: en el renglón 2 de la lista el importe \"1O.00\" no es válido."));
+    EXPECT_EQ(falla(Fila("15/03/2026", "5001", "10.00", {q("1.00"), q("x")})),
+              q("No se aplicó ningún pago: en el renglón 2 de la lista \"x\" no es un número entero."));
+    o.fecha = QDate(2026, 4, 1); // the date chosen replaces the row's own, which is then not read
+    EXPECT_EQ(falla(Fila("--", "5001", "10.00")), QString());
+}
+
+class PorCuenta : public Aplicacion
+{
+protected:
+    PorCuenta()
+    {
+        o.modo = o.columna = 15;
+        o.porCuenta = true;
+        o.imputarComision = true;
+        consultas.hojas[{5, 1}] = HojaDeCobranza{QDate(2026, 3, 10), QDate(2026, 3, 20)};
+    }
+    // A Plataforma de Pagos payment to account 1 of owner 5001 through "PagoLink".
+    static FilaImportada Pago(const char *importe, const char *comision = "")
+    {
+        return Fila("15/03/2026", "5001", importe, {q("1"), q(""), q(comision), q(""), q("PagoLink")});
+    }
+};
+
+TEST_F(PorCuenta, ExcedenteComoRecargoConDiasDesdeElVencimiento)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 500, 0, 0}, SaldoDeCuenta{1, 900, 0, 0}};
+    const PlanDeAplicacion plan = aplicar({Pago("1,000.00")});
+    EXPECT_EQ(movimientos(plan), (QStringList{q("1 20 100.00 (2do.V. 5 días) PagoLink Perez - 1A"),
+                                              q("1 3 900.00 (PagoLink) Perez - 1A")}));
+    EXPECT_EQ(saldos(plan), QStringList{q("5001/1 0.00 0.00 0.00")});
+    EXPECT_TRUE(plan.log.isEmpty());
+    EXPECT_TRUE(preguntas.isEmpty());
+}
+
+// The commission is charged first, so the surcharge is what the payment exceeds the debt by
+// before it; the particular expense it adds stays owed when the payment ends on the expenses.
+TEST_F(PorCuenta, LaComisionSeCargaAntesDelPago)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{1, 100, 0, 0}};
+    const PlanDeAplicacion plan = aplicar({Pago("105.00", "5.00")});
+    EXPECT_EQ(entradas(plan), (QStringList{q("1  GASTOS_D=5.00 | 100.00 0.00 5.00"),
+                                           q("1 Punitorios 2do.V.PagoLink INTERES_PA=-5.00 | 100.00 5.00 5.00"),
+                                           q("1 Pago punit. 2do.v.PagoLink INTERES_PA=5.00 | 100.00 0.00 5.00"),
+                                           q("1 Pago de expensas PagoLink EXPENSA_H=100.00 | 0.00 0.00 5.00")}));
+    EXPECT_EQ(saldos(plan), QStringList{q("5001/1 0.00 0.00 5.00")});
+}
+
+// A debt of one peso or less asks first: Yes books the payment, the rest as a credit; No books
+// only the commission.
+TEST_F(PorCuenta, DeudaMuyBajaPregunta)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{1, 0.80, 0, 0}};
+    respuesta = false;
+    PlanDeAplicacion plan = aplicar({Pago("50.00", "1.00")});
+    ASSERT_EQ(preguntas.size(), 1);
+    EXPECT_EQ(preguntas.first(),
+              q("El monto pendiente de cobro es muy bajo. Es posible que ya se haya cobrado:\rPropietario: 5001\rCuenta: 1\r"
+                "Monto cobrado a imputar: $ 50.00\rDeuda en cta cte: $ 0.80\r\r¿Desea imputar esta cobranza como anticipo de "
+                "expensas? (indicanco \"No\", no se cobrará nada)"));
+    EXPECT_TRUE(movimientos(plan).isEmpty());
+    EXPECT_EQ(saldos(plan), QStringList{q("5001/1 0.80 0.00 1.00")});
+    respuesta = true;
+    plan = aplicar({Pago("50.00", "1.00")});
+    EXPECT_EQ(movimientos(plan), (QStringList{q("1 3 0.80 (PagoLink) Perez - 1A"), q("1 30 1.00 RGP PagoLink: Perez - 1A"),
+                                              q("1 3 48.20 (PagoLink) Perez - 1A")}));
+    EXPECT_EQ(saldos(plan), QStringList{q("5001/1 -48.20 0.00 0.00")});
+}
+
+// An account the owner has no balance row of gets one when the building has that account, else
+// the row is skipped and listed. Rename needs every row checked or booked before.
+TEST_F(PorCuenta, CuentaSinSaldoYFilasSinMarcar)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    QList<FilaImportada> filas{Pago("10.00"), Pago("20.00")};
+    filas[1].linea = 2;
+    filas[1].celdas[4] = q("7");
+    filas[1].marcada = false;
+    PlanDeAplicacion plan = aplicar(filas);
+    EXPECT_EQ(saldos(plan), QStringList{q("5001/1 -10.00 0.00 0.00")});
+    EXPECT_FALSE(plan.completa);
+    aplicadas.pagos = {1};
+    filas[0].marcada = false;
+    filas[1].marcada = true;
+    plan = aplicar(filas);
+    EXPECT_EQ(plan.omitidas, QStringList{q("5001: 20.00")});
+    EXPECT_TRUE(plan.completa);
+}
+
+} // namespace
