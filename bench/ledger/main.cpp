@@ -8,21 +8,14 @@
 //   balance_summary_s      seconds of the summary balance (best of 3)
 //   peak_rss_mb            peak resident memory of the process
 
-#include "bench/support/Medicion.h"
-#include "platform/db/storage/Database.h"
-#include "platform/ui/ScriptedAnswers.h"
+#include "bench/support/CarpetaDeMedicion.h"
 #include "quor/accounting/consultas/FiltrosContables.h"
 #include "quor/accounting/consultas/TFormReportConta1.h"
-#include "quor/foundation/datos/CarpetaDeDatos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "tests/support/VentanaRegistrada.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,20 +30,11 @@ constexpr int Transporte = 2, SaldoInicial = 3;
 constexpr int Edificio = 7;
 constexpr int Repeticiones = 3;
 
-void Ejecutar(sqlite3 *base, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(base, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, error);
-        std::exit(1);
-    }
-}
-
 // The ledger, the buildings, their accounts and the rubros, written straight into the folder's
 // database so that the figures measure the reading only.
 void Llenar(sqlite3 *base)
 {
-    Ejecutar(base, "BEGIN");
+    EjecutarSql(base, "BEGIN");
     sqlite3_stmt *fila = nullptr;
     require(sqlite3_prepare_v2(base, "INSERT INTO Edificio (COD, NOMBRE, PERIODO) VALUES (?, ?, 1)", -1, &fila, nullptr) == SQLITE_OK,
             "prepare buildings");
@@ -116,7 +100,7 @@ void Llenar(sqlite3 *base)
         sqlite3_reset(fila);
     }
     sqlite3_finalize(fila);
-    Ejecutar(base, "COMMIT");
+    EjecutarSql(base, "COMMIT");
 }
 
 struct Corrida {
@@ -150,21 +134,8 @@ int main(int argc, char **argv)
 {
     runHeadless();
     QApplication app(argc, argv);
-    const ui::ScriptedAnswers respuestas;
-    QTemporaryDir carpeta;
-    require(carpeta.isValid(), "temporary folder");
-    DirDatos = carpeta.path() + QStringLiteral("/Tablas");
-    require(CrearCarpetaDeDatos(DirDatos), "create the data folder");
-    {
-        const std::shared_ptr<db::Database> base = db::Database::open(DirDatos);
-        require(base != nullptr, "open the database");
-        Llenar(base->handle());
-    }
-    VentanaRegistrada ventana;
-    TDM1 dm(ventana);
-    DM1 = &dm;
-    dm.AbrirTablas();
-    require(DatosOK, "open the filled folder");
+    CarpetaDeMedicion carpeta(Llenar);
+    TDM1 &dm = carpeta.dm();
 
     db::Table &m = *dm.Movimientos;
     std::printf("ledger_rows: %d\n", m.recordCount());
@@ -185,7 +156,5 @@ int main(int argc, char **argv)
     std::printf("balance_detailed_pages: %zu\n", detallado.paginas);
     std::printf("balance_summary_s: %.3f\n", resumido.segundos);
     std::printf("peak_rss_mb: %.1f\n", peakMegabytes());
-    dm.CerrarTablas();
-    DM1 = nullptr;
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 
-#include "quor/collections/cobranza/AsientoDeCobranza.h"
+#include "quor/collections/importacion/EscrituraDeAplicacion.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -22,7 +22,9 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const QString &huella)
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const QString &huella)
 {
     OperacionDePlanilla operacion(dm);
-    AsentarCobranza(dm, plan.asientos);
+    EscrituraDeAplicacion escritura(*dm.Database1);
+    for (const FilaDeCobranza &fila : plan.asientos.filas)
+        escritura.escribir(fila);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
     if (!RegistrarAplicadas(*dm.Database1, huella, ClaseAplicada::Pago, plan.pagos, ahora, &error)
@@ -31,4 +33,7 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const QString &hu
                                   ? QStringLiteral("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")
                                   : error.message};
     operacion.confirmar();
+    for (db::Table *tabla : {dm.Movimientos, dm.CtaCte, dm.Saldos})
+        if (tabla->isOpen())
+            tabla->refresh();
 }

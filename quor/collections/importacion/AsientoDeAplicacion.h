@@ -10,9 +10,9 @@ class TDM1;
 // be read.
 LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const QString &huella);
 
-// Writes every row of `plan` through the data module's table objects (their numbering and
-// rounding rules apply) and records its payments and commissions under the file `huella`, as one
-// operation. Throws FallaDePlanilla, with nothing written, when a row is refused, a balance row
-// is no longer as it was read (another program posted to it), a line was booked meanwhile, or the
-// operation cannot begin or end.
+// Writes every row of `plan` with the tables' numbering and rounding rules (EscrituraDeAplicacion.h)
+// and records its payments and commissions under the file `huella`, as one operation; the data
+// module's ledger, current accounts and balances then show it. Throws FallaDePlanilla, with
+// nothing written, when a row is refused, a balance row is no longer as it was read (another
+// program posted to it), a line was booked meanwhile, or the operation cannot begin or end.
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const QString &huella);

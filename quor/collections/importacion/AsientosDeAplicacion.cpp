@@ -6,7 +6,9 @@
 
 namespace {
 
-const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+// A list of thousands of payments names these fields and texts millions of times: as literals
+// (u"..."_s) they cost no allocation.
+using namespace Qt::Literals::StringLiterals;
 
 // Amounts are worked out in ten-thousandths and written as pesos.
 const auto Pesos = &Dinero::DeDiezmilesimos;
@@ -75,7 +77,7 @@ void AsientosDeAplicacion::propietario(const PropietarioDeCobranza &propietario,
 
 QString AsientosDeAplicacion::nombreYUnidad() const
 {
-    return propietario_.nombre + q(" - ") + propietario_.unidad;
+    return propietario_.nombre + u" - "_s + propietario_.unidad;
 }
 
 void AsientosDeAplicacion::registrar(const QString &linea)
@@ -88,18 +90,22 @@ void AsientosDeAplicacion::movimiento(const PagoImportado &p, const QVariant &cu
                                       const QString &detalle, qint64 importe)
 {
     plan_.asientos.agregar(Tabla::Movimientos,
-                           {{q("Periodo"), edificio_.periodo}, {q("Edificio"), p.edificio}, {q("Fecha"), p.fecha},
-                            {q("Cuenta"), cuenta}, {q("Subcuenta"), Rubro(rubro)}, {q("Detalle"), detalle},
-                            {q("Haber"), Pesos(importe)}, {q("Ref"), p.propietario}, {q("Columna"), o_.columna}});
+                           {{u"Periodo"_s, edificio_.periodo}, {u"Edificio"_s, p.edificio}, {u"Fecha"_s, p.fecha},
+                            {u"Cuenta"_s, cuenta}, {u"Subcuenta"_s, Rubro(rubro)}, {u"Detalle"_s, detalle},
+                            {u"Haber"_s, Pesos(importe)}, {u"Ref"_s, p.propietario}, {u"Columna"_s, o_.columna}});
 }
 
 // A current-account entry with the balances of the account after it and their total.
 void AsientosDeAplicacion::entrada(const PagoImportado &p, int cuenta, const Campos &campos, qint64 e, qint64 i, qint64 g)
 {
-    plan_.asientos.agregar(Tabla::CtaCte,
-                           Campos{{q("PROPIETARI"), p.propietario}, {q("FECHA"), p.fecha}, {q("CUENTA"), cuenta}} + campos
-                               + Campos{{q("EXPENSA_S"), Pesos(e)}, {q("INTERES_AC"), Pesos(i)}, {q("GASTOS_S"), Pesos(g)},
-                                        {q("TOTAL"), Pesos(e + i + g)}});
+    Campos entrada;
+    entrada.reserve(campos.size() + 7);
+    entrada << std::pair{u"PROPIETARI"_s, QVariant(p.propietario)} << std::pair{u"FECHA"_s, QVariant(p.fecha)}
+            << std::pair{u"CUENTA"_s, QVariant(cuenta)};
+    entrada += campos;
+    entrada << std::pair{u"EXPENSA_S"_s, QVariant(Pesos(e))} << std::pair{u"INTERES_AC"_s, QVariant(Pesos(i))}
+            << std::pair{u"GASTOS_S"_s, QVariant(Pesos(g))} << std::pair{u"TOTAL"_s, QVariant(Pesos(e + i + g))};
+    plan_.asientos.agregar(Tabla::CtaCte, entrada);
 }
 
 void AsientosDeAplicacion::cambio(const PagoImportado &p, SaldoEnCurso &s)
@@ -111,20 +117,20 @@ void AsientosDeAplicacion::cambio(const PagoImportado &p, SaldoEnCurso &s)
 void AsientosDeAplicacion::deposito(const PagoImportado &p, int cuentaBancaria)
 {
     movimiento(p, cuentaBancaria, o_.rubros.depositosRipsa,
-               q("Cobranza RIPSA (") + o_.archivo + q(") ") + nombreYUnidad(), p.importe);
+               u"Cobranza RIPSA ("_s + o_.archivo + u") "_s + nombreYUnidad(), p.importe);
 }
 
 void AsientosDeAplicacion::recargo(PagoImportado &p, const SaldoEnCurso &s, int cuenta)
 {
     const qint64 recargo = p.recargo;
     movimiento(p, cuenta, o_.rubros.punitorios,
-               q("(2do.V. ") + QString::number(p.dias) + q(" días) ") + p.etiqueta + q(" ") + nombreYUnidad(), recargo);
+               u"(2do.V. "_s + QString::number(p.dias) + u" días) "_s + p.etiqueta + u" "_s + nombreYUnidad(), recargo);
     p.importe -= recargo;
-    registrar(q("Imputación de 2do. vencimiento en cta. ") + QString::number(s.cuenta()));
-    entrada(p, cuenta, {{q("CONCEPTO"), q("Punitorios 2do.V.") + p.etiqueta}, {q("INTERES_PA"), Pesos(-recargo)}}, s.e,
+    registrar(u"Imputación de 2do. vencimiento en cta. "_s + QString::number(s.cuenta()));
+    entrada(p, cuenta, {{u"CONCEPTO"_s, u"Punitorios 2do.V."_s + p.etiqueta}, {u"INTERES_PA"_s, Pesos(-recargo)}}, s.e,
             s.i + recargo, s.g);
-    registrar(q("Imputación del pago del 2do. vencimiento en cta. ") + QString::number(s.cuenta()));
-    entrada(p, cuenta, {{q("CONCEPTO"), q("Pago punit. 2do.v.") + p.etiqueta}, {q("INTERES_PA"), Pesos(recargo)}}, s.e,
+    registrar(u"Imputación del pago del 2do. vencimiento en cta. "_s + QString::number(s.cuenta()));
+    entrada(p, cuenta, {{u"CONCEPTO"_s, u"Pago punit. 2do.v."_s + p.etiqueta}, {u"INTERES_PA"_s, Pesos(recargo)}}, s.e,
             s.i, s.g);
 }
 
@@ -134,11 +140,11 @@ void AsientosDeAplicacion::intereses(PagoImportado &p, SaldoEnCurso &s)
     const qint64 interes = s.i;
     if (interes < 100 || p.importe < interes)
         return;
-    movimiento(p, s.cuenta(), o_.rubros.punitorios, q("(") + p.etiqueta + q(") ") + nombreYUnidad(), interes);
+    movimiento(p, s.cuenta(), o_.rubros.punitorios, u"("_s + p.etiqueta + u") "_s + nombreYUnidad(), interes);
     p.importe -= interes;
-    registrar(q("Imputación del pago de intereses en cta. ") + QString::number(s.cuenta()));
+    registrar(u"Imputación del pago de intereses en cta. "_s + QString::number(s.cuenta()));
     s.i -= interes;
-    entrada(p, s.cuenta(), {{q("CONCEPTO"), q("Pago de intereses ") + p.etiqueta}, {q("INTERES_PA"), Pesos(interes)}},
+    entrada(p, s.cuenta(), {{u"CONCEPTO"_s, u"Pago de intereses "_s + p.etiqueta}, {u"INTERES_PA"_s, Pesos(interes)}},
             s.e, s.i, s.g);
     cambio(p, s);
 }
@@ -164,10 +170,10 @@ AsientosDeAplicacion::Pago AsientosDeAplicacion::expensas(PagoImportado &p, Sald
     if (!entera && !(s.e > p.importe && p.importe > 100))
         return Pago::Nada;
     return saldar(p, s, s.e, entera, [&](qint64 pago) {
-        movimiento(p, s.cuenta(), o_.rubros.expensas, q("(") + p.etiqueta + q(") ") + nombreYUnidad(), pago);
-        registrar(q("Imputación del pago de expensas en cta. ") + QString::number(s.cuenta()));
-        const QString concepto = entera ? q("Pago de expensas ") + p.etiqueta : q("Pago a cta. (") + p.etiqueta + q(")");
-        entrada(p, s.cuenta(), {{q("CONCEPTO"), concepto}, {q("EXPENSA_H"), Pesos(pago)}}, s.e, s.i, s.g);
+        movimiento(p, s.cuenta(), o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad(), pago);
+        registrar(u"Imputación del pago de expensas en cta. "_s + QString::number(s.cuenta()));
+        const QString concepto = entera ? u"Pago de expensas "_s + p.etiqueta : u"Pago a cta. ("_s + p.etiqueta + u")"_s;
+        entrada(p, s.cuenta(), {{u"CONCEPTO"_s, concepto}, {u"EXPENSA_H"_s, Pesos(pago)}}, s.e, s.i, s.g);
     });
 }
 
@@ -177,12 +183,12 @@ AsientosDeAplicacion::Pago AsientosDeAplicacion::particulares(PagoImportado &p, 
     if (!entero && !(s.g > p.importe && p.importe > 100))
         return Pago::Nada;
     return saldar(p, s, s.g, entero, [&](qint64 pago) {
-        movimiento(p, s.cuenta(), o_.rubros.reintegros, q("RGP ") + p.etiqueta + q(": ") + nombreYUnidad(), pago);
-        registrar(q("Imputación del pago de gastos particulares en cta. ") + QString::number(s.cuenta()));
-        const QString concepto = entero ? q("Pago ") + p.etiqueta : q("Pago a cuenta ") + p.etiqueta;
+        movimiento(p, s.cuenta(), o_.rubros.reintegros, u"RGP "_s + p.etiqueta + u": "_s + nombreYUnidad(), pago);
+        registrar(u"Imputación del pago de gastos particulares en cta. "_s + QString::number(s.cuenta()));
+        const QString concepto = entero ? u"Pago "_s + p.etiqueta : u"Pago a cuenta "_s + p.etiqueta;
         entrada(p, s.cuenta(),
-                {{q("CONCEPTO"), concepto}, {q("GASTOS_DES"), entero ? q("RGP. ") + p.etiqueta : concepto},
-                 {q("GASTOS_H"), Pesos(pago)}},
+                {{u"CONCEPTO"_s, concepto}, {u"GASTOS_DES"_s, entero ? u"RGP. "_s + p.etiqueta : concepto},
+                 {u"GASTOS_H"_s, Pesos(pago)}},
                 s.e, s.i, s.g);
     });
 }
@@ -193,23 +199,23 @@ void AsientosDeAplicacion::resto(PagoImportado &p, SaldoEnCurso &s, int cuenta)
     if (p.importe < 100)
         return;
     const qint64 resto = p.importe;
-    movimiento(p, cuenta, o_.rubros.expensas, q("(") + p.etiqueta + q(") ") + nombreYUnidad(), resto);
+    movimiento(p, cuenta, o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad(), resto);
     p.importe = 0;
-    registrar(q("Imputación del saldo restante a cuenta de expensas en cta. 0"));
+    registrar(u"Imputación del saldo restante a cuenta de expensas en cta. 0"_s);
     s.e -= resto;
-    entrada(p, cuenta, {{q("CONCEPTO"), q("Pago a cta. (") + p.etiqueta + q(")")}, {q("EXPENSA_H"), Pesos(resto)}}, s.e,
+    entrada(p, cuenta, {{u"CONCEPTO"_s, u"Pago a cta. ("_s + p.etiqueta + u")"_s}, {u"EXPENSA_H"_s, Pesos(resto)}}, s.e,
             s.i, s.g);
     cambio(p, s);
 }
 
 void AsientosDeAplicacion::comision(const PagoImportado &p, SaldoEnCurso &s, int cuenta)
 {
-    registrar(q("Imputación de comisión como gasto particular en cta. 0"));
+    registrar(u"Imputación de comisión como gasto particular en cta. 0"_s);
     s.g += p.comision;
     entrada(p, cuenta,
-            {{q("CONCEPTO"), QString()},
-             {q("GASTOS_DES"), q("Com.") + p.etiqueta + q(" ") + FechaCorta(p.fecha)},
-             {q("GASTOS_D"), Pesos(p.comision)}},
+            {{u"CONCEPTO"_s, QString()},
+             {u"GASTOS_DES"_s, u"Com."_s + p.etiqueta + u" "_s + FechaCorta(p.fecha)},
+             {u"GASTOS_D"_s, Pesos(p.comision)}},
             s.e, s.i, s.g);
     cambio(p, s);
 }
@@ -222,12 +228,12 @@ void AsientosDeAplicacion::terminar()
                 continue;
             FilaDeCobranza fila;
             fila.tabla = Tabla::Saldos;
-            fila.campos = {{q("FECHA"), s.fecha}, {q("SALDO_E"), Pesos(s.e)}, {q("SALDO_I"), Pesos(s.i)},
-                           {q("SALDO_G"), Pesos(s.g)}};
+            fila.campos = {{u"FECHA"_s, s.fecha}, {u"SALDO_E"_s, Pesos(s.e)}, {u"SALDO_I"_s, Pesos(s.i)},
+                           {u"SALDO_G"_s, Pesos(s.g)}};
             if (s.nuevo) {
-                fila.campos = Campos{{q("PROPIETARI"), s.propietario}, {q("CUENTA"), s.cuenta()},
-                                     {q("EDIFICIO"), s.edificio}, {q("DESCRIPCIO"), s.descripcion},
-                                     {q("LEGALES"), false}}
+                fila.campos = Campos{{u"PROPIETARI"_s, s.propietario}, {u"CUENTA"_s, s.cuenta()},
+                                     {u"EDIFICIO"_s, s.edificio}, {u"DESCRIPCIO"_s, s.descripcion},
+                                     {u"LEGALES"_s, false}}
                               + fila.campos;
             } else {
                 fila.clave = {s.propietario, s.cuenta()};

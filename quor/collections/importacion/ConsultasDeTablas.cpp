@@ -3,30 +3,37 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/Statement.h"
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The first row that `sql` selects with its values bound in order, or nothing.
+// The first row that `sql` selects with its values bound in order, or nothing. Each look-up is
+// one row by key, read on the folder's own connection: a file of thousands of payments makes as
+// many look-ups, each reusing its prepared statement.
 std::optional<QVariantList> Fila(TDM1 &dm, const char *sql, const QVariantList &valores)
 {
-    db::Query consulta(dm.Database1);
-    consulta.setSql(q(sql));
-    for (const QVariant &valor : valores)
-        consulta.addBindValue(valor);
-    if (!consulta.open() || consulta.eof())
+    db::Statement consulta(*dm.Database1, q(sql));
+    if (!consulta.isValid() || !consulta.bind(valores) || !consulta.next())
         return std::nullopt;
     QVariantList fila;
-    for (int c = 0; c < consulta.fieldNames().size(); ++c)
+    for (int c = 0; c < consulta.columnCount(); ++c)
         fila << consulta.value(c);
     return fila;
+}
+
+QDate Fecha(const QVariant &guardada)
+{
+    return db::FieldCodec::fromStorage(db::FieldType::Date, guardada).toDate();
 }
 
 std::optional<HojaDeCobranza> Hoja(const std::optional<QVariantList> &fila)
 {
     if (!fila)
         return std::nullopt;
-    return HojaDeCobranza{fila->at(0).toDate(), fila->at(1).toDate()};
+    return HojaDeCobranza{Fecha(fila->at(0)), Fecha(fila->at(1))};
 }
 
 } // namespace
@@ -93,15 +100,15 @@ std::optional<EdificioDeAplicacion> ConsultasDeTablas::edificioDeAplicacion(int 
 
 QList<SaldoDeCuenta> ConsultasDeTablas::saldos(int propietario)
 {
-    db::Query consulta(dm_.Database1);
-    consulta.setSql(q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA"));
-    consulta.addBindValue(propietario);
+    db::Statement consulta(*dm_.Database1,
+                           q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA"));
     QList<SaldoDeCuenta> filas;
-    if (!consulta.open())
-        throw FallaDePlanilla{consulta.lastError().message};
-    for (; !consulta.eof(); consulta.next())
-        filas << SaldoDeCuenta{consulta.value(0).toInt(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
-                               consulta.value(3).toDouble()};
+    if (consulta.isValid() && consulta.bind({propietario}))
+        while (consulta.next())
+            filas << SaldoDeCuenta{consulta.value(0).toInt(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
+                                   consulta.value(3).toDouble()};
+    if (consulta.error().isError())
+        throw FallaDePlanilla{consulta.error().message};
     return filas;
 }
 

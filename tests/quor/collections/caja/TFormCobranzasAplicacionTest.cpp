@@ -75,11 +75,13 @@ protected:
 TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
 {
     const int entradas = filas("CtaCte");
+    const int ultimaEntrada = leer(q("SELECT IFNULL(MAX(NROOP), 0) FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0")).toInt();
     elegirModo(2);
     leer("PF0316.305", TresPagos());
     ASSERT_EQ(v.LV1->topLevelItemCount(), 3);
     desmarcar(1);
     ASSERT_EQ(marcas(), (QList<bool>{true, false, true}));
+    dm.FiltrarSaldos(q("5002"), q("5")); // the balances the desk showed last
 
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
     EXPECT_EQ(movimientos(), q("5001 0 20 50.00 ; 5001 0 20 80.00 ; 5001 0 3 1000.00 ; 5001 0 3 120.00 ; 5003 0 3 1000.00"));
@@ -88,7 +90,15 @@ TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
                      "ORDER BY rowid)"))
                   .toString(),
               q("Punitorios 2do.V.PF ; Pago punit. 2do.v.PF ; Pago de intereses PF ; Pago de expensas PF ; Pago a cta. (PF)"));
-    EXPECT_EQ(leer(q("SELECT COUNT(*) FROM Movimientos WHERE Columna = 2 AND Fecha = '2012-03-15' AND Moneda = 1")), QVariant(5));
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(NroOp) FROM Movimientos WHERE Columna = 2 AND Fecha = '2012-03-15' AND Moneda = 1 "
+                     "AND NOT Cerrada AND Hora IS NOT NULL"))
+                  .toString(),
+              q("1,2,3,4,5"));
+    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CAST(NROOP - ? AS INTEGER)) FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0 "
+                     "AND NROOP > ?"),
+                   {ultimaEntrada, ultimaEntrada})
+                  .toString(),
+              q("1,2,3,4,5"));
     EXPECT_EQ(lineasDelLog(), (QStringList{q("Imputación de 2do. vencimiento en cta. 0"),
                                            q("Imputación del pago del 2do. vencimiento en cta. 0"),
                                            q("Imputación del pago de intereses en cta. 0"),

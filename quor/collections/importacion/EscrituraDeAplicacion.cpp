@@ -1,0 +1,134 @@
+#include "quor/collections/importacion/EscrituraDeAplicacion.h"
+
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/Statement.h"
+#include "platform/sys/Clock.h"
+
+namespace {
+
+// A list of thousands of payments names these fields and texts millions of times: as literals
+// (u"..."_s) they cost no allocation.
+using namespace Qt::Literals::StringLiterals;
+
+using Campos = FilaDeCobranza::Campos;
+
+bool Igual(double a, double b)
+{
+    return Dinero::ADiezmilesimos(a) == Dinero::ADiezmilesimos(b);
+}
+
+} // namespace
+
+EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base) : base_(base), hora_(sys::Clock::now().time())
+{
+    movimiento_ = siguiente(u"SELECT MAX(NroOp) FROM Movimientos"_s, {}) - 1;
+}
+
+void EscrituraDeAplicacion::escribir(const FilaDeCobranza &fila)
+{
+    using T = FilaDeCobranza::Tabla;
+    switch (fila.tabla) {
+    case T::Movimientos: movimiento(fila.campos); break;
+    case T::CtaCte: entrada(fila.campos); break;
+    case T::Saldos: saldo(fila); break;
+    default: Q_UNREACHABLE();
+    }
+    escrito();
+}
+
+void EscrituraDeAplicacion::movimiento(const Campos &campos)
+{
+    insertar(u"Movimientos"_s, campos,
+             {{u"NroOp"_s, ++movimiento_}, {u"Moneda"_s, 1}, {u"Hora"_s, hora_}, {u"Cerrada"_s, false}});
+}
+
+void EscrituraDeAplicacion::entrada(const Campos &campos)
+{
+    double propietario = 0, cuenta = 0;
+    for (const auto &[campo, valor] : campos) {
+        if (campo == u"PROPIETARI"_s)
+            propietario = valor.toDouble();
+        else if (campo == u"CUENTA"_s)
+            cuenta = valor.toDouble();
+    }
+    const std::pair clave{propietario, cuenta};
+    if (!entradas_.contains(clave))
+        entradas_.insert(clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s,
+                                          {propietario, cuenta}) - 1);
+    insertar(u"CtaCte"_s, campos, {{u"NROOP"_s, ++entradas_[clave]}});
+}
+
+void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
+{
+    Campos campos;
+    for (const auto &[campo, valor] : fila.campos)
+        campos << std::pair{campo, campo.startsWith(u"SALDO_"_s) ? QVariant(Dinero::RedondearCentavos(valor.toDouble())) : valor};
+    if (fila.clave.isEmpty()) {
+        insertar(u"Saldos"_s, campos);
+        return;
+    }
+    const QString cual = u"El saldo del propietario %1 en la cuenta %2"_s.arg(fila.clave.at(0).toString(), fila.clave.at(1).toString());
+    db::Statement leido(base_, u"SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s);
+    if (!leido.isValid() || !leido.bind(fila.clave) || !leido.next())
+        throw FallaDePlanilla{leido.error().isError() ? leido.error().message : cual + u" ya no existe; no se imputó nada."_s};
+    if (!Igual(leido.value(0).toDouble(), fila.antesE) || !Igual(leido.value(1).toDouble(), fila.antesI)
+        || !Igual(leido.value(2).toDouble(), fila.antesG))
+        throw FallaDePlanilla{cual + u" fue modificado por otro usuario; no se imputó nada."_s};
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const auto &[campo, valor] : std::as_const(campos)) {
+        asignaciones << db::Database::quoted(campo) + u" = ?"_s;
+        valores << valor;
+    }
+    ejecutar(u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ?"_s.arg(asignaciones.join(u", "_s)),
+             valores + fila.clave);
+}
+
+void EscrituraDeAplicacion::insertar(const QString &tabla, const Campos &campos, const Campos &propios)
+{
+    QString forma = tabla;
+    QVariantList valores;
+    valores.reserve(campos.size() + propios.size());
+    for (const Campos *parte : {&campos, &propios})
+        for (const auto &[campo, valor] : *parte) {
+            forma += u';' + campo;
+            valores << valor;
+        }
+    auto sql = inserciones_.constFind(forma);
+    if (sql == inserciones_.cend()) {
+        QStringList nombres;
+        for (const Campos *parte : {&campos, &propios})
+            for (const auto &campo : *parte)
+                nombres << campo.first;
+        sql = inserciones_.insert(forma, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                                             db::Database::quoted(tabla), db::Database::quotedList(nombres),
+                                             QStringList(nombres.size(), u"?"_s).join(u", "_s)));
+    }
+    ejecutar(*sql, valores);
+}
+
+void EscrituraDeAplicacion::ejecutar(const QString &sql, const QVariantList &valores)
+{
+    db::Error error;
+    if (!base_.execute(sql, valores, &error))
+        throw FallaDePlanilla{error.message};
+}
+
+void EscrituraDeAplicacion::escrito()
+{
+    db::Error error;
+    if (base_.injectedFailure(db::Database::FailurePoint::Post, &error))
+        throw FallaDePlanilla{error.message};
+}
+
+double EscrituraDeAplicacion::siguiente(const QString &sql, const QVariantList &valores)
+{
+    db::Error error;
+    const std::optional<QVariant> ultimo = base_.scalar(sql, valores, &error);
+    if (!ultimo)
+        throw FallaDePlanilla{error.message};
+    return ultimo->toDouble() + 1;
+}

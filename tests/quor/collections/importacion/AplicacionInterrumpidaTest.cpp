@@ -1,0 +1,94 @@
+// A program killed while it applies a collection file leaves nothing of it; the next run books
+// each payment once.
+
+#include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "tests/quor/collections/CajaDePrueba.h"
+#include "tests/quor/collections/LineasDeArchivo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// RIPSA payments of 1,250.00 by owners 5001, 5002 and 5003 on 14/03/2012.
+QByteArray TresPagos()
+{
+    QList<QByteArray> lineas;
+    for (const char *propietario : {"001", "002", "003"})
+        lineas << Linea(147, {{1, "1"}, {14, "0005"}, {18, propietario}, {67, "20120314"}, {75, "0125000"}});
+    return Archivo(lineas);
+}
+
+class AplicacionInterrumpida : public CajaDePrueba
+{
+protected:
+    AplicacionInterrumpida()
+    {
+        QFile f(archivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TresPagos());
+    }
+
+    // The file applied here as "Aceptar" applies it; what stopped it, if anything.
+    QString aplicar()
+    {
+        QFile f(archivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        ConsultasDeTablas consultas(dm);
+        const ListaDeCobranza lista = LeerArchivoDeCobranza(3, f.readAll(), archivo, consultas);
+        OpcionesDeAplicacion opciones;
+        opciones.modo = opciones.columna = 3;
+        opciones.archivo = QFileInfo(archivo).fileName();
+        opciones.rubros = LeerRubrosDeLaCaja(*dm.Rubros);
+        try {
+            const PlanDeAplicacion plan =
+                PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista.huella), consultas, {});
+            AsentarAplicacion(dm, plan, lista.huella);
+        } catch (const FallaDePlanilla &falla) {
+            return falla.mensaje;
+        }
+        return {};
+    }
+    QString pagos() { return leer(q("SELECT GROUP_CONCAT(Ref, ' ') FROM (SELECT Ref FROM Movimientos ORDER BY NroOp)")).toString(); }
+
+    QTemporaryDir carpeta_;
+    const QString archivo = carpeta_.filePath(q("RI120314.txt"));
+};
+
+TEST_F(AplicacionInterrumpida, LaCorridaSiguienteImputaCadaPagoUnaVez)
+{
+    const int entradas = filas("CtaCte");
+    const QVariant saldo = leer(q("SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0"));
+    QProcess aplicador;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    aplicador.setProcessEnvironment(entorno);
+    aplicador.start(q(QUOR_APLICADOR), {DirDatos, archivo, q("3"), q("4")});
+    QByteArray salida;
+    while (!salida.contains("a mitad") && aplicador.waitForReadyRead(60000))
+        salida += aplicador.readAllStandardOutput();
+    ASSERT_TRUE(salida.contains("a mitad")) << salida.constData();
+    aplicador.kill();
+    aplicador.waitForFinished();
+
+    EXPECT_EQ(filas("Movimientos"), 0);
+    EXPECT_EQ(filas("CtaCte"), entradas);
+    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
+    EXPECT_EQ(leer(q("SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")), saldo);
+
+    EXPECT_EQ(aplicar(), QString());
+    EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
+    EXPECT_EQ(aplicar(), q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados."));
+    EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
+}
+
+} // namespace
