@@ -1,6 +1,7 @@
 #include "tests/reclamos/CarpetaDeReclamos.h"
 
 #include "common/TablasComunes.h"
+#include "reclamos/TablasReclamos.h"
 #include "platform/db/storage/Database.h"
 #include "platform/sys/EngineConfig.h"
 
@@ -41,6 +42,11 @@ void CarpetaDeReclamos::crearModulo()
 {
     dm_ = std::make_unique<TDM2>();
     DM2 = dm_.get();
+}
+
+void CarpetaDeReclamos::crearTablasPropias()
+{
+    EXPECT_TRUE(CrearTablasPropias(*db::Database::open(carpetaDatos()), nullptr));
 }
 
 QString CarpetaDeReclamos::carpetaPrograma() const

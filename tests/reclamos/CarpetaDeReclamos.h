@@ -36,6 +36,8 @@ public:
     QString archivoMotor() const;
     TDM2 &dm() { return *dm_; }
     void crearModulo();
+    // The claims program's own tables, as its first start makes them.
+    void crearTablasPropias();
 
     // A row written as Quor writes it, through a table object of its own on the folder.
     void escribir(const QString &tabla, const QVariantMap &campos);

@@ -1,0 +1,44 @@
+#include "reclamos/Formularios.h"
+
+#include "reclamos/TDM2.h"
+#include "reclamos/TFormABMRef.h"
+#include "reclamos/TFormABMSector.h"
+#include "reclamos/TFormAdmin.h"
+#include "reclamos/TFormAntecedentes.h"
+#include "reclamos/TFormEdificios.h"
+#include "reclamos/TFormMain.h"
+#include "reclamos/TFormParametros.h"
+#include "reclamos/TFormProblemas.h"
+#include "reclamos/TFormPropietarios.h"
+#include "reclamos/TFormProveedores.h"
+
+void CrearFormularios()
+{
+    DM2 = new TDM2;
+    FormMain = new TFormMain;
+    FormABMSector = new TFormABMSector(FormMain);
+    FormParametros = new TFormParametros(FormMain);
+    FormABMRef = new TFormABMRef(FormMain);
+    FormAntecedentes = new TFormAntecedentes(FormMain);
+    FormProveedores = new TFormProveedores(FormMain);
+    FormEdificios = new TFormEdificios(FormMain);
+    FormPropietarios = new TFormPropietarios(FormMain);
+    FormAdmin = new TFormAdmin(FormMain);
+    FormProblemas = new TFormProblemas(FormMain);
+}
+
+void LiberarFormularios()
+{
+    delete FormMain;
+    FormMain = nullptr;
+    FormABMSector = nullptr;
+    FormParametros = nullptr;
+    FormABMRef = nullptr;
+    FormAntecedentes = nullptr;
+    FormProveedores = nullptr;
+    FormEdificios = nullptr;
+    FormPropietarios = nullptr;
+    FormAdmin = nullptr;
+    FormProblemas = nullptr;
+    delete DM2;
+}

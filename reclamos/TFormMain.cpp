@@ -1,0 +1,576 @@
+#include "reclamos/TFormMain.h"
+
+#include "reclamos/Definitions.h"
+#include "reclamos/TDM2.h"
+#include "reclamos/TFormABMRef.h"
+#include "reclamos/TFormABMSector.h"
+#include "reclamos/TFormAdmin.h"
+#include "reclamos/TFormAntecedentes.h"
+#include "reclamos/TFormEdificios.h"
+#include "reclamos/TFormParametros.h"
+#include "reclamos/TFormProblemas.h"
+#include "reclamos/TFormPropietarios.h"
+#include "reclamos/TFormProveedores.h"
+#include "reclamos/UbicacionDeDatos.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBMemo.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFormMain *FormMain = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+const QString Todos = QStringLiteral("Todos");
+const QStringList Estados{"Todos", "Iniciado", "Pendiente", "Terminado", "Cancelado", "Fotos"};
+constexpr int LargoDeProveedor = 30;
+enum Columna { ColNumero = 0, ColEstado = 6 };
+
+QString Campo(const char *nombre)
+{
+    return DM2->Reclamos->fieldByName(q(nombre))->asString();
+}
+
+// Selects the item of `lista` whose text is `texto`, or the first, without telling anyone.
+void Seleccionar(QListWidget *lista, const QString &texto)
+{
+    const QSignalBlocker callado(lista);
+    const QList<QListWidgetItem *> hallados = lista->findItems(texto, Qt::MatchExactly);
+    lista->setCurrentRow(hallados.isEmpty() ? 0 : lista->row(hallados.first()));
+}
+
+void Seleccionar(QComboBox *combo, const QString &texto)
+{
+    const QSignalBlocker callado(combo);
+    combo->setCurrentIndex(std::max(combo->findText(texto), 0));
+}
+
+// Claims keep a supplier's name cut to 30 characters: the supplier filter is that much of it.
+QString ProveedorDelFiltro(const QString &nombre)
+{
+    return nombre.left(LargoDeProveedor);
+}
+
+// The name in `lista` that the supplier filter `filtro` stands for ("Todos" for all).
+QString NombreDeProveedor(const QListWidget *lista, const QString &filtro)
+{
+    for (int fila = 0; fila < lista->count(); ++fila)
+        if (ProveedorDelFiltro(lista->item(fila)->text()) == filtro)
+            return lista->item(fila)->text();
+    return Todos;
+}
+
+QLabel *Etiqueta(const char *nombre, QWidget *padre)
+{
+    auto *etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(q(nombre));
+    return etiqueta;
+}
+
+// A round mark of `color` beside the state's name.
+QLabel *MarcaDeEstado(const QString &estado, const QColor &color, QWidget *padre)
+{
+    auto *marca = new QLabel(q("<span style=\"color:%1\">&#9679;</span> %2").arg(color.name(), estado), padre);
+    marca->setObjectName(q("Marca") + estado);
+    return marca;
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(q("Reclamos"));
+    crearAcciones();
+    crearMenus();
+
+    DBGrid2 = new ui::DBGrid(DM2->DSReclamos,
+                             {{q("NUMERO"), q("#"), 5}, {q("FECHA"), q("Fecha"), 10}, {q("VENCIMIENTO"), q("Control"), 10},
+                              {q("EdificioName"), q("Edificio"), 20}, {q("UNIDAD"), q("Unidad"), 8},
+                              {q("NAMEPROP"), q("Propietario"), 20}, {q("ESTADO"), q("Estado"), 10},
+                              {q("PROVEEDOR"), q("Gremio"), 15}, {q("DESCRIPCIO"), q("Descripción"), 30}},
+                             this);
+    DBGrid2->setObjectName(q("DBGrid2"));
+    DBGrid2->setReadOnly(true);
+    DBGrid2->setCellStyle([this](int fila, int columna, int rol) { return estiloDeCelda(fila, columna, rol); });
+
+    auto *derecha = new QSplitter(Qt::Vertical, this);
+    derecha->addWidget(DBGrid2);
+    derecha->addWidget(crearEncabezado());
+    derecha->setStretchFactor(0, 1);
+    derecha->setStretchFactor(1, 0);
+    auto *cuerpo = new QSplitter(Qt::Horizontal, this);
+    cuerpo->addWidget(crearPanelIzquierdo());
+    cuerpo->addWidget(derecha);
+    cuerpo->setStretchFactor(1, 1);
+
+    auto *titulo = new QWidget(this);
+    titulo->setObjectName(q("PanelTitulo"));
+    titulo->setStyleSheet(q("#PanelTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #003399, "
+                            "stop:1 #a6caf0); } QLabel { color: white; font-weight: bold; }"));
+    LabelAdministracion = Etiqueta("LabelAdministracion", titulo);
+    LabelDate = Etiqueta("LabelDate", titulo);
+    auto *filaTitulo = new QHBoxLayout(titulo);
+    filaTitulo->addWidget(LabelAdministracion, 1);
+    filaTitulo->addWidget(LabelDate);
+
+    auto *central = new QWidget(this);
+    auto *columna = new QVBoxLayout(central);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(titulo);
+    columna->addWidget(crearPanelFiltros());
+    columna->addWidget(cuerpo, 1);
+    setCentralWidget(central);
+    for (QLabel *&panel : StatusPanel) {
+        panel = new QLabel(this);
+        statusBar()->addWidget(panel, &panel == &StatusPanel[2] ? 1 : 0);
+    }
+    StatusPanel[0]->setMinimumWidth(160);
+
+    DM2->TVProblemas = TVProblemas;
+    connect(DM2, &TDM2::ReclamoMovido, this, &TFormMain::RefrescarEncabezado);
+    connect(DM2->DSReclamos, &db::DataSource::stateChanged, this, &TFormMain::mostrarBotonesDeDetalle);
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { BtnModificar->click(); });
+}
+
+void TFormMain::crearAcciones()
+{
+    const auto accion = [this](const char *texto, const char *nombre) {
+        auto *a = new QAction(q(texto), this);
+        a->setObjectName(q(nombre));
+        return a;
+    };
+    NuevoReclamo = accion("&Nuevo reclamo", "NuevoReclamo");
+    BorrarReclamo = accion("&Borrar reclamo", "BorrarReclamo");
+    Consultas = accion("&Consultas", "Consultas");
+    Consorcios = accion("&Consorcios", "Consorcios");
+    Propietarios = accion("&Propietarios", "Propietarios");
+    Proveedores = accion("P&roveedores", "Proveedores");
+    SectoresComunes = accion("Sec&tores Comunes", "SectoresComunes");
+    Reglamentos = accion("Re&glamentos", "Reglamentos");
+    Problemas = accion("Proble&mas", "Problemas");
+    Imprimir = accion("&Imprimir", "Imprimir");
+    Acerca = accion("Acerca de ...", "Acerca");
+    Salir = accion("&Salir", "Salir");
+    Salir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    OrigenDeDatos = accion("&Origen de datos", "OrigenDeDatos");
+    Personalizar = accion("&Personalizar", "Personalizar");
+
+    conDatos(BorrarReclamo, [this] { BorrarReclamoClick(); });
+    conDatos(Consorcios, [this] {
+        FormEdificios->exec();
+        if (ListViewEdificios->count() != DM2->Edificios->recordCount() + 1)
+            CargarEdificios();
+    });
+    conDatos(Propietarios, [] { FormPropietarios->exec(); });
+    conDatos(Proveedores, [this] {
+        FormProveedores->exec();
+        CargarProveedores();
+    });
+    conDatos(SectoresComunes, [] { FormABMSector->exec(); });
+    conDatos(Reglamentos, [] { FormABMRef->exec(); });
+    connect(Problemas, &QAction::triggered, this, [] { FormProblemas->exec(); });
+    connect(OrigenDeDatos, &QAction::triggered, this, [] { FormParametros->exec(); });
+    connect(Personalizar, &QAction::triggered, this, [] { FormAdmin->exec(); });
+    connect(Salir, &QAction::triggered, this, &QWidget::close);
+}
+
+void TFormMain::conDatos(QAction *accion, std::function<void()> orden)
+{
+    connect(accion, &QAction::triggered, this, [orden = std::move(orden)] {
+        if (DM2->TablasAbiertas)
+            orden();
+    });
+}
+
+void TFormMain::crearMenus()
+{
+    QMenu *archivo = menuBar()->addMenu(q("&Archivo"));
+    archivo->addActions({NuevoReclamo, BorrarReclamo, Consultas, Imprimir});
+    archivo->addSeparator();
+    archivo->addAction(Salir);
+    QMenu *ficheros = menuBar()->addMenu(q("&Ficheros"));
+    ficheros->addActions({Consorcios, Propietarios, Proveedores, SectoresComunes, Reglamentos, Problemas});
+    QMenu *ver = menuBar()->addMenu(q("&Ver"));
+    QMenu *sistema = menuBar()->addMenu(q("&Sistema"));
+    sistema->addActions({OrigenDeDatos, Personalizar});
+    menuBar()->addMenu(q("A&yuda"))->addAction(Acerca);
+
+    ToolBar1 = addToolBar(q("Barra de botones"));
+    ToolBar1->setObjectName(q("ToolBar1"));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar1->setMovable(false);
+    for (auto [accion, texto] : {std::pair{NuevoReclamo, "Nuevo reclamo"}, std::pair{BorrarReclamo, "Borrar reclamo"},
+                                 std::pair{Consultas, "Consultas"}, std::pair{Consorcios, "Consorcios"},
+                                 std::pair{Propietarios, "Propietarios"}, std::pair{Proveedores, "Proveedores"},
+                                 std::pair{Reglamentos, "Reglamentos"}, std::pair{Imprimir, "Imprimir"},
+                                 std::pair{Acerca, "Acerca"}, std::pair{Salir, "Salir"}})
+    {
+        accion->setIconText(q(texto));
+        ToolBar1->addAction(accion);
+    }
+    ver->addAction(ToolBar1->toggleViewAction());
+    ToolBar1->toggleViewAction()->setText(q("&Barra de botones"));
+    const auto alternar = [this, ver](const char *texto, std::function<void(bool)> mostrar) {
+        QAction *a = ver->addAction(q(texto));
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::toggled, this, std::move(mostrar));
+    };
+    alternar("&Panel izquierdo", [this](bool si) { PanelIzquierdo->setVisible(si); });
+    alternar("Panel de &Filtros", [this](bool si) { PanelFiltros->setVisible(si); });
+    alternar("Barra de &Estado", [this](bool si) { statusBar()->setVisible(si); });
+}
+
+QWidget *TFormMain::crearPanelIzquierdo()
+{
+    PanelIzquierdo = new QWidget(this);
+    PanelIzquierdo->setObjectName(q("PanelIzquierdo"));
+    auto *columna = new QVBoxLayout(PanelIzquierdo);
+    columna->setContentsMargins(2, 2, 2, 2);
+    ListViewEdificios = new QListWidget(PanelIzquierdo);
+    ListViewEdificios->setObjectName(q("ListViewEdificios"));
+    TreeView1 = new QTreeWidget(PanelIzquierdo);
+    TreeView1->setObjectName(q("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    auto *raiz = new QTreeWidgetItem(TreeView1, {q("Reclamos")});
+    for (const QString &estado : Estados)
+        new QTreeWidgetItem(raiz, {estado});
+    raiz->setExpanded(true);
+    ListViewProve = new QListWidget(PanelIzquierdo);
+    ListViewProve->setObjectName(q("ListViewProve"));
+    TVProblemas = new QTreeWidget(PanelIzquierdo);
+    TVProblemas->setObjectName(q("TVProblemas"));
+    TVProblemas->setHeaderHidden(true);
+    for (auto [titulo, control] : {std::pair<const char *, QWidget *>{"Edificios", ListViewEdificios},
+                                   {"Tipos de reclamos", TreeView1}, {"Proveedores", ListViewProve},
+                                   {"Tipos de problemas", TVProblemas}}) {
+        columna->addWidget(new QLabel(q("<b>%1</b>").arg(q(titulo)), PanelIzquierdo));
+        columna->addWidget(control, 1);
+    }
+    PanelIzquierdo->setMinimumWidth(156);
+
+    connect(ListViewEdificios, &QListWidget::currentTextChanged, this, [this](const QString &texto) {
+        if (!DM2->TablasAbiertas || texto.isEmpty())
+            return;
+        FiltroEdificio = texto == Todos ? QString() : texto;
+        AplicarFiltros();
+    });
+    connect(ListViewProve, &QListWidget::currentTextChanged, this, [this](const QString &texto) {
+        if (!DM2->TablasAbiertas || texto.isEmpty())
+            return;
+        FiltroProveedor = ProveedorDelFiltro(texto);
+        AplicarFiltros();
+    });
+    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (!DM2->TablasAbiertas)
+            return;
+        FiltroEstado = item->parent() ? item->text(0) : Todos;
+        AplicarFiltros();
+    });
+    connect(TVProblemas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (!DM2->TablasAbiertas)
+            return;
+        FiltroProblema = item->text(0);
+        problema_ = TDM2::ProblemaDelItem(item);
+        AplicarFiltros();
+    });
+    return PanelIzquierdo;
+}
+
+QWidget *TFormMain::crearPanelFiltros()
+{
+    PanelFiltros = new QWidget(this);
+    PanelFiltros->setObjectName(q("PanelFiltros"));
+    CBEdificios = new QComboBox(PanelFiltros);
+    CBEdificios->setObjectName(q("CBEdificios"));
+    CBEdificios->setMinimumContentsLength(25);
+    CBReclamos = new QComboBox(PanelFiltros);
+    CBReclamos->setObjectName(q("CBReclamos"));
+    CBReclamos->addItems(Estados);
+    CBProveedores = new QComboBox(PanelFiltros);
+    CBProveedores->setObjectName(q("CBProveedores"));
+    CBProveedores->setMinimumContentsLength(25);
+    BtnQuitarFiltros = new QPushButton(q("Quitar filtros"), PanelFiltros);
+    BtnQuitarFiltros->setObjectName(q("BtnQuitarFiltros"));
+    auto *fila = new QHBoxLayout(PanelFiltros);
+    for (auto [etiqueta, combo] : {std::pair{"Consorcio:", CBEdificios}, std::pair{"Tipo de reclamo:", CBReclamos},
+                                   std::pair{"Proveedor:", CBProveedores}}) {
+        fila->addWidget(new QLabel(q(etiqueta), PanelFiltros));
+        fila->addWidget(combo);
+    }
+    fila->addWidget(BtnQuitarFiltros);
+    fila->addStretch();
+
+    for (QComboBox *combo : {CBEdificios, CBReclamos, CBProveedores})
+        connect(combo, &QComboBox::activated, this, [this] {
+            if (!DM2->TablasAbiertas)
+                return;
+            FiltroEdificio = CBEdificios->currentText() == Todos ? QString() : CBEdificios->currentText();
+            FiltroEstado = CBReclamos->currentText();
+            FiltroProveedor = ProveedorDelFiltro(CBProveedores->currentText());
+            FiltroDesdeCombos = true;
+            AplicarFiltros();
+        });
+    connect(BtnQuitarFiltros, &QPushButton::clicked, this, &TFormMain::QuitarFiltrosClick);
+    return PanelFiltros;
+}
+
+QWidget *TFormMain::crearEncabezado()
+{
+    auto *panel = new QWidget(this);
+    auto *g = new QGridLayout(panel);
+    LabelEdificio = Etiqueta("LabelEdificio", panel);
+    LabelUnidad = Etiqueta("LabelUnidad", panel);
+    LabelTelefono = Etiqueta("LabelTelefono", panel);
+    LabelPropietario = Etiqueta("LabelPropietario", panel);
+    LabelReclamo = Etiqueta("LabelReclamo", panel);
+    LabelProblema = Etiqueta("LabelProblema", panel);
+    LabelDescripcion = Etiqueta("LabelDescripcion", panel);
+    int fila = 0;
+    for (auto [texto, dato] : {std::pair{"Consorcio:", LabelEdificio}, std::pair{"Unidad:", LabelUnidad},
+                               std::pair{"Teléfono:", LabelTelefono}, std::pair{"Propietario:", LabelPropietario},
+                               std::pair{"Reclamo:", LabelReclamo}, std::pair{"Problema:", LabelProblema}}) {
+        g->addWidget(new QLabel(q(texto), panel), fila / 2, (fila % 2) * 2);
+        g->addWidget(dato, fila / 2, (fila % 2) * 2 + 1);
+        ++fila;
+    }
+    auto *marcas = new QHBoxLayout;
+    for (auto [estado, color] : {std::pair{"Iniciado", QColor(0, 128, 0)}, std::pair{"Pendiente", QColor(255, 0, 0)},
+                                 std::pair{"Terminado", QColor(128, 128, 128)}, std::pair{"Cancelado", QColor(255, 0, 255)}}) {
+        MarcasDeEstado << MarcaDeEstado(q(estado), color, panel);
+        marcas->addWidget(MarcasDeEstado.last());
+    }
+    ImageFoto = Etiqueta("ImageFoto", panel);
+    ImageFoto->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(24, 24));
+    ImageFoto->setToolTip(q("Fotos"));
+    ImageParticular = Etiqueta("ImageParticular", panel);
+    ImageParticular->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(24, 24));
+    ImageParticular->setToolTip(q("Particular (A cargo del Propietario)"));
+    marcas->addWidget(ImageFoto);
+    marcas->addWidget(ImageParticular);
+    marcas->addStretch();
+    g->addLayout(marcas, 3, 0, 1, 4);
+    g->addWidget(LabelDescripcion, 4, 0, 1, 4);
+    DBMemo1 = new ui::DBMemo(DM2->DSReclamos, q("DETALLE"), panel);
+    DBMemo1->setObjectName(q("DBMemo1"));
+    DBMemo1->setMaximumHeight(DBMemo1->fontMetrics().height() * 6);
+    g->addWidget(DBMemo1, 5, 0, 1, 4);
+    BtnAntecedentes = new QPushButton(q("Ver antecedentes de esta unidad"), panel);
+    BtnModificar = new QPushButton(q("Modificar"), panel);
+    BtnAceptar = new QPushButton(q("Aceptar"), panel);
+    BtnCancelar = new QPushButton(q("Cancelar"), panel);
+    auto *botones = new QHBoxLayout;
+    for (QPushButton *boton : {BtnAntecedentes, BtnModificar, BtnAceptar, BtnCancelar})
+        botones->addWidget(boton);
+    botones->addStretch();
+    g->addLayout(botones, 6, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    BtnAceptar->hide();
+    BtnCancelar->hide();
+
+    connect(BtnAntecedentes, &QPushButton::clicked, this, [] {
+        if (DM2->TablasAbiertas && !DM2->Reclamos->isEmpty())
+            FormAntecedentes->exec();
+    });
+    connect(BtnAceptar, &QPushButton::clicked, this, [] {
+        if (!DM2->Reclamos->post())
+            MensajeErr(DM2->Reclamos->lastError().message);
+    });
+    connect(BtnCancelar, &QPushButton::clicked, this, [] { DM2->Reclamos->cancel(); });
+    return panel;
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (mostrado_)
+        return;
+    mostrado_ = true;
+    LeerRegistro();
+    if (!DM2->AbrirTablas())
+        return;
+    FiltroEdificio.clear();
+    FiltroEstado = FiltroProveedor = FiltroProblema = Todos;
+    CargarEdificios();
+    CargarProveedores();
+    for (QComboBox *combo : {CBEdificios, CBReclamos, CBProveedores})
+        combo->setCurrentIndex(0);
+    LabelAdministracion->setText(DM2->Admin->fieldByName(q("NOMBRE"))->asString());
+    LabelDate->setText(q("Hoy: ") + FechaLarga(1, sys::Clock::today()));
+    AplicarFiltros();
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    DM2->CerrarTablas();
+    event->accept();
+}
+
+void TFormMain::CargarEdificios()
+{
+    const QString actual = CBEdificios->currentText();
+    const QSignalBlocker callados[] = {QSignalBlocker(CBEdificios), QSignalBlocker(ListViewEdificios)};
+    CBEdificios->clear();
+    ListViewEdificios->clear();
+    codigosEdificios_ = {-1};
+    CBEdificios->addItem(Todos);
+    ListViewEdificios->addItem(Todos);
+    db::Table &edificios = *DM2->Edificios;
+    for (bool hay = edificios.first(); hay && !edificios.eof(); hay = edificios.next()) {
+        const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
+        if (nombre.trimmed().isEmpty() || nombre.startsWith(u'@'))
+            continue;
+        CBEdificios->addItem(nombre);
+        ListViewEdificios->addItem(nombre);
+        codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
+    }
+    CBEdificios->setMaxVisibleItems(CBEdificios->count());
+    Seleccionar(CBEdificios, actual);
+    Seleccionar(ListViewEdificios, actual);
+}
+
+void TFormMain::CargarProveedores()
+{
+    const QSignalBlocker callados[] = {QSignalBlocker(CBProveedores), QSignalBlocker(ListViewProve)};
+    CBProveedores->clear();
+    ListViewProve->clear();
+    CBProveedores->addItem(Todos);
+    ListViewProve->addItem(Todos);
+    db::Table &proveedores = *DM2->Proveedores;
+    proveedores.setIndexName(q("byNombre"));
+    for (bool hay = proveedores.first(); hay && !proveedores.eof(); hay = proveedores.next()) {
+        const QString nombre = proveedores.fieldByName(q("NOMBRE"))->asString();
+        CBProveedores->addItem(nombre);
+        ListViewProve->addItem(nombre);
+    }
+    proveedores.setIndexName(QString());
+}
+
+void TFormMain::AplicarFiltros()
+{
+    FiltrosDeReclamos filtros;
+    if (!FiltroEdificio.isEmpty())
+        filtros.edificio = codigosEdificios_.value(CBEdificios->findText(FiltroEdificio), -1);
+    filtros.estado = FiltroEstado;
+    filtros.proveedor = FiltroProveedor;
+    filtros.problema = FiltroProblema == Todos ? nullptr : problema_;
+    DM2->EdificioFiltrado = FiltroEdificio;
+    db::Table &reclamos = *DM2->Reclamos;
+    reclamos.setFiltered(false);
+    reclamos.setFilter(FiltroDeReclamos(filtros));
+    reclamos.setFiltered(true);
+    alinearFiltros();
+    RefrescarEncabezado();
+}
+
+void TFormMain::alinearFiltros()
+{
+    const QString edificio = FiltroEdificio.isEmpty() ? Todos : FiltroEdificio;
+    if (FiltroDesdeCombos) {
+        FiltroDesdeCombos = false;
+        Seleccionar(ListViewEdificios, edificio);
+        Seleccionar(ListViewProve, NombreDeProveedor(ListViewProve, FiltroProveedor));
+        const QList<QTreeWidgetItem *> estados = TreeView1->findItems(FiltroEstado, Qt::MatchExactly | Qt::MatchRecursive);
+        TreeView1->setCurrentItem(estados.value(0));
+        return;
+    }
+    Seleccionar(CBEdificios, edificio);
+    Seleccionar(CBReclamos, FiltroEstado);
+    Seleccionar(CBProveedores, NombreDeProveedor(ListViewProve, FiltroProveedor));
+}
+
+void TFormMain::QuitarFiltrosClick()
+{
+    if (!DM2->TablasAbiertas)
+        return;
+    FiltroEdificio.clear();
+    FiltroEstado = FiltroProveedor = FiltroProblema = Todos;
+    problema_ = nullptr;
+    Seleccionar(ListViewEdificios, Todos);
+    Seleccionar(ListViewProve, Todos);
+    TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    TVProblemas->setCurrentItem(TVProblemas->topLevelItem(0));
+    AplicarFiltros();
+}
+
+void TFormMain::RefrescarEncabezado()
+{
+    if (!DM2->TablasAbiertas)
+        return;
+    LabelEdificio->setText(Campo("EdificioName"));
+    LabelUnidad->setText(Campo("UNIDAD"));
+    LabelTelefono->setText(Campo("TELEFONO"));
+    LabelPropietario->setText(Campo("NAMEPROP"));
+    LabelReclamo->setText(Campo("NUMERO"));
+    LabelProblema->setText(Campo("ProblemaDesc"));
+    LabelDescripcion->setText(Campo("DESCRIPCIO"));
+    ImageFoto->setVisible(!Campo("FOTOS").isEmpty());
+    ImageParticular->setVisible(DM2->Reclamos->fieldByName(q("PARTICULAR"))->asBoolean());
+    const QString estado = Campo("ESTADO");
+    for (QLabel *marca : std::as_const(MarcasDeEstado))
+        marca->setVisible(marca->objectName() == q("Marca") + estado);
+    StatusPanel[1]->setText(q("Registros: %1").arg(DM2->Reclamos->recordCount()));
+}
+
+void TFormMain::mostrarBotonesDeDetalle()
+{
+    const db::Table::State estado = DM2->Reclamos->state();
+    const bool editando = isActiveWindow() && (estado == db::Table::State::Edit || estado == db::Table::State::Insert);
+    BtnAceptar->setVisible(editando);
+    BtnCancelar->setVisible(editando);
+}
+
+void TFormMain::BorrarReclamoClick()
+{
+    db::Table &reclamos = *DM2->Reclamos;
+    if (reclamos.isEmpty())
+        return;
+    const QString descripcion = Campo("EDIFICIO") + u'\r' + Campo("NAMEPROP") + q(" - ") + Campo("UNIDAD") + q("\rFecha: ")
+        + Campo("FECHA") + q("\rEstado: ") + Campo("ESTADO");
+    if (ConfirmarBorrado(q("Esta operación eliminará el reclamo seleccionado.\r¿Desea proceder?"), Campo("DESCRIPCIO"),
+                         descripcion, int(TipoDeBorrado::Documento))
+        != ui::Answer::Yes)
+        return;
+    if (!reclamos.deleteRecord())
+        MensajeErr(reclamos.lastError().message);
+    RefrescarEncabezado();
+}
+
+QVariant TFormMain::estiloDeCelda(int fila, int columna, int rol) const
+{
+    if (columna != ColNumero && columna != ColEstado)
+        return QVariant();
+    if (rol == Qt::FontRole) {
+        QFont negrita = DBGrid2->font();
+        negrita.setBold(true);
+        return negrita;
+    }
+    if (columna == ColNumero && rol == Qt::BackgroundRole) {
+        const bool seleccionada = fila == DBGrid2->gridModel()->currentRow();
+        const auto fondo = FondoDelNumero(DBGrid2->fieldValue(fila, q("VENCIMIENTO")).toDate(), sys::Clock::now(), seleccionada);
+        return fondo ? QVariant(*fondo) : QVariant();
+    }
+    if (columna == ColEstado && rol == Qt::ForegroundRole) {
+        const QColor color = ColorDelEstado(DBGrid2->fieldValue(fila, q("ESTADO")).toString());
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
+    return QVariant();
+}

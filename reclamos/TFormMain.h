@@ -1,0 +1,74 @@
+#pragma once
+
+#include "reclamos/FiltroDeReclamos.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+namespace ui { class DBGrid; class DBMemo; }
+
+// "Reclamos": the claims of the data module in a grid, filtered by building, state, supplier
+// and problem type from the left panel or from the filter bar (both kept in line), the current
+// claim's header and details, and the commands that open every other window.
+class TFormMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget *parent = nullptr);
+
+    void AplicarFiltros();
+    void CargarEdificios();
+    void CargarProveedores();
+    void QuitarFiltrosClick();
+    void BorrarReclamoClick();
+
+    QString FiltroEdificio, FiltroEstado, FiltroProveedor, FiltroProblema;
+    bool FiltroDesdeCombos = false;
+
+    ui::DBGrid *DBGrid2;
+    QListWidget *ListViewEdificios, *ListViewProve;
+    QTreeWidget *TreeView1, *TVProblemas;
+    QComboBox *CBEdificios, *CBReclamos, *CBProveedores;
+    QPushButton *BtnQuitarFiltros, *BtnAntecedentes, *BtnModificar, *BtnAceptar, *BtnCancelar;
+    QLabel *LabelEdificio, *LabelUnidad, *LabelTelefono, *LabelPropietario, *LabelReclamo, *LabelProblema,
+        *LabelDescripcion, *LabelDate, *LabelAdministracion, *ImageFoto, *ImageParticular;
+    QList<QLabel *> MarcasDeEstado; // "Iniciado", "Pendiente", "Terminado", "Cancelado"
+    ui::DBMemo *DBMemo1;
+    QWidget *PanelIzquierdo, *PanelFiltros;
+    QToolBar *ToolBar1;
+    QLabel *StatusPanel[3];
+    QAction *NuevoReclamo, *BorrarReclamo, *Consultas, *Consorcios, *Propietarios, *Proveedores, *SectoresComunes,
+        *Reglamentos, *Problemas, *Imprimir, *Acerca, *Salir, *OrigenDeDatos, *Personalizar;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void crearAcciones();
+    void crearMenus();
+    QWidget *crearPanelIzquierdo();
+    QWidget *crearPanelFiltros();
+    QWidget *crearEncabezado();
+    void alinearFiltros();
+    void RefrescarEncabezado();
+    void mostrarBotonesDeDetalle();
+    // Runs `orden` only while the tables are open.
+    void conDatos(QAction *accion, std::function<void()> orden);
+    QVariant estiloDeCelda(int fila, int columna, int rol) const;
+
+    QList<int> codigosEdificios_; // parallel to CBEdificios; -1 for "Todos"
+    const TProblemas *problema_ = nullptr;
+    bool mostrado_ = false;
+};
+
+extern TFormMain *FormMain;

@@ -1,0 +1,162 @@
+#include "reclamos/Formularios.h"
+#include "reclamos/TDM2.h"
+#include "reclamos/TFormBorrarMensaje.h"
+#include "reclamos/TFormMain.h"
+
+#include "platform/db/Table.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
+#include "tests/reclamos/CarpetaDeReclamos.h"
+#include "tests/support/AlAbrirse.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The program over a test folder: its data module and windows made as at start, the main window
+// shown (which opens the tables).
+struct Programa {
+    explicit Programa(CarpetaDeReclamos &carpeta) : carpeta(carpeta)
+    {
+        CrearFormularios();
+        Mostrar(*FormMain);
+    }
+    ~Programa() { LiberarFormularios(); }
+
+    QStringList numeros() const
+    {
+        QStringList numeros;
+        for (int fila = 0; fila < FormMain->DBGrid2->rowCountShown(); ++fila)
+            numeros << FormMain->DBGrid2->cellText(fila, 0);
+        return numeros;
+    }
+    void clicEn(QTreeWidget *arbol, QTreeWidgetItem *item)
+    {
+        arbol->scrollToItem(item);
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(item).center());
+    }
+    void estado(const char *texto)
+    {
+        clicEn(FormMain->TreeView1, FormMain->TreeView1->findItems(q(texto), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    }
+
+    CarpetaDeReclamos &carpeta;
+};
+
+void Reclamo(CarpetaDeReclamos &carpeta, int numero, const QVariantMap &campos)
+{
+    QVariantMap fila = campos;
+    fila.insert(q("NUMERO"), numero);
+    carpeta.escribir(q("Reclamos.DB"), fila);
+}
+
+} // namespace
+
+TEST(TFormMain, TheLeftPanelAndTheFilterBarFilterTheClaimsTogether)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 2}, {"NOMBRE", q("Belgrano")}});
+    const QString largo = q("Instalaciones Sanitarias del Sur");  // 32 characters
+    carpeta.escribir(q("Proveedo.DB"), {{"COD", 1}, {"NOMBRE", largo}});
+    carpeta.crearTablasPropias();
+    Reclamo(carpeta, 1, {{"EDIFICIO_COD", 1}, {"ESTADO", q("Terminado")}});
+    Reclamo(carpeta, 2, {{"EDIFICIO_COD", 1}, {"ESTADO", q("Cancelado")}});
+    Reclamo(carpeta, 3, {{"EDIFICIO_COD", 2}});
+    Reclamo(carpeta, 4, {{"EDIFICIO_COD", 2}, {"ESTADO", q("Terminado")}, {"FOTOS", q("/fotos/a.jpg")}});
+    Reclamo(carpeta, 5, {{"EDIFICIO_COD", 2}, {"ESTADO", q("Iniciado")}, {"PROVEEDOR", largo.left(30)}});
+    Programa p(carpeta);
+    EXPECT_EQ(p.numeros(), (QStringList{"2", "3", "5"}));
+    EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 3"));
+    p.estado("Terminado");
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "4"}));
+    EXPECT_EQ(FormMain->CBReclamos->currentText(), q("Terminado"));
+    p.estado("Fotos");
+    EXPECT_EQ(p.numeros(), QStringList{"4"});
+    p.clicEn(FormMain->TreeView1, FormMain->TreeView1->topLevelItem(0));
+    EXPECT_EQ(p.numeros(), (QStringList{"2", "3", "5"}));
+
+    FormMain->ListViewProve->setCurrentRow(1);
+    EXPECT_EQ(p.numeros(), QStringList{"5"});
+    EXPECT_EQ(FormMain->CBProveedores->currentText(), largo);
+
+    // From the filter bar: the left panel follows.
+    FormMain->CBEdificios->setCurrentIndex(1);
+    emit FormMain->CBEdificios->activated(1);
+    EXPECT_EQ(FormMain->ListViewEdificios->currentItem()->text(), q("Alvear"));
+    EXPECT_TRUE(p.numeros().isEmpty());
+    QTest::mouseClick(FormMain->BtnQuitarFiltros, Qt::LeftButton);
+    EXPECT_EQ(p.numeros(), (QStringList{"2", "3", "5"}));
+    EXPECT_EQ(FormMain->CBEdificios->currentText(), q("Todos"));
+}
+
+TEST(TFormMain, AProblemFiltersByProblemASubProblemBySubProblemAndTodosByNeither)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 1}, {"PADRE", 0}, {"DESCRIPCION", q("Plomería")}});
+    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 2}, {"PADRE", 1}, {"DESCRIPCION", q("Pérdida")}});
+    Reclamo(carpeta, 1, {{"PROBLEMA", 1}, {"SUBPROBLEMA", 2}});
+    Reclamo(carpeta, 2, {{"PROBLEMA", 1}});
+    Reclamo(carpeta, 3, {});
+    Programa p(carpeta);
+    QTreeWidgetItem *todos = FormMain->TVProblemas->topLevelItem(0);
+    ASSERT_EQ(todos->text(0), q("Todos"));
+    p.clicEn(FormMain->TVProblemas, todos->child(0));
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "2"}));
+    p.clicEn(FormMain->TVProblemas, todos->child(0)->child(0));
+    EXPECT_EQ(p.numeros(), QStringList{"1"});
+    EXPECT_EQ(FormMain->LabelProblema->text(), q("Plomería: Pérdida"));
+    p.clicEn(FormMain->TVProblemas, todos);
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "2", "3"}));
+}
+
+TEST(TFormMain, TheGridMarksOverdueControlsAndStatesAndDeletingTheLastClaimEmptiesIt)
+{
+    const sys::Clock::Override hoy(QDate(2026, 12, 14));
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    Reclamo(carpeta, 1, {{"VENCIMIENTO", QDate(2026, 12, 14)}, {"ESTADO", q("Iniciado")}});
+    Reclamo(carpeta, 2, {{"VENCIMIENTO", QDate(2026, 12, 7)}, {"ESTADO", q("Pendiente")}});
+    Reclamo(carpeta, 3, {{"VENCIMIENTO", QDate(2026, 12, 15)}, {"ESTADO", q("Cancelado")}, {"DESCRIPCIO", q("Gotera")},
+                         {"EDIFICIO", q("Alvear")}, {"NAMEPROP", q("Ana")}, {"UNIDAD", q("3 B")}, {"FECHA", QDate(2026, 12, 1)}});
+    Programa p(carpeta);
+    const auto dato = [](int fila, int columna, int rol) {
+        const QAbstractItemModel *m = FormMain->DBGrid2->model();
+        return m->data(m->index(fila, columna), rol);
+    };
+    EXPECT_EQ(dato(0, 0, Qt::BackgroundRole).value<QColor>(), QColor(210, 200, 0)); // the current row
+    EXPECT_EQ(dato(1, 0, Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_FALSE(dato(2, 0, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(dato(0, 6, Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+    EXPECT_EQ(dato(1, 6, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(dato(2, 6, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 255));
+    EXPECT_TRUE(dato(2, 6, Qt::FontRole).value<QFont>().bold());
+
+    for (const char *numero : {"1", "2"}) {
+        ASSERT_TRUE(DM2->Reclamos->first());
+        AlAbrirse<TFormBorrarMensaje>([](TFormBorrarMensaje &d) { QTest::mouseClick(d.BtnSi, Qt::LeftButton); });
+        FormMain->BorrarReclamo->trigger();
+        EXPECT_FALSE(p.numeros().contains(q(numero)));
+    }
+    QString mensaje, descripcion;
+    AlAbrirse<TFormBorrarMensaje>([&](TFormBorrarMensaje &d) {
+        mensaje = d.LabelMsg->text();
+        descripcion = d.LabelDescription->text();
+        QTest::mouseClick(d.BtnSi, Qt::LeftButton);
+    });
+    FormMain->BorrarReclamo->trigger();
+    EXPECT_EQ(mensaje, q("Esta operación eliminará el reclamo seleccionado.\r¿Desea proceder?"));
+    EXPECT_EQ(descripcion, q("Alvear\nAna - 3 B\nFecha: 01/12/2026\nEstado: Cancelado"));
+    EXPECT_TRUE(p.numeros().isEmpty());
+    FormMain->BorrarReclamo->trigger(); // nothing left: nothing asked
+    EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 0"));
+}
