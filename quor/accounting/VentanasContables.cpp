@@ -12,6 +12,8 @@
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
+#include "quor/accounting/pagos/TFormNewOrdenDePago.h"
+#include "quor/accounting/pagos/TFormOrdenesDePago.h"
 #include "quor/accounting/pagos/TFormPagos.h"
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/accounting/periodos/PeriodoActual.h"
@@ -110,6 +112,14 @@ void InstalarVentanasContables()
     AbrirComoSuLlamador(QStringLiteral("TFormConfirmaPagoTransfereciaDeposito"), [] {
         AlPedirla(FormConfirmaPagoTransfereciaDeposito).Cuentas->Llenar(CuentasBancarias(*DM1, QString()));
         FormConfirmaPagoTransfereciaDeposito->exec();
+    });
+    // The payment orders issued; a new order opens empty, as before invoices are chosen for it.
+    ComandoDeVentana(FormOrdenesDePago, QStringLiteral("TFormOrdenesDePago"));
+    AbrirComoSuLlamador(QStringLiteral("TFormNewOrdenDePago"), [] {
+        OrdenDePago orden;
+        orden.fecha = sys::Clock::today();
+        AlPedirla(FormNewOrdenDePago).Preparar(orden, QString());
+        FormNewOrdenDePago->exec();
     });
     // The periods, their closing and the cash statement too.
     ComandoDeVentana(FormPeriodos, QStringLiteral("TFormPeriodos"));

@@ -1,16 +1,21 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 
+#include "common/Dinero.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
+#include "quor/accounting/pagos/DialogoGlobal.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 #include "quor/accounting/pagos/FacturasElegidas.h"
+#include "quor/accounting/pagos/ImpresionDeOrdenDePago.h"
 #include "quor/accounting/pagos/PagosConBanco.h"
 #include "quor/accounting/pagos/ReporteFacturasAPagar.h"
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
+#include "quor/accounting/pagos/TFormNewOrdenDePago.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -39,16 +44,6 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The dialog `global`, made the first time it is wanted; it lives as long as the program.
-template <typename T> T &Dialogo(T *&global, QWidget *padre)
-{
-    if (!global) {
-        global = new T(padre);
-        QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
-    }
-    return *global;
-}
-
 QVariant Campo(const char *nombre)
 {
     return DM1->Gastos->fieldByName(QString::fromLatin1(nombre))->value();
@@ -61,8 +56,8 @@ TFormPagos::TFormPagos(QWidget *parent)
       RBProveedor(new QRadioButton(q("Proveedor"), this)), RBEdificio(new QRadioButton(q("Consorcio"), this)),
       CBProveedor(new QComboBox(this)), CBEdificio(new QComboBox(this)),
       DBGrid2(new ui::DBGrid(DM1->DSGastos,
-                             {{q("FECHA"), q("Fecha"), 10}, {q("EdificioName"), q("Consorcio"), 22}, {q("CuentaCod"), q("Cod."), 5},
-                              {q("NombreProve"), q("Proveedor"), 22}, {q("COMPROBANT"), q("Comp."), 5}, {q("PV"), q("PV"), 5},
+                             {{q("FECHA"), q("Fecha"), 10}, {q("EdificioName"), q("Consorcio"), 19}, {q("CuentaCod"), q("Cod."), 5},
+                              {q("NombreProve"), q("Proveedor"), 19}, {q("COMPROBANT"), q("Comp."), 5}, {q("PV"), q("PV"), 5},
                               {q("NUMERO"), q("Número"), 10}, {q("IMPORTE"), q("Importe"), 13, q("#,##0.00")},
                               {q("SALDO"), q("Saldo"), 13, q("#,##0.00")}, {q("VENCIMIEN1"), q("Vencimiento"), 10}},
                              this)),
@@ -70,7 +65,7 @@ TFormPagos::TFormPagos(QWidget *parent)
       PanelVacio(new QLabel(q("No hay elementos en esta vista"), this)), BtnVerDetalles(new QPushButton(q("Ver detalles"), this)),
       BtnEfectivo(new QPushButton(q("Efectivo"), this)), BtnCheque(new QPushButton(q("Cheque"), this)),
       BtnDepositos(new QPushButton(q("Depósitos/Transferencias."), this)),
-      BtnImprimir(new QPushButton(q("Imprimir"), this)),
+      BtnOP(new QPushButton(q("Pagar con una órden de pago"), this)), BtnImprimir(new QPushButton(q("Imprimir"), this)),
       BtnCerrar(new QPushButton(q("Cerrar"), this))
 {
     setObjectName(q("FormPagos"));
@@ -92,8 +87,7 @@ TFormPagos::TFormPagos(QWidget *parent)
     BtnVerDetalles->setCursor(Qt::PointingHandCursor);
     RBProveedor->setChecked(true);
 
-    auto *titulo = new QLabel(q("Emisión de cheques y pagos en efectivo"), this);
-    setTitlePanel(titulo);
+    QLabel *titulo = PanelDeTitulo(this, q("Emisión de cheques y pagos en efectivo"));
     auto *mostrar = new QGroupBox(q("Mostrar por"), this);
     auto *filasMostrar = new QGridLayout(mostrar);
     filasMostrar->addWidget(RBProveedor, 0, 0);
@@ -115,8 +109,11 @@ TFormPagos::TFormPagos(QWidget *parent)
     auto *filaForma = new QHBoxLayout(forma);
     for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos})
         filaForma->addWidget(b);
+    auto *orden = new QGroupBox(q("Orden de pago"), this);
+    (new QHBoxLayout(orden))->addWidget(BtnOP);
     auto *botones = new QHBoxLayout;
     botones->addWidget(forma);
+    botones->addWidget(orden);
     botones->addStretch();
     botones->addWidget(BtnImprimir);
     botones->addWidget(BtnCerrar);
@@ -138,6 +135,8 @@ TFormPagos::TFormPagos(QWidget *parent)
             elegido->setCurrentIndex(0);
         FiltrarGastos();
     });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { BtnOP->setEnabled(!filasElegidas().isEmpty()); });
     connect(DM1->DSGastos, &db::DataSource::dataChanged, this, [this](db::Field *campo) {
         if (!campo)
             mostrarFactura();
@@ -145,6 +144,7 @@ TFormPagos::TFormPagos(QWidget *parent)
     connect(BtnEfectivo, &QPushButton::clicked, this, &TFormPagos::BtnEfectivoClick);
     connect(BtnCheque, &QPushButton::clicked, this, &TFormPagos::BtnChequeClick);
     connect(BtnDepositos, &QPushButton::clicked, this, &TFormPagos::BtnDepositosClick);
+    connect(BtnOP, &QPushButton::clicked, this, &TFormPagos::BtnOPClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFormPagos::BtnImprimirClick);
     connect(BtnVerDetalles, &QPushButton::clicked, this, &TFormPagos::BtnVerDetallesClick);
     connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
@@ -179,7 +179,7 @@ void TFormPagos::FormShow()
     PanelVacio->show();
     LabelCuentaTitulo->hide();
     LabelCuenta->hide();
-    for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos, BtnVerDetalles})
+    for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos, BtnVerDetalles, BtnOP})
         b->setEnabled(false);
     DM1->VerificarRubrosEspeciales();
 }
@@ -215,6 +215,7 @@ void TFormPagos::ActualizarBotones()
     LabelCuenta->setVisible(hay);
     for (QPushButton *b : {BtnEfectivo, BtnCheque, BtnDepositos, BtnVerDetalles})
         b->setEnabled(hay);
+    BtnOP->setEnabled(!filasElegidas().isEmpty());
     mostrarFactura();
 }
 
@@ -225,24 +226,34 @@ void TFormPagos::mostrarFactura()
     LabelCuenta->setText(hay ? Campo("CuentaName").toString() : QString());
 }
 
-QList<FacturaElegida> TFormPagos::elegidas() const
-{
-    QList<FacturaElegida> facturas;
-    for (int fila : DBGrid2->selectedRowsInOrder())
-        if (fila < DBGrid2->rowCountShown())
-            facturas.push_back({DBGrid2->fieldValue(fila, q("EDIFICIO")).toInt(), DBGrid2->fieldValue(fila, q("SALDO")).toDouble()});
-    return facturas;
-}
-
-qint64 TFormPagos::TotalSeleccionado()
+QList<int> TFormPagos::filasElegidas() const
 {
     QList<int> filas;
     for (int fila : DBGrid2->selectedRowsInOrder())
         if (fila < DBGrid2->rowCountShown())
             filas << fila;
+    return filas;
+}
+
+QList<FacturaElegida> TFormPagos::elegidas() const
+{
+    QList<FacturaElegida> facturas;
+    for (int fila : filasElegidas())
+        facturas.push_back({DBGrid2->fieldValue(fila, q("EDIFICIO")).toInt(), DBGrid2->fieldValue(fila, q("SALDO")).toDouble()});
+    return facturas;
+}
+
+qint64 TFormPagos::TotalSeleccionado()
+{
+    const QList<int> filas = filasElegidas();
     if (!filas.isEmpty())
         DBGrid2->goToRow(filas.last());
     return ::TotalSeleccionado(elegidas());
+}
+
+QString TFormPagos::FiltroEdificiosSeleccionados() const
+{
+    return ::FiltroEdificiosSeleccionados(elegidas());
 }
 
 void TFormPagos::pagar(const std::function<void()> &pago)
@@ -266,7 +277,7 @@ void TFormPagos::BtnEfectivoClick()
     if (DM1->Gastos->isEmpty())
         return;
     TotalSeleccionado();
-    TFormConfirmaPago &dialogo = Dialogo(FormConfirmaPago, this);
+    TFormConfirmaPago &dialogo = DialogoGlobal(FormConfirmaPago, this);
     dialogo.LabelFechadePago->setText(FechaCorta(DatePicker->date()));
     dialogo.EditMonto->setValue(Campo("SALDO").toDouble());
     if (dialogo.exec() != QDialog::Accepted)
@@ -281,7 +292,7 @@ void TFormPagos::BtnChequeClick()
     if (DM1->Gastos->isEmpty())
         return;
     TotalSeleccionado();
-    TFormConfirmaCheque &dialogo = Dialogo(FormConfirmaCheque, this);
+    TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
     dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + Campo("EDIFICIO").toString() + q(")")));
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
@@ -295,7 +306,7 @@ void TFormPagos::BtnDepositosClick()
 {
     if (DM1->Gastos->isEmpty())
         return;
-    TFormConfirmaPagoTransfereciaDeposito &dialogo = Dialogo(FormConfirmaPagoTransfereciaDeposito, this);
+    TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
     dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + Campo("EDIFICIO").toString() + q(")")));
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     dialogo.DateCobro->setDate(DatePicker->date());
@@ -315,5 +326,35 @@ void TFormPagos::BtnImprimirClick()
 void TFormPagos::BtnVerDetallesClick()
 {
     if (!DM1->Gastos->isEmpty())
-        Dialogo(FormDetallesGastos, this).exec();
+        DialogoGlobal(FormDetallesGastos, this).exec();
+}
+
+// The order pays the selected invoices of one supplier; once stored it is printed.
+void TFormPagos::BtnOPClick()
+{
+    const QList<int> filas = filasElegidas();
+    if (filas.isEmpty())
+        return;
+    OrdenDePago orden;
+    orden.fecha = DatePicker->date();
+    const auto valor = [this](int fila, const char *campo) { return DBGrid2->fieldValue(fila, QString::fromLatin1(campo)); };
+    for (int fila : filas) {
+        if (!orden.facturas.isEmpty() && valor(fila, "PROVEEDOR") != orden.proveedor) {
+            MensajeError(q("Las facturas deben ser de un mismo proveedor."));
+            return;
+        }
+        orden.proveedor = valor(fila, "PROVEEDOR");
+        orden.nombreProveedor = valor(fila, "NombreProve").toString();
+        orden.facturas.push_back({valor(fila, "REF").toDouble(), valor(fila, "EdificioName").toString(), valor(fila, "FECHA").toDate(),
+                                  valor(fila, "COMPROBANT").toString() + valor(fila, "PV").toString() + q(" ")
+                                      + valor(fila, "NUMERO").toString(),
+                                  valor(fila, "DESC1").toString(), Dinero::ADiezmilesimos(valor(fila, "SALDO").toDouble())});
+    }
+    TFormNewOrdenDePago &dialogo = DialogoGlobal(FormNewOrdenDePago, this);
+    dialogo.Preparar(orden, FiltroEdificiosSeleccionados());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    DM1->Gastos->refresh();
+    FiltrarGastos();
+    ImprimirOrdenDePago(dialogo.Numero, this);
 }

@@ -13,7 +13,7 @@ namespace ui { class DBGrid; }
 struct FacturaElegida;
 
 // "Pagos a terceros": the unpaid invoices of one supplier or of one building, paid one at a time
-// in cash, by cheque or by deposit or transfer.
+// in cash, by cheque or by deposit or transfer, or several together through a payment order.
 // Works on the data module's `Gastos`, filtered while shown.
 class TFormPagos : public ui::FormBase
 {
@@ -27,10 +27,13 @@ public:
     // The selected balances in ten-thousandths, in the order selected; the invoice under the
     // cursor becomes the last one selected.
     qint64 TotalSeleccionado();
+    // "(Edificio = 5) or (Edificio = 6)" for the selected invoices; empty with none.
+    QString FiltroEdificiosSeleccionados() const;
 
     void BtnEfectivoClick();
     void BtnChequeClick();
     void BtnDepositosClick();
+    void BtnOPClick();
     void BtnImprimirClick();
     void BtnVerDetallesClick();
 
@@ -39,7 +42,7 @@ public:
     QComboBox *CBProveedor, *CBEdificio;
     ui::DBGrid *DBGrid2;
     QLabel *LabelDetalle, *LabelCuentaTitulo, *LabelCuenta, *PanelVacio;
-    QPushButton *BtnVerDetalles, *BtnEfectivo, *BtnCheque, *BtnDepositos, *BtnImprimir, *BtnCerrar;
+    QPushButton *BtnVerDetalles, *BtnEfectivo, *BtnCheque, *BtnDepositos, *BtnOP, *BtnImprimir, *BtnCerrar;
     QStringList ListaEdificios, ListaDeProveedores;
 
 protected:
@@ -47,6 +50,8 @@ protected:
     void FormHide() override;
 
 private:
+    // The selected rows still in view, in the order selected.
+    QList<int> filasElegidas() const;
     QList<FacturaElegida> elegidas() const;
     void mostrarFactura();
     // Runs a payment of the invoice under the cursor; a refusal is told and the tables read again.

@@ -5,6 +5,8 @@
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
+#include "quor/accounting/pagos/TFormNewOrdenDePago.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
 #include "tests/support/AlAbrirse.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -191,4 +194,92 @@ TEST_F(VentanaDePagos, ElChequeSeFechaPorDiasOEsDelDiaYElDepositoPideUnaCuenta)
     EXPECT_FALSE(origenVisible);
     EXPECT_FALSE(aceptable);
     EXPECT_EQ(contar("Movimientos", q("1 = 1")), 2);
+}
+
+// A person pays one invoice in cash, then the other two with an order: cash, a cheque they
+// cancel, one whose number is no number, and one of today for the rest.
+TEST_F(VentanaDePagos, UnaFacturaEnEfectivoYLasOtrasConUnaOrdenDePago)
+{
+    const double c = factura(1000, 3);
+    const double a = factura(300, 1);
+    const double b = factura(500, 2);
+    abrir();
+    elegirProveedor();
+    clic(0);
+    AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &d) { QTest::mouseClick(d.BtnAceptar, Qt::LeftButton); });
+    QTest::mouseClick(ventana->BtnEfectivo, Qt::LeftButton);
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO"), {c}), 1);
+    ASSERT_EQ(ventana->DBGrid2->rowCountShown(), 2);
+
+    clic(0);
+    clic(1, Qt::ControlModifier);
+    EXPECT_TRUE(ventana->BtnOP->isEnabled());
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::Yes});
+    QStringList facturas;
+    QString cantidad, total, pagadoTrasCancelar;
+    bool aceptableDeMas = true;
+    AlAbrirse<TFormNewOrdenDePago>([&](TFormNewOrdenDePago &d) {
+        for (int i = 0; i < d.LVFacturas->topLevelItemCount(); ++i)
+            facturas << d.LVFacturas->topLevelItem(i)->text(4);
+        cantidad = d.LabelQty->text();
+        total = d.LabelTotal->text();
+        EXPECT_FALSE(d.BtnAceptar->isEnabled());
+        AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &p) {
+            EXPECT_DOUBLE_EQ(p.EditMonto->value(), 800);
+            p.EditMonto->setValue(500);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.BtnEfectivo, Qt::LeftButton);
+        AlAbrirse<TFormConfirmaCheque>([](TFormConfirmaCheque &p) { QTest::mouseClick(p.BtnCancelar, Qt::LeftButton); });
+        QTest::mouseClick(d.BtnCheque, Qt::LeftButton);
+        pagadoTrasCancelar = d.LabelTotalPagado->text();
+        AlAbrirse<TFormConfirmaCheque>([](TFormConfirmaCheque &p) {
+            p.EditNumero->setText(q("12a"));
+            QTest::mouseClick(p.BtnChequeDelDia, Qt::LeftButton);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.BtnCheque, Qt::LeftButton);
+        // More than what is left cannot be accepted.
+        AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &p) {
+            p.EditMonto->setValue(301);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.BtnEfectivo, Qt::LeftButton);
+        aceptableDeMas = d.BtnAceptar->isEnabled();
+        d.LVPagos->setCurrentItem(d.LVPagos->topLevelItem(1));
+        {
+            ui::ScriptedAnswers borrar({ui::Answer::Yes});
+            QTest::mouseClick(d.BtnBorrar, Qt::LeftButton);
+        }
+        AlAbrirse<TFormConfirmaCheque>([](TFormConfirmaCheque &p) {
+            EXPECT_DOUBLE_EQ(p.EditImporte->value(), 300);
+            p.EditNumero->setText(q("777"));
+            QTest::mouseClick(p.BtnChequeDelDia, Qt::LeftButton);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.BtnCheque, Qt::LeftButton);
+        EXPECT_EQ(d.LVPagos->topLevelItem(1)->text(0), q("CHEQUE"));
+        EXPECT_EQ(d.LVPagos->topLevelItem(1)->text(3), q("1001: Banco Nación"));
+        EXPECT_TRUE(d.BtnAceptar->isEnabled());
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(ventana->BtnOP, Qt::LeftButton);
+
+    EXPECT_EQ(facturas, (QStringList{q("300.00"), q("500.00")}));
+    EXPECT_EQ(cantidad, q("2 comprobantes"));
+    EXPECT_EQ(total, q("$ 800.00"));
+    EXPECT_EQ(pagadoTrasCancelar, q("$ 500.00"));
+    EXPECT_FALSE(aceptableDeMas);
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_EQ(textos.at(0), q("El número de cheque debe ser numérico."));
+    EXPECT_TRUE(textos.at(1).startsWith(q("Esta operación generará la Orden de Pago")));
+    // The sample folder of a test has no templates: the order is kept all the same.
+    EXPECT_EQ(textos.at(2), q("No se puede encontrar el archivo ") + carpeta.carpetaPrograma() + q("Reportes/OrdenDePago.QR2"));
+    EXPECT_EQ(contar("OPago", q("ID = 1 AND TOTAL = 800 AND PROVEEDOR = 101")), 1);
+    EXPECT_EQ(contar("Gastos", q("PAGADO AND (REF = ? OR REF = ?)"), {a, b}), 2);
+    EXPECT_EQ(contar("Movimientos", q("Haber = 300 AND Cuenta = 1001")), 1);
+    EXPECT_TRUE(ventana->PanelVacio->isVisible());
 }

@@ -1,0 +1,93 @@
+#include "quor/accounting/pagos/TFormNewOrdenDePago.h"
+
+#include "platform/ui/InputBox.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/pagos/ImpresionDeOrdenDePago.h"
+#include "quor/accounting/pagos/TFormOrdenesDePago.h"
+#include "quor/liquidation/novedades/TFormConfirmaPago.h"
+#include "tests/RutasDePrueba.h"
+#include "tests/quor/accounting/pagos/PagoDePrueba.h"
+#include "tests/support/AlAbrirse.h"
+#include "tests/support/TextoDeVistaPrevia.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+using OrdenDePagoVentanas = PagoDePrueba;
+
+} // namespace
+
+TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
+{
+    const double ref = factura(5000);
+    TFormNewOrdenDePago dialogo;
+    dialogo.Preparar({QDate(2026, 5, 18), 101, q("Proveedor de prueba"), {}, -1, {{ref, {}, {}, {}, {}, 50000000}}, {}}, {});
+    dialogo.show();
+    EXPECT_EQ(dialogo.windowTitle(), q("Pagos a terceros: Ordenes de Pago"));
+    EXPECT_EQ(dialogo.LabelQty->text(), q("1 comprobante"));
+    EXPECT_TRUE(dialogo.btnNroOP->isVisible());
+    {
+        ui::ScriptedInput numeros({q("abc"), q("500")});
+        ui::ScriptedAnswers avisos;
+        dialogo.btnNroOP->click();
+        EXPECT_EQ(dialogo.NumeroInicial, 1);
+        ASSERT_EQ(avisos.messages().size(), 1);
+        EXPECT_EQ(avisos.last().text, q("abc no es un valor válido"));
+        dialogo.btnNroOP->click();
+        EXPECT_EQ(dialogo.NumeroInicial, 500);
+    }
+    for (double monto : {1234.5, 100.0}) {
+        AlAbrirse<TFormConfirmaPago>([monto](TFormConfirmaPago &p) {
+            p.EditMonto->setValue(monto);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialogo.BtnEfectivo, Qt::LeftButton);
+    }
+    EXPECT_EQ(dialogo.LVPagos->topLevelItem(0)->text(4), q("1,234.50"));
+    EXPECT_EQ(dialogo.LabelTotalPagado->text(), q("$ 1,334.50"));
+    dialogo.LVPagos->setCurrentItem(dialogo.LVPagos->topLevelItem(0));
+    ui::ScriptedAnswers si({ui::Answer::Yes});
+    QTest::mouseClick(dialogo.BtnBorrar, Qt::LeftButton);
+    EXPECT_EQ(si.last().text, q("¿Desea borrar este registro?"));
+    EXPECT_EQ(dialogo.TotalPagado, 1000000);
+    EXPECT_EQ(dialogo.LVPagos->topLevelItemCount(), 1);
+}
+
+// The order prints through the program folder's template; without "OPago" it says so.
+TEST_F(OrdenDePagoVentanas, LaOrdenSeImprimeConSuTotalEnLetras)
+{
+    AgregarFila(dm.OPago, {{"ID", 7}, {"FECHA", QDate(2026, 5, 18)}, {"PROVEEDOR", 101}, {"TOTAL", 1250.5}});
+    AgregarFila(dm.OPago, {{"ID", 8}, {"FECHA", QDate(2026, 5, 19)}, {"PROVEEDOR", 101}, {"TOTAL", 99}});
+    QDir().mkpath(carpeta.carpetaPrograma() + q("Reportes"));
+    const QString plantilla = carpeta.carpetaPrograma() + q("Reportes/OrdenDePago.QR2");
+    ASSERT_TRUE(QFile::copy(CarpetaDeReportes() + q("/OrdenDePago.QR2"), plantilla));
+
+    TFormOrdenesDePago lista;
+    lista.show();
+    EXPECT_EQ(lista.LabelNumero->text(), q("00000007"));
+    EXPECT_EQ(lista.ProveedorName->text(), q("Proveedor de prueba"));
+    const QString impreso = TextoDeVistaPrevia([&lista] { QTest::mouseClick(lista.BtnImprimir, Qt::LeftButton); });
+    for (const char *texto : {"ORDEN DE PAGO", "00000007", "Proveedor de prueba", "$ 1,250.50",
+                              "RECIBI EN PAGO DE LO DETALLADO PRECEDENTEMENTE LA SUMA DE PESOS MIL DOSCIENTOS CINCUENTA CON CINCUENTA"})
+        EXPECT_TRUE(impreso.contains(q(texto))) << texto << "\n" << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(q("00000008")));
+
+    QFile::remove(plantilla);
+    QFile sin(plantilla);
+    ASSERT_TRUE(sin.open(QIODevice::WriteOnly));
+    sin.write("QR2 1\nunit mm\nreport\n  title = \"Orden\"\ntable Admin\n  file = \"Admin.DB\"\nband Title Titulo\n  height = 10\n");
+    sin.close();
+    ui::ScriptedAnswers avisos;
+    TextoDeVistaPrevia([] { ImprimirOrdenDePago(7, nullptr); });
+    ASSERT_FALSE(avisos.messages().isEmpty());
+    EXPECT_EQ(avisos.messages().first().text, q("¡Error en el archivo de boletas! No se encontraron las tablas necesarias."));
+}
