@@ -4,7 +4,6 @@
 
 #include "common/Dinero.h"
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/Statement.h"
 #include "platform/sys/Clock.h"
 
 namespace {
@@ -14,11 +13,6 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 using Campos = FilaDeCobranza::Campos;
-
-bool Igual(double a, double b)
-{
-    return Dinero::ADiezmilesimos(a) == Dinero::ADiezmilesimos(b);
-}
 
 } // namespace
 
@@ -70,21 +64,28 @@ void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
         insertar(u"Saldos"_s, campos);
         return;
     }
-    const QString cual = u"El saldo del propietario %1 en la cuenta %2"_s.arg(fila.clave.at(0).toString(), fila.clave.at(1).toString());
-    db::Statement leido(base_, u"SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s);
-    if (!leido.isValid() || !leido.bind(fila.clave) || !leido.next())
-        throw FallaDePlanilla{leido.error().isError() ? leido.error().message : cual + u" ya no existe; no se imputó nada."_s};
-    if (!Igual(leido.value(0).toDouble(), fila.antesE) || !Igual(leido.value(1).toDouble(), fila.antesI)
-        || !Igual(leido.value(2).toDouble(), fila.antesG))
-        throw FallaDePlanilla{cual + u" fue modificado por otro usuario; no se imputó nada."_s};
+    // The row is changed only while it still holds the balances the plan was made on, compared in
+    // ten-thousandths.
     QStringList asignaciones;
     QVariantList valores;
     for (const auto &[campo, valor] : std::as_const(campos)) {
         asignaciones << db::Database::quoted(campo) + u" = ?"_s;
         valores << valor;
     }
-    ejecutar(u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ?"_s.arg(asignaciones.join(u", "_s)),
-             valores + fila.clave);
+    valores << fila.clave << Dinero::ADiezmilesimos(fila.antesE) << Dinero::ADiezmilesimos(fila.antesI)
+            << Dinero::ADiezmilesimos(fila.antesG);
+    db::Error error;
+    int cambiadas = 0;
+    if (!base_.execute(u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ? AND ROUND(COALESCE(SALDO_E, 0) * 10000) = ? "
+                       "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
+                           .arg(asignaciones.join(u", "_s)),
+                       valores, &error, &cambiadas))
+        throw FallaDePlanilla{error.message};
+    if (cambiadas == 1)
+        return;
+    const bool existe = base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, fila.clave).value_or(QVariant()).isValid();
+    throw FallaDePlanilla{u"El saldo del propietario %1 en la cuenta %2"_s.arg(fila.clave.at(0).toString(), fila.clave.at(1).toString())
+                          + (existe ? u" fue modificado por otro usuario; no se imputó nada."_s : u" ya no existe; no se imputó nada."_s)};
 }
 
 void EscrituraDeAplicacion::insertar(const QString &tabla, const Campos &campos, const Campos &propios)

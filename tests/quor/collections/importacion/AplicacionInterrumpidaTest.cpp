@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -38,8 +41,9 @@ protected:
         f.write(TresPagos());
     }
 
-    // The file applied here as "Aceptar" applies it; what stopped it, if anything.
-    QString aplicar()
+    // The file applied here as "Aceptar" applies it, `entreFilas` running after each row is
+    // planned; what stopped it, if anything.
+    QString aplicar(const std::function<void()> &entreFilas = [] {})
     {
         QFile f(archivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -50,8 +54,8 @@ protected:
         opciones.archivo = QFileInfo(archivo).fileName();
         opciones.rubros = LeerRubrosDeLaCaja(*dm.Rubros);
         try {
-            const PlanDeAplicacion plan =
-                PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista.huella), consultas, {});
+            const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista.huella),
+                                                               consultas, DialogoDeAplicacion{{}, entreFilas});
             AsentarAplicacion(dm, plan, lista.huella);
         } catch (const FallaDePlanilla &falla) {
             return falla.mensaje;
@@ -88,6 +92,25 @@ TEST_F(AplicacionInterrumpida, LaCorridaSiguienteImputaCadaPagoUnaVez)
     EXPECT_EQ(aplicar(), QString());
     EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
     EXPECT_EQ(aplicar(), q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados."));
+    EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
+}
+
+// Another program posts to a balance while the list is being planned: nothing is written, and
+// the message names the balance.
+TEST_F(AplicacionInterrumpida, UnSaldoCambiadoMientrasTantoNoDejaNada)
+{
+    const int entradas = filas("CtaCte");
+    bool cambiado = false;
+    const QString falla = aplicar([&] {
+        if (!std::exchange(cambiado, true)) {
+            ASSERT_TRUE(dm.Database1->execute(q("UPDATE Saldos SET SALDO_E = 999 WHERE PROPIETARI = 5001 AND CUENTA = 0"), {}));
+        }
+    });
+    EXPECT_EQ(falla, q("El saldo del propietario 5001 en la cuenta 0 fue modificado por otro usuario; no se imputó nada."));
+    EXPECT_EQ(filas("Movimientos"), 0);
+    EXPECT_EQ(filas("CtaCte"), entradas);
+    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
+    EXPECT_EQ(aplicar(), QString());
     EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
 }
 
