@@ -2,6 +2,11 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBCheckBox.h"
+#include "quor/accounting/cartera/TFormBuscarCheques.h"
+#include "quor/accounting/cartera/TFormCheques.h"
+#include "quor/accounting/cartera/TFormChequesAlCobro.h"
+#include "quor/accounting/cartera/TFormDivisas.h"
+#include "quor/accounting/cartera/TFormVerDivisas.h"
 #include "quor/accounting/consultas/CajaDiaria.h"
 #include "quor/accounting/consultas/TFormBalance.h"
 #include "quor/accounting/consultas/TFormConsultaContable.h"
@@ -40,6 +45,8 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+
+#include <functional>
 
 namespace {
 
@@ -93,6 +100,19 @@ void InstalarVentanasContables()
         DM1->Diferidos->first();
         AlPedirla(FormDetalleDiferido).exec();
     });
+    // The values in portfolio: the cheques received, the currency held and the currencies.
+    ComandoDeVentana(FormCheques, QStringLiteral("TFormCheques"));
+    ComandoDeVentana(FormChequesAlCobro, QStringLiteral("TFormChequesAlCobro"));
+    ComandoDeVentana(FormBuscarCheques, QStringLiteral("TFormBuscarCheques"));
+    ComandoDeVentana(FormDivisas, QStringLiteral("TFormDivisas"));
+    ComandoDeVentana(FormVerDivisas, QStringLiteral("TFormVerDivisas"));
+    // The deposit, the sale and the printed list open over their lists, for the first row shown.
+    const std::pair<const char *, std::function<void()>> sobreLasListas[] = {
+        {"TFormCobrarCheques", [] { AlPedirla(FormCheques).show(); FormCheques->BtnCobrarChequeClick(); }},
+        {"TFormReportChequesEnCartera", [] { AlPedirla(FormCheques).show(); FormCheques->BtnImprimirClick(); }},
+        {"TFormVenderDivisas", [] { AlPedirla(FormVerDivisas).show(); FormVerDivisas->BtnVenderClick(); }}};
+    for (const auto &[nombre, abrir] : sobreLasListas)
+        AbrirComoSuLlamador(QString::fromLatin1(nombre), abrir);
     // The main window's daily cash prints the day its calendar shows.
     Comandos::instancia().registrar(ComandoMain::CajaDiaria, [] {
         if (FormMain)

@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "platform/db/sql/Query.h"
+#include "quor/accounting/contable/AsientoDelLibro.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/RepartoDeOrden.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -15,36 +16,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-QVariant PeriodoDelEdificio(TDM1 &dm, const QVariant &edificio)
-{
-    return PrimerValor(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), {edificio});
-}
-
-struct Asiento {
-    QVariant edificio, periodo, cuenta, subcuenta, ref;
-    double debe = 0, haber = 0;
-};
-
-void Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime &cuando)
-{
-    db::Table &movimientos = *dm.Movimientos;
-    if (!movimientos.append())
-        throw FallaDePlanilla{movimientos.lastError().message};
-    Poner(movimientos, "Fecha", cuando.date());
-    Poner(movimientos, "Hora", cuando.time());
-    Poner(movimientos, "Edificio", a.edificio);
-    Poner(movimientos, "Periodo", a.periodo);
-    Poner(movimientos, "Cuenta", a.cuenta);
-    Poner(movimientos, "Subcuenta", a.subcuenta);
-    Poner(movimientos, "Ref", a.ref);
-    Poner(movimientos, "Detalle", detalle);
-    if (a.debe != 0)
-        Poner(movimientos, "Debe", a.debe);
-    if (a.haber != 0)
-        Poner(movimientos, "Haber", a.haber);
-    Grabar(movimientos);
-}
 
 // Each row of a SELECT over the data folder, its values bound in order.
 void PorCadaFila(TDM1 &dm, const QString &sql, const QVariantList &valores, const std::function<void(const db::Query &)> &fila)
@@ -94,7 +65,7 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
     db::Table &cheque = *dm.Diferidos;
     const QVariant edificio = Valor(cheque, "Edificio"), nroOp = Valor(cheque, "NroOp"), op = Valor(cheque, "OP");
     const QString concepto = Valor(cheque, "Concepto").toString();
-    const QVariant periodo = PeriodoDelEdificio(dm, edificio);
+    const QVariant periodo = PeriodoActualDelEdificio(dm, edificio);
     if (!periodo.isValid())
         throw FallaDePlanilla{q("No se encontró el edificio ") + edificio.toString()};
     OperacionDePlanilla operacion(dm);
@@ -107,7 +78,7 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
             PartesDelCheque(dm, op, Valor(cheque, "Numero").toString(), Importe(cheque, "Importe"));
         CursorPropio facturas(cheque.database(), dm.Gastos->tableName(), q("SUBCUENTA = ") + nroOp.toString());
         for (db::Table &f = facturas.tabla(); facturas.abierto() && !f.eof(); f.next()) {
-            Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoDelEdificio(dm, Valor(f, "EDIFICIO")), Valor(f, "CUENTA"), Valor(f, "RUBRO"),
+            Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoActualDelEdificio(dm, Valor(f, "EDIFICIO")), Valor(f, "CUENTA"), Valor(f, "RUBRO"),
                          Valor(f, "REF"), partes.value(Importe(f, "REF")), 0},
                     concepto, cuando);
         }

@@ -14,3 +14,8 @@ QVariant PrimerValor(TDM1 &dm, const QString &sql, const QVariantList &valores)
         throw FallaDePlanilla{consulta.lastError().message};
     return consulta.recordCount() == 0 ? QVariant() : consulta.value(0);
 }
+
+QVariant PeriodoActualDelEdificio(TDM1 &dm, const QVariant &edificio)
+{
+    return PrimerValor(dm, QStringLiteral("SELECT PERIODO FROM Edificio WHERE COD = ?"), {edificio});
+}

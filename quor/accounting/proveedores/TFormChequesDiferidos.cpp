@@ -5,9 +5,9 @@
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 #include "quor/accounting/proveedores/ReporteChequesDiferidos.h"
+#include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -29,24 +29,19 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The main window's cheque panels show the unpaid deferred cheques.
-void RefrescarPanelesDeCheques()
-{
-    if (FormMain)
-        FormMain->Calendar1DblClick();
-}
-
 } // namespace
+
+QList<ui::DBGridColumn> ColumnasDeChequesDiferidos()
+{
+    return {{q("Fecha"), q("Fecha"), 10},   {q("Fecha_Ch"), q("Fecha pago"), 10},         {q("Numero"), q("Número"), 12},
+            {q("Banco"), q("Banco"), 24},   {q("Concepto"), q("Concepto"), 30},            {q("Importe"), q("Importe"), 12, q("#0.00")},
+            {q("Cuenta"), q("Cuenta"), 8}, {q("Subcuenta"), q("Subcuenta"), 8}, {q("Gasto"), q("Gasto"), 8}};
+}
 
 TFormChequesDiferidos::TFormChequesDiferidos(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent), CBEdificio(new QComboBox(this)), LabelEdificio(new QLabel(this)),
       LabelFechaPago(new QLabel(q("Fecha de pago"), this)),
-      DBGrid1(new ui::DBGrid(DM1->DSDiferidos,
-                             {{q("Fecha"), q("Fecha"), 10}, {q("Fecha_Ch"), q("Fecha pago"), 10}, {q("Numero"), q("Número"), 12},
-                              {q("Banco"), q("Banco"), 24}, {q("Concepto"), q("Concepto"), 30},
-                              {q("Importe"), q("Importe"), 12, q("#0.00")}, {q("Cuenta"), q("Cuenta"), 8},
-                              {q("Subcuenta"), q("Subcuenta"), 8}, {q("Gasto"), q("Gasto"), 8}},
-                             this)),
+      DBGrid1(new ui::DBGrid(DM1->DSDiferidos, ColumnasDeChequesDiferidos(), this)),
       PanelVacio(new QLabel(q("No hay elementos en esta vista"), this)), BtnPagado(new QPushButton(q("Registrar como pagado"), this)),
       BtnImprimir(new QPushButton(q("Imprimir"), this)), BtnCerrar(new QPushButton(q("Cerrar"), this)),
       CheckFecha(new QCheckBox(q("Elegir fecha en que fue pagado"), this)), DatePicker1(SelectorDelDia(sys::Clock::today())),
@@ -118,9 +113,7 @@ void TFormChequesDiferidos::FormShow()
 
 void TFormChequesDiferidos::FormHide()
 {
-    DM1->Diferidos->setFiltered(false);
-    DM1->Diferidos->setFilter(QString());
-    DM1->Diferidos->setIndexName(QString());
+    QuitarVista(*DM1->Diferidos);
     if (HuboCambios)
         RefrescarPanelesDeCheques();
 }
@@ -155,25 +148,17 @@ void TFormChequesDiferidos::BtnPagadoClick()
         || MensajeConfirmacion(q("Esta operación asentará una extracción en la cuenta asociada a este cheque.\r¿Desea proceder?")) != 6)
         return;
     const QDateTime ahora = sys::Clock::now();
-    try {
-        RegistrarComoPagado(*DM1, CheckFecha->isChecked() ? QDateTime(DatePicker1->date(), ahora.time()) : ahora);
+    const QDateTime cuando = CheckFecha->isChecked() ? QDateTime(DatePicker1->date(), ahora.time()) : ahora;
+    if (HacerOperacion([cuando] { RegistrarComoPagado(*DM1, cuando); }, {DM1->Diferidos, DM1->Movimientos}))
         HuboCambios = true;
-    } catch (const FallaDePlanilla &falla) {
-        if (!falla.mensaje.isEmpty())
-            MensajeError(falla.mensaje);
-        DM1->Diferidos->refresh();
-        DM1->Movimientos->refresh();
-    }
     AplicarVista();
 }
 
 // The cheque alone goes: its invoices stay paid and the supplier's account keeps the payment.
 void TFormChequesDiferidos::BorrarClick()
 {
-    if (DM1->Diferidos->isEmpty() || MensajeConfirmacion(q("Está seguro que desea  borrar este registro?")) != 6)
+    if (!BorrarConfirmado(*DM1->Diferidos, q("Está seguro que desea  borrar este registro?")))
         return;
-    if (!DM1->Diferidos->deleteRecord())
-        MensajeError(DM1->Diferidos->lastError().message);
     AplicarVista();
     RefrescarPanelesDeCheques();
 }

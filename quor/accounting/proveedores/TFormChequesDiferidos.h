@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/DBGridColumn.h"
 #include "platform/ui/FormBase.h"
+
+#include <QList>
 
 class QCheckBox;
 class QComboBox;
@@ -44,3 +47,6 @@ private:
 };
 
 extern TFormChequesDiferidos *FormChequesDiferidos;
+
+// The columns the cheque windows show a deferred cheque in.
+QList<ui::DBGridColumn> ColumnasDeChequesDiferidos();

@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -87,4 +88,28 @@ void AgregarRubrosDeMuestra(TDM1 &dm)
         Poner(dm.Rubros, QStringLiteral("DESCRIPCION"), QString::fromLatin1(rubro));
         Grabar(dm.Rubros);
     }
+}
+
+void AgregarValoresDeMuestra(TDM1 &dm)
+{
+    const auto fila = [](db::Table *tabla, std::initializer_list<std::pair<const char *, QVariant>> campos) {
+        tabla->append();
+        for (const auto &[campo, valor] : campos)
+            Poner(tabla, QString::fromLatin1(campo), valor);
+        Grabar(tabla);
+    };
+    fila(dm.Accounts, {{"EDIFICIO", 5}, {"NUMERO", 1000}, {"CODIGO", QStringLiteral("B1")}, {"NOMBRE", QStringLiteral("Banco Nación")},
+                       {"CTACTE", true}});
+    fila(dm.Divisas, {{"CODIGO", 1}, {"COEF", 1}, {"DESCRIPCIO", QStringLiteral("PESO")}});
+    fila(dm.Divisas, {{"CODIGO", 2}, {"COEF", 350}, {"DESCRIPCIO", QStringLiteral("DOLAR")}});
+    const QDate hoy = QDate::currentDate();
+    for (const auto &[unidad, monto, cobro] : {std::tuple{1, 125000.0, hoy}, {2, 98750.5, hoy.addDays(20)}})
+        fila(dm.Caja, {{"EDIFICIO", 5}, {"CUENTA", 0}, {"FECHA", hoy.addDays(-10)}, {"COD", 5000 + unidad},
+                       {"NOMBRE", QStringLiteral("Propietario %1").arg(unidad)},
+                       {"CONCEPTO", QStringLiteral("Recibo %1 - Propietario %1").arg(unidad)}, {"MONTO_IN", monto}, {"CHEQUE", true},
+                       {"NUMERO", QStringLiteral("0004512%1").arg(unidad)}, {"BANCO", QStringLiteral("Banco Galicia")},
+                       {"FECHA_CH", cobro}, {"COBRADO", false}, {"GASTO_COD", unidad}, {"EXPENSA", monto}});
+    fila(dm.Caja, {{"EDIFICIO", 5}, {"CUENTA", 0}, {"FECHA", hoy.addDays(-3)}, {"COD", 5003}, {"NOMBRE", QStringLiteral("Propietario 3")},
+                   {"CONCEPTO", QStringLiteral("DOLAR100=$35000 (DOLAR1 = $ 350.00)")}, {"MONTO_IN", 100}, {"CHEQUE", false},
+                   {"DIVISA", 2}, {"COBRADO", false}});
 }

@@ -63,6 +63,7 @@ int main(int argc, char **argv)
     try {
         LlenarCarpetaDeMuestra(dm);
         AgregarRubrosDeMuestra(dm);
+        AgregarValoresDeMuestra(dm);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,0 +1,20 @@
+#include "quor/accounting/cartera/EdificiosConTodos.h"
+
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+
+#include <QComboBox>
+
+void LlenarEdificiosConTodos(QComboBox &combo)
+{
+    const QSignalBlocker quieto(&combo);
+    combo.clear();
+    combo.addItem(QStringLiteral("Todos"), -1);
+    CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
+    for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next()) {
+        const int codigo = t.fieldByName(QStringLiteral("COD"))->asInteger();
+        if (const QString nombre = t.fieldByName(QStringLiteral("NOMBRE"))->asString(); codigo != 0 && !nombre.startsWith(QLatin1Char('@')))
+            combo.addItem(nombre, codigo);
+    }
+    combo.setCurrentIndex(0);
+}

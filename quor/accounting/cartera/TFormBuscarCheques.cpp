@@ -1,0 +1,218 @@
+#include "quor/accounting/cartera/TFormBuscarCheques.h"
+
+#include "platform/db/sql/Query.h"
+#include "quor/accounting/cartera/BusquedaDeCheques.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/Controles.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFormBuscarCheques *FormBuscarCheques = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// A result value as the grid shows it.
+QString Texto(const QVariant &valor, bool importe)
+{
+    if (valor.isNull())
+        return {};
+    if (importe)
+        return q("$ ") + QString::number(valor.toDouble(), 'f', 2);
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+        return FechaCorta(valor.toDate());
+    case QMetaType::Bool:
+        return valor.toBool() ? q("Sí") : q("No");
+    case QMetaType::Double:
+        return QString::number(valor.toDouble(), 'f', valor.toDouble() == qint64(valor.toDouble()) ? 0 : 2);
+    default:
+        return valor.toString();
+    }
+}
+
+} // namespace
+
+TFormBuscarCheques::TFormBuscarCheques(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent), EditBuscar(new QLineEdit(this)), RGTipoCheque(new QButtonGroup(this)),
+      LabelResultado(new QLabel(this)), PanelResultados(new QLabel(this)), DBGrid1(new QTableWidget(this)), PopupMenu1(new QMenu(this)),
+      resultados_(new QStackedLayout)
+{
+    setWindowTitle(q("Buscar Cheques"));
+    setMinimumSize(601, 401);
+    resize(820, 520);
+    EditBuscar->setToolTip(q("Nombre, dirección, telefono, mail, etc."));
+    EditBuscar->setPlaceholderText(q("Nombre, dirección, telefono, mail, etc."));
+    auto *grupo = new QGroupBox(q("Buscar en "), this);
+    auto *opciones = new QHBoxLayout(grupo);
+    for (auto [id, texto] : {std::pair{0, "En cartera"}, {1, "Diferidos"}}) {
+        auto *opcion = new QRadioButton(q(texto), grupo);
+        RGTipoCheque->addButton(opcion, id);
+        opciones->addWidget(opcion);
+    }
+    RGTipoCheque->button(0)->setChecked(true);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    PanelResultados->setAutoFillBackground(true);
+    auto *arriba = new QHBoxLayout;
+    arriba->addWidget(new QLabel(q("Buscar:"), this));
+    arriba->addWidget(EditBuscar, 1);
+    arriba->addWidget(grupo);
+    resultados_->addWidget(DBGrid1);
+    resultados_->addWidget(PanelResultados);
+    auto *cerrar = new QPushButton(q("Cerrar"), this);
+    auto *columna = new QVBoxLayout(this);
+    columna->addLayout(arriba);
+    columna->addWidget(LabelResultado);
+    columna->addLayout(resultados_, 1);
+    columna->addLayout(FilaDeBotones({}, {cerrar}));
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(EditBuscar, &QLineEdit::textChanged, this, &TFormBuscarCheques::Buscar);
+    connect(RGTipoCheque, &QButtonGroup::idClicked, this, &TFormBuscarCheques::Buscar);
+    PopupMenu1->addAction(q("Borrar"), this, &TFormBuscarCheques::BorrarClick);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &donde) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(donde)); });
+}
+
+ChequesBuscados TFormBuscarCheques::Donde() const
+{
+    return ChequesBuscados(RGTipoCheque->checkedId());
+}
+
+void TFormBuscarCheques::FormShow()
+{
+    LabelResultado->clear();
+    const QSignalBlocker quieto(EditBuscar);
+    EditBuscar->clear();
+    cubrir(true);
+    EditBuscar->setFocus();
+}
+
+void TFormBuscarCheques::FormHide()
+{
+    DM1->Query1->close();
+}
+
+// The results' panel stands over the grid while there is nothing to show.
+void TFormBuscarCheques::cubrir(bool cubierta)
+{
+    resultados_->setCurrentIndex(cubierta ? 1 : 0);
+}
+
+void TFormBuscarCheques::Buscar()
+{
+    const QString texto = EditBuscar->text().trimmed();
+    if (texto.isEmpty()) {
+        LabelResultado->clear();
+        cubrir(true);
+        return;
+    }
+    if (LeerPedido(texto) == PedidoDeBusqueda::BorrarTodo) {
+        borrarTodo();
+        return;
+    }
+    db::Query &consulta = *DM1->Query1;
+    setUpdatesEnabled(false);
+    const bool hecha = BuscarCheques(consulta, DirDatos, Donde(), texto);
+    setUpdatesEnabled(true);
+    if (!hecha) {
+        LabelResultado->clear();
+        return;
+    }
+    mostrarResultado();
+}
+
+void TFormBuscarCheques::mostrarResultado()
+{
+    db::Query &consulta = *DM1->Query1;
+    const QStringList columnas = consulta.fieldNames();
+    const int filas = consulta.recordCount();
+    DBGrid1->clear();
+    DBGrid1->setColumnCount(int(columnas.size()));
+    DBGrid1->setRowCount(filas);
+    DBGrid1->setHorizontalHeaderLabels(columnas);
+    const QColor verde(214, 233, 214);
+    int fila = 0;
+    for (consulta.first(); fila < filas; consulta.next(), ++fila)
+        for (int c = 0; c < columnas.size(); ++c) {
+            const bool importe = columnas.at(c).compare(q("IMPORTE"), Qt::CaseInsensitive) == 0;
+            auto *celda = new QTableWidgetItem(Texto(consulta.value(c), importe));
+            celda->setData(Qt::UserRole, consulta.value(c));
+            if (importe) {
+                celda->setBackground(verde);
+                celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            DBGrid1->setItem(fila, c, celda);
+        }
+    for (int c = 0; c < columnas.size(); ++c) {
+        const QString columna = columnas.at(c).toUpper();
+        DBGrid1->setColumnHidden(c, columna == q("GASTO_COD"));
+        DBGrid1->setColumnWidth(c, columna == q("CONCEPTO") || columna == q("BANCO") ? 110 : 70);
+    }
+    if (filas == 0) {
+        cubrir(true);
+        LabelResultado->setText(q("La búsqueda de ") + EditBuscar->text() + q(" no obtuvo ningún resultado."));
+        return;
+    }
+    LabelResultado->setText(filas == 1 ? q("Se encontró un registro.") : q("Se encontraron %1 registros.").arg(filas));
+    DBGrid1->selectRow(0);
+    cubrir(false);
+}
+
+void TFormBuscarCheques::borrarTodo()
+{
+    if (MensajeConfirmacion(q("¿Está seguro que desea  borrar todos los registros?\r(Esta operación no podrá deshacerse)")) != 6)
+        return;
+    db::Error error;
+    if (!BorrarTodosLosCheques(DM1->Database1, DirDatos, Donde(), error)) {
+        MensajeError(error.message);
+        return;
+    }
+    {
+        const QSignalBlocker quieto(EditBuscar);
+        EditBuscar->clear();
+    }
+    LabelResultado->setText(q("Todos los registros fueron borrados"));
+    cubrir(true);
+    DM1->Caja->refresh();
+    DM1->Diferidos->refresh();
+}
+
+void TFormBuscarCheques::BorrarClick()
+{
+    const int fila = DBGrid1->currentRow();
+    int numeroEn = -1;
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+        if (DBGrid1->horizontalHeaderItem(c)->text().compare(NumeroDeResultado(Donde()), Qt::CaseInsensitive) == 0)
+            numeroEn = c;
+    if (fila < 0 || numeroEn < 0 || MensajeConfirmacion(q("¿Está seguro que desea  borrar este registro?")) != 6)
+        return;
+    db::Error error;
+    if (!BorrarChequeEncontrado(DM1->Database1, DirDatos, Donde(), DBGrid1->item(fila, numeroEn)->data(Qt::UserRole).toLongLong(), error)) {
+        MensajeError(error.message);
+        return;
+    }
+    DM1->Caja->refresh();
+    DM1->Diferidos->refresh();
+    Buscar();
+    if (DBGrid1->rowCount() > 0)
+        DBGrid1->selectRow(std::min(fila, DBGrid1->rowCount() - 1));
+}

@@ -1,0 +1,156 @@
+#include "quor/accounting/cartera/TFormCobrarCheques.h"
+
+#include "platform/sys/Clock.h"
+#include "quor/accounting/cartera/DepositoDeCheque.h"
+#include "quor/accounting/cartera/DialogoGlobal.h"
+#include "quor/accounting/consultas/SelectorDelDia.h"
+#include "quor/accounting/plan/RubrosReservados.h"
+#include "quor/accounting/plan/TFormBuscarCta.h"
+#include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/Controles.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormCobrarCheques *FormCobrarCheques = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Offers the bank accounts of one building, or of every building.
+void OfrecerCuentasBancarias(const QString &edificio)
+{
+    db::Table &cuentas = *DM1->Accounts;
+    cuentas.setFilter(edificio.isEmpty() ? q("(CTACTE = True)") : q("(CTACTE = True) and (Edificio = ") + edificio + q(")"));
+    cuentas.setFiltered(true);
+}
+
+} // namespace
+
+TFormCobrarCheques::TFormCobrarCheques(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent), EditCod(CampoDeTexto(this, 4)), BtnBuscar(new QPushButton(q("..."), this)),
+      LabelError(new QLabel(q("Error"), this)), LabelEdificio(new QLabel(this)), LabelCuenta(new QLabel(this)),
+      CBSubcuenta(new QComboBox(this)), DateTimePicker1(SelectorDelDia(sys::Clock::today())), EditDetalle(CampoDeTexto(this, 100)),
+      EditMonto(EditorDeCifra(this)), BtnAceptar(new QPushButton(q("Aceptar"), this)), BtnCancelar(new QPushButton(q("Cancelar"), this))
+{
+    setWindowTitle(q("Registrar cheque"));
+    resize(560, 330);
+    DateTimePicker1->setParent(this);
+    LabelError->setStyleSheet(q("color: red; font-weight: bold"));
+    EditCod->setMaximumWidth(80);
+    BtnBuscar->setMaximumWidth(32);
+    auto *filaCodigo = new QHBoxLayout;
+    filaCodigo->addWidget(EditCod);
+    filaCodigo->addWidget(BtnBuscar);
+    filaCodigo->addWidget(LabelError);
+    filaCodigo->addStretch();
+    auto *campos = new QFormLayout;
+    campos->addRow(q("Cuenta:"), filaCodigo);
+    campos->addRow(q("Edificio:"), LabelEdificio);
+    campos->addRow(q("Nombre:"), LabelCuenta);
+    campos->addRow(q("Subcuenta:"), CBSubcuenta);
+    campos->addRow(q("Fecha:"), DateTimePicker1);
+    campos->addRow(q("Detalle:"), EditDetalle);
+    campos->addRow(q("Importe:"), EditMonto);
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(PanelDeTitulo(this, q("Registro de depósito de cheques")));
+    columna->addLayout(campos);
+    columna->addStretch();
+    columna->addLayout(FilaDeBotones({}, {BtnAceptar, BtnCancelar}));
+    BtnAceptar->setDefault(true);
+    connect(EditCod, &QLineEdit::textChanged, this, &TFormCobrarCheques::EditCodChange);
+    connect(BtnBuscar, &QPushButton::clicked, this, &TFormCobrarCheques::BtnBuscarClick);
+    connect(CBSubcuenta, &QComboBox::currentIndexChanged, this, &TFormCobrarCheques::CBSubcuentaChange);
+    connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormCobrarCheques::FormShow()
+{
+    db::Table &cheque = *DM1->Caja;
+    SubcuentaElegida.clear();
+    DateTimePicker1->setDate(Valor(cheque, "FECHA_CH").toDate());
+    DM1->Accounts->setIndexName(q("byCodigo"));
+    {
+        const QSignalBlocker quieto(CBSubcuenta);
+        CBSubcuenta->clear();
+        db::Table &rubros = *DM1->Rubros;
+        for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next())
+            CBSubcuenta->addItem(rubros.fieldByName(q("DESCRIPCION"))->asString(), rubros.fieldByName(q("CODIGO"))->asString());
+        CBSubcuenta->setCurrentIndex(-1);
+    }
+    CBSubcuenta->setCurrentIndex(CBSubcuenta->findText(q("DEPOSITOS")));
+    // A cheque whose building is gone may go to any bank account.
+    const bool existe = PeriodoActualDelEdificio(*DM1, Valor(cheque, "EDIFICIO")).isValid();
+    db::Table &cuentas = *DM1->Accounts;
+    OfrecerCuentasBancarias(existe ? EdificioCheque : QString());
+    cuentas.first();
+    ponerCodigo(cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("CODIGO"))->asString());
+    EditDetalle->setText(DetalleDelDeposito(cheque));
+    EditMonto->setValue(Importe(cheque, "MONTO_IN"));
+    DM1->RubroDepositos = CodigoDeRubroReservado(*DM1->Rubros, q("DEPOSITOS"));
+    if (DM1->RubroDepositos.isEmpty())
+        MensajeInformacion(q("Falta la definición de la cuenta \"DEPOSITOS\"."));
+}
+
+void TFormCobrarCheques::FormHide()
+{
+    QuitarVista(*DM1->Accounts);
+}
+
+// The code check runs also when the code stays the same: the accounts offered may have changed.
+void TFormCobrarCheques::ponerCodigo(const QString &codigo)
+{
+    if (EditCod->text() == codigo)
+        EditCodChange();
+    else
+        EditCod->setText(codigo);
+}
+
+void TFormCobrarCheques::EditCodChange()
+{
+    db::Table &cuentas = *DM1->Accounts;
+    const QString codigo = EditCod->text().trimmed();
+    const bool hallada = !codigo.isEmpty() && cuentas.findKey({codigo});
+    LabelError->setVisible(!codigo.isEmpty() && !hallada);
+    LabelEdificio->setText(hallada ? cuentas.fieldByName(q("EdificioName"))->asString() : QString());
+    LabelCuenta->setText(hallada ? cuentas.fieldByName(q("NOMBRE"))->asString() : QString());
+    if (hallada) {
+        CuentaElegida = cuentas.fieldByName(q("NUMERO"))->asInteger();
+        PeriodoEdificio = PeriodoActualDelEdificio(*DM1, Valor(cuentas, "EDIFICIO")).toInt();
+    }
+    BtnAceptar->setEnabled(hallada);
+}
+
+void TFormCobrarCheques::CBSubcuentaChange()
+{
+    SubcuentaElegida = CBSubcuenta->currentData().toString();
+}
+
+// The picker lists the bank accounts of any building; the one picked is taken from all of them.
+void TFormCobrarCheques::BtnBuscarClick()
+{
+    OfrecerCuentasBancarias(EdificioCheque);
+    TFormBuscarCta &selector = DialogoGlobal(FormBuscarCta, this);
+    selector.SoloCuentasBancarias = true;
+    selector.EdificioDelCheque = EdificioCheque.toInt();
+    selector.CodigoDelCheque = EditCod->text();
+    selector.exec();
+    selector.EdificioDelCheque.reset();
+    OfrecerCuentasBancarias(QString());
+    ponerCodigo(selector.CodigoElegido);
+}

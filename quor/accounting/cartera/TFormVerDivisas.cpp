@@ -1,0 +1,115 @@
+#include "quor/accounting/cartera/TFormVerDivisas.h"
+
+#include "common/Dinero.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBGrid.h"
+#include "quor/accounting/cartera/DialogoGlobal.h"
+#include "quor/accounting/cartera/EdificiosConTodos.h"
+#include "quor/accounting/cartera/TFormVenderDivisas.h"
+#include "quor/accounting/cartera/VentaDeDivisas.h"
+#include "quor/accounting/plan/RubrosReservados.h"
+#include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/registers/Controles.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormVerDivisas *FormVerDivisas = nullptr;
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+} // namespace
+
+TFormVerDivisas::TFormVerDivisas(QWidget *parent)
+    : ui::FormBase(ColoresDialogo(), parent), CBEdificio(new QComboBox(this)),
+      DBGrid1(new ui::DBGrid(DM1->DSCaja,
+                             {{q("FECHA"), q("Fecha"), 10}, {q("CUENTA"), q("Cuenta"), 7}, {q("NOMBRE"), q("Nombre"), 22},
+                              {q("CONCEPTO"), q("Concepto"), 36}, {q("DIVISA"), q("Divisa"), 6}, {q("NUMERO"), q("Número"), 12},
+                              {q("MONTO_IN"), q("Monto"), 11, q("#0.00")}},
+                             this)),
+      PanelVacio(new QLabel(q("No hay elementos en esta vista"), this)), BtnVender(new QPushButton(q("Vender"), this)),
+      BtnCerrar(new QPushButton(q("Cerrar"), this))
+{
+    setWindowTitle(q("Administración"));
+    resize(980, 520);
+    DBGrid1->setReadOnly(true);
+    PanelVacio->setAlignment(Qt::AlignCenter);
+    auto *filaEdificio = new QHBoxLayout;
+    filaEdificio->addWidget(new QLabel(q("Edificio:"), this));
+    filaEdificio->addWidget(CBEdificio, 1);
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(PanelDeTitulo(this, q("Divisas en cartera")));
+    columna->addLayout(filaEdificio);
+    columna->addWidget(new QLabel(q("Billetes recibidos:"), this));
+    columna->addWidget(DBGrid1, 1);
+    columna->addWidget(PanelVacio, 1);
+    columna->addLayout(FilaDeBotones({BtnVender}, {BtnCerrar}));
+    connect(CBEdificio, &QComboBox::currentIndexChanged, this, &TFormVerDivisas::ActualizarVista);
+    connect(BtnVender, &QPushButton::clicked, this, &TFormVerDivisas::BtnVenderClick);
+    connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormVerDivisas::FormShow()
+{
+    LlenarEdificiosConTodos(*CBEdificio);
+    ActualizarVista();
+}
+
+void TFormVerDivisas::FormHide()
+{
+    DM1->Caja->setFiltered(false);
+    DM1->Caja->setFilter(QString());
+}
+
+void TFormVerDivisas::ActualizarVista()
+{
+    db::Table &caja = *DM1->Caja;
+    const int edificio = CBEdificio->currentData().toInt();
+    caja.setFilter(edificio == -1 ? q("not Cobrado and (Divisa > 1)") : q("not Cobrado and (Divisa > 1) and (Edificio = %1)").arg(edificio));
+    caja.setFiltered(true);
+    caja.first();
+    const bool hay = !caja.isEmpty();
+    DBGrid1->setVisible(hay);
+    PanelVacio->setVisible(!hay);
+    BtnVender->setEnabled(hay);
+}
+
+void TFormVerDivisas::BtnVenderClick()
+{
+    db::Table &caja = *DM1->Caja;
+    if (caja.isEmpty())
+        return;
+    RubroDiferencia = CodigoDeRubroReservado(*DM1->Rubros, q("DIFERENCIA DE CAMBIO"));
+    if (RubroDiferencia.isEmpty()) {
+        MensajeError(q("Falta la definición de la cuenta \"DIFERENCIA DE CAMBIO\".\r"));
+        reject();
+        return;
+    }
+    const double compra = CotizacionDeCompra(Valor(caja, "CONCEPTO").toString());
+    if (Dinero::ADiezmilesimos(compra) == 0) {
+        MensajeInformacion(q("Error en cotización.\r(No se puede registrar el cambio)"));
+        return;
+    }
+    TFormVenderDivisas &venta = DialogoGlobal(FormVenderDivisas, this);
+    venta.Preparar(Importe(caja, "MONTO_IN"), compra);
+    if (venta.exec() != QDialog::Accepted)
+        return;
+    // A sale at the purchase rate leaves the notes where they are.
+    if (venta.Diferencia == 0) {
+        MensajeInformacion(q("No hay nada que registrar."));
+        return;
+    }
+    HacerOperacion([this, &venta] { VenderDivisa(*DM1, venta.Diferencia, RubroDiferencia, sys::Clock::now()); },
+                   {&caja, DM1->Movimientos});
+    ActualizarVista();
+}
