@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -54,4 +55,11 @@ QLabel *EnlaceCerrar(QWidget *ventana)
     enlace->setObjectName(QStringLiteral("LinkCerrar"));
     QObject::connect(enlace, &QLabel::linkActivated, ventana, &QWidget::close);
     return enlace;
+}
+
+QPushButton *Boton(const char *texto, const char *nombre, QWidget *padre)
+{
+    auto *boton = new QPushButton(QString::fromUtf8(texto), padre);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    return boton;
 }

@@ -1,25 +1,36 @@
 #include "reclamos/Formularios.h"
 
+#include "reclamos/TAboutBox.h"
 #include "reclamos/TDM2.h"
+#include "reclamos/TFormABM.h"
 #include "reclamos/TFormABMRef.h"
 #include "reclamos/TFormABMSector.h"
 #include "reclamos/TFormAdmin.h"
 #include "reclamos/TFormAntecedentes.h"
 #include "reclamos/TFormEdificios.h"
+#include "reclamos/TFormFoto.h"
 #include "reclamos/TFormMain.h"
 #include "reclamos/TFormParametros.h"
 #include "reclamos/TFormProblemas.h"
 #include "reclamos/TFormPropietarios.h"
 #include "reclamos/TFormProveedores.h"
+#include "reclamos/TFormReferencia.h"
+#include "reclamos/TFormSelecProp.h"
 
 void CrearFormularios()
 {
     DM2 = new TDM2;
     FormMain = new TFormMain;
+    FormABM = new TFormABM(FormMain);
     FormABMSector = new TFormABMSector(FormMain);
     FormParametros = new TFormParametros(FormMain);
     FormABMRef = new TFormABMRef(FormMain);
+    FormReferencia = new TFormReferencia(FormMain);
+    AboutBox = new TAboutBox(FormMain);
+    FormSelecProp = new TFormSelecProp(FormMain);
+    FormSelecSec = new TFormSelecSec(FormMain);
     FormAntecedentes = new TFormAntecedentes(FormMain);
+    FormFoto = new TFormFoto(FormMain);
     FormProveedores = new TFormProveedores(FormMain);
     FormEdificios = new TFormEdificios(FormMain);
     FormPropietarios = new TFormPropietarios(FormMain);
@@ -31,6 +42,12 @@ void LiberarFormularios()
 {
     delete FormMain;
     FormMain = nullptr;
+    FormABM = nullptr;
+    AboutBox = nullptr;
+    FormReferencia = nullptr;
+    FormFoto = nullptr;
+    FormSelecProp = nullptr;
+    FormSelecSec = nullptr;
     FormABMSector = nullptr;
     FormParametros = nullptr;
     FormABMRef = nullptr;

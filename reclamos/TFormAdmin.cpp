@@ -23,12 +23,6 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const QString SinImagen = QStringLiteral("Sin imagen");
 
-QPushButton *Boton(const char *texto, const char *nombre, QWidget *padre)
-{
-    auto *boton = new QPushButton(q(texto), padre);
-    boton->setObjectName(q(nombre));
-    return boton;
-}
 
 db::Field *Logo()
 {

@@ -1,7 +1,9 @@
 #include "reclamos/TFormMain.h"
 
 #include "reclamos/Definitions.h"
+#include "reclamos/TAboutBox.h"
 #include "reclamos/TDM2.h"
+#include "reclamos/TFormABM.h"
 #include "reclamos/TFormABMRef.h"
 #include "reclamos/TFormABMSector.h"
 #include "reclamos/TFormAdmin.h"
@@ -172,6 +174,7 @@ void TFormMain::crearAcciones()
     OrigenDeDatos = accion("&Origen de datos", "OrigenDeDatos");
     Personalizar = accion("&Personalizar", "Personalizar");
 
+    conDatos(NuevoReclamo, [this] { NuevoReclamoClick(); });
     conDatos(BorrarReclamo, [this] { BorrarReclamoClick(); });
     conDatos(Consorcios, [this] {
         FormEdificios->exec();
@@ -188,6 +191,7 @@ void TFormMain::crearAcciones()
     connect(Problemas, &QAction::triggered, this, [] { FormProblemas->exec(); });
     connect(OrigenDeDatos, &QAction::triggered, this, [] { FormParametros->exec(); });
     connect(Personalizar, &QAction::triggered, this, [] { FormAdmin->exec(); });
+    connect(Acerca, &QAction::triggered, this, [] { AboutBox->exec(); });
     connect(Salir, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -395,6 +399,10 @@ QWidget *TFormMain::crearEncabezado()
             MensajeErr(DM2->Reclamos->lastError().message);
     });
     connect(BtnCancelar, &QPushButton::clicked, this, [] { DM2->Reclamos->cancel(); });
+    connect(BtnModificar, &QPushButton::clicked, this, [this] {
+        if (DM2->TablasAbiertas)
+            ModificarClick();
+    });
     return panel;
 }
 
@@ -533,9 +541,54 @@ void TFormMain::RefrescarEncabezado()
 void TFormMain::mostrarBotonesDeDetalle()
 {
     const db::Table::State estado = DM2->Reclamos->state();
-    const bool editando = isActiveWindow() && (estado == db::Table::State::Edit || estado == db::Table::State::Insert);
+    const bool editando = isActiveWindow() && !EditandoReclamo && (estado == db::Table::State::Edit || estado == db::Table::State::Insert);
     BtnAceptar->setVisible(editando);
     BtnCancelar->setVisible(editando);
+}
+
+// The new claim is numbered over the whole table; the view comes back as it was.
+void TFormMain::NuevoReclamoClick()
+{
+    db::Table &reclamos = *DM2->Reclamos;
+    const QString filtro = reclamos.filter();
+    reclamos.setFiltered(false);
+    reclamos.setFilter(QString());
+    reclamos.setIndexName(QString());
+    if (!reclamos.append()) {
+        MensajeErr(reclamos.lastError().message);
+    } else {
+        EditandoReclamo = false;
+        FormABM->exec();
+    }
+    reclamos.setFilter(filtro);
+    reclamos.setFiltered(true);
+    reclamos.setIndexName(q("byNumero"));
+    reclamos.first();
+    RefrescarEncabezado();
+}
+
+// The claim's building and owner are found by their codes, never by their names.
+void TFormMain::ModificarClick()
+{
+    db::Table &reclamos = *DM2->Reclamos;
+    if (reclamos.isEmpty())
+        return;
+    db::Table &propietarios = *DM2->Propietarios;
+    if (DM2->Edificios->findKey({reclamos.fieldByName(q("EDIFICIO_COD"))->asInteger()})) {
+        propietarios.setIndexName(QString());
+        propietarios.setFilter(q("EDIFICIO = %1").arg(reclamos.fieldByName(q("EDIFICIO_COD"))->asInteger()));
+        propietarios.setFiltered(true);
+        propietarios.findKey({reclamos.fieldByName(q("PROPIETARI"))->asFloat()});
+    }
+    EditandoReclamo = true;
+    if (reclamos.edit())
+        FormABM->exec();
+    else
+        MensajeErr(reclamos.lastError().message);
+    propietarios.setFiltered(false);
+    propietarios.setFilter(QString());
+    EditandoReclamo = false;
+    RefrescarEncabezado();
 }
 
 void TFormMain::BorrarReclamoClick()

@@ -30,9 +30,12 @@ public:
     void CargarProveedores();
     void QuitarFiltrosClick();
     void BorrarReclamoClick();
+    void NuevoReclamoClick();
+    void ModificarClick();
 
     QString FiltroEdificio, FiltroEstado, FiltroProveedor, FiltroProblema;
     bool FiltroDesdeCombos = false;
+    bool EditandoReclamo = false;
 
     ui::DBGrid *DBGrid2;
     QListWidget *ListViewEdificios, *ListViewProve;

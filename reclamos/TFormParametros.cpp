@@ -22,12 +22,6 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-QPushButton *Boton(const QString &texto, const char *nombre, QWidget *padre)
-{
-    auto *boton = new QPushButton(texto, padre);
-    boton->setObjectName(QString::fromLatin1(nombre));
-    return boton;
-}
 
 QLineEdit *Edit(const char *nombre, QWidget *padre)
 {
@@ -44,11 +38,11 @@ TFormParametros::TFormParametros(QWidget *parent)
       Edit1(Edit("Edit1", this)),
       Edit3(Edit("Edit3", this)),
       Edit4(Edit("Edit4", this)),
-      BtnBuscar1(Boton(q("..."), "BtnBuscar1", this)),
-      BtnBuscar3(Boton(q("..."), "BtnBuscar3", this)),
-      BtnBuscar4(Boton(q("..."), "BtnBuscar4", this)),
-      BtnAceptar(Boton(q("Aceptar"), "BtnAceptar", this)),
-      BtnCancelar(Boton(q("Cancelar"), "BtnCancelar", this)),
+      BtnBuscar1(Boton("...", "BtnBuscar1", this)),
+      BtnBuscar3(Boton("...", "BtnBuscar3", this)),
+      BtnBuscar4(Boton("...", "BtnBuscar4", this)),
+      BtnAceptar(Boton("Aceptar", "BtnAceptar", this)),
+      BtnCancelar(Boton("Cancelar", "BtnCancelar", this)),
       ElegirCarpeta([this](const QString &titulo, const QString &inicio) {
           return QFileDialog::getExistingDirectory(this, titulo, inicio);
       })

@@ -24,12 +24,6 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const QString SoloProblemas = QStringLiteral("PADRE = 0");
 
-QPushButton *Boton(const char *texto, const char *nombre, QWidget *padre)
-{
-    auto *boton = new QPushButton(q(texto), padre);
-    boton->setObjectName(q(nombre));
-    return boton;
-}
 
 // Appends a row to `tabla` with `descripcion` under `padre`; the data module numbers it.
 bool Agregar(db::Table &tabla, const QString &descripcion, qint64 padre)

@@ -23,8 +23,7 @@ namespace {
 
 QPushButton *Boton(const char *texto, const char *nombre, const char *ayuda, QWidget *padre)
 {
-    auto *boton = new QPushButton(QString::fromUtf8(texto), padre);
-    boton->setObjectName(QString::fromLatin1(nombre));
+    QPushButton *boton = ::Boton(texto, nombre, padre);
     boton->setToolTip(QString::fromUtf8(ayuda));
     return boton;
 }

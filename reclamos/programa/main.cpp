@@ -18,7 +18,8 @@ QObject *Comando(const QString &ventana)
         {"TFormProveedores", FormMain->Proveedores}, {"TFormABMSector", FormMain->SectoresComunes},
         {"TFormABMRef", FormMain->Reglamentos},      {"TFormProblemas", FormMain->Problemas},
         {"TFormParametros", FormMain->OrigenDeDatos}, {"TFormAdmin", FormMain->Personalizar},
-        {"TFormAntecedentes", FormMain->BtnAntecedentes},
+        {"TFormAntecedentes", FormMain->BtnAntecedentes}, {"TFormABM", FormMain->NuevoReclamo},
+        {"TAboutBox", FormMain->Acerca},
     };
     for (const auto &[nombre, comando] : comandos)
         if (ventana == QLatin1String(nombre))

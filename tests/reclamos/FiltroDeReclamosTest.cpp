@@ -1,4 +1,5 @@
 #include "reclamos/FiltroDeReclamos.h"
+#include "reclamos/TAboutBox.h"
 #include "reclamos/TDM2.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +40,11 @@ TEST(FiltroDeReclamos, TheNumberTurnsYellowOnTheControlDateAndRedAWeekLater)
     EXPECT_EQ(ColorDelEstado(q("Iniciado")), QColor(0, 128, 0));
     EXPECT_EQ(ColorDelEstado(q("Cancelado")), QColor(255, 0, 255));
     EXPECT_FALSE(ColorDelEstado(q("Terminado")).isValid());
+}
+
+TEST(TAboutBox, TheVersionHasFourNumbers)
+{
+    EXPECT_EQ(TAboutBox::TextoDeVersion(QString()), q("Version 0.0.0.0"));
+    EXPECT_EQ(TAboutBox::TextoDeVersion(q("1.2")), q("Version 1.2.0.0"));
+    EXPECT_EQ(TAboutBox::TextoDeVersion(q("1.2.3.4")), q("Version 1.2.3.4"));
 }
