@@ -2,6 +2,10 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBCheckBox.h"
+#include "quor/accounting/bancos/TFormBancos.h"
+#include "quor/accounting/bancos/TFormCtasBancos.h"
+#include "quor/accounting/bancos/TFormOperacionesFinancieras.h"
+#include "quor/accounting/bancos/TFormVerDetallesBanco.h"
 #include "quor/accounting/cartera/TFormBuscarCheques.h"
 #include "quor/accounting/cartera/TFormCheques.h"
 #include "quor/accounting/cartera/TFormChequesAlCobro.h"
@@ -106,6 +110,12 @@ void InstalarVentanasContables()
     ComandoDeVentana(FormBuscarCheques, QStringLiteral("TFormBuscarCheques"));
     ComandoDeVentana(FormDivisas, QStringLiteral("TFormDivisas"));
     ComandoDeVentana(FormVerDivisas, QStringLiteral("TFormVerDivisas"));
+    // The bank accounts, the transfers between accounts and the collection accounts; the building
+    // register's "Detalles" shows the current building's collection account.
+    ComandoDeVentana(FormCtasBancos, QStringLiteral("TFormCtasBancos"));
+    ComandoDeVentana(FormOperacionesFinancieras, QStringLiteral("TFormOperacionesFinancieras"));
+    ComandoDeVentana(FormBancos, QStringLiteral("TFormBancos"));
+    ComandoDeVentana(FormVerDetallesBanco, QStringLiteral("TFormVerDetallesBanco"));
     // The deposit, the sale and the printed list open over their lists, for the first row shown.
     const std::pair<const char *, std::function<void()>> sobreLasListas[] = {
         {"TFormCobrarCheques", [] { AlPedirla(FormCheques).show(); FormCheques->BtnCobrarChequeClick(); }},

@@ -1,0 +1,63 @@
+#include "quor/accounting/bancos/SaldoProyectado.h"
+
+#include "common/Dinero.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/TDM1.h"
+
+#include <functional>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Walks the rows of `tabla`'s table under `filtro` dated on or before `dia` in `fecha`, adding
+// what `importe` makes of each; returns how many were counted.
+int Sumar(db::Table &tabla, const QString &filtro, const char *fecha, const QDate &dia, qint64 &saldo,
+          const std::function<qint64(db::Table &)> &importe)
+{
+    CursorPropio cursor(tabla.database(), tabla.tableName(), filtro);
+    int contadas = 0;
+    for (db::Table &t = cursor.tabla(); cursor.abierto() && !t.eof(); t.next()) {
+        const QDate dada = t.fieldByName(q(fecha))->asDate();
+        if (!dada.isValid() || dada > dia)
+            continue;
+        saldo += importe(t);
+        ++contadas;
+    }
+    return contadas;
+}
+
+qint64 Diezmilesimos(db::Table &t, const char *campo)
+{
+    return Dinero::ADiezmilesimos(t.fieldByName(q(campo))->asFloat());
+}
+
+} // namespace
+
+QString FiltroDeMovimientos(int cuenta)
+{
+    return q("(CUENTA = %1) and not Cerrada").arg(cuenta);
+}
+
+QString FiltroDeDiferidos(int cuenta)
+{
+    return q("(Cuenta = %1) and not Pagado").arg(cuenta);
+}
+
+QString FiltroDeCheques(int edificio)
+{
+    return q("(Edificio = %1) and Cheque and not Cobrado").arg(edificio);
+}
+
+SaldoProyectado ProyectarSaldo(TDM1 &dm, int cuenta, const QString &edificio, const QDate &dia)
+{
+    SaldoProyectado p;
+    p.movimientos = Sumar(*dm.Movimientos, FiltroDeMovimientos(cuenta), "Fecha", dia, p.saldo,
+                          [](db::Table &t) { return Diezmilesimos(t, "Debe") - Diezmilesimos(t, "Haber"); });
+    p.diferidos = Sumar(*dm.Diferidos, FiltroDeDiferidos(cuenta), "Fecha_Ch", dia, p.saldo,
+                        [](db::Table &t) { return -Diezmilesimos(t, "Importe"); });
+    if (!edificio.isEmpty())
+        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(edificio.toInt()), "FECHA_CH", dia, p.saldo,
+                          [](db::Table &t) { return Diezmilesimos(t, "MONTO_IN"); });
+    return p;
+}

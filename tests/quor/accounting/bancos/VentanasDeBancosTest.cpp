@@ -1,0 +1,181 @@
+#include "quor/accounting/bancos/TFormBancos.h"
+#include "quor/accounting/bancos/TFormCtasBancos.h"
+#include "quor/accounting/bancos/TFormOperacionesFinancieras.h"
+#include "quor/accounting/bancos/TFormVerDetallesBanco.h"
+
+#include "platform/sys/Clock.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "tests/quor/accounting/cartera/CajaDePrueba.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+void Activar(QWidget &ventana)
+{
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+}
+
+void Elegir(QComboBox *combo, const char *texto)
+{
+    const int i = combo->findText(q(texto));
+    ASSERT_GE(i, 0) << texto;
+    combo->setCurrentIndex(i);
+}
+
+void Teclear(QLineEdit *edit, const QString &texto)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
+}
+
+} // namespace
+
+TEST(TFormOperacionesFinancieras, ATransferBetweenTwoBuildingsAsAPersonWouldMakeIt)
+{
+    CajaDePrueba c;
+    c.carpeta.agregarEdificio(6, q("Otro"), 0);
+    CambiarFila(c.dm.Edificios, {6}, "PERIODO", 3);
+    AgregarFila(c.dm.Accounts, {{"EDIFICIO", 6}, {"NUMERO", 1001}, {"CODIGO", q("O1")}, {"NOMBRE", q("Banco del Otro")}, {"CTACTE", true}});
+    AgregarFila(c.dm.Rubros, {{"CODIGO", 30}, {"DESCRIPCION", q("OPERACIONES FINANCIERAS")}});
+    const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(15, 0)));
+    TFormOperacionesFinancieras ventana;
+    Activar(ventana);
+    EXPECT_FALSE(ventana.CBEdificios2->isVisible());
+    // Within one building, the same account on both sides cannot be accepted.
+    Elegir(ventana.CBCuentas1, "Banco Nación");
+    Elegir(ventana.CBCuentas2, "Banco Nación");
+    EXPECT_FALSE(ventana.BtnAceptar->isEnabled());
+
+    QTest::mouseClick(ventana.RadioGroup1->button(1), Qt::LeftButton);
+    EXPECT_TRUE(ventana.CBEdificios2->isVisible());
+    Elegir(ventana.CBEdificios2, "Otro");
+    Elegir(ventana.CBCuentas1, "Banco Nación");
+    Elegir(ventana.CBCuentas2, "Banco del Otro");
+    EXPECT_TRUE(ventana.BtnAceptar->isEnabled());
+    ventana.DatePicker1->setDate(QDate(2026, 5, 18));
+    QTest::keyClicks(ventana.EditDetalle, q("Traspaso"));
+    ventana.EditMonto->selectAll();
+    QTest::keyClicks(ventana.EditMonto, q("1500.25"));
+    QTest::mouseClick(ventana.CBContinuar, Qt::LeftButton, {}, QPoint(8, ventana.CBContinuar->height() / 2));
+    ASSERT_TRUE(ventana.CBContinuar->isChecked());
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Operación financiera realizada con éxito."));
+    }
+    EXPECT_EQ(c.contar("Movimientos", "Edificio = 5 AND Periodo = 1 AND Cuenta = 1001 AND Debe = 1500.25 AND Subcuenta = 30 "
+                                      "AND Detalle = 'Traspaso' AND Fecha = '2026-05-18'"),
+              1);
+    EXPECT_EQ(c.contar("Movimientos", "Edificio = 6 AND Periodo = 3 AND Cuenta = 1001 AND Haber = 1500.25 AND Fecha = '2026-05-18'"), 1);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(ventana.EditDetalle->text().isEmpty());
+    EXPECT_EQ(ventana.EditMonto->value(), 0);
+
+    QTest::mouseClick(ventana.BtnCancelar, Qt::LeftButton);
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(ventana.CBContinuar->isChecked());
+    ventana.show();
+    EXPECT_EQ(ventana.DatePicker1->date(), QDate(2026, 5, 18));
+}
+
+TEST(TFormCtasBancos, ADoubleClickShowsTheBalanceProjectedToThatRowsDate)
+{
+    CajaDePrueba c;
+    for (auto [fecha, debe, haber] : {std::tuple{QDate(2026, 3, 1), 500.0, 0.0}, {QDate(2026, 3, 5), 0.0, 200.0}})
+        AgregarFila(c.dm.Movimientos, {{"Edificio", 5}, {"Cuenta", 1001}, {"Fecha", fecha}, {"Debe", debe}, {"Haber", haber},
+                                       {"Detalle", q("Movimiento")}});
+    AgregarFila(c.dm.Diferidos, {{"Cuenta", 1001}, {"Fecha_Ch", QDate(2026, 3, 10)}, {"Importe", 100}, {"PAGADO", false}});
+    c.cheque(5, 300, 300, 0, 0, QDate(2026, 3, 8));
+    TFormCtasBancos ventana;
+    Activar(ventana);
+    EXPECT_EQ(ventana.CBCtasBancos->currentText(), q("Banco Nación"));
+    EXPECT_EQ(ventana.LabelEdificio->text(), q("Consorcio de prueba"));
+    EXPECT_EQ(ventana.LabelCodigo->text(), q("B1"));
+    EXPECT_EQ(ventana.LabelSaldo->text(), q("$ 0.00"));
+    EXPECT_EQ(ventana.LabelFecha->text(), q("  /  /  "));
+    ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 2);
+
+    ASSERT_TRUE(ventana.DBGrid3->goToRow(0));
+    const QRect celda = ventana.DBGrid3->visualRect(ventana.DBGrid3->model()->index(0, 0));
+    QTest::mouseClick(ventana.DBGrid3->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(ventana.DBGrid3->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(ventana.LabelFecha->text(), q("10/03/2026:"));
+    EXPECT_EQ(ventana.LabelSaldo->text(), q("$ 500.00"));
+    EXPECT_EQ(ventana.LabelTotalMovimientos->text(), q("2"));
+    EXPECT_EQ(ventana.LabelTotalDiferidos->text(), q("1"));
+    EXPECT_EQ(ventana.LabelTotalEnCartera->text(), q("1"));
+    ventana.hide();
+    EXPECT_FALSE(c.dm.Movimientos->isFiltered());
+}
+
+TEST(TFormBancos, TheAgreementOfPagoFacilAndACodeInUseKeepTheRowInEditing)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    AgregarFila(dm.Bancos, {{"CODIGO", 7}, {"NOMBRE", q("Existente")}});
+    TFormBancos ventana;
+    Activar(ventana);
+    QTest::mouseClick(ventana.BtnAgregar, Qt::LeftButton);
+    Teclear(ventana.EditCodigo, q("305"));
+    Teclear(ventana.EditNombre, q("Pago Facil"));
+    for (const char *refusado : {"12345", "0"}) {
+        Teclear(ventana.EditConvenio, q(refusado));
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1) << refusado;
+        EXPECT_EQ(respuestas.last().text, q("El convenio de Pago Fácil debe ser un código numérico de 4 dígitos."));
+        EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
+    }
+    Teclear(ventana.EditConvenio, q("123"));
+    QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(dm.Bancos, q("Bancos"), q("CODIGO = 305 AND CONVENIO = 123")), 1);
+
+    QTest::mouseClick(ventana.BtnAgregar, Qt::LeftButton);
+    Teclear(ventana.EditCodigo, q("7"));
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("El código ingresado ya ha sido utilizado.\rVerifíquelo y vuelva a ingresarlo."));
+    }
+    EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
+    EXPECT_TRUE(ventana.EditCodigo->hasFocus());
+    QTest::mouseClick(ventana.BtnCancelar, Qt::LeftButton);
+    EXPECT_EQ(Contar(dm.Bancos, q("Bancos"), q("1 = 1")), 2);
+
+    ventana.Memo1->setPlainText(q("Consorcio: Torre\nCuenta: 12\nCBU: 011\nID: A1\n"));
+    QTest::mouseClick(ventana.SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(Contar(dm.Bancos, q("Bancos"), q("CODIGO = 306 AND NOMBRE = 'Boleta ROELA Torre'")), 1);
+}
+
+TEST(TFormVerDetallesBanco, ShowsTheRowTheBuildingPrintsWith)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    for (int codigo : {2, 3})
+        AgregarFila(dm.Bancos, {{"CODIGO", codigo}, {"NOMBRE", q("Boleta %1").arg(codigo)}, {"CONVENIO", 4470}});
+    CambiarFila(dm.Edificios, {5}, "BANCO", 3);
+    TFormVerDetallesBanco detalles;
+    detalles.show();
+    EXPECT_EQ(detalles.Valores.at(0)->text(), q("Boleta 3"));
+    EXPECT_EQ(detalles.Valores.at(9)->text(), q("3"));
+}
