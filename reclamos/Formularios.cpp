@@ -6,6 +6,7 @@
 #include "reclamos/TFormABMRef.h"
 #include "reclamos/TFormABMSector.h"
 #include "reclamos/TFormAdmin.h"
+#include "reclamos/TFormAlmanaque.h"
 #include "reclamos/TFormAntecedentes.h"
 #include "reclamos/TFormEdificios.h"
 #include "reclamos/TFormFoto.h"
@@ -35,6 +36,7 @@ void CrearFormularios()
     FormEdificios = new TFormEdificios(FormMain);
     FormPropietarios = new TFormPropietarios(FormMain);
     FormAdmin = new TFormAdmin(FormMain);
+    FormAlmanaque = new TFormAlmanaque(FormMain);
     FormProblemas = new TFormProblemas(FormMain);
 }
 
@@ -57,5 +59,6 @@ void LiberarFormularios()
     FormPropietarios = nullptr;
     FormAdmin = nullptr;
     FormProblemas = nullptr;
+    FormAlmanaque = nullptr;
     delete DM2;
 }

@@ -2,6 +2,7 @@
 
 #include "reclamos/Definitions.h"
 #include "reclamos/TAboutBox.h"
+#include "reclamos/TFormAlmanaque.h"
 #include "reclamos/TDM2.h"
 #include "reclamos/TFormABM.h"
 #include "reclamos/TFormABMRef.h"
@@ -148,6 +149,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     DM2->TVProblemas = TVProblemas;
     connect(DM2, &TDM2::ReclamoMovido, this, &TFormMain::RefrescarEncabezado);
     connect(DM2->DSReclamos, &db::DataSource::stateChanged, this, &TFormMain::mostrarBotonesDeDetalle);
+    LabelDate->installEventFilter(this);
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { BtnModificar->click(); });
 }
 
@@ -424,6 +426,13 @@ void TFormMain::showEvent(QShowEvent *event)
     LabelAdministracion->setText(DM2->Admin->fieldByName(q("NOMBRE"))->asString());
     LabelDate->setText(q("Hoy: ") + FechaLarga(1, sys::Clock::today()));
     AplicarFiltros();
+}
+
+bool TFormMain::eventFilter(QObject *objeto, QEvent *event)
+{
+    if (objeto == LabelDate && event->type() == QEvent::MouseButtonDblClick)
+        FormAlmanaque->Mostrar(LabelDate->mapToGlobal(QPoint(0, LabelDate->height())));
+    return QMainWindow::eventFilter(objeto, event);
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "reclamos/Formularios.h"
 #include "reclamos/TDM2.h"
 #include "reclamos/TFormBorrarMensaje.h"
+#include "reclamos/TFormAlmanaque.h"
 #include "reclamos/TFormMain.h"
 
 #include "platform/db/Table.h"
@@ -159,4 +160,21 @@ TEST(TFormMain, TheGridMarksOverdueControlsAndStatesAndDeletingTheLastClaimEmpti
     EXPECT_TRUE(p.numeros().isEmpty());
     FormMain->BorrarReclamo->trigger(); // nothing left: nothing asked
     EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 0"));
+}
+
+TEST(TFormMain, ADoubleClickOnTheDateShowsTheCalendarWhereItWasLeft)
+{
+    const sys::Clock::Override hoy(QDate(2006, 1, 1));
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    Programa p(carpeta);
+    EXPECT_EQ(FormMain->LabelDate->text(), q("Hoy: Domingo, 1 de Enero de 2006"));
+    QTest::mouseDClick(FormMain->LabelDate, Qt::LeftButton);
+    ASSERT_TRUE(FormAlmanaque->isVisible());
+    EXPECT_EQ(FormAlmanaque->windowTitle(), q("Almanaque"));
+    FormAlmanaque->move(FormAlmanaque->pos() + QPoint(40, 30));
+    const QPoint dejado = FormAlmanaque->pos();
+    FormAlmanaque->hide();
+    QTest::mouseDClick(FormMain->LabelDate, Qt::LeftButton);
+    EXPECT_EQ(FormAlmanaque->pos(), dejado);
 }
