@@ -273,7 +273,7 @@ void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::
     fila.tabla = tabla;
     fila.campos = campos;
     fila.campoRecibo = campoRecibo;
-    filas << fila;
+    filas << std::move(fila);
 }
 
 PlanDeCobranza PlanificarCobranza(const CobranzaManual &cobranza)

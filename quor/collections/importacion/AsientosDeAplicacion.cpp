@@ -241,7 +241,7 @@ void AsientosDeAplicacion::terminar()
                 fila.antesI = s.leido.saldoI;
                 fila.antesG = s.leido.saldoG;
             }
-            plan_.asientos.filas << fila;
+            plan_.asientos.filas << std::move(fila);
         }
     }
 }

@@ -24,6 +24,16 @@ std::optional<QVariantList> Fila(TDM1 &dm, const char *sql, const QVariantList &
     return fila;
 }
 
+// An owner's code as the look-ups by key match it: a whole number; any other never matches.
+std::optional<int> Codigo(const QVariant &guardado)
+{
+    bool entero = false;
+    const int codigo = guardado.toInt(&entero);
+    if (!entero || guardado.toDouble() != codigo)
+        return std::nullopt;
+    return codigo;
+}
+
 QDate Fecha(const QVariant &guardada)
 {
     return db::FieldCodec::fromStorage(db::FieldType::Date, guardada).toDate();
@@ -40,10 +50,23 @@ std::optional<HojaDeCobranza> Hoja(const std::optional<QVariantList> &fila)
 
 std::optional<PropietarioDeCobranza> ConsultasDeTablas::propietario(int codigo)
 {
-    const auto fila = Fila(dm_, "SELECT NOMBRE, UNIDAD FROM Propieta WHERE COD = ?", {codigo});
-    if (!fila)
+    const auto leido = propietarios().constFind(codigo);
+    if (leido == propietarios().cend())
         return std::nullopt;
-    return PropietarioDeCobranza{fila->at(0).toString(), fila->at(1).toString()};
+    return *leido;
+}
+
+const QHash<int, PropietarioDeCobranza> &ConsultasDeTablas::propietarios()
+{
+    if (!propietarios_) {
+        propietarios_.emplace();
+        db::Statement consulta(*dm_.Database1, q("SELECT COD, NOMBRE, UNIDAD FROM Propieta"));
+        if (consulta.isValid() && consulta.bind({}))
+            while (consulta.next())
+                if (const std::optional<int> codigo = Codigo(consulta.value(0)); codigo && !propietarios_->contains(*codigo))
+                    propietarios_->insert(*codigo, {consulta.value(1).toString(), consulta.value(2).toString()});
+    }
+    return *propietarios_;
 }
 
 std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
@@ -100,16 +123,24 @@ std::optional<EdificioDeAplicacion> ConsultasDeTablas::edificioDeAplicacion(int 
 
 QList<SaldoDeCuenta> ConsultasDeTablas::saldos(int propietario)
 {
-    db::Statement consulta(*dm_.Database1,
-                           q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA"));
-    QList<SaldoDeCuenta> filas;
-    if (consulta.isValid() && consulta.bind({propietario}))
+    return saldosPorPropietario().value(propietario);
+}
+
+const QHash<int, QList<SaldoDeCuenta>> &ConsultasDeTablas::saldosPorPropietario()
+{
+    if (saldos_)
+        return *saldos_;
+    db::Statement consulta(*dm_.Database1, q("SELECT PROPIETARI, CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos "
+                                             "ORDER BY PROPIETARI, CUENTA"));
+    QHash<int, QList<SaldoDeCuenta>> filas;
+    if (consulta.isValid() && consulta.bind({}))
         while (consulta.next())
-            filas << SaldoDeCuenta{consulta.value(0).toInt(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
-                                   consulta.value(3).toDouble()};
+            if (const std::optional<int> propietario = Codigo(consulta.value(0)))
+                filas[*propietario] << SaldoDeCuenta{consulta.value(1).toInt(), consulta.value(2).toDouble(),
+                                                     consulta.value(3).toDouble(), consulta.value(4).toDouble()};
     if (consulta.error().isError())
         throw FallaDePlanilla{consulta.error().message};
-    return filas;
+    return saldos_.emplace(std::move(filas));
 }
 
 std::optional<QString> ConsultasDeTablas::cuenta(int edificio, int numero)

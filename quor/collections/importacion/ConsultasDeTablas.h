@@ -3,11 +3,14 @@
 #include "quor/collections/importacion/ConsultasDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeCobranza.h"
 
+#include <QHash>
+
 class TDM1;
 
 // The look-ups of the readers and of the application of a list answered from the data folder:
 // owners, buildings, slip types, balances and accounts by key, the sheets and liquidations by
-// typed values. Moves no shared table the desk shows.
+// typed values. Moves no shared table the desk shows. One is made for each list read or applied:
+// the owners and balance rows are read whole at the first ask and kept for the list.
 class ConsultasDeTablas : public ConsultasDeCobranza, public ConsultasDeAplicacion
 {
 public:
@@ -24,5 +27,12 @@ public:
     std::optional<QString> cuenta(int edificio, int numero) override;
 
 private:
+    // A list of thousands of payments asks for most owners: one pass over each table costs far
+    // less than a statement per owner.
+    const QHash<int, PropietarioDeCobranza> &propietarios();
+    const QHash<int, QList<SaldoDeCuenta>> &saldosPorPropietario();
+
     TDM1 &dm_;
+    std::optional<QHash<int, PropietarioDeCobranza>> propietarios_;
+    std::optional<QHash<int, QList<SaldoDeCuenta>>> saldos_;
 };

@@ -61,7 +61,7 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
         dialogo_.despuesDeCadaFila();
     }
     asientos_.terminar();
-    return plan_;
+    return std::move(plan_);
 }
 
 void PlanificadorDeAplicacion::fila(const FilaImportada &f, int renglon)
