@@ -2,6 +2,7 @@
 
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/collections/caja/ColumnasDeImportacion.h"
+#include "quor/collections/caja/PanelDeCobranzaEnLote.h"
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
@@ -121,7 +122,7 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
     PanelPagoFacil = new QWidget(this);
     PanelPagoFacil->setObjectName(q("PanelPagoFacil"));
     crearImportacion();
-    PanelCobranzaEnLote = new QWidget(this);
+    PanelCobranzaEnLote = new PanelDeCobranzaEnLote([this] { return DatePicker->date(); }, Rubros, this);
     PanelCobranzaEnLote->setObjectName(q("PanelCobranzaEnLote"));
 
     CBDetallarExpensaenRecibo = new QCheckBox(q("Detallar composición de expensa"), this);
@@ -184,7 +185,7 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
     capa->addLayout(propietario);
     capa->addLayout(tipo);
     capa->addWidget(PanelPagoFacil, 1);
-    capa->addWidget(PanelCobranzaEnLote);
+    capa->addWidget(PanelCobranzaEnLote, 1);
     capa->addWidget(panelDeCaja_, 1);
     capa->addWidget(SB1);
 
@@ -252,6 +253,7 @@ void TFormCobranzas::FormShow()
     for (QPushButton *boton : {BtnCancelar, BtnVerGastos, BtnComposicion})
         boton->setEnabled(false);
     ChequesModificados = false;
+    PanelCobranzaEnLote->Mostrar(*dm_);
     const QString carpeta = DirAplicacion + q("Cobranzas/");
     if (!QDir().mkpath(carpeta)) {
         MensajeError(q("No se puede crear ") + carpeta);
@@ -360,16 +362,17 @@ bool TFormCobranzas::modoReciboManual() const
     return modo() == CBTipo->count() - 1;
 }
 
-// The batch panel comes with its commands; its place is kept for it.
 void TFormCobranzas::CBTipoChange()
 {
     const int m = modo();
     const int lote = CBTipo->count() - 2;
     mostrarManual(m == ModoImputacion);
     PanelPagoManual->setVisible(m == ModoImputacion);
+    if (m == lote && PanelCobranzaEnLote->LVProp->topLevelItemCount() == 0)
+        PanelCobranzaEnLote->CBEdificioCloseUp();
     PanelCobranzaEnLote->setVisible(m == lote);
-    PanelPagoFacil->setVisible(m >= 2 && m <= lote);
-    panelDeCaja_->setVisible(PanelPagoFacil->isHidden());
+    PanelPagoFacil->setVisible(m >= 2 && m < lote);
+    panelDeCaja_->setVisible(m < 2 || m > lote);
     CBDetallarExpensaenRecibo->setVisible(m == ModoManual);
     for (int i = 0; i < ImagenesDeRedes.size(); ++i)
         ImagenesDeRedes.at(i)->setVisible(i == m - 2);

@@ -24,6 +24,7 @@ class QStatusBar;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class PanelDeCobranzaEnLote;
 class TDM1;
 class TFormCobrarPunitorios;
 class TFormCobrarPunitoriosAuto;
@@ -74,8 +75,9 @@ public:
     QLabel *PanelMonedas, *LabelTotal, *LabelDisponible;
     QPushButton *BtnAceptar, *BtnCancelar;
     QStatusBar *SB1;
-    // The panel of mode 1, the import panel, and the place of the batch panel.
-    QWidget *PanelPagoManual, *PanelPagoFacil, *PanelCobranzaEnLote;
+    // The panel of mode 1, the import panel and the batch panel.
+    QWidget *PanelPagoManual, *PanelPagoFacil;
+    PanelDeCobranzaEnLote *PanelCobranzaEnLote;
 
     // The import panel (modes 2 to 18): the file read, the picture of its network, the labels,
     // the import list and the options its application reads.

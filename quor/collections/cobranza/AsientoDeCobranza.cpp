@@ -62,14 +62,9 @@ void NumerarCompuestos(TDM1 &dm, const PlanDeCobranza &plan, qint64 recibo)
         dm.CtaCte->refresh();
 }
 
-} // namespace
-
-qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan)
+// Writes the rows of `plan` in order; the number of the receipt among them, 0 without one.
+qint64 Escribir(TDM1 &dm, const PlanDeCobranza &plan)
 {
-    dm.Caja->setIndexName(QString());
-    dm.Caja->setFiltered(false);
-    dm.Caja->setFilter(QString());
-    OperacionDePlanilla operacion(dm);
     qint64 recibo = 0;
     for (const FilaDeCobranza &fila : plan.filas) {
         db::Table &tabla = TablaDe(dm, fila.tabla);
@@ -87,6 +82,23 @@ qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan)
             NumerarCompuestos(dm, plan, recibo);
         }
     }
+    return recibo;
+}
+
+} // namespace
+
+qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan)
+{
+    dm.Caja->setIndexName(QString());
+    dm.Caja->setFiltered(false);
+    dm.Caja->setFilter(QString());
+    OperacionDePlanilla operacion(dm);
+    const qint64 recibo = Escribir(dm, plan);
     operacion.confirmar();
     return recibo;
+}
+
+void AsentarSinRecibo(TDM1 &dm, const PlanDeCobranza &plan)
+{
+    Escribir(dm, plan);
 }

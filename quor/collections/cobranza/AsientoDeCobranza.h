@@ -14,3 +14,7 @@ struct PlanDeCobranza;
 // no longer as the desk read it (another program posted to it) or when the operation cannot
 // begin or end. `Caja` loses its filter and index first, as every writer of values leaves it.
 qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan);
+
+// Writes the rows of `plan`, which holds no receipt, inside the operation the caller has begun,
+// so that several owners' collections stand or fall together. Throws FallaDePlanilla as above.
+void AsentarSinRecibo(TDM1 &dm, const PlanDeCobranza &plan);

@@ -98,23 +98,18 @@ private:
     // The balance row of `cuenta` takes its balances as `s` now holds them.
     void saldo(int cuenta, Saldo &s)
     {
-        FilaDeCobranza fila;
-        fila.tabla = Tabla::Saldos;
-        fila.campos = {{q("FECHA"), c_.fecha}, {q("SALDO_E"), Pesos(s.e)}, {q("SALDO_I"), Pesos(s.i)},
-                       {q("SALDO_G"), Pesos(s.g)}};
+        const Campos saldos = {{q("FECHA"), c_.fecha}, {q("SALDO_E"), Pesos(s.e)}, {q("SALDO_I"), Pesos(s.i)},
+                               {q("SALDO_G"), Pesos(s.g)}};
         if (s.nuevo) {
-            fila.campos = Campos{{q("PROPIETARI"), c_.propietario}, {q("CUENTA"), cuenta}, {q("EDIFICIO"), c_.edificio},
+            plan_.agregar(Tabla::Saldos,
+                          Campos{{q("PROPIETARI"), c_.propietario}, {q("CUENTA"), cuenta}, {q("EDIFICIO"), c_.edificio},
                                  {q("DESCRIPCIO"), c_.nombreCuenta0}, {q("LEGALES"), false}}
-                          + fila.campos;
+                              + saldos);
             s.nuevo = false;
-        } else {
-            fila.clave = {c_.propietario, cuenta};
-            fila.antesE = s.leido.saldoE;
-            fila.antesI = s.leido.saldoI;
-            fila.antesG = s.leido.saldoG;
-            s.leido = {cuenta, Pesos(s.e), Pesos(s.i), Pesos(s.g)};
+            return;
         }
-        plan_.filas << fila;
+        plan_.editarSaldo({c_.propietario, cuenta}, {s.leido.saldoE, s.leido.saldoI, s.leido.saldoG}, saldos);
+        s.leido = {cuenta, Pesos(s.e), Pesos(s.i), Pesos(s.g)};
     }
 
     void linea(const QString &concepto, qint64 monto) { lineas_ << std::pair{concepto, monto}; }

@@ -276,6 +276,19 @@ void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::
     filas << std::move(fila);
 }
 
+void PlanDeCobranza::editarSaldo(const QVariantList &clave, const std::array<double, 3> &antes,
+                                 const FilaDeCobranza::Campos &campos)
+{
+    FilaDeCobranza fila;
+    fila.tabla = FilaDeCobranza::Tabla::Saldos;
+    fila.campos = campos;
+    fila.clave = clave;
+    fila.antesE = antes[0];
+    fila.antesI = antes[1];
+    fila.antesG = antes[2];
+    filas << fila;
+}
+
 PlanDeCobranza PlanificarCobranza(const CobranzaManual &cobranza)
 {
     return Planificador(cobranza).planificar();

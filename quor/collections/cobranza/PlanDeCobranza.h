@@ -8,6 +8,7 @@
 #include <QTime>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -81,6 +82,9 @@ struct PlanDeCobranza {
     QList<FilaDeCobranza> de(FilaDeCobranza::Tabla tabla) const;
     // A row added at the end.
     void agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Campos &campos, const QString &campoRecibo = {});
+    // The balance row `clave` edited to `campos`; it must still hold the balances E, I and G of
+    // `antes` when it is written.
+    void editarSaldo(const QVariantList &clave, const std::array<double, 3> &antes, const FilaDeCobranza::Campos &campos);
 };
 
 PlanDeCobranza PlanificarCobranza(const CobranzaManual &cobranza);
