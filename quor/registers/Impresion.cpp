@@ -79,3 +79,13 @@ report::Element Dato(const QString &campo, double left, double top, double ancho
     e.alignment = alineacion;
     return e;
 }
+
+report::Element DatoDelSistema(const QString &nombre, report::SystemDataKind dato, double left, double top, double ancho,
+                               double tamano)
+{
+    report::Element e = Etiqueta(nombre, QString(), left, top, ancho, tamano);
+    e.kind = report::ElementKind::SystemData;
+    e.systemData = dato;
+    e.alignment = report::Alignment::Right;
+    return e;
+}

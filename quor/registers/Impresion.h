@@ -30,6 +30,9 @@ report::Band Banda(report::BandKind tipo, const QString &nombre, double alto);
 // A label of a built-in report at (left, top) millimetres, `ancho` wide.
 report::Element Etiqueta(const QString &nombre, const QString &texto, double left, double top, double ancho,
                          double tamano = 9, bool negrita = false);
+// A value the report itself gives (the date and time, the page number), right-aligned.
+report::Element DatoDelSistema(const QString &nombre, report::SystemDataKind dato, double left, double top, double ancho,
+                               double tamano = 9);
 // A data field of the band's table.
 report::Element Dato(const QString &campo, double left, double top, double ancho, const QString &mascara = {},
                      report::Alignment alineacion = report::Alignment::Left);

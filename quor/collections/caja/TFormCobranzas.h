@@ -89,6 +89,9 @@ public:
     QTreeWidget *LV1;
     QCheckBox *CheckBox1, *CBComision, *CBImputarComision, *CBFecha, *CBOrdinariasPrimero, *CBCuentasPorSeparado;
     QPushButton *BitBtn1, *BtnImprimir, *BtnExportar;
+    QFileDialog *SaveDialogEx1 = nullptr;
+    // The collection account the last BBVA file named, for the import report.
+    QString CuentaCobranza;
     // The mode when the last file was opened (0 until then), the mode the list was read in, and
     // the SHA-256 of the file read, which its rows are booked under.
     int TipoArchivo = 0;
@@ -127,6 +130,9 @@ public:
     void CBTipoChange();
     void SpeedButton1Click();
     void CheckBox1Click();
+    // The import list's report in the preview, and its export as a spreadsheet text.
+    void BtnImprimirClick();
+    void BtnExportarClick();
     // Fills the import list, its labels and buttons from a reading; a refused file keeps what
     // was shown, a reading that stopped tells where.
     void MostrarListaImportada(const ListaDeCobranza &lista);
@@ -164,6 +170,7 @@ private:
     void crearMontos(QWidget *padre);
     void crearValores(QWidget *padre);
     void crearImportacion();
+    void crearInforme();
     void leerArchivo(const QString &archivo);
     QList<FilaImportada> filasImportadas() const;
     OpcionesDeAplicacion opcionesDeAplicacion() const;

@@ -179,6 +179,7 @@ void TFormCobranzas::crearImportacion()
     capa->addLayout(comisiones);
     capa->addLayout(opciones);
 
+    crearInforme();
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormCobranzas::SpeedButton1Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormCobranzas::CheckBox1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCobranzas::BitBtn1Click);
@@ -253,6 +254,8 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
     }
     ModoImportado = lista.modo;
     HuellaImportada = lista.huella;
+    if (lista.cuentaCobranza)
+        CuentaCobranza = *lista.cuentaCobranza;
     LabelFechaPF->setText(lista.fecha);
     LabelCountPF->setText(lista.registros);
     LabelTotalPF->setText(lista.total);

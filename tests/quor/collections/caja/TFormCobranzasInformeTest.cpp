@@ -1,0 +1,107 @@
+#include "quor/collections/caja/TFormCobranzas.h"
+#include "quor/collections/importacion/ListaDeCobranza.h"
+#include "tests/quor/collections/CajaDePrueba.h"
+
+#include "platform/sys/Windows1252.h"
+#include "tests/support/AbridorDePaginas.h"
+#include "tests/support/AlAbrirse.h"
+#include "tests/support/TextoDeVistaPrevia.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// A list read into the desk's import panel, as the reading of a file leaves it.
+class InformeDeLaLista : public CajaDePrueba
+{
+protected:
+    InformeDeLaLista()
+    {
+        v.show();
+        v.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+    }
+
+    void mostrar(int modo, const char *archivo, const QList<QStringList> &filas, const QStringList &rotulos)
+    {
+        v.CBTipo->setFocus();
+        for (int paso = 0; paso < 25 && v.CBTipo->currentIndex() != modo; ++paso)
+            QTest::keyClick(v.CBTipo, v.CBTipo->currentIndex() < modo ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(v.CBTipo->currentIndex(), modo);
+        ListaDeCobranza lista;
+        lista.modo = modo;
+        for (const QStringList &fila : filas)
+            lista.filas << FilaImportada{fila.constFirst(), fila.mid(1)};
+        lista.fecha = rotulos.value(0);
+        lista.registros = rotulos.value(1);
+        lista.total = rotulos.value(2);
+        lista.comision = rotulos.value(3);
+        lista.neto = rotulos.value(4);
+        lista.aceptable = true;
+        v.EditFile->setText(carpeta_.filePath(q(archivo)));
+        v.TipoArchivo = modo;
+        v.MostrarListaImportada(lista);
+    }
+
+    QTemporaryDir carpeta_;
+    TFormCobranzas v;
+};
+
+TEST_F(InformeDeLaLista, ImprimirMuestraElInformeDeRIPSAConSusTotalesYUnaLineaPorFila)
+{
+    mostrar(3, "RI0315.txt",
+            {{"15/03/2012", "5001", "Administración Consorcio Norte", "Unidad 12B local", "1,250.00", "0012", "10:30", "12.10"},
+             {"15/03/2012", "5002", "Propietario 2", "2", "100.00", "0012", "10:45", "1.20"}},
+            {"16/03/2012", "2", "$ 1,350.00", "$ 13.30", "$ 1,336.70"});
+    ASSERT_TRUE(v.BtnImprimir->isEnabled());
+
+    const QString texto = TextoDeVistaPrevia([&] { QTest::mouseClick(v.BtnImprimir, Qt::LeftButton); });
+    for (const char *visto :
+         {"INFORME DE COBRANZAS DEL ARCHIVO DE PROCESOS DE RIPSA", "Archivo:", "RI0315.txt", "Fecha de proceso:", "16/03/2012",
+          "RESUMEN:", "Cantidad de cobranzas:", "Importe total cobrado:", "$ 1,350.00", "Comisiones cobradas:", "$ 13.30",
+          "Importe neto cobrado:", "$ 1,336.70", "DETALLE DE COBRANZA:", "TERM/HORA", "COMISION", "NETO",
+          "15/03/2012 0012  10:30    5001  Administración Consorcio   Unidad 12    1250.00     12.10   1237.90",
+          "15/03/2012 0012  10:45    5002  Propietario 2              2             100.00      1.20     98.80",
+          "Quor Expensas - Gestión de archivos de cobranzas externas. Tipo de archivo: *.txt (RIPSA)"})
+        EXPECT_TRUE(texto.contains(q(visto))) << visto << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(q("Pág\\. +1\\b"))));
+}
+
+TEST_F(InformeDeLaLista, ExportarEscribeLaHojaConSusTotalesYLaAbre)
+{
+    const QStringList fila{"15/03/2012", "5001", "Pérez", "3B", "1,234.56", "", "", "25.00"};
+    mostrar(2, "PF0316.305", {fila, fila, fila}, {"16/03/2012", "3", "$ 3,703.68"});
+    AbridorDePaginas abridor;
+    QStringList visto;
+    const QString destino = carpeta_.filePath(q("marzo.xls"));
+    AlAbrirse<QFileDialog>([&](QFileDialog &d) {
+        auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
+        visto << d.windowTitle() << d.nameFilters().join(q("|")) << nombre->text();
+        nombre->setText(destino);
+        QTest::keyClick(nombre, Qt::Key_Return);
+    });
+    QTest::mouseClick(v.BtnExportar, Qt::LeftButton);
+    EXPECT_EQ(visto, (QStringList{q("Exportar XLS"), q("Archivo Excel (*.xls)|Archivo de texto (*.txt)|Todos los archivos (*.*)"),
+                                  q("PF0316.xls")}));
+    QFile hoja(destino);
+    ASSERT_TRUE(hoja.open(QIODevice::ReadOnly));
+    const QStringList lineas = sys::fromWindows1252(hoja.readAll()).split(q("\r\n"));
+    ASSERT_EQ(lineas.size(), 7);
+    EXPECT_EQ(lineas.at(0), q("Fecha\tCodigo\tNombre\tUnidad\tImporte\tComisión\tNeto"));
+    EXPECT_EQ(lineas.at(3), q("15/03/2012\t5001\tPérez\t3B\t1234,56\t25,00\t=E4-F4"));
+    EXPECT_EQ(lineas.at(5), q("\t\t\tTotal:\t=SUMA(E2:E4)\t=SUMA(F2:F4)\t=SUMA(G2:G4)"));
+    EXPECT_EQ(lineas.at(6), QString());
+    ASSERT_EQ(abridor.abiertas.size(), 1);
+    EXPECT_EQ(abridor.abiertas.constFirst().toLocalFile(), destino);
+}
+
+} // namespace
