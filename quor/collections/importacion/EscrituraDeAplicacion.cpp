@@ -66,20 +66,22 @@ void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
     }
     // The row is changed only while it still holds the balances the plan was made on, compared in
     // ten-thousandths.
-    QStringList asignaciones;
     QVariantList valores;
-    for (const auto &[campo, valor] : std::as_const(campos)) {
-        asignaciones << db::Database::quoted(campo) + u" = ?"_s;
+    for (const auto &[campo, valor] : std::as_const(campos))
         valores << valor;
-    }
     valores << fila.clave << Dinero::ADiezmilesimos(fila.antesE) << Dinero::ADiezmilesimos(fila.antesI)
             << Dinero::ADiezmilesimos(fila.antesG);
+    const QString &sql = sentencia(u"UPDATE Saldos"_s, {&campos}, [&](const QStringList &nombres) {
+        QStringList asignaciones;
+        for (const QString &campo : nombres)
+            asignaciones << db::Database::quoted(campo) + u" = ?"_s;
+        return u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ? AND ROUND(COALESCE(SALDO_E, 0) * 10000) = ? "
+               "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
+            .arg(asignaciones.join(u", "_s));
+    });
     db::Error error;
     int cambiadas = 0;
-    if (!base_.execute(u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ? AND ROUND(COALESCE(SALDO_E, 0) * 10000) = ? "
-                       "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
-                           .arg(asignaciones.join(u", "_s)),
-                       valores, &error, &cambiadas))
+    if (!base_.execute(sql, valores, &error, &cambiadas))
         throw FallaDePlanilla{error.message};
     if (cambiadas == 1)
         return;
@@ -90,25 +92,44 @@ void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
 
 void EscrituraDeAplicacion::insertar(const QString &tabla, const Campos &campos, const Campos &propios)
 {
-    QString forma = tabla;
     QVariantList valores;
     valores.reserve(campos.size() + propios.size());
     for (const Campos *parte : {&campos, &propios})
-        for (const auto &[campo, valor] : *parte) {
-            forma += u';' + campo;
+        for (const auto &[campo, valor] : *parte)
             valores << valor;
+    ejecutar(sentencia(tabla, {&campos, &propios}, [&](const QStringList &nombres) {
+                 return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
+                                                                 QStringList(nombres.size(), u"?"_s).join(u", "_s));
+             }),
+             valores);
+}
+
+const QString &EscrituraDeAplicacion::sentencia(const QString &clase, std::initializer_list<const Campos *> partes,
+                                                const std::function<QString(const QStringList &)> &armar)
+{
+    // The key is the statement's kind and its fields, which repeat over the whole list: built in
+    // one piece, as it is made for every row.
+    qsizetype largo = clase.size();
+    for (const Campos *parte : partes)
+        for (const auto &campo : *parte)
+            largo += campo.first.size() + 1;
+    QString forma;
+    forma.reserve(largo);
+    forma += clase;
+    for (const Campos *parte : partes)
+        for (const auto &campo : *parte) {
+            forma += u';';
+            forma += campo.first;
         }
-    auto sql = inserciones_.constFind(forma);
-    if (sql == inserciones_.cend()) {
+    auto sql = sentencias_.constFind(forma);
+    if (sql == sentencias_.cend()) {
         QStringList nombres;
-        for (const Campos *parte : {&campos, &propios})
+        for (const Campos *parte : partes)
             for (const auto &campo : *parte)
                 nombres << campo.first;
-        sql = inserciones_.insert(forma, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-                                             db::Database::quoted(tabla), db::Database::quotedList(nombres),
-                                             QStringList(nombres.size(), u"?"_s).join(u", "_s)));
+        sql = sentencias_.insert(forma, armar(nombres));
     }
-    ejecutar(*sql, valores);
+    return *sql;
 }
 
 void EscrituraDeAplicacion::ejecutar(const QString &sql, const QVariantList &valores)

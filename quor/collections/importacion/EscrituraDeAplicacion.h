@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QTime>
 
+#include <functional>
+#include <initializer_list>
+
 #include <utility>
 
 namespace db { class Database; }
@@ -32,6 +35,10 @@ private:
     void saldo(const FilaDeCobranza &fila);
     // Inserts the row of `campos` and of the rules' `propios`.
     void insertar(const QString &tabla, const FilaDeCobranza::Campos &campos, const FilaDeCobranza::Campos &propios = {});
+    // The statement of `clase` (an INSERT's table, or an UPDATE) over the fields of `partes`,
+    // made by `armar` from their names the first time.
+    const QString &sentencia(const QString &clase, std::initializer_list<const FilaDeCobranza::Campos *> partes,
+                             const std::function<QString(const QStringList &)> &armar);
     void ejecutar(const QString &sql, const QVariantList &valores);
     // The post is over: the failure hook may fail it.
     void escrito();
@@ -41,5 +48,5 @@ private:
     QTime hora_;
     double movimiento_ = 0; // the last ledger number taken
     QHash<std::pair<double, double>, double> entradas_; // the last entry number of (owner, account)
-    QHash<QString, QString> inserciones_; // the INSERT of each table and list of fields
+    QHash<QString, QString> sentencias_; // by kind and list of fields
 };

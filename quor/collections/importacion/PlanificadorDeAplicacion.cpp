@@ -44,8 +44,9 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
         && std::all_of(filas.begin(), filas.end(), [&](const FilaImportada &f) { return pagada(f) || !TienePropietario(f); }))
         throw FallaDePlanilla{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")};
     plan_.completa = true;
-    // Most payments book a handful of rows: room for them at once spares copying the plan as it grows.
-    plan_.asientos.filas.reserve(filas.size() * 4);
+    // A payment over two accounts books up to ten rows: room for them at once spares moving the
+    // plan as it grows, and room never used costs no memory.
+    plan_.asientos.filas.reserve(filas.size() * 10);
     for (qsizetype i = 0; i < filas.size(); ++i) {
         const FilaImportada &f = filas.at(i);
         if (!f.marcada) {
