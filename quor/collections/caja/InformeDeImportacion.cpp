@@ -74,20 +74,6 @@ QList<Encabezado> Encabezados(FormularioDeInforme f)
     }
 }
 
-// The mode whose cells a form's headings stand over.
-int ModoDeLasCeldas(FormularioDeInforme f)
-{
-    using F = FormularioDeInforme;
-    switch (f) {
-    case F::PagoFacil: return 2;
-    case F::RIPSA: return 3;
-    case F::Rapipago: case F::BAPRO: return 4;
-    case F::Banelco: return 7;
-    case F::NetCash: return 14;
-    }
-    Q_UNREACHABLE();
-}
-
 // Where cell `celda` of `modo` begins on the line, in characters.
 int Columna(int modo, int celda)
 {
@@ -122,7 +108,7 @@ void Par(report::Band &b, const char *rotulo, const char *nombre, const QString 
     b.elements.push_back(Etiqueta(q(nombre), valor, left + 42, top, 50, 9));
 }
 
-report::Band Resumen(FormularioDeInforme f, const RotulosDelInforme &r)
+report::Band Resumen(int modo, FormularioDeInforme f, const RotulosDelInforme &r)
 {
     using F = FormularioDeInforme;
     report::Band b = Banda(BandKind::Title, q("TitleBand1"), 0);
@@ -155,7 +141,7 @@ report::Band Resumen(FormularioDeInforme f, const RotulosDelInforme &r)
     b.elements.push_back(Etiqueta(q("QRLabelDetalle"), q("DETALLE DE COBRANZA:"), 0, arriba + 2, 60, 9, true));
     for (const Encabezado &e : Encabezados(f)) {
         const QString texto = q(e.texto);
-        b.elements.push_back(Fijo(texto, texto, Columna(ModoDeLasCeldas(f), e.celda) * AnchoDeCaracter, arriba + 8,
+        b.elements.push_back(Fijo(texto, texto, Columna(modo, e.celda) * AnchoDeCaracter, arriba + 8,
                                   texto.size() * AnchoDeCaracter + 2, true));
     }
     b.height = arriba + 13;
@@ -222,13 +208,14 @@ RotulosDelInforme RotulosDeLaLista(const ListaLeida &lista)
     return r;
 }
 
-report::Report Informe(FormularioDeInforme formulario, const RotulosDelInforme &rotulos)
+report::Report Informe(int modo, const RotulosDelInforme &rotulos)
 {
+    const FormularioDeInforme formulario = FormularioDelModo(modo).value_or(FormularioDeInforme::Rapipago);
     report::Report r;
     r.name = q(NombresDeFormularios[int(formulario)]);
     r.title = rotulos.QRLabelTitle;
     r.bands.push_back(Cabecera(rotulos));
-    r.bands.push_back(Resumen(formulario, rotulos));
+    r.bands.push_back(Resumen(modo, formulario, rotulos));
     report::Band detalle = Banda(BandKind::Detail, q("DetailBand1"), 3.6);
     detalle.dataSet = q("Lineas");
     report::Element linea = Dato(q("Linea"), 0, 0, 190);
@@ -244,10 +231,9 @@ report::Report Informe(FormularioDeInforme formulario, const RotulosDelInforme &
 
 std::vector<report::Page> PaginasDelInforme(const ListaLeida &lista, const QStringList &lineas)
 {
-    const std::optional<FormularioDeInforme> formulario = FormularioDelModo(lista.modo);
-    if (!formulario)
+    if (!FormularioDelModo(lista.modo))
         return {};
-    report::Report reporte = Informe(*formulario, RotulosDeLaLista(lista));
+    report::Report reporte = Informe(lista.modo, RotulosDeLaLista(lista));
     report::MemorySource filas({q("Linea")});
     for (const QString &linea : lineas)
         filas.append({linea});

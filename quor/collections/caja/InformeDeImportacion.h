@@ -33,8 +33,9 @@ struct RotulosDelInforme {
 };
 RotulosDelInforme RotulosDeLaLista(const ListaLeida &lista);
 
-// The form laid out on A4 portrait with `rotulos`, its detail band reading the field "Linea".
-report::Report Informe(FormularioDeInforme formulario, const RotulosDelInforme &rotulos);
+// The form of `modo` laid out on A4 portrait with `rotulos`, the headings over the mode's cells,
+// its detail band reading the field "Linea".
+report::Report Informe(int modo, const RotulosDelInforme &rotulos);
 
 // The pages of the report of `lista`, one listing line per row of `lineas`; none without a form.
 std::vector<report::Page> PaginasDelInforme(const ListaLeida &lista, const QStringList &lineas);

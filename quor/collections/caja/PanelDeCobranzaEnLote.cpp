@@ -138,6 +138,9 @@ PanelDeCobranzaEnLote::PanelDeCobranzaEnLote(std::function<QDate()> fecha, const
     const int anchos[] = {70, 90, 270, 70, 70};
     for (int c = 0; c < int(std::size(anchos)); ++c)
         LVProp->setColumnWidth(c, anchos[c]);
+    LVProp->headerItem()->setTextAlignment(Unidad, Qt::AlignCenter);
+    for (int c : {Saldo, Cobrado})
+        LVProp->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     LVProp->setContextMenuPolicy(Qt::CustomContextMenu);
     LVProp->installEventFilter(this);
     LabelCobranzaTotal = new QLabel(q("$ 0.00"), this);

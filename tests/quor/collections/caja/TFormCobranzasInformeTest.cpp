@@ -1,19 +1,16 @@
-#include "quor/collections/caja/TFormCobranzas.h"
 #include "quor/collections/importacion/ListaDeCobranza.h"
-#include "tests/quor/collections/CajaDePrueba.h"
+#include "tests/quor/collections/caja/PanelDeImportacion.h"
 
 #include "platform/sys/Windows1252.h"
 #include "tests/support/AbridorDePaginas.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -21,22 +18,12 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // A list read into the desk's import panel, as the reading of a file leaves it.
-class InformeDeLaLista : public CajaDePrueba
+class InformeDeLaLista : public PanelDeImportacion
 {
 protected:
-    InformeDeLaLista()
-    {
-        v.show();
-        v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
-    }
-
     void mostrar(int modo, const char *archivo, const QList<QStringList> &filas, const QStringList &rotulos)
     {
-        v.CBTipo->setFocus();
-        for (int paso = 0; paso < 25 && v.CBTipo->currentIndex() != modo; ++paso)
-            QTest::keyClick(v.CBTipo, v.CBTipo->currentIndex() < modo ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(v.CBTipo->currentIndex(), modo);
+        elegirModo(modo);
         ListaDeCobranza lista;
         lista.modo = modo;
         for (const QStringList &fila : filas)
@@ -51,9 +38,6 @@ protected:
         v.TipoArchivo = modo;
         v.MostrarListaImportada(lista);
     }
-
-    QTemporaryDir carpeta_;
-    TFormCobranzas v;
 };
 
 TEST_F(InformeDeLaLista, ImprimirMuestraElInformeDeRIPSAConSusTotalesYUnaLineaPorFila)
