@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -133,6 +134,11 @@ public:
     // The import list's report in the preview, and its export as a spreadsheet text.
     void BtnImprimirClick();
     void BtnExportarClick();
+    // The list's context menu: the checked payments' commissions charged to their owners.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Imputarcomisiones1 = nullptr;
+    void PopupMenu1Popup();
+    void Imputarcomisiones1Click();
     // Fills the import list, its labels and buttons from a reading; a refused file keeps what
     // was shown, a reading that stopped tells where.
     void MostrarListaImportada(const ListaDeCobranza &lista);
@@ -171,6 +177,7 @@ private:
     void crearValores(QWidget *padre);
     void crearImportacion();
     void crearInforme();
+    void crearComisiones();
     void leerArchivo(const QString &archivo);
     QList<FilaImportada> filasImportadas() const;
     OpcionesDeAplicacion opcionesDeAplicacion() const;

@@ -180,6 +180,7 @@ void TFormCobranzas::crearImportacion()
     capa->addLayout(opciones);
 
     crearInforme();
+    crearComisiones();
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormCobranzas::SpeedButton1Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormCobranzas::CheckBox1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCobranzas::BitBtn1Click);

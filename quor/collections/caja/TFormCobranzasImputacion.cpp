@@ -5,6 +5,7 @@
 
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/cobranza/AsientoDeCobranza.h"
+#include "quor/collections/cobranza/CuentaOrdinaria.h"
 #include "quor/collections/cobranza/ImputacionDeCobranza.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -18,15 +19,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// The name of the building's ordinary account, for a balance row made on it.
-QString NombreDeCuenta0(TDM1 &dm, int edificio)
-{
-    const std::optional<QVariant> nombre = dm.Database1->scalar(
-        q("SELECT NOMBRE FROM %1 WHERE EDIFICIO = ? AND NUMERO = 0 AND NOT CTACTE").arg(dm.Accounts->tableName()),
-        {edificio});
-    return nombre && !nombre->isNull() ? nombre->toString() : q("Expensas comunes");
-}
 
 } // namespace
 

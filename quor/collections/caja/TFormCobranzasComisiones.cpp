@@ -1,0 +1,142 @@
+// The import list's command that charges the networks' commissions of the checked payments to
+// the owners' current accounts as particular expenses, apart from applying the list. Each
+// payment's commission is charged once, here or when the list is applied.
+#include "quor/collections/caja/TFormCobranzas.h"
+
+#include "quor/collections/cobranza/AsientoDeCobranza.h"
+#include "quor/collections/cobranza/ComisionesComoGastos.h"
+#include "quor/collections/cobranza/CuentaOrdinaria.h"
+#include "quor/collections/schema/CobranzasAplicadas.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+
+#include "common/Dinero.h"
+#include "platform/sys/Clock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMenu>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+QString Ingresadas(int cuantas)
+{
+    if (cuantas == 0)
+        return q("No se han ingresado comisiones.");
+    if (cuantas == 1)
+        return q("Se ha ingresado una comisión.");
+    return q("Se han ingresado ") + QString::number(cuantas) + q(" comisiones.");
+}
+
+// The owner's account-0 balance row as it stands; none when the owner has not got one.
+std::optional<SaldoDeCuenta> Cuenta0De(TDM1 &dm, double propietario)
+{
+    db::Query consulta(dm.Database1);
+    consulta.setSql(q("SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 0"));
+    consulta.addBindValue(propietario);
+    if (!consulta.open())
+        throw FallaDePlanilla{consulta.lastError().message};
+    if (consulta.eof())
+        return std::nullopt;
+    return SaldoDeCuenta{0, consulta.value(0).toDouble(), consulta.value(1).toDouble(), consulta.value(2).toDouble()};
+}
+
+} // namespace
+
+void TFormCobranzas::crearComisiones()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(q("PopupMenu1"));
+    Imputarcomisiones1 = PopupMenu1->addAction(q("&Imputar comisiones como gasto particular"));
+    LV1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LV1, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
+        PopupMenu1Popup();
+        PopupMenu1->popup(LV1->viewport()->mapToGlobal(donde));
+    });
+    connect(Imputarcomisiones1, &QAction::triggered, this, &TFormCobranzas::Imputarcomisiones1Click);
+}
+
+void TFormCobranzas::PopupMenu1Popup()
+{
+    bool conComision = false;
+    for (int c = 0; c < LV1->columnCount(); ++c)
+        conComision = conComision || LV1->headerItem()->text(c) == q("Comisión");
+    Imputarcomisiones1->setEnabled(conComision);
+}
+
+void TFormCobranzas::Imputarcomisiones1Click()
+{
+    if (MensajeConfirmacion(q("Esta operación ingresará las comisiones cobradas como gasto\r"
+                              "particular en las cuentas corrientes de los propietarios.\r"
+                              "seleccionados. ¿Desea proceder ahora?"))
+        != 6)
+        return;
+    // The commission's column, counted from the caption, in the mode the list was read in.
+    const int columna = (ModoImportado == 11 || ModoImportado == 18 ? 7 : 6) + 1;
+    const bool fechaElegida = CBFecha->isChecked() && CBFecha->isEnabled();
+    QList<std::pair<int, ComisionDePago>> pagos;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = LV1->topLevelItem(i);
+        // Rows without the cell (BBVA's summary rows) and payments of no owner are passed over.
+        if (item->checkState(0) != Qt::Checked || item->columnCount() <= columna || item->text(1).toDouble() <= 0)
+            continue;
+        ComisionDePago c;
+        c.propietario = item->text(1).toDouble();
+        c.fecha = fechaElegida ? DatePicker->date() : QDate::fromString(item->text(0), q("dd/MM/yyyy"));
+        try {
+            c.importe = Dinero::ADiezmilesimos(TextoAImporte(item->text(columna)));
+        } catch (const ErrorConversion &e) {
+            MensajeError(e.mensaje());
+            return;
+        }
+        pagos << std::pair{item->data(0, Qt::UserRole).toInt(), c};
+    }
+
+    int cuantas = 0;
+    const bool ingresadas = EjecutarOperacion(
+        [&] {
+            OperacionDePlanilla operacion(*dm_);
+            db::Database &base = BaseDePlanillas(*dm_);
+            db::Error error;
+            const std::optional<QSet<int>> cobradas = LineasAplicadas(base, HuellaImportada, ClaseAplicada::Comision, &error);
+            if (!cobradas)
+                throw FallaDePlanilla{error.message};
+            QList<ComisionDePago> comisiones;
+            QList<int> lineas;
+            CargoDeComisiones cargo;
+            cargo.red = RedesCobranza.value(ModoImportado - 2);
+            if (!Rubros.gastosBancarios.isEmpty())
+                cargo.rubroGastosBancarios = Rubros.gastosBancarios.toInt();
+            for (const auto &[linea, comision] : pagos) {
+                if (cobradas->contains(linea))
+                    continue;
+                comisiones << comision;
+                lineas << linea;
+                const int edificio = int(comision.propietario) / 1000;
+                if (const std::optional<SaldoDeCuenta> saldo = Cuenta0De(*dm_, comision.propietario))
+                    cargo.saldos.insert(comision.propietario, *saldo);
+                else if (!cargo.nombreCuenta0.contains(edificio))
+                    cargo.nombreCuenta0.insert(edificio, NombreDeCuenta0(*dm_, edificio));
+            }
+            AsentarSinRecibo(*dm_, PlanificarComisiones(comisiones, cargo));
+            if (!RegistrarAplicadas(base, HuellaImportada, ClaseAplicada::Comision, lineas, sys::Clock::now(), &error))
+                throw FallaDePlanilla{error.message};
+            operacion.confirmar();
+            cuantas = int(comisiones.size());
+        },
+        q("No se pudieron ingresar las comisiones."), true);
+    if (!ingresadas) {
+        for (db::Table *t : {dm_->CtaCte, dm_->Saldos})
+            t->refresh();
+        return;
+    }
+    MensajeInformacion(Ingresadas(cuantas));
+}

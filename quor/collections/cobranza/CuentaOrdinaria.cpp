@@ -1,0 +1,11 @@
+#include "quor/collections/cobranza/CuentaOrdinaria.h"
+
+#include "quor/foundation/datos/TDM1.h"
+
+QString NombreDeCuenta0(TDM1 &dm, int edificio)
+{
+    const std::optional<QVariant> nombre = dm.Database1->scalar(
+        QStringLiteral("SELECT NOMBRE FROM %1 WHERE EDIFICIO = ? AND NUMERO = 0 AND NOT CTACTE").arg(dm.Accounts->tableName()),
+        {edificio});
+    return nombre && !nombre->isNull() ? nombre->toString() : QStringLiteral("Expensas comunes");
+}

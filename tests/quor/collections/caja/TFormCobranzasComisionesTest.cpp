@@ -1,0 +1,113 @@
+#include "quor/collections/importacion/ListaDeCobranza.h"
+#include "tests/quor/collections/caja/PanelDeImportacion.h"
+#include "tests/quor/collections/LineasDeArchivo.h"
+
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const QString Confirmacion = q("Esta operación ingresará las comisiones cobradas como gasto\r"
+                               "particular en las cuentas corrientes de los propietarios.\r"
+                               "seleccionados. ¿Desea proceder ahora?");
+
+// The import panel with the rubro "GASTOS BANCARIOS" (50), found when the desk is shown.
+class ComisionesComoGasto : public PanelDeImportacion
+{
+protected:
+    ComisionesComoGasto()
+    {
+        Agregar(dm.Rubros, {{q("CODIGO"), 50}, {q("DESCRIPCION"), q("GASTOS BANCARIOS")}});
+        v.hide();
+        v.show();
+        v.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+    }
+
+    // The list's context menu opened and its entry clicked; the messages shown, answering Yes.
+    QStringList imputar()
+    {
+        const QPoint donde = v.LV1->visualItemRect(v.LV1->topLevelItem(0)).center();
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, v.LV1->viewport()->mapToGlobal(donde));
+        QApplication::sendEvent(v.LV1->viewport(), &evento);
+        EXPECT_TRUE(v.PopupMenu1->isVisible());
+        EXPECT_TRUE(v.Imputarcomisiones1->isEnabled());
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        QTest::mouseClick(v.PopupMenu1, Qt::LeftButton, {}, v.PopupMenu1->actionGeometry(v.Imputarcomisiones1).center());
+        QStringList textos;
+        for (const ui::Message &m : respuestas.messages())
+            textos << m.text;
+        return textos;
+    }
+    QString cargos()
+    {
+        return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (SELECT printf('%d %s %d %s %.2f %.2f %d', PROPIETARI, FECHA, CUENTA, "
+                      "GASTOS_DES, GASTOS_D, GASTOS_S, RUBRO) AS x FROM CtaCte ORDER BY rowid)"))
+            .toString();
+    }
+    QString saldo(int propietario)
+    {
+        return leer(q("SELECT printf('%.2f|%.2f|%.2f %s %s', SALDO_E, SALDO_I, SALDO_G, FECHA, DESCRIPCIO) FROM Saldos "
+                      "WHERE PROPIETARI = ? AND CUENTA = 0"),
+                    {propietario})
+            .toString();
+    }
+};
+
+TEST_F(ComisionesComoGasto, CadaComisionMarcadaSeCargaUnaVezComoGastoParticular)
+{
+    // Owner 5002 has no balance row: the charge makes its account-0 row.
+    ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM Saldos WHERE PROPIETARI = 5002"), {}));
+    elegirModo(2);
+    leer("PF0316.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000124000", "0005", "0002") + PagoFacil("0000050000")
+                               + QList<QByteArray>{Linea(40, {{1, "9"}, {2, "20120316"}, {16, "0000003"}, {23, "000000299000"}})}));
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 3);
+    v.LV1->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+
+    // A post that fails leaves nothing charged and nothing remembered.
+    fallarEnPost(3);
+    const QStringList fallida = imputar();
+    ASSERT_EQ(fallida.size(), 2);
+    EXPECT_EQ(fallida.at(0), Confirmacion);
+    EXPECT_EQ(filas("CtaCte"), 0);
+    EXPECT_EQ(saldo(5001), q("1000.00|80.00|0.00  Expensas comunes"));
+    dm.Database1->setFailureHook({});
+
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se han ingresado 2 comisiones.")}));
+    EXPECT_EQ(cargos(), q("5001 2012-03-15 0 Com.PAGO FACIL 15/03/2012 25.00 25.00 50 ; "
+                          "5002 2012-03-15 0 Com.PAGO FACIL 15/03/2012 24.80 24.80 50"));
+    EXPECT_EQ(saldo(5001), q("1000.00|80.00|25.00 2012-03-15 Expensas comunes"));
+    EXPECT_EQ(saldo(5002), q("0.00|0.00|24.80 2012-03-15 Expensas comunes"));
+
+    // Charged once: again, and with the third row checked, only that row's commission.
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("No se han ingresado comisiones.")}));
+    v.LV1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
+    EXPECT_EQ(saldo(5001), q("1000.00|80.00|40.00 2012-03-15 Expensas comunes"));
+}
+
+TEST_F(ComisionesComoGasto, LasFilasDeResumenDeBBVANoTienenComision)
+{
+    elegirModo(14);
+    ListaDeCobranza lista;
+    lista.modo = 14;
+    lista.huella = q("c0ffee");
+    lista.filas = {{q("15/03/2012"), {q("5001"), q("Propietario 1"), q("1"), q("100.00"), q("0101"), q("10:00"), q("1.20")}, 7},
+                   {QString(), {}, 9}, {q("TOTALES"), {}, 10}, {q("15/03/2012"), {}, 11}};
+    lista.aceptable = true;
+    v.TipoArchivo = 14;
+    v.MostrarListaImportada(lista);
+    ASSERT_EQ(marcas(), (QList<bool>{true, true, true, true}));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
+    EXPECT_EQ(cargos(), q("5001 2012-03-15 0 Com.FRANCES 15/03/2012 1.20 1.20 50"));
+}
+
+} // namespace
