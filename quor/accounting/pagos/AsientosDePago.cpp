@@ -1,10 +1,12 @@
 #include "quor/accounting/pagos/AsientosDePago.h"
 
 #include "common/Dinero.h"
+#include "quor/accounting/contable/AsientoDelLibro.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "platform/sys/Clock.h"
 
 #include <cmath>
 
@@ -16,13 +18,6 @@ void Agregar(db::Table &t)
 {
     if (!t.append())
         throw FallaDePlanilla{t.lastError().message};
-}
-
-// An amount of nothing stays empty, as the ledger and the account show it.
-void PonerImporte(db::Table &t, const char *campo, double importe)
-{
-    if (importe != 0)
-        Poner(t, campo, importe);
 }
 
 } // namespace
@@ -44,17 +39,9 @@ QVariant AsentarMovimiento(TDM1 &dm, const MovimientoDePago &m)
     db::Table &mov = *dm.Movimientos;
     VistaPasajera vista(mov);
     mov.setFiltered(false);
-    Agregar(mov);
-    Poner(mov, "Fecha", m.fecha);
-    Poner(mov, "Periodo", m.periodo);
-    Poner(mov, "Edificio", m.edificio);
-    Poner(mov, "Cuenta", m.cuenta);
-    Poner(mov, "Subcuenta", m.subcuenta);
-    Poner(mov, "Ref", m.ref);
-    PonerImporte(mov, "Debe", m.debe);
-    PonerImporte(mov, "Haber", m.haber);
-    Poner(mov, "Detalle", m.detalle.left(100));
-    Grabar(mov);
+    // The movement keeps the time it is written at, as the ledger's insert rule gives it.
+    Asentar(dm, {m.edificio, m.periodo, m.cuenta, m.subcuenta, m.ref, m.debe, m.haber}, m.detalle.left(100),
+            QDateTime(m.fecha, sys::Clock::now().time()));
     return Valor(mov, "NroOp");
 }
 
