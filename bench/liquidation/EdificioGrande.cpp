@@ -1,5 +1,6 @@
 #include "EdificioGrande.h"
 
+#include "bench/support/FilaNueva.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/support/muestra/CarpetaDeMuestra.h"
@@ -9,15 +10,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-void Fila(db::Table &t, const QList<std::pair<const char *, QVariant>> &valores)
-{
-    if (!t.append())
-        throw FallaDePlanilla{t.lastError().message};
-    for (const auto &[campo, valor] : valores)
-        Poner(t, campo, valor);
-    Grabar(t);
-}
 
 } // namespace
 

@@ -1,0 +1,357 @@
+#include "bench/support/GeneradorDeOficina.h"
+
+#include "bench/support/Azar.h"
+#include "bench/support/FilaNueva.h"
+#include "platform/sys/Clock.h"
+#include "quor/accounting/periodos/CierreDelPeriodo.h"
+#include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
+#include "quor/accounting/ventanasperiodos/RubrosParaCerrar.h"
+#include "quor/collections/cobranza/AsientoDeCobranza.h"
+#include "quor/collections/cobranza/CobranzaEnLote.h"
+#include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesFechas.h"
+#include "quor/liquidation/cargos/EnvioDeGastos.h"
+#include "quor/liquidation/gastos/ComprobantesDeGastos.h"
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
+#include "quor/liquidation/liquidacion/AceptacionDeLiquidacion.h"
+#include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
+#include "quor/liquidation/cargos/MarcadoDeGastos.h"
+#include "quor/liquidation/planilla/NuevaPlanilla.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/planilla/TotalesDePlanilla.h"
+#include "tests/support/muestra/CarpetaDeMuestra.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const std::array Calles{"Av. Rivadavia", "Corrientes", "Santa Fe", "Córdoba", "Belgrano", "San Martín", "Mitre",
+                        "Sarmiento", "Moreno", "Lavalle", "Tucumán", "Viamonte"};
+const std::array Nombres{"María", "José", "Ana", "Carlos", "Laura", "Jorge", "Silvia", "Roberto", "Marta", "Luis",
+                         "Graciela", "Ricardo", "Patricia", "Héctor", "Susana", "Daniel"};
+const std::array Apellidos{"González", "Rodríguez", "Gómez", "Fernández", "López", "Díaz", "Martínez", "Pérez",
+                           "García", "Sánchez", "Romero", "Sosa", "Álvarez", "Torres", "Ruiz", "Ramírez"};
+
+// The rubros a building's month is spent on, with what a unit pays for each, in pesos of 2016.
+struct RubroDeGasto {
+    const char *descripcion;
+    int porUnidad;
+};
+const std::array<RubroDeGasto, 7> RubrosDeGasto{{{"SUELDOS Y CARGAS SOCIALES", 900}, {"SERVICIOS PUBLICOS", 250},
+                               {"ABONO ASCENSORES", 120}, {"LIMPIEZA", 150}, {"SEGUROS", 60},
+                               {"HONORARIOS ADMINISTRACION", 200}, {"MANTENIMIENTO", 180}}};
+const std::array Proveedores{"Ascensores del Plata S.A.", "Edesur S.A.", "Aysa", "Limpieza Integral SRL",
+                             "La Segunda Seguros", "Estudio Contable Ruiz", "Plomería Central",
+                             "Electricidad Norte", "Fumigaciones Sur", "Pinturería Mitre", "Vidriería Once",
+                             "Cerrajería Lavalle"};
+
+// How an owner pays his expenses: every month, some months, or seldom.
+enum class Conducta { Puntual, Irregular, Moroso };
+
+struct Propietario {
+    double cod = 0;
+    QString nombre, unidad;
+    Conducta conducta = Conducta::Puntual;
+    bool enLote = false; // pays through a payment network, not at the desk
+};
+
+void Desfiltrar(db::Table &tabla)
+{
+    tabla.setFiltered(false);
+    tabla.setFilter(QString());
+}
+
+// Prices rise through the years: 3 % a month, as the office's ten years saw.
+double Inflacion(int mes)
+{
+    double factor = 1;
+    for (int m = 0; m < mes; ++m)
+        factor *= 1.03;
+    return factor;
+}
+
+class Generador
+{
+public:
+    Generador(TDM1 &dm, const TamanoDeOficina &tamano) : dm_(dm), tamano_(tamano), azar_(20160101) {}
+
+    void comun()
+    {
+        OperacionDePlanilla operacion(dm_);
+        const sys::Clock::Override dia(InicioDeLaOficina);
+        AgregarRubrosDeMuestra(dm_);
+        for (const RubroDeGasto &rubro : RubrosDeGasto) {
+            Fila(*dm_.Rubros, {{"DESCRIPCION", q(rubro.descripcion)}});
+            rubrosDeGasto_ << int(dm_.Rubros->fieldByName(q("CODIGO"))->asInteger());
+        }
+        for (const char *nombre : Proveedores)
+            proveedores_ << AgregarProveedor(dm_, q(nombre));
+        const RubrosDeLaCaja caja = LeerRubrosDeLaCaja(*dm_.Rubros);
+        rubrosDeCobranza_ = {caja.expensas.toInt(), caja.adeudadas.toInt(), caja.punitorios.toInt(),
+                             caja.reintegros.toInt(), caja.depositos.toInt()};
+        rubrosDelCierre_ = BuscarRubrosParaCerrar(*dm_.Rubros).codigos;
+        operacion.confirmar();
+    }
+
+    void edificio(int cod, int unidades)
+    {
+        OperacionDePlanilla operacion(dm_);
+        alta(cod, unidades);
+        for (int mes = 0; mes < tamano_.anios * 12; ++mes)
+            trabajarMes(cod, mes);
+        operacion.confirmar();
+    }
+
+private:
+    QString nombreDeEdificio(int cod) const
+    {
+        return q("Consorcio %1 %2").arg(q(Calles[cod % Calles.size()])).arg(100 + cod * 37 % 4800);
+    }
+
+    // The building, its first period, accounts and owners with their coefficients and balance rows.
+    void alta(int cod, int unidades)
+    {
+        const sys::Clock::Override dia(InicioDeLaOficina);
+        Fila(*dm_.Edificios, {{"COD", cod}, {"NOMBRE", nombreDeEdificio(cod)}, {"DIRECCION", nombreDeEdificio(cod).mid(10)},
+                              {"LOCALIDAD", q("Buenos Aires")}, {"PERIODO", 1}, {"INTXEXP", 3.0}, {"BOLETA", 0},
+                              {"COL1", q("A")}, {"COL_DESC1", q("Gastos generales")}, {"COL2", q("B")},
+                              {"COL_DESC2", q("Ascensores")}});
+        Fila(*dm_.Periodos, {{"Edificio", cod}, {"Periodo", 1}, {"Descripcion", MesAnioTexto(InicioDeLaOficina)}});
+        const std::array cuentas{q("Expensas comunes"), q("Expensas extraordinarias")};
+        for (int cuenta = 0; cuenta < int(cuentas.size()); ++cuenta)
+            Fila(*dm_.Accounts, {{"EDIFICIO", cod}, {"NUMERO", cuenta}, {"NOMBRE", cuentas[cuenta]}, {"CTACTE", false}});
+
+        // A unit's share grows with its size; the ground floor's shops have no lift.
+        QList<int> metros;
+        for (int u = 0; u < unidades; ++u)
+            metros << azar_.entre(35, 140);
+        const double total = std::accumulate(metros.begin(), metros.end(), 0.0);
+        const double conAscensor = std::accumulate(metros.begin() + std::min(2, unidades - 1), metros.end(), 0.0);
+        dm_.Edificios->findKey({cod});
+        propietarios_.clear();
+        for (int u = 1; u <= unidades; ++u) {
+            Propietario p;
+            p.unidad = u <= 2 && unidades > 2 ? q("L%1").arg(u) : q("%1%2").arg((u + 1) / 4 + 1).arg(QChar('A' + (u - 1) % 4));
+            p.nombre = q("%1, %2").arg(q(Apellidos[azar_.entre(0, Apellidos.size() - 1)]),
+                                       q(Nombres[azar_.entre(0, Nombres.size() - 1)]));
+            const int conducta = azar_.entre(1, 100);
+            p.conducta = conducta <= 80 ? Conducta::Puntual : conducta <= 95 ? Conducta::Irregular : Conducta::Moroso;
+            p.enLote = azar_.cada(30);
+            const bool local = u <= 2 && unidades > 2;
+            Fila(*dm_.Propietarios, {{"NOMBRE", p.nombre}, {"UNIDAD", p.unidad}, {"SUPERFICIE", metros[u - 1]},
+                                     {"COEF1", metros[u - 1] / total}, {"COEF2", local ? 0.0 : metros[u - 1] / conAscensor}});
+            p.cod = dm_.Propietarios->fieldByName(q("COD"))->asFloat();
+            for (int cuenta = 0; cuenta < int(cuentas.size()); ++cuenta)
+                Fila(*dm_.Saldos, {{"PROPIETARI", p.cod}, {"CUENTA", cuenta}, {"EDIFICIO", cod}, {"DESCRIPCIO", cuentas[cuenta]},
+                                   {"SALDO_E", 0.0}, {"SALDO_I", 0.0}, {"SALDO_G", 0.0}});
+            propietarios_ << p;
+        }
+    }
+
+    void trabajarMes(int cod, int mes)
+    {
+        const QDate inicio = InicioDeLaOficina.addMonths(mes);
+        const QList<double> comprobantes = cargarComprobantes(cod, mes, inicio);
+        liquidar(cod, inicio);
+        cobrar(cod, inicio);
+        pagarComprobantes(comprobantes, inicio.addDays(14));
+        cerrarPeriodo(cod, inicio);
+    }
+
+    // The month's vouchers of the building's suppliers, marked to go to the sheet; their REF.
+    QList<double> cargarComprobantes(int cod, int mes, const QDate &inicio)
+    {
+        const sys::Clock::Override dia(inicio);
+        QList<double> refs;
+        for (int r = 0; r < int(RubrosDeGasto.size()); ++r) {
+            if (r >= 4 && !azar_.cada(50))
+                continue;
+            DatosDeComprobante d;
+            d.proveedor = proveedores_[(r + cod) % proveedores_.size()];
+            d.edificio = cod;
+            d.rubro = rubrosDeGasto_[r];
+            d.columna = r == 2 ? 2 : 1;
+            d.fecha = inicio.addDays(azar_.entre(0, 4));
+            d.comprobante = q("F");
+            d.letra = q("C");
+            d.pv = 1;
+            d.numero = cod * 100000 + mes * 10 + r;
+            const double porUnidad = RubrosDeGasto[r].porUnidad * Inflacion(mes) * azar_.entre(90, 110) / 100.0;
+            d.importe = std::round(porUnidad * propietarios_.size() * 100) / 100;
+            d.descripcion = QStringList{q("%1 %2").arg(q(RubrosDeGasto[r].descripcion).toLower(), MesAnioTexto(inicio))};
+            if (!dm_.Gastos->append())
+                throw FallaDePlanilla{dm_.Gastos->lastError().message};
+            GrabarComprobante(dm_, d, true);
+            AlternarMarca(dm_);
+            refs << dm_.Gastos->fieldByName(q("REF"))->asFloat();
+        }
+        return refs;
+    }
+
+    // The month's ordinary sheet with the vouchers on it, liquidated and accepted.
+    void liquidar(int cod, const QDate &inicio)
+    {
+        const sys::Clock::Override dia(inicio.addDays(5));
+        DatosDePlanilla datos;
+        datos.nombre = q("Expensas Ordinarias");
+        datos.descripcion = MesAnioTexto(inicio);
+        datos.fecha = inicio.addDays(5);
+        datos.vence = inicio.addDays(14);
+        datos.vence2 = inicio.addDays(24);
+        require(dm_.Edificios->findKey({cod}), "el edificio");
+        NuevaPlanilla(dm_, cod, datos);
+        Filtrar(*dm_.Gastos, q("(Edificio = %1) and (Cuenta = 0) and not Liquidado").arg(cod));
+        EnviarGastos(dm_, {}, [](const QString &) {});
+        Desfiltrar(*dm_.Gastos);
+        Liquidar(dm_, ColumnasDelEdificio(dm_));
+        AceptarLiquidacion(dm_, {false, datos.descripcion});
+    }
+
+    bool paga(Conducta conducta)
+    {
+        switch (conducta) {
+        case Conducta::Puntual:
+            return azar_.cada(97);
+        case Conducta::Irregular:
+            return azar_.cada(60);
+        case Conducta::Moroso:
+            return azar_.cada(12);
+        }
+        return false;
+    }
+
+    // Each owner who pays this month pays all he owes on account 0.
+    void cobrar(int cod, const QDate &inicio)
+    {
+        const int periodo = int(dm_.Edificios->lookup(q("COD"), {cod}, q("PERIODO")).toInt());
+        for (const Propietario &p : propietarios_) {
+            if (!paga(p.conducta))
+                continue;
+            require(dm_.Saldos->findKey({p.cod, 0}), "el saldo del propietario");
+            const double e = Importe(*dm_.Saldos, "SALDO_E"), i = Importe(*dm_.Saldos, "SALDO_I"),
+                         g = Importe(*dm_.Saldos, "SALDO_G");
+            if (e + i + g < 0.01)
+                continue;
+            const QDate fecha = inicio.addDays(azar_.entre(6, 25));
+            const sys::Clock::Override dia(QDateTime(fecha, QTime(9 + azar_.entre(0, 8), azar_.entre(0, 59))));
+            PagoDePropietario pago;
+            pago.propietario = p.cod;
+            pago.nombre = p.nombre;
+            pago.unidad = p.unidad;
+            pago.edificio = cod;
+            pago.periodo = periodo;
+            pago.fecha = fecha;
+            pago.hora = sys::Clock::now().time();
+            pago.rubros = rubrosDeCobranza_;
+            if (p.enLote) {
+                CobroDeLote cobro;
+                static_cast<PagoDePropietario &>(cobro) = pago;
+                cobro.monto = qRound64((e + i + g) * 10000);
+                cobro.saldos = {{0, e, i, g}};
+                AsentarSinRecibo(dm_, PlanificarCobroDeLote(cobro));
+                continue;
+            }
+            CobranzaManual cobranza;
+            static_cast<PagoDePropietario &>(cobranza) = pago;
+            cobranza.cuenta = 0;
+            cobranza.saldoE = e;
+            cobranza.saldoI = i;
+            cobranza.saldoG = g;
+            cobranza.descripcion = Valor(*dm_.Saldos, "DESCRIPCIO").toString();
+            cobranza.E = e;
+            cobranza.I = i;
+            cobranza.G = g;
+            AsentarCobranza(dm_, PlanificarCobranza(cobranza));
+        }
+    }
+
+    void pagarComprobantes(const QList<double> &refs, const QDate &fecha)
+    {
+        const sys::Clock::Override dia(fecha);
+        for (const double ref : refs) {
+            require(dm_.Gastos->findKey({ref}), "el comprobante");
+            PagarComprobante(dm_, Importe(*dm_.Gastos, "SALDO"), fecha, fecha);
+        }
+    }
+
+    // The month's summary, then its closing into the next month's period.
+    void cerrarPeriodo(int cod, const QDate &inicio)
+    {
+        const sys::Clock::Override dia(inicio.addMonths(1).addDays(-1));
+        require(dm_.Edificios->findKey({cod}), "el edificio");
+        const int periodo = int(dm_.Edificios->fieldByName(q("PERIODO"))->asInteger());
+        const QString descripcion = MesAnioTexto(inicio);
+        db::Error error;
+        if (ConstruirResumen(dm_, cod, periodo, nombreDeEdificio(cod), rubrosDelCierre_.resumen, error) == ResultadoDelResumen::Fallo
+            || !UbicarEstadoDeCaja(dm_, cod, periodo, descripcion, error)
+            || CerrarPeriodo(dm_, {cod, periodo, descripcion, MesAnioTexto(inicio.addMonths(1))}, rubrosDelCierre_, error)
+                   != ResultadoDelCierre::Cerrado)
+            throw FallaDePlanilla{error.message};
+    }
+
+    static void require(bool hecho, const char *que)
+    {
+        if (!hecho)
+            throw FallaDePlanilla{q("No se encontró %1").arg(q(que))};
+    }
+
+    TDM1 &dm_;
+    TamanoDeOficina tamano_;
+    Azar azar_;
+    QList<int> rubrosDeGasto_;
+    QList<double> proveedores_;
+    RubrosDeCobranza rubrosDeCobranza_;
+    RubrosDelCierre rubrosDelCierre_;
+    QList<Propietario> propietarios_;
+};
+
+int Contar(TDM1 &dm, const QString &sql)
+{
+    return BaseDePlanillas(dm).scalar(sql).value_or(QVariant(0)).toInt();
+}
+
+} // namespace
+
+QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano)
+{
+    // Weights 2 to 6 in turn, building 1 the heaviest; what the rounding leaves goes to building 1.
+    QList<int> pesos;
+    for (int e = 0; e < tamano.edificios; ++e)
+        pesos << 6 - (e % 5);
+    const int total = std::accumulate(pesos.begin(), pesos.end(), 0);
+    QList<int> unidades;
+    for (const int peso : pesos)
+        unidades << std::max(1, tamano.unidades * peso / total);
+    unidades[0] += tamano.unidades - std::accumulate(unidades.begin(), unidades.end(), 0);
+    return unidades;
+}
+
+ResumenDeOficina GenerarOficina(TDM1 &dm, const TamanoDeOficina &tamano, const std::function<void(const QString &)> &avance)
+{
+    Generador generador(dm, tamano);
+    generador.comun();
+    const QList<int> unidades = UnidadesPorEdificio(tamano);
+    for (int e = 0; e < unidades.size(); ++e) {
+        generador.edificio(e + 1, unidades[e]);
+        if (avance)
+            avance(q("Edificio %1 de %2: %3 unidades").arg(e + 1).arg(unidades.size()).arg(unidades[e]));
+    }
+    return ContarOficina(dm);
+}
+
+ResumenDeOficina ContarOficina(TDM1 &dm)
+{
+    const auto contar = [&dm](const char *tabla, const char *condicion = "1 = 1") {
+        return Contar(dm, q("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(tabla), q(condicion)));
+    };
+    return {contar("Edificio"),   contar("Propieta"), contar("Proveedo"),   contar("CtaEdificio"), contar("Liquidacion"),
+            contar("Gastos"),     contar("CtaCte"),   contar("Recibos"),    contar("Movimientos"),
+            contar("Periodos", "Cierre IS NOT NULL")};
+}
