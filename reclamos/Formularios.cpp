@@ -16,6 +16,9 @@
 #include "reclamos/TFormPropietarios.h"
 #include "reclamos/TFormProveedores.h"
 #include "reclamos/TFormReferencia.h"
+#include "reclamos/TFormReportConstancia.h"
+#include "reclamos/TFormReportOrden.h"
+#include "reclamos/TFormReporteReclamos.h"
 #include "reclamos/TFormSelecProp.h"
 
 void CrearFormularios()
@@ -25,8 +28,11 @@ void CrearFormularios()
     FormABM = new TFormABM(FormMain);
     FormABMSector = new TFormABMSector(FormMain);
     FormParametros = new TFormParametros(FormMain);
+    FormReportOrden = new TFormReportOrden(FormMain);
+    FormReporteReclamos = new TFormReporteReclamos(FormMain);
     FormABMRef = new TFormABMRef(FormMain);
     FormReferencia = new TFormReferencia(FormMain);
+    FormReportConstancia = new TFormReportConstancia(FormMain);
     AboutBox = new TAboutBox(FormMain);
     FormSelecProp = new TFormSelecProp(FormMain);
     FormSelecSec = new TFormSelecSec(FormMain);
@@ -52,6 +58,9 @@ void LiberarFormularios()
     FormSelecSec = nullptr;
     FormABMSector = nullptr;
     FormParametros = nullptr;
+    FormReportOrden = nullptr;
+    FormReporteReclamos = nullptr;
+    FormReportConstancia = nullptr;
     FormABMRef = nullptr;
     FormAntecedentes = nullptr;
     FormProveedores = nullptr;

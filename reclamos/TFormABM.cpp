@@ -3,6 +3,8 @@
 #include "reclamos/Apariencia.h"
 #include "reclamos/Definitions.h"
 #include "reclamos/TDM2.h"
+#include "reclamos/TFormReportConstancia.h"
+#include "reclamos/TFormReportOrden.h"
 #include "reclamos/TFormReferencia.h"
 #include "reclamos/TFormSelecProp.h"
 
@@ -170,6 +172,10 @@ QWidget *TFormABM::paginaInicio()
                                 std::pair{"Particular", "PARTICULAR"}})
         filaMarcas->addWidget(new ui::DBCheckBox(q(texto), DM2->DSReclamos, q(campo), marcas));
     filaMarcas->addStretch();
+    BtnConstancia = new QPushButton(q("Imprimir constancia"), marcas);
+    BtnConstancia->setObjectName(q("BtnConstancia"));
+    filaMarcas->addWidget(BtnConstancia);
+    connect(BtnConstancia, &QPushButton::clicked, this, [] { FormReportConstancia->Imprimir(); });
     Filas(g, {{"Proveedor:", DBComboBox3}, {"Teléfono:", Edit("TELE_PROVE", 30, pagina)},
               {"Descripción del problema:", Edit("DESCRIPCIO", 60, pagina)}, {"Detalles iniciales:", Memo("DETALLE", pagina)},
               {"Tipo de problema:", problemas}, {"", marcas}});
@@ -182,6 +188,10 @@ QWidget *TFormABM::paginaTrabajo()
     auto *g = new QGridLayout(pagina);
     DatePicker2 = Fecha("DatePicker2", pagina);
     Filas(g, {{"Observaciones:", Memo("OBSER1", pagina)}, {"Fecha prevista de control:", DatePicker2}});
+    BtnOrden = new QPushButton(q("Imprimir orden\nde trabajo"), pagina);
+    BtnOrden->setObjectName(q("BtnOrden"));
+    g->addWidget(BtnOrden, g->rowCount(), 1, Qt::AlignLeft);
+    connect(BtnOrden, &QPushButton::clicked, this, [] { FormReportOrden->Imprimir(); });
     return pagina;
 }
 

@@ -43,7 +43,7 @@ public:
     QDateEdit *DatePicker1, *DatePicker2;
     QCheckBox *CheckActualiza;
     QTabWidget *PageControl1;
-    QPushButton *BtnPropietario, *BtnOK, *BtnCancelar, *BtnReglamento;
+    QPushButton *BtnPropietario, *BtnOK, *BtnCancelar, *BtnReglamento, *BtnConstancia, *BtnOrden;
     QLabel *Image1, *LabelTotal, *LabelActual, *LabelNombre, *LabelTipo, *LabelDimensiones, *LabelTamanio, *LabelFecha,
         *LabelUbicacion;
     QWidget *PanelDetalles;

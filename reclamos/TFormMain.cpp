@@ -14,6 +14,7 @@
 #include "reclamos/TFormProblemas.h"
 #include "reclamos/TFormPropietarios.h"
 #include "reclamos/TFormProveedores.h"
+#include "reclamos/TFormReporteReclamos.h"
 #include "reclamos/UbicacionDeDatos.h"
 
 #include "platform/db/DataSource.h"
@@ -189,6 +190,12 @@ void TFormMain::crearAcciones()
         CargarProveedores();
     });
     conDatos(SectoresComunes, [] { FormABMSector->exec(); });
+    // The report groups the view's claims by building; the grid keeps its order by number.
+    conDatos(Imprimir, [] {
+        DM2->Reclamos->setIndexName(q("byEdificio"));
+        FormReporteReclamos->Imprimir();
+        DM2->Reclamos->setIndexName(q("byNumero"));
+    });
     conDatos(Reglamentos, [] { FormABMRef->exec(); });
     connect(Problemas, &QAction::triggered, this, [] { FormProblemas->exec(); });
     connect(OrigenDeDatos, &QAction::triggered, this, [] { FormParametros->exec(); });
@@ -208,7 +215,9 @@ void TFormMain::conDatos(QAction *accion, std::function<void()> orden)
 void TFormMain::crearMenus()
 {
     QMenu *archivo = menuBar()->addMenu(q("&Archivo"));
-    archivo->addActions({NuevoReclamo, BorrarReclamo, Consultas, Imprimir});
+    archivo->addActions({NuevoReclamo, BorrarReclamo, Consultas});
+    // The menu's "&Imprimir" prints nothing: the report is the tool bar's.
+    archivo->addAction(q("&Imprimir"))->setObjectName(q("MenuImprimir"));
     archivo->addSeparator();
     archivo->addAction(Salir);
     QMenu *ficheros = menuBar()->addMenu(q("&Ficheros"));

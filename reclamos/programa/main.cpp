@@ -19,7 +19,7 @@ QObject *Comando(const QString &ventana)
         {"TFormABMRef", FormMain->Reglamentos},      {"TFormProblemas", FormMain->Problemas},
         {"TFormParametros", FormMain->OrigenDeDatos}, {"TFormAdmin", FormMain->Personalizar},
         {"TFormAntecedentes", FormMain->BtnAntecedentes}, {"TFormABM", FormMain->NuevoReclamo},
-        {"TAboutBox", FormMain->Acerca},
+        {"TAboutBox", FormMain->Acerca},             {"TFormReporteReclamos", FormMain->Imprimir},
     };
     for (const auto &[nombre, comando] : comandos)
         if (ventana == QLatin1String(nombre))

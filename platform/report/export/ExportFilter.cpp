@@ -15,12 +15,13 @@
 
 namespace report {
 
-std::unique_ptr<ExportFilter> ExportFilter::create(ExportFormat format, const QString &path, const QString &title)
+std::unique_ptr<ExportFilter> ExportFilter::create(ExportFormat format, const QString &path, const QString &title,
+                                                  const ExportSettings &settings)
 {
     switch (format) {
-    case ExportFormat::Pdf: return std::make_unique<PdfOutput>(path, title);
+    case ExportFormat::Pdf: return std::make_unique<PdfOutput>(path, title, settings.pdfProducer);
     case ExportFormat::Text: return std::make_unique<PlainTextExport>(path);
-    case ExportFormat::Csv: return std::make_unique<DelimitedExport>(path, u',');
+    case ExportFormat::Csv: return std::make_unique<DelimitedExport>(path, settings.csvSeparator);
     case ExportFormat::Spreadsheet: return std::make_unique<DelimitedExport>(path, u'\t');
     case ExportFormat::Html: return std::make_unique<HtmlExport>(path, title);
     case ExportFormat::Rtf: return std::make_unique<RtfExport>(path);

@@ -12,6 +12,12 @@ namespace report {
 
 enum class ExportFormat { Pdf, Text, Csv, Html, Spreadsheet, Rtf, Xml };
 
+// What a program may choose of its exported files.
+struct ExportSettings {
+    QChar csvSeparator = u',';
+    QString pdfProducer; // the PDF's producer entry; empty: the PDF writer's own
+};
+
 // A file a report's pages are written into as they come. Created for one export and freed
 // after it. The pages go to a temporary file that takes the file's name only when finish()
 // succeeds: an export that fails, or is freed without finish(), leaves no half-written file
@@ -20,7 +26,8 @@ class ExportFilter : public PageConsumer
 {
 public:
     // The filter for `format` writing `path`; `title` is the report's title.
-    static std::unique_ptr<ExportFilter> create(ExportFormat format, const QString &path, const QString &title);
+    static std::unique_ptr<ExportFilter> create(ExportFormat format, const QString &path, const QString &title,
+                                                const ExportSettings &settings = {});
 
     ~ExportFilter() override;
 

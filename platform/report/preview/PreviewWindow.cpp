@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
@@ -73,6 +74,20 @@ PreviewWindow *PreviewWindow::preview(TemplateLoader &loader, const QString &cap
     window->setClosedCallback([&loader] { loader.previewClosed(); });
     window->showMaximized();
     return window;
+}
+
+void PreviewWindow::showModal()
+{
+    QEventLoop waiting;
+    setWindowModality(Qt::ApplicationModal);
+    auto closed = std::move(m_closed);
+    setClosedCallback([&waiting, closed = std::move(closed)] {
+        if (closed)
+            closed();
+        waiting.quit();
+    });
+    showMaximized();
+    waiting.exec();
 }
 
 void PreviewWindow::buildToolBar()
@@ -152,7 +167,7 @@ void PreviewWindow::resizeEvent(QResizeEvent *event)
 
 bool PreviewWindow::exportTo(ExportFormat format, const QString &path, QString *error)
 {
-    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, m_title);
+    std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, m_title, m_exportSettings);
     for (const Page &page : m_pages)
         filter->addPage(page);
     return filter->finish(error);

@@ -29,6 +29,11 @@ public:
     // Runs `loader`'s report and shows its preview maximised and not modal; the window deletes
     // itself on closing and then tells the loader (its after-preview handler).
     static PreviewWindow *preview(TemplateLoader &loader, const QString &caption, QWidget *parent = nullptr);
+    // Shows the preview maximised and modal for the whole program, and returns when it closes.
+    void showModal();
+
+    // What the exports take beyond the format.
+    void setExportSettings(ExportSettings settings) { m_exportSettings = std::move(settings); }
 
     void setClosedCallback(std::function<void()> callback) { m_closed = std::move(callback); }
 
@@ -64,6 +69,7 @@ private:
     QLabel *m_pageLabel = nullptr;
     QComboBox *m_zoomBox = nullptr;
     std::function<void()> m_closed;
+    ExportSettings m_exportSettings;
 };
 
 } // namespace report

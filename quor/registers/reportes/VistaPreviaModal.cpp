@@ -2,14 +2,8 @@
 
 #include "platform/report/preview/PreviewWindow.h"
 
-#include <QEventLoop>
-
 void VistaPreviaModal(std::vector<report::Page> paginas, const QString &titulo, QWidget *parent)
 {
-    QEventLoop espera;
     report::PreviewWindow vista(std::move(paginas), titulo, parent);
-    vista.setWindowModality(Qt::ApplicationModal);
-    vista.setClosedCallback([&espera] { espera.quit(); });
-    vista.showMaximized();
-    espera.exec();
+    vista.showModal();
 }

@@ -246,3 +246,35 @@ TEST(ReportRunner, PdfPagesTakeThePaperAndOrientation)
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + size))) << qPrintable(info);
     }
 }
+
+// A program may name the PDF's producer and the CSV's separator; the PDF stays whole for its
+// readers (its pages, text and title), whatever the title holds.
+TEST(ReportRunner, ExportSettingsNameThePdfProducerAndTheCsvSeparator)
+{
+    QTemporaryDir dir;
+    Report report = sample::balancesReport();
+    report.title = QStringLiteral("Saldos (año 2024) \\ Peña");
+    MemorySource rows = sample::balancesRows();
+    ReportData data;
+    data.add(QStringLiteral("Saldos"), &rows);
+    const ExportSettings settings{u'\t', QStringLiteral("Quor Vendrilo")};
+    const QString pdf = dir.filePath(QStringLiteral("saldos.pdf")), csv = dir.filePath(QStringLiteral("saldos.csv"));
+    for (const auto &[format, path] : {std::pair{ExportFormat::Pdf, pdf}, std::pair{ExportFormat::Csv, csv}}) {
+        auto out = ExportFilter::create(format, path, report.title, settings);
+        ReportRunner(report, data).run(*out);
+        ASSERT_TRUE(out->finish());
+    }
+    const QString info = sample::run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Producer:\\s+Quor Vendrilo\\n")))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Saldos \\(año 2024\\) \\\\ Peña\\n")))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/Producer (Quor Vendrilo)"));
+    EXPECT_TRUE(sample::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Peña, Martín")));
+
+    QFile delimited(csv);
+    ASSERT_TRUE(delimited.open(QIODevice::ReadOnly));
+    const QByteArray firstLine = delimited.readLine();
+    EXPECT_TRUE(firstLine.contains('\t') && !firstLine.contains(',')) << firstLine.constData();
+}
