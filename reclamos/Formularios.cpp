@@ -8,6 +8,7 @@
 #include "reclamos/TFormAdmin.h"
 #include "reclamos/TFormAlmanaque.h"
 #include "reclamos/TFormAntecedentes.h"
+#include "reclamos/TFormConsulta.h"
 #include "reclamos/TFormEdificios.h"
 #include "reclamos/TFormFoto.h"
 #include "reclamos/TFormMain.h"
@@ -29,6 +30,7 @@ void CrearFormularios()
     FormABMSector = new TFormABMSector(FormMain);
     FormParametros = new TFormParametros(FormMain);
     FormReportOrden = new TFormReportOrden(FormMain);
+    FormConsulta = new TFormConsulta(FormMain);
     FormReporteReclamos = new TFormReporteReclamos(FormMain);
     FormABMRef = new TFormABMRef(FormMain);
     FormReferencia = new TFormReferencia(FormMain);
@@ -59,6 +61,7 @@ void LiberarFormularios()
     FormABMSector = nullptr;
     FormParametros = nullptr;
     FormReportOrden = nullptr;
+    FormConsulta = nullptr;
     FormReporteReclamos = nullptr;
     FormReportConstancia = nullptr;
     FormABMRef = nullptr;

@@ -1,5 +1,6 @@
 #include "reclamos/TFormMain.h"
 
+#include "reclamos/ConsultaDeReclamos.h"
 #include "reclamos/Definitions.h"
 #include "reclamos/TAboutBox.h"
 #include "reclamos/TFormAlmanaque.h"
@@ -9,6 +10,7 @@
 #include "reclamos/TFormABMSector.h"
 #include "reclamos/TFormAdmin.h"
 #include "reclamos/TFormAntecedentes.h"
+#include "reclamos/TFormConsulta.h"
 #include "reclamos/TFormEdificios.h"
 #include "reclamos/TFormParametros.h"
 #include "reclamos/TFormProblemas.h"
@@ -34,6 +36,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QActionGroup>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -45,6 +49,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const QString Todos = QStringLiteral("Todos");
 const QStringList Estados{"Todos", "Iniciado", "Pendiente", "Terminado", "Cancelado", "Fotos"};
 constexpr int LargoDeProveedor = 30;
+constexpr int AnchoPanelIzquierdo = 156;
 enum Columna { ColNumero = 0, ColEstado = 6 };
 
 QString Campo(const char *nombre)
@@ -104,12 +109,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     crearAcciones();
     crearMenus();
 
-    DBGrid2 = new ui::DBGrid(DM2->DSReclamos,
-                             {{q("NUMERO"), q("#"), 5}, {q("FECHA"), q("Fecha"), 10}, {q("VENCIMIENTO"), q("Control"), 10},
-                              {q("EdificioName"), q("Edificio"), 20}, {q("UNIDAD"), q("Unidad"), 8},
-                              {q("NAMEPROP"), q("Propietario"), 20}, {q("ESTADO"), q("Estado"), 10},
-                              {q("PROVEEDOR"), q("Gremio"), 15}, {q("DESCRIPCIO"), q("Descripción"), 30}},
-                             this);
+    DBGrid2 = new ui::DBGrid(DM2->DSReclamos, ColumnasDeReclamos(), this);
     DBGrid2->setObjectName(q("DBGrid2"));
     DBGrid2->setReadOnly(true);
     DBGrid2->setCellStyle([this](int fila, int columna, int rol) { return estiloDeCelda(fila, columna, rol); });
@@ -117,12 +117,23 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     auto *derecha = new QSplitter(Qt::Vertical, this);
     derecha->addWidget(DBGrid2);
     derecha->addWidget(crearEncabezado());
+    derecha->widget(1)->setMinimumHeight(81); // the claim's details never shrink to 80 pixels or less
     derecha->setStretchFactor(0, 1);
     derecha->setStretchFactor(1, 0);
-    auto *cuerpo = new QSplitter(Qt::Horizontal, this);
-    cuerpo->addWidget(crearPanelIzquierdo());
-    cuerpo->addWidget(derecha);
-    cuerpo->setStretchFactor(1, 1);
+    cuerpo_ = new QSplitter(Qt::Horizontal, this);
+    cuerpo_->addWidget(crearPanelIzquierdo());
+    cuerpo_->addWidget(derecha);
+    cuerpo_->setStretchFactor(1, 1);
+    BtnPanelIzquierdo = new QToolButton(this);
+    BtnPanelIzquierdo->setObjectName(q("BtnPanelIzquierdo"));
+    BtnPanelIzquierdo->setArrowType(Qt::RightArrow);
+    BtnPanelIzquierdo->setToolTip(q("Panel izquierdo"));
+    BtnPanelIzquierdo->hide();
+    connect(BtnPanelIzquierdo, &QToolButton::clicked, this, [this] { MostrarPanelIzquierdo(true); });
+    auto *cuerpo = new QHBoxLayout;
+    cuerpo->setSpacing(0);
+    cuerpo->addWidget(BtnPanelIzquierdo, 0, Qt::AlignTop);
+    cuerpo->addWidget(cuerpo_, 1);
 
     auto *titulo = new QWidget(this);
     titulo->setObjectName(q("PanelTitulo"));
@@ -139,13 +150,16 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     columna->setContentsMargins(0, 0, 0, 0);
     columna->addWidget(titulo);
     columna->addWidget(crearPanelFiltros());
-    columna->addWidget(cuerpo, 1);
+    columna->addLayout(cuerpo, 1);
     setCentralWidget(central);
     for (QLabel *&panel : StatusPanel) {
         panel = new QLabel(this);
         statusBar()->addWidget(panel, &panel == &StatusPanel[2] ? 1 : 0);
     }
     StatusPanel[0]->setMinimumWidth(160);
+    AjustarBarra();
+    // The first status panel stands under the left panel.
+    connect(cuerpo_, &QSplitter::splitterMoved, this, [this] { StatusPanel[0]->setFixedWidth(PanelIzquierdo->width() + 4); });
 
     DM2->TVProblemas = TVProblemas;
     connect(DM2, &TDM2::ReclamoMovido, this, &TFormMain::RefrescarEncabezado);
@@ -179,6 +193,10 @@ void TFormMain::crearAcciones()
 
     conDatos(NuevoReclamo, [this] { NuevoReclamoClick(); });
     conDatos(BorrarReclamo, [this] { BorrarReclamoClick(); });
+    conDatos(Consultas, [this] {
+        FormConsulta->exec();
+        RefrescarEncabezado();
+    });
     conDatos(Consorcios, [this] {
         FormEdificios->exec();
         if (ListViewEdificios->count() != DM2->Edificios->recordCount() + 1)
@@ -231,26 +249,71 @@ void TFormMain::crearMenus()
     ToolBar1->setObjectName(q("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setMovable(false);
-    for (auto [accion, texto] : {std::pair{NuevoReclamo, "Nuevo reclamo"}, std::pair{BorrarReclamo, "Borrar reclamo"},
-                                 std::pair{Consultas, "Consultas"}, std::pair{Consorcios, "Consorcios"},
-                                 std::pair{Propietarios, "Propietarios"}, std::pair{Proveedores, "Proveedores"},
-                                 std::pair{Reglamentos, "Reglamentos"}, std::pair{Imprimir, "Imprimir"},
-                                 std::pair{Acerca, "Acerca"}, std::pair{Salir, "Salir"}})
+    ToolBar1->toggleViewAction()->setVisible(false);
+    // The captions fit the 79 pixels of a button in a small type.
+    QFont chica = ToolBar1->font();
+    chica.setPointSizeF(chica.pointSizeF() * 0.8);
+    ToolBar1->setFont(chica);
+    for (auto [accion, texto, icono] :
+         {std::tuple{NuevoReclamo, "Nuevo reclamo", QStyle::SP_FileIcon}, {BorrarReclamo, "Borrar reclamo", QStyle::SP_TrashIcon},
+          {Consultas, "Consultas", QStyle::SP_FileDialogContentsView}, {Consorcios, "Consorcios", QStyle::SP_DirHomeIcon},
+          {Propietarios, "Propietarios", QStyle::SP_DirIcon}, {Proveedores, "Proveedores", QStyle::SP_DriveNetIcon},
+          {Reglamentos, "Reglamentos", QStyle::SP_FileDialogDetailedView}, {Imprimir, "Imprimir", QStyle::SP_DialogSaveButton},
+          {Acerca, "Acerca", QStyle::SP_MessageBoxInformation}, {Salir, "Salir", QStyle::SP_DialogCloseButton}})
     {
         accion->setIconText(q(texto));
+        accion->setIcon(style()->standardIcon(icono));
         ToolBar1->addAction(accion);
     }
-    ver->addAction(ToolBar1->toggleViewAction());
-    ToolBar1->toggleViewAction()->setText(q("&Barra de botones"));
-    const auto alternar = [this, ver](const char *texto, std::function<void(bool)> mostrar) {
-        QAction *a = ver->addAction(q(texto));
+    const auto opcion = [this](QMenu *menu, const char *texto, const char *nombre, bool marcada) {
+        QAction *a = menu->addAction(q(texto));
+        a->setObjectName(q(nombre));
         a->setCheckable(true);
-        a->setChecked(true);
-        connect(a, &QAction::toggled, this, std::move(mostrar));
+        a->setChecked(marcada);
+        return a;
     };
-    alternar("&Panel izquierdo", [this](bool si) { PanelIzquierdo->setVisible(si); });
-    alternar("Panel de &Filtros", [this](bool si) { PanelFiltros->setVisible(si); });
-    alternar("Barra de &Estado", [this](bool si) { statusBar()->setVisible(si); });
+    QMenu *barra = ver->addMenu(q("&Barra de botones"));
+    QuitarBarra = opcion(barra, "&Quitar", "QuitarBarra", false);
+    barra->addSeparator();
+    IconosPequenios = opcion(barra, "Iconos &pequeños", "IconosPequenios", false);
+    IconosGrandes = opcion(barra, "Iconos &grandes", "IconosGrandes", true);
+    auto *tamanios = new QActionGroup(this);
+    tamanios->addAction(IconosPequenios);
+    tamanios->addAction(IconosGrandes);
+    barra->addSeparator();
+    ConTitulos = opcion(barra, "Con títulos", "ConTitulos", true);
+    for (QAction *a : {QuitarBarra, IconosPequenios, IconosGrandes, ConTitulos})
+        connect(a, &QAction::toggled, this, &TFormMain::AjustarBarra);
+    VerPanelIzquierdo = opcion(ver, "&Panel izquierdo", "VerPanelIzquierdo", true);
+    connect(VerPanelIzquierdo, &QAction::toggled, this, &TFormMain::MostrarPanelIzquierdo);
+    connect(opcion(ver, "Panel de &Filtros", "VerPanelFiltros", true), &QAction::toggled, this,
+            [this](bool si) { PanelFiltros->setVisible(si); });
+    connect(opcion(ver, "Barra de &Estado", "VerBarraDeEstado", true), &QAction::toggled, this,
+            [this](bool si) { statusBar()->setVisible(si); });
+}
+
+void TFormMain::AjustarBarra()
+{
+    ToolBar1->setVisible(!QuitarBarra->isChecked());
+    const bool grandes = IconosGrandes->isChecked(), titulos = ConTitulos->isChecked();
+    const QSize boton = grandes ? (titulos ? QSize(79, 52) : QSize(43, 40)) : (titulos ? QSize(79, 43) : QSize(35, 31));
+    ToolBar1->setIconSize(grandes ? QSize(24, 24) : QSize(16, 16));
+    ToolBar1->setToolButtonStyle(titulos ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    for (QAction *accion : ToolBar1->actions())
+        if (QWidget *widget = ToolBar1->widgetForAction(accion))
+            widget->setFixedSize(boton);
+}
+
+// Collapsed, the left panel keeps one pixel and a small button beside it brings it back.
+void TFormMain::MostrarPanelIzquierdo(bool mostrar)
+{
+    PanelIzquierdo->setMinimumWidth(mostrar ? AnchoPanelIzquierdo : 1);
+    PanelIzquierdo->setMaximumWidth(mostrar ? QWIDGETSIZE_MAX : 1);
+    const int izquierda = mostrar ? AnchoPanelIzquierdo : 1;
+    cuerpo_->setSizes({izquierda, std::max(cuerpo_->width() - izquierda, 1)});
+    BtnPanelIzquierdo->setVisible(!mostrar);
+    const QSignalBlocker callado(VerPanelIzquierdo);
+    VerPanelIzquierdo->setChecked(mostrar);
 }
 
 QWidget *TFormMain::crearPanelIzquierdo()
@@ -279,7 +342,7 @@ QWidget *TFormMain::crearPanelIzquierdo()
         columna->addWidget(new QLabel(q("<b>%1</b>").arg(q(titulo)), PanelIzquierdo));
         columna->addWidget(control, 1);
     }
-    PanelIzquierdo->setMinimumWidth(156);
+    PanelIzquierdo->setMinimumWidth(AnchoPanelIzquierdo);
 
     connect(ListViewEdificios, &QListWidget::currentTextChanged, this, [this](const QString &texto) {
         if (!DM2->TablasAbiertas || texto.isEmpty())
@@ -423,6 +486,7 @@ void TFormMain::showEvent(QShowEvent *event)
     if (mostrado_)
         return;
     mostrado_ = true;
+    MostrarPanelIzquierdo(true);
     LeerRegistro();
     if (!DM2->AbrirTablas())
         return;

@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 class QSplitter;
 class QToolBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 namespace ui { class DBGrid; class DBMemo; }
@@ -32,6 +33,10 @@ public:
     void BorrarReclamoClick();
     void NuevoReclamoClick();
     void ModificarClick();
+    // The tool bar as "&Ver" > "&Barra de botones" has it: shown or not, small or large, with
+    // captions or without.
+    void AjustarBarra();
+    void MostrarPanelIzquierdo(bool mostrar);
 
     QString FiltroEdificio, FiltroEstado, FiltroProveedor, FiltroProblema;
     bool FiltroDesdeCombos = false;
@@ -48,6 +53,8 @@ public:
     ui::DBMemo *DBMemo1;
     QWidget *PanelIzquierdo, *PanelFiltros;
     QToolBar *ToolBar1;
+    QToolButton *BtnPanelIzquierdo;
+    QAction *QuitarBarra, *IconosPequenios, *IconosGrandes, *ConTitulos, *VerPanelIzquierdo;
     QLabel *StatusPanel[3];
     QAction *NuevoReclamo, *BorrarReclamo, *Consultas, *Consorcios, *Propietarios, *Proveedores, *SectoresComunes,
         *Reglamentos, *Problemas, *Imprimir, *Acerca, *Salir, *OrigenDeDatos, *Personalizar;
@@ -70,6 +77,7 @@ private:
     void conDatos(QAction *accion, std::function<void()> orden);
     QVariant estiloDeCelda(int fila, int columna, int rol) const;
 
+    QSplitter *cuerpo_;
     QList<int> codigosEdificios_; // parallel to CBEdificios; -1 for "Todos"
     const TProblemas *problema_ = nullptr;
     bool mostrado_ = false;

@@ -44,51 +44,50 @@ band ColumnHeader Columnas
   height = 6
   frame = Bottom
   element Label CabezaNumero
-    left = 0
     top = 1
-    width = 15
+    width = 13
     text = "NUMERO"
     fontSize = 8
     fontStyle = Bold
   element Label CabezaFecha
-    left = 16
+    left = 14
     top = 1
-    width = 17
+    width = 16
     text = "FECHA"
     fontSize = 8
     fontStyle = Bold
   element Label CabezaUnidad
-    left = 34
+    left = 31
     top = 1
-    width = 17
+    width = 21
     text = "UNIDAD"
     fontSize = 8
     fontStyle = Bold
   element Label CabezaPropietario
-    left = 52
+    left = 53
     top = 1
-    width = 37
+    width = 35
     text = "PROPIETARIO"
     fontSize = 8
     fontStyle = Bold
   element Label CabezaGremio
-    left = 90
+    left = 89
     top = 1
-    width = 29
+    width = 28
     text = "GREMIO"
     fontSize = 8
     fontStyle = Bold
   element Label CabezaEstado
-    left = 120
+    left = 118
     top = 1
-    width = 17
+    width = 16
     text = "ESTADO"
     fontSize = 8
     fontStyle = Bold
   element Label CabezaDescripcion
-    left = 138
+    left = 135
     top = 1
-    width = 51
+    width = 55
     text = "DESCRIPCION"
     fontSize = 8
     fontStyle = Bold
@@ -104,47 +103,54 @@ band Detail Reclamo
   height = 5
   dataSet = "Reclamos"
   element DataField Numero
-    left = 0
-    width = 15
+    width = 13
     height = 4.5
     dataField = "NUMERO"
     fontSize = 8
   element DataField Fecha
-    left = 16
-    width = 17
+    left = 14
+    width = 16
     height = 4.5
     dataField = "FECHA"
     fontSize = 8
   element DataField Unidad
-    left = 34
-    width = 17
+    left = 31
+    width = 21
     height = 4.5
     dataField = "UNIDAD"
     fontSize = 8
+    wordWrap = true
+    autoStretch = true
   element DataField Propietario
-    left = 52
-    width = 37
+    left = 53
+    width = 35
     height = 4.5
     dataField = "NAMEPROP"
     fontSize = 8
+    wordWrap = true
+    autoStretch = true
   element DataField Gremio
-    left = 90
-    width = 29
+    left = 89
+    width = 28
     height = 4.5
     dataField = "PROVEEDOR"
     fontSize = 8
+    wordWrap = true
+    autoStretch = true
   element DataField Estado
-    left = 120
-    width = 17
+    left = 118
+    width = 16
     height = 4.5
     dataField = "ESTADO"
     fontSize = 8
   element DataField Descripcion
-    left = 138
-    width = 51
+    left = 135
+    width = 55
     height = 4.5
     dataField = "DESCRIPCIO"
     fontSize = 8
+    wordWrap = true
+    autoStretch = true
 band PageFooter Pie
   height = 7
   element Expression Pagina

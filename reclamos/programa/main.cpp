@@ -20,6 +20,7 @@ QObject *Comando(const QString &ventana)
         {"TFormParametros", FormMain->OrigenDeDatos}, {"TFormAdmin", FormMain->Personalizar},
         {"TFormAntecedentes", FormMain->BtnAntecedentes}, {"TFormABM", FormMain->NuevoReclamo},
         {"TAboutBox", FormMain->Acerca},             {"TFormReporteReclamos", FormMain->Imprimir},
+        {"TFormConsulta", FormMain->Consultas},
     };
     for (const auto &[nombre, comando] : comandos)
         if (ventana == QLatin1String(nombre))

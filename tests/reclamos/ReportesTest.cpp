@@ -1,4 +1,3 @@
-#include "reclamos/Formularios.h"
 #include "reclamos/TDM2.h"
 #include "reclamos/TFormABM.h"
 #include "reclamos/TFormMain.h"
@@ -6,11 +5,11 @@
 #include "platform/db/Table.h"
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/Windows1252.h"
 #include "platform/ui/DBGrid.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 #include "tests/support/AlAbrirse.h"
-#include "tests/support/GridTyping.h"
+#include "tests/reclamos/ProgramaDeReclamos.h"
+#include "tests/reclamos/VistaPreviaLeida.h"
 
 #include <QFile>
 #include <QImage>
@@ -31,46 +30,12 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 using report::ExportFormat;
 using report::PreviewWindow;
 
-struct Programa {
-    Programa()
-    {
-        CrearFormularios();
-        Mostrar(*FormMain);
-    }
-    ~Programa() { LiberarFormularios(); }
-};
-
 QString Correr(const char *programa, const QStringList &argumentos)
 {
     QProcess proceso;
     proceso.start(q(programa), argumentos);
     proceso.waitForFinished();
     return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-// What the preview's export of `formato` writes.
-QByteArray Exportado(PreviewWindow &vista, ExportFormat formato, const QString &archivo)
-{
-    QString error;
-    EXPECT_TRUE(vista.exportTo(formato, archivo, &error)) << qPrintable(error);
-    QFile leido(archivo);
-    return leido.open(QIODevice::ReadOnly) ? leido.readAll() : QByteArray();
-}
-
-QString Texto(PreviewWindow &vista, const QTemporaryDir &carpeta)
-{
-    return sys::fromWindows1252(Exportado(vista, ExportFormat::Text, carpeta.filePath(q("vista.txt")))).simplified();
-}
-
-// `esperados` stand in `texto` in this order.
-void EnOrden(const QString &texto, const QStringList &esperados)
-{
-    qsizetype desde = 0;
-    for (const QString &esperado : esperados) {
-        const qsizetype hallado = texto.indexOf(esperado, desde);
-        EXPECT_GE(hallado, 0) << qPrintable(esperado) << " en: " << qPrintable(texto);
-        desde = std::max(desde, hallado);
-    }
 }
 
 // Building 5 "Torre" and 6 "Alvear", an owner, a supplier, the administrator, and three claims.
@@ -97,20 +62,6 @@ void Datos(CarpetaDeReclamos &carpeta, const QString &logo = QString())
     reclamo(3, 5, "Torre", {{"NAMEPROP", q("Espacios comunes")}, {"UNIDAD", q("Terraza")}, {"DESCRIPCIO", q("Membrana")},
                             {"OBSER1", q("Subir por la escalera")}});
     reclamo(4, 6, "Alvear", {{"DESCRIPCIO", q("Ascensor")}, {"ESTADO", q("Terminado")}});
-}
-
-// The claim editor opened on claim `numero` as a person does it, `accion` done in it, then
-// closed with "Cancelar".
-void EnElEditor(int numero, const std::function<void(TFormABM &)> &accion)
-{
-    for (int fila = 0; fila < FormMain->DBGrid2->rowCountShown(); ++fila)
-        if (FormMain->DBGrid2->cellText(fila, 0) == QString::number(numero))
-            grid_typing::clickCell(*FormMain->DBGrid2, fila, 0);
-    AlAbrirse<TFormABM>([&](TFormABM &editor) {
-        accion(editor);
-        QTest::mouseClick(editor.BtnCancelar, Qt::LeftButton);
-    });
-    QTest::mouseClick(FormMain->BtnModificar, Qt::LeftButton);
 }
 
 } // namespace
@@ -143,12 +94,12 @@ TEST(TFormReportConstancia, PrintsTheClaimWithTheLetterheadAndItsCharacter)
     for (const Caso &caso : casos) {
         CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
         Datos(carpeta, caso.logo);
-        Programa p;
+        ProgramaDeReclamos p;
         QTemporaryDir salida;
         QString texto, pdf;
         EnElEditor(caso.numero, [&](TFormABM &editor) {
             AlAbrirse<PreviewWindow>([&](PreviewWindow &vista) {
-                texto = Texto(vista, salida);
+                texto = TextoDeVista(vista);
                 pdf = salida.filePath(q("constancia.pdf"));
                 Exportado(vista, ExportFormat::Pdf, pdf);
                 vista.close();
@@ -169,7 +120,7 @@ TEST(TFormReportOrden, PrintsTheClaimAndLeavesTheViewAsItWas)
     const sys::Clock::Override hoy(QDate(2026, 12, 14));
     CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
     Datos(carpeta);
-    Programa p;
+    ProgramaDeReclamos p;
     FormMain->CBEdificios->setCurrentText(q("Torre"));
     emit FormMain->CBEdificios->activated(FormMain->CBEdificios->currentIndex());
     const QString filtro = DM2->Reclamos->filter();
@@ -178,7 +129,7 @@ TEST(TFormReportOrden, PrintsTheClaimAndLeavesTheViewAsItWas)
     EnElEditor(3, [&](TFormABM &editor) {
         editor.PageControl1->setCurrentIndex(1);
         AlAbrirse<PreviewWindow>([&](PreviewWindow &vista) {
-            texto = Texto(vista, salida);
+            texto = TextoDeVista(vista);
             const QString pdf = salida.filePath(q("orden.pdf"));
             Exportado(vista, ExportFormat::Pdf, pdf);
             tamanio = Correr("pdfinfo", {pdf});
@@ -204,12 +155,12 @@ TEST(TFormReporteReclamos, ListsTheViewByBuildingAndExportsIt)
 {
     CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
     Datos(carpeta);
-    Programa p;
+    ProgramaDeReclamos p;
     QTemporaryDir salida;
     QString texto;
     QMap<ExportFormat, QByteArray> archivos;
     AlAbrirse<PreviewWindow>([&](PreviewWindow &vista) {
-        texto = Texto(vista, salida);
+        texto = TextoDeVista(vista);
         for (const auto &[formato, nombre] : {std::pair{ExportFormat::Pdf, "r.pdf"}, std::pair{ExportFormat::Csv, "r.csv"},
                                               std::pair{ExportFormat::Html, "r.html"}, std::pair{ExportFormat::Spreadsheet, "r.xls"},
                                               std::pair{ExportFormat::Rtf, "r.rtf"}})

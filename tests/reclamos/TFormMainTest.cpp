@@ -10,11 +10,14 @@
 #include "tests/reclamos/CarpetaDeReclamos.h"
 #include "tests/support/AlAbrirse.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -177,4 +180,43 @@ TEST(TFormMain, ADoubleClickOnTheDateShowsTheCalendarWhereItWasLeft)
     FormAlmanaque->hide();
     QTest::mouseDClick(FormMain->LabelDate, Qt::LeftButton);
     EXPECT_EQ(FormAlmanaque->pos(), dejado);
+}
+
+// "&Ver": the tool bar's four sizes and its removal, and the left panel folded to a pixel with a
+// button that brings it back.
+TEST(TFormMain, TheViewMenuSizesTheToolBarAndFoldsTheLeftPanel)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    Programa p(carpeta);
+    const auto boton = [] { return FormMain->ToolBar1->widgetForAction(FormMain->NuevoReclamo); };
+    EXPECT_EQ(boton()->size(), QSize(79, 52));
+    const QList<std::tuple<QAction *, bool, QSize>> casos{
+        {FormMain->IconosPequenios, true, QSize(79, 43)},
+        {FormMain->IconosPequenios, false, QSize(35, 31)},
+        {FormMain->IconosGrandes, false, QSize(43, 40)},
+        {FormMain->IconosGrandes, true, QSize(79, 52)},
+    };
+    for (const auto &[tamanio, titulos, esperado] : casos) {
+        tamanio->trigger();
+        FormMain->ConTitulos->setChecked(titulos);
+        EXPECT_EQ(boton()->size(), esperado);
+        const auto sigue = [&esperado] {
+            return FormMain->ToolBar1->height() >= esperado.height() && FormMain->ToolBar1->height() < esperado.height() + 12;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(sigue, 1000)) << FormMain->ToolBar1->height();
+    }
+    FormMain->QuitarBarra->trigger();
+    EXPECT_FALSE(FormMain->ToolBar1->isVisible());
+    FormMain->QuitarBarra->trigger();
+    EXPECT_TRUE(FormMain->ToolBar1->isVisible());
+
+    EXPECT_EQ(FormMain->PanelIzquierdo->width(), 156);
+    FormMain->VerPanelIzquierdo->trigger();
+    EXPECT_EQ(FormMain->PanelIzquierdo->width(), 1);
+    ASSERT_TRUE(FormMain->BtnPanelIzquierdo->isVisible());
+    QTest::mouseClick(FormMain->BtnPanelIzquierdo, Qt::LeftButton);
+    EXPECT_EQ(FormMain->PanelIzquierdo->width(), 156);
+    EXPECT_TRUE(FormMain->VerPanelIzquierdo->isChecked());
+    EXPECT_FALSE(FormMain->BtnPanelIzquierdo->isVisible());
 }
