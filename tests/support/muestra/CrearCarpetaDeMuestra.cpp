@@ -1,11 +1,13 @@
 // quor_carpeta_muestra <carpeta>: makes <carpeta> a program folder for Quor ("Quor.ini" naming its
-// data folder "Tablas", an engine configuration "engine.cfg") with the sample data, for pictures
-// of the windows. Refuses a folder that exists and is not empty, so it never writes into a user's
+// data folder "Tablas", an engine configuration "engine.cfg") with the sample data, and the claims
+// program's sample beside it (photos in "Fotos"), for pictures of the windows. Refuses a folder that exists and is not empty, so it never writes into a user's
 // folder.
 #include "tests/support/muestra/CarpetaDeMuestra.h"
 #include "tests/support/muestra/ProgramaNuevo.h"
+#include "tests/support/muestra/ReclamosDeMuestra.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <stdexcept>
@@ -26,6 +28,8 @@ int main(int argc, char **argv)
         LlenarCarpetaDeMuestra(programa.dm());
         AgregarRubrosDeMuestra(programa.dm());
         AgregarValoresDeMuestra(programa.dm());
+        const QDir carpeta(QString::fromLocal8Bit(argv[1]));
+        LlenarReclamosDeMuestra(carpeta.absoluteFilePath(QStringLiteral("Tablas")), carpeta.absoluteFilePath(QStringLiteral("Fotos")));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
