@@ -1,16 +1,30 @@
+#include "reclamos/TDM2.h"
+#include "reclamos/TFormABM.h"
+#include "reclamos/TFormBorrarMensaje.h"
+#include "reclamos/TFormMain.h"
 #include "reclamos/TFormProblemas.h"
 #include "reclamos/TFormPropietarios.h"
+#include "reclamos/TFormSelecProp.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/InputBox.h"
+#include "platform/report/preview/PreviewWindow.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 #include "tests/reclamos/OtraEstacion.h"
+#include "tests/reclamos/ProgramaDeReclamos.h"
+#include "tests/reclamos/VistaPreviaLeida.h"
+#include "tests/support/AlAbrirse.h"
 #include "tests/support/GridTyping.h"
 
+#include <QComboBox>
+#include <QImage>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -95,4 +109,77 @@ TEST(DosEstaciones, ProblemTypesWindowWhileAnotherWorkstationAddsProblems)
     ASSERT_EQ(arbol.topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(arbol.topLevelItem(0)->child(0)->text(0), q("Electricidad"));
     EXPECT_FALSE(carpeta.dm().Problemas->isFiltered());
+}
+
+// A day of claims as a person works it, while another workstation adds and finishes claims: a new
+// claim for an owner picked from the list, with a photo, numbered after the other's; the photo
+// filter; its work order; all filters off; the claim deleted.
+TEST(DosEstaciones, AClaimsDayWhileAnotherWorkstationWritesTheFolder)
+{
+    QTemporaryDir fotos;
+    const QString foto = fotos.filePath(q("gotera.jpg"));
+    QImage(64, 48, QImage::Format_RGB32).save(foto);
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 5}, {"NOMBRE", q("Torre")}});
+    carpeta.escribir(q("Propieta.DB"), {{"COD", 5001}, {"EDIFICIO", 5}, {"NOMBRE", q("Ana Pérez")}, {"UNIDAD", q("1 A")}});
+    carpeta.escribir(q("Propieta.DB"), {{"COD", 5002}, {"EDIFICIO", 5}, {"NOMBRE", q("Luis Gómez")}, {"UNIDAD", q("2 B")}});
+    carpeta.escribir(q("Proveedo.DB"), {{"COD", 1}, {"NOMBRE", q("Gas Sur")}});
+    ProgramaDeReclamos p;
+    const auto numeros = [] {
+        QStringList numeros;
+        for (int fila = 0; fila < FormMain->DBGrid2->rowCountShown(); ++fila)
+            numeros << FormMain->DBGrid2->cellText(fila, 0);
+        return numeros;
+    };
+    const auto boton = [](QAction *accion) { return FormMain->ToolBar1->widgetForAction(accion); };
+
+    ASSERT_EQ(OtraEstacion(carpeta.carpetaDatos(), q("INSERT INTO Reclamos (NUMERO, EDIFICIO_COD, EDIFICIO, UNIDAD, NAMEPROP, "
+                                                     "ESTADO, DESCRIPCIO) VALUES (1, 5, 'Torre', '1 A', 'Ana Pérez', '', 'Ruido')")),
+              q("ok"));
+    AlAbrirse<TFormABM>([&](TFormABM &editor) {
+        AlAbrirse<TFormSelecProp>([](TFormSelecProp &selector) {
+            for (int fila = 0; fila < selector.DBGrid1->rowCountShown(); ++fila)
+                for (int columna = 0; columna < selector.DBGrid1->model()->columnCount(); ++columna)
+                    if (selector.DBGrid1->cellText(fila, columna) == q("Luis Gómez"))
+                        grid_typing::clickCell(*selector.DBGrid1, fila, columna);
+            QTest::mouseClick(selector.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.BtnPropietario, Qt::LeftButton);
+        editor.DBComboBox3->setCurrentIndex(editor.DBComboBox3->findText(q("Gas Sur")));
+        emit editor.DBComboBox3->activated(editor.DBComboBox3->currentIndex());
+        Escribir(editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO")), q("Gotera"));
+        editor.PageControl1->setCurrentIndex(3);
+        editor.ElegirFoto = [&foto](const QString &) { return foto; };
+        QTest::mouseClick(editor.BtnCarpeta, Qt::LeftButton);
+        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(boton(FormMain->NuevoReclamo), Qt::LeftButton);
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 2 and PROPIETARI = 5002 and UNIDAD = '2 B' and PROVEEDOR = 'Gas Sur' "
+                                                 "and DESCRIPCIO = 'Gotera' and FOTOS = '%1'").arg(foto)),
+              1);
+
+    FormMain->CBReclamos->setCurrentText(q("Fotos"));
+    emit FormMain->CBReclamos->activated(FormMain->CBReclamos->currentIndex());
+    EXPECT_EQ(numeros(), QStringList{q("2")});
+    QString orden;
+    EnElEditor(2, [&orden](TFormABM &editor) {
+        editor.PageControl1->setCurrentIndex(1);
+        AlAbrirse<report::PreviewWindow>([&orden](report::PreviewWindow &vista) {
+            orden = TextoDeVista(vista);
+            vista.close();
+        });
+        QTest::mouseClick(editor.BtnOrden, Qt::LeftButton);
+    });
+    EnOrden(orden, {q("ORDEN DE TRABAJO"), q("2"), q("Torre"), q("2 B"), q("Luis Gómez"), q("Gas Sur")});
+    EXPECT_EQ(numeros(), QStringList{q("2")});
+
+    ASSERT_EQ(OtraEstacion(carpeta.carpetaDatos(), q("UPDATE Reclamos SET ESTADO = 'Terminado' WHERE NUMERO = 1")), q("ok"));
+    QTest::mouseClick(FormMain->BtnQuitarFiltros, Qt::LeftButton);
+    EXPECT_EQ(numeros(), QStringList{q("2")});
+    AlAbrirse<TFormBorrarMensaje>([](TFormBorrarMensaje &d) { QTest::mouseClick(d.BtnSi, Qt::LeftButton); });
+    QTest::mouseClick(boton(FormMain->BorrarReclamo), Qt::LeftButton);
+    EXPECT_TRUE(numeros().isEmpty());
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB")), 1);
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 1 and ESTADO = 'Terminado'")), 1);
 }
