@@ -54,11 +54,9 @@ Error RecordWriter::missedRow(qint64 rowId) const
 void RecordWriter::inspectTable()
 {
     m_inspected = true;
-    const std::optional<QVariant> triggers = m_database->scalar(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?"), {m_table});
     Error unreadable;
     const QList<LayoutStore::Column> columns = LayoutStore::columns(*m_database, m_table, &unreadable);
-    bool asGiven = triggers && triggers->toLongLong() == 0 && !unreadable.isError();
+    bool asGiven = !m_database->connection().hasTriggers(m_table) && !unreadable.isError();
     int keyColumns = 0;
     QString integerKey;
     for (const LayoutStore::Column &column : columns) {

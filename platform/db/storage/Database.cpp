@@ -1,7 +1,8 @@
 #include "platform/db/storage/Database.h"
 
 #include "platform/db/storage/LayoutStore.h"
-#include "platform/db/storage/SpanishCollation.h"
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/SqliteConnection.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
 
@@ -10,19 +11,18 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <sqlite3.h>
 #include <sys/vfs.h>
+#include <unordered_map>
 
 namespace db {
 
 struct Database::Private {
     QString folder;
-    sqlite3 *connection = nullptr;
+    std::unique_ptr<Connection> connection;
     int scopeDepth = 0;
     bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
     bool broken = false;     // the scope did not begin, or SQLite ended it: no write may run
     Error brokenError;
-    bool wal = false;
     // Per table, the version at its last known write; `unknownWrite` the version at the last
     // change whose tables are not known.
     QHash<QString, quint64> tableWrites;
@@ -33,15 +33,8 @@ struct Database::Private {
     std::function<bool(FailurePoint)> failureHook;
     // Preparing costs more than running the small statements of a post or a window read; a
     // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
-    QHash<QString, sqlite3_stmt *> keptStatements;
-    static constexpr qsizetype KeptStatements = 64;
-
-    void finalizeKept()
-    {
-        for (sqlite3_stmt *statement : std::as_const(keptStatements))
-            sqlite3_finalize(statement);
-        keptStatements.clear();
-    }
+    std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;
+    static constexpr size_t KeptStatements = 64;
 };
 
 namespace {
@@ -58,19 +51,29 @@ QString folderKey(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+Database::ServerResolver &serverResolver()
+{
+    static Database::ServerResolver resolver;
+    return resolver;
+}
+
 } // namespace
 
-Database::Database(const QString &folder)
+Database::Database(const QString &folder, std::unique_ptr<Connection> connection)
     : d(std::make_unique<Private>())
 {
     d->folder = folder;
+    d->connection = std::move(connection);
 }
 
 Database::~Database()
 {
-    d->finalizeKept();
-    if (d->connection)
-        sqlite3_close_v2(d->connection);
+    d->keptStatements.clear(); // before the connection they were prepared on
+}
+
+void Database::setServerResolver(ServerResolver resolver)
+{
+    serverResolver() = std::move(resolver);
 }
 
 std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
@@ -84,11 +87,13 @@ std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
                                                   .arg(QDir::toNativeSeparators(key)));
         return nullptr;
     }
-    std::shared_ptr<Database> database(new Database(key));
-    if (!database->connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error))
+    const std::optional<ServerAddress> server = serverResolver() ? serverResolver()(key) : std::nullopt;
+    std::unique_ptr<Connection> connection = server ? PostgresConnection::open(*server, error) : openFile(key, error);
+    if (!connection)
         return nullptr;
+    std::shared_ptr<Database> database(new Database(key, std::move(connection)));
     Error setupError;
-    if (!database->chooseJournal(&setupError) || !LayoutStore::prepare(*database, &setupError)) {
+    if (!LayoutStore::prepare(*database, &setupError)) {
         if (error)
             *error = setupError;
         return nullptr;
@@ -97,42 +102,15 @@ std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
     return database;
 }
 
-bool Database::connect(int flags, Error *error)
+std::unique_ptr<Connection> Database::openFile(const QString &folder, Error *error)
 {
-    const QByteArray path = filePath().toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &d->connection, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        if (error)
-            *error = sqliteError(d->connection, rc);
-        return false;
-    }
-    sqlite3_extended_result_codes(d->connection, 1);
-    // A double-quoted name is always a name: a misspelt field must fail, not become a text.
-    sqlite3_db_config(d->connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(d->connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    // Other programs on the same folder hold the write lock only for one operation: wait for it.
-    sqlite3_busy_timeout(d->connection, 5000);
-    if (!SpanishCollation::install(d->connection)) {
-        if (error)
-            *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo preparar el orden alfabético español."));
-        return false;
-    }
-    return true;
-}
-
-bool Database::chooseJournal(Error *error)
-{
+    std::unique_ptr<SqliteConnection> file = SqliteConnection::open(QDir(folder).filePath(QString::fromLatin1(FileName)), false, error);
     struct statfs info {};
-    const QByteArray folderPath = d->folder.toUtf8();
+    const QByteArray folderPath = folder.toUtf8();
     const bool network = statfs(folderPath.constData(), &info) == 0 && isNetworkFileSystem(qint64(info.f_type));
-    // Every commit outside a scope is a post the user was told is stored: FULL syncs it in both
-    // modes (WAL's default NORMAL may lose the last commits on a power cut).
-    const std::optional<QVariant> mode
-        = scalar(network ? QStringLiteral("PRAGMA journal_mode = DELETE") : QStringLiteral("PRAGMA journal_mode = WAL"), {}, error);
-    if (!mode || !execute(QStringLiteral("PRAGMA synchronous = FULL"), {}, error))
-        return false;
-    d->wal = mode->toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    return true;
+    if (!file || !file->chooseJournal(network, error))
+        return nullptr;
+    return file;
 }
 
 bool Database::isNetworkFileSystem(qint64 fileSystemType)
@@ -158,27 +136,26 @@ bool Database::isNetworkFileSystem(qint64 fileSystemType)
 
 QString Database::journalMode() const
 {
-    return d->wal ? QStringLiteral("WAL") : QStringLiteral("DELETE");
+    return d->connection->journalMode();
 }
 
 QString Database::journalDescription() const
 {
-    return d->wal ? QStringLiteral("Carpeta de datos local: registro de escritura anticipada (las consultas no demoran a las grabaciones).")
-                  : QStringLiteral("Carpeta de datos en red: diario de reversión (una consulta larga demora las grabaciones de otros equipos).");
+    return d->connection->journalDescription();
 }
 
 void Database::setBusyTimeout(int milliseconds)
 {
-    sqlite3_busy_timeout(d->connection, milliseconds);
+    d->connection->setBusyTimeout(milliseconds);
 }
 
 std::unique_ptr<Database> Database::openReader(Error *error) const
 {
-    std::unique_ptr<Database> reader(new Database(d->folder));
-    if (!reader->connect(SQLITE_OPEN_READONLY, error))
+    std::unique_ptr<SqliteConnection> reader = SqliteConnection::open(filePath(), true, error);
+    if (!reader)
         return nullptr;
-    reader->d->wal = d->wal;
-    return reader;
+    reader->setJournalMode(journalMode() == QLatin1String("WAL"));
+    return std::unique_ptr<Database>(new Database(d->folder, std::move(reader)));
 }
 
 QString Database::folder() const
@@ -193,7 +170,19 @@ QString Database::filePath() const
 
 sqlite3 *Database::handle() const
 {
-    return d->connection;
+    const auto *file = dynamic_cast<const SqliteConnection *>(d->connection.get());
+    return file ? file->handle() : nullptr;
+}
+
+std::optional<ServerAddress> Database::server() const
+{
+    const auto *server = dynamic_cast<const PostgresConnection *>(d->connection.get());
+    return server ? std::optional<ServerAddress>(server->address()) : std::nullopt;
+}
+
+Connection &Database::connection() const
+{
+    return *d->connection;
 }
 
 QString Database::tableNameOf(const QString &fileName)
@@ -223,14 +212,8 @@ QString Database::quotedList(const QStringList &names, const QString &suffix)
 
 QStringList Database::tableNames() const
 {
-    QStringList names;
-    Statement list(const_cast<Database &>(*this),
-                   QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    while (list.next()) {
-        const QString name = list.value(0).toString();
-        if (!name.startsWith(QLatin1String("sqlite_")) && !LayoutStore::isInternal(name))
-            names << name;
-    }
+    QStringList names = d->connection->tableNames(nullptr);
+    names.removeIf([](const QString &name) { return LayoutStore::isInternal(name); });
     return names;
 }
 
@@ -309,12 +292,12 @@ std::optional<QVariant> Database::scalar(const QString &sql, const QVariantList 
 
 qint64 Database::lastInsertRowId() const
 {
-    return sqlite3_last_insert_rowid(d->connection);
+    return d->connection->lastInsertRowId();
 }
 
 bool Database::inTransaction() const
 {
-    return d->scopeDepth > 0 || !sqlite3_get_autocommit(d->connection);
+    return d->scopeDepth > 0 || d->connection->inTransaction();
 }
 
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
@@ -324,7 +307,7 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     const bool nested = inTransaction();
     const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
     Error failure;
-    if (!execute(nested ? QStringLiteral("SAVEPOINT ") + savepoint : QStringLiteral("BEGIN IMMEDIATE"), {}, &failure)) {
+    if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure) : !d->connection->beginWriting(&failure)) {
         if (error)
             *error = failure;
         return false;
@@ -336,7 +319,7 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
         if (nested) {
             execute(QStringLiteral("ROLLBACK TO ") + savepoint);
             execute(QStringLiteral("RELEASE ") + savepoint);
-        } else if (!sqlite3_get_autocommit(d->connection)) {
+        } else if (d->connection->inTransaction()) {
             execute(QStringLiteral("ROLLBACK"));
         }
         noteChange();
@@ -371,7 +354,7 @@ bool Database::beginScope(Error *error)
     d->doomed = false;
     d->broken = false;
     Error failure;
-    const bool begun = execute(QStringLiteral("BEGIN IMMEDIATE"), {}, &failure);
+    const bool begun = d->connection->beginWriting(&failure);
     ++d->scopeDepth; // counted after BEGIN, which is itself a write
     if (begun)
         return true;
@@ -385,7 +368,7 @@ bool Database::beginScope(Error *error)
 
 bool Database::writable(Error *error)
 {
-    if (d->scopeDepth > 0 && !d->broken && sqlite3_get_autocommit(d->connection))
+    if (d->scopeDepth > 0 && !d->broken && !d->connection->inTransaction())
         checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió.")));
     if (!d->broken)
         return true;
@@ -396,7 +379,7 @@ bool Database::writable(Error *error)
 
 void Database::checkScopeAlive(const Error &cause)
 {
-    if (d->scopeDepth == 0 || d->broken || !sqlite3_get_autocommit(d->connection))
+    if (d->scopeDepth == 0 || d->broken || d->connection->inTransaction())
         return;
     d->broken = true;
     d->brokenError = cause;
@@ -415,7 +398,7 @@ bool Database::endScope(bool commit, Error *error)
         if (d->scopeDepth > 0)
             return false;
         d->broken = false;
-        if (!sqlite3_get_autocommit(d->connection))
+        if (d->connection->inTransaction())
             execute(QStringLiteral("ROLLBACK"));
         d->doomed = false;
         noteChange();
@@ -438,7 +421,7 @@ bool Database::endScope(bool commit, Error *error)
     }
     bool ok = commit && !injectedFailure(FailurePoint::Commit, error)
         && execute(QStringLiteral("COMMIT"), {}, error);
-    if (!ok && !sqlite3_get_autocommit(d->connection))
+    if (!ok && d->connection->inTransaction())
         execute(QStringLiteral("ROLLBACK"));
     d->doomed = false;
     noteChange();
@@ -454,11 +437,9 @@ quint64 Database::knownDataVersion() const
 
 quint64 Database::dataVersion() const
 {
-    // PRAGMA data_version moves only when another connection commits to the file.
-    const std::optional<QVariant> external
-        = const_cast<Database *>(this)->scalar(QStringLiteral("PRAGMA data_version"));
-    if (external && external->toLongLong() != d->externalVersion) {
-        d->externalVersion = external->toLongLong();
+    const qint64 external = d->connection->externalVersion();
+    if (external != d->externalVersion) {
+        d->externalVersion = external;
         const_cast<Database *>(this)->noteChange();
     }
     return d->version;
@@ -479,25 +460,27 @@ quint64 Database::tableVersion(const QString &table) const
     return qMax(d->unknownWrite, d->tableWrites.value(table));
 }
 
-sqlite3_stmt *Database::takeStatement(const QString &sql)
+std::unique_ptr<EngineStatement> Database::takeStatement(const QString &sql, Error *error)
 {
-    return d->keptStatements.take(sql);
+    const auto kept = d->keptStatements.find(sql);
+    if (kept == d->keptStatements.end())
+        return d->connection->prepare(sql, error);
+    std::unique_ptr<EngineStatement> statement = std::move(kept->second);
+    d->keptStatements.erase(kept);
+    return statement;
 }
 
-void Database::giveBackStatement(const QString &sql, sqlite3_stmt *statement)
+void Database::giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement)
 {
     // A pragma may compute its answer when prepared (table_info), so only its text is reused.
-    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || d->keptStatements.contains(sql)) {
-        sqlite3_finalize(statement);
+    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || d->keptStatements.contains(sql))
         return;
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    statement->reset();
     // Texts that are not repeated (searches, local SQL) must not keep memory without bound: when
     // full, start again; the statements of the running work are kept again at their next use.
     if (d->keptStatements.size() >= Private::KeptStatements)
-        d->finalizeKept();
-    d->keptStatements.insert(sql, statement);
+        d->keptStatements.clear();
+    d->keptStatements.emplace(sql, std::move(statement));
 }
 
 void Database::setFailureHook(std::function<bool(FailurePoint)> hook)

@@ -3,7 +3,6 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/SpanishCollation.h"
-#include "platform/db/storage/Statement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,17 +158,7 @@ QString sqlIndexName(const QString &tableName, const QString &indexName)
 
 QList<Column> columns(Database &database, const QString &tableName, Error *error)
 {
-    QList<Column> found;
-    Statement info(database, QStringLiteral("PRAGMA table_info(%1)").arg(Database::quoted(tableName)));
-    while (info.next())
-        found.append(Column{info.value(1).toString(), info.value(2).toString(), !info.value(4).isNull(),
-                            int(info.value(5).toLongLong())});
-    if (info.error().isError()) {
-        if (error)
-            *error = info.error();
-        return {};
-    }
-    return found;
+    return database.connection().columns(tableName, error);
 }
 
 namespace {
@@ -178,12 +167,7 @@ namespace {
 // (NOCASE): they are built again in Spanish order, or no order would find its index.
 bool spanishIndexes(Database &database, Error *error)
 {
-    QList<std::pair<QString, QString>> old; // name, definition
-    {
-        Statement list(database, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE '%COLLATE NOCASE%'"));
-        while (list.next())
-            old.append({list.value(0).toString(), list.value(1).toString()});
-    }
+    const QList<std::pair<QString, QString>> old = database.connection().caseFoldedIndexes();
     if (old.isEmpty())
         return true;
     return database.atomically(
@@ -205,11 +189,14 @@ bool spanishIndexes(Database &database, Error *error)
 bool prepare(Database &database, Error *error)
 {
     // Only a new file needs the write: opening an existing folder must not wait for its lock.
-    const std::optional<QVariant> present = database.scalar(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {StoreTable}, error);
-    if (!present)
+    Error unreadable;
+    const QStringList tables = database.connection().tableNames(&unreadable);
+    if (unreadable.isError()) {
+        if (error)
+            *error = unreadable;
         return false;
-    if (present->toLongLong() > 0)
+    }
+    if (tables.contains(StoreTable))
         return spanishIndexes(database, error);
     return database.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name VARCHAR(128) PRIMARY KEY, layout TEXT)")
                                 .arg(Database::quoted(StoreTable)),
@@ -223,9 +210,12 @@ bool isInternal(const QString &tableName)
 
 bool create(Database &database, const TableLayout &layout, Error *error)
 {
+    const Connection &engine = database.connection();
     QStringList columns;
+    if (const QString rowId = engine.rowIdDefinition(); !rowId.isEmpty())
+        columns << rowId;
     for (const FieldDef &f : layout.fields)
-        columns << Database::quoted(f.name) + QLatin1Char(' ') + FieldCodec::sqlType(f);
+        columns << Database::quoted(f.name) + QLatin1Char(' ') + engine.columnType(FieldCodec::sqlType(f));
     if (!layout.primaryKey.isEmpty())
         columns << QStringLiteral("PRIMARY KEY (%1)").arg(Database::quotedList(layout.primaryKey));
     if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
@@ -244,7 +234,8 @@ bool create(Database &database, const TableLayout &layout, Error *error)
         if (!database.execute(sql, {}, error))
             return false;
     }
-    return database.execute(QStringLiteral("INSERT OR REPLACE INTO %1 (name, layout) VALUES (?, ?)").arg(Database::quoted(StoreTable)),
+    return database.execute(QStringLiteral("INSERT INTO %1 (name, layout) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET layout = excluded.layout")
+                                .arg(Database::quoted(StoreTable)),
                             {layout.name.toLower(), QString::fromUtf8(serialize(layout))}, error);
 }
 

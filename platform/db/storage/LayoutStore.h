@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/Connection.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/TableLayout.h"
 
@@ -22,13 +23,7 @@ bool drop(Database &database, const QString &tableName, Error *error);
 // The kept layout of an existing table, or one read from its columns and indexes.
 TableLayout read(Database &database, const QString &tableName);
 
-// A column as the table declares it in SQL.
-struct Column {
-    QString name;
-    QString declaredType;    // "VARCHAR(40)", "INTEGER", ...
-    bool hasDefault = false;
-    int keyPosition = 0;     // from 1 within the primary key; 0 outside it
-};
+using Column = TableColumn;
 // The table's columns in order; empty with `error` filled when they cannot be read.
 QList<Column> columns(Database &database, const QString &tableName, Error *error = nullptr);
 

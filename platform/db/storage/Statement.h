@@ -6,11 +6,12 @@
 #include <QVariant>
 #include <QVariantList>
 
-struct sqlite3_stmt;
+#include <memory>
 
 namespace db {
 
 class Database;
+class EngineStatement;
 
 // One prepared SQL statement on a folder's connection, stepped row by row.
 //
@@ -23,8 +24,7 @@ class Database;
 // free, and given back (reset, bindings cleared) when this object ends.
 //
 // Values are bound in their storage forms (FieldCodec; a QDate, QTime or QDateTime is turned
-// into its form); columns come back as SQLite gives them: qint64, double, QString, QByteArray or
-// null.
+// into its form); columns come back as qint64, double, QString, QByteArray or null.
 class Statement
 {
 public:
@@ -56,14 +56,12 @@ public:
     const Error &error() const;
 
 private:
-    bool fail(int rc);
-
     Database &m_database;
     QString m_sql;
     QString m_table;
-    sqlite3_stmt *m_statement = nullptr;
+    Error m_error; // before the statement, whose preparing fills it
+    std::unique_ptr<EngineStatement> m_statement;
     bool m_control; // BEGIN, COMMIT, ROLLBACK
-    Error m_error;
     int m_changed = 0;
 };
 

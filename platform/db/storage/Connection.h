@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/db/storage/Error.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace db {
+
+// A column as the table declares it in SQL.
+struct TableColumn {
+    QString name;
+    QString declaredType;    // "VARCHAR(40)", "INTEGER", ...
+    bool hasDefault = false;
+    int keyPosition = 0;     // from 1 within the primary key; 0 outside it
+};
+
+// One statement prepared on an engine's connection, run with its values bound in their storage
+// forms (FieldCodec) and stepped row by row.
+class EngineStatement
+{
+public:
+    enum class Step { Row, Done, Failed };
+
+    virtual ~EngineStatement() = default;
+    // Binds the '?' placeholders in order, after resetting the statement.
+    virtual bool bind(const QVariantList &values, Error *error) = 0;
+    virtual Step step(Error *error) = 0;
+    // Ready to run again from the start, bindings cleared.
+    virtual void reset() = 0;
+    // True when running the statement writes no row.
+    virtual bool readOnly() const = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    // qint64, double, QString, QByteArray or null, whatever the engine's column type.
+    virtual QVariant value(int column) const = 0;
+    virtual int changedRows() const = 0;
+};
+
+// What the table layer asks of the engine that keeps a data folder's tables: statements, the
+// transaction state, the write lock and the catalogue. Everything else (scopes, kept statements,
+// change counting) is the same on every engine (Database).
+class Connection
+{
+public:
+    virtual ~Connection() = default;
+
+    virtual std::unique_ptr<EngineStatement> prepare(const QString &sql, Error *error) = 0;
+    // True while a transaction is open on the connection (also one the engine did not end yet
+    // after a failure).
+    virtual bool inTransaction() const = 0;
+    // Begins a transaction that holds the folder's write lock, so that "last number plus one" read
+    // inside it cannot be taken twice; waits for another program's lock up to the busy time-out.
+    virtual bool beginWriting(Error *error) = 0;
+    virtual void setBusyTimeout(int milliseconds) = 0;
+    virtual qint64 lastInsertRowId() const = 0;
+    // A number that moves when another program commits a change to the folder's data.
+    virtual qint64 externalVersion() = 0;
+
+    // How commits reach the data ("WAL", "DELETE" on SQLite; "SERVIDOR" on a server) and the same
+    // in Spanish for the status bar's tip.
+    virtual QString journalMode() const = 0;
+    virtual QString journalDescription() const = 0;
+
+    // The tables of the folder (the layer's own among them), and one table's columns.
+    virtual QStringList tableNames(Error *error) = 0;
+    virtual QList<TableColumn> columns(const QString &table, Error *error) = 0;
+    // True when the table has triggers, which may change a row as it is written.
+    virtual bool hasTriggers(const QString &table) = 0;
+    // Case-insensitive indexes made before the Spanish order (name, definition), to be built again.
+    virtual QList<std::pair<QString, QString>> caseFoldedIndexes() = 0;
+    // The column definition that stores the layer's SQL type (FieldCodec::sqlType) on this
+    // engine; columns() reports it back as the layer's type.
+    virtual QString columnType(const QString &layerType) const = 0;
+    // What a new table needs beside its fields: the engine's own row number (`rowid`), which
+    // orders equal keys and finds a row again.
+    virtual QString rowIdDefinition() const = 0;
+};
+
+} // namespace db

@@ -1,0 +1,291 @@
+#include "platform/db/storage/PostgresConnection.h"
+
+#include "platform/db/storage/PostgresError.h"
+#include "platform/db/storage/PostgresStatement.h"
+#include "platform/db/storage/SqliteError.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// The key of the folder's write lock among the database's advisory locks.
+constexpr qint64 WriteLock = 0x51756f72; // "Quor"
+
+// A result's rows seen through the statement interface, for the connection's own queries.
+class ResultRows : public EngineStatement
+{
+public:
+    explicit ResultRows(const PGresult *result) : m_result(result) {}
+    bool bind(const QVariantList &, Error *) override { return false; }
+    Step step(Error *) override { return ++m_row < PQntuples(m_result) ? Step::Row : Step::Done; }
+    void reset() override { m_row = -1; }
+    bool readOnly() const override { return true; }
+    int columnCount() const override { return PQnfields(m_result); }
+    QString columnName(int column) const override { return QString::fromUtf8(PQfname(m_result, column)); }
+    QVariant value(int column) const override
+    {
+        return PQgetisnull(m_result, m_row, column) ? QVariant() : QVariant(QString::fromUtf8(PQgetvalue(m_result, m_row, column)));
+    }
+    int changedRows() const override { return 0; }
+
+private:
+    const PGresult *m_result;
+    int m_row = -1;
+};
+
+// The layer's SQL types and the server's names for them (format_type), both ways.
+const QList<std::pair<QString, QString>> &typeNames()
+{
+    static const QList<std::pair<QString, QString>> names = {
+        {QStringLiteral("SMALLINT"), QStringLiteral("smallint")},
+        {QStringLiteral("INTEGER"), QStringLiteral("integer")},
+        {QStringLiteral("BIGINT"), QStringLiteral("bigint")},
+        {QStringLiteral("DOUBLE PRECISION"), QStringLiteral("double precision")},
+        {QStringLiteral("DATE"), QStringLiteral("date")},
+        {QStringLiteral("TIME"), QStringLiteral("time without time zone")},
+        {QStringLiteral("TIMESTAMP"), QStringLiteral("timestamp without time zone")},
+        {QStringLiteral("CLOB"), QStringLiteral("text")},
+        {QStringLiteral("BLOB"), QStringLiteral("bytea")},
+    };
+    return names;
+}
+
+} // namespace
+
+PostgresConnection::PostgresConnection(pg_conn *connection, const ServerAddress &address)
+    : m_connection(connection)
+    , m_address(address)
+{
+}
+
+PostgresConnection::~PostgresConnection()
+{
+    PQfinish(m_connection);
+}
+
+std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress &address, Error *error)
+{
+    const QByteArray host = address.host.toUtf8();
+    const QByteArray port = QByteArray::number(address.port);
+    const QByteArray database = address.database.toUtf8();
+    const QByteArray user = address.user.toUtf8();
+    QList<const char *> keys{"dbname", "port", "application_name", "client_encoding", "options"};
+    QList<const char *> values{database.constData(), port.constData(), "Quor", "UTF8", "-c datestyle=ISO -c lock_timeout=5000"};
+    if (!host.isEmpty()) {
+        keys << "host";
+        values << host.constData();
+    }
+    if (!user.isEmpty()) {
+        keys << "user";
+        values << user.constData();
+    }
+    keys << nullptr;
+    values << nullptr;
+    pg_conn *handle = PQconnectdbParams(keys.constData(), values.constData(), 0);
+    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(handle, address));
+    if (PQstatus(handle) != CONNECTION_OK) {
+        if (error)
+            *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo conectar con el servidor de datos \"%1\": %2")
+                                                  .arg(address.database, QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
+        return nullptr;
+    }
+    if (!connection->prepareDatabase(error))
+        return nullptr;
+    return connection;
+}
+
+bool PostgresConnection::prepareDatabase(Error *error)
+{
+    // Spanish order with case ignored (accents after the letters), and searches ignoring both;
+    // made once in each database.
+    bool present = false;
+    if (!run(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'espanol_busqueda' "
+                            "AND collnamespace = 'public'::regnamespace"),
+             {}, error, [&](const EngineStatement &s) { present = s.value(0).toInt() > 0; }))
+        return false;
+    return present
+        || run(QStringLiteral("CREATE COLLATION IF NOT EXISTS public.espanol (provider = icu, locale = 'es-u-ks-level2', deterministic = false);"
+                              "CREATE COLLATION IF NOT EXISTS public.espanol_busqueda (provider = icu, locale = 'es-u-ks-level1', deterministic = false)"),
+               {}, error);
+}
+
+const ServerAddress &PostgresConnection::address() const
+{
+    return m_address;
+}
+
+pg_conn *PostgresConnection::handle() const
+{
+    return m_connection;
+}
+
+bool PostgresConnection::run(const QString &sql, const QVariantList &values, Error *error,
+                             const std::function<void(const EngineStatement &)> &row)
+{
+    const QByteArray text = sql.toUtf8();
+    QList<QByteArray> texts;
+    QList<const char *> pointers;
+    for (const QVariant &v : values) {
+        texts << v.toString().toUtf8();
+        pointers << texts.last().constData();
+    }
+    PGresult *result = values.isEmpty() ? PQexec(m_connection, text.constData())
+                                        : PQexecParams(m_connection, text.constData(), int(values.size()), nullptr,
+                                                       pointers.constData(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (ok && row) {
+        ResultRows rows(result);
+        while (rows.step(nullptr) == EngineStatement::Step::Row)
+            row(rows);
+    }
+    if (!ok && error)
+        *error = postgresError(m_connection, result);
+    PQclear(result);
+    return ok;
+}
+
+std::unique_ptr<EngineStatement> PostgresConnection::prepare(const QString &sql, Error *)
+{
+    // An insert into a table with a row number reports the number, as SQLite's last rowid.
+    static const QRegularExpression insertInto(QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\"[^\"]+\"|\\w+)\\s*\\("),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch insert = insertInto.match(sql);
+    bool returnsRowId = false;
+    if (insert.hasMatch() && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive)) {
+        QString table = insert.captured(1).toLower();
+        table.remove(u'"');
+        returnsRowId = hasRowId(table);
+    }
+    return std::make_unique<PostgresStatement>(*this, sql, returnsRowId);
+}
+
+bool PostgresConnection::hasRowId(const QString &table)
+{
+    bool found = false;
+    run(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() "
+                       "AND table_name = $1 AND column_name = 'rowid'"),
+        {table}, nullptr, [&](const EngineStatement &s) { found = s.value(0).toInt() > 0; });
+    return found;
+}
+
+bool PostgresConnection::inTransaction() const
+{
+    return PQtransactionStatus(m_connection) != PQTRANS_IDLE;
+}
+
+bool PostgresConnection::beginWriting(Error *error)
+{
+    if (!run(QStringLiteral("BEGIN"), {}, error))
+        return false;
+    if (run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriteLock), {}, error))
+        return true;
+    run(QStringLiteral("ROLLBACK"), {}, nullptr);
+    return false;
+}
+
+void PostgresConnection::setBusyTimeout(int milliseconds)
+{
+    run(QStringLiteral("SET lock_timeout = %1").arg(milliseconds), {}, nullptr);
+}
+
+qint64 PostgresConnection::lastInsertRowId() const
+{
+    return m_lastInsertRowId;
+}
+
+void PostgresConnection::setLastInsertRowId(qint64 rowId)
+{
+    m_lastInsertRowId = rowId;
+}
+
+qint64 PostgresConnection::externalVersion()
+{
+    // The transactions in progress and the next transaction number: a commit of a transaction
+    // that wrote always changes them, whichever program made it.
+    QString snapshot;
+    run(QStringLiteral("SELECT pg_current_snapshot()::text"), {}, nullptr,
+        [&](const EngineStatement &s) { snapshot = s.value(0).toString(); });
+    return qint64(qHash(snapshot));
+}
+
+QString PostgresConnection::journalMode() const
+{
+    return QStringLiteral("SERVIDOR");
+}
+
+QString PostgresConnection::journalDescription() const
+{
+    return QStringLiteral("Datos en el servidor PostgreSQL \"%1\": compartidos por todos los equipos de la oficina.")
+        .arg(m_address.database);
+}
+
+QStringList PostgresConnection::tableNames(Error *error)
+{
+    QStringList names;
+    run(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                       "AND table_type = 'BASE TABLE' ORDER BY table_name"),
+        {}, error, [&](const EngineStatement &s) { names << s.value(0).toString(); });
+    return names;
+}
+
+QList<TableColumn> PostgresConnection::columns(const QString &table, Error *error)
+{
+    QList<TableColumn> found;
+    const bool ok = run(
+        QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.atthasdef, "
+                       "COALESCE(array_position(i.indkey::int2[], a.attnum), 0) "
+                       "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                       "LEFT JOIN pg_index i ON i.indrelid = c.oid AND i.indisprimary "
+                       "WHERE c.relname = $1 AND c.relnamespace = current_schema()::regnamespace "
+                       "AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'rowid' ORDER BY a.attnum"),
+        {table.toLower()}, error, [&](const EngineStatement &s) {
+            QString type = s.value(1).toString();
+            for (const auto &[layer, server] : typeNames())
+                if (type == server)
+                    type = layer;
+            type.replace(QLatin1String("character varying"), QLatin1String("VARCHAR"));
+            found.append(TableColumn{s.value(0).toString(), type, s.value(2).toString() == QLatin1String("t"),
+                                     s.value(3).toInt()});
+        });
+    return ok ? found : QList<TableColumn>();
+}
+
+bool PostgresConnection::hasTriggers(const QString &table)
+{
+    bool found = true;
+    run(QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                       "WHERE c.relname = $1 AND NOT t.tgisinternal"),
+        {table.toLower()}, nullptr, [&](const EngineStatement &s) { found = s.value(0).toInt() > 0; });
+    return found;
+}
+
+QList<std::pair<QString, QString>> PostgresConnection::caseFoldedIndexes()
+{
+    return {}; // every database on a server is made with the Spanish order
+}
+
+QString PostgresConnection::columnType(const QString &layerType) const
+{
+    // Texts compare byte by byte, as on SQLite, whatever the database's own locale; logicals keep
+    // their 0/1 form.
+    if (layerType.startsWith(QLatin1String("VARCHAR")) || layerType == QLatin1String("CLOB"))
+        return (layerType == QLatin1String("CLOB") ? QStringLiteral("TEXT") : layerType) + QStringLiteral(" COLLATE ucs_basic");
+    if (layerType == QLatin1String("BOOLEAN"))
+        return QStringLiteral("SMALLINT");
+    if (layerType == QLatin1String("BLOB"))
+        return QStringLiteral("BYTEA");
+    return layerType;
+}
+
+QString PostgresConnection::rowIdDefinition() const
+{
+    return QStringLiteral("rowid BIGINT GENERATED BY DEFAULT AS IDENTITY UNIQUE");
+}
+
+} // namespace db

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/db/storage/Connection.h"
+#include "platform/db/storage/ServerAddress.h"
+
+struct pg_conn;
+
+namespace db {
+
+// A data folder's tables in a database on a PostgreSQL server, shared by every computer of the
+// office. The layer's SQL is translated (PostgresSql); the engine's differences are kept here:
+//   - a statement that fails inside a transaction undoes only itself (a savepoint around it), as
+//     on SQLite, instead of spoiling the whole transaction;
+//   - a transaction that writes takes the folder's lock (an advisory lock per database), as
+//     SQLite's BEGIN IMMEDIATE takes the file's;
+//   - another program's commit is seen through the server's snapshot (the transactions in
+//     progress), which changes with every commit of a transaction that wrote;
+//   - each table has a row number `rowid`, and the collations ESPANOL and ESPANOL_BUSQUEDA come
+//     from the server's ICU.
+class PostgresConnection : public Connection
+{
+public:
+    // Connects and prepares a new database (collations). Null with `error` filled when the server
+    // cannot be reached or refuses the user.
+    static std::unique_ptr<PostgresConnection> open(const ServerAddress &address, Error *error);
+    ~PostgresConnection() override;
+
+    const ServerAddress &address() const;
+
+    std::unique_ptr<EngineStatement> prepare(const QString &sql, Error *error) override;
+    bool inTransaction() const override;
+    bool beginWriting(Error *error) override;
+    void setBusyTimeout(int milliseconds) override;
+    qint64 lastInsertRowId() const override;
+    qint64 externalVersion() override;
+    QString journalMode() const override;
+    QString journalDescription() const override;
+    QStringList tableNames(Error *error) override;
+    QList<TableColumn> columns(const QString &table, Error *error) override;
+    bool hasTriggers(const QString &table) override;
+    QList<std::pair<QString, QString>> caseFoldedIndexes() override;
+    QString columnType(const QString &layerType) const override;
+    QString rowIdDefinition() const override;
+
+    // Runs `sql` (already in the server's terms) with `values`; the rows go to `row`.
+    bool run(const QString &sql, const QVariantList &values, Error *error,
+             const std::function<void(const EngineStatement &)> &row = {});
+    pg_conn *handle() const;
+    void setLastInsertRowId(qint64 rowId);
+
+private:
+    PostgresConnection(pg_conn *connection, const ServerAddress &address);
+    bool prepareDatabase(Error *error);
+    bool hasRowId(const QString &table);
+
+    pg_conn *m_connection;
+    ServerAddress m_address;
+    qint64 m_lastInsertRowId = 0;
+};
+
+} // namespace db

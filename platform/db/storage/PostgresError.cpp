@@ -1,0 +1,52 @@
+#include "platform/db/storage/PostgresError.h"
+
+#include "platform/db/storage/SqliteError.h"
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+QString field(const pg_result *result, int code)
+{
+    return result ? QString::fromUtf8(PQresultErrorField(result, code)) : QString();
+}
+
+// The name the server quotes in a message such as `relation "x" does not exist`.
+QString quotedName(const QString &message)
+{
+    const qsizetype open = message.indexOf(u'"');
+    const qsizetype close = open < 0 ? -1 : message.indexOf(u'"', open + 1);
+    return close < 0 ? QString() : message.mid(open + 1, close - open - 1).section(u'.', -1);
+}
+
+} // namespace
+
+Error postgresError(const pg_conn *connection, const pg_result *result)
+{
+    if (PQstatus(connection) != CONNECTION_OK || !result)
+        return makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos. %1")
+                                            .arg(QString::fromUtf8(PQerrorMessage(connection)).trimmed()));
+    const QString state = field(result, PG_DIAG_SQLSTATE);
+    const QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (state == QLatin1String("23502"))
+        return makeError(ErrorKind::RequiredField, QStringLiteral("Falta un valor obligatorio."));
+    if (state.startsWith(QLatin1String("23")))
+        return makeError(ErrorKind::KeyViolation, QStringLiteral("Violación de clave: ya existe un registro con la misma clave."));
+    if (state == QLatin1String("42P01"))
+        return missingTableError(quotedName(message));
+    if (state == QLatin1String("42703"))
+        return makeError(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\".").arg(quotedName(message)));
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        return makeError(ErrorKind::Locked, QStringLiteral("Los datos están bloqueados por otro usuario. Intente nuevamente."));
+    if (state.startsWith(QLatin1String("42")) || state.startsWith(QLatin1String("22")))
+        return makeError(ErrorKind::Syntax, QStringLiteral("Error en la sentencia SQL: %1").arg(message));
+    if (state.startsWith(QLatin1String("53")))
+        return makeError(ErrorKind::Io, QStringLiteral("No hay lugar en el servidor para grabar los datos."));
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57")))
+        return makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos. %1").arg(message));
+    return makeError(ErrorKind::Io, QStringLiteral("No se pudieron leer o escribir los datos en el servidor: %1").arg(message));
+}
+
+} // namespace db

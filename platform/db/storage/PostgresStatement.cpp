@@ -1,0 +1,205 @@
+#include "platform/db/storage/PostgresStatement.h"
+
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/PostgresError.h"
+#include "platform/db/storage/PostgresSql.h"
+
+#include <QDateTime>
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// Type numbers of the server's catalogue (pg_type).
+enum : Oid {
+    BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
+    Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, TimeOid = 1083, TimestampOid = 1114,
+};
+
+bool startsWithWord(const QString &sql, const QString &word)
+{
+    return sql.trimmed().startsWith(word, Qt::CaseInsensitive);
+}
+
+// A value as the server reads it in text form; bytes go in binary form.
+QByteArray parameterText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    case QMetaType::QByteArray:
+        return v.toByteArray();
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+// The server's text of a value as the layer's storage form (FieldCodec): times and date-times
+// with their milliseconds, logicals 0/1.
+QVariant storageValue(Oid type, const char *text, int length)
+{
+    switch (type) {
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+    case OidOid:
+        return QVariant(QByteArray(text, length).toLongLong());
+    case BoolOid:
+        return QVariant(qint64(text[0] == 't' ? 1 : 0));
+    case Float4Oid:
+    case Float8Oid:
+        return QVariant(QByteArray(text, length).toDouble());
+    case NumericOid: {
+        const QByteArray number(text, length);
+        bool whole = false;
+        const qint64 n = number.toLongLong(&whole);
+        return whole ? QVariant(n) : QVariant(number.toDouble());
+    }
+    case ByteaOid: {
+        size_t size = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        PQfreemem(bytes);
+        return QVariant(value);
+    }
+    case TimeOid:
+        return QVariant(QTime::fromString(QString::fromLatin1(text, length), Qt::ISODateWithMs).toString(QStringLiteral("HH:mm:ss.zzz")));
+    case TimestampOid:
+        return QVariant(QDateTime::fromString(QString::fromLatin1(text, length).replace(u' ', u'T'), Qt::ISODateWithMs)
+                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    default:
+        return QVariant(QString::fromUtf8(text, length));
+    }
+}
+
+} // namespace
+
+PostgresStatement::PostgresStatement(PostgresConnection &connection, const QString &sql, bool returnsRowId)
+    : m_connection(connection)
+    , m_sql((PostgresSql::translate(sql) + (returnsRowId ? QStringLiteral(" RETURNING rowid") : QString())).toUtf8())
+    , m_readOnly(PostgresSql::isReadOnly(sql))
+    , m_control(startsWithWord(sql, QStringLiteral("BEGIN")) || startsWithWord(sql, QStringLiteral("COMMIT"))
+                || startsWithWord(sql, QStringLiteral("ROLLBACK")) || startsWithWord(sql, QStringLiteral("SAVEPOINT"))
+                || startsWithWord(sql, QStringLiteral("RELEASE")))
+    , m_returnsRowId(returnsRowId)
+{
+}
+
+PostgresStatement::~PostgresStatement()
+{
+    clearResult();
+}
+
+void PostgresStatement::clearResult()
+{
+    if (m_result)
+        PQclear(m_result);
+    m_result = nullptr;
+    m_row = -1;
+}
+
+bool PostgresStatement::bind(const QVariantList &values, Error *)
+{
+    reset();
+    m_values = values;
+    return true;
+}
+
+void PostgresStatement::reset()
+{
+    clearResult();
+    m_values.clear();
+    m_deferred = Error();
+}
+
+bool PostgresStatement::execute(Error *error)
+{
+    const int count = int(m_values.size());
+    QList<QByteArray> texts;
+    QList<const char *> pointers;
+    QList<int> lengths;
+    QList<int> formats;
+    for (const QVariant &v : std::as_const(m_values)) {
+        texts << parameterText(v);
+        const bool bytes = v.typeId() == QMetaType::QByteArray;
+        pointers << (v.isNull() ? nullptr : texts.last().constData());
+        lengths << int(texts.last().size());
+        formats << (bytes ? 1 : 0);
+    }
+    // Inside a transaction a failed statement would spoil it: a savepoint keeps the failure to
+    // this statement alone.
+    const bool guarded = !m_control && m_connection.inTransaction();
+    if (guarded && !m_connection.run(QStringLiteral("SAVEPOINT quor_statement"), {}, error))
+        return false;
+    m_result = PQexecParams(m_connection.handle(), m_sql.constData(), count, nullptr, pointers.constData(), lengths.constData(),
+                            formats.constData(), 0);
+    const ExecStatusType status = PQresultStatus(m_result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        *error = postgresError(m_connection.handle(), m_result);
+        clearResult();
+        if (guarded)
+            m_connection.run(QStringLiteral("ROLLBACK TO SAVEPOINT quor_statement"), {}, nullptr);
+        return false;
+    }
+    if (guarded)
+        m_connection.run(QStringLiteral("RELEASE SAVEPOINT quor_statement"), {}, nullptr);
+    m_changed = QByteArray(PQcmdTuples(m_result)).toInt();
+    if (m_returnsRowId && PQntuples(m_result) > 0)
+        m_connection.setLastInsertRowId(QByteArray(PQgetvalue(m_result, 0, 0)).toLongLong());
+    return true;
+}
+
+EngineStatement::Step PostgresStatement::step(Error *error)
+{
+    if (m_deferred.isError()) {
+        *error = m_deferred;
+        m_deferred = Error();
+        return Step::Failed;
+    }
+    if (!m_result && !execute(error))
+        return Step::Failed;
+    const int rows = m_returnsRowId ? 0 : PQntuples(m_result);
+    if (m_row + 1 < rows) {
+        ++m_row;
+        return Step::Row;
+    }
+    m_row = rows;
+    return Step::Done;
+}
+
+bool PostgresStatement::readOnly() const
+{
+    return m_readOnly;
+}
+
+int PostgresStatement::columnCount() const
+{
+    if (m_returnsRowId)
+        return 0;
+    // A query's columns are known once it ran; its failure is told by the first step.
+    if (!m_result && m_readOnly && !m_deferred.isError())
+        const_cast<PostgresStatement *>(this)->execute(&const_cast<PostgresStatement *>(this)->m_deferred);
+    return m_result ? PQnfields(m_result) : 0;
+}
+
+QString PostgresStatement::columnName(int column) const
+{
+    return m_result ? QString::fromUtf8(PQfname(m_result, column)) : QString();
+}
+
+QVariant PostgresStatement::value(int column) const
+{
+    if (!m_result || m_row < 0 || m_row >= PQntuples(m_result) || PQgetisnull(m_result, m_row, column))
+        return QVariant();
+    return storageValue(PQftype(m_result, column), PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+}
+
+int PostgresStatement::changedRows() const
+{
+    return m_changed;
+}
+
+} // namespace db

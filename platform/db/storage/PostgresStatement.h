@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/storage/Connection.h"
+
+struct pg_result;
+
+namespace db {
+
+class PostgresConnection;
+
+// One statement on the server: run when first stepped, its whole result kept (the layer reads a
+// window of rows at a time, never a whole table). Inside a transaction it runs under a savepoint
+// of its own, so that when it fails only its own work is undone and the transaction goes on, as
+// on SQLite. An insert into a table with a row number reports the number (lastInsertRowId()).
+class PostgresStatement : public EngineStatement
+{
+public:
+    // `sql` is the layer's SQL, translated here.
+    PostgresStatement(PostgresConnection &connection, const QString &sql, bool returnsRowId);
+    ~PostgresStatement() override;
+
+    bool bind(const QVariantList &values, Error *error) override;
+    Step step(Error *error) override;
+    void reset() override;
+    bool readOnly() const override;
+    int columnCount() const override;
+    QString columnName(int column) const override;
+    QVariant value(int column) const override;
+    int changedRows() const override;
+
+private:
+    bool execute(Error *error);
+    void clearResult();
+
+    PostgresConnection &m_connection;
+    QByteArray m_sql;
+    bool m_readOnly;
+    bool m_control;
+    bool m_returnsRowId;
+    QVariantList m_values;
+    pg_result *m_result = nullptr;
+    int m_row = -1;
+    int m_changed = 0;
+    Error m_deferred; // a query that failed while its columns were asked for
+};
+
+} // namespace db
