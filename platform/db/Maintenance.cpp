@@ -74,7 +74,7 @@ std::optional<BatchPlan> plan(Database &database, const QString &source, const Q
 bool append(Database &database, const BatchPlan &p, int *moved, Error *error)
 {
     int changed = 0;
-    const bool ok = database.execute(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %3 FROM %4 WHERE %5")
+    const bool ok = database.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ON CONFLICT DO NOTHING")
                                          .arg(p.destination, Database::quotedList(p.destinationFields), Database::quotedList(p.sourceFields),
                                               p.source, p.where()),
                                      p.rows.values, error, &changed);

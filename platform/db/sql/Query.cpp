@@ -7,6 +7,8 @@
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
 
+#include <QRegularExpression>
+
 namespace db {
 
 namespace {
@@ -14,6 +16,16 @@ namespace {
 QString parameterKey(const QString &name)
 {
     return (name.startsWith(u':') ? name.mid(1) : name).toLower();
+}
+
+// A result column's name as the text writes it ("AS Doble"), for a server that hands it back in
+// lower case; as given when the text does not write it.
+QString spellingIn(const QString &sql, const QString &name)
+{
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = word.match(sql);
+    return match.hasMatch() ? match.captured() : name;
 }
 
 } // namespace
@@ -133,12 +145,20 @@ bool Query::open()
         m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no devuelve registros."));
         return false;
     }
+    const bool server = m_database->server().has_value();
     for (int column = 0; column < statement->columnCount(); ++column) {
         m_fields << statement->columnName(column);
         std::optional<FieldType> type;
-        for (const TableLayout &layout : prepared->layouts)
-            if (const FieldDef *field = layout.field(m_fields.last()); field && !type)
+        for (const TableLayout &layout : prepared->layouts) {
+            if (const FieldDef *field = layout.field(m_fields.last()); field && !type) {
                 type = field->type;
+                // A server hands names back in lower case: the table's own spelling is shown.
+                if (server)
+                    m_fields.last() = field->name;
+            }
+        }
+        if (server && !type)
+            m_fields.last() = spellingIn(prepared->sql, m_fields.last());
         m_types << type;
     }
     if (stream->reader) {

@@ -212,14 +212,16 @@ bool create(Database &database, const TableLayout &layout, Error *error)
 {
     const Connection &engine = database.connection();
     QStringList columns;
-    if (const QString rowId = engine.rowIdDefinition(); !rowId.isEmpty())
-        columns << rowId;
     for (const FieldDef &f : layout.fields)
         columns << Database::quoted(f.name) + QLatin1Char(' ') + engine.columnType(FieldCodec::sqlType(f));
+    // Last, so that an insert without a column list fills the fields as on SQLite.
+    if (const QString rowId = engine.rowIdDefinition(); !rowId.isEmpty())
+        columns << rowId;
     if (!layout.primaryKey.isEmpty())
         columns << QStringLiteral("PRIMARY KEY (%1)").arg(Database::quotedList(layout.primaryKey));
     if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
-                          {}, error))
+                          {}, error)
+        || !database.connection().keepSpelling(layout.name, error))
         return false;
     for (const IndexDef &index : layout.indexes) {
         QString suffix;

@@ -41,6 +41,7 @@ public:
     QList<std::pair<QString, QString>> caseFoldedIndexes() override;
     QString columnType(const QString &layerType) const override;
     QString rowIdDefinition() const override;
+    bool keepSpelling(const QString &table, Error *error) override;
 
     // Runs `sql` (already in the server's terms) with `values`; the rows go to `row`.
     bool run(const QString &sql, const QVariantList &values, Error *error,

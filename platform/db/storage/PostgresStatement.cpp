@@ -85,6 +85,7 @@ PostgresStatement::PostgresStatement(PostgresConnection &connection, const QStri
                 || startsWithWord(sql, QStringLiteral("ROLLBACK")) || startsWithWord(sql, QStringLiteral("SAVEPOINT"))
                 || startsWithWord(sql, QStringLiteral("RELEASE")))
     , m_returnsRowId(returnsRowId)
+    , m_namesRowId(sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive))
 {
 }
 
@@ -147,6 +148,12 @@ bool PostgresStatement::execute(Error *error)
     if (guarded)
         m_connection.run(QStringLiteral("RELEASE SAVEPOINT quor_statement"), {}, nullptr);
     m_changed = QByteArray(PQcmdTuples(m_result)).toInt();
+    // Every table has its row number as a column; a query shows it only when it names it, so
+    // that "SELECT *" gives the fields alone, as on SQLite.
+    m_columns.clear();
+    for (int column = 0; column < PQnfields(m_result); ++column)
+        if (m_namesRowId || qstrcmp(PQfname(m_result, column), "rowid") != 0)
+            m_columns << column;
     if (m_returnsRowId && PQntuples(m_result) > 0)
         m_connection.setLastInsertRowId(QByteArray(PQgetvalue(m_result, 0, 0)).toLongLong());
     return true;
@@ -182,19 +189,22 @@ int PostgresStatement::columnCount() const
     // A query's columns are known once it ran; its failure is told by the first step.
     if (!m_result && m_readOnly && !m_deferred.isError())
         const_cast<PostgresStatement *>(this)->execute(&const_cast<PostgresStatement *>(this)->m_deferred);
-    return m_result ? PQnfields(m_result) : 0;
+    return m_result ? int(m_columns.size()) : 0;
 }
 
 QString PostgresStatement::columnName(int column) const
 {
-    return m_result ? QString::fromUtf8(PQfname(m_result, column)) : QString();
+    return m_result ? QString::fromUtf8(PQfname(m_result, m_columns.at(column))) : QString();
 }
 
 QVariant PostgresStatement::value(int column) const
 {
-    if (!m_result || m_row < 0 || m_row >= PQntuples(m_result) || PQgetisnull(m_result, m_row, column))
+    if (!m_result || m_row < 0 || m_row >= PQntuples(m_result))
         return QVariant();
-    return storageValue(PQftype(m_result, column), PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+    const int at = m_columns.at(column);
+    if (PQgetisnull(m_result, m_row, at))
+        return QVariant();
+    return storageValue(PQftype(m_result, at), PQgetvalue(m_result, m_row, at), PQgetlength(m_result, m_row, at));
 }
 
 int PostgresStatement::changedRows() const

@@ -37,6 +37,8 @@ private:
     bool m_readOnly;
     bool m_control;
     bool m_returnsRowId;
+    bool m_namesRowId;
+    QList<int> m_columns; // the result's columns shown
     QVariantList m_values;
     pg_result *m_result = nullptr;
     int m_row = -1;

@@ -297,4 +297,9 @@ QString SqliteConnection::rowIdDefinition() const
     return QString(); // every table has its rowid
 }
 
+bool SqliteConnection::keepSpelling(const QString &, Error *)
+{
+    return true; // SQLite keeps names as they were written
+}
+
 } // namespace db

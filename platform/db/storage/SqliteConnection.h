@@ -35,6 +35,7 @@ public:
     QList<std::pair<QString, QString>> caseFoldedIndexes() override;
     QString columnType(const QString &layerType) const override;
     QString rowIdDefinition() const override;
+    bool keepSpelling(const QString &table, Error *error) override;
 
 private:
     explicit SqliteConnection(sqlite3 *connection);

@@ -2,6 +2,7 @@
 // rows a table object shows, holds the lock it needs, or takes a rowid it knew.
 
 #include "OtherConnection.h"
+#include "tests/TestEngine.h"
 #include "TableFixture.h"
 
 #include "platform/db/Field.h"
@@ -81,6 +82,7 @@ TEST_F(Concurrency, AScopeThatCannotBeginWritesNothing)
 
 TEST_F(Concurrency, AScopeThatSQLiteEndedWritesNothingMore)
 {
+    SKIP_ON_SERVER("a scope ended by the file itself");
     db::Table &edificios = openTable("Edificio");
     db::Transaction scope(*database);
     ASSERT_TRUE(edificios.append() && edificios.fieldByName("COD")->setValue(10) && edificios.post());
@@ -137,7 +139,9 @@ TEST_F(Concurrency, ABookmarkToADeletedRowDoesNotLandOnTheRowThatTookItsRowid)
     const db::Table::Bookmark mark = edificios.bookmark();
     ASSERT_TRUE(other.exec("DELETE FROM \"Edificio\" WHERE COD = 2"));
     ASSERT_TRUE(other.exec("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (9, 'Nueve')"));
-    ASSERT_EQ(database->scalar("SELECT rowid FROM \"Edificio\" WHERE COD = 9")->toLongLong(), mark.rowId);
+    // SQLite hands the deleted row's number to the new one; a server never takes a number again.
+    if (!TestEngine::onServer())
+        ASSERT_EQ(database->scalar("SELECT rowid FROM \"Edificio\" WHERE COD = 9")->toLongLong(), mark.rowId);
 
     ASSERT_TRUE(edificios.first());
     EXPECT_FALSE(edificios.gotoBookmark(mark));
@@ -152,6 +156,7 @@ TEST_F(Concurrency, ABookmarkToADeletedRowDoesNotLandOnTheRowThatTookItsRowid)
 
 TEST_F(Concurrency, AnOpenReaderDoesNotMakeAPostWait)
 {
+    SKIP_ON_SERVER("the write-ahead log");
     EXPECT_EQ(database->journalMode(), "WAL");
     addEdificio(1, "Uno");
     // The other program is in the middle of a long read.

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "tests/TestEngine.h"
 
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
@@ -90,7 +91,9 @@ TEST_F(TableFixture, StatementErrorsAreTyped)
     addMovimiento(1, 1, "x");
     EXPECT_EQ(database->scalar("SELECT count(*) FROM \"Movimientos\" WHERE Fecha = ?", {QDate(2024, 1, 2)})->toInt(), 1);
     ASSERT_TRUE(database->execute("UPDATE \"Movimientos\" SET Fecha = ?", {QDateTime(QDate(2024, 5, 6), QTime(7, 8))}));
-    EXPECT_EQ(database->scalar("SELECT Fecha FROM \"Movimientos\"")->toString(), "2024-05-06 07:08:00.000");
+    // A server's date column keeps the date alone; SQLite keeps whatever it was given.
+    EXPECT_EQ(database->scalar("SELECT Fecha FROM \"Movimientos\"")->toString(),
+              TestEngine::onServer() ? "2024-05-06" : "2024-05-06 07:08:00.000");
 }
 
 TEST_F(TableFixture, AStatementKeptForReuseFollowsTheTablesChanges)
@@ -148,6 +151,7 @@ TEST_F(TableFixture, NestedScopesCommitOnlyAtTheOuterOne)
 
 TEST_F(TableFixture, AnotherProgramOnTheFolderSeesPostsAtOnceAndTheirsAreSeen)
 {
+    SKIP_ON_SERVER("the file opened by another program");
     sqlite3 *other = nullptr;
     ASSERT_EQ(sqlite3_open(database->filePath().toUtf8().constData(), &other), SQLITE_OK);
     auto countIn = [other] {

@@ -1,4 +1,6 @@
 #include "platform/db/storage/Database.h"
+#include "tests/TestEngine.h"
+#include "platform/db/storage/Statement.h"
 #include "platform/db/Maintenance.h"
 #include "platform/db/storage/Transaction.h"
 
@@ -55,9 +57,11 @@ protected:
     // "numero:total" of every row, in key order.
     QStringList rows(const QString &table)
     {
-        return m_db->scalar(QStringLiteral("SELECT group_concat(NUMERO || ':' || TOTAL, ' ') FROM "
-                                           "(SELECT * FROM \"%1\" ORDER BY EDIFICIO, NUMERO)").arg(table))
-            ->toString().split(u' ', Qt::SkipEmptyParts);
+        QStringList found;
+        db::Statement select(*m_db, QStringLiteral("SELECT NUMERO, TOTAL FROM \"%1\" ORDER BY EDIFICIO, NUMERO").arg(table));
+        while (select.next())
+            found << QStringLiteral("%1:%2").arg(select.value(0).toLongLong()).arg(select.value(1).toDouble(), 0, 'f', 1);
+        return found;
     }
 
     QTemporaryDir m_dir;
@@ -87,8 +91,9 @@ TEST_F(MaintenanceTest, AnEmptyCopyKeepsFieldsKeyAndIndexesAndReplacesTheDestina
         ASSERT_EQ(copy->indexes.size(), 2);
         EXPECT_EQ(copy->indexes.at(1).fields, (QStringList{"TOTAL", "EDIFICIO"}));
         EXPECT_TRUE(copy->indexes.at(1).descending);
-        EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
-                                                  "AND tbl_name = 'LiquidacionOld' AND sql IS NOT NULL"))->toInt(), 2);
+        if (!TestEngine::onServer())
+            EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                                      "AND tbl_name = 'LiquidacionOld' AND sql IS NOT NULL"))->toInt(), 2);
         EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM \"LiquidacionOld\""))->toInt(), 0);
     }
     EXPECT_EQ(rows(QStringLiteral("Liquidacion")).size(), 3);

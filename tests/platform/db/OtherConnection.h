@@ -3,8 +3,10 @@
 #include <QString>
 
 struct sqlite3;
+struct pg_conn;
 
-// A second, raw connection to a data folder's file: what another program does to the same rows.
+// A second, raw connection to a data folder's tables (its file, or its database on the test
+// server): what another program does to the same rows.
 class OtherConnection
 {
 public:
@@ -15,10 +17,13 @@ public:
 
     // Runs `sql`; false on failure.
     bool exec(const QString &sql);
+    // The file's connection; null on the server.
     sqlite3 *handle() const { return m_db; }
 
 private:
     sqlite3 *m_db = nullptr;
+    pg_conn *m_server = nullptr;
+    QString m_serverDatabase;
 };
 
 // The worker program: a second process on a data folder.

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "tests/TestEngine.h"
 
 #include "platform/db/Abort.h"
 #include "platform/db/DataSource.h"
@@ -355,6 +356,7 @@ TEST_F(TableFixture, OnWriteRunsInsideThePostsWriteAndMayFillOrRefuseTheRow)
 
 TEST_F(TableFixture, ANewRowShowsWhatTheTableStoredOfIt)
 {
+    SKIP_ON_SERVER("a trigger in SQLite's own syntax");
     // An empty INTEGER key is numbered by the database; a trigger may change what was written.
     ASSERT_TRUE(database->execute("CREATE TABLE Notas (ID INTEGER, TEXTO VARCHAR(20), PRIMARY KEY (ID))"));
     ASSERT_TRUE(database->execute("CREATE TABLE Avisos (ID INTEGER, TEXTO VARCHAR(20), PRIMARY KEY (ID))"));

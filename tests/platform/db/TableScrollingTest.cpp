@@ -2,6 +2,7 @@
 // fields: the costs that must not grow with the position, and the answers that must not change.
 
 #include "TableFixture.h"
+#include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
 
@@ -49,6 +50,12 @@ private:
 class Scrolling : public TableFixture
 {
 protected:
+    void SetUp() override
+    {
+        SKIP_ON_SERVER("counts SQLite's own work");
+        TableFixture::SetUp();
+    }
+
     // `rows` movements; every seventh has no building, so the byEdificio order has empty keys.
     void fill(int rows)
     {

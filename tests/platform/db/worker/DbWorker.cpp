@@ -8,6 +8,8 @@
 //   add <folder> <cod> <amount>     adds <amount> to SALDO of the row <cod> of "Cuentas"
 //   hold <folder> <ms>              holds the write lock for <ms>, after printing "held"
 
+#include "tests/TestEngine.h"
+
 #include "platform/db/storage/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/sql/Query.h"
@@ -17,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -109,13 +110,12 @@ int add(const std::shared_ptr<db::Database> &database, int cod, double amount)
 
 int hold(const std::shared_ptr<db::Database> &database, int milliseconds)
 {
-    db::Error error;
-    if (!database->execute(QStringLiteral("BEGIN IMMEDIATE"), {}, &error))
-        return done(false, error);
+    db::Transaction scope(*database);
+    if (!scope.isActive())
+        return done(false, scope.error());
     std::printf("held\n");
     std::fflush(stdout);
     QThread::msleep(milliseconds);
-    database->execute(QStringLiteral("ROLLBACK"));
     return done(true);
 }
 
@@ -126,6 +126,7 @@ int main(int argc, char **argv)
     if (argc < 4)
         return 2;
     const QString command = QString::fromUtf8(argv[1]);
+    TestEngine::install();
     db::Error error;
     const std::shared_ptr<db::Database> database = db::Database::open(QString::fromUtf8(argv[2]), &error);
     if (!database)

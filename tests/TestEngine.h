@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/storage/ServerAddress.h"
+
+#include <QString>
+
+#include <optional>
+
+// The engine the tests run on. With QUOR_TEST_ENGINE=postgres (and the throw-away server of
+// scripts/test in PGHOST, PGPORT and PGUSER), every data folder a test opens keeps its tables in a
+// database of its own on the server, made when the folder is first opened; otherwise in the
+// folder's SQLite file, as the programs do by default.
+// For a test of what only the SQLite file does (its journal, its C API, its own SQL).
+#define SKIP_ON_SERVER(why)            \
+    if (TestEngine::onServer())        \
+    GTEST_SKIP() << why
+
+namespace TestEngine {
+
+bool onServer();
+// Installs the folder-to-database rule when the tests run on the server; the databases made are
+// dropped at dropDatabases() (the end of the test program).
+void install();
+void dropDatabases();
+// The database a folder's tables are kept in on the server.
+db::ServerAddress addressOf(const QString &folder);
+
+} // namespace TestEngine
