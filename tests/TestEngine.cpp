@@ -1,6 +1,6 @@
 #include "TestEngine.h"
 
-#include "platform/db/storage/Database.h"
+#include "platform/db/storage/ServerAddress.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,7 +52,7 @@ void install()
 {
     if (!onServer())
         return;
-    db::Database::setServerResolver([](const QString &folder) -> std::optional<db::ServerAddress> {
+    db::setServerResolver([](const QString &folder) -> std::optional<db::ServerAddress> {
         const db::ServerAddress address = addressOf(folder);
         const QByteArray name = address.database.toUtf8();
         // A second process on the folder finds the database made by the first.

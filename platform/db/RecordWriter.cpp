@@ -56,7 +56,7 @@ void RecordWriter::inspectTable()
     m_inspected = true;
     Error unreadable;
     const QList<LayoutStore::Column> columns = LayoutStore::columns(*m_database, m_table, &unreadable);
-    bool asGiven = !m_database->connection().hasTriggers(m_table) && !unreadable.isError();
+    bool asGiven = !Statement::engine(*m_database).hasTriggers(m_table) && !unreadable.isError();
     int keyColumns = 0;
     QString integerKey;
     for (const LayoutStore::Column &column : columns) {

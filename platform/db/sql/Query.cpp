@@ -3,6 +3,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/LayoutStore.h"
+#include "platform/db/storage/ServerAddress.h"
 #include "platform/db/sql/LocalSqlText.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
@@ -145,7 +146,7 @@ bool Query::open()
         m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no devuelve registros."));
         return false;
     }
-    const bool server = m_database->server().has_value();
+    const bool server = serverOf(*m_database).has_value();
     for (int column = 0; column < statement->columnCount(); ++column) {
         m_fields << statement->columnName(column);
         std::optional<FieldType> type;

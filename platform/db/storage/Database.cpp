@@ -1,7 +1,9 @@
 #include "platform/db/storage/Database.h"
 
+#include "platform/db/storage/DatabasePrivate.h"
 #include "platform/db/storage/LayoutStore.h"
 #include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/ServerAddress.h"
 #include "platform/db/storage/SqliteConnection.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
@@ -11,31 +13,11 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
 #include <sys/vfs.h>
-#include <unordered_map>
 
 namespace db {
 
-struct Database::Private {
-    QString folder;
-    std::unique_ptr<Connection> connection;
-    int scopeDepth = 0;
-    bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
-    bool broken = false;     // the scope did not begin, or SQLite ended it: no write may run
-    Error brokenError;
-    // Per table, the version at its last known write; `unknownWrite` the version at the last
-    // change whose tables are not known.
-    QHash<QString, quint64> tableWrites;
-    quint64 unknownWrite = 1;
-    int savepoints = 0;
-    quint64 version = 1;
-    mutable qint64 externalVersion = -1;
-    std::function<bool(FailurePoint)> failureHook;
-    // Preparing costs more than running the small statements of a post or a window read; a
-    // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
-    std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;
-    static constexpr size_t KeptStatements = 64;
-};
 
 namespace {
 
@@ -51,19 +33,13 @@ QString folderKey(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-Database::ServerResolver &serverResolver()
-{
-    static Database::ServerResolver resolver;
-    return resolver;
-}
 
 } // namespace
 
-Database::Database(const QString &folder, std::unique_ptr<Connection> connection)
+Database::Database(const QString &folder)
     : d(std::make_unique<Private>())
 {
     d->folder = folder;
-    d->connection = std::move(connection);
 }
 
 Database::~Database()
@@ -71,10 +47,6 @@ Database::~Database()
     d->keptStatements.clear(); // before the connection they were prepared on
 }
 
-void Database::setServerResolver(ServerResolver resolver)
-{
-    serverResolver() = std::move(resolver);
-}
 
 std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
 {
@@ -87,12 +59,19 @@ std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
                                                   .arg(QDir::toNativeSeparators(key)));
         return nullptr;
     }
-    const std::optional<ServerAddress> server = serverResolver() ? serverResolver()(key) : std::nullopt;
-    std::unique_ptr<Connection> connection = server ? PostgresConnection::open(*server, error) : openFile(key, error);
-    if (!connection)
-        return nullptr;
-    std::shared_ptr<Database> database(new Database(key, std::move(connection)));
+    std::shared_ptr<Database> database(new Database(key));
     Error setupError;
+    if (const std::optional<ServerAddress> server = serverFor(key)) {
+        database->d->connection = PostgresConnection::open(*server, error);
+        if (!database->d->connection)
+            return nullptr;
+    } else if (!database->connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) {
+        return nullptr;
+    } else if (!database->chooseJournal(&setupError)) {
+        if (error)
+            *error = setupError;
+        return nullptr;
+    }
     if (!LayoutStore::prepare(*database, &setupError)) {
         if (error)
             *error = setupError;
@@ -102,15 +81,18 @@ std::shared_ptr<Database> Database::open(const QString &folder, Error *error)
     return database;
 }
 
-std::unique_ptr<Connection> Database::openFile(const QString &folder, Error *error)
+bool Database::connect(int flags, Error *error)
 {
-    std::unique_ptr<SqliteConnection> file = SqliteConnection::open(QDir(folder).filePath(QString::fromLatin1(FileName)), false, error);
+    d->connection = SqliteConnection::open(filePath(), !(flags & SQLITE_OPEN_READWRITE), error);
+    return d->connection != nullptr;
+}
+
+bool Database::chooseJournal(Error *error)
+{
     struct statfs info {};
-    const QByteArray folderPath = folder.toUtf8();
+    const QByteArray folderPath = d->folder.toUtf8();
     const bool network = statfs(folderPath.constData(), &info) == 0 && isNetworkFileSystem(qint64(info.f_type));
-    if (!file || !file->chooseJournal(network, error))
-        return nullptr;
-    return file;
+    return static_cast<SqliteConnection &>(*d->connection).chooseJournal(network, error);
 }
 
 bool Database::isNetworkFileSystem(qint64 fileSystemType)
@@ -151,11 +133,11 @@ void Database::setBusyTimeout(int milliseconds)
 
 std::unique_ptr<Database> Database::openReader(Error *error) const
 {
-    std::unique_ptr<SqliteConnection> reader = SqliteConnection::open(filePath(), true, error);
-    if (!reader)
+    std::unique_ptr<Database> reader(new Database(d->folder));
+    if (!reader->connect(SQLITE_OPEN_READONLY, error))
         return nullptr;
-    reader->setJournalMode(journalMode() == QLatin1String("WAL"));
-    return std::unique_ptr<Database>(new Database(d->folder, std::move(reader)));
+    static_cast<SqliteConnection &>(*reader->d->connection).setJournalMode(journalMode() == QLatin1String("WAL"));
+    return reader;
 }
 
 QString Database::folder() const
@@ -174,16 +156,7 @@ sqlite3 *Database::handle() const
     return file ? file->handle() : nullptr;
 }
 
-std::optional<ServerAddress> Database::server() const
-{
-    const auto *server = dynamic_cast<const PostgresConnection *>(d->connection.get());
-    return server ? std::optional<ServerAddress>(server->address()) : std::nullopt;
-}
 
-Connection &Database::connection() const
-{
-    return *d->connection;
-}
 
 QString Database::tableNameOf(const QString &fileName)
 {
@@ -460,27 +433,27 @@ quint64 Database::tableVersion(const QString &table) const
     return qMax(d->unknownWrite, d->tableWrites.value(table));
 }
 
-std::unique_ptr<EngineStatement> Database::takeStatement(const QString &sql, Error *error)
+std::unique_ptr<EngineStatement> Database::Private::takeStatement(const QString &sql, Error *error)
 {
-    const auto kept = d->keptStatements.find(sql);
-    if (kept == d->keptStatements.end())
-        return d->connection->prepare(sql, error);
+    const auto kept = keptStatements.find(sql);
+    if (kept == keptStatements.end())
+        return connection->prepare(sql, error);
     std::unique_ptr<EngineStatement> statement = std::move(kept->second);
-    d->keptStatements.erase(kept);
+    keptStatements.erase(kept);
     return statement;
 }
 
-void Database::giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement)
+void Database::Private::giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement)
 {
     // A pragma may compute its answer when prepared (table_info), so only its text is reused.
-    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || d->keptStatements.contains(sql))
+    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || keptStatements.contains(sql))
         return;
     statement->reset();
     // Texts that are not repeated (searches, local SQL) must not keep memory without bound: when
     // full, start again; the statements of the running work are kept again at their next use.
-    if (d->keptStatements.size() >= Private::KeptStatements)
-        d->keptStatements.clear();
-    d->keptStatements.emplace(sql, std::move(statement));
+    if (keptStatements.size() >= KeptStatements)
+        keptStatements.clear();
+    keptStatements.emplace(sql, std::move(statement));
 }
 
 void Database::setFailureHook(std::function<bool(FailurePoint)> hook)

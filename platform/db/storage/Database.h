@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/db/storage/Error.h"
-#include "platform/db/storage/ServerAddress.h"
 #include "platform/db/storage/TableLayout.h"
 
 #include <QObject>
@@ -14,14 +13,11 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
-class Connection;
-class EngineStatement;
-
-// One data folder as one database: the SQLite file "quor.sqlite" inside the folder, or a database
-// on a PostgreSQL server when the engine configuration names one for the folder (setServerResolver). Every table
+// One data folder as one SQLite database: the file "quor.sqlite" inside the folder. Every table
 // file of the system ("Edificio.DB", "C:\Datos\ctacte.db") is a table of that database named after
 // the file without folder and extension, found without regard to case.
 //
@@ -41,10 +37,6 @@ public:
     // The connection for `folder`, opened (the file created when missing) on first use and shared
     // while anyone holds it. Null with `error` filled (Io, Locked) when the file cannot be opened.
     static std::shared_ptr<Database> open(const QString &folder, Error *error = nullptr);
-    // Says which folders keep their tables on a server: asked by open() for each folder it opens
-    // first; a folder it names no server for keeps its SQLite file. Set once at start.
-    using ServerResolver = std::function<std::optional<ServerAddress>(const QString &folder)>;
-    static void setServerResolver(ServerResolver resolver);
 
     ~Database();
     Database(const Database &) = delete;
@@ -52,17 +44,11 @@ public:
 
     QString folder() const;
     QString filePath() const;
-    // The SQLite connection; null when the folder's tables are on a server.
     sqlite3 *handle() const;
-    // The server that keeps the folder's tables; none for a SQLite file.
-    std::optional<ServerAddress> server() const;
-    // The engine under the folder, for the layer's own rooms (catalogue, layouts).
-    Connection &connection() const;
 
     // --- Journal --------------------------------------------------------------------------------
 
-    // How commits reach the data. On a server "SERVIDOR": the server shares the tables between
-    // computers. On a local disk the write-ahead log ("WAL"): readers never block
+    // How commits reach the file. On a local disk the write-ahead log ("WAL"): readers never block
     // writers, and a long query of one program does not make another's post wait. On a network
     // file system (NFS, SMB/CIFS...) the log's shared memory cannot be shared between computers,
     // so the rollback journal ("DELETE") stays, and a reader holds off writers while it reads.
@@ -160,9 +146,10 @@ signals:
 private:
     friend class Statement;
     friend class Transaction;
-    Database(const QString &folder, std::unique_ptr<Connection> connection);
-    // The SQLite file, with WAL on a local disk and the rollback journal on a network file system.
-    static std::unique_ptr<Connection> openFile(const QString &folder, Error *error);
+    explicit Database(const QString &folder);
+    bool connect(int flags, Error *error);
+    // WAL on a local disk, the rollback journal on a network file system.
+    bool chooseJournal(Error *error);
     // Opens a scope (joins the running one). A scope that cannot begin is entered all the same,
     // as a broken scope: every write inside it fails (see writable()) until it ends.
     bool beginScope(Error *error);
@@ -175,10 +162,10 @@ private:
     void checkScopeAlive(const Error &cause);
     // Prepared statements kept for reuse, by SQL text: a statement taken is no longer kept until
     // it is given back, so two live Statements never share one. Null when none is kept.
-    std::unique_ptr<EngineStatement> takeStatement(const QString &sql, Error *error);
+    sqlite3_stmt *takeStatement(const QString &sql);
     // Resets `statement`, clears its bindings and keeps it for the next take of `sql` (or
-    // drops it when one is kept already).
-    void giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement);
+    // finalizes it when one is kept already).
+    void giveBackStatement(const QString &sql, sqlite3_stmt *statement);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -3,6 +3,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/SpanishCollation.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -158,7 +159,7 @@ QString sqlIndexName(const QString &tableName, const QString &indexName)
 
 QList<Column> columns(Database &database, const QString &tableName, Error *error)
 {
-    return database.connection().columns(tableName, error);
+    return Statement::engine(database).columns(tableName, error);
 }
 
 namespace {
@@ -167,7 +168,7 @@ namespace {
 // (NOCASE): they are built again in Spanish order, or no order would find its index.
 bool spanishIndexes(Database &database, Error *error)
 {
-    const QList<std::pair<QString, QString>> old = database.connection().caseFoldedIndexes();
+    const QList<std::pair<QString, QString>> old = Statement::engine(database).caseFoldedIndexes();
     if (old.isEmpty())
         return true;
     return database.atomically(
@@ -190,7 +191,7 @@ bool prepare(Database &database, Error *error)
 {
     // Only a new file needs the write: opening an existing folder must not wait for its lock.
     Error unreadable;
-    const QStringList tables = database.connection().tableNames(&unreadable);
+    const QStringList tables = Statement::engine(database).tableNames(&unreadable);
     if (unreadable.isError()) {
         if (error)
             *error = unreadable;
@@ -210,7 +211,7 @@ bool isInternal(const QString &tableName)
 
 bool create(Database &database, const TableLayout &layout, Error *error)
 {
-    const Connection &engine = database.connection();
+    const Connection &engine = Statement::engine(database);
     QStringList columns;
     for (const FieldDef &f : layout.fields)
         columns << Database::quoted(f.name) + QLatin1Char(' ') + engine.columnType(FieldCodec::sqlType(f));
@@ -221,7 +222,7 @@ bool create(Database &database, const TableLayout &layout, Error *error)
         columns << QStringLiteral("PRIMARY KEY (%1)").arg(Database::quotedList(layout.primaryKey));
     if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
                           {}, error)
-        || !database.connection().keepSpelling(layout.name, error))
+        || !Statement::engine(database).keepSpelling(layout.name, error))
         return false;
     for (const IndexDef &index : layout.indexes) {
         QString suffix;

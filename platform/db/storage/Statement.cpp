@@ -1,7 +1,7 @@
 #include "platform/db/storage/Statement.h"
 
 #include "platform/db/storage/Connection.h"
-#include "platform/db/storage/Database.h"
+#include "platform/db/storage/DatabasePrivate.h"
 #include "platform/db/storage/FieldCodec.h"
 
 namespace db {
@@ -9,7 +9,7 @@ namespace db {
 Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
     , m_sql(sql)
-    , m_statement(database.takeStatement(sql, &m_error))
+    , m_statement(database.d->takeStatement(sql, &m_error))
     , m_control(sql.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) || sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)
                 || sql.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive))
 {
@@ -18,7 +18,7 @@ Statement::Statement(Database &database, const QString &sql)
 Statement::~Statement()
 {
     if (m_statement)
-        m_database.giveBackStatement(m_sql, std::move(m_statement));
+        m_database.d->giveBackStatement(m_sql, std::move(m_statement));
 }
 
 bool Statement::isValid() const
@@ -73,6 +73,11 @@ bool Statement::exec()
 void Statement::setWrittenTable(const QString &table)
 {
     m_table = table;
+}
+
+Connection &Statement::engine(Database &database)
+{
+    return *database.d->connection;
 }
 
 int Statement::columnCount() const

@@ -11,6 +11,7 @@
 namespace db {
 
 class Database;
+class Connection;
 class EngineStatement;
 
 // One prepared SQL statement on a folder's connection, stepped row by row.
@@ -46,6 +47,10 @@ public:
     // The only table the statement writes, when known: a write then leaves the cached rows of
     // other tables valid (Database::tableVersion()).
     void setWrittenTable(const QString &table);
+
+    // The engine a folder's statements run on (SQLite or a server), for the layer's catalogue and
+    // layouts.
+    static Connection &engine(Database &database);
 
     int columnCount() const;
     QString columnName(int column) const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/db/storage/Connection.h"
+#include "platform/db/storage/Database.h"
+
+#include <QHash>
+
+#include <unordered_map>
+
+namespace db {
+
+// The state of a folder's connection, shared by Database and its friend Statement.
+struct Database::Private {
+    QString folder;
+    std::unique_ptr<Connection> connection;
+    int scopeDepth = 0;
+    bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
+    bool broken = false;     // the scope did not begin, or the engine ended it: no write may run
+    Error brokenError;
+    // Per table, the version at its last known write; `unknownWrite` the version at the last
+    // change whose tables are not known.
+    QHash<QString, quint64> tableWrites;
+    quint64 unknownWrite = 1;
+    int savepoints = 0;
+    quint64 version = 1;
+    mutable qint64 externalVersion = -1;
+    std::function<bool(FailurePoint)> failureHook;
+    // Preparing costs more than running the small statements of a post or a window read; a
+    // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
+    std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;
+    static constexpr size_t KeptStatements = 64;
+
+    // A kept statement for `sql`, or a new one: a statement taken is no longer kept until it is
+    // given back, so two live Statements never share one. Null with `error` filled when the text
+    // cannot be prepared.
+    std::unique_ptr<EngineStatement> takeStatement(const QString &sql, Error *error);
+    // Resets `statement` and keeps it for the next take of `sql` (or drops it when one is kept).
+    void giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement);
+};
+
+} // namespace db
