@@ -1,6 +1,7 @@
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/SpanishLanguage.h"
 #include "quor/collections/VentanasDeCobranzas.h"
+#include "quor/foundation/datos/ServidorDeDatos.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
@@ -88,6 +89,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     const ui::SpanishLanguage espanol(app);
+    SeguirAlAliasQuor();
     InstalarVentanasDeRegistros();
     InstalarVentanasDeLiquidacion();
     InstalarVentanasContables();

@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,10 @@ bool onServer()
 
 db::ServerAddress addressOf(const QString &folder)
 {
-    const QByteArray path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()).toUtf8();
+    // The same folder reached by another path (a link) is the same database.
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    const QByteArray path = (canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical).toUtf8();
     db::ServerAddress address;
     address.port = qEnvironmentVariableIntValue("PGPORT") ? qEnvironmentVariableIntValue("PGPORT") : 5432;
     address.database = QStringLiteral("t_") + QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Md5).toHex());
@@ -63,6 +67,19 @@ void install()
             qWarning("No se pudo crear la base de prueba: %s", qPrintable(message));
         return address;
     });
+}
+
+db::ServerAddress freshDatabase()
+{
+    static int made = 0;
+    db::ServerAddress address;
+    address.host = qEnvironmentVariable("PGHOST");
+    address.port = qEnvironmentVariableIntValue("PGPORT") ? qEnvironmentVariableIntValue("PGPORT") : 5432;
+    address.user = qEnvironmentVariable("PGUSER");
+    address.database = QStringLiteral("f_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
+    if (onMaintenance("CREATE DATABASE " + address.database.toUtf8() + " TEMPLATE template0"))
+        madeDatabases() << address.database;
+    return address;
 }
 
 void dropDatabases()

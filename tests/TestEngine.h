@@ -24,5 +24,7 @@ void install();
 void dropDatabases();
 // The database a folder's tables are kept in on the server.
 db::ServerAddress addressOf(const QString &folder);
+// A new, empty database on the test server (PGHOST, PGPORT, PGUSER), dropped at dropDatabases().
+db::ServerAddress freshDatabase();
 
 } // namespace TestEngine

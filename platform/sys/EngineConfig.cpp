@@ -12,6 +12,8 @@ namespace {
 
 const QString SessionSection = QStringLiteral("Session");
 const QString AliasPrefix = QStringLiteral("Alias ");
+const QString ServerDriver = QStringLiteral("POSTGRESQL");
+const QString FolderDriver = QStringLiteral("PARADOX");
 
 std::function<bool(EngineConfig::FailurePoint)> &failureHook()
 {
@@ -124,6 +126,38 @@ bool EngineConfig::setAliasPath(const QString &name, const QString &path, QStrin
         return false;
     }
     m_file->writeString(aliasSection(name), QStringLiteral("Path"), path);
+    return true;
+}
+
+std::optional<ServerAddress> EngineConfig::aliasServer(const QString &name) const
+{
+    const QString section = aliasSection(name);
+    if (aliasDriver(name).compare(ServerDriver, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return ServerAddress{m_file->readString(section, QStringLiteral("Host")),
+                       m_file->readInteger(section, QStringLiteral("Port"), 5432),
+                       m_file->readString(section, QStringLiteral("Database")), m_file->readString(section, QStringLiteral("User"))};
+}
+
+bool EngineConfig::setAliasServer(const QString &name, const std::optional<ServerAddress> &server, QString *error)
+{
+    if (injected(FailurePoint::ChangeAlias, error, QStringLiteral("No se pudo modificar el alias \"%1\".").arg(name)))
+        return false;
+    if (!aliasExists(name)) {
+        if (error)
+            *error = QStringLiteral("No existe el alias \"%1\".").arg(name);
+        return false;
+    }
+    const QString section = aliasSection(name);
+    m_file->writeString(section, QStringLiteral("Driver"), server ? ServerDriver : FolderDriver);
+    for (const QString &key : {QStringLiteral("Host"), QStringLiteral("Port"), QStringLiteral("Database"), QStringLiteral("User")})
+        m_file->deleteKey(section, key);
+    if (server) {
+        m_file->writeString(section, QStringLiteral("Host"), server->host);
+        m_file->writeInteger(section, QStringLiteral("Port"), server->port);
+        m_file->writeString(section, QStringLiteral("Database"), server->database);
+        m_file->writeString(section, QStringLiteral("User"), server->user);
+    }
     return true;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/sys/ServerAddress.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sys {
 
 class IniFile;
+
 
 // The database engine's configuration of this computer: the aliases (a name standing for a driver
 // and a data folder) and the session's network-control and private folders. Every program of the
@@ -56,6 +60,12 @@ public:
                           QString *error = nullptr);
     // Points an existing alias at `path`. Fails when there is no such alias.
     bool setAliasPath(const QString &name, const QString &path, QString *error = nullptr);
+    // The server that keeps the tables of the alias's data folder (driver "POSTGRESQL"); none
+    // when the folder keeps them in its own file.
+    std::optional<ServerAddress> aliasServer(const QString &name) const;
+    // Keeps the tables of an existing alias's data folder on `server`, or (none) back in the
+    // folder's own file. Fails when there is no such alias.
+    bool setAliasServer(const QString &name, const std::optional<ServerAddress> &server, QString *error = nullptr);
 
     QString networkDir() const;
     void setNetworkDir(const QString &folder);

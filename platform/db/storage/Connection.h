@@ -81,6 +81,9 @@ public:
     // What a new table needs beside its fields: the engine's own row number (`rowid`), which
     // orders equal keys and finds a row again.
     virtual QString rowIdDefinition() const = 0;
+    // The clause of a new table that makes `columns` (quoted, joined) its primary key. SQLite lets
+    // a key field be empty; the engine keeps that.
+    virtual QString primaryKeyClause(const QString &table, const QString &columns) const = 0;
     // Keeps the spelling of a new table's name ("Edificio") where the engine folds it.
     virtual bool keepSpelling(const QString &table, Error *error) = 0;
 };

@@ -219,7 +219,7 @@ bool create(Database &database, const TableLayout &layout, Error *error)
     if (const QString rowId = engine.rowIdDefinition(); !rowId.isEmpty())
         columns << rowId;
     if (!layout.primaryKey.isEmpty())
-        columns << QStringLiteral("PRIMARY KEY (%1)").arg(Database::quotedList(layout.primaryKey));
+        columns << engine.primaryKeyClause(layout.name, Database::quotedList(layout.primaryKey));
     if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
                           {}, error)
         || !Statement::engine(database).keepSpelling(layout.name, error))

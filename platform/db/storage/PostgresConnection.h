@@ -42,6 +42,7 @@ public:
     QString columnType(const QString &layerType) const override;
     QString rowIdDefinition() const override;
     bool keepSpelling(const QString &table, Error *error) override;
+    QString primaryKeyClause(const QString &table, const QString &columns) const override;
 
     // Runs `sql` (already in the server's terms) with `values`; the rows go to `row`.
     bool run(const QString &sql, const QVariantList &values, Error *error,

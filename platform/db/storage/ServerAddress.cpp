@@ -31,4 +31,9 @@ std::optional<ServerAddress> serverOf(Database &database)
     return server ? std::optional<ServerAddress>(server->address()) : std::nullopt;
 }
 
+bool reachServer(const ServerAddress &address, Error *error)
+{
+    return PostgresConnection::open(address, error) != nullptr;
+}
+
 } // namespace db

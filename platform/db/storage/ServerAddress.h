@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/storage/Error.h"
+#include "platform/sys/ServerAddress.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,17 +13,8 @@ namespace db {
 class Database;
 
 // A database on a PostgreSQL server that holds a data folder's tables in place of the folder's
-// SQLite file. An empty host or user leaves libpq's own default (PGHOST, PGUSER, the Unix
-// socket); the password is never part of it: libpq finds it in the user's ~/.pgpass, or the
-// server authenticates the user otherwise.
-struct ServerAddress {
-    QString host;
-    int port = 5432;
-    QString database;
-    QString user;
-
-    bool operator==(const ServerAddress &) const = default;
-};
+// SQLite file (no password in it: see sys::ServerAddress).
+using ServerAddress = sys::ServerAddress;
 
 // Says which data folders keep their tables on a server: Database::open() asks it for each folder
 // it opens first; a folder it names no server for keeps its SQLite file. Set once at start, from
@@ -31,5 +25,7 @@ void setServerResolver(ServerResolver resolver);
 std::optional<ServerAddress> serverFor(const QString &folder);
 // The server an open folder keeps its tables on; none for a SQLite file.
 std::optional<ServerAddress> serverOf(Database &database);
+// True when the server answers at `address` and lets its user in; false with `error` filled.
+bool reachServer(const ServerAddress &address, Error *error);
 
 } // namespace db

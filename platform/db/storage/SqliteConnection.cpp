@@ -212,7 +212,8 @@ QString SqliteConnection::journalMode() const
 QString SqliteConnection::journalDescription() const
 {
     return m_wal ? QStringLiteral("Carpeta de datos local: registro de escritura anticipada (las consultas no demoran a las grabaciones).")
-                 : QStringLiteral("Carpeta de datos en red: diario de reversión (una consulta larga demora las grabaciones de otros equipos).");
+                 : QStringLiteral("Carpeta de datos en red: diario de reversión (una consulta larga demora las grabaciones de otros equipos). "
+                                  "Para trabajar desde varios equipos se recomienda guardar los datos en un servidor PostgreSQL.");
 }
 
 bool SqliteConnection::inTransaction() const
@@ -295,6 +296,11 @@ QString SqliteConnection::columnType(const QString &layerType) const
 QString SqliteConnection::rowIdDefinition() const
 {
     return QString(); // every table has its rowid
+}
+
+QString SqliteConnection::primaryKeyClause(const QString &, const QString &columns) const
+{
+    return QStringLiteral("PRIMARY KEY (%1)").arg(columns);
 }
 
 bool SqliteConnection::keepSpelling(const QString &, Error *)

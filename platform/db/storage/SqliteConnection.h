@@ -36,6 +36,7 @@ public:
     QString columnType(const QString &layerType) const override;
     QString rowIdDefinition() const override;
     bool keepSpelling(const QString &table, Error *error) override;
+    QString primaryKeyClause(const QString &table, const QString &columns) const override;
 
 private:
     explicit SqliteConnection(sqlite3 *connection);

@@ -2,6 +2,7 @@
 
 #include "common/TablasComunes.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/ServerAddress.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/collections/schema/TablasCobranzas.h"
@@ -20,7 +21,9 @@ QList<db::TableLayout> TablasDeQuor()
 
 bool HayBaseDeDatos(const QString &carpeta)
 {
-    if (!QFileInfo::exists(QDir(carpeta).filePath(QString::fromLatin1(db::Database::FileName))))
+    // A folder whose tables are on a server has no file of its own to look for.
+    const QString clave = QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath());
+    if (!db::serverFor(clave) && !QFileInfo::exists(QDir(carpeta).filePath(QString::fromLatin1(db::Database::FileName))))
         return false;
     const std::shared_ptr<db::Database> base = db::Database::open(carpeta);
     return base && !base->tableNames().isEmpty();

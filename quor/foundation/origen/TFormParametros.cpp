@@ -2,6 +2,7 @@
 
 #include "platform/ui/BusyCursor.h"
 #include "quor/foundation/origen/HistorialOrigen.h"
+#include "quor/foundation/datos/ServidorDeDatos.h"
 #include "quor/foundation/origen/TFormHistorialDDD.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +33,10 @@ QPushButton *Examinar(const char *nombre)
 
 TFormParametros::TFormParametros(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent), PanelTitulo(new QLabel(QStringLiteral("Ubicación de archivos de datos"))),
-      Edit1(new QLineEdit), Edit2(new QLineEdit), CBDirectoriodeDatos(new QComboBox),
-      SpeedButton1(Examinar("SpeedButton1")), SpeedButton2(Examinar("SpeedButton2")),
-      SpeedButton3(Examinar("SpeedButton3")), Button1(new QPushButton(QStringLiteral("Ver registro"))),
+      Edit1(new QLineEdit), Edit2(new QLineEdit), CBDirectoriodeDatos(new QComboBox), CBMotor(new QComboBox),
+      EditServidor(new QLineEdit), EditPuerto(new QLineEdit), EditBase(new QLineEdit), EditUsuario(new QLineEdit),
+      SpeedButton1(Examinar("SpeedButton1")), SpeedButton2(Examinar("SpeedButton2")), SpeedButton3(Examinar("SpeedButton3")),
+      Button1(new QPushButton(QStringLiteral("Ver registro"))),
       Label5(new QPushButton(QStringLiteral("Ver historial"))), BitBtn1(new QPushButton(QStringLiteral("Aceptar"))),
       BitBtn2(new QPushButton(QStringLiteral("Cancelar"))), Historial(new TFormHistorialDDD(this))
 {
@@ -48,6 +51,12 @@ TFormParametros::TFormParametros(QWidget *parent)
     CBDirectoriodeDatos->setObjectName(QStringLiteral("CBDirectoriodeDatos"));
     CBDirectoriodeDatos->setEditable(true);
     CBDirectoriodeDatos->setInsertPolicy(QComboBox::NoInsert);
+    CBMotor->setObjectName(QStringLiteral("CBMotor"));
+    CBMotor->addItems({QStringLiteral("La carpeta de datos (un solo equipo)"), QStringLiteral("Un servidor PostgreSQL (varios equipos)")});
+    for (auto [edit, nombre] : {std::pair{EditServidor, "EditServidor"}, std::pair{EditPuerto, "EditPuerto"},
+                                std::pair{EditBase, "EditBase"}, std::pair{EditUsuario, "EditUsuario"}})
+        edit->setObjectName(QString::fromLatin1(nombre));
+    EditPuerto->setValidator(new QIntValidator(1, 65535, EditPuerto));
     Label5->setFlat(true);
     Label5->setCursor(Qt::PointingHandCursor);
 
@@ -63,6 +72,14 @@ TFormParametros::TFormParametros(QWidget *parent)
     fila("Directorio privado:", Edit1, SpeedButton1);
     fila("Directorio de red:", Edit2, SpeedButton2);
     fila("Directorio de datos:", CBDirectoriodeDatos, SpeedButton3);
+    form->addRow(QStringLiteral("Tablas en:"), CBMotor);
+    form->addRow(QStringLiteral("Servidor:"), EditServidor);
+    form->addRow(QStringLiteral("Puerto:"), EditPuerto);
+    form->addRow(QStringLiteral("Base de datos:"), EditBase);
+    form->addRow(QStringLiteral("Usuario:"), EditUsuario);
+    auto *clave = new QLabel(QStringLiteral("La contraseña del servidor no se guarda aquí: se toma del archivo .pgpass del usuario."));
+    clave->setWordWrap(true);
+    form->addRow(clave);
     layout->addLayout(form);
     auto *botones = new QHBoxLayout;
     botones->addWidget(Button1);
@@ -83,6 +100,7 @@ TFormParametros::TFormParametros(QWidget *parent)
     connect(Label5, &QPushButton::clicked, this, &TFormParametros::Label5Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormParametros::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CBMotor, &QComboBox::currentIndexChanged, this, &TFormParametros::mostrarMotor);
 }
 
 void TFormParametros::FormShow()
@@ -93,6 +111,34 @@ void TFormParametros::FormShow()
     Edit1->setText(alAbrir_.privada);
     Edit2->setText(alAbrir_.red);
     CBDirectoriodeDatos->setEditText(alAbrir_.datos);
+    const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start();
+    servidorAlAbrir_ = motor ? motor->aliasServer(QStringLiteral("Quor")) : std::nullopt;
+    mostrarServidor(servidorAlAbrir_);
+}
+
+void TFormParametros::mostrarServidor(const std::optional<sys::ServerAddress> &servidor)
+{
+    const sys::ServerAddress mostrado = servidor.value_or(sys::ServerAddress{});
+    EditServidor->setText(mostrado.host);
+    EditPuerto->setText(QString::number(mostrado.port));
+    EditBase->setText(mostrado.database);
+    EditUsuario->setText(mostrado.user);
+    CBMotor->setCurrentIndex(servidor ? 1 : 0);
+    mostrarMotor(CBMotor->currentIndex());
+}
+
+void TFormParametros::mostrarMotor(int motor)
+{
+    for (QLineEdit *edit : {EditServidor, EditPuerto, EditBase, EditUsuario})
+        edit->setEnabled(motor == 1);
+}
+
+std::optional<sys::ServerAddress> TFormParametros::servidorMostrado() const
+{
+    if (CBMotor->currentIndex() != 1)
+        return std::nullopt;
+    return sys::ServerAddress{EditServidor->text().trimmed(), EditPuerto->text().toInt(), EditBase->text().trimmed(),
+                            EditUsuario->text().trimmed()};
 }
 
 void TFormParametros::examinar(QLineEdit *edit)
@@ -139,14 +185,36 @@ void TFormParametros::BitBtn1Click()
 {
     const ui::BusyCursor espera;
     const CarpetasDeDatos nuevas = mostradas();
-    if (DatosOK && nuevas == alAbrir_) {
+    const std::optional<sys::ServerAddress> servidor = servidorMostrado();
+    if (DatosOK && nuevas == alAbrir_ && servidor == servidorAlAbrir_) {
         MensajeInformacion(QStringLiteral("No se hicieron cambios."));
         accept();
+        return;
+    }
+    // A server that does not answer changes nothing: the tables stay where they are.
+    if (servidor) {
+        if (servidor->database.isEmpty()) {
+            MensajeError(QStringLiteral("Falta el nombre de la base de datos del servidor."));
+            return;
+        }
+        const QString falla = ProbarServidor(*servidor);
+        if (!falla.isEmpty()) {
+            MensajeError(QStringLiteral("No se pudo conectar con el servidor de datos.\r\r") + falla);
+            return;
+        }
+    }
+    QString error;
+    if (servidor != servidorAlAbrir_ && !GuardarServidorDeQuor(nuevas.datos, servidor, &error)) {
+        MensajeError(error);
         return;
     }
     const QString anterior = DirDatos;
     QStringList lista = historial();
     const CambioDeOrigen resultado = AplicarOrigenDeDatos(nuevas, lista);
+    if (resultado == CambioDeOrigen::CarpetaInexistente && servidor != servidorAlAbrir_)
+        GuardarServidorDeQuor(alAbrir_.datos, servidorAlAbrir_, nullptr);
+    else
+        servidorAlAbrir_ = servidor;
     if (lista != historial()) {
         CBDirectoriodeDatos->clear();
         CBDirectoriodeDatos->addItems(lista);

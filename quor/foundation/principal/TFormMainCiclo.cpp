@@ -4,6 +4,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/FormBase.h"
+#include "quor/foundation/datos/ServidorDeDatos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/BarraEstado.h"
@@ -44,6 +45,8 @@ void TFormMain::setPanelErrorVisible(bool visible)
 void TFormMain::setTextoEstadoDatos(const QString &texto)
 {
     StatusBar1->setTexto(1, texto);
+    // How the folder's tables are kept: on a network folder, the advice to move them to a server.
+    StatusBar1->setToolTip(DescripcionDelMotor(texto));
 }
 
 void TFormMain::setTitulo(const QString &titulo)

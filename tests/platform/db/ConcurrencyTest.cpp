@@ -140,8 +140,9 @@ TEST_F(Concurrency, ABookmarkToADeletedRowDoesNotLandOnTheRowThatTookItsRowid)
     ASSERT_TRUE(other.exec("DELETE FROM \"Edificio\" WHERE COD = 2"));
     ASSERT_TRUE(other.exec("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (9, 'Nueve')"));
     // SQLite hands the deleted row's number to the new one; a server never takes a number again.
-    if (!TestEngine::onServer())
+    if (!TestEngine::onServer()) {
         ASSERT_EQ(database->scalar("SELECT rowid FROM \"Edificio\" WHERE COD = 9")->toLongLong(), mark.rowId);
+    }
 
     ASSERT_TRUE(edificios.first());
     EXPECT_FALSE(edificios.gotoBookmark(mark));
@@ -189,4 +190,23 @@ TEST(JournalMode, NetworkFileSystemsKeepTheRollbackJournal)
     };
     for (const auto &c : cases)
         EXPECT_EQ(db::Database::isNetworkFileSystem(c.type), c.network) << std::hex << c.type;
+}
+
+TEST_F(Concurrency, TwoProgramsAddingToOneBalanceCountExactlyThePostsTheyReportDone)
+{
+    std::vector<std::unique_ptr<QProcess>> adders;
+    for (int i = 0; i < 2; ++i) {
+        adders.push_back(std::make_unique<QProcess>());
+        adders.back()->start(dbWorkerPath(), {"adds", folder.path(), "150", "2"});
+    }
+    int posted = 0;
+    for (auto &adder : adders) {
+        ASSERT_TRUE(adder->waitForFinished(120000));
+        const QStringList lines = QString::fromUtf8(adder->readAllStandardOutput()).trimmed().split(u'\n');
+        ASSERT_EQ(lines.last(), "ok") << lines.join(u' ').toStdString();
+        ASSERT_GE(lines.size(), 2);
+        posted += lines.at(lines.size() - 2).section(u' ', 1).toInt();
+    }
+    EXPECT_GT(posted, 0);
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT SALDO FROM \"Cuentas\" WHERE COD = 1")->toDouble(), 100 + posted);
 }

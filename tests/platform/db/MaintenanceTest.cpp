@@ -91,9 +91,10 @@ TEST_F(MaintenanceTest, AnEmptyCopyKeepsFieldsKeyAndIndexesAndReplacesTheDestina
         ASSERT_EQ(copy->indexes.size(), 2);
         EXPECT_EQ(copy->indexes.at(1).fields, (QStringList{"TOTAL", "EDIFICIO"}));
         EXPECT_TRUE(copy->indexes.at(1).descending);
-        if (!TestEngine::onServer())
+        if (!TestEngine::onServer()) {
             EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
                                                       "AND tbl_name = 'LiquidacionOld' AND sql IS NOT NULL"))->toInt(), 2);
+        }
         EXPECT_EQ(database->scalar(QStringLiteral("SELECT count(*) FROM \"LiquidacionOld\""))->toInt(), 0);
     }
     EXPECT_EQ(rows(QStringLiteral("Liquidacion")).size(), 3);

@@ -109,8 +109,9 @@ TEST_F(MultiProcess, AProgramKilledInsideAScopeLeavesTheFolderBeforeOrAfterIt)
         const int left = countRows("Lote");
         EXPECT_TRUE(left == 0 || left == rows) << "run " << run << ": " << left << " rows";
         expected += left == rows;
-        if (!TestEngine::onServer())
+        if (!TestEngine::onServer()) {
             EXPECT_EQ(database->scalar("PRAGMA integrity_check")->toString(), "ok");
+        }
     }
     // The runs must have tried both outcomes to show anything; with the spread above they do.
     RecordProperty("committedRuns", expected);

@@ -100,3 +100,26 @@ TEST_F(EngineConfigTest, TheEnvironmentNamesTheFileForTests)
     qunsetenv("QUOR_ENGINE_CONFIG");
     EXPECT_TRUE(EngineConfig::defaultFilePath().endsWith(QStringLiteral("/Quor/engine.cfg")));
 }
+
+TEST_F(EngineConfigTest, AnAliasKeepsItsServerWithoutAPasswordAndCanGoBackToItsFolder)
+{
+    auto quor = start();
+    ASSERT_TRUE(quor->addStandardAlias(QStringLiteral("Quor"), QStringLiteral("/datos/Tablas"), QStringLiteral("PARADOX")));
+    EXPECT_FALSE(quor->aliasServer(QStringLiteral("Quor")));
+    const sys::ServerAddress servidor{QStringLiteral("db.oficina"), 5433, QStringLiteral("quor"), QStringLiteral("ana")};
+    ASSERT_TRUE(quor->setAliasServer(QStringLiteral("Quor"), servidor));
+    ASSERT_TRUE(quor->save());
+    EXPECT_EQ(start()->aliasServer(QStringLiteral("Quor")), servidor);
+    EXPECT_EQ(start()->aliasPath(QStringLiteral("Quor")), QStringLiteral("/datos/Tablas"));
+    QFile file(m_file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("pass"), Qt::CaseInsensitive));
+
+    ASSERT_TRUE(quor->setAliasServer(QStringLiteral("Quor"), std::nullopt));
+    ASSERT_TRUE(quor->save());
+    EXPECT_FALSE(start()->aliasServer(QStringLiteral("Quor")));
+    EXPECT_EQ(start()->aliasDriver(QStringLiteral("Quor")), QStringLiteral("PARADOX"));
+    QString error;
+    EXPECT_FALSE(quor->setAliasServer(QStringLiteral("Otro"), servidor, &error));
+    EXPECT_EQ(error, QStringLiteral("No existe el alias \"Otro\"."));
+}

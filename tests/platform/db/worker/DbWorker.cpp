@@ -6,6 +6,9 @@
 //                                   (first, last, backwards) until <ms> have passed
 //   batch <folder> <rows>           one scope of <rows> rows into "Lote", slowly, then commits
 //   add <folder> <cod> <amount>     adds <amount> to SALDO of the row <cod> of "Cuentas"
+//   adds <folder> <times> <ms>      adds 1 to SALDO of the row 1 of "Cuentas" <times> times,
+//                                   waiting <ms> between edit and post; prints "done <n>", the
+//                                   posts that succeeded (the others found the row changed)
 //   hold <folder> <ms>              holds the write lock for <ms>, after printing "held"
 
 #include "tests/TestEngine.h"
@@ -108,6 +111,31 @@ int add(const std::shared_ptr<db::Database> &database, int cod, double amount)
     return done(true);
 }
 
+int adds(const std::shared_ptr<db::Database> &database, int times, int milliseconds)
+{
+    db::Table cuentas;
+    if (!openTable(cuentas, database, "Cuentas"))
+        return done(false, cuentas.lastError());
+    db::Field *saldo = cuentas.fieldByName(QStringLiteral("SALDO"));
+    int posted = 0;
+    for (int i = 0; i < times; ++i) {
+        if (!cuentas.refresh() || !cuentas.findKey({1}) || !cuentas.edit())
+            return done(false, cuentas.lastError());
+        QThread::msleep(milliseconds);
+        if (!saldo->setValue(saldo->asFloat() + 1))
+            return done(false, cuentas.lastError());
+        if (cuentas.post()) {
+            ++posted;
+        } else if (cuentas.lastError().kind == db::ErrorKind::RowChanged) {
+            cuentas.cancel();
+        } else {
+            return done(false, cuentas.lastError());
+        }
+    }
+    std::printf("done %d\n", posted);
+    return done(true);
+}
+
 int hold(const std::shared_ptr<db::Database> &database, int milliseconds)
 {
     db::Transaction scope(*database);
@@ -142,6 +170,8 @@ int main(int argc, char **argv)
         return batch(database, n);
     if (command == QLatin1String("add") && argc == 5)
         return add(database, n, QString::fromUtf8(argv[4]).toDouble());
+    if (command == QLatin1String("adds") && argc == 5)
+        return adds(database, n, QString::fromUtf8(argv[4]).toInt());
     if (command == QLatin1String("hold"))
         return hold(database, n);
     return 2;

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 TEST(Numeracion, ElAlcanceNombraLosCamposDeLaFila)
 {
@@ -30,7 +29,7 @@ TEST(Numeracion, DosProgramasEnLaMismaCarpetaNuncaTomanElMismoNumero)
     const std::shared_ptr<db::Database> otra = db::Database::open(camino);
     ASSERT_TRUE(otra);
     ASSERT_NE(otra, carpeta.dm().Database1);
-    sqlite3_busy_timeout(otra->handle(), 50);
+    otra->setBusyTimeout(50);
     db::Table segundo;
     segundo.setDatabase(otra);
     segundo.setTableName(QStringLiteral("CtaCte.DB"));

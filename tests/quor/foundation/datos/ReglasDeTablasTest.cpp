@@ -4,9 +4,10 @@
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -30,27 +31,27 @@ qint64 Movimiento(TDM1 &dm, int edificio, int periodo = 1)
     return Valor(dm.Movimientos, "NroOp").toLongLong();
 }
 
-// Another program on the same data folder: its own connection to the database file.
+// Another program on the same data folder: a connection of its own, as it reaches the folder by
+// another path (a link).
 class OtroPrograma
 {
 public:
     explicit OtroPrograma(const CarpetaDePrueba &carpeta)
     {
-        sqlite3_open(QDir(carpeta.carpetaDatos()).filePath(QStringLiteral("quor.sqlite")).toUtf8().constData(), &base_);
+        const QString enlace = QDir(otraCarpeta_.path()).filePath(QStringLiteral("Datos"));
+        if (QFile::link(carpeta.carpetaDatos(), enlace))
+            base_ = db::Database::open(enlace);
     }
-    ~OtroPrograma() { sqlite3_close(base_); }
-    bool ejecutar(const char *sql) { return sqlite3_exec(base_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool ejecutar(const char *sql) { return base_ && base_->execute(QString::fromUtf8(sql)); }
     int contar(const char *sql)
     {
-        sqlite3_stmt *consulta = nullptr;
-        sqlite3_prepare_v2(base_, sql, -1, &consulta, nullptr);
-        const int n = sqlite3_step(consulta) == SQLITE_ROW ? sqlite3_column_int(consulta, 0) : -1;
-        sqlite3_finalize(consulta);
-        return n;
+        const std::optional<QVariant> n = base_ ? base_->scalar(QString::fromUtf8(sql)) : std::nullopt;
+        return n ? n->toInt() : -1;
     }
 
 private:
-    sqlite3 *base_ = nullptr;
+    QTemporaryDir otraCarpeta_;
+    std::shared_ptr<db::Database> base_;
 };
 
 class ReglasDeTablas : public ::testing::Test

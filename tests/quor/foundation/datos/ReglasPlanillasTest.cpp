@@ -187,7 +187,7 @@ TEST_F(ReglasPlanillas, LasLineasNuevasVanCincoItemsDespuesDeLaUltima)
         EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("NUMERO")).toInt(), planilla);
         EXPECT_EQ(Valor(dm.Planillas, QStringLiteral("TIPOCUENTA")).toInt(), 0);
         EXPECT_EQ(dm.UltimoItem, caso.item - 5);
-        ASSERT_TRUE(dm.Planillas->post());
+        ASSERT_TRUE(dm.Planillas->post()) << dm.Planillas->lastError().message.toStdString();
         EXPECT_EQ(dm.Planillas->recordCount(), caso.lineas.size() + 1);
     }
 

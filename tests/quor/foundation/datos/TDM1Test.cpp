@@ -1,4 +1,5 @@
 #include "common/TablasComunes.h"
+#include "tests/TestEngine.h"
 #include "platform/sys/EngineConfig.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
@@ -75,6 +76,7 @@ TEST(TDM1, UnaCarpetaNuevaSeCreaYAbreConTodasLasTablas)
 
 TEST(TDM1, UnArchivoDeDatosVacioEsUnaCarpetaNueva)
 {
+    SKIP_ON_SERVER("the folder's own file");
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
     ASSERT_TRUE(QDir().mkpath(carpeta.carpetaDatos()));
     QFile vacio(QDir(carpeta.carpetaDatos()).filePath(QStringLiteral("quor.sqlite")));

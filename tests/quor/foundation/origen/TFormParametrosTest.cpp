@@ -6,13 +6,16 @@
 #include "quor/foundation/admin/ClaveDeAcceso.h"
 #include "quor/foundation/admin/Encript.h"
 #include "quor/foundation/admin/PuertaDeAcceso.h"
+#include "platform/db/storage/ServerAddress.h"
 #include "quor/foundation/datos/CarpetaDeDatos.h"
+#include "quor/foundation/datos/ServidorDeDatos.h"
 #include "quor/foundation/origen/HistorialOrigen.h"
 #include "quor/foundation/origen/TFormHistorialDDD.h"
 #include "quor/foundation/utiles/Config.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/ClavesRespondidas.h"
+#include "tests/TestEngine.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -216,4 +219,53 @@ TEST(TFormHistorialDDD, AddsModifiesAndDeletesExistingFoldersOnly)
                                    "No se ha seleccionado el item a modificar.",
                                    "No se ha seleccionado el item a borrar.", "¿Desea borrar este valor?",
                                    "¿Desea borrar este valor?"}));
+}
+
+TEST_F(TFormParametrosTest, AServerThatDoesNotAnswerIsReportedAndNothingIsSaved)
+{
+    ventana.show();
+    EXPECT_FALSE(ventana.EditServidor->isEnabled());
+    ventana.CBMotor->setCurrentIndex(1);
+    EXPECT_TRUE(ventana.EditServidor->isEnabled());
+    ventana.EditServidor->setText(carpeta.carpetaPrograma() + "SinServidor");
+    ventana.EditBase->setText("quor");
+    ventana.EditUsuario->setText("ana");
+    ui::ScriptedAnswers respuestas;
+    ventana.BitBtn1->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith("No se pudo conectar con el servidor de datos.")) << respuestas.last().text.toStdString();
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_FALSE(sys::EngineConfig::start()->aliasServer("Quor"));
+    EXPECT_EQ(DirDatos, carpeta.carpetaDatos());
+    ventana.BitBtn2->click();
+}
+
+// On the tests' own server (scripts/test starts one): a folder whose tables were made there is
+// chosen with the server, and the program works on the server from then on.
+TEST_F(TFormParametrosTest, AServerThatAnswersKeepsTheTablesThereWithoutAPassword)
+{
+    if (qEnvironmentVariableIsEmpty("PGHOST"))
+        GTEST_SKIP() << "no test server";
+    const QString nueva = carpeta.carpetaPrograma() + "EnServidor";
+    ASSERT_TRUE(QDir().mkpath(nueva));
+    const db::ServerAddress direccion = TestEngine::freshDatabase();
+    db::setServerResolver([&](const QString &) { return std::optional<db::ServerAddress>(direccion); });
+    ASSERT_TRUE(CrearCarpetaDeDatos(nueva));
+    SeguirAlAliasQuor();
+
+    ventana.show();
+    ventana.CBDirectoriodeDatos->setEditText(nueva);
+    ventana.CBMotor->setCurrentIndex(1);
+    ventana.EditServidor->setText(direccion.host);
+    ventana.EditPuerto->setText(QString::number(direccion.port));
+    ventana.EditBase->setText(direccion.database);
+    ventana.EditUsuario->setText(direccion.user);
+    ventana.BitBtn1->click();
+    db::setServerResolver({});
+
+    EXPECT_EQ(ventana.result(), QDialog::Accepted);
+    EXPECT_TRUE(DatosOK);
+    EXPECT_EQ(DirDatos, nueva);
+    EXPECT_EQ(carpeta.dm().Database1->journalMode(), "SERVIDOR");
+    EXPECT_EQ(sys::EngineConfig::start()->aliasServer("Quor"), direccion);
 }
