@@ -72,8 +72,8 @@ qint64 Escribir(TDM1 &dm, const PlanDeCobranza &plan)
             EditarSaldo(tabla, fila);
         else if (!tabla.append())
             throw FallaDePlanilla{tabla.lastError().message};
-        for (const auto &[campo, valor] : fila.campos)
-            Poner(tabla, campo.toLatin1().constData(), valor);
+        for (qsizetype k = 0; k < fila.valores.size(); ++k)
+            Poner(tabla, fila.nombres->at(k).toLatin1().constData(), fila.valores.at(k));
         if (!fila.campoRecibo.isEmpty())
             Poner(tabla, fila.campoRecibo.toLatin1().constData(), recibo);
         Grabar(tabla);

@@ -157,14 +157,7 @@ private:
 
     void saldo(const Campos &campos)
     {
-        FilaDeCobranza fila;
-        fila.tabla = Tabla::Saldos;
-        fila.clave = {c_.propietario, c_.cuenta};
-        fila.antesE = saldoE_;
-        fila.antesI = saldoI_;
-        fila.antesG = saldoG_;
-        fila.campos = Campos{{q("FECHA"), c_.fecha}} + campos;
-        plan_.filas << fila;
+        plan_.editarSaldo({c_.propietario, c_.cuenta}, {saldoE_, saldoI_, saldoG_}, Campos{{q("FECHA"), c_.fecha}} + campos);
         for (const auto &[campo, valor] : campos) {
             if (campo == q("SALDO_E"))
                 saldoE_ = valor.toDouble();
@@ -247,13 +240,27 @@ private:
     PlanDeCobranza plan_;
 };
 
+// The row of `campos` in `tabla`, its names in a list of its own.
+FilaDeCobranza Fila(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Campos &campos)
+{
+    QStringList nombres;
+    FilaDeCobranza fila;
+    fila.tabla = tabla;
+    for (const auto &[nombre, valor] : campos) {
+        nombres << nombre;
+        fila.valores << valor;
+    }
+    fila.nombres = std::make_shared<const QStringList>(std::move(nombres));
+    return fila;
+}
+
 } // namespace
 
 QVariant FilaDeCobranza::valor(const QString &campo) const
 {
-    for (const auto &[nombre, v] : campos)
-        if (nombre.compare(campo, Qt::CaseInsensitive) == 0)
-            return v;
+    for (qsizetype k = 0; k < valores.size(); ++k)
+        if (nombres->at(k).compare(campo, Qt::CaseInsensitive) == 0)
+            return valores.at(k);
     return {};
 }
 
@@ -269,24 +276,29 @@ QList<FilaDeCobranza> PlanDeCobranza::de(FilaDeCobranza::Tabla tabla) const
 void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Campos &campos,
                              const QString &campoRecibo)
 {
+    FilaDeCobranza fila = Fila(tabla, campos);
+    fila.campoRecibo = campoRecibo;
+    filas << std::move(fila);
+}
+
+void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Nombres &nombres, QVariantList valores)
+{
     FilaDeCobranza fila;
     fila.tabla = tabla;
-    fila.campos = campos;
-    fila.campoRecibo = campoRecibo;
+    fila.nombres = nombres;
+    fila.valores = std::move(valores);
     filas << std::move(fila);
 }
 
 void PlanDeCobranza::editarSaldo(const QVariantList &clave, const std::array<double, 3> &antes,
                                  const FilaDeCobranza::Campos &campos)
 {
-    FilaDeCobranza fila;
-    fila.tabla = FilaDeCobranza::Tabla::Saldos;
-    fila.campos = campos;
+    FilaDeCobranza fila = Fila(FilaDeCobranza::Tabla::Saldos, campos);
     fila.clave = clave;
     fila.antesE = antes[0];
     fila.antesI = antes[1];
     fila.antesG = antes[2];
-    filas << fila;
+    filas << std::move(fila);
 }
 
 PlanDeCobranza PlanificarCobranza(const CobranzaManual &cobranza)

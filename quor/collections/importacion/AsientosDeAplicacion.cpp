@@ -12,9 +12,32 @@ using namespace Qt::Literals::StringLiterals;
 
 // Amounts are worked out in ten-thousandths and written as pesos.
 const auto Pesos = &Dinero::DeDiezmilesimos;
-using Campos = FilaDeCobranza::Campos;
+using Nombres = FilaDeCobranza::Nombres;
 using Tabla = FilaDeCobranza::Tabla;
 using Dinero::ADiezmilesimos;
+
+Nombres Lista(QStringList nombres)
+{
+    return std::make_shared<const QStringList>(std::move(nombres));
+}
+
+// The fields of each kind of row a list books, named once for all its rows.
+const Nombres CamposDeMovimiento = Lista({u"Periodo"_s, u"Edificio"_s, u"Fecha"_s, u"Cuenta"_s, u"Subcuenta"_s,
+                                          u"Detalle"_s, u"Haber"_s, u"Ref"_s, u"Columna"_s});
+// A current-account entry: the owner, date and account, the fields of its kind, then the balances
+// of the account after it and their total.
+Nombres CamposDeEntrada(const QStringList &propios)
+{
+    return Lista(QStringList{u"PROPIETARI"_s, u"FECHA"_s, u"CUENTA"_s} + propios
+                 + QStringList{u"EXPENSA_S"_s, u"INTERES_AC"_s, u"GASTOS_S"_s, u"TOTAL"_s});
+}
+const Nombres PagoDeIntereses = CamposDeEntrada({u"CONCEPTO"_s, u"INTERES_PA"_s});
+const Nombres PagoDeExpensas = CamposDeEntrada({u"CONCEPTO"_s, u"EXPENSA_H"_s});
+const Nombres PagoDeGastos = CamposDeEntrada({u"CONCEPTO"_s, u"GASTOS_DES"_s, u"GASTOS_H"_s});
+const Nombres CargoDeGastos = CamposDeEntrada({u"CONCEPTO"_s, u"GASTOS_DES"_s, u"GASTOS_D"_s});
+const Nombres SaldoCambiado = Lista({u"FECHA"_s, u"SALDO_E"_s, u"SALDO_I"_s, u"SALDO_G"_s});
+const Nombres SaldoNuevo = Lista({u"PROPIETARI"_s, u"CUENTA"_s, u"EDIFICIO"_s, u"DESCRIPCIO"_s, u"LEGALES"_s,
+                                  u"FECHA"_s, u"SALDO_E"_s, u"SALDO_I"_s, u"SALDO_G"_s});
 
 // An empty rubro code (the rubro does not exist) leaves the field empty.
 QVariant Rubro(const QString &codigo)
@@ -71,41 +94,44 @@ SaldoEnCurso &AsientosDeAplicacion::agregarSaldo(const PagoImportado &p, int cue
 
 void AsientosDeAplicacion::propietario(const PropietarioDeCobranza &propietario, const EdificioDeAplicacion &edificio)
 {
-    propietario_ = propietario;
+    nombreYUnidad_ = propietario.nombre + u" - "_s + propietario.unidad;
     edificio_ = edificio;
-}
-
-QString AsientosDeAplicacion::nombreYUnidad() const
-{
-    return propietario_.nombre + u" - "_s + propietario_.unidad;
 }
 
 void AsientosDeAplicacion::registrar(const QString &linea)
 {
     if (log_)
-        plan_.log << linea;
+        plan_.log << compartido(linea);
+}
+
+QString AsientosDeAplicacion::compartido(const QString &texto)
+{
+    auto guardado = textos_.constFind(texto);
+    if (guardado == textos_.cend())
+        guardado = textos_.insert(texto);
+    return *guardado;
 }
 
 void AsientosDeAplicacion::movimiento(const PagoImportado &p, const QVariant &cuenta, const QString &rubro,
                                       const QString &detalle, qint64 importe)
 {
-    plan_.asientos.agregar(Tabla::Movimientos,
-                           {{u"Periodo"_s, edificio_.periodo}, {u"Edificio"_s, p.edificio}, {u"Fecha"_s, p.fecha},
-                            {u"Cuenta"_s, cuenta}, {u"Subcuenta"_s, Rubro(rubro)}, {u"Detalle"_s, detalle},
-                            {u"Haber"_s, Pesos(importe)}, {u"Ref"_s, p.propietario}, {u"Columna"_s, o_.columna}});
+    plan_.asientos.agregar(Tabla::Movimientos, CamposDeMovimiento,
+                           {edificio_.periodo, p.edificio, p.fecha, cuenta, Rubro(rubro), compartido(detalle),
+                            Pesos(importe), p.propietario, o_.columna});
 }
 
-// A current-account entry with the balances of the account after it and their total.
-void AsientosDeAplicacion::entrada(const PagoImportado &p, int cuenta, const Campos &campos, qint64 e, qint64 i, qint64 g)
+// A current-account entry of the fields `nombres`, `propios` being the values of its kind, with
+// the balances of the account after it and their total.
+void AsientosDeAplicacion::entrada(const PagoImportado &p, int cuenta, const Nombres &nombres,
+                                   std::initializer_list<QVariant> propios, qint64 e, qint64 i, qint64 g)
 {
-    Campos entrada;
-    entrada.reserve(campos.size() + 7);
-    entrada << std::pair{u"PROPIETARI"_s, QVariant(p.propietario)} << std::pair{u"FECHA"_s, QVariant(p.fecha)}
-            << std::pair{u"CUENTA"_s, QVariant(cuenta)};
-    entrada += campos;
-    entrada << std::pair{u"EXPENSA_S"_s, QVariant(Pesos(e))} << std::pair{u"INTERES_AC"_s, QVariant(Pesos(i))}
-            << std::pair{u"GASTOS_S"_s, QVariant(Pesos(g))} << std::pair{u"TOTAL"_s, QVariant(Pesos(e + i + g))};
-    plan_.asientos.agregar(Tabla::CtaCte, entrada);
+    QVariantList valores;
+    valores.reserve(nombres->size());
+    valores << p.propietario << p.fecha << cuenta;
+    for (const QVariant &valor : propios)
+        valores << (valor.typeId() == QMetaType::QString ? QVariant(compartido(valor.toString())) : valor);
+    valores << Pesos(e) << Pesos(i) << Pesos(g) << Pesos(e + i + g);
+    plan_.asientos.agregar(Tabla::CtaCte, nombres, std::move(valores));
 }
 
 void AsientosDeAplicacion::cambio(const PagoImportado &p, SaldoEnCurso &s)
@@ -117,21 +143,19 @@ void AsientosDeAplicacion::cambio(const PagoImportado &p, SaldoEnCurso &s)
 void AsientosDeAplicacion::deposito(const PagoImportado &p, int cuentaBancaria)
 {
     movimiento(p, cuentaBancaria, o_.rubros.depositosRipsa,
-               u"Cobranza RIPSA ("_s + o_.archivo + u") "_s + nombreYUnidad(), p.importe);
+               u"Cobranza RIPSA ("_s + o_.archivo + u") "_s + nombreYUnidad_, p.importe);
 }
 
 void AsientosDeAplicacion::recargo(PagoImportado &p, const SaldoEnCurso &s, int cuenta)
 {
     const qint64 recargo = p.recargo;
     movimiento(p, cuenta, o_.rubros.punitorios,
-               u"(2do.V. "_s + QString::number(p.dias) + u" días) "_s + p.etiqueta + u" "_s + nombreYUnidad(), recargo);
+               u"(2do.V. "_s + QString::number(p.dias) + u" días) "_s + p.etiqueta + u" "_s + nombreYUnidad_, recargo);
     p.importe -= recargo;
     registrar(u"Imputación de 2do. vencimiento en cta. "_s + QString::number(s.cuenta()));
-    entrada(p, cuenta, {{u"CONCEPTO"_s, u"Punitorios 2do.V."_s + p.etiqueta}, {u"INTERES_PA"_s, Pesos(-recargo)}}, s.e,
-            s.i + recargo, s.g);
+    entrada(p, cuenta, PagoDeIntereses, {u"Punitorios 2do.V."_s + p.etiqueta, Pesos(-recargo)}, s.e, s.i + recargo, s.g);
     registrar(u"Imputación del pago del 2do. vencimiento en cta. "_s + QString::number(s.cuenta()));
-    entrada(p, cuenta, {{u"CONCEPTO"_s, u"Pago punit. 2do.v."_s + p.etiqueta}, {u"INTERES_PA"_s, Pesos(recargo)}}, s.e,
-            s.i, s.g);
+    entrada(p, cuenta, PagoDeIntereses, {u"Pago punit. 2do.v."_s + p.etiqueta, Pesos(recargo)}, s.e, s.i, s.g);
 }
 
 // Interest is paid whole or not at all.
@@ -140,12 +164,11 @@ void AsientosDeAplicacion::intereses(PagoImportado &p, SaldoEnCurso &s)
     const qint64 interes = s.i;
     if (interes < 100 || p.importe < interes)
         return;
-    movimiento(p, s.cuenta(), o_.rubros.punitorios, u"("_s + p.etiqueta + u") "_s + nombreYUnidad(), interes);
+    movimiento(p, s.cuenta(), o_.rubros.punitorios, u"("_s + p.etiqueta + u") "_s + nombreYUnidad_, interes);
     p.importe -= interes;
     registrar(u"Imputación del pago de intereses en cta. "_s + QString::number(s.cuenta()));
     s.i -= interes;
-    entrada(p, s.cuenta(), {{u"CONCEPTO"_s, u"Pago de intereses "_s + p.etiqueta}, {u"INTERES_PA"_s, Pesos(interes)}},
-            s.e, s.i, s.g);
+    entrada(p, s.cuenta(), PagoDeIntereses, {u"Pago de intereses "_s + p.etiqueta, Pesos(interes)}, s.e, s.i, s.g);
     cambio(p, s);
 }
 
@@ -170,10 +193,10 @@ AsientosDeAplicacion::Pago AsientosDeAplicacion::expensas(PagoImportado &p, Sald
     if (!entera && !(s.e > p.importe && p.importe > 100))
         return Pago::Nada;
     return saldar(p, s, s.e, entera, [&](qint64 pago) {
-        movimiento(p, s.cuenta(), o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad(), pago);
+        movimiento(p, s.cuenta(), o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad_, pago);
         registrar(u"Imputación del pago de expensas en cta. "_s + QString::number(s.cuenta()));
         const QString concepto = entera ? u"Pago de expensas "_s + p.etiqueta : u"Pago a cta. ("_s + p.etiqueta + u")"_s;
-        entrada(p, s.cuenta(), {{u"CONCEPTO"_s, concepto}, {u"EXPENSA_H"_s, Pesos(pago)}}, s.e, s.i, s.g);
+        entrada(p, s.cuenta(), PagoDeExpensas, {concepto, Pesos(pago)}, s.e, s.i, s.g);
     });
 }
 
@@ -183,13 +206,11 @@ AsientosDeAplicacion::Pago AsientosDeAplicacion::particulares(PagoImportado &p, 
     if (!entero && !(s.g > p.importe && p.importe > 100))
         return Pago::Nada;
     return saldar(p, s, s.g, entero, [&](qint64 pago) {
-        movimiento(p, s.cuenta(), o_.rubros.reintegros, u"RGP "_s + p.etiqueta + u": "_s + nombreYUnidad(), pago);
+        movimiento(p, s.cuenta(), o_.rubros.reintegros, u"RGP "_s + p.etiqueta + u": "_s + nombreYUnidad_, pago);
         registrar(u"Imputación del pago de gastos particulares en cta. "_s + QString::number(s.cuenta()));
         const QString concepto = entero ? u"Pago "_s + p.etiqueta : u"Pago a cuenta "_s + p.etiqueta;
-        entrada(p, s.cuenta(),
-                {{u"CONCEPTO"_s, concepto}, {u"GASTOS_DES"_s, entero ? u"RGP. "_s + p.etiqueta : concepto},
-                 {u"GASTOS_H"_s, Pesos(pago)}},
-                s.e, s.i, s.g);
+        entrada(p, s.cuenta(), PagoDeGastos, {concepto, entero ? u"RGP. "_s + p.etiqueta : concepto, Pesos(pago)}, s.e,
+                s.i, s.g);
     });
 }
 
@@ -199,12 +220,11 @@ void AsientosDeAplicacion::resto(PagoImportado &p, SaldoEnCurso &s, int cuenta)
     if (p.importe < 100)
         return;
     const qint64 resto = p.importe;
-    movimiento(p, cuenta, o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad(), resto);
+    movimiento(p, cuenta, o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad_, resto);
     p.importe = 0;
     registrar(u"Imputación del saldo restante a cuenta de expensas en cta. 0"_s);
     s.e -= resto;
-    entrada(p, cuenta, {{u"CONCEPTO"_s, u"Pago a cta. ("_s + p.etiqueta + u")"_s}, {u"EXPENSA_H"_s, Pesos(resto)}}, s.e,
-            s.i, s.g);
+    entrada(p, cuenta, PagoDeExpensas, {u"Pago a cta. ("_s + p.etiqueta + u")"_s, Pesos(resto)}, s.e, s.i, s.g);
     cambio(p, s);
 }
 
@@ -212,10 +232,7 @@ void AsientosDeAplicacion::comision(const PagoImportado &p, SaldoEnCurso &s, int
 {
     registrar(u"Imputación de comisión como gasto particular en cta. 0"_s);
     s.g += p.comision;
-    entrada(p, cuenta,
-            {{u"CONCEPTO"_s, QString()},
-             {u"GASTOS_DES"_s, u"Com."_s + p.etiqueta + u" "_s + FechaCorta(p.fecha)},
-             {u"GASTOS_D"_s, Pesos(p.comision)}},
+    entrada(p, cuenta, CargoDeGastos, {QString(), u"Com."_s + p.etiqueta + u" "_s + FechaCorta(p.fecha), Pesos(p.comision)},
             s.e, s.i, s.g);
     cambio(p, s);
 }
@@ -228,14 +245,11 @@ void AsientosDeAplicacion::terminar()
                 continue;
             FilaDeCobranza fila;
             fila.tabla = Tabla::Saldos;
-            fila.campos = {{u"FECHA"_s, s.fecha}, {u"SALDO_E"_s, Pesos(s.e)}, {u"SALDO_I"_s, Pesos(s.i)},
-                           {u"SALDO_G"_s, Pesos(s.g)}};
-            if (s.nuevo) {
-                fila.campos = Campos{{u"PROPIETARI"_s, s.propietario}, {u"CUENTA"_s, s.cuenta()},
-                                     {u"EDIFICIO"_s, s.edificio}, {u"DESCRIPCIO"_s, s.descripcion},
-                                     {u"LEGALES"_s, false}}
-                              + fila.campos;
-            } else {
+            fila.nombres = s.nuevo ? SaldoNuevo : SaldoCambiado;
+            if (s.nuevo)
+                fila.valores = {s.propietario, s.cuenta(), s.edificio, s.descripcion, false};
+            fila.valores << s.fecha << Pesos(s.e) << Pesos(s.i) << Pesos(s.g);
+            if (!s.nuevo) {
                 fila.clave = {s.propietario, s.cuenta()};
                 fila.antesE = s.leido.saldoE;
                 fila.antesI = s.leido.saldoI;

@@ -4,8 +4,10 @@
 #include "quor/collections/importacion/PagoImportado.h"
 
 #include <QList>
+#include <QSet>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 // A balance row of an owner as the rows planned so far leave it (ten-thousandths).
@@ -59,11 +61,14 @@ public:
     void terminar();
 
 private:
-    QString nombreYUnidad() const;
     void registrar(const QString &linea);
+    // `texto` as first kept. The texts of a list repeat (its log lines, its entries' concepts, the
+    // detail of each movement of a payment): rows sharing one copy spare the memory of thousands.
+    QString compartido(const QString &texto);
     void movimiento(const PagoImportado &p, const QVariant &cuenta, const QString &rubro, const QString &detalle,
                     qint64 importe);
-    void entrada(const PagoImportado &p, int cuenta, const FilaDeCobranza::Campos &campos, qint64 e, qint64 i, qint64 g);
+    void entrada(const PagoImportado &p, int cuenta, const FilaDeCobranza::Nombres &nombres,
+                 std::initializer_list<QVariant> propios, qint64 e, qint64 i, qint64 g);
     void cambio(const PagoImportado &p, SaldoEnCurso &s);
     // Pays `deuda` of `s` whole, or, when not `entera`, with all the amount left, which then
     // ends; `asentar` books the payment after the balance took it.
@@ -73,9 +78,10 @@ private:
     const OpcionesDeAplicacion &o_;
     ConsultasDeAplicacion &consultas_;
     bool log_ = true;
-    PropietarioDeCobranza propietario_;
+    QString nombreYUnidad_; // "name - unit" of the owner the bookings are for
     EdificioDeAplicacion edificio_;
     // Kept in a map, whose elements stay where they are, as callers hold them while others are read.
     std::map<int, QList<SaldoEnCurso>> saldos_;
     QList<int> orden_; // owners in the order first read
+    QSet<QString> textos_;
 };

@@ -4,6 +4,8 @@
 
 #include "common/Dinero.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/Statement.h"
 #include "platform/sys/Clock.h"
 
 namespace {
@@ -12,66 +14,76 @@ namespace {
 // (u"..."_s) they cost no allocation.
 using namespace Qt::Literals::StringLiterals;
 
-using Campos = FilaDeCobranza::Campos;
-
 } // namespace
 
-EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base) : base_(base), hora_(sys::Clock::now().time())
+EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
+    : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time()))
 {
     movimiento_ = siguiente(u"SELECT MAX(NroOp) FROM Movimientos"_s, {}) - 1;
 }
+
+EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
 void EscrituraDeAplicacion::escribir(const FilaDeCobranza &fila)
 {
     using T = FilaDeCobranza::Tabla;
     switch (fila.tabla) {
-    case T::Movimientos: movimiento(fila.campos); break;
-    case T::CtaCte: entrada(fila.campos); break;
+    case T::Movimientos: movimiento(fila); break;
+    case T::CtaCte: entrada(fila); break;
     case T::Saldos: saldo(fila); break;
     default: Q_UNREACHABLE();
     }
     escrito();
 }
 
-void EscrituraDeAplicacion::movimiento(const Campos &campos)
+namespace {
+
+// The fields the writer fills itself, after a row's own.
+const QStringList DelMovimiento{u"NroOp"_s, u"Moneda"_s, u"Hora"_s, u"Cerrada"_s};
+const QStringList DeLaEntrada{u"NROOP"_s};
+
+// The INSERT of the fields `nombres` into `tabla`.
+QString Insercion(const QString &tabla, const QStringList &nombres)
 {
-    insertar(u"Movimientos"_s, campos,
-             {{u"NroOp"_s, ++movimiento_}, {u"Moneda"_s, 1}, {u"Hora"_s, hora_}, {u"Cerrada"_s, false}});
+    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
+                                                    QStringList(nombres.size(), u"?"_s).join(u", "_s));
 }
 
-void EscrituraDeAplicacion::entrada(const Campos &campos)
+} // namespace
+
+void EscrituraDeAplicacion::movimiento(const FilaDeCobranza &fila)
 {
-    double propietario = 0, cuenta = 0;
-    for (const auto &[campo, valor] : campos) {
-        if (campo == u"PROPIETARI"_s)
-            propietario = valor.toDouble();
-        else if (campo == u"CUENTA"_s)
-            cuenta = valor.toDouble();
-    }
-    const std::pair clave{propietario, cuenta};
+    db::Statement &sql = sentencia(Forma::Movimiento, fila, DelMovimiento,
+                                   [](const QStringList &nombres) { return Insercion(u"Movimientos"_s, nombres); });
+    ejecutar(sql, fila.valores, {++movimiento_, 1, hora_, false});
+}
+
+void EscrituraDeAplicacion::entrada(const FilaDeCobranza &fila)
+{
+    const std::pair clave{fila.valor(u"PROPIETARI"_s).toDouble(), fila.valor(u"CUENTA"_s).toDouble()};
     if (!entradas_.contains(clave))
         entradas_.insert(clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s,
-                                          {propietario, cuenta}) - 1);
-    insertar(u"CtaCte"_s, campos, {{u"NROOP"_s, ++entradas_[clave]}});
+                                          {clave.first, clave.second}) - 1);
+    db::Statement &sql = sentencia(Forma::Entrada, fila, DeLaEntrada,
+                                   [](const QStringList &nombres) { return Insercion(u"CtaCte"_s, nombres); });
+    ejecutar(sql, fila.valores, {++entradas_[clave]});
 }
 
 void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
 {
-    Campos campos;
-    for (const auto &[campo, valor] : fila.campos)
-        campos << std::pair{campo, campo.startsWith(u"SALDO_"_s) ? QVariant(Dinero::RedondearCentavos(valor.toDouble())) : valor};
+    QVariantList valores = fila.valores;
+    for (qsizetype k = 0; k < valores.size(); ++k)
+        if (fila.nombres->at(k).startsWith(u"SALDO_"_s))
+            valores[k] = Dinero::RedondearCentavos(valores.at(k).toDouble());
     if (fila.clave.isEmpty()) {
-        insertar(u"Saldos"_s, campos);
+        ejecutar(sentencia(Forma::SaldoAgregado, fila, {},
+                           [](const QStringList &nombres) { return Insercion(u"Saldos"_s, nombres); }),
+                 valores, {});
         return;
     }
     // The row is changed only while it still holds the balances the plan was made on, compared in
     // ten-thousandths.
-    QVariantList valores;
-    for (const auto &[campo, valor] : std::as_const(campos))
-        valores << valor;
-    valores << fila.clave << Dinero::ADiezmilesimos(fila.antesE) << Dinero::ADiezmilesimos(fila.antesI)
-            << Dinero::ADiezmilesimos(fila.antesG);
-    const QString &sql = sentencia(u"UPDATE Saldos"_s, {&campos}, [&](const QStringList &nombres) {
+    db::Statement &sql = sentencia(Forma::SaldoCambiado, fila, {}, [](const QStringList &nombres) {
         QStringList asignaciones;
         for (const QString &campo : nombres)
             asignaciones << db::Database::quoted(campo) + u" = ?"_s;
@@ -79,10 +91,9 @@ void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
                "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
             .arg(asignaciones.join(u", "_s));
     });
-    db::Error error;
-    int cambiadas = 0;
-    if (!base_.execute(sql, valores, &error, &cambiadas))
-        throw FallaDePlanilla{error.message};
+    const int cambiadas = ejecutar(sql, valores,
+                                   {fila.clave.at(0), fila.clave.at(1), Dinero::ADiezmilesimos(fila.antesE),
+                                    Dinero::ADiezmilesimos(fila.antesI), Dinero::ADiezmilesimos(fila.antesG)});
     if (cambiadas == 1)
         return;
     const bool existe = base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, fila.clave).value_or(QVariant()).isValid();
@@ -90,53 +101,41 @@ void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
                           + (existe ? u" fue modificado por otro usuario; no se imputó nada."_s : u" ya no existe; no se imputó nada."_s)};
 }
 
-void EscrituraDeAplicacion::insertar(const QString &tabla, const Campos &campos, const Campos &propios)
-{
-    QVariantList valores;
-    valores.reserve(campos.size() + propios.size());
-    for (const Campos *parte : {&campos, &propios})
-        for (const auto &[campo, valor] : *parte)
-            valores << valor;
-    ejecutar(sentencia(tabla, {&campos, &propios}, [&](const QStringList &nombres) {
-                 return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
-                                                                 QStringList(nombres.size(), u"?"_s).join(u", "_s));
-             }),
-             valores);
-}
-
-const QString &EscrituraDeAplicacion::sentencia(const QString &clase, std::initializer_list<const Campos *> partes,
+db::Statement &EscrituraDeAplicacion::sentencia(Forma forma, const FilaDeCobranza &fila, const QStringList &propios,
                                                 const std::function<QString(const QStringList &)> &armar)
 {
-    // The key is the statement's kind and its fields, which repeat over the whole list: built in
-    // one piece, as it is made for every row.
-    qsizetype largo = clase.size();
-    for (const Campos *parte : partes)
-        for (const auto &campo : *parte)
-            largo += campo.first.size() + 1;
-    QString forma;
-    forma.reserve(largo);
-    forma += clase;
-    for (const Campos *parte : partes)
-        for (const auto &campo : *parte) {
-            forma += u';';
-            forma += campo.first;
-        }
-    auto sql = sentencias_.constFind(forma);
-    if (sql == sentencias_.cend()) {
-        QStringList nombres;
-        for (const Campos *parte : partes)
-            for (const auto &campo : *parte)
-                nombres << campo.first;
-        sql = sentencias_.insert(forma, armar(nombres));
-    }
-    return *sql;
+    for (const Sentencia &hecha : sentencias_)
+        if (hecha.forma == forma && hecha.nombres == fila.nombres)
+            return *hecha.sql;
+    auto sql = std::make_unique<db::Statement>(base_, armar(*fila.nombres + propios));
+    if (!sql->isValid())
+        throw FallaDePlanilla{sql->error().message};
+    sentencias_.push_back({forma, fila.nombres, std::move(sql)});
+    return *sentencias_.back().sql;
 }
 
-void EscrituraDeAplicacion::ejecutar(const QString &sql, const QVariantList &valores)
+int EscrituraDeAplicacion::ejecutar(db::Statement &sql, const QVariantList &valores, std::initializer_list<QVariant> propios)
 {
-    db::Error error;
-    if (!base_.execute(sql, valores, &error))
-        throw FallaDePlanilla{error.message};
+    QVariantList todos;
+    todos.reserve(valores.size() + qsizetype(propios.size()));
+    for (const QVariant &valor : valores)
+        todos << guardado(valor);
+    for (const QVariant &valor : propios)
+        todos << valor;
+    if (!sql.bind(todos) || !sql.exec())
+        throw FallaDePlanilla{sql.error().message};
+    return sql.changedRows();
+}
+
+QVariant EscrituraDeAplicacion::guardado(const QVariant &valor)
+{
+    if (valor.typeId() != QMetaType::QDate)
+        return valor;
+    if (valor != fecha_) {
+        fecha_ = valor;
+        fechaGuardada_ = db::FieldCodec::storageOf(valor);
+    }
+    return fechaGuardada_;
 }
 
 void EscrituraDeAplicacion::escrito()

@@ -3,14 +3,18 @@
 #include "quor/collections/cobranza/PlanDeCobranza.h"
 
 #include <QHash>
-#include <QTime>
+#include <QVariant>
 
 #include <functional>
 #include <initializer_list>
-
+#include <memory>
 #include <utility>
+#include <vector>
 
-namespace db { class Database; }
+namespace db {
+class Database;
+class Statement;
+} // namespace db
 
 // Writes the rows of an applied list inside the caller's transaction, by statements prepared once
 // for the whole list: a list of fifty thousand payments is written in seconds, where a post
@@ -24,29 +28,42 @@ class EscrituraDeAplicacion
 {
 public:
     explicit EscrituraDeAplicacion(db::Database &base);
+    ~EscrituraDeAplicacion();
 
     // Writes `fila`; throws FallaDePlanilla when it is refused, when a balance row is gone or no
     // longer holds the balances it was planned on, or when the failure hook fails the post.
     void escribir(const FilaDeCobranza &fila);
 
 private:
-    void movimiento(const FilaDeCobranza::Campos &campos);
-    void entrada(const FilaDeCobranza::Campos &campos);
+    enum class Forma { Movimiento, Entrada, SaldoAgregado, SaldoCambiado };
+    // A statement prepared for the rows of one form and one list of fields, kept for the list: the
+    // rows of a list come in a few kinds, each naming its fields in one shared list.
+    struct Sentencia {
+        Forma forma;
+        FilaDeCobranza::Nombres nombres; // held, so that no other list takes its address
+        std::unique_ptr<db::Statement> sql;
+    };
+
+    void movimiento(const FilaDeCobranza &fila);
+    void entrada(const FilaDeCobranza &fila);
     void saldo(const FilaDeCobranza &fila);
-    // Inserts the row of `campos` and of the rules' `propios`.
-    void insertar(const QString &tabla, const FilaDeCobranza::Campos &campos, const FilaDeCobranza::Campos &propios = {});
-    // The statement of `clase` (an INSERT's table, or an UPDATE) over the fields of `partes`,
-    // made by `armar` from their names the first time.
-    const QString &sentencia(const QString &clase, std::initializer_list<const FilaDeCobranza::Campos *> partes,
+    // The statement of `forma` over the fields of `fila` and then `propios`, made by `armar` from
+    // their names the first time.
+    db::Statement &sentencia(Forma forma, const FilaDeCobranza &fila, const QStringList &propios,
                              const std::function<QString(const QStringList &)> &armar);
-    void ejecutar(const QString &sql, const QVariantList &valores);
+    // Runs `sql` with `valores` and then `propios`; the rows it changed.
+    int ejecutar(db::Statement &sql, const QVariantList &valores, std::initializer_list<QVariant> propios);
+    // `valor` as it is bound; a date in its stored form. The rows of a list carry few dates: each
+    // is turned into its form once, while the rows that repeat it follow one another.
+    QVariant guardado(const QVariant &valor);
     // The post is over: the failure hook may fail it.
     void escrito();
     double siguiente(const QString &sql, const QVariantList &valores);
 
     db::Database &base_;
-    QTime hora_;
+    QVariant hora_;                     // the time the rows are written, in its stored form
+    QVariant fecha_, fechaGuardada_;    // the last date bound and its stored form
     double movimiento_ = 0; // the last ledger number taken
     QHash<std::pair<double, double>, double> entradas_; // the last entry number of (owner, account)
-    QHash<QString, QString> sentencias_; // by kind and list of fields
+    std::vector<Sentencia> sentencias_;
 };
