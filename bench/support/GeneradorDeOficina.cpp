@@ -128,23 +128,26 @@ private:
         for (int cuenta = 0; cuenta < int(cuentas.size()); ++cuenta)
             Fila(*dm_.Accounts, {{"EDIFICIO", cod}, {"NUMERO", cuenta}, {"NOMBRE", cuentas[cuenta]}, {"CTACTE", false}});
 
-        // A unit's share grows with its size; the ground floor's shops have no lift.
+        // A unit's share grows with its size; the shops have no lift.
         QList<int> metros;
         for (int u = 0; u < unidades; ++u)
             metros << azar_.entre(35, 140);
         const double total = std::accumulate(metros.begin(), metros.end(), 0.0);
-        const double conAscensor = std::accumulate(metros.begin() + std::min(2, unidades - 1), metros.end(), 0.0);
+        // Two shops on the ground floor, then four flats a floor, "1A" to "1D" and up.
+        const int locales = unidades > 2 ? 2 : 0;
+        const double conAscensor = std::accumulate(metros.begin() + locales, metros.end(), 0.0);
         dm_.Edificios->findKey({cod});
         propietarios_.clear();
         for (int u = 1; u <= unidades; ++u) {
             Propietario p;
-            p.unidad = u <= 2 && unidades > 2 ? q("L%1").arg(u) : q("%1%2").arg((u + 1) / 4 + 1).arg(QChar('A' + (u - 1) % 4));
+            const int piso = u - locales - 1;
+            p.unidad = u <= locales ? q("L%1").arg(u) : q("%1%2").arg(piso / 4 + 1).arg(QChar('A' + piso % 4));
             p.nombre = q("%1, %2").arg(q(Apellidos[azar_.entre(0, Apellidos.size() - 1)]),
                                        q(Nombres[azar_.entre(0, Nombres.size() - 1)]));
             const int conducta = azar_.entre(1, 100);
             p.conducta = conducta <= 80 ? Conducta::Puntual : conducta <= 95 ? Conducta::Irregular : Conducta::Moroso;
             p.enLote = azar_.cada(30);
-            const bool local = u <= 2 && unidades > 2;
+            const bool local = u <= locales;
             Fila(*dm_.Propietarios, {{"NOMBRE", p.nombre}, {"UNIDAD", p.unidad}, {"SUPERFICIE", metros[u - 1]},
                                      {"COEF1", metros[u - 1] / total}, {"COEF2", local ? 0.0 : metros[u - 1] / conAscensor}});
             p.cod = dm_.Propietarios->fieldByName(q("COD"))->asFloat();
@@ -158,10 +161,10 @@ private:
     void trabajarMes(int cod, int mes)
     {
         const QDate inicio = InicioDeLaOficina.addMonths(mes);
+        cobrar(cod, inicio);
         const QList<double> comprobantes = cargarComprobantes(cod, mes, inicio);
         liquidar(cod, inicio);
-        cobrar(cod, inicio);
-        pagarComprobantes(comprobantes, inicio.addDays(14));
+        pagarComprobantes(comprobantes, inicio.addDays(27));
         cerrarPeriodo(cod, inicio);
     }
 
@@ -198,13 +201,8 @@ private:
     // The month's ordinary sheet with the vouchers on it, liquidated and accepted.
     void liquidar(int cod, const QDate &inicio)
     {
-        const sys::Clock::Override dia(inicio.addDays(5));
-        DatosDePlanilla datos;
-        datos.nombre = q("Expensas Ordinarias");
-        datos.descripcion = MesAnioTexto(inicio);
-        datos.fecha = inicio.addDays(5);
-        datos.vence = inicio.addDays(14);
-        datos.vence2 = inicio.addDays(24);
+        const DatosDePlanilla datos = PlanillaOrdinaria(inicio);
+        const sys::Clock::Override dia(datos.fecha);
         require(dm_.Edificios->findKey({cod}), "el edificio");
         NuevaPlanilla(dm_, cod, datos);
         Filtrar(*dm_.Gastos, q("(Edificio = %1) and (Cuenta = 0) and not Liquidado").arg(cod));
@@ -227,7 +225,7 @@ private:
         return false;
     }
 
-    // Each owner who pays this month pays all he owes on account 0.
+    // Each owner who pays this month pays all he owes on account 0, before the month's sheet.
     void cobrar(int cod, const QDate &inicio)
     {
         const int periodo = int(dm_.Edificios->lookup(q("COD"), {cod}, q("PERIODO")).toInt());
@@ -239,7 +237,7 @@ private:
                          g = Importe(*dm_.Saldos, "SALDO_G");
             if (e + i + g < 0.01)
                 continue;
-            const QDate fecha = inicio.addDays(azar_.entre(6, 25));
+            const QDate fecha = inicio.addDays(azar_.entre(0, 19));
             const sys::Clock::Override dia(QDateTime(fecha, QTime(9 + azar_.entre(0, 8), azar_.entre(0, 59))));
             PagoDePropietario pago;
             pago.propietario = p.cod;
@@ -318,6 +316,17 @@ int Contar(TDM1 &dm, const QString &sql)
 }
 
 } // namespace
+
+DatosDePlanilla PlanillaOrdinaria(const QDate &mes)
+{
+    DatosDePlanilla datos;
+    datos.nombre = q("Expensas Ordinarias");
+    datos.descripcion = MesAnioTexto(mes);
+    datos.fecha = mes.addDays(26);
+    datos.vence = mes.addMonths(1).addDays(9);
+    datos.vence2 = mes.addMonths(1).addDays(19);
+    return datos;
+}
 
 QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano)
 {

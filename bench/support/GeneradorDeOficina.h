@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quor/liquidation/planilla/DatosDePlanilla.h"
+
 #include <QDate>
 #include <QString>
 
@@ -25,6 +27,10 @@ struct ResumenDeOficina {
     int entradas = 0, recibos = 0, movimientos = 0, periodosCerrados = 0;
 };
 
+// The ordinary sheet of month `mes` (its first day) as the office makes it: dated the 27th, due
+// the 10th of the next month and, second, the 20th.
+DatosDePlanilla PlanillaOrdinaria(const QDate &mes);
+
 // The units of each building (1 to `edificios`), larger and smaller ones, together `unidades`;
 // building 1 is the largest. Fewer than 1,000 each, as an owner's code holds his unit in three
 // digits.
@@ -33,10 +39,10 @@ QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano);
 // Makes, in the open data folder of `dm`, an office that worked `tamano.anios` years through the
 // program's own operations, so the folder is what the program would have written: the rubros and
 // suppliers; each building with its columns, its accounts 0 and 1, its owners with coefficients
-// that make 1 per column and their balance rows; and each month of each building its suppliers'
-// vouchers sent to a new ordinary sheet, which is liquidated and accepted, the owners' payments
-// (at the desk with a receipt, or in a batch as imported payments are), the vouchers paid and the
-// accounting period closed into the next. Owners pay on time, now and then, or seldom, so some
+// that make 1 per column and their balance rows; and each month of each building the owners'
+// payments of what they owe (at the desk with a receipt, or in a batch as imported payments are),
+// its suppliers' vouchers sent to a new ordinary sheet, which is liquidated and accepted, the
+// vouchers paid and the accounting period closed into the next. Owners pay on time, now and then, or seldom, so some
 // owe and earn interest. The same size makes the same folder: the numbers come from a fixed seed
 // and the program's clock is held at each operation's day. One operation per building.
 // `avance` hears a line per building made. Throws FallaDePlanilla when an operation fails.

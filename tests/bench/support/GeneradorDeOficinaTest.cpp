@@ -69,6 +69,8 @@ TEST_F(GeneradorDeOficinaTest, EachBuildingWorkedEveryMonthOfTheYear)
              "FROM CtaEdificio h LEFT JOIN Liquidacion l ON l.EDIFICIO = h.EDIFICIO AND l.NUMERO = h.PLANILLA "
              "GROUP BY h.EDIFICIO, h.PLANILLA")))
         EXPECT_EQ(hoja[2], hoja[3]) << "sheet " << qPrintable(hoja[1].toString()) << " of building " << qPrintable(hoja[0].toString());
+    // Owners pay before the month's sheet, so its liquidation finds their payments in the ledger.
+    EXPECT_GT(Numero(Filas(carpeta.dm(), QStringLiteral("SELECT SUM(PAGOS) FROM Liquidacion")).first().first()), 0);
     // Every voucher went onto a sheet and was paid.
     EXPECT_EQ(Filas(carpeta.dm(), QStringLiteral("SELECT COUNT(*) FROM Gastos WHERE NOT LIQUIDADO OR NOT PAGADO")).first().first().toInt(), 0);
 }
@@ -85,18 +87,18 @@ TEST_F(GeneradorDeOficinaTest, CoefficientsMakeOneAndBalancesFollowTheCurrentAcc
         "(SELECT EXPENSA_S || ';' || INTERES_AC || ';' || GASTOS_S FROM CtaCte c WHERE c.PROPIETARI = s.PROPIETARI "
         " AND c.CUENTA = 0 ORDER BY NROOP DESC LIMIT 1) FROM Saldos s WHERE s.CUENTA = 0"));
     ASSERT_EQ(saldos.size(), 10);
-    int deudores = 0;
+    int conIntereses = 0;
     for (const QVariantList &s : saldos) {
         EXPECT_NEAR(Numero(s[1]), Numero(s[4]), 0.005) << "owner " << qPrintable(s[0].toString());
         const QStringList ultima = s[5].toString().split(QLatin1Char(';'));
         ASSERT_EQ(ultima.size(), 3);
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(Numero(s[1 + k]), ultima[k].toDouble(), 0.005) << "owner " << qPrintable(s[0].toString());
-        deudores += Numero(s[1]) > 0;
+        conIntereses += Numero(s[2]) > 0;
     }
-    // Some owners pay late, so a year leaves some of them owing.
-    EXPECT_GT(deudores, 0);
-    EXPECT_LT(deudores, 10);
+    // Some owners pay late, so a year leaves some of them owing interest.
+    EXPECT_GT(conIntereses, 0);
+    EXPECT_LT(conIntereses, 10);
 }
 
 TEST(GeneradorDeOficinaDeterminismo, TheSameSizeMakesTheSameFolder)
