@@ -1,19 +1,9 @@
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/SpanishLanguage.h"
-#include "quor/collections/VentanasDeCobranzas.h"
-#include "quor/foundation/datos/ServidorDeDatos.h"
+#include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
-#include "quor/accounting/VentanasContables.h"
-#include "quor/collections/VentanasDeCuentasCorrientes.h"
-#include "quor/liquidation/VentanasDeLiquidacion.h"
-#include "quor/registers/ventanas/VentanasDeRegistros.h"
-#include "quor/registers/consejo/VentanasConsejo.h"
-#include "quor/registers/encargados/VentanasEncargados.h"
-#include "quor/registers/juicios/VentanasJuicios.h"
-#include "quor/slips/disenos/InstalarDisenosDeBoletas.h"
-#include "quor/slips/plantillas/PlantillaDeBoletas.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -89,18 +79,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     const ui::SpanishLanguage espanol(app);
-    SeguirAlAliasQuor();
-    InstalarVentanasDeRegistros();
-    InstalarVentanasDeLiquidacion();
-    InstalarVentanasContables();
-    InstalarVentanasDeCuentasCorrientes();
-    InstalarVentanasDeCobranzas();
-    InstalarDisenosDeBoletas();
-    InstalarPlantillasDeBoletas();
+    InstalarQuor();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
-    RegistrarVentanasJuicios();
-    RegistrarVentanasConsejo();
-    RegistrarVentanasEncargados();
     if (!Arrancar(guardia))
         return guardia.lastError().isEmpty() ? 0 : 1;
     TomarCapturaSiSePide();
