@@ -7,6 +7,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/planilla/SaldosSinSeguir.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QHash>
 
@@ -82,14 +83,23 @@ QString PeriodoContable(TDM1 &dm, const Hoja &h)
 // when there is one, else those not yet closed, whatever their period. Plain sums, in ledger order.
 QHash<qint64, double> Pagos(TDM1 &dm, const Hoja &h, const QString &periodo)
 {
-    db::Table &movimientos = *dm.Movimientos;
-    const QString cuenta = QString::number(h.cuenta, 'g', 15);
-    Filtrar(movimientos, periodo.isEmpty() ? q("(Cerrada = False) and (Cuenta = %1)").arg(cuenta)
-                                           : q("(Periodo = %1) and (Cuenta = %2)").arg(periodo, cuenta));
+    // One statement for the building's owners, whose codes are the building's code times 1000
+    // plus the unit: their movements are found through the reference's index ("+" keeps the
+    // account's index, which holds most of the ledger, out of the search), and added in the
+    // ledger's order, as a cursor over the filtered ledger would.
+    const QString sql = q("SELECT Ref, Haber FROM Movimientos WHERE %1 AND +Cuenta = ? AND Ref >= ? AND Ref <= ? ORDER BY NroOp")
+                            .arg(periodo.isEmpty() ? q("Cerrada = ?") : q("Periodo = ?"));
+    db::Statement consulta(BaseDePlanillas(dm), sql);
+    const QVariant delPeriodo = periodo.isEmpty() ? QVariant(false) : QVariant(periodo.toInt());
+    if (!consulta.isValid() || !consulta.bind({delPeriodo, h.cuenta, h.edificio * 1000, h.edificio * 1000 + 999}))
+        throw FallaDePlanilla{consulta.error().message};
     QHash<qint64, double> pagos;
-    for (bool hay = movimientos.first() && !movimientos.isEmpty(); hay && !movimientos.eof(); movimientos.next())
-        pagos[movimientos.fieldByName(q("Ref"))->asInteger()] += Importe(movimientos, "Haber");
-    Desfiltrar(movimientos);
+    while (consulta.next())
+        pagos[consulta.value(0).toLongLong()] += consulta.value(1).toDouble();
+    if (consulta.error().isError())
+        throw FallaDePlanilla{consulta.error().message};
+    // The liquidation leaves the ledger's shared object unfiltered, as it always has.
+    Desfiltrar(*dm.Movimientos);
     return pagos;
 }
 
