@@ -246,8 +246,9 @@ void AsientosDeAplicacion::terminar()
             FilaDeCobranza fila;
             fila.tabla = Tabla::Saldos;
             fila.nombres = s.nuevo ? SaldoNuevo : SaldoCambiado;
+            fila.valores.reserve(fila.nombres->size());
             if (s.nuevo)
-                fila.valores = {s.propietario, s.cuenta(), s.edificio, s.descripcion, false};
+                fila.valores << s.propietario << s.cuenta() << s.edificio << s.descripcion << false;
             fila.valores << s.fecha << Pesos(s.e) << Pesos(s.i) << Pesos(s.g);
             if (!s.nuevo) {
                 fila.clave = {s.propietario, s.cuenta()};

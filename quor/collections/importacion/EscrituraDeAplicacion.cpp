@@ -61,12 +61,13 @@ void EscrituraDeAplicacion::movimiento(const FilaDeCobranza &fila)
 void EscrituraDeAplicacion::entrada(const FilaDeCobranza &fila)
 {
     const std::pair clave{fila.valor(u"PROPIETARI"_s).toDouble(), fila.valor(u"CUENTA"_s).toDouble()};
-    if (!entradas_.contains(clave))
-        entradas_.insert(clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s,
-                                          {clave.first, clave.second}) - 1);
+    auto ultima = entradas_.find(clave);
+    if (ultima == entradas_.end())
+        ultima = entradas_.insert(clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s,
+                                                   {clave.first, clave.second}) - 1);
     db::Statement &sql = sentencia(Forma::Entrada, fila, DeLaEntrada,
                                    [](const QStringList &nombres) { return Insercion(u"CtaCte"_s, nombres); });
-    ejecutar(sql, fila.valores, {++entradas_[clave]});
+    ejecutar(sql, fila.valores, {++*ultima});
 }
 
 void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
