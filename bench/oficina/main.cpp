@@ -354,6 +354,9 @@ int main(int argc, char **argv)
     for (const Figura &figura : Figuras) {
         QProcess medicion;
         medicion.setProcessEnvironment(entorno);
+        // Quor runs in its program folder: the file dialogs its windows make at start-up read
+        // the folder they start in.
+        medicion.setWorkingDirectory(copia);
         medicion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         medicion.start(QCoreApplication::applicationFilePath(), {q("--figura"), q(figura.nombre), copia});
         require(medicion.waitForFinished(-1), "a figure's process");
