@@ -5,13 +5,12 @@
 #include "reclamos/UbicacionDeDatos.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/EngineAlias.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/EngineConfig.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 TDM2 *DM2 = nullptr;
 
@@ -127,8 +126,9 @@ bool TDM2::abrir(QString *error)
             *error = QStringLiteral("El alias \"%1\" no nombra ninguna carpeta.").arg(Alias);
         return false;
     }
-    // Reclamos never makes a data folder: without Quor's file there is nothing to open.
-    if (!QFileInfo::exists(QDir(carpeta).filePath(QString::fromLatin1(db::Database::FileName)))) {
+    // Reclamos never makes a data folder: without Quor's tables (its file, or the server the
+    // alias names) there is nothing to open.
+    if (!db::hasStore(carpeta)) {
         *error = QStringLiteral("No existe la tabla \"%1\".").arg(Admin->tableName());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "reclamos/Formularios.h"
 #include "reclamos/TFormMain.h"
 
+#include "platform/db/EngineAlias.h"
 #include "platform/ui/SpanishLanguage.h"
 
 #include <QAbstractButton>
@@ -78,6 +79,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Reclamos"));
     const ui::SpanishLanguage spanish(app);
+    // Quor's tables are where Quor keeps them: the alias's folder, or the server it names.
+    db::followAlias(QStringLiteral("Quor"));
     CrearFormularios();
     FormMain->showMaximized();
     TomarCapturaSiSePide();

@@ -2,7 +2,11 @@
 #include "reclamos/TDM2.h"
 
 #include "platform/db/Table.h"
+#include "common/TablasComunes.h"
+#include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
+#include "platform/sys/EngineConfig.h"
+#include "tests/TestEngine.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 
@@ -185,4 +189,41 @@ TEST(TDM2, ItsOwnTablesAreMadeOnlyBesideQuorsTables)
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("No existe la tabla \"Admin.DB\"."));
     EXPECT_FALSE(QFileInfo::exists(QDir(otra.carpetaDatos()).filePath(q("quor.sqlite"))));
+}
+
+// On the tests' own server (scripts/test starts one): with the alias naming a server, as Quor
+// leaves it once its tables moved there, the claims program reads Quor's tables there and makes
+// its own beside them; the folder gets no file.
+TEST(TDM2, WithTheAliasOnAServerItWorksOnTheServersTables)
+{
+    if (qEnvironmentVariableIsEmpty("PGHOST"))
+        GTEST_SKIP() << "no test server";
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    const QString enServidor = carpeta.carpetaPrograma() + q("EnServidor");
+    ASSERT_TRUE(QDir().mkpath(enServidor));
+    const db::ServerAddress servidor = TestEngine::freshDatabase();
+    {
+        db::setServerResolver([&](const QString &) { return std::optional<db::ServerAddress>(servidor); });
+        const std::shared_ptr<db::Database> quor = db::Database::open(enServidor);
+        ASSERT_TRUE(quor);
+        for (const db::TableLayout &tabla : TablasComunes())
+            ASSERT_TRUE(quor->createTable(tabla));
+    }
+    const auto motor = sys::EngineConfig::start(carpeta.archivoMotor());
+    ASSERT_TRUE(motor->setAliasPath(q("Quor"), enServidor) && motor->setAliasServer(q("Quor"), servidor) && motor->save());
+    db::followAlias(q("Quor"));
+
+    carpeta.crearModulo();
+    const bool abiertas = carpeta.dm().AbrirTablas();
+    Agregar(carpeta.dm().Reclamos);
+    const std::shared_ptr<db::Database> base = db::Database::open(enServidor);
+    db::setServerResolver({});
+    TestEngine::install();
+
+    EXPECT_TRUE(abiertas);
+    EXPECT_EQ(base->journalMode(), q("SERVIDOR"));
+    for (const char *tabla : {"Reclamos", "Problemas", "Referencia", "Antecedentes", "Comunes"})
+        EXPECT_TRUE(base->tableExists(q(tabla))) << tabla;
+    EXPECT_EQ(base->scalar(q("SELECT COUNT(*) FROM Reclamos"), {}).value_or(QVariant()).toInt(), 1);
+    EXPECT_FALSE(QFileInfo::exists(QDir(enServidor).filePath(q("quor.sqlite"))));
 }

@@ -1,8 +1,8 @@
 #include "quor/foundation/datos/CarpetaDeDatos.h"
 
 #include "common/TablasComunes.h"
+#include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/ServerAddress.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/collections/schema/TablasCobranzas.h"
@@ -11,7 +11,6 @@
 #include "quor/registers/schema/TablasRegistros.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 QList<db::TableLayout> TablasDeQuor()
 {
@@ -21,9 +20,7 @@ QList<db::TableLayout> TablasDeQuor()
 
 bool HayBaseDeDatos(const QString &carpeta)
 {
-    // A folder whose tables are on a server has no file of its own to look for.
-    const QString clave = QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath());
-    if (!db::serverFor(clave) && !QFileInfo::exists(QDir(carpeta).filePath(QString::fromLatin1(db::Database::FileName))))
+    if (!db::hasStore(carpeta))
         return false;
     const std::shared_ptr<db::Database> base = db::Database::open(carpeta);
     return base && !base->tableNames().isEmpty();

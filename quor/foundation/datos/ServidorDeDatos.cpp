@@ -1,38 +1,18 @@
 #include "quor/foundation/datos/ServidorDeDatos.h"
 
+#include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
 #include "quor/foundation/datos/CarpetaDeDatos.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 const QString kAlias = QStringLiteral("Quor");
 
-QString Clave(const QString &carpeta)
-{
-    const QFileInfo info(carpeta);
-    const QString canonica = info.canonicalFilePath();
-    return canonica.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonica;
-}
-
 } // namespace
-
-std::optional<db::ServerAddress> ServidorDeLaCarpeta(const QString &carpeta)
-{
-    const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start();
-    if (!motor || !motor->aliasExists(kAlias))
-        return std::nullopt;
-    const std::optional<sys::ServerAddress> servidor = motor->aliasServer(kAlias);
-    if (!servidor || Clave(motor->aliasPath(kAlias)) != Clave(carpeta))
-        return std::nullopt;
-    return servidor;
-}
 
 void SeguirAlAliasQuor()
 {
-    db::setServerResolver(&ServidorDeLaCarpeta);
+    db::followAlias(kAlias);
 }
 
 bool GuardarServidorDeQuor(const QString &carpeta, const std::optional<sys::ServerAddress> &servidor, QString *error)

@@ -7,13 +7,9 @@
 
 #include <optional>
 
-// Where a data folder's tables are kept, as the engine configuration says for the alias "Quor":
-// on the server the alias gives, for the folder the alias names; else in the folder's own file.
-std::optional<db::ServerAddress> ServidorDeLaCarpeta(const QString &carpeta);
-
-// Makes every data folder the program opens follow the alias "Quor" (ServidorDeLaCarpeta). The
-// configuration is read again at each first opening, so a change made in "Parámetros" counts at
-// once. Called once at start.
+// Makes every data folder the program opens follow the alias "Quor" (db::followAlias): on the
+// server the alias gives, for the folder the alias names; else in the folder's own file. A change
+// made in "Parámetros" counts at once. Called once at start.
 void SeguirAlAliasQuor();
 
 // Keeps the tables of the alias "Quor" (made on `carpeta` when missing) on `servidor`, or back in
