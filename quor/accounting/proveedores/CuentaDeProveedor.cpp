@@ -203,7 +203,7 @@ PlanDeBorrado PlanearBorrado(TDM1 &dm)
         return {};
     // The payments' movements go with the invoice: a closed one keeps all of it.
     if (PrimerValor(dm, q("SELECT COUNT(*) FROM CtaProveedores c JOIN Movimientos m ON m.NroOp = c.CONTABLE "
-                        "WHERE c.COD = ? AND m.Cerrada"), {cod}).toInt() > 0)
+                        "WHERE c.COD = ? AND m.Cerrada <> 0"), {cod}).toInt() > 0)
         return {Accion::Nada, {}, CerradoNoSeBorra};
     return {Accion::ComprobanteYPagos,
             q("Esta operación también borrará el comprobante de gastos y los pagos asociados.\r¿Desea proceder?"), {}};
