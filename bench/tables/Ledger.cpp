@@ -36,16 +36,30 @@ db::TableLayout Ledger::layout(const QString &name)
              {QStringLiteral("byFecha"), {QStringLiteral("Fecha")}}}};
 }
 
-Ledger::Ledger(int rows)
+Ledger::Ledger(int rows, const std::optional<db::ServerAddress> &server)
     : m_rows(rows)
 {
+    if (server)
+        db::setServerResolver([server](const QString &) { return server; });
     db::Error error;
     m_database = db::Database::open(m_folder.path(), &error);
+    db::setServerResolver({});
     if (!m_database || !m_database->createTable(layout(QStringLiteral("Movimientos")), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message));
         std::exit(1);
     }
-    rawInsert(QStringLiteral("Movimientos"), 1, rows);
+    if (!server) {
+        rawInsert(QStringLiteral("Movimientos"), 1, rows);
+        return;
+    }
+    // The same rows as rawInsert, made by the server itself.
+    if (!m_database->execute(QStringLiteral("INSERT INTO \"Movimientos\" SELECT n, 1 + n % 120, n % 3, "
+                                            "make_date(2010 + n % 15, 1 + n % 12, 1 + n % 28), 'Expensas del periodo ' || n % 1000, "
+                                            "(n % 997) * 1.25, 0, n % 40 FROM generate_series(1, %1) AS s(n)").arg(rows),
+                             {}, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message));
+        std::exit(1);
+    }
 }
 
 double Ledger::rawInsert(const QString &table, int first, int rows) const
@@ -86,9 +100,12 @@ void Ledger::addLookupTables() const
                                     {QStringLiteral("COD")}, {}};
         db::Error error;
         if (!m_database->createTable(names, &error)
-            || !m_database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM s WHERE n < ?) "
-                                                   "INSERT INTO %1 SELECT n, 'Nombre ' || n FROM s").arg(db::Database::quoted(name)),
-                                    {name == QLatin1String("Cuentas") ? 0 : 1, count}, &error)) {
+            || !m_database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT %2 UNION ALL SELECT n + 1 FROM s WHERE n < %3) "
+                                                   "INSERT INTO %1 SELECT n, 'Nombre ' || n FROM s")
+                                        .arg(db::Database::quoted(name))
+                                        .arg(name == QLatin1String("Cuentas") ? 0 : 1)
+                                        .arg(count),
+                                    {}, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error.message));
             std::exit(1);
         }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/ServerAddress.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 // A ledger-like table ("Movimientos") in a data folder of its own, filled by raw prepared inserts
 // so that building it does not depend on the layer being measured.
@@ -13,8 +15,9 @@ class Ledger
 public:
     static db::TableLayout layout(const QString &name);
 
-    // Creates the folder's database with `rows` movements numbered 1..rows.
-    explicit Ledger(int rows);
+    // Creates the folder's database with `rows` movements numbered 1..rows: in the folder's
+    // SQLite file, or in the empty database `server` names.
+    explicit Ledger(int rows, const std::optional<db::ServerAddress> &server = std::nullopt);
 
     db::Database &database() const { return *m_database; }
     std::shared_ptr<db::Database> shared() const { return m_database; }
@@ -24,8 +27,8 @@ public:
     // 0..2), each with a NOMBRE.
     void addLookupTables() const;
 
-    // Inserts `rows` movements into `table` with one prepared statement in one transaction,
-    // numbered from `first`; returns the seconds it took.
+    // Inserts `rows` movements into `table` of the SQLite file with one prepared statement in one
+    // transaction, numbered from `first`; returns the seconds it took.
     double rawInsert(const QString &table, int first, int rows) const;
 
 private:

@@ -7,6 +7,11 @@
 //   lookup_scroll_ratio  10,000 next() with two lookup fields read / a raw loop over the join
 //   post_ratio     100 single edits posted outside a scope (each committed to disk) / raw
 //                  autocommitted updates of the same rows
+// With a PostgreSQL server in PGHOST (PGPORT, PGUSER; a folder is its Unix socket), the layer's
+// same operations on ledgers kept there, each as a ratio to the SQLite figure of this run (no goal:
+// information for an office choosing its engine):
+//   postgres_open_ratio, postgres_scroll_ratio, postgres_append_ratio, postgres_prior_ratio,
+//   postgres_lookup_scroll_ratio, postgres_post_ratio
 // Timings on stderr explain each ratio.
 
 #include "Ledger.h"
@@ -20,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -243,6 +249,84 @@ double scrollPeakMegabytes(const Ledger &ledger)
     return statusMegabytes("VmHWM:");
 }
 
+// The layer's own times on one engine, in seconds.
+struct LayerTimes {
+    double open, scroll, append, prior, lookup, post;
+};
+
+// The layer's operations over the two ledgers of one engine, in the order the figures are
+// printed; the big ledger gets its lookup tables and its edits.
+LayerTimes layerTimes(const Ledger &big, const Ledger &small)
+{
+    LayerTimes t{};
+    t.open = openFirstLastLocate(big);
+    t.scroll = layerScroll(big, 10000);
+    t.append = layerAppend(small, 100000);
+    t.prior = layerPrior(big, 10000);
+    big.addLookupTables();
+    t.lookup = layerLookupScroll(big, 10000);
+    t.post = layerPost(big, 100);
+    return t;
+}
+
+// An empty database on the server of PGHOST, dropped when this ends.
+class ScratchDatabase
+{
+public:
+    explicit ScratchDatabase(const QString &name)
+    {
+        m_address.host = qEnvironmentVariable("PGHOST");
+        m_address.port = qEnvironmentVariableIntValue("PGPORT") ? qEnvironmentVariableIntValue("PGPORT") : 5432;
+        m_address.user = qEnvironmentVariable("PGUSER");
+        m_address.database = QStringLiteral("%1_%2").arg(name).arg(QCoreApplication::applicationPid());
+        if (!maintenance("CREATE DATABASE " + m_address.database.toUtf8() + " TEMPLATE template0"))
+            std::exit(1);
+    }
+    ~ScratchDatabase() { maintenance("DROP DATABASE IF EXISTS " + m_address.database.toUtf8() + " WITH (FORCE)"); }
+    ScratchDatabase(const ScratchDatabase &) = delete;
+    ScratchDatabase &operator=(const ScratchDatabase &) = delete;
+
+    const db::ServerAddress &address() const { return m_address; }
+
+private:
+    static bool maintenance(const QByteArray &sql)
+    {
+        PGconn *connection = PQconnectdb("dbname=postgres");
+        PGresult *result = PQexec(connection, sql.constData());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (!ok)
+            std::fprintf(stderr, "%s", PQerrorMessage(connection));
+        PQclear(result);
+        PQfinish(connection);
+        return ok;
+    }
+
+    db::ServerAddress m_address;
+};
+
+void serverFigures(const LayerTimes &file)
+{
+    if (qEnvironmentVariableIsEmpty("PGHOST")) {
+        std::fprintf(stderr, "no PGHOST: no figures on a server\n");
+        return;
+    }
+    std::fprintf(stderr, "building the ledgers on the server...\n");
+    const ScratchDatabase bigDatabase(QStringLiteral("quor_bench_big")), smallDatabase(QStringLiteral("quor_bench_small"));
+    const LayerTimes server = [&] {
+        const Ledger big(1000000, bigDatabase.address());
+        const Ledger small(1000, smallDatabase.address());
+        return layerTimes(big, small);
+    }();
+    const std::pair<const char *, double LayerTimes::*> figures[] = {
+        {"open", &LayerTimes::open},     {"scroll", &LayerTimes::scroll},        {"append", &LayerTimes::append},
+        {"prior", &LayerTimes::prior},   {"lookup_scroll", &LayerTimes::lookup}, {"post", &LayerTimes::post},
+    };
+    for (const auto &[name, time] : figures) {
+        std::fprintf(stderr, "%s: server %.6f s, SQLite %.6f s\n", name, server.*time, file.*time);
+        std::printf("postgres_%s_ratio: %.2f\n", name, server.*time / file.*time);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -251,45 +335,41 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "building the ledgers...\n");
     const Ledger big(1000000);
     const Ledger small(1000);
+    const LayerTimes file = layerTimes(big, small);
 
-    const double openBig = openFirstLastLocate(big);
     const double openSmall = openFirstLastLocate(small);
-    std::fprintf(stderr, "open+first+last+locate: %.6f s at 1M, %.6f s at 1k\n", openBig, openSmall);
-    std::printf("open_ratio: %.2f\n", openBig / openSmall);
+    std::fprintf(stderr, "open+first+last+locate: %.6f s at 1M, %.6f s at 1k\n", file.open, openSmall);
+    std::printf("open_ratio: %.2f\n", file.open / openSmall);
 
-    const double scrollLayer = layerScroll(big, 10000);
     const double scrollRaw = rawScroll(big, 10000);
-    std::fprintf(stderr, "10,000 rows: layer %.6f s, raw %.6f s\n", scrollLayer, scrollRaw);
-    std::printf("scroll_ratio: %.2f\n", scrollLayer / scrollRaw);
+    std::fprintf(stderr, "10,000 rows: layer %.6f s, raw %.6f s\n", file.scroll, scrollRaw);
+    std::printf("scroll_ratio: %.2f\n", file.scroll / scrollRaw);
 
-    const double appendLayer = layerAppend(small, 100000);
     const double appendRaw = rawAppend(small, 100000);
-    std::fprintf(stderr, "100,000 appends: layer %.3f s, raw %.3f s\n", appendLayer, appendRaw);
-    std::printf("append_ratio: %.2f\n", appendLayer / appendRaw);
+    std::fprintf(stderr, "100,000 appends: layer %.3f s, raw %.3f s\n", file.append, appendRaw);
+    std::printf("append_ratio: %.2f\n", file.append / appendRaw);
 
     std::printf("scroll_rss_mb: %.1f\n", scrollPeakMegabytes(big));
 
-    const double priorLayer = layerPrior(big, 10000);
     const QByteArray priorSql = QStringLiteral("SELECT * FROM \"Movimientos\" WHERE \"NroOp\" < %1 ORDER BY \"NroOp\" DESC")
                                     .arg(big.rows() / 2).toUtf8();
     const double priorRaw = rawLoop(big, priorSql.constData(), 10000);
-    std::fprintf(stderr, "10,000 rows backwards from the middle: layer %.6f s, raw %.6f s\n", priorLayer, priorRaw);
-    std::printf("prior_ratio: %.2f\n", priorLayer / priorRaw);
+    std::fprintf(stderr, "10,000 rows backwards from the middle: layer %.6f s, raw %.6f s\n", file.prior, priorRaw);
+    std::printf("prior_ratio: %.2f\n", file.prior / priorRaw);
 
-    big.addLookupTables();
-    const double lookupLayer = layerLookupScroll(big, 10000);
     const double lookupRaw = rawLoop(big,
                                      "SELECT m.*, e.\"NOMBRE\", c.\"NOMBRE\" FROM \"Movimientos\" m"
                                      " LEFT JOIN \"Edificios\" e ON e.\"COD\" = m.\"Edificio\""
                                      " LEFT JOIN \"Cuentas\" c ON c.\"COD\" = m.\"Cuenta\" ORDER BY m.\"NroOp\"",
                                      10000);
-    std::fprintf(stderr, "10,000 rows with two lookups: layer %.6f s, raw join %.6f s\n", lookupLayer, lookupRaw);
-    std::printf("lookup_scroll_ratio: %.2f\n", lookupLayer / lookupRaw);
+    std::fprintf(stderr, "10,000 rows with two lookups: layer %.6f s, raw join %.6f s\n", file.lookup, lookupRaw);
+    std::printf("lookup_scroll_ratio: %.2f\n", file.lookup / lookupRaw);
 
-    const double postLayer = layerPost(big, 100);
     const double postRaw = rawPost(big, 100);
-    std::fprintf(stderr, "100 posts (%s journal): layer %.4f s, raw %.4f s\n", qPrintable(big.database().journalMode()), postLayer, postRaw);
-    std::printf("post_ratio: %.2f\n", postLayer / postRaw);
+    std::fprintf(stderr, "100 posts (%s journal): layer %.4f s, raw %.4f s\n", qPrintable(big.database().journalMode()), file.post, postRaw);
+    std::printf("post_ratio: %.2f\n", file.post / postRaw);
+
+    serverFigures(file);
     std::fflush(stdout);
     return 0;
 }
