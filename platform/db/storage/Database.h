@@ -13,13 +13,13 @@
 #include <optional>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace db {
 
-// One data folder as one SQLite database: the file "quor.sqlite" inside the folder. Every table
-// file of the system ("Edificio.DB", "C:\Datos\ctacte.db") is a table of that database named after
-// the file without folder and extension, found without regard to case.
+// One data folder as one database: the SQLite file "quor.sqlite" inside the folder, or the database
+// on a PostgreSQL server that the server resolver names for the folder (ServerAddress.h). Every
+// table file of the system ("Edificio.DB", "C:\Datos\ctacte.db") is a table of that database named
+// after the file without folder and extension, found without regard to case.
 //
 // A process keeps one connection per data folder: open() hands the same object to every table
 // object, query and operation on that folder, so one transaction scope covers all of them and a
@@ -44,6 +44,7 @@ public:
 
     QString folder() const;
     QString filePath() const;
+    // The SQLite file's own connection, for what only SQLite does; null on a server.
     sqlite3 *handle() const;
 
     // --- Journal --------------------------------------------------------------------------------
@@ -160,12 +161,6 @@ private:
     bool writable(Error *error);
     // After a failed statement: notes a scope that SQLite rolled back with it.
     void checkScopeAlive(const Error &cause);
-    // Prepared statements kept for reuse, by SQL text: a statement taken is no longer kept until
-    // it is given back, so two live Statements never share one. Null when none is kept.
-    sqlite3_stmt *takeStatement(const QString &sql);
-    // Resets `statement`, clears its bindings and keeps it for the next take of `sql` (or
-    // finalizes it when one is kept already).
-    void giveBackStatement(const QString &sql, sqlite3_stmt *statement);
 
     struct Private;
     std::unique_ptr<Private> d;
