@@ -217,6 +217,17 @@ bool Database::createTable(const TableLayout &layout, Error *error)
     return atomically([&](Error *e) { return LayoutStore::create(*this, layout, e); }, error);
 }
 
+bool Database::updateIndexes(const TableLayout &layout, Error *error)
+{
+    const QString name = findTable(layout.name);
+    if (name.isEmpty())
+        return createTable(layout, error);
+    if (!LayoutStore::indexesDiffer(*this, name, layout))
+        return true;
+    // Another program may have built them while this one waited for the lock.
+    return atomically([&](Error *e) { return LayoutStore::updateIndexes(*this, name, layout, e); }, error);
+}
+
 bool Database::dropTable(const QString &fileName, Error *error)
 {
     const QString name = findTable(fileName);

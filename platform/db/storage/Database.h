@@ -84,6 +84,10 @@ public:
     // the layout in the database, so a table can later be opened by name alone. An existing table
     // is left as it is (true). False with `error` filled when creation fails.
     bool createTable(const TableLayout &layout, Error *error = nullptr);
+    // Builds the secondary indexes of `layout` that its existing table lacks or keeps over other
+    // fields, so that a folder made by an older program gets the indexes the program declares now.
+    // Takes the write lock only when there is an index to build; a missing table is created.
+    bool updateIndexes(const TableLayout &layout, Error *error = nullptr);
     // Drops the table and its kept layout; a missing table is no error.
     bool dropTable(const QString &fileName, Error *error = nullptr);
     // The layout of a table: the one kept at creation, or one read from the table's columns for a

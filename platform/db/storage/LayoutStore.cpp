@@ -209,6 +209,46 @@ bool isInternal(const QString &tableName)
     return tableName.compare(StoreTable, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+bool createIndex(Database &database, const QString &tableName, const IndexDef &index, Error *error)
+{
+    QString suffix;
+    if (index.caseInsensitive)
+        suffix += QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order);
+    if (index.descending)
+        suffix += QStringLiteral(" DESC");
+    const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                            .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                                 Database::quoted(sqlIndexName(tableName, index.name)), Database::quoted(tableName),
+                                 Database::quotedList(index.fields, suffix));
+    return database.execute(sql, {}, error);
+}
+
+bool keep(Database &database, const TableLayout &layout, Error *error)
+{
+    return database.execute(QStringLiteral("INSERT INTO %1 (name, layout) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET layout = excluded.layout")
+                                .arg(Database::quoted(StoreTable)),
+                            {layout.name.toLower(), QString::fromUtf8(serialize(layout))}, error);
+}
+
+bool sameIndex(const IndexDef &a, const IndexDef &b)
+{
+    return a.fields == b.fields && a.caseInsensitive == b.caseInsensitive && a.descending == b.descending
+        && a.unique == b.unique;
+}
+
+// Where the kept layout holds the index named as `declared`; -1 when it holds none.
+qsizetype keptIndex(const TableLayout &kept, const IndexDef &declared)
+{
+    for (qsizetype i = 0; i < kept.indexes.size(); ++i)
+        if (kept.indexes.at(i).name.compare(declared.name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
 bool create(Database &database, const TableLayout &layout, Error *error)
 {
     const Connection &engine = Statement::engine(database);
@@ -224,22 +264,41 @@ bool create(Database &database, const TableLayout &layout, Error *error)
                           {}, error)
         || !Statement::engine(database).keepSpelling(layout.name, error))
         return false;
-    for (const IndexDef &index : layout.indexes) {
-        QString suffix;
-        if (index.caseInsensitive)
-            suffix += QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order);
-        if (index.descending)
-            suffix += QStringLiteral(" DESC");
-        const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
-                                     Database::quoted(sqlIndexName(layout.name, index.name)),
-                                     Database::quoted(layout.name), Database::quotedList(index.fields, suffix));
-        if (!database.execute(sql, {}, error))
+    for (const IndexDef &index : layout.indexes)
+        if (!createIndex(database, layout.name, index, error))
             return false;
+    return keep(database, layout, error);
+}
+
+bool indexesDiffer(Database &database, const QString &tableName, const TableLayout &declared)
+{
+    const TableLayout kept = read(database, tableName);
+    for (const IndexDef &index : declared.indexes) {
+        const qsizetype old = keptIndex(kept, index);
+        if (old < 0 || !sameIndex(kept.indexes.at(old), index))
+            return true;
     }
-    return database.execute(QStringLiteral("INSERT INTO %1 (name, layout) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET layout = excluded.layout")
-                                .arg(Database::quoted(StoreTable)),
-                            {layout.name.toLower(), QString::fromUtf8(serialize(layout))}, error);
+    return false;
+}
+
+bool updateIndexes(Database &database, const QString &tableName, const TableLayout &declared, Error *error)
+{
+    TableLayout kept = read(database, tableName);
+    bool changed = false;
+    for (const IndexDef &index : declared.indexes) {
+        const qsizetype old = keptIndex(kept, index);
+        if (old >= 0 && sameIndex(kept.indexes.at(old), index))
+            continue;
+        const QString oldName = sqlIndexName(tableName, old >= 0 ? kept.indexes.at(old).name : index.name);
+        if (old >= 0)
+            kept.indexes.removeAt(old);
+        if (!database.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(Database::quoted(oldName)), {}, error)
+            || !createIndex(database, tableName, index, error))
+            return false;
+        kept.indexes.append(index);
+        changed = true;
+    }
+    return !changed || keep(database, kept, error);
 }
 
 bool drop(Database &database, const QString &tableName, Error *error)

@@ -19,6 +19,12 @@ bool prepare(Database &database, Error *error);
 // True for the layout store's own table, which is no table of the system.
 bool isInternal(const QString &tableName);
 bool create(Database &database, const TableLayout &layout, Error *error);
+// True when the existing table lacks a secondary index of `declared`, or keeps one by its name
+// over other fields or with other options.
+bool indexesDiffer(Database &database, const QString &tableName, const TableLayout &declared);
+// Builds those indexes (an index of the same name is built again) and keeps them in the table's
+// layout; the table's other indexes and its fields stay as they are.
+bool updateIndexes(Database &database, const QString &tableName, const TableLayout &declared, Error *error);
 bool drop(Database &database, const QString &tableName, Error *error);
 // The kept layout of an existing table, or one read from its columns and indexes.
 TableLayout read(Database &database, const QString &tableName);

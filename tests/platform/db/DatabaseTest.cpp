@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 TEST_F(TableFixture, TableFileNamesResolveWithoutRegardToCaseOrPath)
 {
     const struct {
@@ -58,6 +60,37 @@ TEST_F(TableFixture, OneConnectionPerFolderAndLayoutsKeptWithTheTable)
     EXPECT_EQ(error.kind, db::ErrorKind::TableMissing);
     EXPECT_TRUE(database->dropTable("TEMP.db"));
     EXPECT_FALSE(database->tableExists("Temp"));
+}
+
+TEST_F(TableFixture, ATableOfAnOlderFolderGetsTheIndexesDeclaredSince)
+{
+    addMovimiento(1, 1, "uno");
+    addMovimiento(2, 1, "dos");
+    // Declared since: byEdificio over one more field, and a unique index the folder never had.
+    db::TableLayout declared = movimientosLayout();
+    declared.indexes[0].fields << "NroOp";
+    declared.indexes << db::IndexDef{"byEdificioDetalle", {"Edificio", "Detalle"}, false, false, true};
+    ASSERT_TRUE(database->updateIndexes(declared));
+
+    const db::TableLayout kept = *database->layout("Movimientos");
+    ASSERT_EQ(kept.indexes.size(), 4);
+    for (const db::IndexDef &index : declared.indexes) {
+        const auto same = std::find_if(kept.indexes.begin(), kept.indexes.end(),
+                                       [&](const db::IndexDef &k) { return k.name == index.name; });
+        ASSERT_NE(same, kept.indexes.end()) << index.name.toStdString();
+        EXPECT_EQ(same->fields, index.fields) << index.name.toStdString();
+    }
+    EXPECT_EQ(countRows("Movimientos"), 2);
+    // The new unique index is built in the engine, not only kept in the layout.
+    db::Error error;
+    EXPECT_FALSE(database->execute("INSERT INTO \"Movimientos\" (NroOp, Edificio, Detalle) VALUES (3, 1, 'uno')", {}, &error));
+    EXPECT_EQ(error.kind, db::ErrorKind::KeyViolation);
+    // Once up to date, nothing is built again; a table the folder lacks is made.
+    EXPECT_TRUE(database->updateIndexes(declared));
+    db::TableLayout nueva = edificiosLayout();
+    nueva.name = "Nueva";
+    EXPECT_TRUE(database->updateIndexes(nueva));
+    EXPECT_TRUE(database->tableExists("Nueva.DB"));
 }
 
 TEST_F(TableFixture, MissingFolderIsAnIoError)
