@@ -5,7 +5,8 @@ using enum db::FieldType;
 // The owners' current-account entries, each with the three balances after it.
 // No primary key: an account's entries are read in the order they were added, and two
 // workstations may give one account the same NROOP, which a unique key would refuse.
-// Every reader filters on owner and account, hence the index on both.
+// Every reader filters on owner and account, hence the index on both; it also holds the entry
+// number, so the next number of an account is read from the index alone.
 db::TableLayout TablaCtaCte()
 {
     return {
@@ -32,7 +33,7 @@ db::TableLayout TablaCtaCte()
         },
         {},
         {
-            {"byPropietario", {"PROPIETARI", "CUENTA"}},
+            {"byPropietario", {"PROPIETARI", "CUENTA", "NROOP"}},
         },
     };
 }

@@ -48,7 +48,12 @@ bool CrearCarpetaDeDatos(const QString &carpeta, db::Error *error)
         error);
 }
 
-bool CompletarCarpetaDeDatos(db::Database &base, db::Error *error)
+QStringList CompletarCarpetaDeDatos(db::Database &base)
 {
-    return AsegurarCobranzasAplicadas(base, error);
+    QStringList incompletas;
+    if (!AsegurarCobranzasAplicadas(base))
+        incompletas << QStringLiteral("CobranzasAplicadas.db");
+    if (!base.updateIndexes(TablaCtaCte()))
+        incompletas << QStringLiteral("CtaCte.db");
+    return incompletas;
 }

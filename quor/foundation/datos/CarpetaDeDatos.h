@@ -20,6 +20,6 @@ bool HayBaseDeDatos(const QString &carpeta);
 // when it cannot; nothing is left half-made in the database.
 bool CrearCarpetaDeDatos(const QString &carpeta, db::Error *error = nullptr);
 
-// A folder made by an earlier version gets the tables added since, empty. False with `error`
-// filled when one cannot be made.
-bool CompletarCarpetaDeDatos(db::Database &base, db::Error *error = nullptr);
+// A folder made by an earlier version gets the tables added since, empty, and the indexes added
+// since. The file names of the tables that could not be completed.
+QStringList CompletarCarpetaDeDatos(db::Database &base);

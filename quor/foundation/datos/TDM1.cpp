@@ -130,8 +130,8 @@ void TDM1::AbrirTablas()
     QString fallas;
     const bool adminAbierta = abrirAdmin(fallas);
     bool falla = !adminAbierta;
-    if (!CompletarCarpetaDeDatos(*base)) {
-        fallas += QStringLiteral("CobranzasAplicadas.db\r");
+    for (const QString &incompleta : CompletarCarpetaDeDatos(*base)) {
+        fallas += incompleta + QStringLiteral("\r");
         falla = true;
     }
     ventana_.setTitulo(QStringLiteral("Quor."));

@@ -75,7 +75,7 @@ TEST(TablasCobranzas, KeysAndIndexes)
     expectKeys(tablas, {
         {"Saldos", "", {"PROPIETARI", "CUENTA"}},
         {"CtaCte", "", {}},
-        {"CtaCte", "byPropietario", {"PROPIETARI", "CUENTA"}},
+        {"CtaCte", "byPropietario", {"PROPIETARI", "CUENTA", "NROOP"}},
         {"Recibos", "", {"NUMERO"}},
         {"RecibosD", "", {"ID"}},
         {"RecibosD", "byNumero", {"NUMERO"}},
