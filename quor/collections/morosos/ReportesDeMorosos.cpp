@@ -1,6 +1,7 @@
 #include "quor/collections/morosos/ReportesDeMorosos.h"
 
 #include "quor/collections/morosos/MembreteDeMorosos.h"
+#include "quor/collections/saldos/CamposDeCuenta.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -148,6 +149,8 @@ std::vector<report::Page> Listar(TDM1 &dm, const Disposicion &d)
     r.bands.push_back(Resumen(d));
     db::Table &saldos = *dm.Saldos;
     db::Table &propietarios = *dm.PropietariosLookup;
+    // The window's grid keeps showing its row while the list walks every row of the table.
+    const ControlesQuietos quietos(saldos);
     int linea = 0;
     return PaginarTabla(r, saldos, [&](report::Band &banda, bool &) {
         if (banda.kind != BandKind::Detail)
