@@ -39,6 +39,16 @@ QDate Fecha(const QVariant &guardada)
     return db::FieldCodec::fromStorage(db::FieldType::Date, guardada).toDate();
 }
 
+// The answer kept for `clave`, read by `leer` the first time it is asked for.
+template <typename Clave, typename Valor, typename Lector>
+Valor Recordado(QHash<Clave, Valor> &leidos, const Clave &clave, const Lector &leer)
+{
+    auto leido = leidos.constFind(clave);
+    if (leido == leidos.cend())
+        leido = leidos.insert(clave, leer());
+    return *leido;
+}
+
 std::optional<HojaDeCobranza> Hoja(const std::optional<QVariantList> &fila)
 {
     if (!fila)
@@ -71,18 +81,22 @@ const QHash<int, PropietarioDeCobranza> &ConsultasDeTablas::propietarios()
 
 std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
 {
-    const auto fila = Fila(dm_, "SELECT BANCO, INTXEXP, REDONDEO FROM Edificio WHERE COD = ?", {codigo});
-    if (!fila)
-        return std::nullopt;
-    return EdificioDeCobranza{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toBool()};
+    return Recordado(edificios_, codigo, [&]() -> std::optional<EdificioDeCobranza> {
+        const auto fila = Fila(dm_, "SELECT BANCO, INTXEXP, REDONDEO FROM Edificio WHERE COD = ?", {codigo});
+        if (!fila)
+            return std::nullopt;
+        return EdificioDeCobranza{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toBool()};
+    });
 }
 
 std::optional<ComisionDeBoleta> ConsultasDeTablas::comisionDeBoleta(double codigo)
 {
-    const auto fila = Fila(dm_, "SELECT COMISION, MONTO_MINIMO, COMISION_MINIMA FROM Bancos WHERE CODIGO = ?", {codigo});
-    if (!fila)
-        return std::nullopt;
-    return ComisionDeBoleta{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble()};
+    return Recordado(comisiones_, codigo, [&]() -> std::optional<ComisionDeBoleta> {
+        const auto fila = Fila(dm_, "SELECT COMISION, MONTO_MINIMO, COMISION_MINIMA FROM Bancos WHERE CODIGO = ?", {codigo});
+        if (!fila)
+            return std::nullopt;
+        return ComisionDeBoleta{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble()};
+    });
 }
 
 std::optional<HojaDeCobranza> ConsultasDeTablas::ultimaHojaLiquidada(int edificio, int cuenta)

@@ -10,7 +10,8 @@ class TDM1;
 // The look-ups of the readers and of the application of a list answered from the data folder:
 // owners, buildings, slip types, balances and accounts by key, the sheets and liquidations by
 // typed values. Moves no shared table the desk shows. One is made for each list read or applied:
-// the owners and balance rows are read whole at the first ask and kept for the list.
+// the owners and balance rows are read whole at the first ask, and each building and slip type
+// once, and kept for the list.
 class ConsultasDeTablas : public ConsultasDeCobranza, public ConsultasDeAplicacion
 {
 public:
@@ -35,4 +36,6 @@ private:
     TDM1 &dm_;
     std::optional<QHash<int, PropietarioDeCobranza>> propietarios_;
     std::optional<QHash<int, QList<SaldoDeCuenta>>> saldos_;
+    QHash<int, std::optional<EdificioDeCobranza>> edificios_;
+    QHash<double, std::optional<ComisionDeBoleta>> comisiones_;
 };
