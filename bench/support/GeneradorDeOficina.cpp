@@ -7,8 +7,11 @@
 #include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
 #include "quor/accounting/ventanasperiodos/RubrosParaCerrar.h"
 #include "quor/collections/cobranza/AsientoDeCobranza.h"
-#include "quor/collections/cobranza/CobranzaEnLote.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/collections/importacion/AplicacionDeCobranza.h"
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
@@ -59,8 +62,24 @@ struct Propietario {
     double cod = 0;
     QString nombre, unidad;
     Conducta conducta = Conducta::Puntual;
-    bool enLote = false; // pays through a payment network, not at the desk
+    bool porRed = false; // pays through a payment network, not at the desk
 };
+
+// The most a long RIPSA line holds, in cents: larger debts are paid at the desk.
+constexpr qint64 MaximoDeLaRed = 9999999;
+
+// One long RIPSA line: the owner `propietario` (building and unit in the code) paid `centavos` on
+// `fecha`.
+QByteArray LineaDeLaRed(int propietario, const QDate &fecha, qint64 centavos)
+{
+    QByteArray linea(147, ' ');
+    linea[0] = '1';
+    linea.replace(13, 4, QByteArray::number(propietario / 1000).rightJustified(4, '0'));
+    linea.replace(17, 3, QByteArray::number(propietario % 1000).rightJustified(3, '0'));
+    linea.replace(66, 8, fecha.toString(QStringLiteral("yyyyMMdd")).toLatin1());
+    linea.replace(74, 7, QByteArray::number(centavos).rightJustified(7, '0'));
+    return linea + "\r\n";
+}
 
 void Desfiltrar(db::Table &tabla)
 {
@@ -87,15 +106,17 @@ public:
         OperacionDePlanilla operacion(dm_);
         const sys::Clock::Override dia(InicioDeLaOficina);
         AgregarRubrosDeMuestra(dm_);
+        // The network's collections are deposited in each building's bank account.
+        Fila(*dm_.Rubros, {{"DESCRIPCION", q("DEPOSITOS RIPSA")}});
         for (const RubroDeGasto &rubro : RubrosDeGasto) {
             Fila(*dm_.Rubros, {{"DESCRIPCION", q(rubro.descripcion)}});
             rubrosDeGasto_ << int(dm_.Rubros->fieldByName(q("CODIGO"))->asInteger());
         }
         for (const char *nombre : Proveedores)
             proveedores_ << AgregarProveedor(dm_, q(nombre));
-        const RubrosDeLaCaja caja = LeerRubrosDeLaCaja(*dm_.Rubros);
-        rubrosDeCobranza_ = {caja.expensas.toInt(), caja.adeudadas.toInt(), caja.punitorios.toInt(),
-                             caja.reintegros.toInt(), caja.depositos.toInt()};
+        caja_ = LeerRubrosDeLaCaja(*dm_.Rubros);
+        rubrosDeCobranza_ = {caja_.expensas.toInt(), caja_.adeudadas.toInt(), caja_.punitorios.toInt(),
+                             caja_.reintegros.toInt(), caja_.depositos.toInt()};
         rubrosDelCierre_ = BuscarRubrosParaCerrar(*dm_.Rubros).codigos;
         operacion.confirmar();
     }
@@ -119,8 +140,13 @@ private:
     void alta(int cod, int unidades)
     {
         const sys::Clock::Override dia(InicioDeLaOficina);
+        // The building's bank account, where the network deposits, is its ledger account 1000.
+        Fila(*dm_.Bancos, {{"CODIGO", cod}, {"EDIFICIO", cod}, {"NOMBRE", q("Banco Nación")}, {"CBU", q("1000")},
+                           {"COMISION", 0.0}});
+        Fila(*dm_.Accounts, {{"EDIFICIO", cod}, {"NUMERO", 1000}, {"CODIGO", q("B1")}, {"NOMBRE", q("Banco Nación")},
+                             {"CTACTE", true}});
         Fila(*dm_.Edificios, {{"COD", cod}, {"NOMBRE", nombreDeEdificio(cod)}, {"DIRECCION", nombreDeEdificio(cod).mid(10)},
-                              {"LOCALIDAD", q("Buenos Aires")}, {"PERIODO", 1}, {"INTXEXP", 3.0}, {"BOLETA", 0},
+                              {"LOCALIDAD", q("Buenos Aires")}, {"PERIODO", 1}, {"INTXEXP", 3.0}, {"BOLETA", 0}, {"BANCO", cod},
                               {"COL1", q("A")}, {"COL_DESC1", q("Gastos generales")}, {"COL2", q("B")},
                               {"COL_DESC2", q("Ascensores")}});
         Fila(*dm_.Periodos, {{"Edificio", cod}, {"Periodo", 1}, {"Descripcion", MesAnioTexto(InicioDeLaOficina)}});
@@ -146,7 +172,7 @@ private:
                                        q(Nombres[azar_.entre(0, Nombres.size() - 1)]));
             const int conducta = azar_.entre(1, 100);
             p.conducta = conducta <= 80 ? Conducta::Puntual : conducta <= 95 ? Conducta::Irregular : Conducta::Moroso;
-            p.enLote = azar_.cada(30);
+            p.porRed = azar_.cada(60);
             const bool local = u <= locales;
             Fila(*dm_.Propietarios, {{"NOMBRE", p.nombre}, {"UNIDAD", p.unidad}, {"SUPERFICIE", metros[u - 1]},
                                      {"COEF1", metros[u - 1] / total}, {"COEF2", local ? 0.0 : metros[u - 1] / conAscensor}});
@@ -225,10 +251,13 @@ private:
         return false;
     }
 
-    // Each owner who pays this month pays all he owes on account 0, before the month's sheet.
+    // Each owner who pays this month pays all he owes on account 0, before the month's sheet: at
+    // the desk, with a receipt, or through the payment network, whose list of the month is
+    // imported and applied on the 20th.
     void cobrar(int cod, const QDate &inicio)
     {
         const int periodo = int(dm_.Edificios->lookup(q("COD"), {cod}, q("PERIODO")).toInt());
+        QByteArray red;
         for (const Propietario &p : propietarios_) {
             if (!paga(p.conducta))
                 continue;
@@ -239,25 +268,20 @@ private:
                 continue;
             const QDate fecha = inicio.addDays(azar_.entre(0, 19));
             const sys::Clock::Override dia(QDateTime(fecha, QTime(9 + azar_.entre(0, 8), azar_.entre(0, 59))));
-            PagoDePropietario pago;
-            pago.propietario = p.cod;
-            pago.nombre = p.nombre;
-            pago.unidad = p.unidad;
-            pago.edificio = cod;
-            pago.periodo = periodo;
-            pago.fecha = fecha;
-            pago.hora = sys::Clock::now().time();
-            pago.rubros = rubrosDeCobranza_;
-            if (p.enLote) {
-                CobroDeLote cobro;
-                static_cast<PagoDePropietario &>(cobro) = pago;
-                cobro.monto = qRound64((e + i + g) * 10000);
-                cobro.saldos = {{0, e, i, g}};
-                AsentarSinRecibo(dm_, PlanificarCobroDeLote(cobro));
+            const qint64 centavos = qRound64((e + i + g) * 100);
+            if (p.porRed && centavos <= MaximoDeLaRed) {
+                red += LineaDeLaRed(int(p.cod), fecha, centavos);
                 continue;
             }
             CobranzaManual cobranza;
-            static_cast<PagoDePropietario &>(cobranza) = pago;
+            cobranza.propietario = p.cod;
+            cobranza.nombre = p.nombre;
+            cobranza.unidad = p.unidad;
+            cobranza.edificio = cod;
+            cobranza.periodo = periodo;
+            cobranza.fecha = fecha;
+            cobranza.hora = sys::Clock::now().time();
+            cobranza.rubros = rubrosDeCobranza_;
             cobranza.cuenta = 0;
             cobranza.saldoE = e;
             cobranza.saldoI = i;
@@ -268,6 +292,24 @@ private:
             cobranza.G = g;
             AsentarCobranza(dm_, PlanificarCobranza(cobranza));
         }
+        if (!red.isEmpty())
+            aplicarRed(red, inicio.addDays(20));
+    }
+
+    // The network's list of payments, read and applied as the collections window applies it.
+    void aplicarRed(const QByteArray &archivo, const QDate &dia)
+    {
+        const sys::Clock::Override hora(QDateTime(dia, QTime(18, 0)));
+        const QString nombre = q("RI%1.txt").arg(dia.toString(q("yyMMdd")));
+        ConsultasDeTablas consultas(dm_);
+        const ListaDeCobranza lista = LeerArchivoDeCobranza(3, archivo, nombre, consultas);
+        require(lista.aceptable, "la lista de la red");
+        OpcionesDeAplicacion opciones;
+        opciones.modo = opciones.columna = 3;
+        opciones.archivo = nombre;
+        opciones.rubros = caja_;
+        AsentarAplicacion(dm_, PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm_, lista.huella), consultas, {}),
+                          lista.huella);
     }
 
     void pagarComprobantes(const QList<double> &refs, const QDate &fecha)
@@ -307,6 +349,7 @@ private:
     QList<double> proveedores_;
     RubrosDeCobranza rubrosDeCobranza_;
     RubrosDelCierre rubrosDelCierre_;
+    RubrosDeLaCaja caja_;
     QList<Propietario> propietarios_;
 };
 

@@ -40,10 +40,11 @@ QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano);
 // program's own operations, so the folder is what the program would have written: the rubros and
 // suppliers; each building with its columns, its accounts 0 and 1, its owners with coefficients
 // that make 1 per column and their balance rows; and each month of each building the owners'
-// payments of what they owe (at the desk with a receipt, or in a batch as imported payments are),
-// its suppliers' vouchers sent to a new ordinary sheet, which is liquidated and accepted, the
-// vouchers paid and the accounting period closed into the next. Owners pay on time, now and then, or seldom, so some
-// owe and earn interest. The same size makes the same folder: the numbers come from a fixed seed
+// payments of what they owe (at the desk with a receipt, or through a payment network whose list
+// of the month is imported and applied, with its deposit in the building's bank account), its
+// suppliers' vouchers sent to a new ordinary sheet, which is liquidated and accepted, the vouchers
+// paid and the accounting period closed into the next. Owners pay on time, now and then, or
+// seldom, so some owe and earn interest. The same size makes the same folder: the numbers come from a fixed seed
 // and the program's clock is held at each operation's day. One operation per building.
 // `avance` hears a line per building made. Throws FallaDePlanilla when an operation fails.
 ResumenDeOficina GenerarOficina(TDM1 &dm, const TamanoDeOficina &tamano,

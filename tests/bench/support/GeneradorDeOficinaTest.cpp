@@ -71,6 +71,12 @@ TEST_F(GeneradorDeOficinaTest, EachBuildingWorkedEveryMonthOfTheYear)
         EXPECT_EQ(hoja[2], hoja[3]) << "sheet " << qPrintable(hoja[1].toString()) << " of building " << qPrintable(hoja[0].toString());
     // Owners pay before the month's sheet, so its liquidation finds their payments in the ledger.
     EXPECT_GT(Numero(Filas(carpeta.dm(), QStringLiteral("SELECT SUM(PAGOS) FROM Liquidacion")).first().first()), 0);
+    // The owners who pay through the network are booked by the month's imported list, each
+    // payment once, and the list's money is deposited in the building's bank account.
+    const auto cuantos = [&](const char *sql) { return Filas(carpeta.dm(), QString::fromUtf8(sql)).first().first().toInt(); };
+    EXPECT_GT(cuantos("SELECT COUNT(*) FROM CobranzasAplicadas"), 0);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM (SELECT Archivo, Linea FROM CobranzasAplicadas GROUP BY Archivo, Linea HAVING COUNT(*) > 1)"), 0);
+    EXPECT_GT(cuantos("SELECT COUNT(*) FROM Movimientos WHERE Cuenta = 1000 AND Detalle LIKE 'Cobranza RIPSA (%'"), 0);
     // Every voucher went onto a sheet and was paid.
     EXPECT_EQ(Filas(carpeta.dm(), QStringLiteral("SELECT COUNT(*) FROM Gastos WHERE NOT LIQUIDADO OR NOT PAGADO")).first().first().toInt(), 0);
 }
