@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFormMorosos *FormMorosos = nullptr;
 
@@ -160,7 +163,8 @@ void TFormMorosos::crearControles()
 void TFormMorosos::FormShow()
 {
     crearControles();
-    DBGrid1->setColumnWidth(0, 65);
+    // 65 pixels, as the list was laid out, or what its bold heading needs in this screen's font.
+    DBGrid1->setColumnWidth(0, std::max(65, DBGrid1->horizontalHeader()->sectionSizeHint(0)));
     DatePicker1->setDate(sys::Clock::today());
     SpeedButton6->setEnabled(bool(AbrirCupon));
     CBEdificio->clear();

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -109,7 +110,9 @@ TEST_F(VentanaMorosos, UnaPersonaEligeLaCuentaActualizaLosSaldosEImprimeAmbasLis
     EXPECT_EQ(v.CBCuenta->currentText(), q("Expensas comunes"));
     EXPECT_EQ(v.DatePicker1->date(), QDate(2026, 3, 31));
     EXPECT_EQ(v.DBText1->text(), q("3%"));
-    EXPECT_EQ(v.DBGrid1->columnWidth(0), 65);
+    // The legal text's column keeps its 65 pixels unless its heading needs more to be read whole.
+    EXPECT_GE(v.DBGrid1->columnWidth(0), 65);
+    EXPECT_GE(v.DBGrid1->columnWidth(0), v.DBGrid1->horizontalHeader()->sectionSizeHint(0));
     EXPECT_EQ(propietarios(), (QStringList{q("5001"), q("5003")})); // "Intereses" at start
     EXPECT_FALSE(v.SpeedButton1->isEnabled());
     elegir("Ver todos");
