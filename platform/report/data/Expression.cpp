@@ -1,5 +1,6 @@
 #include "platform/report/data/ExpressionNode.h"
 #include "platform/report/data/ValueFormat.h"
+#include "platform/sys/Clock.h"
 
 #include <QDate>
 #include <QTime>
@@ -46,7 +47,7 @@ QVariant evaluate(const Node &node, const ExpressionContext &context, const std:
     case Op::Literal: return node.literal;
     case Op::Field: return context.field(node.table, node.field).value_or(QVariant());
     case Op::PageNumber: return context.pageNumber();
-    case Op::Date: return QDate::currentDate();
+    case Op::Date: return sys::Clock::today();
     case Op::Time: return QTime::currentTime();
     case Op::Negate: return -number(arg(0));
     case Op::Not: return !truth(arg(0));

@@ -3,6 +3,7 @@
 #include "platform/report/render/ElementRole.h"
 #include "platform/report/render/FontConversion.h"
 #include "platform/report/data/ValueFormat.h"
+#include "platform/sys/Clock.h"
 
 #include <QDateTime>
 
@@ -17,7 +18,8 @@ QVariant fieldValue(const Element &element, const RowContext &context)
 
 QString systemText(const Element &element, const RowContext &context, const QString &title)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    // The program's clock, so that a report printed while a day is held shows that day.
+    const QDateTime now = sys::Clock::now();
     switch (element.systemData) {
     case SystemDataKind::PageNumber: return QString::number(context.page);
     case SystemDataKind::Date: return formatValue(now.date());
