@@ -17,11 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 } // namespace
 
 EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
-    : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time())),
-      ultimaEntrada_(std::make_unique<db::Statement>(base, u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s))
+    : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time()))
 {
-    db::Statement ultimoMovimiento(base, u"SELECT MAX(NroOp) FROM Movimientos"_s);
-    movimiento_ = siguiente(ultimoMovimiento, {}) - 1;
+    movimiento_ = siguiente(u"SELECT MAX(NroOp) FROM Movimientos"_s, {}) - 1;
 }
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
@@ -65,7 +63,8 @@ void EscrituraDeAplicacion::entrada(const FilaDeCobranza &fila)
     const std::pair clave{fila.valor(u"PROPIETARI"_s).toDouble(), fila.valor(u"CUENTA"_s).toDouble()};
     auto ultima = entradas_.find(clave);
     if (ultima == entradas_.end())
-        ultima = entradas_.insert(clave, siguiente(*ultimaEntrada_, {clave.first, clave.second}) - 1);
+        ultima = entradas_.insert(clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s,
+                                                   {clave.first, clave.second}) - 1);
     db::Statement &sql = sentencia(Forma::Entrada, fila, DeLaEntrada,
                                    [](const QStringList &nombres) { return Insercion(u"CtaCte"_s, nombres); });
     ejecutar(sql, fila.valores, {++*ultima});
@@ -147,13 +146,11 @@ void EscrituraDeAplicacion::escrito()
         throw FallaDePlanilla{error.message};
 }
 
-double EscrituraDeAplicacion::siguiente(db::Statement &maximo, const QVariantList &valores)
+double EscrituraDeAplicacion::siguiente(const QString &sql, const QVariantList &valores)
 {
-    QVariant ultimo;
-    if (maximo.isValid() && maximo.bind(valores))
-        while (maximo.next())
-            ultimo = maximo.value(0);
-    if (!maximo.isValid() || maximo.error().isError())
-        throw FallaDePlanilla{maximo.error().message};
-    return ultimo.toDouble() + 1;
+    db::Error error;
+    const std::optional<QVariant> ultimo = base_.scalar(sql, valores, &error);
+    if (!ultimo)
+        throw FallaDePlanilla{error.message};
+    return ultimo->toDouble() + 1;
 }

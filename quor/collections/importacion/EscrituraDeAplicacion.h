@@ -58,14 +58,12 @@ private:
     QVariant guardado(const QVariant &valor);
     // The post is over: the failure hook may fail it.
     void escrito();
-    // The number after the one `maximo` reads with `valores`.
-    double siguiente(db::Statement &maximo, const QVariantList &valores);
+    double siguiente(const QString &sql, const QVariantList &valores);
 
     db::Database &base_;
     QVariant hora_;                     // the time the rows are written, in its stored form
     QVariant fecha_, fechaGuardada_;    // the last date bound and its stored form
     double movimiento_ = 0; // the last ledger number taken
     QHash<std::pair<double, double>, double> entradas_; // the last entry number of (owner, account)
-    std::unique_ptr<db::Statement> ultimaEntrada_;      // reads the last entry number of an account
     std::vector<Sentencia> sentencias_;
 };

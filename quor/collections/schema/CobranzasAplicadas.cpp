@@ -44,12 +44,9 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
 bool RegistrarAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase, const QList<int> &lineas,
                         const QDateTime &cuando, db::Error *error)
 {
-    // One statement for every line: a list of thousands of payments registers as many lines.
-    db::Statement registro(base, QStringLiteral("INSERT INTO %1 (\"Archivo\", \"Linea\", \"Clase\", \"Fecha\") VALUES (?, ?, ?, ?)").arg(Tabla()));
-    bool registradas = registro.isValid();
-    for (qsizetype i = 0; registradas && i < lineas.size(); ++i)
-        registradas = registro.bind({huella, lineas.at(i), int(clase), cuando}) && registro.exec();
-    if (!registradas && error)
-        *error = registro.error();
-    return registradas;
+    const QString sql = QStringLiteral("INSERT INTO %1 (\"Archivo\", \"Linea\", \"Clase\", \"Fecha\") VALUES (?, ?, ?, ?)").arg(Tabla());
+    for (int linea : lineas)
+        if (!base.execute(sql, {huella, linea, int(clase), cuando}, error))
+            return false;
+    return true;
 }
