@@ -11,7 +11,6 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/EngineConfig.h"
 
-
 TDM2 *DM2 = nullptr;
 
 namespace {

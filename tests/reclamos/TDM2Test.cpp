@@ -1,13 +1,13 @@
 #include "reclamos/EstadoDeReclamo.h"
 #include "reclamos/TDM2.h"
 
-#include "platform/db/Table.h"
 #include "common/TablasComunes.h"
 #include "platform/db/EngineAlias.h"
+#include "platform/db/Table.h"
 #include "platform/db/storage/Database.h"
 #include "platform/sys/EngineConfig.h"
-#include "tests/TestEngine.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/TestEngine.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 
 #include <QDir>
@@ -202,6 +202,14 @@ TEST(TDM2, WithTheAliasOnAServerItWorksOnTheServersTables)
     const QString enServidor = carpeta.carpetaPrograma() + q("EnServidor");
     ASSERT_TRUE(QDir().mkpath(enServidor));
     const db::ServerAddress servidor = TestEngine::freshDatabase();
+    // The later tests open folders again as their engine does, whatever fails here.
+    struct AlTerminar {
+        ~AlTerminar()
+        {
+            db::setServerResolver({});
+            TestEngine::install();
+        }
+    } alTerminar;
     {
         db::setServerResolver([&](const QString &) { return std::optional<db::ServerAddress>(servidor); });
         const std::shared_ptr<db::Database> quor = db::Database::open(enServidor);
@@ -217,8 +225,6 @@ TEST(TDM2, WithTheAliasOnAServerItWorksOnTheServersTables)
     const bool abiertas = carpeta.dm().AbrirTablas();
     Agregar(carpeta.dm().Reclamos);
     const std::shared_ptr<db::Database> base = db::Database::open(enServidor);
-    db::setServerResolver({});
-    TestEngine::install();
 
     EXPECT_TRUE(abiertas);
     EXPECT_EQ(base->journalMode(), q("SERVIDOR"));
