@@ -6,6 +6,7 @@
 #include "quor/collections/cobranza/AsientoDeCobranza.h"
 #include "quor/collections/cobranza/ComisionesComoGastos.h"
 #include "quor/collections/cobranza/CuentaOrdinaria.h"
+#include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -64,12 +65,11 @@ void TFormCobranzas::crearComisiones()
     connect(Imputarcomisiones1, &QAction::triggered, this, &TFormCobranzas::Imputarcomisiones1Click);
 }
 
+// Every mode's list keeps a column captioned "Comisión", hidden where it does not show: the
+// command is offered for the networks that list a commission, in the mode the list was read in.
 void TFormCobranzas::PopupMenu1Popup()
 {
-    bool conComision = false;
-    for (int c = 0; c < LV1->columnCount(); ++c)
-        conComision = conComision || LV1->headerItem()->text(c) == q("Comisión");
-    Imputarcomisiones1->setEnabled(conComision);
+    Imputarcomisiones1->setEnabled(CeldaDeComision(ModoImportado).has_value());
 }
 
 void TFormCobranzas::Imputarcomisiones1Click()
@@ -80,17 +80,23 @@ void TFormCobranzas::Imputarcomisiones1Click()
         != 6)
         return;
     // The commission's column, counted from the caption, in the mode the list was read in.
-    const int columna = (ModoImportado == 11 || ModoImportado == 18 ? 7 : 6) + 1;
+    const std::optional<int> celda = CeldaDeComision(ModoImportado);
+    const int columna = celda ? *celda + 1 : LV1->columnCount();
     const bool fechaElegida = CBFecha->isChecked() && CBFecha->isEnabled();
     QList<std::pair<int, ComisionDePago>> pagos;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = LV1->topLevelItem(i);
-        // Rows without the cell (BBVA's summary rows) and payments of no owner are passed over.
+        // Rows without the cell (BBVA's summary rows, every row of a network without
+        // commissions) and payments of no owner are passed over.
         if (item->checkState(0) != Qt::Checked || item->columnCount() <= columna || item->text(1).toDouble() <= 0)
             continue;
         ComisionDePago c;
         c.propietario = item->text(1).toDouble();
-        c.fecha = fechaElegida ? DatePicker->date() : QDate::fromString(item->text(0), q("dd/MM/yyyy"));
+        c.fecha = fechaElegida ? DatePicker->date() : FechaListada(item->text(0));
+        if (!c.fecha.isValid()) {
+            MensajeError(q("\"") + item->text(0) + q("\" no es una fecha válida."));
+            return;
+        }
         try {
             c.importe = Dinero::ADiezmilesimos(TextoAImporte(item->text(columna)));
         } catch (const ErrorConversion &e) {

@@ -242,7 +242,9 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         auto *item = new QTreeWidgetItem(LV1, QStringList{fila.fecha} + fila.celdas);
         item->setCheckState(0, fila.marcada ? Qt::Checked : Qt::Unchecked);
         item->setData(0, Qt::UserRole, fila.linea);
-        for (int c = 1; c < LV1->columnCount(); ++c)
+        // Only the row's own cells: a row keeps as many as it was given, for what reads it back
+        // (a summary row has none, a network without commissions no commission cell).
+        for (int c = 1; c <= fila.celdas.size(); ++c)
             item->setTextAlignment(c, AlineacionDeColumna(c) | Qt::AlignVCenter);
     }
     // The widths each mode gives are the least: a date or amount is never cut.

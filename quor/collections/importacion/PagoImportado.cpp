@@ -78,13 +78,29 @@ int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon)
     return valor;
 }
 
-QDate FechaDelArchivo(const FilaImportada &fila, int renglon)
+std::optional<int> CeldaDeComision(int modo)
+{
+    switch (modo) {
+    case 6: case 8: case 12: case 13:
+        return std::nullopt;
+    case 11: case 18:
+        return 7;
+    default:
+        return 6;
+    }
+}
+
+QDate FechaListada(const QString &texto)
 {
     static const QRegularExpression formato(q("^(\\d{1,2})([/-])(\\d{1,2})\\2(\\d{4})$"));
-    const QRegularExpressionMatch partes = formato.match(fila.fecha.trimmed());
-    const QDate fecha = partes.hasMatch()
-                            ? QDate(partes.captured(4).toInt(), partes.captured(3).toInt(), partes.captured(1).toInt())
-                            : QDate();
+    const QRegularExpressionMatch partes = formato.match(texto.trimmed());
+    return partes.hasMatch() ? QDate(partes.captured(4).toInt(), partes.captured(3).toInt(), partes.captured(1).toInt())
+                             : QDate();
+}
+
+QDate FechaDelArchivo(const FilaImportada &fila, int renglon)
+{
+    const QDate fecha = FechaListada(fila.fecha);
     if (!fecha.isValid())
         Ilegible(renglon, q("la fecha \"%1\" no es válida").arg(fila.fecha));
     return fecha;
@@ -101,7 +117,8 @@ PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeA
     p.edificio = p.propietario / 1000;
     p.fecha = opciones.fecha ? *opciones.fecha : FechaDelArchivo(fila, renglon);
     p.importe = Importe(fila, 3, renglon);
-    p.comision = Importe(fila, opciones.modo == 11 || opciones.modo == 18 ? 7 : 6, renglon);
+    if (const std::optional<int> comision = CeldaDeComision(opciones.modo))
+        p.comision = Importe(fila, *comision, renglon);
     if (opciones.descontarComision)
         p.importe -= p.comision;
     p.etiqueta = opciones.modo == 15 ? Celda(fila, 8) : q(red.etiqueta);

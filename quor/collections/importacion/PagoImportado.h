@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // One checked row of the import list as its application reads it; amounts in whole
 // ten-thousandths.
 struct PagoImportado {
@@ -27,8 +29,15 @@ bool TienePropietario(const FilaImportada &fila);
 // be read.
 PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones);
 
-// The row's own date (its caption, dd/mm/yyyy or dd-mm-yyyy); FallaDePlanilla naming the row
-// when it is none.
+// The cell that holds the network's commission in the rows of mode `modo` (counted from the
+// owner code); none in the modes whose networks list no commission (BAPRO, CUCEI, Supervielle,
+// Pago Mi Expensa), whose rows may still have a cell there, empty or of another kind.
+std::optional<int> CeldaDeComision(int modo);
+
+// A date as the list shows it: dd/mm/yyyy, or dd-mm-yyyy as BBVA writes it; invalid otherwise.
+QDate FechaListada(const QString &texto);
+
+// The row's own date (its caption, FechaListada); FallaDePlanilla naming the row when it is none.
 QDate FechaDelArchivo(const FilaImportada &fila, int renglon);
 
 // Cell `indice` read as a whole number (empty: 0); FallaDePlanilla naming the row when it is none.

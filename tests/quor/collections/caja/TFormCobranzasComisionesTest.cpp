@@ -110,4 +110,44 @@ TEST_F(ComisionesComoGasto, LasFilasDeResumenDeBBVANoTienenComision)
     EXPECT_EQ(cargos(), q("5001 2012-03-15 0 Com.FRANCES 15/03/2012 1.20 1.20 50"));
 }
 
+// A BAPRO file lists no commission: the command is not offered, and run all the same it
+// charges nothing and leaves the balance row as it was.
+TEST_F(ComisionesComoGasto, UnaListaSinComisionesNoCargaNada)
+{
+    elegirModo(6);
+    leer("BAPRO20120315.txt", Archivo({Linea(82, {{1, "610"}, {15, "005"}, {18, "001"}, {24, "12070"}, {29, "100000"}, {35, "12080"},
+                                                  {40, "105000"}, {67, "20120321"}, {75, "00105000"}})}));
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 1);
+    ASSERT_EQ(fila(0).mid(0, 2), (QStringList{"21/03/2012", "5001"}));
+    const QString antes = saldo(5001);
+
+    const QPoint donde = v.LV1->visualItemRect(v.LV1->topLevelItem(0)).center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, donde, v.LV1->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(v.LV1->viewport(), &evento);
+    EXPECT_FALSE(v.Imputarcomisiones1->isEnabled());
+    v.PopupMenu1->close();
+
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.Imputarcomisiones1Click();
+    EXPECT_EQ(respuestas.last().text, q("No se han ingresado comisiones."));
+    EXPECT_EQ(filas("CtaCte"), 0);
+    EXPECT_EQ(saldo(5001), antes);
+}
+
+// BBVA writes some dates with dashes: each commission is charged on its own payment's date.
+TEST_F(ComisionesComoGasto, LasFechasDeBBVAConGuionesSeLeen)
+{
+    elegirModo(14);
+    leer("cobros.xls", Archivo({"Cuenta\t0123-456789", "Titular\tCONSORCIO SOL", "21-03-2012\t10:15\t0042\tCobro\t100,00\tX\t5001",
+                                "22-03-2012\t09:30\t0043\tCobro\t1.000,00\tX\t5002"}));
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 6);
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton); // the summary rows checked too
+    ASSERT_EQ(marcas(), QList<bool>(6, true));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se han ingresado 2 comisiones.")}));
+    EXPECT_EQ(cargos(), q("5001 2012-03-21 0 Com.FRANCES 21/03/2012 2.42 2.42 50 ; "
+                          "5002 2012-03-22 0 Com.FRANCES 22/03/2012 12.10 12.10 50"));
+    EXPECT_EQ(saldo(5001), q("1000.00|80.00|2.42 2012-03-21 Expensas comunes"));
+}
+
 } // namespace

@@ -38,6 +38,23 @@ protected:
         v.TipoArchivo = modo;
         v.MostrarListaImportada(lista);
     }
+    // "Exportar" into `nombre` of the test's folder: what the save dialog showed and the lines
+    // written.
+    std::pair<QStringList, QStringList> exportar(const char *nombre)
+    {
+        QStringList visto;
+        const QString destino = carpeta_.filePath(q(nombre));
+        AlAbrirse<QFileDialog>([&](QFileDialog &d) {
+            auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
+            visto << d.windowTitle() << d.nameFilters().join(q("|")) << nombre->text();
+            nombre->setText(destino);
+            QTest::keyClick(nombre, Qt::Key_Return);
+        });
+        QTest::mouseClick(v.BtnExportar, Qt::LeftButton);
+        QFile hoja(destino);
+        EXPECT_TRUE(hoja.open(QIODevice::ReadOnly));
+        return {visto, sys::fromWindows1252(hoja.readAll()).split(q("\r\n"))};
+    }
 };
 
 TEST_F(InformeDeLaLista, ImprimirMuestraElInformeDeRIPSAConSusTotalesYUnaLineaPorFila)
@@ -65,27 +82,33 @@ TEST_F(InformeDeLaLista, ExportarEscribeLaHojaConSusTotalesYLaAbre)
     const QStringList fila{"15/03/2012", "5001", "Pérez", "3B", "1,234.56", "", "", "25.00"};
     mostrar(2, "PF0316.305", {fila, fila, fila}, {"16/03/2012", "3", "$ 3,703.68"});
     AbridorDePaginas abridor;
-    QStringList visto;
-    const QString destino = carpeta_.filePath(q("marzo.xls"));
-    AlAbrirse<QFileDialog>([&](QFileDialog &d) {
-        auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
-        visto << d.windowTitle() << d.nameFilters().join(q("|")) << nombre->text();
-        nombre->setText(destino);
-        QTest::keyClick(nombre, Qt::Key_Return);
-    });
-    QTest::mouseClick(v.BtnExportar, Qt::LeftButton);
+    const auto [visto, lineas] = exportar("marzo.xls");
     EXPECT_EQ(visto, (QStringList{q("Exportar XLS"), q("Archivo Excel (*.xls)|Archivo de texto (*.txt)|Todos los archivos (*.*)"),
                                   q("PF0316.xls")}));
-    QFile hoja(destino);
-    ASSERT_TRUE(hoja.open(QIODevice::ReadOnly));
-    const QStringList lineas = sys::fromWindows1252(hoja.readAll()).split(q("\r\n"));
     ASSERT_EQ(lineas.size(), 7);
     EXPECT_EQ(lineas.at(0), q("Fecha\tCodigo\tNombre\tUnidad\tImporte\tComisión\tNeto"));
     EXPECT_EQ(lineas.at(3), q("15/03/2012\t5001\tPérez\t3B\t1234,56\t25,00\t=E4-F4"));
     EXPECT_EQ(lineas.at(5), q("\t\t\tTotal:\t=SUMA(E2:E4)\t=SUMA(F2:F4)\t=SUMA(G2:G4)"));
     EXPECT_EQ(lineas.at(6), QString());
     ASSERT_EQ(abridor.abiertas.size(), 1);
-    EXPECT_EQ(abridor.abiertas.constFirst().toLocalFile(), destino);
+    EXPECT_EQ(abridor.abiertas.constFirst().toLocalFile(), carpeta_.filePath(q("marzo.xls")));
+}
+
+// The rows that end a BBVA list (a blank one, "TOTALES", each day's net) and a BAPRO payment,
+// which lists no commission, are written with what they have: no empty cells, no formula.
+TEST_F(InformeDeLaLista, ExportarEscribeLasFilasSinComisionConLoQueTienen)
+{
+    AbridorDePaginas abridor;
+    mostrar(14, "cobros.xls",
+            {{"21-03-2012", "5001", "Pérez", "3B", "100.00", "0042", "10:15", "2.42"}, {""}, {"TOTALES"}, {"21-03-2012: 97.58"}},
+            {"23/03/2012", "1", "$ 100.00", "$ 2.42", "$ 97.58"});
+    const QStringList bbva = exportar("bbva.xls").second;
+    EXPECT_EQ(bbva.mid(1, 4), (QStringList{q("21-03-2012\t5001\tPérez\t3B\t100,00\t2,42\t=E2-F2"), QString(), q("TOTALES"),
+                                           q("21-03-2012: 97.58")}));
+
+    mostrar(6, "BAPRO20120315.txt", {{"21/03/2012", "5001", "Pérez", "3B", "1,050.00", "50.00", "10"}},
+            {"15/03/2012", "1", "$ 1,050.00"});
+    EXPECT_EQ(exportar("bapro.xls").second.value(1), q("21/03/2012\t5001\tPérez\t3B\t1050,00"));
 }
 
 } // namespace
