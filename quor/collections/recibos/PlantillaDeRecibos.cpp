@@ -49,7 +49,7 @@ bool PlantillaDeRecibos::cargar(const QString &archivo)
     return false;
 }
 
-bool PlantillaDeRecibos::requeridas(const QString &mensaje)
+void PlantillaDeRecibos::buscarTablas()
 {
     edificio_ = loader_.tableObject(q("Edificio"));
     propietarios_ = loader_.tableObject(q("Propietarios"));
@@ -57,6 +57,11 @@ bool PlantillaDeRecibos::requeridas(const QString &mensaje)
     elementos_ = ElementosDePlantilla(loader_);
     llenado_.reset();
     loader_.setBandBeforePrint({});
+}
+
+bool PlantillaDeRecibos::requeridas(const QString &mensaje)
+{
+    buscarTablas();
     if (edificio_ && propietarios_ && recibos_)
         return true;
     MensajeError(mensaje);
@@ -126,6 +131,15 @@ bool PlantillaDeRecibos::enlazarCopia(qint64 numero)
         propietarios_->locate(q("COD"), {Valor(*recibos_, "PROPIETARIO")});
     }
     return true;
+}
+
+bool PlantillaDeRecibos::enlazarCupon(qint64 numero)
+{
+    buscarTablas();
+    if (recibos_)
+        return soloElRecibo(numero);
+    MensajeError(q("¡Error en el archivo de recibos! No se encontró la tabla \"Recibos\"."));
+    return false;
 }
 
 int PlantillaDeRecibos::correr(report::PageConsumer &salida)

@@ -59,6 +59,9 @@ public:
     // The copy of receipt `numero`: `Recibos` on it and, when it exists, `Edificio` and
     // `Propietarios` on its building and owner. Nothing is filled.
     bool enlazarCopia(qint64 numero);
+    // The receipt of a collected coupon: only `Recibos`, which the template must have, on
+    // `numero`; its other tables follow it through their own links. Nothing is filled.
+    bool enlazarCupon(qint64 numero);
 
     // Lays the bound template out into `salida`; returns the number of pages.
     int correr(report::PageConsumer &salida);
@@ -69,6 +72,8 @@ public:
     report::TemplateLoader &cargador() { return loader_; }
 
 private:
+    // Finds the template's tables and drops what an earlier binding set.
+    void buscarTablas();
     bool requeridas(const QString &mensaje);
     bool filtrar(const char *tabla, const QString &filtro);
     bool soloElRecibo(qint64 numero);

@@ -33,7 +33,9 @@ QList<LineaDeCobro> LineasDeRecibo(const QList<ItemDeCupon> &items, const Cupon 
         lineas << LineaDeCobro{q("Intereses"), c.interes - interesDetallado};
     if (c.recargo > 0)
         lineas << LineaDeCobro{RecargoEnRecibo(c.dias), c.recargo};
-    if (c.redondeo > 0)
+    // A building that rounds down lowers the total: the line goes with its sign, so that the
+    // receipt's lines add up to its total.
+    if (c.redondeo != 0)
         lineas << LineaDeCobro{q("Redondeo"), c.redondeo};
     return lineas;
 }

@@ -419,6 +419,6 @@ void TFormGenerarCupon::mostrarRecibo(qint64 numero)
     if (!Existe(archivo))
         return;
     PlantillaDeRecibos plantilla(*DM1);
-    if (plantilla.cargar(archivo) && plantilla.enlazarCopia(numero))
+    if (plantilla.cargar(archivo) && plantilla.enlazarCupon(numero))
         plantilla.previsualizar(parentWidget());
 }

@@ -97,6 +97,55 @@ TEST_F(VentanaCupon, CobrarEscribeElReciboYLaCuentaYMuestraElRecibo)
     EXPECT_FALSE(v.isVisible());
 }
 
+// A building that rounds its expensas down to whole pesos: 1,234.56 is collected as 1,234.00,
+// and the receipt's "Redondeo" line takes the 0.56 off.
+TEST_F(VentanaCupon, ElReciboDeUnRedondeoHaciaAbajoSumaSuTotal)
+{
+    conRubroReintegros();
+    conPlantilla("Recibos.QR2");
+    edificio({{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 1}});
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE CtaCte SET EXPENSA_D = 1234.56, EXPENSA_S = 1234.56")));
+    saldo(5001, 0, {{q("SALDO_E"), 1234.56}});
+    ui::ScriptedAnswers respuestas;
+    const QString recibo = TextoDeVistaPrevia([this] {
+        abrir([](TFormGenerarCupon &v) {
+            v.DateVencimiento->setDate(QDate(2026, 3, 12));
+            v.CheckRecargo->click();
+            EXPECT_EQ(v.LabelRedondeo->text(), q("$ -0.56"));
+            EXPECT_EQ(v.LabelTotal->text(), q("$ 1,234.00"));
+            v.BitBtn2->click();
+        });
+    });
+    EXPECT_EQ(respuestas.last().text, q("Terminado"));
+    EXPECT_EQ(valor(q("SELECT GROUP_CONCAT(CONCEPTO || ' ' || printf('%.2f', MONTO), ' ; ') FROM RecibosD")).toString(),
+              q("EXP. Ordinaria Marzo 2026 1234.56 ; Redondeo -0.56"));
+    EXPECT_EQ(valor(q("SELECT printf('%.2f', r.TOTAL) || '|' || printf('%.2f', SUM(d.MONTO)) FROM Recibos r "
+                      "JOIN RecibosD d ON d.NUMERO = r.NUMERO"))
+                  .toString(),
+              q("1234.00|1234.00"));
+    for (const char *visto : {"EXP. Ordinaria Marzo 2026", "1,234.56", "Redondeo", "-0.56", "1,234.00"})
+        EXPECT_TRUE(recibo.contains(q(visto))) << visto << "\n" << recibo.toStdString();
+}
+
+// The receipt is printed through a template that must have the table "Recibos"; the coupon's
+// own template has none.
+TEST_F(VentanaCupon, UnaPlantillaDeRecibosSinLaTablaRecibosSeAvisa)
+{
+    conRubroReintegros();
+    ASSERT_TRUE(QDir().mkpath(carpeta.carpetaPrograma() + q("Reportes")));
+    ASSERT_TRUE(QFile::copy(CarpetaDeReportes() + q("/Cupon.QR2"), carpeta.carpetaPrograma() + q("Reportes/Recibos.QR2")));
+    ui::ScriptedAnswers respuestas;
+    abrir([](TFormGenerarCupon &v) {
+        v.DateVencimiento->setDate(QDate(2026, 3, 25));
+        v.BitBtn2->click();
+    });
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, (QStringList{q("Terminado"), q("¡Error en el archivo de recibos! No se encontró la tabla \"Recibos\".")}));
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Recibos")).toInt(), 1);
+}
+
 TEST_F(VentanaCupon, SinMontoNiRubrosNoSeCobraNada)
 {
     ui::ScriptedAnswers respuestas;
