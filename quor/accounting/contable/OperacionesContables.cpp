@@ -96,11 +96,11 @@ bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error)
     return hecho;
 }
 
-bool CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error)
+CargaDeGasto CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error)
 {
     db::Table &saldos = *dm.Saldos, &entradas = *dm.CtaCte;
     if (!saldos.findKey({gasto.propietario, gasto.cuenta}))
-        return true;
+        return CargaDeGasto::SinSaldos;
     const bool hecho = EnUnaTransaccion(saldos, {&entradas, &saldos}, error, [&] {
         const double saldoGastos = F(saldos, "SALDO_G")->asFloat();
         if (!entradas.append())
@@ -122,5 +122,5 @@ bool CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &er
         entradas.refresh();
         saldos.refresh();
     }
-    return hecho;
+    return hecho ? CargaDeGasto::Cargado : CargaDeGasto::Fallida;
 }

@@ -28,7 +28,8 @@ struct GastoParticular {
     double importe = 0;
     int rubro = 0;
 };
+enum class CargaDeGasto { Cargado, SinSaldos, Fallida };
 // Appends the charge to the owner's current account and raises the balance of the account, in
-// one transaction. Nothing is written, and true is returned, when the owner has no balance row
-// of the account.
-bool CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error);
+// one transaction (Fallida, with `error` told, writes nothing). An owner without a balance row of
+// the account has nothing to raise: SinSaldos, and nothing is written.
+CargaDeGasto CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error);

@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "platform/db/storage/Transaction.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -118,7 +119,7 @@ TFormContable::TFormContable(QWidget *parent)
     Panel1->setObjectName(q("Panel1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(q("dd/MM/yyyy"));
-    DateTimePicker1->setDate(QDate::currentDate());
+    DateTimePicker1->setDate(sys::Clock::today());
     CheckAuto->setToolTip(q("Marcar para ingresar nuevos registros automáticamente al presionar ENTER"));
     ErrorLabel->setStyleSheet(q("color: red"));
     ErrorLabel->hide();
@@ -440,8 +441,16 @@ void TFormContable::ImputarGastoParticular()
                                 dialogo.DatePicker1->date(), dialogo.EditConcepto->text(), dialogo.EditMonto->value(),
                                 int(F("Subcuenta")->asInteger())};
     db::Error error;
-    if (!CargarGastoParticular(*DM1, gasto, error))
+    switch (CargarGastoParticular(*DM1, gasto, error)) {
+    case CargaDeGasto::Cargado:
+        break;
+    case CargaDeGasto::SinSaldos:
+        MensajeError(q("El propietario no tiene saldos en esa cuenta; no se cargó el gasto."));
+        break;
+    case CargaDeGasto::Fallida:
         MensajeError(q("No se pudo imputar el gasto al propietario:\r") + error.message);
+        break;
+    }
 }
 
 void TFormContable::IncluirEnPlanilla()

@@ -8,6 +8,8 @@
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "tests/support/CarpetaDePrueba.h"
 
+#include "platform/sys/Clock.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -98,6 +100,8 @@ protected:
         return q("<sin columna>");
     }
 
+    // The program's day, which is not the machine's.
+    sys::Clock::Override reloj{QDate(2019, 7, 8)};
     CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
     TFormContable *ventana = nullptr;
 };
@@ -292,11 +296,28 @@ TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)
     EXPECT_EQ(valor(dm().CtaCte, "RUBRO").toInt(), 10);
     EXPECT_DOUBLE_EQ(saldoG(), 300);
 
+    // An owner without a balance row in the account: told, and nothing written.
+    ASSERT_TRUE(dm().Database1->execute(q("DELETE FROM Saldos WHERE PROPIETARI = 5002")));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        imputar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("El propietario no tiene saldos en esa cuenta; no se cargó el gasto."));
+    }
+    dm().CtaCte->refresh();
+    EXPECT_EQ(dm().CtaCte->recordCount(), 1);
+
     movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Haber", 5}});
     ui::ScriptedAnswers respuestas({ui::Answer::Ok});
     ventana->LabelImputarGP->click();
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("Solo los egresos pueden imputarse como gastos particulares."));
+}
+
+TEST_F(VentanaContable, LaFechaEmpiezaEnElDiaDelPrograma)
+{
+    EXPECT_EQ(ventana->DateTimePicker1->date(), QDate(2019, 7, 8));
+    EXPECT_EQ(ventana->DateTimePicker1->text(), q("08/07/2019"));
 }
 
 TEST_F(VentanaContable, VerificarPeriodosLlevaLosAbiertosAlPeriodoDelEdificio)
