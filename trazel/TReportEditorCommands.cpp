@@ -173,8 +173,12 @@ bool TReportEditor::loadIntoLoader()
 
 void TReportEditor::PreviewSpeedButtonClick()
 {
-    if (loadIntoLoader())
-        m_preview = report::PreviewWindow::preview(*m_loader, QStringLiteral("Presentación preliminar"), this);
+    if (!loadIntoLoader())
+        return;
+    QString error;
+    m_preview = report::PreviewWindow::preview(*m_loader, QStringLiteral("Presentación preliminar"), this, &error);
+    if (!m_preview)
+        trazel::showError(error);
 }
 
 namespace {

@@ -109,7 +109,7 @@ bool TemplateLoader::setTableIndex(const QString &name, const QString &index, QS
     return true;
 }
 
-int TemplateLoader::run(PageConsumer &out)
+int TemplateLoader::run(PageConsumer &out, QString *error)
 {
     ReportRunner runner(d->report, d->data);
     runner.setBandHandler(d->beforeBand);
@@ -118,6 +118,10 @@ int TemplateLoader::run(PageConsumer &out)
     d->running = &runner;
     const int pages = runner.run(out);
     d->running = nullptr;
+    if (pages < 0 && error) {
+        const QString name = d->fileName.isEmpty() ? d->report.title : QFileInfo(d->fileName).fileName();
+        *error = QStringLiteral("La plantilla \"%1\" no puede imprimirse: %2").arg(name, runner.stopReason());
+    }
     return pages;
 }
 
@@ -129,8 +133,7 @@ QVariant TemplateLoader::evaluate(const QString &expression) const
 bool TemplateLoader::exportTo(ExportFormat format, const QString &path, QString *error)
 {
     std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, d->report.title);
-    run(*filter);
-    return filter->finish(error);
+    return run(*filter, error) >= 0 && filter->finish(error);
 }
 
 void TemplateLoader::previewClosed()

@@ -57,13 +57,15 @@ public:
     bool setTableIndex(const QString &name, const QString &index, QString *error = nullptr);
 
     // Runs the report into `out` with the band handler; returns the number of pages. Pictures
-    // named with a relative path are read from the template file's folder.
-    int run(PageConsumer &out);
+    // named with a relative path are read from the template file's folder. A run that has to stop
+    // (ReportRunner::run) returns -1 with a Spanish message naming the template in `error`: the
+    // pages handed to `out` until then are to be dropped.
+    int run(PageConsumer &out, QString *error = nullptr);
     // While a band handler runs: evaluates an expression on the current row.
     QVariant evaluate(const QString &expression) const;
 
     // Runs the report into a file of `format`. False with a Spanish message in `error` when the
-    // file cannot be written.
+    // file cannot be written or the run stops; nothing is written then.
     bool exportTo(ExportFormat format, const QString &path, QString *error = nullptr);
 
     // Called by the preview when it closes: runs the after-preview handler.

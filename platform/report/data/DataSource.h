@@ -22,6 +22,10 @@ public:
     virtual QVariant value(const QString &field) const = 0;
     virtual bool hasField(const QString &field) const = 0;
     virtual QStringList fieldNames() const = 0;
+    // Who the current row is: a number that stays with the row and that no other row of the
+    // source has, so a report can tell a cursor that comes back to a row it printed (a band
+    // handler that moves it back) from one that moves on. -1 when the source cannot tell.
+    virtual qint64 rowId() const { return -1; }
 };
 
 } // namespace report

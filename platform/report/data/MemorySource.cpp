@@ -30,5 +30,6 @@ QVariant MemorySource::value(const QString &field) const
 
 bool MemorySource::hasField(const QString &field) const { return column(field) >= 0; }
 QStringList MemorySource::fieldNames() const { return m_fields; }
+qint64 MemorySource::rowId() const { return eof() ? -1 : m_row; }
 
 } // namespace report

@@ -21,6 +21,7 @@ public:
     QVariant value(const QString &field) const override;
     bool hasField(const QString &field) const override;
     QStringList fieldNames() const override;
+    qint64 rowId() const override;
 
 private:
     int column(const QString &field) const;

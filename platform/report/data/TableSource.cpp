@@ -27,11 +27,14 @@ QStringList TableSource::fieldNames() const
     return names;
 }
 
+qint64 TableSource::rowId() const { return m_table->bookmark().rowId; }
+
 void QuerySource::first() { m_query->first(); }
 void QuerySource::next() { m_query->next(); }
 bool QuerySource::eof() const { return m_query->eof(); }
 QVariant QuerySource::value(const QString &field) const { return m_query->eof() ? QVariant() : m_query->value(field); }
 bool QuerySource::hasField(const QString &field) const { return m_query->hasField(field); }
 QStringList QuerySource::fieldNames() const { return m_query->fieldNames(); }
+qint64 QuerySource::rowId() const { return m_query->recNo(); }
 
 } // namespace report

@@ -22,6 +22,7 @@ public:
     QVariant value(const QString &field) const override;
     bool hasField(const QString &field) const override;
     QStringList fieldNames() const override;
+    qint64 rowId() const override;
 
 private:
     db::Table *m_table;
@@ -39,6 +40,7 @@ public:
     QVariant value(const QString &field) const override;
     bool hasField(const QString &field) const override;
     QStringList fieldNames() const override;
+    qint64 rowId() const override;
 
 private:
     db::Query *m_query;

@@ -65,10 +65,11 @@ PreviewWindow::PreviewWindow(std::vector<Page> pages, const QString &title, QWid
 
 PreviewWindow::~PreviewWindow() = default;
 
-PreviewWindow *PreviewWindow::preview(TemplateLoader &loader, const QString &caption, QWidget *parent)
+PreviewWindow *PreviewWindow::preview(TemplateLoader &loader, const QString &caption, QWidget *parent, QString *error)
 {
     PageCollector pages;
-    loader.run(pages);
+    if (loader.run(pages, error) < 0)
+        return nullptr;
     auto *window = new PreviewWindow(std::move(pages.pages), caption, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setClosedCallback([&loader] { loader.previewClosed(); });

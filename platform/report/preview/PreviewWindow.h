@@ -27,8 +27,10 @@ public:
     ~PreviewWindow() override;
 
     // Runs `loader`'s report and shows its preview maximised and not modal; the window deletes
-    // itself on closing and then tells the loader (its after-preview handler).
-    static PreviewWindow *preview(TemplateLoader &loader, const QString &caption, QWidget *parent = nullptr);
+    // itself on closing and then tells the loader (its after-preview handler). A run that stops
+    // shows nothing: nullptr, with its message in `error`.
+    static PreviewWindow *preview(TemplateLoader &loader, const QString &caption, QWidget *parent = nullptr,
+                                  QString *error = nullptr);
     // Shows the preview maximised and modal for the whole program, and returns when it closes.
     void showModal();
 

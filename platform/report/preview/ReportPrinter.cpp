@@ -1,6 +1,7 @@
 #include "platform/report/preview/ReportPrinter.h"
 
 #include "platform/report/render/DeviceOutput.h"
+#include "platform/report/render/PageCollector.h"
 #include "platform/report/TemplateLoader.h"
 
 #include <QPageLayout>
@@ -65,9 +66,9 @@ bool printPages(const std::vector<Page> &pages, QPrinter &printer, QString *erro
 
 bool printReport(TemplateLoader &loader, QPrinter &printer, QString *error)
 {
-    PrinterOutput out(printer);
-    loader.run(out);
-    return out.finish(error);
+    // The pages are laid out first: a run that stops must not leave half a report on paper.
+    PageCollector pages;
+    return loader.run(pages, error) >= 0 && printPages(pages.pages, printer, error);
 }
 
 } // namespace report

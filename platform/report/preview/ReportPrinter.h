@@ -14,7 +14,8 @@ class TemplateLoader;
 // included). Returns false, with a Spanish message in `error`, when the printer cannot start.
 bool printPages(const std::vector<Page> &pages, QPrinter &printer, QString *error = nullptr);
 
-// Runs `loader`'s report straight to the printer, page by page, without a preview.
+// Runs `loader`'s report straight to the printer, without a preview. A run that stops prints
+// nothing: false with its message in `error`.
 bool printReport(TemplateLoader &loader, QPrinter &printer, QString *error = nullptr);
 
 } // namespace report

@@ -3,6 +3,8 @@
 #include "platform/report/render/BandLayout.h"
 #include "platform/report/data/Expression.h"
 
+#include <QSet>
+
 namespace report {
 
 namespace {
@@ -15,6 +17,27 @@ bool columnar(BandKind kind)
     return kind == BandKind::Detail || kind == BandKind::SubDetail || kind == BandKind::GroupHeader
         || kind == BandKind::GroupFooter || kind == BandKind::Child;
 }
+
+// The rows a data band printed in one pass over its table.
+class Pass
+{
+public:
+    // Whether the source stands on a row the pass has not printed yet; then it counts as printed.
+    // A source that cannot tell its rows apart always moves on.
+    bool reached(const DataSource &source)
+    {
+        const qint64 row = source.rowId();
+        if (row < 0)
+            return true;
+        if (printed.contains(row))
+            return false;
+        printed.insert(row);
+        return true;
+    }
+
+private:
+    QSet<qint64> printed;
+};
 
 QVariantHash snapshot(const DataSource &source)
 {
@@ -58,6 +81,7 @@ public:
         context.data = &data;
         pageNumber = 0;
         hasPageRow = false;
+        stopped.clear();
         for (const Band &band : report.bands) // a run again starts its totals afresh
             layout.resetTotals(band);
     }
@@ -173,7 +197,8 @@ public:
             if (!source)
                 continue;
             context.bandSource = source;
-            for (source->first(); !source->eof(); source->next())
+            Pass pass;
+            for (source->first(); !source->eof() && goesOn(pass, *sub, *source); source->next())
                 print(*sub, true);
         }
         context.bandSource = main;
@@ -201,6 +226,18 @@ public:
             breakPage(BandKind::GroupHeader);
     }
 
+    // Whether the run goes on to print the band on its table's row: not once it stopped, and it
+    // stops when the row is one the band printed in this pass.
+    bool goesOn(Pass &pass, const Band &band, const DataSource &source)
+    {
+        if (!stopped.isEmpty())
+            return false;
+        if (pass.reached(source))
+            return true;
+        stopped = QStringLiteral("la banda \"%1\" vuelve a una fila de \"%2\" que ya imprimió.").arg(band.name, band.dataSet);
+        return false;
+    }
+
     void runDetail()
     {
         if (!detail || !main)
@@ -210,7 +247,8 @@ public:
         const bool keepLastRow = !bands(BandKind::GroupFooter).empty();
         QVariantHash lastRow;
         bool firstRow = true;
-        for (main->first(); !main->eof(); main->next()) {
+        Pass pass;
+        for (main->first(); !main->eof() && goesOn(pass, *detail, *main); main->next()) {
             context.bandSource = main;
             size_t changed = firstRow ? 0 : groups.size();
             for (size_t g = 0; g < groups.size(); ++g) {
@@ -236,7 +274,7 @@ public:
                 lastRow = snapshot(*main);
             firstRow = false;
         }
-        if (!firstRow) {
+        if (!firstRow && stopped.isEmpty()) {
             context.mainRow = &lastRow;
             printFooters(0);
             context.mainRow = nullptr;
@@ -259,6 +297,10 @@ public:
         groups.clear();
         startPage();
         runDetail();
+        if (!stopped.isEmpty()) {
+            out = nullptr;
+            return -1;
+        }
         context.mainRow = nullptr;
         for (Band *summary : bands(BandKind::Summary))
             print(*summary, true);
@@ -290,6 +332,7 @@ public:
     int column = 0;
     int columns = 1;
     int pageNumber = 0;
+    QString stopped; // why the run stopped; empty while it goes on
 };
 
 ReportRunner::ReportRunner(Report &report, const ReportData &data) : d(std::make_unique<Private>(report, data)) {}
@@ -298,6 +341,7 @@ ReportRunner::~ReportRunner() = default;
 void ReportRunner::setBandHandler(BandHandler handler) { d->handler = std::move(handler); }
 void ReportRunner::setPictureFolder(const QString &folder) { d->layout.setPictureFolder(folder); }
 int ReportRunner::run(PageConsumer &out) { return d->run(out); }
+QString ReportRunner::stopReason() const { return d->stopped; }
 
 QVariant ReportRunner::evaluate(const QString &expression) const
 {

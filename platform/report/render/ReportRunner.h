@@ -33,8 +33,13 @@ public:
     // by default the working folder.
     void setPictureFolder(const QString &folder);
 
-    // Runs the report from its first row. Returns the number of pages handed to `out`.
+    // Runs the report from its first row. Returns the number of pages handed to `out`, or -1
+    // when the run had to stop (stopReason() says why): the pages handed until then are no
+    // report. A run stops when a data band's table comes back to a row the band already
+    // printed in this pass (a band handler that moves it back would print pages for ever).
     int run(PageConsumer &out);
+    // Why the last run stopped, in Spanish; empty when it ran to its end.
+    QString stopReason() const;
 
     // While a band handler runs: evaluates `expression` on the current row.
     QVariant evaluate(const QString &expression) const;

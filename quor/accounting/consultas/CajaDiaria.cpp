@@ -37,7 +37,10 @@ bool ConPlantilla(const QString &archivo, const db::Table &movimientos, QWidget 
         return false;
     }
     report::PageCollector paginas;
-    cargador.run(paginas);
+    if (cargador.run(paginas, &error) < 0) {
+        MensajeError(error);
+        return false;
+    }
     const QString titulo = cargador.report().title.isEmpty() ? q("Caja diaria") : cargador.report().title;
     VistaPrevia(std::move(paginas.pages), titulo, padre);
     return true;

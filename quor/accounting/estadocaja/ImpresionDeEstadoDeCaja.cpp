@@ -58,7 +58,11 @@ void ImprimirEstadoDeCaja(TDM1 &dm, int edificio, const std::optional<PeriodoDel
                 archivo);
     }
     report::PageCollector paginas;
-    plantilla.run(paginas);
+    QString parada;
+    if (plantilla.run(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return;
+    }
     const QString titulo = plantilla.report().title.isEmpty() ? q("Estado de Caja") : plantilla.report().title;
     VistaPrevia(std::move(paginas.pages), titulo, padre);
 }

@@ -56,7 +56,11 @@ void ImprimirOrdenDePago(int id, QWidget *padre)
         return;
     }
     report::PageCollector paginas;
-    plantilla.run(paginas);
+    QString parada;
+    if (plantilla.run(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return;
+    }
     const QString titulo = plantilla.report().title.isEmpty() ? q("Orden de Pago") : plantilla.report().title;
     VistaPrevia(std::move(paginas.pages), titulo, padre);
 }

@@ -142,15 +142,19 @@ bool PlantillaDeRecibos::enlazarCupon(qint64 numero)
     return false;
 }
 
-int PlantillaDeRecibos::correr(report::PageConsumer &salida)
+int PlantillaDeRecibos::correr(report::PageConsumer &salida, QString *error)
 {
-    return loader_.run(salida);
+    return loader_.run(salida, error);
 }
 
 QWidget *PlantillaDeRecibos::previsualizar(QWidget *parent)
 {
     report::PageCollector paginas;
-    correr(paginas);
+    QString parada;
+    if (correr(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return nullptr;
+    }
     const QString titulo = loader_.report().title.isEmpty() ? q("Recibos") : loader_.report().title;
     auto *vista = new report::PreviewWindow(std::move(paginas.pages), titulo, parent);
     vista->setAttribute(Qt::WA_DeleteOnClose);

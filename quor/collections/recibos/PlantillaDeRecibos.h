@@ -63,10 +63,12 @@ public:
     // `numero`; its other tables follow it through their own links. Nothing is filled.
     bool enlazarCupon(qint64 numero);
 
-    // Lays the bound template out into `salida`; returns the number of pages.
-    int correr(report::PageConsumer &salida);
+    // Lays the bound template out into `salida`; returns the number of pages, or -1 with the
+    // message in `error` when the run had to stop (report::TemplateLoader::run).
+    int correr(report::PageConsumer &salida, QString *error = nullptr);
     // Lays it out and shows the preview, maximised and not modal, over `parent`; the preview
-    // keeps its pages and deletes itself on closing.
+    // keeps its pages and deletes itself on closing. A run that stops is told and shows nothing:
+    // nullptr.
     QWidget *previsualizar(QWidget *parent = nullptr);
 
     report::TemplateLoader &cargador() { return loader_; }

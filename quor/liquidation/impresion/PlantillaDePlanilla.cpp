@@ -41,7 +41,11 @@ void PlantillaDePlanilla::imprimir(const QString &archivo, const Mostrar &mostra
         return;
     }
     report::PageCollector paginas;
-    loader_.run(paginas);
+    QString parada;
+    if (loader_.run(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return;
+    }
     mostrar(std::move(paginas.pages), loader_.report().title);
 }
 

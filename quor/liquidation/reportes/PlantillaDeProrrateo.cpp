@@ -56,7 +56,11 @@ std::optional<std::vector<report::Page>> PaginasDePlantilla(TDM1 &dm, const QStr
             filas.vestir(banda);
     });
     report::PageCollector paginas;
-    plantilla.run(paginas);
+    QString parada;
+    if (plantilla.run(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return std::nullopt;
+    }
     return std::move(paginas.pages);
 }
 

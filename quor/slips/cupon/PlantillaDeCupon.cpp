@@ -47,7 +47,11 @@ QWidget *PlantillaDeCupon::previsualizar(const QString &archivo, QWidget *parent
         return nullptr;
     }
     report::PageCollector paginas;
-    loader_.run(paginas);
+    QString parada;
+    if (loader_.run(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return nullptr;
+    }
     QWidget *vista = VistaDeBoletas(std::move(paginas.pages), titulo_, parent);
     ReportDesignerDialog1AfterPreview();
     return vista;

@@ -68,7 +68,9 @@ bool PlantillaDeBoletas::cargar(const QString &archivo, QString *error)
 bool PlantillaDeBoletas::correr(report::PageConsumer &salida, QString *error)
 {
     fallo_.clear();
-    loader_.run(salida);
+    QString parada;
+    if (loader_.run(salida, &parada) < 0)
+        fallo_ = parada;
     if (fallo_.isEmpty())
         return true;
     if (error)

@@ -128,6 +128,45 @@ TEST(ReportRunner, HandlerVetoHidesBandAndMayFillElements)
     EXPECT_TRUE(all.contains(QStringLiteral("1,234.50")));
 }
 
+// A band handler that sets its band's table back (as the slip filler keeps a template's table on
+// one owner's row) would print pages for ever: the run stops as soon as a data band comes back to
+// a row it printed in its pass, hands no more pages and says which band. A sub-detail band is
+// watched the same way over each master row.
+TEST(ReportRunner, ARunStopsWhenABandsTableComesBackToAPrintedRow)
+{
+    const struct {
+        QString band, table;
+    } cases[] = {{QStringLiteral("Detalle"), QStringLiteral("Saldos")}, {QStringLiteral("Lineas"), QStringLiteral("Lineas")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.band.toStdString());
+        Report report = sample::balancesReport();
+        Band lines;
+        lines.kind = BandKind::SubDetail;
+        lines.name = QStringLiteral("Lineas");
+        lines.height = 5;
+        lines.dataSet = QStringLiteral("Lineas");
+        report.bands.push_back(lines);
+        MemorySource rows = sample::balancesRows();
+        MemorySource lineRows({QStringLiteral("N")}, {{1}, {2}, {3}});
+        ReportData data;
+        data.add(QStringLiteral("Saldos"), &rows);
+        data.add(QStringLiteral("Lineas"), &lineRows);
+        ReportRunner runner(report, data);
+        PageCollector pages;
+        EXPECT_EQ(runner.run(pages), 1);
+        EXPECT_EQ(runner.stopReason(), QString());
+
+        runner.setBandHandler([&](Band &printed, bool &) {
+            if (printed.name == c.band)
+                (c.table == u"Lineas" ? lineRows : rows).first();
+        });
+        pages.pages.clear();
+        EXPECT_EQ(runner.run(pages), -1);
+        EXPECT_EQ(runner.stopReason(), QStringLiteral("la banda \"%1\" vuelve a una fila de \"%2\" que ya imprimió.").arg(c.band, c.table));
+        EXPECT_TRUE(pages.pages.empty());
+    }
+}
+
 TEST(ReportRunner, EmptyDataPrintsOnlyWhenAsked)
 {
     Report report = sample::balancesReport();
