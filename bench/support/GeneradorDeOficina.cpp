@@ -68,18 +68,7 @@ struct Propietario {
 // The most a long RIPSA line holds, in cents: larger debts are paid at the desk.
 constexpr qint64 MaximoDeLaRed = 9999999;
 
-// One long RIPSA line: the owner `propietario` (building and unit in the code) paid `centavos` on
-// `fecha`.
-QByteArray LineaDeLaRed(int propietario, const QDate &fecha, qint64 centavos)
-{
-    QByteArray linea(147, ' ');
-    linea[0] = '1';
-    linea.replace(13, 4, QByteArray::number(propietario / 1000).rightJustified(4, '0'));
-    linea.replace(17, 3, QByteArray::number(propietario % 1000).rightJustified(3, '0'));
-    linea.replace(66, 8, fecha.toString(QStringLiteral("yyyyMMdd")).toLatin1());
-    linea.replace(74, 7, QByteArray::number(centavos).rightJustified(7, '0'));
-    return linea + "\r\n";
-}
+
 
 void Desfiltrar(db::Table &tabla)
 {
@@ -104,7 +93,7 @@ public:
     void comun()
     {
         OperacionDePlanilla operacion(dm_);
-        const sys::Clock::Override dia(InicioDeLaOficina);
+        const sys::Clock::Override dia(primerMes());
         AgregarRubrosDeMuestra(dm_);
         // The network's collections are deposited in each building's bank account.
         Fila(*dm_.Rubros, {{"DESCRIPCION", q("DEPOSITOS RIPSA")}});
@@ -125,12 +114,14 @@ public:
     {
         OperacionDePlanilla operacion(dm_);
         alta(cod, unidades);
-        for (int mes = 0; mes < tamano_.anios * 12; ++mes)
+        for (int mes = 0; mes < tamano_.meses; ++mes)
             trabajarMes(cod, mes);
         operacion.confirmar();
     }
 
 private:
+    QDate primerMes() const { return QDate(tamano_.inicio.year(), tamano_.inicio.month(), 1); }
+
     QString nombreDeEdificio(int cod) const
     {
         return q("Consorcio %1 %2").arg(q(Calles[cod % Calles.size()])).arg(100 + cod * 37 % 4800);
@@ -139,7 +130,7 @@ private:
     // The building, its first period, accounts and owners with their coefficients and balance rows.
     void alta(int cod, int unidades)
     {
-        const sys::Clock::Override dia(InicioDeLaOficina);
+        const sys::Clock::Override dia(primerMes());
         // The building's bank account, where the network deposits, is its ledger account 1000.
         Fila(*dm_.Bancos, {{"CODIGO", cod}, {"EDIFICIO", cod}, {"NOMBRE", q("Banco Nación")}, {"CBU", q("1000")},
                            {"COMISION", 0.0}});
@@ -149,7 +140,7 @@ private:
                               {"LOCALIDAD", q("Buenos Aires")}, {"PERIODO", 1}, {"INTXEXP", 3.0}, {"BOLETA", 0}, {"BANCO", cod},
                               {"COL1", q("A")}, {"COL_DESC1", q("Gastos generales")}, {"COL2", q("B")},
                               {"COL_DESC2", q("Ascensores")}});
-        Fila(*dm_.Periodos, {{"Edificio", cod}, {"Periodo", 1}, {"Descripcion", MesAnioTexto(InicioDeLaOficina)}});
+        Fila(*dm_.Periodos, {{"Edificio", cod}, {"Periodo", 1}, {"Descripcion", MesAnioTexto(primerMes())}});
         const std::array cuentas{q("Expensas comunes"), q("Expensas extraordinarias")};
         for (int cuenta = 0; cuenta < int(cuentas.size()); ++cuenta)
             Fila(*dm_.Accounts, {{"EDIFICIO", cod}, {"NUMERO", cuenta}, {"NOMBRE", cuentas[cuenta]}, {"CTACTE", false}});
@@ -186,7 +177,7 @@ private:
 
     void trabajarMes(int cod, int mes)
     {
-        const QDate inicio = InicioDeLaOficina.addMonths(mes);
+        const QDate inicio = primerMes().addMonths(mes);
         cobrar(cod, inicio);
         const QList<double> comprobantes = cargarComprobantes(cod, mes, inicio);
         liquidar(cod, inicio);
@@ -369,6 +360,17 @@ DatosDePlanilla PlanillaOrdinaria(const QDate &mes)
     datos.vence = mes.addMonths(1).addDays(9);
     datos.vence2 = mes.addMonths(1).addDays(19);
     return datos;
+}
+
+QByteArray LineaDeLaRed(int propietario, const QDate &fecha, qint64 centavos)
+{
+    QByteArray linea(147, ' ');
+    linea[0] = '1';
+    linea.replace(13, 4, QByteArray::number(propietario / 1000).rightJustified(4, '0'));
+    linea.replace(17, 3, QByteArray::number(propietario % 1000).rightJustified(3, '0'));
+    linea.replace(66, 8, fecha.toString(QStringLiteral("yyyyMMdd")).toLatin1());
+    linea.replace(74, 7, QByteArray::number(centavos).rightJustified(7, '0'));
+    return linea + "\r\n";
 }
 
 QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano)

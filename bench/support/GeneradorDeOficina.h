@@ -9,16 +9,17 @@
 
 class TDM1;
 
+// The first month the ten-year office worked.
+inline const QDate InicioDeLaOficina(2016, 1, 1);
+
 // How large an office the generator makes: its buildings, their units all together, and the
-// years of monthly work since January 2016.
+// months of work from the first day of `inicio`'s month (ten years since January 2016 unless told).
 struct TamanoDeOficina {
     int edificios = 50;
     int unidades = 2500;
-    int anios = 10;
+    int meses = 120;
+    QDate inicio = InicioDeLaOficina;
 };
-
-// The first month the office worked.
-inline const QDate InicioDeLaOficina(2016, 1, 1);
 
 // What the generated folder holds, counted in its tables.
 struct ResumenDeOficina {
@@ -31,12 +32,16 @@ struct ResumenDeOficina {
 // the 10th of the next month and, second, the 20th.
 DatosDePlanilla PlanillaOrdinaria(const QDate &mes);
 
+// One long RIPSA line: the owner `propietario` (building and unit in the code) paid `centavos` on
+// `fecha`.
+QByteArray LineaDeLaRed(int propietario, const QDate &fecha, qint64 centavos);
+
 // The units of each building (1 to `edificios`), larger and smaller ones, together `unidades`;
 // building 1 is the largest. Fewer than 1,000 each, as an owner's code holds his unit in three
 // digits.
 QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano);
 
-// Makes, in the open data folder of `dm`, an office that worked `tamano.anios` years through the
+// Makes, in the open data folder of `dm`, an office that worked `tamano.meses` months through the
 // program's own operations, so the folder is what the program would have written: the rubros and
 // suppliers; each building with its columns, its accounts 0 and 1, its owners with coefficients
 // that make 1 per column and their balance rows; and each month of each building the owners'

@@ -20,11 +20,12 @@ namespace {
 std::optional<std::pair<TamanoDeOficina, QString>> Argumentos(int argc, char **argv)
 {
     TamanoDeOficina tamano;
+    int anios = tamano.meses / 12;
     QString carpeta;
     for (int i = 1; i < argc; ++i) {
         int *valor = std::strcmp(argv[i], "--edificios") == 0 ? &tamano.edificios
                      : std::strcmp(argv[i], "--unidades") == 0 ? &tamano.unidades
-                     : std::strcmp(argv[i], "--anios") == 0   ? &tamano.anios
+                     : std::strcmp(argv[i], "--anios") == 0   ? &anios
                                                               : nullptr;
         if (!valor && carpeta.isEmpty() && argv[i][0] != '-') {
             carpeta = QString::fromLocal8Bit(argv[i]);
@@ -36,6 +37,7 @@ std::optional<std::pair<TamanoDeOficina, QString>> Argumentos(int argc, char **a
     }
     if (carpeta.isEmpty() || tamano.unidades < tamano.edificios || tamano.unidades > tamano.edificios * 300)
         return std::nullopt;
+    tamano.meses = anios * 12;
     return std::pair{tamano, carpeta};
 }
 

@@ -116,11 +116,18 @@ void InstalarVentanasContables()
     ComandoDeVentana(FormOperacionesFinancieras, QStringLiteral("TFormOperacionesFinancieras"));
     ComandoDeVentana(FormBancos, QStringLiteral("TFormBancos"));
     ComandoDeVentana(FormVerDetallesBanco, QStringLiteral("TFormVerDetallesBanco"));
-    // The deposit, the sale and the printed list open over their lists, for the first row shown.
+    // The deposit, the sale, the printed lists, the ledger's search and details and the account
+    // picker open over the windows whose buttons open them, for the first row shown.
     const std::pair<const char *, std::function<void()>> sobreLasListas[] = {
         {"TFormCobrarCheques", [] { AlPedirla(FormCheques).show(); FormCheques->BtnCobrarChequeClick(); }},
         {"TFormReportChequesEnCartera", [] { AlPedirla(FormCheques).show(); FormCheques->BtnImprimirClick(); }},
-        {"TFormVenderDivisas", [] { AlPedirla(FormVerDivisas).show(); FormVerDivisas->BtnVenderClick(); }}};
+        {"TFormVenderDivisas", [] { AlPedirla(FormVerDivisas).show(); FormVerDivisas->BtnVenderClick(); }},
+        {"TFormReportChequesDiferidos", [] { AlPedirla(FormChequesDiferidos).show(); FormChequesDiferidos->BtnImprimirClick(); }},
+        {"TFormReporteCtaProve", [] { AlPedirla(FormCtaProveedores).show(); FormCtaProveedores->BtnImprimirClick(); }},
+        {"TFormBuscarMovimientos", [] { AlPedirla(FormConsultaContable).show(); FormConsultaContable->BtnBuscarClick(); }},
+        {"TFormDetalleMovimiento", [] { AlPedirla(FormConsultaContable).show(); FormConsultaContable->VerMasInformacion(); }},
+        {"TFormDetalleContable", [] { AlPedirla(FormConsultaContable).show(); FormConsultaContable->VerPropiedades(); }},
+        {"TFormBuscarCta", [] { AlPedirla(FormContable).show(); FormContable->BtnBuscarClick(); }}};
     for (const auto &[nombre, abrir] : sobreLasListas)
         AbrirComoSuLlamador(QString::fromLatin1(nombre), abrir);
     // The main window's daily cash prints the day its calendar shows.

@@ -8,12 +8,14 @@
 #include "quor/collections/ventanas/TFormSeleccionaRecibos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/slips/cupon/TFormGenerarCupon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -21,21 +23,39 @@
 
 namespace {
 
-// A dialog of the desk opens from the open desk, as the clerk's click there opens it: `clic`
-// runs once the desk is up and answered, with no message of its opening left in front of it.
+// The desk's modes that the command of the desk in a mode opens: the networks' files and the batch.
+constexpr int PrimerModoDeImportacion = 2;
+constexpr int ModoDeCobranzaEnLote = 19;
+
+// `clic` runs once the modal window `llamador` is up and answered, with no message of its
+// opening left in front of it, as the person's click there.
+void AlEstarAlFrente(QWidget *llamador, std::function<void()> clic)
+{
+    auto *espera = new QTimer(llamador);
+    QObject::connect(espera, &QTimer::timeout, llamador, [espera, llamador, clic] {
+        if (QApplication::activeModalWidget() != llamador)
+            return;
+        espera->deleteLater();
+        clic();
+    });
+    espera->start(100);
+}
+
+// A dialog of the desk opens from the open desk, as the clerk's click there opens it.
 void AbrirDesdeLaCaja(const QString &ventana, std::function<void()> clic)
 {
     AbrirComoSuLlamador(ventana, [clic] {
-        auto *espera = new QTimer(FormCobranzas);
-        QObject::connect(espera, &QTimer::timeout, FormCobranzas, [espera, clic] {
-            if (QApplication::activeModalWidget() != FormCobranzas)
-                return;
-            espera->deleteLater();
-            clic();
-        });
-        espera->start(100);
+        AlEstarAlFrente(FormCobranzas, clic);
         FormCobranzas->exec();
     });
+}
+
+// The debtors window asks the coupon of its first balance row, as the person's click does.
+void PedirCuponDelPrimerDeudor()
+{
+    FormMorosos->show();
+    FormMorosos->Opciones->button(int(SaldoDeudor::Todos))->click();
+    FormMorosos->SpeedButton6Click();
 }
 
 // The desk on the first owner of the folder, as when the clerk types the code and searches.
@@ -62,11 +82,12 @@ void InstalarVentanasDeCobranzas()
         if (FormGenerarCupon)
             EnlazarCuponDeMorosos(*FormMorosos, *FormGenerarCupon);
     });
-    // Pictured over any folder: every balance row listed, the coupon asked for the first one.
-    AbrirComoSuLlamador(QStringLiteral("TFormGenerarCupon"), [] {
-        FormMorosos->show();
-        FormMorosos->Opciones->button(int(SaldoDeudor::Todos))->click();
-        FormMorosos->SpeedButton6Click();
+    // Pictured over any folder: every balance row listed, the coupon asked for the first one;
+    // its item dialog opens from the coupon's "add" button.
+    AbrirComoSuLlamador(QStringLiteral("TFormGenerarCupon"), PedirCuponDelPrimerDeudor);
+    AbrirComoSuLlamador(QStringLiteral("TFormAgregarDetalleCupon"), [] {
+        AlEstarAlFrente(FormGenerarCupon, [] { FormGenerarCupon->SpeedButton1Click(); });
+        PedirCuponDelPrimerDeudor();
     });
     AbrirDesdeLaCaja(QStringLiteral("TFormPagosCheque"), [] { FormCobranzas->LabelAddClick(); });
     AbrirDesdeLaCaja(QStringLiteral("TFormPagoMoneda"), [] {
@@ -84,6 +105,17 @@ void InstalarVentanasDeCobranzas()
         FormCobranzas->EditManual->setValue(1000);
         FormCobranzas->BtnAceptarClick();
     });
+    // The desk in each of its modes from the import modes on, as "TFormCobranzas/19": an import
+    // mode with the first file of the program folder's "Cobranzas/<mode>" read into its list, as
+    // when the clerk picks it in the file dialog.
+    for (int modo = PrimerModoDeImportacion; modo <= ModoDeCobranzaEnLote; ++modo)
+        AbrirDesdeLaCaja(QStringLiteral("TFormCobranzas/%1").arg(modo), [modo] {
+            FormCobranzas->CBTipo->setCurrentIndex(modo);
+            FormCobranzas->CBTipoChange();
+            const QFileInfoList archivos = QDir(CarpetaPrograma() + QStringLiteral("Cobranzas/%1").arg(modo)).entryInfoList(QDir::Files);
+            if (!archivos.isEmpty())
+                FormCobranzas->ArchivoElegido(archivos.constFirst().absoluteFilePath());
+        });
     AgregarCreador(QStringLiteral("TFormIntimaciones"), VentanaGlobal(FormIntimaciones, QStringLiteral("TFormIntimaciones")));
 }
 

@@ -95,6 +95,11 @@ void InstalarVentanasDeLiquidacion()
                    VentanaGlobal(FormComprobantesHistoricos, QStringLiteral("TFormComprobantesHistoricos")));
 
     CrearNoModal(FormNovedades, "TFormNovedades");
+    // The rubro picker adds a rubro from the vouchers window's "Nuevo rubro".
+    AbrirComoSuLlamador(QStringLiteral("TFormRubroSelect"), [] {
+        FormNovedades->show();
+        FormNovedades->BtnNuevoRubroClick();
+    });
     Crear(FormBuscarNovedades, "TFormBuscarNovedades");
     Crear(FormNovedadesList, "TFormNovedadesList");
     Crear(FormAddGasto, "TFormAddGasto");

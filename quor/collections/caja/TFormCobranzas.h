@@ -130,6 +130,8 @@ public:
     void FlatTabControl1TabChanged();
     void CBTipoChange();
     void SpeedButton1Click();
+    // What follows the file dialog of "SpeedButton1": `archivo` read into the list in the mode chosen.
+    void ArchivoElegido(const QString &archivo);
     void CheckBox1Click();
     // The import list's report in the preview, and its export as a spreadsheet text.
     void BtnImprimirClick();

@@ -206,9 +206,13 @@ void TFormCobranzas::SpeedButton1Click()
     OpenDialog1->setDirectory(QFileInfo(EditFile->text()).absolutePath());
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
-    const QString archivo = OpenDialog1->selectedFiles().constFirst();
+    ArchivoElegido(OpenDialog1->selectedFiles().constFirst());
+}
+
+void TFormCobranzas::ArchivoElegido(const QString &archivo)
+{
     EditFile->setText(archivo);
-    TipoArchivo = m;
+    TipoArchivo = modo();
     leerArchivo(archivo);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const TamanoDeOficina Chica{2, 10, 1};
+const TamanoDeOficina Chica{2, 10, 12};
 
 QList<QVariantList> Filas(TDM1 &dm, const QString &sql)
 {

@@ -1,5 +1,6 @@
 #include "tests/support/muestra/CarpetaDeMuestra.h"
 
+#include "platform/sys/Clock.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <stdexcept>
@@ -102,7 +103,7 @@ void AgregarValoresDeMuestra(TDM1 &dm)
                        {"CTACTE", true}});
     fila(dm.Divisas, {{"CODIGO", 1}, {"COEF", 1}, {"DESCRIPCIO", QStringLiteral("PESO")}});
     fila(dm.Divisas, {{"CODIGO", 2}, {"COEF", 350}, {"DESCRIPCIO", QStringLiteral("DOLAR")}});
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = sys::Clock::today();
     for (const auto &[unidad, monto, cobro] : {std::tuple{1, 125000.0, hoy}, {2, 98750.5, hoy.addDays(20)}})
         fila(dm.Caja, {{"EDIFICIO", 5}, {"CUENTA", 0}, {"FECHA", hoy.addDays(-10)}, {"COD", 5000 + unidad},
                        {"NOMBRE", QStringLiteral("Propietario %1").arg(unidad)},

@@ -1,10 +1,15 @@
 // quor_carpeta_muestra <carpeta>: makes <carpeta> a program folder for Quor ("Quor.ini" naming its
-// data folder "Tablas", an engine configuration "engine.cfg") with the sample data, and the claims
-// program's sample beside it (photos in "Fotos"), for pictures of the windows. Refuses a folder that exists and is not empty, so it never writes into a user's
+// data folder "Tablas", an engine configuration "engine.cfg") with the sample data, two months of
+// an office's work and the claims program's sample beside it (photos in "Fotos"), for pictures of
+// the windows. Refuses a folder that exists and is not empty, so it never writes into a user's
 // folder.
 #include "tests/support/muestra/CarpetaDeMuestra.h"
 #include "tests/support/muestra/ProgramaNuevo.h"
 #include "tests/support/muestra/ReclamosDeMuestra.h"
+#include "tests/support/muestra/TrabajoDeMuestra.h"
+
+#include "platform/sys/Clock.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,12 +29,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(programa.error()));
         return 2;
     }
+    const sys::Clock::Override dia(DiaDeLaMuestra);
     try {
+        TrabajarEnLaMuestra(programa.dm());
+        if (!EscribirArchivosDeCobranza(programa.dm(), QString::fromLocal8Bit(argv[1])))
+            throw std::runtime_error("No se pudieron escribir los archivos de cobranza de muestra.");
         LlenarCarpetaDeMuestra(programa.dm());
-        AgregarRubrosDeMuestra(programa.dm());
         AgregarValoresDeMuestra(programa.dm());
         const QDir carpeta(QString::fromLocal8Bit(argv[1]));
         LlenarReclamosDeMuestra(carpeta.absoluteFilePath(QStringLiteral("Tablas")), carpeta.absoluteFilePath(QStringLiteral("Fotos")));
+    } catch (const FallaDePlanilla &falla) {
+        std::fprintf(stderr, "%s\n", qPrintable(falla.mensaje));
+        return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -3,6 +3,7 @@
 #include "reclamos/TablasReclamos.h"
 
 #include "platform/db/Table.h"
+#include "platform/sys/Clock.h"
 #include "platform/db/storage/Database.h"
 
 #include <QDate>
@@ -79,7 +80,7 @@ void LlenarReclamosDeMuestra(const QString &carpetaDatos, const QString &carpeta
     for (const char *comun : {"Terraza", "Hall de entrada", "Cochera", "Sala de máquinas"})
         Escribir(base, "Comunes.db", {{"CODIGO", ++sector}, {"SECTOR", q(comun)}});
 
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = sys::Clock::today();
     struct Reclamo {
         int dias; // days ago the claim was made
         double propietario;
