@@ -1,7 +1,5 @@
 #include "reclamos/FiltroDeReclamos.h"
 
-#include "reclamos/TDM2.h"
-
 #include "common/ValoresDeFiltro.h"
 
 #include <QStringList>
@@ -19,7 +17,7 @@ QString FiltroDeReclamos(const FiltrosDeReclamos &filtros)
         condiciones << QStringLiteral("(Estado = %1)").arg(TextoDeFiltro(filtros.estado));
     if (filtros.proveedor != u"Todos")
         condiciones << QStringLiteral("(Proveedor = %1)").arg(TextoDeFiltro(filtros.proveedor));
-    if (const TProblemas *p = filtros.problema)
+    if (const std::optional<TProblemas> &p = filtros.problema)
         condiciones << QStringLiteral("(%1 = %2)").arg(p->Padre != 0 ? QStringLiteral("SUBPROBLEMA") : QStringLiteral("PROBLEMA"))
                            .arg(p->Codigo);
     return condiciones.join(QStringLiteral(" and "));

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "reclamos/TProblemas.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
 
-struct TProblemas;
-
 // What the main window filters the claims by.
 struct FiltrosDeReclamos {
     int edificio = -1;                   // building code; -1 for every building
     QString estado = QStringLiteral("Todos"); // "Todos", a state or "Fotos"
     QString proveedor = QStringLiteral("Todos");
-    const TProblemas *problema = nullptr; // a problem or a sub-problem; none for all
+    std::optional<TProblemas> problema; // a problem or a sub-problem; none for all
 };
 
 // The filter text of the claims: building, state ("Todos" hides finished claims, "Fotos" shows

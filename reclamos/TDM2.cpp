@@ -114,6 +114,7 @@ bool TDM2::AbrirTablas()
     }
     Edificios->first();
     CargarProblemas();
+    emit TablasReabiertas();
     return true;
 }
 

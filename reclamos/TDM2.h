@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reclamos/TProblemas.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,14 +16,6 @@ class Database;
 class DataSource;
 class Table;
 } // namespace db
-
-// One problem type of the in-memory list: a problem (Padre 0) or a sub-problem of the problem
-// whose Codigo is its Padre. The main window's tree and the claim editor's combos point at them.
-struct TProblemas {
-    int Codigo = 0;
-    int Padre = 0;
-    QString Descripcion;
-};
 
 // The claims program's data module: every table object of the program for the whole run, on the
 // data folder the engine alias `Quor` names: the claims program's own five tables and the four
@@ -53,6 +47,8 @@ public:
     // the problem list. An engine error is shown and leaves TablasAbiertas false.
     bool AbrirTablas();
     void CerrarTablas();
+    // Builds the list and the tree again (the tree's items point at the list's records), then
+    // tells whoever holds a problem to find it again.
     void CargarProblemas();
     void LiberarProblemas();
     // The record an item of TVProblemas carries; none for "Todos".
@@ -64,6 +60,11 @@ public:
 signals:
     // The current claim changed: the main window refreshes its claim header.
     void ReclamoMovido();
+    // The problem list and tree were built again: nothing of the old ones stands.
+    void ProblemasCargados();
+    // The tables opened on the alias's folder: at start, or again after the data location
+    // changed, maybe on another folder.
+    void TablasReabiertas();
 
 private:
     db::Table *tabla(const QString &archivo);

@@ -42,6 +42,7 @@ void TDM2::CargarProblemas()
     }
     if (todos)
         todos->setExpanded(true);
+    emit ProblemasCargados();
 }
 
 // The tree's items point at the records, so they go first.

@@ -2,6 +2,7 @@
 
 #include "reclamos/Apariencia.h"
 #include "reclamos/Definitions.h"
+#include "reclamos/FilaTipeada.h"
 #include "reclamos/TDM2.h"
 #include "reclamos/TFormReportConstancia.h"
 #include "reclamos/TFormReportOrden.h"
@@ -214,6 +215,7 @@ void TFormABM::FormShow()
         return;
     }
     PageControl1->setCurrentIndex(0);
+    CheckActualiza->setChecked(false);
     fotos_.clear();
     posicion_ = 0;
     fotosQuitadas_ = false;
@@ -362,28 +364,44 @@ void TFormABM::BtnOKClick()
         reclamos.fieldByName(q("PROBLEMA"))->setValue(sub->Padre);
         reclamos.fieldByName(q("SUBPROBLEMA"))->setValue(sub->Codigo);
     }
-    db::Table &propietarios = *DM2->Propietarios;
-    const QVariant horario = reclamos.fieldByName(q("HORARIO"))->value();
-    const double propietario = reclamos.fieldByName(q("PROPIETARI"))->asFloat();
-    db::Transaction alcance(*reclamos.database());
-    QString error = alcance.isActive() ? QString() : alcance.error().message;
-    if (error.isEmpty() && !reclamos.post())
-        error = reclamos.lastError().message;
-    if (error.isEmpty() && CheckActualiza->isEnabled() && CheckActualiza->isChecked()) {
-        const bool guardado = propietarios.findKey({propietario}) && propietarios.edit()
-            && propietarios.fieldByName(q("HORARIO"))->setValue(horario) && propietarios.post();
-        if (!guardado) {
-            error = propietarios.lastError().message;
-            propietarios.cancel();
-        }
-    }
-    if (error.isEmpty() && !alcance.commit())
-        error = alcance.error().message;
-    if (!error.isEmpty()) {
-        MensajeErr(error);
+    const bool conHorario = CheckActualiza->isEnabled() && CheckActualiza->isChecked();
+    if (conHorario && !DM2->Propietarios->findKey({reclamos.fieldByName(q("PROPIETARI"))->asFloat()})) {
+        MensajeErr(q("No se encontró el propietario del reclamo para guardar su horario."));
         return;
     }
-    accept();
+    FilaTipeada tipeada(reclamos);
+    bool posteado = false;
+    const QString error = guardar(conHorario, posteado);
+    if (error.isEmpty()) {
+        accept();
+        return;
+    }
+    MensajeErr(error);
+    // The claim's post went back with the scope: the claim is typed again, never another row.
+    if (posteado && !tipeada.reponer())
+        MensajeErr(reclamos.lastError().message);
+}
+
+// The claim and, when asked, the owner's visiting hours, in one scope: the error, empty when all
+// stands; `posteado` tells whether the claim's post was made (and so undone with the scope).
+QString TFormABM::guardar(bool conHorario, bool &posteado)
+{
+    db::Table &reclamos = Reclamos();
+    db::Table &propietarios = *DM2->Propietarios;
+    const QVariant horario = reclamos.fieldByName(q("HORARIO"))->value();
+    db::Transaction alcance(*reclamos.database());
+    if (!alcance.isActive())
+        return alcance.error().message;
+    if (!reclamos.post())
+        return reclamos.lastError().message;
+    posteado = true;
+    if (conHorario
+        && !(propietarios.edit() && propietarios.fieldByName(q("HORARIO"))->setValue(horario) && propietarios.post())) {
+        const QString error = propietarios.lastError().message;
+        propietarios.cancel();
+        return error;
+    }
+    return alcance.commit() ? QString() : alcance.error().message;
 }
 
 // Whatever path closes the editor: what was not saved is dropped and the shared tables go back

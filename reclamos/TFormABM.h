@@ -70,6 +70,7 @@ private:
     void seleccionarProblema(int codigoSub);
     // The owners of the building the editor names, in primary order.
     void filtrarPropietarios();
+    QString guardar(bool conHorario, bool &posteado);
 
     QList<int> codigosEdificios_;
     QStringList fotos_;

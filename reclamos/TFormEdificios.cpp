@@ -1,6 +1,7 @@
 #include "reclamos/TFormEdificios.h"
 
 #include "reclamos/Definitions.h"
+#include "reclamos/FilaTipeada.h"
 #include "reclamos/TDM2.h"
 
 #include "platform/db/Table.h"
@@ -79,21 +80,39 @@ void TFormEdificios::aceptar()
         EditNombre->setFocus();
         return;
     }
+    FilaTipeada tipeada(edificios);
+    bool posteado = false;
+    // The building's post went back with the scope: the building is typed again.
+    if (!guardar(posteado) && posteado && !tipeada.reponer())
+        MensajeErr(edificios.lastError().message);
+}
+
+// The building and its by-law row, in one scope; false after telling why. `posteado` tells
+// whether the building's post was made (and so undone with the scope).
+bool TFormEdificios::guardar(bool &posteado)
+{
+    db::Table &edificios = tabla();
     db::Transaction alcance(*edificios.database());
-    bool hecho = alcance.isActive() && postear();
+    if (!alcance.isActive()) {
+        MensajeErr(alcance.error().message);
+        return false;
+    }
+    if (!postear())
+        return false;
+    posteado = true;
     db::Table &referencia = *DM2->Referencia;
     const qint64 codigo = edificios.fieldByName(q("COD"))->asInteger();
-    if (hecho && !referencia.findKey({codigo})) {
-        hecho = referencia.append() && referencia.fieldByName(q("EDIFICIO"))->setValue(codigo) && referencia.post();
-        if (!hecho) {
-            referencia.cancel();
-            MensajeErr(referencia.lastError().message);
-        }
+    if (!referencia.findKey({codigo})
+        && !(referencia.append() && referencia.fieldByName(q("EDIFICIO"))->setValue(codigo) && referencia.post())) {
+        MensajeErr(referencia.lastError().message);
+        referencia.cancel();
+        return false;
     }
-    if (!alcance.isActive())
+    if (!alcance.commit()) {
         MensajeErr(alcance.error().message);
-    else if (hecho && !alcance.commit())
-        MensajeErr(alcance.error().message);
+        return false;
+    }
+    return true;
 }
 
 bool TFormEdificios::confirmarBorrado()

@@ -17,6 +17,9 @@ protected:
     bool confirmarBorrado() override;
     void aceptar() override;
     void FormShow() override;
+
+private:
+    bool guardar(bool &posteado);
 };
 
 extern TFormEdificios *FormEdificios;

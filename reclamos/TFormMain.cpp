@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QActionGroup>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 TFormMain *FormMain = nullptr;
@@ -84,6 +85,16 @@ QString NombreDeProveedor(const QListWidget *lista, const QString &filtro)
         if (ProveedorDelFiltro(lista->item(fila)->text()) == filtro)
             return lista->item(fila)->text();
     return Todos;
+}
+
+QTreeWidgetItem *ItemDelProblema(QTreeWidget &arbol, const TProblemas &buscado)
+{
+    for (QTreeWidgetItemIterator item(&arbol); *item; ++item) {
+        const TProblemas *problema = TDM2::ProblemaDelItem(*item);
+        if (problema && problema->Codigo == buscado.Codigo && problema->Padre == buscado.Padre)
+            return *item;
+    }
+    return nullptr;
 }
 
 QLabel *Etiqueta(const char *nombre, QWidget *padre)
@@ -163,6 +174,8 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 
     DM2->TVProblemas = TVProblemas;
     connect(DM2, &TDM2::ReclamoMovido, this, &TFormMain::RefrescarEncabezado);
+    connect(DM2, &TDM2::ProblemasCargados, this, &TFormMain::buscarProblemaElegido);
+    connect(DM2, &TDM2::TablasReabiertas, this, &TFormMain::cargarDatos);
     connect(DM2->DSReclamos, &db::DataSource::stateChanged, this, &TFormMain::mostrarBotonesDeDetalle);
     LabelDate->installEventFilter(this);
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { BtnModificar->click(); });
@@ -342,6 +355,8 @@ QWidget *TFormMain::crearPanelIzquierdo()
         columna->addWidget(new QLabel(q("<b>%1</b>").arg(q(titulo)), PanelIzquierdo));
         columna->addWidget(control, 1);
     }
+    // The states never change: the tree keeps the height of all its rows, the lists share the rest.
+    TreeView1->setFixedHeight(TreeView1->sizeHintForRow(0) * (Estados.size() + 1) + 2 * TreeView1->frameWidth());
     PanelIzquierdo->setMinimumWidth(AnchoPanelIzquierdo);
 
     connect(ListViewEdificios, &QListWidget::currentTextChanged, this, [this](const QString &texto) {
@@ -366,7 +381,8 @@ QWidget *TFormMain::crearPanelIzquierdo()
         if (!DM2->TablasAbiertas)
             return;
         FiltroProblema = item->text(0);
-        problema_ = TDM2::ProblemaDelItem(item);
+        const TProblemas *problema = TDM2::ProblemaDelItem(item);
+        problema_ = problema ? std::optional(*problema) : std::nullopt;
         AplicarFiltros();
     });
     return PanelIzquierdo;
@@ -488,10 +504,15 @@ void TFormMain::showEvent(QShowEvent *event)
     mostrado_ = true;
     MostrarPanelIzquierdo(true);
     LeerRegistro();
-    if (!DM2->AbrirTablas())
-        return;
+    DM2->AbrirTablas();
+}
+
+void TFormMain::cargarDatos()
+{
     FiltroEdificio.clear();
     FiltroEstado = FiltroProveedor = FiltroProblema = Todos;
+    problema_.reset();
+    TVProblemas->setCurrentItem(TVProblemas->topLevelItem(0));
     CargarEdificios();
     CargarProveedores();
     for (QComboBox *combo : {CBEdificios, CBReclamos, CBProveedores})
@@ -499,6 +520,23 @@ void TFormMain::showEvent(QShowEvent *event)
     LabelAdministracion->setText(DM2->Admin->fieldByName(q("NOMBRE"))->asString());
     LabelDate->setText(q("Hoy: ") + FechaLarga(1, sys::Clock::today()));
     AplicarFiltros();
+}
+
+// The tree was built again: the chosen problem is found again by its codes; one that is gone
+// leaves the filter.
+void TFormMain::buscarProblemaElegido()
+{
+    QTreeWidgetItem *todos = TVProblemas->topLevelItem(0);
+    QTreeWidgetItem *elegido = problema_ ? ItemDelProblema(*TVProblemas, *problema_) : todos;
+    TVProblemas->setCurrentItem(elegido ? elegido : todos);
+    if (elegido) {
+        FiltroProblema = elegido->text(0);
+        return;
+    }
+    problema_.reset();
+    FiltroProblema = Todos;
+    if (DM2->TablasAbiertas)
+        AplicarFiltros();
 }
 
 bool TFormMain::eventFilter(QObject *objeto, QEvent *event)
@@ -561,7 +599,7 @@ void TFormMain::AplicarFiltros()
         filtros.edificio = codigosEdificios_.value(CBEdificios->findText(FiltroEdificio), -1);
     filtros.estado = FiltroEstado;
     filtros.proveedor = FiltroProveedor;
-    filtros.problema = FiltroProblema == Todos ? nullptr : problema_;
+    filtros.problema = FiltroProblema == Todos ? std::nullopt : problema_;
     DM2->EdificioFiltrado = FiltroEdificio;
     db::Table &reclamos = *DM2->Reclamos;
     reclamos.setFiltered(false);
@@ -593,7 +631,7 @@ void TFormMain::QuitarFiltrosClick()
         return;
     FiltroEdificio.clear();
     FiltroEstado = FiltroProveedor = FiltroProblema = Todos;
-    problema_ = nullptr;
+    problema_.reset();
     Seleccionar(ListViewEdificios, Todos);
     Seleccionar(ListViewProve, Todos);
     TreeView1->setCurrentItem(TreeView1->topLevelItem(0));

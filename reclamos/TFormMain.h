@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -73,13 +75,18 @@ private:
     void alinearFiltros();
     void RefrescarEncabezado();
     void mostrarBotonesDeDetalle();
+    // What the window shows of a data folder: every filter back to all, the lists and the
+    // administrator's name read from the tables just opened.
+    void cargarDatos();
+    void buscarProblemaElegido();
     // Runs `orden` only while the tables are open.
     void conDatos(QAction *accion, std::function<void()> orden);
     QVariant estiloDeCelda(int fila, int columna, int rol) const;
 
     QSplitter *cuerpo_;
     QList<int> codigosEdificios_; // parallel to CBEdificios; -1 for "Todos"
-    const TProblemas *problema_ = nullptr;
+    // A copy: the list the tree points at is built again when the problem types change.
+    std::optional<TProblemas> problema_;
     bool mostrado_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "reclamos/Formularios.h"
+#include "reclamos/TFormABM.h"
 #include "reclamos/TFormMain.h"
 
 #include "platform/db/EngineAlias.h"
@@ -6,14 +7,29 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
-// The command that opens each window, as a person opens it from the main window.
-QObject *Comando(const QString &ventana)
+// What opens each window, as a person opens it from the main window; nothing for a name it does
+// not know.
+std::function<void()> Comando(const QString &ventana)
 {
+    if (ventana == u"TFormFoto")
+        // The photo viewer opens by "Maximizar imagen" in the claim editor of a claim with a
+        // photo: the first one the state "Fotos" lists.
+        return [] {
+            const int fotos = FormMain->CBReclamos->findText(QStringLiteral("Fotos"));
+            FormMain->CBReclamos->setCurrentIndex(fotos);
+            emit FormMain->CBReclamos->activated(fotos);
+            QTimer::singleShot(0, FormABM, [] { FormABM->BtnMaximizar->click(); });
+            FormMain->BtnModificar->click();
+        };
     const std::pair<const char *, QObject *> comandos[] = {
         {"TFormEdificios", FormMain->Consorcios},     {"TFormPropietarios", FormMain->Propietarios},
         {"TFormProveedores", FormMain->Proveedores}, {"TFormABMSector", FormMain->SectoresComunes},
@@ -24,9 +40,12 @@ QObject *Comando(const QString &ventana)
         {"TFormConsulta", FormMain->Consultas},
     };
     for (const auto &[nombre, comando] : comandos)
-        if (ventana == QLatin1String(nombre))
-            return comando;
-    return nullptr;
+        if (ventana == QLatin1String(nombre)) {
+            if (auto *accion = qobject_cast<QAction *>(comando))
+                return [accion] { accion->trigger(); };
+            return [boton = static_cast<QAbstractButton *>(comando)] { boton->click(); };
+        }
+    return {};
 }
 
 bool Capturar(QWidget *widget, const QString &archivo)
@@ -51,24 +70,28 @@ void TomarCapturaSiSePide()
             QCoreApplication::exit(Capturar(FormMain, archivo) ? 0 : 1);
             return;
         }
-        QObject *comando = Comando(ventana);
+        const std::function<void()> comando = Comando(ventana);
         if (!comando) {
             qCritical("La ventana %s no se puede abrir", qPrintable(ventana));
             QCoreApplication::exit(1);
             return;
         }
-        bool tomada = false;
-        QTimer::singleShot(1000, FormMain, [archivo, &tomada] {
-            if (QWidget *abierta = QApplication::activeModalWidget()) {
+        // The picture is of the window on top once it is up; then it and the windows it was
+        // opened from close, one a second.
+        std::optional<bool> tomada;
+        QTimer mirada;
+        mirada.setInterval(1000);
+        QObject::connect(&mirada, &QTimer::timeout, FormMain, [&archivo, &tomada] {
+            QWidget *abierta = QApplication::activeModalWidget();
+            if (!abierta)
+                return;
+            if (!tomada)
                 tomada = Capturar(abierta, archivo);
-                abierta->close();
-            }
+            abierta->close();
         });
-        if (auto *accion = qobject_cast<QAction *>(comando))
-            accion->trigger();
-        else
-            static_cast<QAbstractButton *>(comando)->click();
-        QCoreApplication::exit(tomada ? 0 : 1);
+        mirada.start();
+        comando();
+        QCoreApplication::exit(tomada.value_or(false) ? 0 : 1);
     });
 }
 

@@ -19,10 +19,10 @@ TEST(FiltroDeReclamos, JoinsBuildingStateSupplierAndProblemInOrder)
     };
     for (const Caso &c : {
              Caso{{}, "(Estado <> 'Terminado')"},
-             Caso{{7, q("Fotos"), q("Todos"), nullptr}, "(Edificio_Cod = 7) and (Fotos <> '')"},
-             Caso{{-1, q("Cancelado"), q("O'Higgins Gas"), &problema},
+             Caso{{7, q("Fotos"), q("Todos"), std::nullopt}, "(Edificio_Cod = 7) and (Fotos <> '')"},
+             Caso{{-1, q("Cancelado"), q("O'Higgins Gas"), problema},
                   "(Estado = 'Cancelado') and (Proveedor = 'O''Higgins Gas') and (PROBLEMA = 4)"},
-             Caso{{-1, q("Todos"), q("Todos"), &sub}, "(Estado <> 'Terminado') and (SUBPROBLEMA = 9)"},
+             Caso{{-1, q("Todos"), q("Todos"), sub}, "(Estado <> 'Terminado') and (SUBPROBLEMA = 9)"},
          })
         EXPECT_EQ(FiltroDeReclamos(c.filtros), q(c.texto));
 }

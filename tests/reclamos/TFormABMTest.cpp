@@ -5,12 +5,14 @@
 #include "reclamos/TFormReferencia.h"
 #include "reclamos/TFormSelecProp.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
+#include "tests/reclamos/OtraEstacion.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/GridTyping.h"
 
@@ -130,6 +132,92 @@ TEST(TFormABM, ModifyingFindsTheOwnerByCodeAndSavesTheHoursThere)
     EXPECT_EQ(carpeta.contar(q("Propieta.DB"), q("COD = 5002 and HORARIO = '%1'").arg(QString(50, u'n'))), 1);
     EXPECT_EQ(carpeta.contar(q("Propieta.DB"), q("COD = 5001 and HORARIO = 'Mañanas'")), 1);
     EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("PROBLEMA = 7 and SUBPROBLEMA = 8 and HORARIO = '%1'").arg(QString(60, u'n'))), 1);
+}
+
+// The claim's owner was deleted at another workstation: "OK" with "Guardar horario" says so and
+// keeps the editor, the claim in edit with what was typed; the box starts unticked when the
+// editor opens again.
+TEST(TFormABM, HoursForAnOwnerThatIsGoneAreRefusedAndTheClaimStaysTyped)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    Datos(carpeta);
+    carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 5}, {"EDIFICIO", q("Torre")}, {"PROPIETARI", 5002},
+                                        {"NAMEPROP", q("Ana Pérez")}, {"UNIDAD", q("2 B")}});
+    Programa p;
+    ui::ScriptedAnswers respuestas;
+    bool abierto = false;
+    db::Table::State estado = db::Table::State::Browse;
+    QString horario;
+    AlAbrirse<TFormABM>([&](TFormABM &editor) {
+        auto *edit = editor.findChild<ui::DBEdit *>(q("EditHORARIO"));
+        Escribir(edit, q("Noches"));
+        editor.CheckActualiza->setChecked(true);
+        EXPECT_EQ(OtraEstacion(carpeta.carpetaDatos(), q("DELETE FROM Propieta WHERE COD = 5002")), q("ok"));
+        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+        abierto = editor.isVisible();
+        estado = DM2->Reclamos->state();
+        horario = edit->text();
+        QTest::mouseClick(editor.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(FormMain->BtnModificar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No se encontró el propietario del reclamo para guardar su horario."));
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(estado, db::Table::State::Edit);
+    EXPECT_EQ(horario, q("Noches"));
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("HORARIO = 'Noches'")), 0);
+
+    bool marcado = true;
+    AlAbrirse<TFormABM>([&marcado](TFormABM &editor) {
+        marcado = editor.CheckActualiza->isChecked();
+        QTest::mouseClick(editor.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(FormMain->BtnModificar, Qt::LeftButton);
+    EXPECT_FALSE(marcado);
+}
+
+// The owner's row refuses the hours: the new claim's post goes back with the scope and the claim
+// is typed again, in insert; "OK" once the owner takes them adds it and leaves claim 1 alone.
+TEST(TFormABM, AFailedHoursPostKeepsTheNewClaimTypedAndTheNextOKAddsIt)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    Datos(carpeta);
+    carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 5}, {"EDIFICIO", q("Torre")}, {"DESCRIPCIO", q("Ruido")}});
+    Programa p;
+    DM2->Propietarios->events.beforePost = [](db::Table &) { throw db::Abort{q("Propietario bloqueado")}; };
+    ui::ScriptedAnswers respuestas;
+    bool abierto = false;
+    db::Table::State estado = db::Table::State::Browse;
+    QString descripcion;
+    AlAbrirse<TFormABM>([&](TFormABM &editor) {
+        AlAbrirse<TFormSelecProp>([](TFormSelecProp &selector) {
+            grid_typing::clickCell(*selector.DBGrid1, 1, 0);
+            QTest::mouseClick(selector.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor.BtnPropietario, Qt::LeftButton);
+        auto *edit = editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO"));
+        Escribir(edit, q("Gotera"));
+        Escribir(editor.findChild<ui::DBEdit *>(q("EditHORARIO")), q("Noches"));
+        editor.CheckActualiza->setChecked(true);
+        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+        abierto = editor.isVisible();
+        estado = DM2->Reclamos->state();
+        descripcion = edit->text();
+        DM2->Propietarios->events.beforePost = {};
+        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+    });
+    FormMain->NuevoReclamo->trigger();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Propietario bloqueado"));
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(estado, db::Table::State::Insert);
+    EXPECT_EQ(descripcion, q("Gotera"));
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB")), 2);
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 1 and DESCRIPCIO = 'Ruido' and HORARIO = ''")), 1);
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 2 and DESCRIPCIO = 'Gotera' and HORARIO = 'Noches' "
+                                                 "and PROPIETARI = 5002")),
+              1);
+    EXPECT_EQ(carpeta.contar(q("Propieta.DB"), q("COD = 5002 and HORARIO = 'Noches'")), 1);
 }
 
 TEST(TFormABM, ACommonAreaStoresItsNameAsUnitAndTheOwnerAsContact)

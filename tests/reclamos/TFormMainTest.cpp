@@ -3,22 +3,33 @@
 #include "reclamos/TFormBorrarMensaje.h"
 #include "reclamos/TFormAlmanaque.h"
 #include "reclamos/TFormMain.h"
+#include "reclamos/TFormParametros.h"
+#include "reclamos/TFormProblemas.h"
 
+#include "common/TablasComunes.h"
 #include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
+#include "tests/reclamos/OtraEstacion.h"
 #include "tests/support/AlAbrirse.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +71,17 @@ void Reclamo(CarpetaDeReclamos &carpeta, int numero, const QVariantMap &campos)
     QVariantMap fila = campos;
     fila.insert(q("NUMERO"), numero);
     carpeta.escribir(q("Reclamos.DB"), fila);
+}
+
+// The problem "Plomería" (1) with its sub-problem "Pérdida" (2); claim 1 of the sub-problem, claim 2
+// of the problem alone.
+void PlomeriaYPerdida(CarpetaDeReclamos &carpeta)
+{
+    carpeta.crearTablasPropias();
+    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 1}, {"PADRE", 0}, {"DESCRIPCION", q("Plomería")}});
+    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 2}, {"PADRE", 1}, {"DESCRIPCION", q("Pérdida")}});
+    Reclamo(carpeta, 1, {{"PROBLEMA", 1}, {"SUBPROBLEMA", 2}});
+    Reclamo(carpeta, 2, {{"PROBLEMA", 1}});
 }
 
 } // namespace
@@ -105,11 +127,7 @@ TEST(TFormMain, TheLeftPanelAndTheFilterBarFilterTheClaimsTogether)
 TEST(TFormMain, AProblemFiltersByProblemASubProblemBySubProblemAndTodosByNeither)
 {
     CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
-    carpeta.crearTablasPropias();
-    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 1}, {"PADRE", 0}, {"DESCRIPCION", q("Plomería")}});
-    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 2}, {"PADRE", 1}, {"DESCRIPCION", q("Pérdida")}});
-    Reclamo(carpeta, 1, {{"PROBLEMA", 1}, {"SUBPROBLEMA", 2}});
-    Reclamo(carpeta, 2, {{"PROBLEMA", 1}});
+    PlomeriaYPerdida(carpeta);
     Reclamo(carpeta, 3, {});
     Programa p(carpeta);
     QTreeWidgetItem *todos = FormMain->TVProblemas->topLevelItem(0);
@@ -121,6 +139,32 @@ TEST(TFormMain, AProblemFiltersByProblemASubProblemBySubProblemAndTodosByNeither
     EXPECT_EQ(FormMain->LabelProblema->text(), q("Plomería: Pérdida"));
     p.clicEn(FormMain->TVProblemas, todos);
     EXPECT_EQ(p.numeros(), (QStringList{"1", "2", "3"}));
+}
+
+// The problem types window builds the tree again when it hides: the chosen sub-problem stays in
+// the filter while it exists and leaves it when it is deleted there.
+TEST(TFormMain, TheChosenProblemOutlivesTheProblemTypesWindowUntilItIsDeleted)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    PlomeriaYPerdida(carpeta);
+    Programa p(carpeta);
+    p.clicEn(FormMain->TVProblemas, FormMain->TVProblemas->topLevelItem(0)->child(0)->child(0));
+    AlAbrirse<TFormProblemas>([](TFormProblemas &ventana) { ventana.reject(); });
+    FormMain->Problemas->trigger();
+    p.estado("Todos");
+    EXPECT_EQ(DM2->Reclamos->filter(), q("(Estado <> 'Terminado') and (SUBPROBLEMA = 2)"));
+    EXPECT_EQ(p.numeros(), QStringList{"1"});
+    EXPECT_EQ(FormMain->TVProblemas->currentItem()->text(0), q("Pérdida"));
+
+    AlAbrirse<TFormProblemas>([](TFormProblemas &ventana) {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        QTest::mouseClick(ventana.BtnBorrarSub, Qt::LeftButton);
+        ventana.reject();
+    });
+    FormMain->Problemas->trigger();
+    EXPECT_EQ(DM2->Reclamos->filter(), q("(Estado <> 'Terminado')"));
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "2"}));
+    EXPECT_EQ(FormMain->TVProblemas->currentItem(), FormMain->TVProblemas->topLevelItem(0));
 }
 
 TEST(TFormMain, TheGridMarksOverdueControlsAndStatesAndDeletingTheLastClaimEmptiesIt)
@@ -184,6 +228,23 @@ TEST(TFormMain, ADoubleClickOnTheDateShowsTheCalendarWhereItWasLeft)
 
 // "&Ver": the tool bar's four sizes and its removal, and the left panel folded to a pixel with a
 // button that brings it back.
+// Maximised as the program opens it, the states' tree shows every state whole, without a scroll.
+TEST(TFormMain, TheStatesTreeShowsEveryStateWhole)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    Programa p(carpeta);
+    FormMain->showMaximized();
+    QApplication::processEvents();
+    QTreeWidget *arbol = FormMain->TreeView1;
+    EXPECT_FALSE(arbol->verticalScrollBar()->isVisible());
+    for (QTreeWidgetItemIterator item(arbol); *item; ++item) {
+        const QRect lugar = arbol->visualItemRect(*item);
+        EXPECT_TRUE(arbol->viewport()->rect().contains(lugar)) << (*item)->text(0).toStdString();
+        EXPECT_LE(arbol->fontMetrics().horizontalAdvance((*item)->text(0)), lugar.width()) << (*item)->text(0).toStdString();
+    }
+}
+
 TEST(TFormMain, TheViewMenuSizesTheToolBarAndFoldsTheLeftPanel)
 {
     CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
@@ -219,4 +280,50 @@ TEST(TFormMain, TheViewMenuSizesTheToolBarAndFoldsTheLeftPanel)
     EXPECT_EQ(FormMain->PanelIzquierdo->width(), 156);
     EXPECT_TRUE(FormMain->VerPanelIzquierdo->isChecked());
     EXPECT_FALSE(FormMain->BtnPanelIzquierdo->isVisible());
+}
+
+namespace {
+
+QStringList Textos(const QListWidget *lista)
+{
+    QStringList textos;
+    for (int fila = 0; fila < lista->count(); ++fila)
+        textos << lista->item(fila)->text();
+    return textos;
+}
+
+} // namespace
+
+// "Origen de datos" points at another folder: the main window shows that folder's buildings,
+// suppliers and administrator, and the filters start again from all.
+TEST(TFormMain, AnotherDataFolderReloadsTheListsAndTheAdministrator)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
+    carpeta.escribir(q("Proveedo.DB"), {{"COD", 1}, {"NOMBRE", q("Gas Sur")}});
+    carpeta.escribir(q("Admin.DB"), {{"NOMBRE", q("Administración Norte")}});
+    const QString otra = carpeta.carpetaPrograma() + q("Otra");
+    ASSERT_TRUE(QDir().mkpath(otra));
+    for (const db::TableLayout &tabla : TablasComunes())
+        ASSERT_TRUE(db::Database::open(otra)->createTable(tabla));
+    for (const char *sql : {"INSERT INTO Edificio (COD, NOMBRE) VALUES (9, 'Belgrano')",
+                            "INSERT INTO Proveedo (COD, NOMBRE) VALUES (3, 'Luz Norte')",
+                            "INSERT INTO Admin (NOMBRE) VALUES ('Administración Sur')"})
+        ASSERT_EQ(OtraEstacion(otra, q(sql)), q("ok"));
+    Programa p(carpeta);
+    EXPECT_EQ(FormMain->LabelAdministracion->text(), q("Administración Norte"));
+    FormMain->ListViewEdificios->setCurrentRow(1);
+    ASSERT_EQ(DM2->Reclamos->filter(), q("(Edificio_Cod = 1) and (Estado <> 'Terminado')"));
+
+    AlAbrirse<TFormParametros>([&otra](TFormParametros &dialogo) {
+        dialogo.Edit1->setText(otra);
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+    });
+    FormMain->OrigenDeDatos->trigger();
+    EXPECT_EQ(Textos(FormMain->ListViewEdificios), (QStringList{"Todos", "Belgrano"}));
+    EXPECT_EQ(FormMain->CBEdificios->itemText(1), q("Belgrano"));
+    EXPECT_EQ(Textos(FormMain->ListViewProve), (QStringList{"Todos", "Luz Norte"}));
+    EXPECT_EQ(FormMain->CBProveedores->itemText(1), q("Luz Norte"));
+    EXPECT_EQ(FormMain->LabelAdministracion->text(), q("Administración Sur"));
+    EXPECT_EQ(DM2->Reclamos->filter(), q("(Estado <> 'Terminado')"));
 }

@@ -4,6 +4,7 @@
 #include "reclamos/TFormPropietarios.h"
 #include "reclamos/TFormProveedores.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -81,6 +82,46 @@ TEST(TFormEdificios, ANamelessBuildingIsNotSavedAndANamedOneGetsItsByLawRow)
 
     grid_typing::clickCell(*v.ventana.DBGrid1, 0, 0);
     EXPECT_EQ(v.ventana.StatusBar1->currentMessage(), q("Edificio: 1/1"));
+}
+
+// The by-law row cannot be written: the building's post goes back with it and the building is
+// typed again, new or changed; "Aceptar" once the row can be written saves both.
+TEST(TFormEdificios, AFailedByLawRowKeepsTheBuildingTyped)
+{
+    CarpetaDeReclamos carpeta;
+    Abierta<TFormEdificios> v;
+    const auto bloquear = [] {
+        DM2->Referencia->events.beforePost = [](db::Table &) { throw db::Abort{q("Reglamento bloqueado")}; };
+    };
+    const auto fallido = [&v](const char *nombre, db::Table::State estado) {
+        ui::ScriptedAnswers respuestas;
+        v.escribir(v.ventana.EditNombre, q(nombre));
+        v.clic(v.ventana.BtnAceptar);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Reglamento bloqueado"));
+        EXPECT_EQ(DM2->Edificios->state(), estado);
+        EXPECT_EQ(v.ventana.EditNombre->text(), q(nombre));
+        EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
+    };
+    bloquear();
+    v.clic(v.ventana.BtnAgregar);
+    fallido("Alvear 1400", db::Table::State::Insert);
+    EXPECT_EQ(carpeta.contar(q("Edificio.DB")), 0);
+    DM2->Referencia->events.beforePost = {};
+    v.clic(v.ventana.BtnAceptar);
+    EXPECT_EQ(carpeta.contar(q("Edificio.DB"), q("COD = 1 and NOMBRE = 'Alvear 1400'")), 1);
+    EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("EDIFICIO = 1")), 1);
+
+    ASSERT_EQ(OtraEstacion(carpeta.carpetaDatos(), q("DELETE FROM Referencia WHERE EDIFICIO = 1")), q("ok"));
+    bloquear();
+    v.clic(v.ventana.BtnEditar);
+    fallido("Alvear 1450", db::Table::State::Edit);
+    EXPECT_EQ(carpeta.contar(q("Edificio.DB"), q("COD = 1 and NOMBRE = 'Alvear 1400'")), 1);
+    DM2->Referencia->events.beforePost = {};
+    v.clic(v.ventana.BtnAceptar);
+    EXPECT_EQ(carpeta.contar(q("Edificio.DB")), 1);
+    EXPECT_EQ(carpeta.contar(q("Edificio.DB"), q("COD = 1 and NOMBRE = 'Alvear 1450'")), 1);
+    EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("EDIFICIO = 1")), 1);
 }
 
 TEST(TFormEdificios, ADeletedBuildingLeavesItsOwnersAndClaims)
