@@ -8,10 +8,13 @@
 //   post_ratio     100 single edits posted outside a scope (each committed to disk) / raw
 //                  autocommitted updates of the same rows
 // With a PostgreSQL server in PGHOST (PGPORT, PGUSER; a folder is its Unix socket), the layer's
-// same operations on ledgers kept there, each as a ratio to the SQLite figure of this run (no goal:
-// information for an office choosing its engine):
+// same operations on ledgers kept there, each as a ratio to the SQLite figure of this run (goal: at
+// most 3 each):
 //   postgres_open_ratio, postgres_scroll_ratio, postgres_append_ratio, postgres_prior_ratio,
 //   postgres_lookup_scroll_ratio, postgres_post_ratio
+// Appends and posts are compared as durable on both: SQLite with synchronous=FULL, the server with
+// its default settings (fsync, synchronous_commit, full_page_writes on), both printed beside them;
+// `scripts/test-server start FOLDER durable` starts such a server.
 // Timings on stderr explain each ratio.
 
 #include "Ledger.h"
@@ -304,7 +307,33 @@ private:
     db::ServerAddress m_address;
 };
 
-void serverFigures(const LayerTimes &file)
+// The settings that decide whether a commit is on the disk when it returns.
+QString serverDurability()
+{
+    QStringList settings;
+    PGconn *connection = PQconnectdb("dbname=postgres");
+    for (const char *name : {"fsync", "synchronous_commit", "full_page_writes"}) {
+        PGresult *result = PQexec(connection, QByteArray("SHOW ").append(name).constData());
+        settings << QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                 PQresultStatus(result) == PGRES_TUPLES_OK ? QLatin1String(PQgetvalue(result, 0, 0))
+                                                                                           : QLatin1String("?"));
+        PQclear(result);
+    }
+    PQfinish(connection);
+    return settings.join(u' ');
+}
+
+QString sqliteDurability(const Ledger &ledger)
+{
+    sqlite3_stmt *pragma = nullptr;
+    sqlite3_prepare_v2(ledger.database().handle(), "PRAGMA synchronous", -1, &pragma, nullptr);
+    const int level = sqlite3_step(pragma) == SQLITE_ROW ? sqlite3_column_int(pragma, 0) : -1;
+    sqlite3_finalize(pragma);
+    static const char *const names[] = {"OFF", "NORMAL", "FULL", "EXTRA"};
+    return QStringLiteral("synchronous=%1").arg(QLatin1String(level >= 0 && level <= 3 ? names[level] : "?"));
+}
+
+void serverFigures(const LayerTimes &file, const QString &fileDurability)
 {
     if (qEnvironmentVariableIsEmpty("PGHOST")) {
         std::fprintf(stderr, "no PGHOST: no figures on a server\n");
@@ -321,8 +350,12 @@ void serverFigures(const LayerTimes &file)
         {"open", &LayerTimes::open},     {"scroll", &LayerTimes::scroll},        {"append", &LayerTimes::append},
         {"prior", &LayerTimes::prior},   {"lookup_scroll", &LayerTimes::lookup}, {"post", &LayerTimes::post},
     };
+    const QString durability = serverDurability();
     for (const auto &[name, time] : figures) {
-        std::fprintf(stderr, "%s: server %.6f s, SQLite %.6f s\n", name, server.*time, file.*time);
+        const bool writes = time == &LayerTimes::append || time == &LayerTimes::post;
+        std::fprintf(stderr, "%s: server %.6f s%s, SQLite %.6f s%s\n", name, server.*time,
+                     writes ? qPrintable(QStringLiteral(" (%1)").arg(durability)) : "", file.*time,
+                     writes ? qPrintable(QStringLiteral(" (%1)").arg(fileDurability)) : "");
         std::printf("postgres_%s_ratio: %.2f\n", name, server.*time / file.*time);
     }
 }
@@ -369,7 +402,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "100 posts (%s journal): layer %.4f s, raw %.4f s\n", qPrintable(big.database().journalMode()), file.post, postRaw);
     std::printf("post_ratio: %.2f\n", file.post / postRaw);
 
-    serverFigures(file);
+    serverFigures(file, sqliteDurability(big));
     std::fflush(stdout);
     return 0;
 }

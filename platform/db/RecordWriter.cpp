@@ -1,5 +1,6 @@
 #include "platform/db/RecordWriter.h"
 
+#include "platform/db/storage/Connection.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/LayoutStore.h"
@@ -56,7 +57,8 @@ void RecordWriter::inspectTable()
     m_inspected = true;
     Error unreadable;
     const QList<LayoutStore::Column> columns = LayoutStore::columns(*m_database, m_table, &unreadable);
-    bool asGiven = !Statement::engine(*m_database).hasTriggers(m_table) && !unreadable.isError();
+    Connection &engine = Statement::engine(*m_database);
+    bool asGiven = !engine.hasTriggers(m_table) && !unreadable.isError();
     int keyColumns = 0;
     QString integerKey;
     for (const LayoutStore::Column &column : columns) {
@@ -70,7 +72,9 @@ void RecordWriter::inspectTable()
         const auto field = std::find_if(m_fields.cbegin(), m_fields.cend(), [&](const FieldDef &f) {
             return f.name.compare(column.name, Qt::CaseInsensitive) == 0;
         });
-        if (field != m_fields.cend() && column.declaredType.compare(FieldCodec::sqlType(*field), Qt::CaseInsensitive) != 0)
+        // Declared as the engine keeps the field's kind (the server keeps every text in one type).
+        if (field != m_fields.cend()
+            && engine.columnType(column.declaredType).compare(engine.columnType(FieldCodec::sqlType(*field)), Qt::CaseInsensitive) != 0)
             asGiven = false;
     }
     m_asGiven = asGiven;
@@ -102,8 +106,10 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error)
     return true;
 }
 
-bool RecordWriter::update(const Record &record, const QSet<int> &changed, const Record &original, Error *error) const
+bool RecordWriter::update(const Record &record, const QSet<int> &changed, const Record &original, Error *error)
 {
+    if (!m_inspected)
+        inspectTable();
     QStringList sets;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {

@@ -21,20 +21,20 @@ public:
 
     // Inserts `record` (auto-increment fields left empty get the table's highest value plus one,
     // and an empty column that stands for the rowid gets the rowid, both written back into
-    // `record`); `rowId` receives the new row's id. The first insert looks at the table's
+    // `record`); `rowId` receives the new row's id. The first write looks at the table's
     // declaration once (most table objects only read, and need not pay for it at open).
     bool insert(Record *record, qint64 *rowId, Error *error);
-    // True when a row insert() wrote is stored exactly as `record` came back from it, so it need
-    // not be read again: the table has no trigger, no column default, and every column is
-    // declared with the SQL type of its field's kind (no conversion by the column's affinity).
-    // False until the first insert().
+    // True when a row insert() or update() wrote is stored exactly as `record` came back from it,
+    // so it need not be read again: the table has no trigger, no column default, and every column
+    // is declared as the engine keeps its field's kind (no conversion by the column's affinity).
+    // False until the first write.
     bool storesAsGiven() const { return m_asGiven; }
     // Writes the fields at `changed` positions of `record` into its row, only while the row is
     // still as `original` (the row as read when the edit began): a row another program changed
     // meanwhile is an error of kind RowChanged, one it deleted an InvalidOperation, and nothing
     // is written. So of two programs that edit one row, the second post fails instead of
     // undoing the first one's change.
-    bool update(const Record &record, const QSet<int> &changed, const Record &original, Error *error) const;
+    bool update(const Record &record, const QSet<int> &changed, const Record &original, Error *error);
     // Deletes the row `original` stands for, only while it is still as `original`; errors as
     // update().
     bool remove(const Record &original, Error *error) const;

@@ -285,9 +285,9 @@ bool Table::post()
             failure.kind = ErrorKind::Aborted;
         return d->fail(failure);
     }
-    // A new row of a table that stores rows as given is the buffer itself: reading it back would
-    // cost as much as writing it.
-    const std::optional<Record> stored = inserting && d->hiddenKeys.isEmpty() && d->writer->storesAsGiven()
+    // The row written to a table that stores rows as given is the buffer itself (an edit writes
+    // only while the row is still as read): reading it back would cost as much as writing it.
+    const std::optional<Record> stored = (!inserting || d->hiddenKeys.isEmpty()) && d->writer->storesAsGiven()
         ? std::optional<Record>(d->buffer)
         : d->reader.fetch(d->buffer.rowId, false, &d->error);
     // This post the only change since the window was read, and the row keeps its place in the

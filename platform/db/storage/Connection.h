@@ -58,6 +58,9 @@ public:
     // Begins a transaction that holds the folder's write lock, so that "last number plus one" read
     // inside it cannot be taken twice; waits for another program's lock up to the busy time-out.
     virtual bool beginWriting(Error *error) = 0;
+    // True while an atomic unit (Database::atomically) runs: a statement that fails inside it
+    // undoes the whole unit, so the engine need not keep the failure to the statement alone.
+    virtual void setInsideUnit(bool) {}
     virtual void setBusyTimeout(int milliseconds) = 0;
     virtual qint64 lastInsertRowId() const = 0;
     // A number that moves when another program commits a change to the folder's data.

@@ -297,9 +297,10 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
         return false;
     }
     ++d->savepoints;
+    d->connection->setInsideUnit(true);
     // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
     auto undo = [&] {
-        --d->savepoints;
+        d->connection->setInsideUnit(--d->savepoints > 0);
         if (nested) {
             execute(QStringLiteral("ROLLBACK TO ") + savepoint);
             execute(QStringLiteral("RELEASE ") + savepoint);
@@ -323,7 +324,7 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
             *error = failure;
         return false;
     }
-    --d->savepoints;
+    d->connection->setInsideUnit(--d->savepoints > 0);
     if (nested)
         execute(QStringLiteral("RELEASE ") + savepoint);
     return true;

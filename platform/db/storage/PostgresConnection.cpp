@@ -59,6 +59,7 @@ const QList<std::pair<QString, QString>> &typeNames()
 
 PostgresConnection::PostgresConnection(pg_conn *connection, const ServerAddress &address)
     : m_connection(connection)
+    , m_pipeline(connection)
     , m_address(address)
 {
 }
@@ -104,7 +105,7 @@ bool PostgresConnection::prepareDatabase(Error *error)
     // Spanish order with case ignored (accents after the letters), and searches ignoring both;
     // made once in each database.
     bool present = false;
-    if (!run(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'espanol_busqueda' "
+    if (!query(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'espanol_busqueda' "
                             "AND collnamespace = 'public'::regnamespace"),
              {}, error, [&](const EngineStatement &s) { present = s.value(0).toInt() > 0; }))
         return false;
@@ -135,6 +136,16 @@ pg_conn *PostgresConnection::handle() const
     return m_connection;
 }
 
+PostgresPipeline &PostgresConnection::pipeline()
+{
+    return m_pipeline;
+}
+
+qint64 PostgresConnection::roundTrips() const
+{
+    return m_pipeline.roundTrips();
+}
+
 bool PostgresConnection::run(const QString &sql, const QVariantList &values, Error *error,
                              const std::function<void(const EngineStatement &)> &row)
 {
@@ -145,9 +156,25 @@ bool PostgresConnection::run(const QString &sql, const QVariantList &values, Err
         texts << v.toString().toUtf8();
         pointers << texts.last().constData();
     }
+    m_pipeline.countRoundTrip();
     PGresult *result = values.isEmpty() ? PQexec(m_connection, text.constData())
                                         : PQexecParams(m_connection, text.constData(), int(values.size()), nullptr,
                                                        pointers.constData(), nullptr, nullptr, 0);
+    return deliver(result, error, row);
+}
+
+bool PostgresConnection::query(const QString &sql, const QVariantList &values, Error *error,
+                               const std::function<void(const EngineStatement &)> &row)
+{
+    Error failure;
+    PGresult *result = m_pipeline.execute(sql.toUtf8(), values, &failure);
+    if (!result && error)
+        *error = failure;
+    return result && deliver(result, error, row);
+}
+
+bool PostgresConnection::deliver(pg_result *result, Error *error, const std::function<void(const EngineStatement &)> &row)
+{
     const ExecStatusType status = PQresultStatus(result);
     const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     if (ok && row) {
@@ -179,7 +206,7 @@ std::unique_ptr<EngineStatement> PostgresConnection::prepare(const QString &sql,
 bool PostgresConnection::hasRowId(const QString &table)
 {
     bool found = false;
-    run(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() "
+    query(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() "
                        "AND table_name = $1 AND column_name = 'rowid'"),
         {table}, nullptr, [&](const EngineStatement &s) { found = s.value(0).toInt() > 0; });
     return found;
@@ -192,12 +219,17 @@ bool PostgresConnection::inTransaction() const
 
 bool PostgresConnection::beginWriting(Error *error)
 {
-    if (!run(QStringLiteral("BEGIN"), {}, error))
-        return false;
-    if (run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriteLock), {}, error))
+    // Both in one round trip; a lock not taken in time leaves the transaction to roll back.
+    if (run(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1)").arg(WriteLock), {}, error))
         return true;
-    run(QStringLiteral("ROLLBACK"), {}, nullptr);
+    if (inTransaction())
+        run(QStringLiteral("ROLLBACK"), {}, nullptr);
     return false;
+}
+
+void PostgresConnection::setInsideUnit(bool inside)
+{
+    m_pipeline.setInsideUnit(inside);
 }
 
 void PostgresConnection::setBusyTimeout(int milliseconds)
@@ -220,7 +252,7 @@ qint64 PostgresConnection::externalVersion()
     // The transactions in progress and the next transaction number: a commit of a transaction
     // that wrote always changes them, whichever program made it.
     QString snapshot;
-    run(QStringLiteral("SELECT pg_current_snapshot()::text"), {}, nullptr,
+    query(QStringLiteral("SELECT pg_current_snapshot()::text"), {}, nullptr,
         [&](const EngineStatement &s) { snapshot = s.value(0).toString(); });
     return qint64(qHash(snapshot));
 }
@@ -239,7 +271,7 @@ QString PostgresConnection::journalDescription() const
 QStringList PostgresConnection::tableNames(Error *error)
 {
     QStringList names;
-    run(QStringLiteral("SELECT c.relname, obj_description(c.oid, 'pg_class') FROM pg_class c "
+    query(QStringLiteral("SELECT c.relname, obj_description(c.oid, 'pg_class') FROM pg_class c "
                        "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') ORDER BY c.relname"),
         {}, error, [&](const EngineStatement &s) {
             const QString spelling = s.value(1).toString();
@@ -251,7 +283,7 @@ QStringList PostgresConnection::tableNames(Error *error)
 QList<TableColumn> PostgresConnection::columns(const QString &table, Error *error)
 {
     QList<TableColumn> found;
-    const bool ok = run(
+    const bool ok = query(
         QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.atthasdef, "
                        "COALESCE(array_position(i.indkey::int2[], a.attnum), 0) "
                        "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
@@ -275,7 +307,7 @@ QList<TableColumn> PostgresConnection::columns(const QString &table, Error *erro
 bool PostgresConnection::hasTriggers(const QString &table)
 {
     bool found = true;
-    run(QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+    query(QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
                        "WHERE c.relname = $1 AND NOT t.tgisinternal"),
         {table.toLower()}, nullptr, [&](const EngineStatement &s) { found = s.value(0).toInt() > 0; });
     return found;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "platform/db/storage/Connection.h"
+#include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/ServerAddress.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace db {
 
 // A data folder's tables in a database on a PostgreSQL server, shared by every computer of the
 // office. The layer's SQL is translated (PostgresSql); the engine's differences are kept here:
 //   - a statement that fails inside a transaction undoes only itself (a savepoint around it), as
-//     on SQLite, instead of spoiling the whole transaction;
+//     on SQLite, instead of spoiling the whole transaction, unless an atomic unit around it is
+//     undone whole (PostgresPipeline, which also keeps each statement prepared);
 //   - a transaction that writes takes the folder's lock (an advisory lock per database), as
 //     SQLite's BEGIN IMMEDIATE takes the file's;
 //   - another program's commit is seen through the server's snapshot (the transactions in
@@ -30,6 +33,7 @@ public:
     std::unique_ptr<EngineStatement> prepare(const QString &sql, Error *error) override;
     bool inTransaction() const override;
     bool beginWriting(Error *error) override;
+    void setInsideUnit(bool inside) override;
     void setBusyTimeout(int milliseconds) override;
     qint64 lastInsertRowId() const override;
     qint64 externalVersion() override;
@@ -44,18 +48,29 @@ public:
     bool keepSpelling(const QString &table, Error *error) override;
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
 
-    // Runs `sql` (already in the server's terms) with `values`; the rows go to `row`.
+    // Runs `sql` (already in the server's terms, one statement or several) with `values`; the rows
+    // go to `row`.
     bool run(const QString &sql, const QVariantList &values, Error *error,
              const std::function<void(const EngineStatement &)> &row = {});
+    // The same for one query that is asked again and again (the catalogue, the snapshot): kept
+    // prepared, sent as the layer's statements are.
+    bool query(const QString &sql, const QVariantList &values, Error *error,
+               const std::function<void(const EngineStatement &)> &row = {});
     pg_conn *handle() const;
+    PostgresPipeline &pipeline();
     void setLastInsertRowId(qint64 rowId);
+    // Round trips to the server so far: what a post or a window read costs on the network.
+    qint64 roundTrips() const;
 
 private:
     PostgresConnection(pg_conn *connection, const ServerAddress &address);
     bool prepareDatabase(Error *error);
     bool hasRowId(const QString &table);
+    // Hands the rows of `result` to `row`, fills `error` on failure, and frees it.
+    bool deliver(pg_result *result, Error *error, const std::function<void(const EngineStatement &)> &row);
 
     pg_conn *m_connection;
+    PostgresPipeline m_pipeline;
     ServerAddress m_address;
     qint64 m_lastInsertRowId = 0;
 };

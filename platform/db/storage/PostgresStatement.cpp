@@ -1,7 +1,6 @@
 #include "platform/db/storage/PostgresStatement.h"
 
 #include "platform/db/storage/PostgresConnection.h"
-#include "platform/db/storage/PostgresError.h"
 #include "platform/db/storage/PostgresSql.h"
 
 #include <QDateTime>
@@ -21,20 +20,6 @@ enum : Oid {
 bool startsWithWord(const QString &sql, const QString &word)
 {
     return sql.trimmed().startsWith(word, Qt::CaseInsensitive);
-}
-
-// A value as the server reads it in text form; bytes go in binary form.
-QByteArray parameterText(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QByteArray::number(v.toDouble(), 'g', 17);
-    case QMetaType::QByteArray:
-        return v.toByteArray();
-    default:
-        return v.toString().toUtf8();
-    }
 }
 
 // The server's text of a value as the layer's storage form (FieldCodec): times and date-times
@@ -100,6 +85,7 @@ void PostgresStatement::clearResult()
         PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
+    m_executed = false;
 }
 
 bool PostgresStatement::bind(const QVariantList &values, Error *)
@@ -118,39 +104,17 @@ void PostgresStatement::reset()
 
 bool PostgresStatement::execute(Error *error)
 {
-    const int count = int(m_values.size());
-    QList<QByteArray> texts;
-    QList<const char *> pointers;
-    QList<int> lengths;
-    QList<int> formats;
-    for (const QVariant &v : std::as_const(m_values)) {
-        texts << parameterText(v);
-        const bool bytes = v.typeId() == QMetaType::QByteArray;
-        pointers << (v.isNull() ? nullptr : texts.last().constData());
-        lengths << int(texts.last().size());
-        formats << (bytes ? 1 : 0);
-    }
-    // Inside a transaction a failed statement would spoil it: a savepoint keeps the failure to
-    // this statement alone.
-    const bool guarded = !m_control && m_connection.inTransaction();
-    if (guarded && !m_connection.run(QStringLiteral("SAVEPOINT quor_statement"), {}, error))
+    m_executed = true;
+    m_changed = 0;
+    m_columns.clear();
+    if (m_control)
+        return m_connection.pipeline().control(m_sql, error);
+    m_result = m_connection.pipeline().execute(m_sql, m_values, error);
+    if (!m_result)
         return false;
-    m_result = PQexecParams(m_connection.handle(), m_sql.constData(), count, nullptr, pointers.constData(), lengths.constData(),
-                            formats.constData(), 0);
-    const ExecStatusType status = PQresultStatus(m_result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        *error = postgresError(m_connection.handle(), m_result);
-        clearResult();
-        if (guarded)
-            m_connection.run(QStringLiteral("ROLLBACK TO SAVEPOINT quor_statement"), {}, nullptr);
-        return false;
-    }
-    if (guarded)
-        m_connection.run(QStringLiteral("RELEASE SAVEPOINT quor_statement"), {}, nullptr);
     m_changed = QByteArray(PQcmdTuples(m_result)).toInt();
     // Every table has its row number as a column; a query shows it only when it names it, so
     // that "SELECT *" gives the fields alone, as on SQLite.
-    m_columns.clear();
     for (int column = 0; column < PQnfields(m_result); ++column)
         if (m_namesRowId || qstrcmp(PQfname(m_result, column), "rowid") != 0)
             m_columns << column;
@@ -166,9 +130,9 @@ EngineStatement::Step PostgresStatement::step(Error *error)
         m_deferred = Error();
         return Step::Failed;
     }
-    if (!m_result && !execute(error))
+    if (!m_executed && !execute(error))
         return Step::Failed;
-    const int rows = m_returnsRowId ? 0 : PQntuples(m_result);
+    const int rows = m_returnsRowId || !m_result ? 0 : PQntuples(m_result);
     if (m_row + 1 < rows) {
         ++m_row;
         return Step::Row;
@@ -187,7 +151,7 @@ int PostgresStatement::columnCount() const
     if (m_returnsRowId)
         return 0;
     // A query's columns are known once it ran; its failure is told by the first step.
-    if (!m_result && m_readOnly && !m_deferred.isError())
+    if (!m_executed && m_readOnly && !m_deferred.isError())
         const_cast<PostgresStatement *>(this)->execute(&const_cast<PostgresStatement *>(this)->m_deferred);
     return m_result ? int(m_columns.size()) : 0;
 }

@@ -9,9 +9,9 @@ namespace db {
 class PostgresConnection;
 
 // One statement on the server: run when first stepped, its whole result kept (the layer reads a
-// window of rows at a time, never a whole table). Inside a transaction it runs under a savepoint
-// of its own, so that when it fails only its own work is undone and the transaction goes on, as
-// on SQLite. An insert into a table with a row number reports the number (lastInsertRowId()).
+// window of rows at a time, never a whole table), sent by the connection's pipeline (prepared once,
+// under a savepoint of its own where its failure must undo only itself). An insert into a table
+// with a row number reports the number (lastInsertRowId()).
 class PostgresStatement : public EngineStatement
 {
 public:
@@ -41,6 +41,7 @@ private:
     QList<int> m_columns; // the result's columns shown
     QVariantList m_values;
     pg_result *m_result = nullptr;
+    bool m_executed = false; // a transaction control statement ran, or is put off, with no result
     int m_row = -1;
     int m_changed = 0;
     Error m_deferred; // a query that failed while its columns were asked for

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/storage/Error.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QVariantList>
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+// How a connection's statements reach the server, each in one round trip:
+//   - a statement is prepared under a name of the connection the first time it is sent (in the
+//     same round trip) and run by that name after, so the server parses it once;
+//   - a savepoint and its release (an atomic unit's, a statement's own) are put off and sent
+//     ahead of the next statement: a unit whose work runs nothing sends nothing;
+//   - inside a transaction, outside an atomic unit, a statement runs under a savepoint of its own,
+//     so that its failure undoes only itself and the transaction goes on, as on SQLite. Inside a
+//     unit that is not needed: the unit's failure undoes the unit whole.
+// Owned by the connection: the names live as long as the server's session that knows them.
+class PostgresPipeline
+{
+public:
+    explicit PostgresPipeline(pg_conn *connection);
+    ~PostgresPipeline();
+    PostgresPipeline(const PostgresPipeline &) = delete;
+    PostgresPipeline &operator=(const PostgresPipeline &) = delete;
+
+    // Runs one statement (in the server's terms) with `values` bound; the caller owns the result.
+    // Null with `error` filled when it fails.
+    pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error);
+    // Runs BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE or ROLLBACK TO, putting off what can wait.
+    bool control(const QByteArray &sql, Error *error);
+    // While an atomic unit runs, a failing statement spoils the unit, which is undone whole.
+    void setInsideUnit(bool inside);
+
+    // Round trips to the server so far (the connection's own catalogue queries too).
+    qint64 roundTrips() const;
+    void countRoundTrip();
+
+private:
+    // Sends the put-off statements, `sql` (prepared as `name` when `prepare`; text alone when
+    // `name` is empty) in one round trip; the result of `sql`, or of the first that failed.
+    pg_result *send(const QByteArray &sql, const QByteArray &name, bool prepare, const QVariantList &values, bool *prepared);
+    // Forgets every name, on the server too when it can still take a statement.
+    void forgetNames();
+    bool inTransaction() const;
+
+    pg_conn *m_connection;
+    QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
+    qint64 m_lastName = 0;
+    QList<QByteArray> m_putOff;
+    bool m_insideUnit = false;
+    qint64 m_roundTrips = 0;
+    // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
+    static constexpr qsizetype MaxNames = 256;
+};
+
+} // namespace db

@@ -1,0 +1,106 @@
+// What a post costs on the server's network, and that sending the statements together keeps what
+// a failed statement undoes.
+
+#include "TableFixture.h"
+#include "tests/TestEngine.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/Statement.h"
+#include "platform/db/storage/Transaction.h"
+
+namespace {
+
+// The round trips `work` makes to the server.
+qint64 roundTripsOf(db::Database &database, const std::function<void()> &work)
+{
+    const auto &server = dynamic_cast<const db::PostgresConnection &>(db::Statement::engine(database));
+    const qint64 before = server.roundTrips();
+    work();
+    return server.roundTrips() - before;
+}
+
+bool appendMovimiento(db::Table &movimientos, int nroOp)
+{
+    return movimientos.append() && movimientos.fieldByName("NroOp")->setValue(nroOp)
+        && movimientos.fieldByName("Edificio")->setValue(1) && movimientos.fieldByName("Fecha")->setValue(QDate(2024, 1, 2))
+        && movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Expensas %1").arg(nroOp))
+        && movimientos.fieldByName("Haber")->setValue(10.5) && movimientos.fieldByName("Cerrada")->setValue(false)
+        && movimientos.post();
+}
+
+} // namespace
+
+TEST_F(TableFixture, APostCostsOneRoundTripForEachStatementItNeeds)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "round trips to a server";
+    db::Table &movimientos = openTable("Movimientos.DB");
+    // The first post of a table object reads its declaration and prepares its statements.
+    ASSERT_TRUE(appendMovimiento(movimientos, 1)) << movimientos.lastError().message.toStdString();
+
+    // Inside a scope: the insert alone, its unit's savepoint sent with it.
+    {
+        db::Transaction scope(*database);
+        ASSERT_TRUE(appendMovimiento(movimientos, 2));
+        EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 3)); }), 1);
+        ASSERT_TRUE(scope.commit());
+    }
+    // Alone: the write lock, the insert, the commit; the row written is not read back.
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 4)); }), 3);
+    // An edit reads the row afresh, then writes it as an append does.
+    EXPECT_EQ(roundTripsOf(*database,
+                           [&] {
+                               ASSERT_TRUE(movimientos.edit());
+                               ASSERT_TRUE(movimientos.fieldByName("Detalle")->setValue("Corregido"));
+                               ASSERT_TRUE(movimientos.post());
+                           }),
+              4);
+    // "Last number plus one" taken as the row is written, under the lock.
+    movimientos.events.onWrite = [](db::Table &t) { t.fieldByName("NroOp")->setValue(t.maximum("NroOp").toInt() + 1); };
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 0)); }), 4);
+    EXPECT_EQ(movimientos.fieldByName("NroOp")->asInteger(), 5);
+    EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), "Expensas 0"); // the buffer as written
+}
+
+TEST_F(TableFixture, AFailedStatementInsideAScopeUndoesOnlyItselfAndAFailedPostItsWholeUnit)
+{
+    db::Table &edificios = openTable("Edificio.DB");
+    {
+        db::Transaction scope(*database);
+        addEdificio(1, "Uno");
+        db::Error error;
+        EXPECT_FALSE(database->execute("INSERT INTO \"Edificio\" (COD) VALUES (1)", {}, &error));
+        EXPECT_EQ(error.kind, db::ErrorKind::KeyViolation);
+        EXPECT_FALSE(database->scalar("SELECT \"NoHay\" FROM \"Edificio\"", {}, &error));
+        EXPECT_EQ(error.kind, db::ErrorKind::FieldMissing);
+        // The post's number is taken by its own rule and then refused by the key: the unit is
+        // undone whole, the scope goes on.
+        edificios.events.onWrite = [this](db::Table &) { addEdificio(9, "Del número"); };
+        ASSERT_TRUE(edificios.append());
+        ASSERT_TRUE(edificios.fieldByName("COD")->setValue(1));
+        EXPECT_FALSE(edificios.post());
+        EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::KeyViolation);
+        edificios.events.onWrite = nullptr;
+        ASSERT_TRUE(edificios.fieldByName("COD")->setValue(2));
+        ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+        ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    }
+    EXPECT_EQ(column(edificios, "COD"), (QList<QVariant>{1, 2}));
+}
+
+TEST_F(TableFixture, AUnitThatGoesOnAfterAFailedStatementIsNeverReportedStoredWhenItIsNot)
+{
+    db::Error error;
+    const bool ok = database->atomically(
+        [this](db::Error *) {
+            addEdificio(1, "Uno");
+            database->execute("INSERT INTO \"Edificio\" (COD) VALUES (1)"); // fails; the unit does not look
+            return true;
+        },
+        &error);
+    // SQLite undoes the failed statement alone; the server spoils the unit, and says so.
+    EXPECT_EQ(ok, countRows("Edificio") == 1);
+    EXPECT_EQ(ok, !TestEngine::onServer());
+    EXPECT_FALSE(database->inTransaction());
+}
