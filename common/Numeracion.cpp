@@ -1,8 +1,9 @@
 #include "common/Numeracion.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Abort.h"
-#include "platform/db/storage/Database.h"
 #include "platform/db/sql/FilterExpression.h"
+#include "platform/db/storage/Database.h"
 
 #include <algorithm>
 #include <utility>
@@ -129,7 +130,7 @@ QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores)
     for (int i = 0; i < campos.size(); ++i) {
         if (valores.value(i).isNull())
             return QString();
-        partes << campos.at(i) + QStringLiteral(" = ") + QString::number(valores.at(i).toDouble(), 'g', 15);
+        partes << campos.at(i) + QStringLiteral(" = ") + NumeroDeFiltro(valores.at(i).toDouble());
     }
     return partes.join(QStringLiteral(" and "));
 }

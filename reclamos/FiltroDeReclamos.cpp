@@ -8,7 +8,7 @@ QString FiltroDeReclamos(const FiltrosDeReclamos &filtros)
 {
     QStringList condiciones;
     if (filtros.edificio >= 0)
-        condiciones << QStringLiteral("(Edificio_Cod = %1)").arg(filtros.edificio);
+        condiciones << QStringLiteral("(Edificio_Cod = %1)").arg(NumeroDeFiltro(filtros.edificio));
     if (filtros.estado == u"Fotos")
         condiciones << QStringLiteral("(Fotos <> '')");
     else if (filtros.estado == u"Todos")
@@ -19,7 +19,7 @@ QString FiltroDeReclamos(const FiltrosDeReclamos &filtros)
         condiciones << QStringLiteral("(Proveedor = %1)").arg(TextoDeFiltro(filtros.proveedor));
     if (const std::optional<TProblemas> &p = filtros.problema)
         condiciones << QStringLiteral("(%1 = %2)").arg(p->Padre != 0 ? QStringLiteral("SUBPROBLEMA") : QStringLiteral("PROBLEMA"))
-                           .arg(p->Codigo);
+                           .arg(NumeroDeFiltro(p->Codigo));
     return condiciones.join(QStringLiteral(" and "));
 }
 

@@ -4,6 +4,7 @@
 #include "reclamos/EstadoDeReclamo.h"
 
 #include "common/Numeracion.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Abort.h"
 #include "platform/db/Table.h"
 
@@ -37,7 +38,7 @@ void TDM2::reglas()
     // An owner is numbered within the building the owners window shows: the first of building 12
     // is 12001.
     const Numeracion propietarios(
-        q("COD"), [](db::Table &t) { return q("EDIFICIO = ") + QString::number(t.fieldByName(q("EDIFICIO"))->asInteger()); },
+        q("COD"), [](db::Table &t) { return q("EDIFICIO = ") + NumeroDeFiltro(t.fieldByName(q("EDIFICIO"))->asInteger()); },
         [](db::Table &t) { return t.fieldByName(q("EDIFICIO"))->asInteger() * 1000.0; });
     Propietarios->events.afterInsert = [this, propietarios](db::Table &t) {
         t.fieldByName(q("EDIFICIO"))->setValue(Edificios->fieldByName(q("COD"))->asInteger());

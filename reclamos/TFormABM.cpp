@@ -9,6 +9,7 @@
 #include "reclamos/TFormReferencia.h"
 #include "reclamos/TFormSelecProp.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/Transaction.h"
@@ -327,7 +328,7 @@ void TFormABM::filtrarPropietarios()
 {
     db::Table &propietarios = *DM2->Propietarios;
     propietarios.setIndexName(QString());
-    propietarios.setFilter(q("EDIFICIO = %1").arg(Reclamos().fieldByName(q("EDIFICIO_COD"))->asInteger()));
+    propietarios.setFilter(q("EDIFICIO = %1").arg(NumeroDeFiltro(Reclamos().fieldByName(q("EDIFICIO_COD"))->asInteger())));
     propietarios.setFiltered(true);
     propietarios.first();
 }

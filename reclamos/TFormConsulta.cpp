@@ -4,6 +4,7 @@
 #include "reclamos/ConsultaDeReclamos.h"
 #include "reclamos/TDM2.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
@@ -184,7 +185,7 @@ void TFormConsulta::llenarUnidades()
     if (edificio < 0)
         return;
     db::Table &propietarios = *DM2->Propietarios;
-    propietarios.setFilter(q("EDIFICIO = %1").arg(edificio));
+    propietarios.setFilter(q("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
     propietarios.setFiltered(true);
     ComboPropietario->addItems(Textos(propietarios, "UNIDAD"));
     propietarios.setFiltered(false);

@@ -19,6 +19,7 @@
 #include "reclamos/TFormReporteReclamos.h"
 #include "reclamos/UbicacionDeDatos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
@@ -696,7 +697,7 @@ void TFormMain::ModificarClick()
     db::Table &propietarios = *DM2->Propietarios;
     if (DM2->Edificios->findKey({reclamos.fieldByName(q("EDIFICIO_COD"))->asInteger()})) {
         propietarios.setIndexName(QString());
-        propietarios.setFilter(q("EDIFICIO = %1").arg(reclamos.fieldByName(q("EDIFICIO_COD"))->asInteger()));
+        propietarios.setFilter(q("EDIFICIO = %1").arg(NumeroDeFiltro(reclamos.fieldByName(q("EDIFICIO_COD"))->asInteger())));
         propietarios.setFiltered(true);
         propietarios.findKey({reclamos.fieldByName(q("PROPIETARI"))->asFloat()});
     }

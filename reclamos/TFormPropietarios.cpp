@@ -3,6 +3,7 @@
 #include "reclamos/Definitions.h"
 #include "reclamos/TDM2.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBEdit.h"
@@ -124,11 +125,11 @@ void TFormPropietarios::CBEdificiosChange()
 {
     const int codigo = codigos_.value(CBEdificios->currentIndex(), -1);
     db::Table &edificios = *DM2->Edificios;
-    edificios.setFilter(q("COD = ") + QString::number(codigo));
+    edificios.setFilter(q("COD = ") + NumeroDeFiltro(codigo));
     edificios.setFiltered(true);
     edificios.first();
     LabelCodEdificio->setText(QString::number(codigo));
-    tabla().setFilter(q("EDIFICIO = ") + QString::number(codigo));
+    tabla().setFilter(q("EDIFICIO = ") + NumeroDeFiltro(codigo));
     tabla().setFiltered(true);
     tabla().first();
     mostrarPosicion();

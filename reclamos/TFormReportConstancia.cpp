@@ -5,6 +5,7 @@
 #include "reclamos/TablasReclamos.h"
 #include "reclamos/VistaPreviaDeReclamos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/data/TableSource.h"
@@ -245,7 +246,7 @@ void TFormReportConstancia::Imprimir()
         MensajeErr(ReclamosRep->lastError().message);
         return;
     }
-    ReclamosRep->setFilter(q("NUMERO = %1").arg(reclamos.fieldByName(q("NUMERO"))->asFloat(), 0, 'f', 0));
+    ReclamosRep->setFilter(q("NUMERO = %1").arg(NumeroDeFiltro(reclamos.fieldByName(q("NUMERO"))->asFloat())));
     ReclamosRep->setFiltered(true);
     report::TemplateLoader reporte;
     reporte.setReport(diseno_);

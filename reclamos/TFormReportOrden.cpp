@@ -4,6 +4,7 @@
 #include "reclamos/TDM2.h"
 #include "reclamos/VistaPreviaDeReclamos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/data/TableSource.h"
@@ -187,7 +188,7 @@ void TFormReportOrden::Imprimir()
     const double numero = reclamos.fieldByName(q("NUMERO"))->asFloat();
     const QString filtro = reclamos.filter();
     reclamos.setFiltered(false);
-    reclamos.setFilter(q("NUMERO = %1").arg(numero, 0, 'f', 0));
+    reclamos.setFilter(q("NUMERO = %1").arg(NumeroDeFiltro(numero)));
     reclamos.setFiltered(true);
     reclamos.first();
 

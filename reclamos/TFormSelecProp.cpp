@@ -4,6 +4,7 @@
 #include "reclamos/Definitions.h"
 #include "reclamos/TDM2.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
 
@@ -78,7 +79,7 @@ void TFormSelecProp::FormShow()
     edificios->setIndexName(q("byNombre"));
     edificios->findKey({edificio_});
     propietarios->setIndexName(QString());
-    propietarios->setFilter(q("EDIFICIO = %1").arg(edificios->fieldByName(q("COD"))->asInteger()));
+    propietarios->setFilter(q("EDIFICIO = %1").arg(NumeroDeFiltro(edificios->fieldByName(q("COD"))->asInteger())));
     propietarios->setFiltered(true);
     const bool comun = Texto(reclamos, "NAMEPROP") == EspaciosComunes;
     CheckComunes->setChecked(comun);

@@ -113,9 +113,14 @@ void Table::setDatabase(std::shared_ptr<Database> database)
     disconnect(d->rollbackConnection);
     d->database = std::move(database);
     // After a rolled back operation the shown row is read again, so no window keeps showing
-    // what was undone. A row being edited keeps its buffer.
+    // what was undone. An insert or edit begun inside the rolled back scope belonged to it: left
+    // pending, the next move or refresh would post it on its own, outside any operation. One
+    // begun before the scope (what the user is typing) keeps its buffer.
     if (d->database)
         d->rollbackConnection = connect(d->database.get(), &Database::rolledBack, this, [this] {
+            const bool pending = d->state == State::Edit || d->state == State::Insert;
+            if (pending && d->pendingScope != 0 && d->pendingScope == d->database->scopeNumber())
+                cancel();
             if (d->state == State::Browse)
                 d->resync();
         });

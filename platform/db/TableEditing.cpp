@@ -19,6 +19,11 @@ bool Table::Private::checkBrowseMode()
     return true;
 }
 
+void Table::Private::notePending()
+{
+    pendingScope = database->inTransaction() ? database->scopeNumber() : 0;
+}
+
 bool Table::Private::noInputHeld()
 {
     heldInputs.removeIf([](const HeldInput &held) { return held.owner.isNull(); });
@@ -217,6 +222,7 @@ bool Table::insert()
         d->buffer.values[d->reader.keyFields().at(i)] = d->masterValues.at(i);
     d->modified.clear();
     d->state = State::Insert;
+    d->notePending();
     d->buffer = d->calculated(d->buffer);
     emit stateChanged();
     emit dataChanged(nullptr);
@@ -251,6 +257,7 @@ bool Table::edit()
     d->buffer = d->current;
     d->modified.clear();
     d->state = State::Edit;
+    d->notePending();
     emit stateChanged();
     emit dataChanged(nullptr);
     return true;

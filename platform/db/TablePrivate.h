@@ -56,6 +56,11 @@ struct Table::Private {
     Table *q;
     std::shared_ptr<Database> database;
     QMetaObject::Connection rollbackConnection;
+    // The transaction scope (Database::scopeNumber()) this object entered Edit or Insert in; 0
+    // when it entered outside any scope.
+    quint64 pendingScope = 0;
+    // Notes the scope, if any, in which the object just entered Edit or Insert.
+    void notePending();
     QString fileName;
     std::optional<TableLayout> declared;
     TableLayout storedLayout; // every column of the table, for filters and searches

@@ -1,5 +1,6 @@
 #include "quor/registers/ComboEdificios.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
@@ -22,7 +23,7 @@ void ComboEdificios::Llenar()
 void ComboEdificios::Filtrar()
 {
     db::Table *t = tabla_();
-    t->setFilter(campo_ + QStringLiteral(" = ") + QString::number(Codigo()));
+    t->setFilter(campo_ + QStringLiteral(" = ") + NumeroDeFiltro(Codigo()));
     t->setFiltered(true);
     t->first();
 }

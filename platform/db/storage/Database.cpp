@@ -284,6 +284,11 @@ bool Database::inTransaction() const
     return d->scopeDepth > 0 || d->connection->inTransaction();
 }
 
+quint64 Database::scopeNumber() const
+{
+    return d->scopeNumber;
+}
+
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
 {
     if (!writable(error))
@@ -338,6 +343,7 @@ bool Database::beginScope(Error *error)
     }
     d->doomed = false;
     d->broken = false;
+    ++d->scopeNumber;
     Error failure;
     const bool begun = d->connection->beginWriting(&failure);
     ++d->scopeDepth; // counted after BEGIN, which is itself a write

@@ -113,6 +113,10 @@ public:
     bool atomically(const std::function<bool(Error *)> &work, Error *error = nullptr);
 
     bool inTransaction() const;
+    // The number of the outermost transaction scope living, or of the last one that ended (0
+    // before the first): a table object that enters Edit or Insert inside a scope keeps it, so
+    // that the scope's rollback cancels what it left pending.
+    quint64 scopeNumber() const;
 
     // --- Change tracking ----------------------------------------------------------------------
 

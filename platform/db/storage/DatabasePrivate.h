@@ -14,6 +14,7 @@ struct Database::Private {
     QString folder;
     std::unique_ptr<Connection> connection;
     int scopeDepth = 0;
+    quint64 scopeNumber = 0; // moves on with each outermost scope
     bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
     bool broken = false;     // the scope did not begin, or the engine ended it: no write may run
     Error brokenError;

@@ -7,7 +7,8 @@ namespace db {
 // One user operation that writes (accepting a liquidation, applying a collection file): every
 // write made through the folder's connection while the scope lives belongs to it. Unless commit()
 // is reached and succeeds, the destructor rolls everything back, including the posts of every
-// table object on that folder. A scope opened while another one lives joins it: only the outermost
+// table object on that folder, and cancels every insert or edit that a table object began inside
+// the scope and left pending, so nothing of a failed operation is posted later on its own. A scope opened while another one lives joins it: only the outermost
 // commits; an inner scope that ends without commit() dooms the whole operation, and the outer
 // commit() then fails.
 //

@@ -1,6 +1,7 @@
 #include "quor/accounting/bancos/SaldoProyectado.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 
@@ -36,17 +37,17 @@ qint64 Diezmilesimos(db::Table &t, const char *campo)
 
 QString FiltroDeMovimientos(int cuenta)
 {
-    return q("(CUENTA = %1) and not Cerrada").arg(cuenta);
+    return q("(CUENTA = %1) and not Cerrada").arg(NumeroDeFiltro(cuenta));
 }
 
 QString FiltroDeDiferidos(int cuenta)
 {
-    return q("(Cuenta = %1) and not Pagado").arg(cuenta);
+    return q("(Cuenta = %1) and not Pagado").arg(NumeroDeFiltro(cuenta));
 }
 
 QString FiltroDeCheques(int edificio)
 {
-    return q("(Edificio = %1) and Cheque and not Cobrado").arg(edificio);
+    return q("(Edificio = %1) and Cheque and not Cobrado").arg(NumeroDeFiltro(edificio));
 }
 
 SaldoProyectado ProyectarSaldo(TDM1 &dm, int cuenta, const QString &edificio, const QDate &dia)

@@ -1,5 +1,6 @@
 #include "quor/accounting/bancos/TFormOperacionesFinancieras.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/bancos/OperacionFinanciera.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
@@ -37,7 +38,7 @@ void LlenarCuentas(QComboBox &cuentas, const QVariant &edificio)
     cuentas.clear();
     if (!edificio.isValid())
         return;
-    CursorPropio lista(DM1->Accounts->database(), DM1->Accounts->tableName(), q("Edificio = %1").arg(edificio.toInt()));
+    CursorPropio lista(DM1->Accounts->database(), DM1->Accounts->tableName(), q("Edificio = %1").arg(NumeroDeFiltro(edificio.toInt())));
     for (db::Table &t = lista.tabla(); lista.abierto() && !t.eof(); t.next())
         cuentas.addItem(t.fieldByName(q("NOMBRE"))->asString(), t.fieldByName(q("NUMERO"))->asInteger());
 }

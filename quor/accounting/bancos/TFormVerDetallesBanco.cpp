@@ -1,5 +1,6 @@
 #include "quor/accounting/bancos/TFormVerDetallesBanco.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -50,7 +51,7 @@ void TFormVerDetallesBanco::FormShow()
 {
     const QVariant banco = DM1->Edificios->fieldByName(q("BANCO"))->value();
     CursorPropio cuenta(DM1->Bancos->database(), DM1->Bancos->tableName(),
-                        banco.isNull() ? q("CODIGO = -1") : q("CODIGO = %1").arg(banco.toDouble()));
+                        banco.isNull() ? q("CODIGO = -1") : q("CODIGO = %1").arg(NumeroDeFiltro(banco.toDouble())));
     db::Table &t = cuenta.tabla();
     const bool hay = cuenta.abierto() && !t.isEmpty();
     for (int i = 0; i < Valores.size(); ++i)

@@ -1,5 +1,6 @@
 #include "quor/accounting/cartera/TFormCheques.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/cartera/DepositoDeCheque.h"
@@ -106,7 +107,7 @@ void TFormCheques::AplicarVista()
     db::Table &caja = *DM1->Caja;
     const int edificio = CBEdificio->currentData().toInt();
     caja.setFilter(edificio == -1 ? q("(Cheque = TRUE) and (Cobrado = FALSE)")
-                                  : q("(Cheque = TRUE) and (Cobrado = FALSE) and (Edificio = %1)").arg(edificio));
+                                  : q("(Cheque = TRUE) and (Cobrado = FALSE) and (Edificio = %1)").arg(NumeroDeFiltro(edificio)));
     caja.setFiltered(true);
     // A data folder may lack the index by collection date: the list then keeps the table's order.
     if (!CBFechaCobro->isChecked())

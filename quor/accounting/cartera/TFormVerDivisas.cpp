@@ -1,6 +1,7 @@
 #include "quor/accounting/cartera/TFormVerDivisas.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/cartera/DialogoGlobal.h"
@@ -75,7 +76,7 @@ void TFormVerDivisas::ActualizarVista()
 {
     db::Table &caja = *DM1->Caja;
     const int edificio = CBEdificio->currentData().toInt();
-    caja.setFilter(edificio == -1 ? q("not Cobrado and (Divisa > 1)") : q("not Cobrado and (Divisa > 1) and (Edificio = %1)").arg(edificio));
+    caja.setFilter(edificio == -1 ? q("not Cobrado and (Divisa > 1)") : q("not Cobrado and (Divisa > 1) and (Edificio = %1)").arg(NumeroDeFiltro(edificio)));
     caja.setFiltered(true);
     caja.first();
     const bool hay = !caja.isEmpty();

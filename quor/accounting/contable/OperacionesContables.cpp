@@ -1,6 +1,7 @@
 #include "quor/accounting/contable/OperacionesContables.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -48,8 +49,9 @@ bool Grabar(db::Table &t, db::Error &error)
 
 bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nroOp)
 {
-    cuenta.setFilter(q("Proveedor = %1").arg(proveedor));
-    cuenta.setFiltered(true);
+    // A filter left as it was would carry another supplier's rows.
+    if (!cuenta.setFilter(q("Proveedor = %1").arg(NumeroDeFiltro(proveedor))) || !cuenta.setFiltered(true))
+        return false;
     double saldo = 0;
     for (bool hay = cuenta.first() && !cuenta.isEmpty(); hay && !cuenta.eof(); cuenta.next()) {
         if (F(cuenta, "NROOP")->asFloat() < nroOp) {
@@ -71,8 +73,11 @@ bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error)
     const QString filtro = pagos.filter();
     const bool filtrada = pagos.isFiltered();
     const bool hecho = EnUnaTransaccion(movimientos, {&pagos, &comprobantes}, error, [&] {
-        pagos.setFilter(q("Contable = %1").arg(nroOp));
-        pagos.setFiltered(true);
+        // A filter left as it was would take another movement's payment for this one's.
+        if (!pagos.setFilter(q("Contable = %1").arg(NumeroDeFiltro(nroOp))) || !pagos.setFiltered(true)) {
+            error = pagos.lastError();
+            return false;
+        }
         if (pagos.first() && !pagos.isEmpty()) {
             const double proveedor = F(pagos, "PROVEEDOR")->asFloat();
             const double entrada = F(pagos, "NROOP")->asFloat();

@@ -1,6 +1,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBComboBox.h"
@@ -371,7 +372,10 @@ void TFormContable::BtnAceptarClick()
 
 bool TFormContable::movimientoConPago() const
 {
-    return !DM1->CtaProveedores->maximum(q("NROOP"), q("Contable = %1").arg(F("NroOp")->asFloat())).isNull();
+    db::Table &pagos = *DM1->CtaProveedores;
+    const QVariant pago = pagos.maximum(q("NROOP"), q("Contable = %1").arg(NumeroDeFiltro(F("NroOp")->asFloat())));
+    // A look-up that failed cannot tell: the movement counts as linked, so no payment is edited blindly.
+    return !pago.isNull() || pagos.lastError().isError();
 }
 
 void TFormContable::BtnEditarClick()
@@ -423,7 +427,7 @@ void TFormContable::ImputarGastoParticular()
     dialogo.EditConcepto->setText(F("Detalle")->asString());
     dialogo.EditMonto->setValue(F("Debe")->asFloat());
     db::Table &propietarios = *DM1->PropietariosLookup;
-    propietarios.setFilter(q("Edificio = %1").arg(F("Edificio")->asInteger()));
+    propietarios.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(F("Edificio")->asInteger())));
     propietarios.setFiltered(true);
     QList<double> codigos;
     dialogo.CBPropietarios->clear();
@@ -461,7 +465,7 @@ void TFormContable::IncluirEnPlanilla()
     }
     const qint64 edificio = F("Edificio")->asInteger(), cuenta = F("Cuenta")->asInteger();
     db::Table &hojas = *DM1->CtaEdificio, &lineas = *DM1->Planillas;
-    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2)").arg(edificio).arg(cuenta));
+    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)));
     hojas.setFiltered(true);
     hojas.last();
     const bool abierta = !hojas.isEmpty() && !hojas.fieldByName(q("LIQUIDADA"))->asBoolean()
@@ -473,10 +477,10 @@ void TFormContable::IncluirEnPlanilla()
         return;
     }
     lineas.setFilter(q("(Edificio = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (RUBRO = %4)")
-                         .arg(edificio)
-                         .arg(cuenta)
+                         .arg(NumeroDeFiltro(edificio))
+                         .arg(NumeroDeFiltro(cuenta))
                          .arg(hojas.fieldByName(q("PLANILLA"))->asString())
-                         .arg(F("Subcuenta")->asInteger()));
+                         .arg(NumeroDeFiltro(F("Subcuenta")->asInteger())));
     lineas.setFiltered(true);
     lineas.last();
     DM1->NumerarItems = true;

@@ -1,9 +1,9 @@
 #include "quor/accounting/estadocaja/ImpresionDeEstadoDeCaja.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/render/PageCollector.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Impresion.h"
@@ -52,9 +52,9 @@ void ImprimirEstadoDeCaja(TDM1 &dm, int edificio, const std::optional<PeriodoDel
         return;
     }
     if (periodo) {
-        Filtrar(plantilla, q("Caja_Ed"), q("(Edificio = %1) and (Periodo = %2)").arg(edificio).arg(periodo->numero), archivo);
+        Filtrar(plantilla, q("Caja_Ed"), q("(Edificio = %1) and (Periodo = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(periodo->numero)), archivo);
         Filtrar(plantilla, q("CtaEdificio"),
-                q("(Edificio = %1) and (Cuenta = 0) and (Descripcio = %2)").arg(edificio).arg(TextoDeFiltro(periodo->descripcion)),
+                q("(Edificio = %1) and (Cuenta = 0) and (Descripcio = %2)").arg(NumeroDeFiltro(edificio)).arg(TextoDeFiltro(periodo->descripcion)),
                 archivo);
     }
     report::PageCollector paginas;

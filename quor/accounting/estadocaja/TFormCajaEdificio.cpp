@@ -1,6 +1,7 @@
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -268,7 +269,7 @@ void TFormCajaEdificio::filtrarCheques()
 {
     db::Table &caja = *DM1->Caja;
     caja.setIndexName(q("byFecha"));
-    Filtrar(caja, q("(Cheque = True) and (Cobrado = False) and (Edificio = %1)").arg(edificio()));
+    Filtrar(caja, q("(Cheque = True) and (Cobrado = False) and (Edificio = %1)").arg(NumeroDeFiltro(edificio())));
     caja.first();
     PanelSinCheques->setVisible(caja.isEmpty());
     GridCheques->setVisible(!caja.isEmpty());
@@ -284,7 +285,7 @@ void TFormCajaEdificio::CBPeriodoChange()
     PageControl1->setTabEnabled(PageControl1->indexOf(TabResumen), true);
     BtnCalcular->setEnabled(CBPeriodo->currentIndex() == CBPeriodo->count() - 1);
     DM1->Caja_Ed->cancel();
-    Filtrar(*DM1->Caja_Ed, q("Edificio = %1 and Periodo = %2").arg(edificio()).arg(*elegido));
+    Filtrar(*DM1->Caja_Ed, q("Edificio = %1 and Periodo = %2").arg(NumeroDeFiltro(edificio())).arg(NumeroDeFiltro(*elegido)));
     db::Error error;
     if (!UbicarEstadoDeCaja(*DM1, edificio(), *elegido, CBPeriodo->currentText(), error))
         MensajeError(error.message);
@@ -299,9 +300,9 @@ void TFormCajaEdificio::CBCuentaChange()
     const std::optional<int> elegido = periodo();
     if (!elegido)
         return;
-    QString filtro = q("Edificio = %1 and Periodo = %2").arg(edificio()).arg(*elegido);
+    QString filtro = q("Edificio = %1 and Periodo = %2").arg(NumeroDeFiltro(edificio())).arg(NumeroDeFiltro(*elegido));
     if (const std::optional<int> cuenta = CodigoElegido(*CBCuenta))
-        filtro += q(" and Cuenta = %1").arg(*cuenta);
+        filtro += q(" and Cuenta = %1").arg(NumeroDeFiltro(*cuenta));
     Filtrar(*DM1->Movimientos, filtro);
     DM1->Movimientos->first();
     PanelSinMovimientos->setVisible(DM1->Movimientos->isEmpty());
@@ -325,9 +326,9 @@ void TFormCajaEdificio::filtrarResumen()
     const std::optional<int> elegido = periodo();
     if (!elegido)
         return;
-    const QString estado = q("Edificio = %1 and Periodo = %2").arg(edificio()).arg(*elegido);
-    Filtrar(*DM1->Resumen, CheckSoloTotales->isChecked() ? estado + q(" and Subcuenta = %1").arg(rubros_.totalCuenta)
-                                                          : estado + q(" and Subcuenta <> %1").arg(rubros_.totalEdificio));
+    const QString estado = q("Edificio = %1 and Periodo = %2").arg(NumeroDeFiltro(edificio())).arg(NumeroDeFiltro(*elegido));
+    Filtrar(*DM1->Resumen, CheckSoloTotales->isChecked() ? estado + q(" and Subcuenta = %1").arg(NumeroDeFiltro(rubros_.totalCuenta))
+                                                          : estado + q(" and Subcuenta <> %1").arg(NumeroDeFiltro(rubros_.totalEdificio)));
     DM1->Resumen->first();
 }
 

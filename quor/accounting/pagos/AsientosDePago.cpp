@@ -1,12 +1,13 @@
 #include "quor/accounting/pagos/AsientosDePago.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
+#include "platform/sys/Clock.h"
 #include "quor/accounting/contable/AsientoDelLibro.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "platform/sys/Clock.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ void AnotarPagoAProveedor(TDM1 &dm, const PagoEnCuenta &p)
     db::Table &cta = *dm.CtaProveedores;
     VistaPasajera vista(cta);
     // The insert rule takes the balance of the last row in view: this supplier's last one.
-    Filtrar(cta, q("Proveedor = ") + p.proveedor.toString());
+    Filtrar(cta, q("Proveedor = ") + NumeroDeFiltro(p.proveedor.toDouble()));
     cta.setIndexName(QString());
     Agregar(cta);
     qint64 saldo = Dinero::ADiezmilesimos(dm.UltimoSaldoProveedor) + Dinero::ADiezmilesimos(p.haber);

@@ -1,6 +1,7 @@
 #include "quor/accounting/pagos/FacturasElegidas.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 #include <QStringList>
 
@@ -16,6 +17,6 @@ QString FiltroEdificiosSeleccionados(const QList<FacturaElegida> &elegidas)
 {
     QStringList terminos;
     for (const FacturaElegida &f : elegidas)
-        terminos << QStringLiteral("(Edificio = %1)").arg(f.edificio);
+        terminos << QStringLiteral("(Edificio = %1)").arg(NumeroDeFiltro(f.edificio));
     return terminos.join(QStringLiteral(" or "));
 }

@@ -1,5 +1,6 @@
 #include "quor/accounting/pagos/ImpresionDeOrdenDePago.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/render/PageCollector.h"
 #include "quor/foundation/utiles/TLetras.h"
@@ -40,7 +41,7 @@ void ImprimirOrdenDePago(int id, QWidget *padre)
             return;
         }
         QString error;
-        if (!plantilla.setTableFilter(q("OPago"), q("ID = %1").arg(id), &error))
+        if (!plantilla.setTableFilter(q("OPago"), q("ID = %1").arg(NumeroDeFiltro(id)), &error))
             MensajeError(error);
     });
     plantilla.setBandBeforePrint([&plantilla](report::Band &banda, bool &) {

@@ -1,6 +1,7 @@
 #include "quor/accounting/pagos/OrdenesDePago.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/accounting/pagos/AsientosDePago.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/RepartoDeOrden.h"
@@ -174,7 +175,7 @@ int EmitirOrdenDePago(TDM1 &dm, const OrdenDePago &orden)
     OperacionDePlanilla operacion(dm);
     QStringList refs;
     for (const FacturaDeOrden &f : orden.facturas)
-        refs << q("(REF = %1)").arg(f.ref, 0, 'f', 0);
+        refs << q("(REF = %1)").arg(NumeroDeFiltro(f.ref));
     Escritura gastos(dm, dm.Gastos, refs.join(q(" or ")));
     db::Table &g = gastos.tabla();
     QList<SaldoEnOrden> saldos;

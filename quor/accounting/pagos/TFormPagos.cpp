@@ -1,6 +1,7 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
@@ -293,7 +294,7 @@ void TFormPagos::BtnChequeClick()
         return;
     TotalSeleccionado();
     TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
-    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + Campo("EDIFICIO").toString() + q(")")));
+    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")));
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
         return;
@@ -307,7 +308,7 @@ void TFormPagos::BtnDepositosClick()
     if (DM1->Gastos->isEmpty())
         return;
     TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
-    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + Campo("EDIFICIO").toString() + q(")")));
+    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")));
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     dialogo.DateCobro->setDate(DatePicker->date());
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())

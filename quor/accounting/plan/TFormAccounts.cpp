@@ -1,5 +1,6 @@
 #include "quor/accounting/plan/TFormAccounts.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBEdit.h"
@@ -219,7 +220,7 @@ void TFormAccounts::BtnBorrarClick()
     bool borrado = alcance.isActive();
     if (borrado && saldos)
         borrado = EscribirEnCursorPropio(*DM1->Saldos,
-                                         q("(EDIFICIO = %1) and (CUENTA = %2)").arg(F("EDIFICIO")->asInteger()).arg(F("NUMERO")->asInteger()),
+                                         q("(EDIFICIO = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(F("EDIFICIO")->asInteger())).arg(NumeroDeFiltro(F("NUMERO")->asInteger())),
                                          BorrarTodas, error);
     borrado = borrado && cuentas.deleteRecord() && alcance.commit();
     if (!borrado) {

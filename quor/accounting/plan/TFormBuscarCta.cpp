@@ -1,5 +1,6 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -90,7 +91,7 @@ void TFormBuscarCta::aplicarEdificio()
         return;
     db::Table &cuentas = *DM1->Accounts;
     const int codigo = CodigosEdificios.at(i);
-    cuentas.setFilter(SoloCuentasBancarias ? q("(Edificio = %1) and (CtaCte = True)").arg(codigo) : q("Edificio = %1").arg(codigo));
+    cuentas.setFilter(SoloCuentasBancarias ? q("(Edificio = %1) and (CtaCte = True)").arg(NumeroDeFiltro(codigo)) : q("Edificio = %1").arg(NumeroDeFiltro(codigo)));
     cuentas.setFiltered(true);
     if (!NumeroElegido.isEmpty())
         cuentas.findNearest({CodigoElegido});

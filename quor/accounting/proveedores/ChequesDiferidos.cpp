@@ -1,6 +1,7 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/sql/Query.h"
 #include "quor/accounting/contable/AsientoDelLibro.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
@@ -76,7 +77,7 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
         // A payment order's cheque: each invoice it paid, at the part of the cheque the order gave it.
         const QHash<double, double> partes =
             PartesDelCheque(dm, op, Valor(cheque, "Numero").toString(), Importe(cheque, "Importe"));
-        CursorPropio facturas(cheque.database(), dm.Gastos->tableName(), q("SUBCUENTA = ") + nroOp.toString());
+        CursorPropio facturas(cheque.database(), dm.Gastos->tableName(), q("SUBCUENTA = ") + NumeroDeFiltro(nroOp.toDouble()));
         for (db::Table &f = facturas.tabla(); facturas.abierto() && !f.eof(); f.next()) {
             Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoActualDelEdificio(dm, Valor(f, "EDIFICIO")), Valor(f, "CUENTA"), Valor(f, "RUBRO"),
                          Valor(f, "REF"), partes.value(Importe(f, "REF")), 0},

@@ -1,6 +1,7 @@
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -60,7 +61,7 @@ void FiltrarCuentaDeProveedor(TDM1 &dm, double proveedor)
 {
     db::Table &cuenta = *dm.CtaProveedores;
     cuenta.setIndexName(QString());
-    Filtrar(cuenta, q("Proveedor = ") + QString::number(qint64(proveedor)));
+    Filtrar(cuenta, q("Proveedor = ") + NumeroDeFiltro(qint64(proveedor)));
 }
 
 void CalcularSaldos(TDM1 &dm)

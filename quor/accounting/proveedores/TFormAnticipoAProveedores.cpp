@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormAnticipoAProveedores.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ void TFormAnticipoAProveedores::cuentasDelEdificio()
     const int edificio = Elegido(CBEdificio);
     CBCuenta->clear();
     if (edificio >= 0)
-        LlenarLista(CBCuenta, *DM1->Accounts, QStringLiteral("Edificio = %1").arg(edificio), QStringLiteral("NOMBRE"),
+        LlenarLista(CBCuenta, *DM1->Accounts, QStringLiteral("Edificio = %1").arg(NumeroDeFiltro(edificio)), QStringLiteral("NOMBRE"),
                     QStringLiteral("NUMERO"));
     CBCuenta->setCurrentIndex(CBCuenta->count() > 0 ? 0 : -1);
     habilitarAceptar();

@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormChequesDiferidos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
@@ -122,7 +123,7 @@ void TFormChequesDiferidos::AplicarVista()
 {
     db::Table &diferidos = *DM1->Diferidos;
     const int edificio = CBEdificio->currentData().toInt();
-    diferidos.setFilter(edificio == -1 ? q("Pagado = False") : q("(Edificio = %1) and (Pagado = False)").arg(edificio));
+    diferidos.setFilter(edificio == -1 ? q("Pagado = False") : q("(Edificio = %1) and (Pagado = False)").arg(NumeroDeFiltro(edificio)));
     diferidos.setFiltered(true);
     diferidos.setIndexName(q("byFecha"));
     diferidos.first();

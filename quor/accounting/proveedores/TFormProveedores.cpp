@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormProveedores.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
@@ -169,7 +170,7 @@ void TFormProveedores::ordenarPorNombre(bool porNombre)
 void TFormProveedores::filtrarCuenta()
 {
     db::Table &cuenta = *DM1->CtaProveedores;
-    cuenta.setFilter(q("Proveedor = ") + QString::number(DM1->Proveedores->fieldByName(q("COD"))->asInteger()));
+    cuenta.setFilter(q("Proveedor = ") + NumeroDeFiltro(DM1->Proveedores->fieldByName(q("COD"))->asInteger()));
     cuenta.setFiltered(true);
 }
 

@@ -1,5 +1,6 @@
 #include "quor/accounting/ventanasperiodos/TFormClosePeriod.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
@@ -36,7 +37,7 @@ class VistaDelPeriodo
 public:
     VistaDelPeriodo(int edificio, int periodo)
     {
-        const QString filtro = q("Edificio = %1 and Periodo = %2").arg(edificio).arg(periodo);
+        const QString filtro = q("Edificio = %1 and Periodo = %2").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(periodo));
         for (db::Table *tabla : {DM1->Resumen, DM1->Caja_Ed}) {
             tabla->setFilter(filtro);
             tabla->setFiltered(true);

@@ -14,6 +14,7 @@
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -395,7 +396,7 @@ void TFormCobranzas::BtnVerGastosClick()
             }
         }
         operacion.confirmar();
-        Filtrar(cargos, filtro + q(" and (GASTOS_DES <> '') and (NROOP > ") + Valor(cargos, "NROOP").toString()
+        Filtrar(cargos, filtro + q(" and (GASTOS_DES <> '') and (NROOP > ") + NumeroDeFiltro(Valor(cargos, "NROOP").toDouble())
                             + q(") and (Fecha >= '") + FechaCorta(Valor(cargos, "FECHA").toDate()) + q("')"));
     });
     if (listo) {

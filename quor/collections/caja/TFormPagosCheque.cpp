@@ -5,6 +5,7 @@
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 
 #include <QButtonGroup>
@@ -143,7 +144,7 @@ void TFormPagosCheque::llenarCuentas()
     db::Table &cuentas = *dm_.Accounts;
     CBCuentasBancarias->clear();
     CodigosCuentas.clear();
-    cuentas.setFilter(q("(Edificio = %1) and (CtaCte = TRUE)").arg(dm_.Edificios->fieldByName(q("COD"))->asInteger()));
+    cuentas.setFilter(q("(Edificio = %1) and (CtaCte = TRUE)").arg(NumeroDeFiltro(dm_.Edificios->fieldByName(q("COD"))->asInteger())));
     cuentas.setFiltered(true);
     for (bool hay = cuentas.first() && !cuentas.isEmpty(); hay && !cuentas.eof(); cuentas.next()) {
         CBCuentasBancarias->addItem(cuentas.fieldByName(q("NOMBRE"))->asString());

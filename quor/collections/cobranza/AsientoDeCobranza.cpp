@@ -72,10 +72,17 @@ qint64 Escribir(TDM1 &dm, const PlanDeCobranza &plan)
             EditarSaldo(tabla, fila);
         else if (!tabla.append())
             throw FallaDePlanilla{tabla.lastError().message};
-        for (qsizetype k = 0; k < fila.valores.size(); ++k)
-            Poner(tabla, fila.nombres->at(k).toLatin1().constData(), fila.valores.at(k));
-        if (!fila.campoRecibo.isEmpty())
-            Poner(tabla, fila.campoRecibo.toLatin1().constData(), recibo);
+        try {
+            for (qsizetype k = 0; k < fila.valores.size(); ++k)
+                Poner(tabla, fila.nombres->at(k).toLatin1().constData(), fila.valores.at(k));
+            if (!fila.campoRecibo.isEmpty())
+                Poner(tabla, fila.campoRecibo.toLatin1().constData(), recibo);
+        } catch (const FallaDePlanilla &) {
+            // The row begun here goes with the failed operation: left half filled, the next
+            // move or refresh of the table would post it alone.
+            tabla.cancel();
+            throw;
+        }
         Grabar(tabla);
         if (fila.tabla == FilaDeCobranza::Tabla::Recibos) {
             recibo = tabla.fieldByName(q("NUMERO"))->asInteger();

@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ FilaLiquidada UltimaFilaLiquidada(TDM1 &dm, double edificio, double cuenta, doub
 {
     FilaLiquidada liquidada;
     db::Table &hojas = *dm.CtaEdificio;
-    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2) and LIQUIDADA").arg(edificio).arg(cuenta));
+    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)));
     hojas.setFiltered(true);
     liquidada.hoja = hojas.last() && !hojas.isEmpty();
     if (liquidada.hoja) {

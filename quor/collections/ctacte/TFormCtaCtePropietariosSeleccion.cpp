@@ -8,6 +8,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 
@@ -59,7 +60,7 @@ void TFormCtaCtePropietarios::CBEdificioChange()
     }
     ComboBoxCuenta->setCurrentIndex(cuentas.isEmpty() ? -1 : 0);
 
-    const QString filtro = q("Edificio = %1").arg(edificio);
+    const QString filtro = q("Edificio = %1").arg(NumeroDeFiltro(edificio));
     DM1->Propietarios->setFilter(filtro);
     DM1->Propietarios->setFiltered(true);
     CBPropietario->clear();
@@ -90,10 +91,10 @@ void TFormCtaCtePropietarios::CBPropietarioChange()
     db::Table &saldos = *DM1->Saldos;
     const ControlesQuietos entradas(*DM1->CtaCte), quietos(saldos);
     if (propietario.isEmpty()) {
-        saldos.setFilter(q("Edificio = %1").arg(edificioActual()));
+        saldos.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificioActual())));
     } else {
         DM1->Propietarios->locate(q("COD"), {propietario.toDouble()});
-        saldos.setFilter(q("Propietari = ") + propietario + q(" and Edificio = %1").arg(edificioActual()));
+        saldos.setFilter(q("Propietari = ") + propietario + q(" and Edificio = %1").arg(NumeroDeFiltro(edificioActual())));
     }
     saldos.setFiltered(true);
     saldos.first();

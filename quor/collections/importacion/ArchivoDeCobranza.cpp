@@ -5,6 +5,7 @@
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 namespace {
 
@@ -55,19 +56,25 @@ ListaDeCobranza LeerArchivoDeCobranza(int modo, const QByteArray &bytes, const Q
     }
     LecturaDeCobranza lectura(modo, bytes, nombreDeArchivo, consultas);
     lectura.lista.huella = HuellaDeArchivo(bytes);
+    // A stopped reading keeps the rows read before the line, and the list cannot be applied.
+    const auto detener = [&](const QString &texto, const QString &mensaje) {
+        ListaDeCobranza &lista = lectura.lista;
+        lista.fecha = lista.registros = lista.total = lista.comision = lista.neto = QString();
+        lista.aceptable = false;
+        lista.detenida = LecturaDetenida{lectura.lineaActual(), texto, mensaje};
+        return lista;
+    };
     try {
         leer(lectura);
     } catch (const TextoIlegible &ilegible) {
-        ListaDeCobranza &lista = lectura.lista;
-        const int linea = lectura.lineaActual();
-        lista.fecha = lista.registros = lista.total = lista.comision = lista.neto = QString();
-        lista.aceptable = false;
-        lista.detenida = LecturaDetenida{
-            linea, ilegible.texto,
-            q("La lectura del archivo se detuvo en la línea %1: \"%2\" %3.\rNo se podrá aplicar ninguna cobranza de este archivo.")
-                .arg(linea)
-                .arg(ilegible.texto, ilegible.motivo)};
-        return lista;
+        return detener(ilegible.texto,
+                       q("La lectura del archivo se detuvo en la línea %1: \"%2\" %3.\rNo se podrá aplicar ninguna cobranza de este archivo.")
+                           .arg(lectura.lineaActual())
+                           .arg(ilegible.texto, ilegible.motivo));
+    } catch (const FallaDePlanilla &falla) {
+        // A look-up the data folder could not answer: going on would list the payment without
+        // what it could not read.
+        return detener(QString(), falla.mensaje);
     }
     lectura.lista.aceptable = lectura.registrosQueHabilitan.value_or(lectura.pagos()) > 0;
     return lectura.lista;

@@ -10,14 +10,25 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The first row that `sql` selects with its values bound in order, or nothing. Each look-up is
-// one row by key, read on the folder's own connection: a file of thousands of payments makes as
-// many look-ups, each reusing its prepared statement.
+// A look-up the engine could not answer is no "not found": read as one, it would drop a
+// surcharge or pass over a payment. FallaDePlanilla carries the engine's message.
+void FallarSiHuboError(const db::Statement &consulta)
+{
+    if (consulta.error().isError())
+        throw FallaDePlanilla{consulta.error().message};
+}
+
+// The first row that `sql` selects with its values bound in order, or nothing when none does
+// (FallaDePlanilla when the look-up fails). Each look-up is one row by key, read on the folder's
+// own connection: a file of thousands of payments makes as many look-ups, each reusing its
+// prepared statement.
 std::optional<QVariantList> Fila(TDM1 &dm, const char *sql, const QVariantList &valores)
 {
     db::Statement consulta(*dm.Database1, q(sql));
-    if (!consulta.isValid() || !consulta.bind(valores) || !consulta.next())
+    if (!consulta.isValid() || !consulta.bind(valores) || !consulta.next()) {
+        FallarSiHuboError(consulta);
         return std::nullopt;
+    }
     QVariantList fila;
     for (int c = 0; c < consulta.columnCount(); ++c)
         fila << consulta.value(c);
@@ -68,15 +79,16 @@ std::optional<PropietarioDeCobranza> ConsultasDeTablas::propietario(int codigo)
 
 const QHash<int, PropietarioDeCobranza> &ConsultasDeTablas::propietarios()
 {
-    if (!propietarios_) {
-        propietarios_.emplace();
-        db::Statement consulta(*dm_.Database1, q("SELECT COD, NOMBRE, UNIDAD FROM Propieta"));
-        if (consulta.isValid() && consulta.bind({}))
-            while (consulta.next())
-                if (const std::optional<int> codigo = Codigo(consulta.value(0)); codigo && !propietarios_->contains(*codigo))
-                    propietarios_->insert(*codigo, {consulta.value(1).toString(), consulta.value(2).toString()});
-    }
-    return *propietarios_;
+    if (propietarios_)
+        return *propietarios_;
+    db::Statement consulta(*dm_.Database1, q("SELECT COD, NOMBRE, UNIDAD FROM Propieta"));
+    QHash<int, PropietarioDeCobranza> filas;
+    if (consulta.isValid() && consulta.bind({}))
+        while (consulta.next())
+            if (const std::optional<int> codigo = Codigo(consulta.value(0)); codigo && !filas.contains(*codigo))
+                filas.insert(*codigo, {consulta.value(1).toString(), consulta.value(2).toString()});
+    FallarSiHuboError(consulta);
+    return propietarios_.emplace(std::move(filas));
 }
 
 std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
@@ -152,8 +164,7 @@ const QHash<int, QList<SaldoDeCuenta>> &ConsultasDeTablas::saldosPorPropietario(
             if (const std::optional<int> propietario = Codigo(consulta.value(0)))
                 filas[*propietario] << SaldoDeCuenta{consulta.value(1).toInt(), consulta.value(2).toDouble(),
                                                      consulta.value(3).toDouble(), consulta.value(4).toDouble()};
-    if (consulta.error().isError())
-        throw FallaDePlanilla{consulta.error().message};
+    FallarSiHuboError(consulta);
     return saldos_.emplace(std::move(filas));
 }
 

@@ -4,6 +4,8 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include <QSet>
+
 #include "common/Dinero.h"
 
 namespace {
@@ -70,9 +72,18 @@ void ActualizarSaldos(TDM1 &dm, const QDate &fecha, double tasa)
             saldos.first();
         }
     } alTerminar{saldos};
+    // The rows run by owner: an owner is done when the walk has passed all its rows.
+    QSet<double> hechos;
     for (saldos.first(); !saldos.eof();) {
-        if (Debe(saldos, fecha))
-            ActualizarFila(dm, fecha, tasa);
+        const double propietario = Importe(saldos, "PROPIETARI");
+        try {
+            if (Debe(saldos, fecha))
+                ActualizarFila(dm, fecha, tasa);
+        } catch (const FallaDePlanilla &falla) {
+            hechos.remove(propietario);
+            throw DetenidaEnPropietario(falla, int(hechos.size()), propietario);
+        }
+        hechos.insert(propietario);
         if (!saldos.next())
             throw FallaDePlanilla{saldos.lastError().message};
     }

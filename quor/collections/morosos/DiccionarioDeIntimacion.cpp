@@ -1,5 +1,6 @@
 #include "quor/collections/morosos/DiccionarioDeIntimacion.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/TDiccio.h"
@@ -41,7 +42,7 @@ double Punitorios(const QDate &vence, const QDate &elegida, double tasa, double 
 QDate VencimientoLiquidado(TDM1 &dm, int edificio, int cuenta)
 {
     CursorPropio hojas(dm.Database1, q("CtaEdificio.DB"),
-                       q("(Edificio = %1) and (Cuenta = %2) and (LIQUIDADA = True)").arg(edificio).arg(cuenta));
+                       q("(Edificio = %1) and (Cuenta = %2) and (LIQUIDADA = True)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)));
     if (!hojas.abierto() || hojas.tabla().isEmpty() || !hojas.tabla().last())
         return {};
     return hojas.tabla().fieldByName(q("VENCE"))->asDate();

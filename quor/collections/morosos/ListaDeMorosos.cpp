@@ -1,5 +1,6 @@
 #include "quor/collections/morosos/ListaDeMorosos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
 
 namespace {
@@ -21,17 +22,17 @@ const char *CampoDe(SaldoDeudor saldo)
 
 QString FiltroDeMorosos(int edificio, int cuenta, SaldoDeudor saldo, double minimo)
 {
-    const QString cuentaDelEdificio = q("(Edificio = %1) and (Cuenta = %2)").arg(edificio).arg(cuenta);
+    const QString cuentaDelEdificio = q("(Edificio = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta));
     const char *campo = CampoDe(saldo);
     if (!campo)
         return cuentaDelEdificio;
-    return cuentaDelEdificio + q(" and (%1 > %2)").arg(QLatin1String(campo), QString::number(minimo, 'f', 2));
+    return cuentaDelEdificio + q(" and (%1 > %2)").arg(QLatin1String(campo), NumeroDeFiltro(minimo));
 }
 
 QList<CuentaDeMorosos> CuentasDeMorosos(const std::shared_ptr<db::Database> &base, int edificio)
 {
     QList<CuentaDeMorosos> cuentas;
-    CursorPropio lectura(base, q("Accounts.DB"), q("Edificio = %1").arg(edificio));
+    CursorPropio lectura(base, q("Accounts.DB"), q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     if (!lectura.abierto())
         return cuentas;
     QList<int> vistos;

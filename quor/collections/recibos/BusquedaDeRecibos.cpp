@@ -21,7 +21,7 @@ QString FiltroPorPropietario(const QString &texto)
     // adds to it) and lets no receipt through.
     if (!codigo)
         return QStringLiteral("1 = 0");
-    return QStringLiteral("Propietario = %1").arg(*codigo);
+    return QStringLiteral("Propietario = %1").arg(NumeroDeFiltro(*codigo));
 }
 
 QString FiltroPorFecha(const QDate &fecha)
@@ -33,5 +33,5 @@ QString FiltroPorPeriodo(int edificio, const QString &periodo)
 {
     return QStringLiteral("(Fecha >= %1) and (Fecha <= %2) and (Edificio = %3)")
         .arg(FechaDeFiltro(InicioPeriodo(periodo)), FechaDeFiltro(FinPeriodo(periodo)))
-        .arg(edificio);
+        .arg(NumeroDeFiltro(edificio));
 }

@@ -3,10 +3,10 @@
 #include "quor/collections/recibos/DetalleDeRecibo.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/foundation/datos/CursorPropio.h"
-#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
@@ -34,11 +34,6 @@ QVariant Valor(const db::Table *tabla, const char *campo)
 double Numero(const db::Table *tabla, const char *campo)
 {
     return Valor(tabla, campo).toDouble();
-}
-
-QString Texto(double valor)
-{
-    return QString::number(valor, 'g', 15);
 }
 
 qint64 Diez(double importe)
@@ -112,7 +107,7 @@ void LlenadoDeRecibo::llenar()
 // last liquidated sheet.
 bool LlenadoDeRecibo::buscarHoja(const Recibo &r, Hoja &hoja)
 {
-    const QString alcance = q("(CUENTA = %1) and (EDIFICIO = %2)").arg(Texto(r.cuenta), Texto(r.edificio));
+    const QString alcance = q("(CUENTA = %1) and (EDIFICIO = %2)").arg(NumeroDeFiltro(r.cuenta), NumeroDeFiltro(r.edificio));
     const auto ultima = [this](const QString &filtro) {
         return loader_.setTableFilter(q("CtaEdificio"), filtro) && ctaEdificio_->last() && !ctaEdificio_->isEmpty();
     };
@@ -129,7 +124,7 @@ bool LlenadoDeRecibo::buscarHoja(const Recibo &r, Hoja &hoja)
 bool LlenadoDeRecibo::buscarLiquidacion(const Recibo &r, const Hoja &hoja)
 {
     const QString filtro = q("(EDIFICIO = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (PROPIETARI = %4)")
-                               .arg(Texto(r.edificio), Texto(r.cuenta), Texto(hoja.planilla), Texto(r.propietario));
+                               .arg(NumeroDeFiltro(r.edificio), NumeroDeFiltro(r.cuenta), NumeroDeFiltro(hoja.planilla), NumeroDeFiltro(r.propietario));
     return loader_.setTableFilter(q("Liquidacion"), filtro) && liquidacion_->first() && !liquidacion_->isEmpty();
 }
 
@@ -188,7 +183,7 @@ void LlenadoDeRecibo::agregarLineasDelRecibo(const Recibo &r)
     QStringList montos = elementos_.lineasDe("MemoMontosME");
     textos << QString();
     montos << QString();
-    CursorPropio lineas(recibosD_->database(), recibosD_->tableName(), q("NUMERO = %1").arg(r.numero));
+    CursorPropio lineas(recibosD_->database(), recibosD_->tableName(), q("NUMERO = %1").arg(NumeroDeFiltro(r.numero)));
     static const QRegularExpression saltos(q("\r\n|\r|\n"));
     for (db::Table &linea = lineas.tabla(); lineas.abierto() && !linea.eof(); linea.next()) {
         // A concept of several lines keeps its amount beside its first line.

@@ -4,6 +4,7 @@
 #include "quor/collections/recibos/LlenadoDeRecibo.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/report/render/PageCollector.h"
@@ -79,7 +80,7 @@ bool PlantillaDeRecibos::filtrar(const char *tabla, const QString &filtro)
 
 bool PlantillaDeRecibos::soloElRecibo(qint64 numero)
 {
-    if (!filtrar("Recibos", q("NUMERO = %1").arg(numero)))
+    if (!filtrar("Recibos", q("NUMERO = %1").arg(NumeroDeFiltro(numero))))
         return false;
     recibos_->first();
     return true;
@@ -109,10 +110,10 @@ bool PlantillaDeRecibos::enlazarCaja(const ReciboDeCaja &recibo)
     if (!requeridas(q("¡Error en el archivo de boletas! No se encontraron las tablas necesarias.")))
         return false;
     edificio_->locate(q("COD"), {recibo.edificio});
-    if (!filtrar("Propietarios", q("COD = %1").arg(recibo.propietario, 0, 'g', 15)) || !soloElRecibo(recibo.numero))
+    if (!filtrar("Propietarios", q("COD = %1").arg(NumeroDeFiltro(recibo.propietario))) || !soloElRecibo(recibo.numero))
         return false;
     if (db::Table *hojas = loader_.tableObject(q("CtaEdificio"))) {
-        if (!filtrar("CtaEdificio", q("(EDIFICIO = %1) and (CUENTA = %2)").arg(recibo.edificio).arg(recibo.cuenta, 0, 'g', 15)))
+        if (!filtrar("CtaEdificio", q("(EDIFICIO = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(recibo.edificio)).arg(NumeroDeFiltro(recibo.cuenta))))
             return false;
         hojas->last();
     }

@@ -1,5 +1,6 @@
 #include "quor/collections/saldos/CuentaDePropietario.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -12,7 +13,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 QString FiltroDeCuenta(double propietario, int cuenta)
 {
-    return q("Propietari = %1 and Cuenta = %2").arg(propietario, 0, 'f', 0).arg(cuenta);
+    return q("Propietari = %1 and Cuenta = %2").arg(NumeroDeFiltro(propietario)).arg(NumeroDeFiltro(cuenta));
 }
 
 void IrAlSaldo(TDM1 &dm, double propietario, int cuenta)

@@ -1,5 +1,6 @@
 #include "quor/collections/saldos/CuentasDelEdificio.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -24,7 +25,7 @@ void AgregarCuentaOrdinaria(db::Table &cuentas, int edificio, const QString &nom
 QList<CuentaDeEdificio> CuentasDelEdificio(TDM1 &dm, int edificio, const QString &nombreEdificio)
 {
     db::Table &cuentas = *dm.Accounts;
-    Filtrar(cuentas, q("Edificio = %1 and not CTACTE").arg(edificio));
+    Filtrar(cuentas, q("Edificio = %1 and not CTACTE").arg(NumeroDeFiltro(edificio)));
     if (cuentas.isEmpty())
         AgregarCuentaOrdinaria(cuentas, edificio, nombreEdificio);
     QList<CuentaDeEdificio> lista;

@@ -6,6 +6,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ qint64 Diezmilesimos(const db::Table &tabla, const char *campo)
 // The owner's balance rows, in key order, read from `Saldos` filtered to the owner.
 QList<SaldoParaPasaje> SaldosDe(db::Table &saldos, double propietario)
 {
-    Filtrar(saldos, q("Propietari = %1").arg(propietario, 0, 'f', 0));
+    Filtrar(saldos, q("Propietari = %1").arg(NumeroDeFiltro(propietario)));
     QList<SaldoParaPasaje> lista;
     for (saldos.first(); !saldos.eof();) {
         lista << SaldoParaPasaje{int(saldos.fieldByName(q("CUENTA"))->asInteger()), Diezmilesimos(saldos, "SALDO_E"),
@@ -112,14 +113,19 @@ PasajeDePropietario PlanearPasaje(const QList<SaldoParaPasaje> &saldos)
 
 int PasarSaldos(TDM1 &dm, int edificio, const QDate &fecha)
 {
-    CursorPropio propietarios(dm.Database1, q("Propieta.DB"), q("Edificio = %1").arg(edificio));
+    CursorPropio propietarios(dm.Database1, q("Propieta.DB"), q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     db::Table &lista = propietarios.tabla();
     if (!propietarios.abierto())
         throw FallaDePlanilla{lista.lastError().message};
-    int pasados = 0;
-    while (!lista.eof()) {
-        if (PasarSaldoDe(dm, lista.fieldByName(q("COD"))->asFloat(), fecha))
-            ++pasados;
+    int pasados = 0, hechos = 0;
+    for (; !lista.eof(); ++hechos) {
+        const double propietario = lista.fieldByName(q("COD"))->asFloat();
+        try {
+            if (PasarSaldoDe(dm, propietario, fecha))
+                ++pasados;
+        } catch (const FallaDePlanilla &falla) {
+            throw DetenidaEnPropietario(falla, hechos, propietario);
+        }
         if (!lista.next())
             throw FallaDePlanilla{lista.lastError().message};
     }

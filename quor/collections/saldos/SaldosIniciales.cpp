@@ -1,5 +1,6 @@
 #include "quor/collections/saldos/SaldosIniciales.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/collections/saldos/CuentaDePropietario.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -8,7 +9,7 @@
 void CrearSaldosIniciales(TDM1 &dm, CuentaDePropietario cuenta, const QDate &fecha)
 {
     OperacionDePlanilla operacion(dm);
-    CursorPropio propietarios(dm.Database1, QStringLiteral("Propieta.DB"), QStringLiteral("Edificio = %1").arg(cuenta.edificio));
+    CursorPropio propietarios(dm.Database1, QStringLiteral("Propieta.DB"), QStringLiteral("Edificio = %1").arg(NumeroDeFiltro(cuenta.edificio)));
     db::Table &lista = propietarios.tabla();
     if (!propietarios.abierto())
         throw FallaDePlanilla{lista.lastError().message};

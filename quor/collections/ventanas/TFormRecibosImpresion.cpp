@@ -3,6 +3,7 @@
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
 #include "quor/collections/recibos/PlantillaDeRecibos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -55,7 +56,7 @@ void TFormRecibos::BtnImprimirClick()
     // shows every receipt again, standing on this one.
     const db::Table::Bookmark actual = recibos.bookmark();
     recibos.disableControls();
-    recibos.setFilter(q("Numero = ") + recibos.fieldByName(q("NUMERO"))->asString());
+    recibos.setFilter(q("Numero = ") + NumeroDeFiltro(recibos.fieldByName(q("NUMERO"))->asFloat()));
     recibos.setFiltered(true);
     imprimirPlantillas();
     recibos.setFiltered(false);

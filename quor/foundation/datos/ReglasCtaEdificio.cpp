@@ -2,6 +2,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Abort.h"
 
 #include <memory>
@@ -65,8 +66,8 @@ QString FiltroDeLineas(const Tabla &hoja)
     const db::Field *cuenta = hoja.fieldByName(q("CUENTA"));
     if (edificio->isNull() || planilla->isNull() || cuenta->isNull())
         return q("Edificio = -1");
-    return q("(Edificio = ") + edificio->asString() + q(") and (Numero = ") + planilla->asString()
-           + q(") and  (TipoCuenta = ") + cuenta->asString() + q(")");
+    return q("(Edificio = ") + NumeroDeFiltro(edificio->asFloat()) + q(") and (Numero = ") + NumeroDeFiltro(planilla->asFloat())
+           + q(") and  (TipoCuenta = ") + NumeroDeFiltro(cuenta->asFloat()) + q(")");
 }
 
 } // namespace

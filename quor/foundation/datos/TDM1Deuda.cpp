@@ -3,6 +3,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ qint64 Escalado(const db::Table *t, const char *campo)
 QList<EntradaDeCuenta> Entradas(db::Table *ctaCte, int propietario, int cuenta)
 {
     QList<EntradaDeCuenta> entradas;
-    const QString filtro = q("(Propietari = %1) and (Cuenta = %2)").arg(propietario).arg(cuenta);
+    const QString filtro = q("(Propietari = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(propietario)).arg(NumeroDeFiltro(cuenta));
     if (ctaCte->setFilter(filtro) && ctaCte->setFiltered(true) && ctaCte->first()) {
         for (; !ctaCte->eof(); ctaCte->next()) {
             if (ctaCte->isEmpty())
@@ -102,7 +103,7 @@ TDM1::DatosLiquidacion TDM1::UltimaLiquidacion(int edificio, int cuenta, int pro
 {
     DatosLiquidacion datos;
     double planilla = 0;
-    const bool liquidada = Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(edificio).arg(cuenta))
+    const bool liquidada = Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)))
                            && CtaEdificio->last();
     if (liquidada) {
         planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
@@ -112,7 +113,7 @@ TDM1::DatosLiquidacion TDM1::UltimaLiquidacion(int edificio, int cuenta, int pro
     if (!liquidada)
         return datos;
     if (Filtrar(Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (PROPIETARI = %4)")
-                                     .arg(edificio).arg(cuenta).arg(planilla).arg(propietario))
+                                     .arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)).arg(NumeroDeFiltro(planilla)).arg(NumeroDeFiltro(propietario)))
         && Liquidacion->last()) {
         datos.totalExpensa = Escalado(Liquidacion, "TOTAL_EXPE");
         datos.saldoAnterior = Escalado(Liquidacion, "SALDO_ANTE");
@@ -132,10 +133,10 @@ TDM1::PagosLiquidacion TDM1::PagosUltimaLiquidacion(int propietario)
             edificio = 0;
     }
     double planilla = 0;
-    if (Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = 0)").arg(edificio)) && CtaEdificio->last())
+    if (Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = 0)").arg(NumeroDeFiltro(edificio))) && CtaEdificio->last())
         planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
     if (Filtrar(Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = 0) and (NUMERO = %2) and (PROPIETARI = %3)")
-                                     .arg(edificio).arg(planilla).arg(propietario))
+                                     .arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(planilla)).arg(NumeroDeFiltro(propietario)))
         && Liquidacion->first()) {
         pagos.pagos = Escalado(Liquidacion, "PAGOS");
         pagos.totalAnterior = Escalado(Liquidacion, "TOTAL_ANTERIOR");

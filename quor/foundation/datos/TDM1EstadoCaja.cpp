@@ -1,5 +1,5 @@
-#include "quor/foundation/datos/TDM1.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/Dinero.h"
@@ -80,9 +80,9 @@ bool TDM1::CalcularEstadoCaja(const QString &edificio, const QString &periodo)
         for (; !CtaEdificio->isEmpty() && !CtaEdificio->eof(); CtaEdificio->next()) {
             const int cuenta = int(CtaEdificio->fieldByName(q("CUENTA"))->asInteger());
             Filtrar(Liquidacion, q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3)")
-                                     .arg(CtaEdificio->fieldByName(q("EDIFICIO"))->asString(),
-                                          CtaEdificio->fieldByName(q("PLANILLA"))->asString(),
-                                          CtaEdificio->fieldByName(q("CUENTA"))->asString()));
+                                     .arg(NumeroDeFiltro(CtaEdificio->fieldByName(q("EDIFICIO"))->asFloat()),
+                                          NumeroDeFiltro(CtaEdificio->fieldByName(q("PLANILLA"))->asFloat()),
+                                          NumeroDeFiltro(CtaEdificio->fieldByName(q("CUENTA"))->asFloat())));
             qint64 deuda = 0, interes = 0;
             for (; !Liquidacion->isEmpty() && !Liquidacion->eof(); Liquidacion->next()) {
                 deuda += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("SALDO_ANTE"))->asFloat());

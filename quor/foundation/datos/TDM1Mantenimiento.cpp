@@ -2,6 +2,7 @@
 #include "quor/foundation/datos/ExportacionXLS.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Maintenance.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ void TDM1::FiltrarSueldos(int encargado)
 {
     if (!Sueldos->isOpen())
         return;
-    Sueldos->setFilter(q("Encargado = %1").arg(encargado));
+    Sueldos->setFilter(q("Encargado = %1").arg(NumeroDeFiltro(encargado)));
     Sueldos->setFiltered(true);
     Sueldos->last();
     if (Ventanas.sueldosFiltrados)

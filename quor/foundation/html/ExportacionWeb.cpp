@@ -1,5 +1,6 @@
 #include "ExportacionWeb.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -24,7 +25,7 @@ QString Codigo(db::Table &t, const char *campo)
 // The slip-type number of the building's first Banelco row, 0 when it has none.
 qint64 NumeroBanelco(const std::shared_ptr<db::Database> &base, int edificio)
 {
-    CursorPropio bancos(base, QStringLiteral("Bancos.DB"), QStringLiteral("EDIFICIO = %1").arg(edificio));
+    CursorPropio bancos(base, QStringLiteral("Bancos.DB"), QStringLiteral("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
     if (!bancos.abierto())
         return 0;
     db::Table &t = bancos.tabla();
@@ -97,7 +98,7 @@ QStringList LineasPropietariosWeb(const std::shared_ptr<db::Database> &base, int
     if (banelco <= 0)
         return {};
     QStringList lineas{QStringLiteral("CODIGO;NOMBRE;UNIDAD;CODIGO_CLIENTE;DIRECCION;LOCALIDAD;CPOSTAL;PROVINCIA;MAIL;TELEFONO;CELULAR")};
-    CursorPropio cursor(base, QStringLiteral("Propieta.DB"), QStringLiteral("EDIFICIO = %1").arg(edificio));
+    CursorPropio cursor(base, QStringLiteral("Propieta.DB"), QStringLiteral("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
     if (!cursor.abierto())
         return lineas;
     db::Table &t = cursor.tabla();

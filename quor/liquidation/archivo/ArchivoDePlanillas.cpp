@@ -1,7 +1,7 @@
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
 
-#include "quor/foundation/datos/TDM1.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/archivo/MovimientoAlArchivo.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/schema/TablasLiquidacion.h"
@@ -69,7 +69,7 @@ ArchivoDePlanillas ArchivarPlanillas(TDM1 &dm, const QDate &antesDe, const std::
         for (const Hoja &h : hojas)
             cuentas.planillas += MoverAlArchivo(dm, q("Planillas.DB"),
                                                 q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3)")
-                                                    .arg(h.edificio.toString(), h.numero.toString(), h.cuenta.toString()),
+                                                    .arg(NumeroDeFiltro(h.edificio.toDouble()), NumeroDeFiltro(h.numero.toDouble()), NumeroDeFiltro(h.cuenta.toDouble())),
                                                 q("PlanillasOld.db"));
         Avisar(estado, "Archivando definición de expensas...");
         cuentas.definiciones = MoverAlArchivo(dm, q("CtaEdificio.DB"), filtro, q("CtaEdificioOld.db"));

@@ -4,6 +4,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Database.h"
 
 #include <QVariantList>
@@ -87,7 +88,7 @@ QString AgregarMovimientoDeGasto(TDM1 &dm, const DatosDeCobranza &cobranza)
     db::Table &saldos = *dm.Saldos;
     db::Table &propietario = *dm.Propietarios;
     const QVariant edificio = Valor(propietario, "EDIFICIO");
-    Filtrar(*dm.Accounts, q("Edificio = %1").arg(edificio.toInt()));
+    Filtrar(*dm.Accounts, q("Edificio = %1").arg(NumeroDeFiltro(edificio.toInt())));
     const int recibo = ProximoRecibo(dm);
     db::Table &movimientos = *dm.Movimientos;
     if (!movimientos.append())

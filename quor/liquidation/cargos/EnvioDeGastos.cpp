@@ -1,5 +1,6 @@
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/gastos/ColumnasDeEdificio.h"
@@ -157,8 +158,8 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
                 continue;
             d.rubro = gastos.fieldByName(q("RUBRO"))->asInteger();
             Filtrar(lineas, q("(Edificio=%1) and (Numero=%2) and (TipoCuenta=%3) and (Rubro=%4)")
-                                .arg(d.edificio.toString(), d.numero.toString(), d.cuenta.toString())
-                                .arg(d.rubro));
+                                .arg(NumeroDeFiltro(d.edificio.toDouble()), NumeroDeFiltro(d.numero.toDouble()), NumeroDeFiltro(d.cuenta.toDouble()))
+                                .arg(NumeroDeFiltro(d.rubro)));
             const QString descripcion = dm.Rubros->lookup(q("CODIGO"), {d.rubro}, q("DESCRIPCION")).toString();
             dm.UltimoItem = PrepararRubro(lineas, d, descripcion, opciones, faltaRubro);
 

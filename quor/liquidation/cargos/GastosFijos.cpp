@@ -5,6 +5,7 @@
 #include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
         OperacionDePlanilla operacion(dm);
         for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
             const double propietario = propietarios.fieldByName(q("COD"))->asFloat();
-            const QString alcance = q("Propietari = %1 and Cuenta = %2").arg(propietario, 0, 'f', 0).arg(cuenta);
+            const QString alcance = q("Propietari = %1 and Cuenta = %2").arg(NumeroDeFiltro(propietario)).arg(NumeroDeFiltro(cuenta));
             Filtrar(saldos, alcance);
             if (!saldos.first() || saldos.isEmpty()) {
                 hecho.sinSaldo << propietario;

@@ -1,5 +1,6 @@
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/sql/Query.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -50,7 +51,7 @@ void DebitarAlProveedor(TDM1 &dm, bool nuevo)
     const QVariant proveedor = Valor(g, "PROVEEDOR");
     if (nuevo) {
         // The insert rule takes the balance of the last row in view: this supplier's last one.
-        Filtrar(cta, q("Proveedor = ") + Texto(g, "PROVEEDOR"));
+        Filtrar(cta, q("Proveedor = ") + NumeroDeFiltro(Importe(g, "PROVEEDOR")));
         cta.setIndexName(QString());
         if (!cta.append())
             throw FallaDePlanilla{cta.lastError().message};
@@ -58,14 +59,14 @@ void DebitarAlProveedor(TDM1 &dm, bool nuevo)
         Poner(cta, "PROVEEDOR", proveedor);
         Poner(cta, "SALDO", dm.UltimoSaldoProveedor - importe);
     } else {
-        Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
         if (!cta.first() || cta.isEmpty())
             return;
         if (!cta.edit())
             throw FallaDePlanilla{cta.lastError().message};
         if (Valor(cta, "PROVEEDOR") != proveedor) {
             // The entry number counts within the supplier: the old one may be taken in the new account.
-            const QVariant ultimo = cta.maximum(q("NROOP"), q("PROVEEDOR = ") + Texto(g, "PROVEEDOR"));
+            const QVariant ultimo = cta.maximum(q("NROOP"), q("PROVEEDOR = ") + NumeroDeFiltro(Importe(g, "PROVEEDOR")));
             Poner(cta, "NROOP", ultimo.isNull() ? 1.0 : ultimo.toDouble() + 1);
             Poner(cta, "PROVEEDOR", proveedor);
         }
@@ -87,7 +88,7 @@ void MoverPago(TDM1 &dm)
     db::Table &mov = *dm.Movimientos;
     VistaPasajera vistaCta(cta);
     VistaPasajera vistaMov(mov);
-    Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+    Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
     for (cta.first(); !cta.eof(); cta.next()) {
         const double contable = Importe(cta, "CONTABLE");
         if (contable <= 0 || !mov.findKey({contable}))

@@ -1,5 +1,6 @@
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
@@ -90,7 +91,7 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     Grabar(mov);
 
     // The insert rule takes the balance of the last row in view: this supplier's last one.
-    Filtrar(cta, q("Proveedor = ") + Texto(g, "PROVEEDOR"));
+    Filtrar(cta, q("Proveedor = ") + NumeroDeFiltro(Importe(g, "PROVEEDOR")));
     cta.setIndexName(QString());
     if (!cta.append())
         throw FallaDePlanilla{cta.lastError().message};
@@ -134,7 +135,7 @@ void BorrarComprobante(TDM1 &dm)
     {
         VistaPasajera vistaCta(cta);
         VistaPasajera vistaMov(mov);
-        Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
         while (cta.first() && !cta.isEmpty()) {
             // A payment's row names its own ledger movement; a movement is the voucher's only so.
             const double contable = Importe(cta, "CONTABLE");
@@ -158,7 +159,7 @@ void ModificarImporteComprobante(TDM1 &dm, double nuevo)
     {
         VistaPasajera vistaCta(cta);
         VistaPasajera vistaMov(mov);
-        Filtrar(cta, q("Cod = ") + Texto(g, "REF"));
+        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
         if (cta.first() && !cta.isEmpty()) {
             Editar(cta);
             Poner(cta, "DEBE", nuevo);

@@ -6,6 +6,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/report/render/PageCollector.h"
 
 #include <cmath>
@@ -13,11 +14,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-QString Campo(const db::Table &t, const char *campo)
-{
-    return t.fieldByName(q(campo))->asString();
-}
 
 // A share with six significant digits, shown with two decimals and thousands.
 QString Porcentaje(double valor)
@@ -59,12 +55,13 @@ void PlantillaDePlanilla::ReportDesignerDialog2AfterReportLoaded()
 
     const db::Table &edificio = *dm_.Edificios;
     const db::Table &hoja = *dm_.CtaEdificio;
-    const QString cod = Campo(edificio, "COD");
+    const QString cod = NumeroDeFiltro(edificio.fieldByName(q("COD"))->asFloat());
+    const QString planilla = NumeroDeFiltro(hoja.fieldByName(q("PLANILLA"))->asFloat());
     if (db::Table *lineas = loader_.tableObject(q("Planillas"))) {
         const QString filtro = lineas->filter().contains(q("Numero="))
-                                   ? q("(Edificio=%1) and (Numero=%2)").arg(cod, Campo(hoja, "PLANILLA"))
+                                   ? q("(Edificio=%1) and (Numero=%2)").arg(cod, planilla)
                                    : q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3)")
-                                         .arg(cod, Campo(hoja, "PLANILLA"), Campo(hoja, "CUENTA"));
+                                         .arg(cod, planilla, NumeroDeFiltro(hoja.fieldByName(q("CUENTA"))->asFloat()));
         QString problema;
         if (!loader_.setTableFilter(q("Planillas"), filtro, &problema))
             MensajeError(problema);

@@ -1,12 +1,13 @@
 #include "quor/liquidation/liquidacion/AceptacionDeLiquidacion.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/FijosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
-#include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/planilla/SaldosSinSeguir.h"
 
@@ -89,7 +90,7 @@ void ImputarPropietario(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion &o)
 
     // The entry is numbered within its owner and account here, inside the operation, whatever
     // owner the shared views stand on.
-    const QString alcance = q("PROPIETARI = %1 and CUENTA = %2").arg(propietario.toString(), QString::number(h.cuenta));
+    const QString alcance = q("PROPIETARI = %1 and CUENTA = %2").arg(NumeroDeFiltro(propietario.toDouble()), NumeroDeFiltro(h.cuenta));
     const double numero = entrada.maximum(q("NROOP"), alcance).toDouble() + 1;
     if (!entrada.append())
         throw FallaDePlanilla{entrada.lastError().message};

@@ -1,11 +1,12 @@
 #include "quor/liquidation/liquidacion/DeshacerLiquidacion.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/liquidacion/AceptacionDeLiquidacion.h"
-#include "quor/liquidation/planilla/HerramientasDePlanilla.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/liquidacion/RevisionDeLiquidacion.h"
+#include "quor/liquidation/planilla/HerramientasDePlanilla.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/planilla/SaldosSinSeguir.h"
 
 namespace {
@@ -21,7 +22,7 @@ public:
         : t_(t), filtro_(t.filter()), indice_(t.indexName()), filtrada_(t.isFiltered())
     {
         t_.setIndexName(QString());
-        Filtrar(t_, q("(Propietari = %1) and (Cuenta = %2)").arg(propietario.toString(), QString::number(cuenta)));
+        Filtrar(t_, q("(Propietari = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(propietario.toDouble()), NumeroDeFiltro(cuenta)));
     }
     ~EntradasDe()
     {
@@ -89,7 +90,7 @@ void DeshacerLiquidacion(TDM1 &dm)
     db::Table &filas = *dm.Liquidacion;
     const QString filtro = FiltroDeLiquidacion(dm);
     OperacionDePlanilla operacion(dm);
-    Filtrar(filas, cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(cuota) : filtro);
+    Filtrar(filas, cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(NumeroDeFiltro(cuota)) : filtro);
     {
         SaldosSinSeguir libres(dm);
         for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next())

@@ -1,13 +1,14 @@
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
+#include "platform/db/storage/Statement.h"
 #include "quor/foundation/datos/Redondeo.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/planilla/SaldosSinSeguir.h"
-#include "platform/db/storage/Statement.h"
 
 #include <QHash>
 
@@ -206,7 +207,7 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
 
     db::Table &filas = *dm.Liquidacion;
     QString filtro = FiltroDeLiquidacion(dm);
-    Filtrar(filas, h.cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(h.cuota) : filtro);
+    Filtrar(filas, h.cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(NumeroDeFiltro(h.cuota)) : filtro);
     while (filas.first() && !filas.isEmpty())
         if (!filas.deleteRecord())
             throw FallaDePlanilla{filas.lastError().message};
@@ -216,7 +217,7 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
     db::Table &propietarios = *dm.Propietarios;
     {
         SaldosSinSeguir libres(dm);
-        Filtrar(propietarios, q("Edificio = %1").arg(h.edificio));
+        Filtrar(propietarios, q("Edificio = %1").arg(NumeroDeFiltro(h.edificio)));
         propietarios.setIndexName(QString());
         int i = 1;
         for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof();

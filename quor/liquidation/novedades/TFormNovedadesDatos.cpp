@@ -1,6 +1,7 @@
 // What the voucher window shows: its lists and the current voucher.
 #include "quor/liquidation/novedades/TFormNovedades.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBNavigator.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -86,7 +87,7 @@ void TFormNovedades::LlenarCuentas(int edificio)
     const QSignalBlocker bloqueo(CBCuentas);
     CBCuentas->clear();
     cuentas_.clear();
-    a.setFilter(q("Edificio = %1").arg(edificio));
+    a.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     a.setFiltered(true);
     for (a.first(); !a.eof(); a.next()) {
         CBCuentas->addItem(a.fieldByName(q("NOMBRE"))->asString());

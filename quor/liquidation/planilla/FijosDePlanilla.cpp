@@ -1,5 +1,6 @@
 #include "quor/liquidation/planilla/FijosDePlanilla.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -14,7 +15,7 @@ void CopiarFijos(TDM1 &dm, int edificio, int cuenta, int planilla)
 {
     db::Table &fijos = *dm.NewPlan;
     db::Table &lineas = *dm.Planillas;
-    if (!fijos.setFilter(q("Edificio = %1 and TipoCuenta = %2").arg(edificio).arg(cuenta)) || !fijos.setFiltered(true))
+    if (!fijos.setFilter(q("Edificio = %1 and TipoCuenta = %2").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta))) || !fijos.setFiltered(true))
         throw FallaDePlanilla{fijos.lastError().message};
     for (bool hay = fijos.first() && !fijos.isEmpty(); hay && !fijos.eof(); fijos.next()) {
         const QVariant rubro = fijos.fieldByName(q("RUBRO"))->value();

@@ -1,5 +1,6 @@
 #include "quor/liquidation/planilla/NuevaPlanilla.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/FijosDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -17,7 +18,7 @@ struct Anterior {
 Anterior UltimaDeLaCuenta(db::Table &hojas, int edificio, int cuenta)
 {
     Anterior anterior;
-    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = %2)").arg(edificio).arg(cuenta)) && hojas.setFiltered(true)
+    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta))) && hojas.setFiltered(true)
         && hojas.last() && !hojas.isEmpty()) {
         anterior.notas = hojas.fieldByName(q("NOTAS"))->value();
         anterior.cuota = int(hojas.fieldByName(q("CUOTA"))->asInteger());

@@ -22,6 +22,14 @@ void OperacionDePlanilla::confirmar()
         throw FallaDePlanilla{transaccion_.error().message};
 }
 
+FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario)
+{
+    const QString donde = QString::fromUtf8("Propietarios completados: %1. Se detuvo en el propietario %2.")
+                              .arg(hechos)
+                              .arg(qint64(propietario));
+    return {falla.mensaje.isEmpty() ? donde : falla.mensaje + QLatin1Char('\r') + donde};
+}
+
 void Grabar(db::Table &tabla)
 {
     if (tabla.post())

@@ -31,6 +31,11 @@ private:
     db::Transaction transaccion_;
 };
 
+// A walk that writes owner by owner, each owner one operation, and stopped at `propietario`:
+// the owners before it keep what was written, so a rerun finishes the rest. The failure's
+// message tells how many owners were done and where it stopped.
+FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario);
+
 // Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
 void Grabar(db::Table &tabla);
 // A field's value, and its amount (0 when empty).

@@ -1,5 +1,6 @@
 #include "quor/liquidation/planilla/RubrosDePlanilla.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/NumeracionDeItems.h"
@@ -31,7 +32,7 @@ QList<TMyRecord> RubrosDelArbol(TDM1 &dm)
         nodos << rubro;
         const QString filtro = cuentas.filter();
         const bool filtrada = cuentas.isFiltered();
-        cuentas.setFilter(q("RUBRO = %1").arg(rubro.Rubro));
+        cuentas.setFilter(q("RUBRO = %1").arg(NumeroDeFiltro(rubro.Rubro)));
         cuentas.setFiltered(true);
         for (bool sub = cuentas.first() && !cuentas.isEmpty(); sub && !cuentas.eof(); cuentas.next()) {
             TMyRecord cuenta = rubro;
@@ -59,8 +60,8 @@ bool SoltarEnPlanilla(TDM1 &dm, const TMyRecord &nodo)
     double item = NumeracionDeItems::Titulo;
     if (int(nodo.Nivel) != 0) {
         const QVariant ultimo = lineas.maximum(q("ITEM"), q("(Edificio=%1) and (Numero=%2) and (TipoCuenta=%3) and (Rubro=%4)")
-                                                              .arg(edificio.toString(), planilla.toString(), cuenta.toString())
-                                                              .arg(nodo.Rubro));
+                                                              .arg(NumeroDeFiltro(edificio.toDouble()), NumeroDeFiltro(planilla.toDouble()), NumeroDeFiltro(cuenta.toDouble()))
+                                                              .arg(NumeroDeFiltro(nodo.Rubro)));
         item = NumeracionDeItems::Soltado(ultimo.isNull() ? std::nullopt : std::optional<double>(ultimo.toDouble()));
     } else if (lineas.locate(q("RUBRO"), {nodo.Rubro}) && lineas.fieldByName(q("TITULO"))->asBoolean()) {
         MensajeInformacion(q("Ya existe este título en la planilla"));

@@ -10,9 +10,10 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
+#include "common/ValoresDeFiltro.h"
+#include "platform/report/data/TableSource.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/render/ReportRunner.h"
-#include "platform/report/data/TableSource.h"
 
 #include <functional>
 
@@ -113,7 +114,7 @@ void PosicionarCajaDelPeriodo(TDM1 &dm)
     if (!periodo.isNull())
         caja.findKey({edificio, periodo});
     else {
-        caja.setFilter(q("Edificio =") + edificio.toString());
+        caja.setFilter(q("Edificio = ") + NumeroDeFiltro(edificio.toDouble()));
         caja.setFiltered(true);
         caja.last();
     }

@@ -7,6 +7,7 @@
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/FechasDePlanilla.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 
 #include <QCalendarWidget>
@@ -218,7 +219,7 @@ void TFormNuevaExpensa::llenarCuentas()
     db::Table &cuentas = *DM1->Accounts;
     ListaCuentas.clear();
     ComboBox2->clear();
-    cuentas.setFilter(q("(Edificio = %1 ) and not CTACTE").arg(Edificio));
+    cuentas.setFilter(q("(Edificio = %1 ) and not CTACTE").arg(NumeroDeFiltro(Edificio)));
     cuentas.setFiltered(true);
     QStringList nombres;
     for (bool hay = cuentas.first() && !cuentas.isEmpty(); hay && !cuentas.eof(); cuentas.next()) {
@@ -258,7 +259,7 @@ void TFormNuevaExpensa::Image1Click()
     const bool filtrada = hojas.isFiltered();
     const db::Table::Bookmark marca = hojas.bookmark();
     QDate vence, vence2;
-    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = 0)").arg(Edificio)) && hojas.setFiltered(true) && hojas.last()
+    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = 0)").arg(NumeroDeFiltro(Edificio))) && hojas.setFiltered(true) && hojas.last()
         && !hojas.isEmpty()) {
         vence = hojas.fieldByName(q("VENCE"))->asDate();
         vence2 = hojas.fieldByName(q("VENCE2"))->asDate();

@@ -13,6 +13,7 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/ui/InvalidInput.h"
 
 
@@ -215,8 +216,8 @@ void TFormPlanilla::RefrescarEstado()
     if (hay) {
         db::Table &hoja = *DM1->CtaEdificio;
         const QString cuenta = hoja.fieldByName(q("CUENTA"))->isNull() ? q("0") : hoja.fieldByName(q("CUENTA"))->asString();
-        const QString filtro = q("(Edificio = ") + hoja.fieldByName(q("EDIFICIO"))->asString() + q(") and (Numero = ")
-                               + hoja.fieldByName(q("PLANILLA"))->asString() + q(") and (TipoCuenta = ") + cuenta + q(")");
+        const QString filtro = q("(Edificio = ") + NumeroDeFiltro(hoja.fieldByName(q("EDIFICIO"))->asFloat()) + q(") and (Numero = ")
+                               + NumeroDeFiltro(hoja.fieldByName(q("PLANILLA"))->asFloat()) + q(") and (TipoCuenta = ") + cuenta + q(")");
         if (!hoja.fieldByName(q("PLANILLA"))->isNull() && filtro != DM1->Liquidacion->filter()) {
             DM1->Liquidacion->setFilter(filtro);
             DM1->Liquidacion->setFiltered(true);

@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/ventanas/VentanaDeFilas.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QFont>
@@ -60,7 +61,7 @@ void TFormVistaPrevia::FormShow()
     const db::Table &hoja = *DM1->CtaEdificio;
     setWindowTitle(q("Liquidación Edificio ") + edificio.fieldByName(q("NOMBRE"))->asString());
     LabelDetalle->setText(hoja.fieldByName(q("NOMBRE"))->asString() + q(" - ") + hoja.fieldByName(q("DESCRIPCIO"))->asString());
-    DM1->Propietarios->setFilter(q("Edificio = ") + edificio.fieldByName(q("COD"))->asString());
+    DM1->Propietarios->setFilter(q("Edificio = ") + NumeroDeFiltro(edificio.fieldByName(q("COD"))->asFloat()));
     DM1->Propietarios->setFiltered(true);
     DM1->Propietarios->first();
     int contadas = 0;

@@ -6,6 +6,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@ void LlenarSeleccionDeEtiquetas(TDM1 &dm, int edificio, TFormPropEtiquetasList &
     lista.CBSeleccionarTodos->setChecked(false);
     lista.ListView1->clear();
     db::Table &propietarios = *dm.Propietarios;
-    propietarios.setFilter(QStringLiteral("Edificio = %1").arg(edificio));
+    propietarios.setFilter(QStringLiteral("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     propietarios.setFiltered(true);
     for (propietarios.first(); !propietarios.eof(); propietarios.next()) {
         QStringList textos{Texto(propietarios, "COD"), Texto(propietarios, "NOMBRE"), Texto(propietarios, "DIRECCION"),

@@ -6,6 +6,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ void TFormSelectPropietario::FormShow()
         // An owner of a building the list does not offer is not shown: the list stays unchosen.
         if (posicion >= 0) {
             CBEdificio->setCurrentIndex(posicion);
-            dm_.Propietarios->setFilter(QStringLiteral("EDIFICIO = ") + edificio.toString());
+            dm_.Propietarios->setFilter(QStringLiteral("EDIFICIO = ") + NumeroDeFiltro(edificio.toDouble()));
             dm_.Propietarios->setFiltered(true);
             dm_.Propietarios->locate(QStringLiteral("COD"), {PropietarioInicial.toDouble()});
         } else {

@@ -1,11 +1,12 @@
 #include "quor/registers/consejo/TFormConsejoABM.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/registers/Controles.h"
-#include "quor/registers/busqueda/TFormSelectPropietario2.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesValidaciones.h"
+#include "quor/registers/Controles.h"
+#include "quor/registers/busqueda/TFormSelectPropietario2.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ void TFormConsejoABM::BtnAceptarClick()
 void TFormConsejoABM::BtnBuscarClick()
 {
     db::Table *p = DM1->Propietarios;
-    p->setFilter(q("EDIFICIO = ") + QString::number(Edificio));
+    p->setFilter(q("EDIFICIO = ") + NumeroDeFiltro(Edificio));
     p->setFiltered(true);
     {
         TFormSelectPropietario2 selector(*DM1, this);

@@ -1,5 +1,6 @@
 #include "quor/registers/reglas/AltaDeEdificio.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -19,7 +20,7 @@ void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
 bool AsegurarCuenta(db::Table &accounts, int edificio, int cuenta, db::Error &error)
 {
     CursorPropio propio(accounts.database(), accounts.tableName(),
-                        q("EDIFICIO = %1 and NUMERO = %2").arg(edificio).arg(cuenta));
+                        q("EDIFICIO = %1 and NUMERO = %2").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)));
     db::Table &t = propio.tabla();
     bool escrito = propio.abierto();
     if (escrito && t.isEmpty()) {
@@ -70,7 +71,7 @@ bool CompletarAltaDeEdificio(TDM1 &dm, AltaDeEdificio &alta, db::Error &error)
     }
     if (edificios.fieldByName(q("PERIODO"))->isNull()) {
         CursorPropio periodos(dm.Periodos->database(), dm.Periodos->tableName(),
-                              q("Edificio = %1 and Periodo = 1").arg(codigo));
+                              q("Edificio = %1 and Periodo = 1").arg(NumeroDeFiltro(codigo)));
         db::Table &p = periodos.tabla();
         if (!periodos.abierto())
             return fallo(p);

@@ -1,5 +1,6 @@
 #include "quor/registers/reglas/SaldosDePropietario.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -14,7 +15,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 bool AsegurarSaldosDePropietario(db::Table &saldos, double propietario, int edificio, db::Error &error)
 {
-    const QString deUno = q("PROPIETARI = %1").arg(qint64(propietario));
+    const QString deUno = q("PROPIETARI = %1").arg(NumeroDeFiltro(qint64(propietario)));
     return EscribirEnCursorPropio(saldos, deUno, [&](db::Table &t) {
         for (int cuenta : {0, 1}) {
             if (t.lookup(q("CUENTA"), {cuenta}, q("CUENTA")).isValid())

@@ -4,9 +4,10 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
+#include "common/ValoresDeFiltro.h"
+#include "platform/report/data/TableSource.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/render/ReportRunner.h"
-#include "platform/report/data/TableSource.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ report::Report ReporteDeEtiquetas(const HojaDeEtiquetas &hoja, const OpcionesDeE
 int ImprimirEtiquetas(TDM1 &dm, int edificio, const OpcionesDeEtiquetas &opciones, QWidget *parent)
 {
     db::Table &propietarios = *dm.Propietarios;
-    propietarios.setFilter(QStringLiteral("(Edificio = %1) and (Etiqueta = True)").arg(edificio));
+    propietarios.setFilter(QStringLiteral("(Edificio = %1) and (Etiqueta = True)").arg(NumeroDeFiltro(edificio)));
     propietarios.setFiltered(true);
     propietarios.first();
     int paginas = 0;

@@ -1,6 +1,7 @@
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -115,7 +116,7 @@ void FiltrarSueldos(TDM1 &dm, int encargado)
 {
     if (!dm.Sueldos->isOpen())
         return;
-    dm.Sueldos->setFilter(q("Encargado = ") + QString::number(encargado));
+    dm.Sueldos->setFilter(q("Encargado = ") + NumeroDeFiltro(encargado));
     dm.Sueldos->setFiltered(true);
     dm.Sueldos->last();
 }

@@ -3,6 +3,7 @@
 #include "quor/slips/boletas/DisenoDeBoletas.h"
 #include "quor/slips/boletas/RegistroDeDisenos.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -81,9 +82,10 @@ QWidget *ImprimirPlantilla(TDM1 &dm, const QString &archivo, QWidget *parent)
 QString FiltroDeLiquidacion(const QString &edificio, const QString &planilla, const QString &cuenta,
                             const SeleccionDeBoletas &s, qint64 desde, qint64 hasta)
 {
-    const QString hoja = q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3) and ").arg(edificio, planilla, cuenta);
+    const QString hoja = q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3) and ").arg(NumeroDeFiltro(edificio.toDouble()), NumeroDeFiltro(planilla.toDouble()),
+                                                                                      NumeroDeFiltro(cuenta.toDouble()));
     if (s.etiqueta == q("Todas"))
-        return hoja + q("(Propietari >= %1) and (Propietari <= %2)").arg(desde).arg(hasta);
+        return hoja + q("(Propietari >= %1) and (Propietari <= %2)").arg(NumeroDeFiltro(desde)).arg(NumeroDeFiltro(hasta));
     return hoja + q("(") + s.filtro + q(")");
 }
 

@@ -4,6 +4,7 @@
 #include "quor/registers/busqueda/TFormPropEtiquetasList.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -25,7 +26,7 @@ Extremos Llenar(TDM1 &dm, int edificio, TFormPropEtiquetasList &lista)
     lista.ListView1->clear();
     lista.CBSeleccionarTodos->setChecked(false);
     db::Table &prop = *dm.Propietarios;
-    prop.setFilter(q("Edificio = %1").arg(edificio));
+    prop.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     prop.setFiltered(true);
     Extremos extremos;
     for (prop.first(); !prop.eof(); prop.next()) {
@@ -75,7 +76,7 @@ bool SeleccionarBoletas(TDM1 &dm, int edificio, SeleccionDeBoletas &seleccion, Q
     for (int i = 0; i < filas; ++i) {
         const QTreeWidgetItem *fila = lista.ListView1->topLevelItem(i);
         if (fila->checkState(0) == Qt::Checked)
-            partes << q("(PROPIETARI = %1)").arg(fila->text(0));
+            partes << q("(PROPIETARI = %1)").arg(NumeroDeFiltro(fila->text(0).toDouble()));
     }
     try {
         AplicarSeleccionDeEtiquetas(dm, lista);

@@ -5,6 +5,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ qint64 Importe(const QString &texto)
 CuentaDeCobro LeerCuentaDeCobro(TDM1 &dm, double banco)
 {
     CuentaDeCobro cobro;
-    CursorPropio bancos(dm.Database1, q("Bancos.DB"), q("CODIGO = %1").arg(banco, 0, 'f', 0));
+    CursorPropio bancos(dm.Database1, q("Bancos.DB"), q("CODIGO = %1").arg(NumeroDeFiltro(banco)));
     db::Table &t = bancos.tabla();
     if (!bancos.abierto() || t.isEmpty())
         return cobro;
@@ -39,7 +40,7 @@ CuentaDeCobro LeerCuentaDeCobro(TDM1 &dm, double banco)
 
 void LeerHojaPublicada(TDM1 &dm, int edificio, CuponCargado &c)
 {
-    CursorPropio hojas(dm.Database1, q("CtaEdificio.DB"), q("(Cuenta = 0) and (Edificio = %1) and Liquidada = True").arg(edificio));
+    CursorPropio hojas(dm.Database1, q("CtaEdificio.DB"), q("(Cuenta = 0) and (Edificio = %1) and Liquidada = True").arg(NumeroDeFiltro(edificio)));
     db::Table &t = hojas.tabla();
     if (!hojas.abierto() || t.isEmpty() || !t.last())
         return;

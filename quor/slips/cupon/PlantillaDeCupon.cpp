@@ -3,6 +3,7 @@
 #include "quor/slips/cupon/DeudaDeCupon.h"
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/sys/Clock.h"
@@ -62,14 +63,14 @@ void PlantillaDeCupon::ReportDesignerDialog1AfterReportLoaded()
     titulo_ = q("BOLETAS ") + ReemplazarCaracteresArchivo(cupon_.cargado.edificio);
     elementos_ = ElementosDePlantilla(loader_);
     if (loader_.tableObject(q("Saldos")))
-        loader_.setTableFilter(q("Saldos"), q("(Propietari = %1 ) and (Cuenta = %2)").arg(cupon_.propietario, 0, 'f', 0).arg(cupon_.cuenta));
+        loader_.setTableFilter(q("Saldos"), q("(Propietari = %1 ) and (Cuenta = %2)").arg(NumeroDeFiltro(cupon_.propietario)).arg(NumeroDeFiltro(cupon_.cuenta)));
     else
         MensajeError(NoSeEncontro("del cupón", "Saldos"));
     ubicar("Edificio", cupon_.edificio);
     ubicar("Propietarios", cupon_.propietario);
     if (db::Table *hojas = loader_.tableObject(q("CtaEdificio"))) {
         loader_.setTableFilter(q("CtaEdificio"),
-                               q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(cupon_.edificio).arg(cupon_.cuenta));
+                               q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(cupon_.edificio)).arg(NumeroDeFiltro(cupon_.cuenta)));
         hojas->last();
     }
     deuda_.empezar();

@@ -172,6 +172,52 @@ TEST_F(TableFixture, AnOperationFailingHalfwayLeavesEveryTableAsItWas)
     EXPECT_FALSE(database->inTransaction());
 }
 
+// A writer that throws while it fills a row leaves the row in Insert or Edit; the rolled back
+// scope must drop it, or the window's next refresh posts it alone, outside any operation.
+TEST_F(TableFixture, ARolledBackScopeCancelsTheRowsBegunInsideIt)
+{
+    addEdificio(1, "Uno");
+    db::Table &edificios = openTable("Edificio");
+    db::Table &mov = openTable("Movimientos");
+    db::Table &otra = openTable("Edificio");
+    ASSERT_TRUE(otra.edit()); // begun before the operation: what a user is typing stays
+    ASSERT_TRUE(otra.fieldByName("NOMBRE")->setValue("Tecleado"));
+
+    struct FalloDeConversion {};
+    try {
+        db::Transaction scope(*database);
+        ASSERT_TRUE(scope.isActive());
+        ASSERT_TRUE(edificios.edit());
+        ASSERT_TRUE(edificios.fieldByName("NOMBRE")->setValue("A medias"));
+        ASSERT_TRUE(mov.append());
+        ASSERT_TRUE(setFields(mov, {{"NroOp", 1}, {"Edificio", 1}}));
+        if (!mov.fieldByName("Edificio")->setValue("uno"))
+            throw FalloDeConversion{};
+        FAIL() << "the field took a text as a number";
+    } catch (const FalloDeConversion &) {
+    }
+
+    EXPECT_EQ(mov.state(), db::Table::State::Browse);
+    EXPECT_EQ(edificios.state(), db::Table::State::Browse);
+    EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Uno");
+    ASSERT_TRUE(mov.refresh());
+    ASSERT_TRUE(edificios.refresh());
+    EXPECT_EQ(countRows("Movimientos"), 0);
+    EXPECT_TRUE(mov.isEmpty());
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\"")->toString(), "Uno");
+    EXPECT_EQ(otra.state(), db::Table::State::Edit);
+    EXPECT_EQ(otra.fieldByName("NOMBRE")->asString(), "Tecleado");
+    otra.cancel();
+
+    // A later scope's rollback leaves alone a row begun outside it.
+    ASSERT_TRUE(mov.append());
+    ASSERT_TRUE(setFields(mov, {{"NroOp", 2}, {"Edificio", 1}}));
+    { db::Transaction scope(*database); }
+    EXPECT_EQ(mov.state(), db::Table::State::Insert);
+    ASSERT_TRUE(mov.post());
+    EXPECT_EQ(countRows("Movimientos"), 1);
+}
+
 TEST_F(TableFixture, InjectedFailuresAtPostAndCommitLeaveNothingPartial)
 {
     const struct {
@@ -210,11 +256,13 @@ TEST_F(TableFixture, InjectedFailuresAtPostAndCommitLeaveNothingPartial)
         EXPECT_EQ(countRows("Edificio"), 1);
         EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\"")->toString(), "Uno");
         if (!c.inScope || c.point == db::Database::FailurePoint::Post) {
-            // The failed post leaves the cursor in the insert, with an I/O error to show.
+            // The failed post leaves an I/O error to show; written through, the cursor stays in
+            // the insert, while the rolled back scope dropped the insert begun inside it.
             EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Io);
             EXPECT_FALSE(edificios.lastError().message.isEmpty());
-            EXPECT_EQ(edificios.state(), db::Table::State::Insert);
-            EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Dos");
+            EXPECT_EQ(edificios.state(), c.inScope ? db::Table::State::Browse : db::Table::State::Insert);
+            if (!c.inScope)
+                EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Dos");
             edificios.cancel();
         }
         ASSERT_TRUE(edificios.refresh());

@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 
 #include "common/Dinero.h"
+#include "common/ValoresDeFiltro.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ QList<SaldoDePlantilla> OtrasCuentasDePlantilla(const BandaDeBoleta &banda, bool
     if (!t)
         return saldos;
     const QString filtro =
-        QStringLiteral("(CUENTA > 0) and (BOLETA = True) and (PROPIETARI = %1)").arg(banda.propietario());
+        QStringLiteral("(CUENTA > 0) and (BOLETA = True) and (PROPIETARI = %1)").arg(NumeroDeFiltro(banda.propietario()));
     if (t->setFilter(filtro) && t->setFiltered(true) && !t->isEmpty())
         for (t->first(); !t->eof(); t->next())
             saldos << Leer(t);

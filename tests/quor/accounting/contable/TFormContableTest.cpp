@@ -90,6 +90,15 @@ protected:
         EXPECT_TRUE(m.post()) << m.lastError().message.toStdString();
         return valor(&m, "NroOp").toDouble();
     }
+    // "Editar" on the current movement, a supplier's payment: refused, the row left as it is.
+    void editarEsRechazado()
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana->BtnEditar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("Este registro no puede ser modificado.")));
+        EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    }
     // What the grid shows in the column titled `titulo` of its last row.
     QString celda(const char *titulo)
     {
@@ -215,13 +224,7 @@ TEST_F(VentanaContable, UnPagoAProveedorNoSeEditaYAlBorrarloVuelveAlComprobante)
         agregar(*dm().CtaProveedores, fila);
     ASSERT_TRUE(dm().Movimientos->locate(q("NroOp"), {nroOp}));
 
-    {
-        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
-        ventana->BtnEditar->click();
-        ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_TRUE(respuestas.last().text.startsWith(q("Este registro no puede ser modificado.")));
-        EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
-    }
+    editarEsRechazado();
     const auto estado = [this] {
         dm().Gastos->refresh();
         dm().CtaProveedores->refresh();
@@ -253,6 +256,53 @@ TEST_F(VentanaContable, UnPagoAProveedorNoSeEditaYAlBorrarloVuelveAlComprobante)
         EXPECT_EQ(respuestas.messages().at(1).text, q("También se borrará este pago de la cta.cte.del proveedor. ¿Desea continuar?"));
     }
     EXPECT_EQ(estado(), std::tuple(100.0, false, QStringList({q("-100"), q("-150")}), 0));
+}
+
+// An office with years of data passes a million movements: the payment's link must still be
+// found by its whole number, or editing would change a posted payment and deleting another entry
+// would take a supplier's row that is not its own.
+TEST_F(VentanaContable, PasadoElMillonDeMovimientosElPagoSigueAtadoASuMovimiento)
+{
+    ASSERT_TRUE(dm().Database1->execute(q("INSERT INTO \"Movimientos\" (\"NroOp\", \"Edificio\", \"Cuenta\", \"Subcuenta\", \"Debe\") "
+                                          "VALUES (1000000, 5, 0, 10, 30)")));
+    ASSERT_TRUE(dm().Movimientos->refresh());
+    const double pago = movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 100}});
+    const double otro = movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 40}});
+    ASSERT_EQ(pago, 1000001.0);
+    ASSERT_EQ(otro, 1000002.0);
+    agregar(*dm().Gastos, {{"REF", 7}, {"EDIFICIO", 5}, {"PROVEEDOR", 101}, {"IMPORTE", 100}, {"SALDO", 0}, {"PAGADO", true}});
+    agregar(*dm().Gastos, {{"REF", 8}, {"EDIFICIO", 5}, {"PROVEEDOR", 101}, {"IMPORTE", 50}, {"SALDO", 0}, {"PAGADO", true}});
+    for (const Valores &fila : {Valores{{"NROOP", 1}, {"PROVEEDOR", 101}, {"DEBE", 50}, {"SALDO", -50}, {"COD", 8}},
+                                Valores{{"NROOP", 2}, {"PROVEEDOR", 101}, {"HABER", 50}, {"SALDO", 0}, {"COD", 8}, {"CONTABLE", 999998}},
+                                Valores{{"NROOP", 3}, {"PROVEEDOR", 101}, {"DEBE", 100}, {"SALDO", -100}, {"COD", 7}},
+                                Valores{{"NROOP", 4}, {"PROVEEDOR", 101}, {"HABER", 100}, {"SALDO", 0}, {"COD", 7}, {"CONTABLE", pago}}})
+        agregar(*dm().CtaProveedores, fila);
+    const auto estado = [this] {
+        dm().Gastos->refresh();
+        dm().CtaProveedores->refresh();
+        QStringList filas;
+        for (bool hay = dm().Gastos->first(); hay && !dm().Gastos->eof(); dm().Gastos->next())
+            filas << q("%1:%2:%3").arg(valor(dm().Gastos, "REF").toString(), valor(dm().Gastos, "SALDO").toString(),
+                                       valor(dm().Gastos, "PAGADO").toString());
+        for (bool hay = dm().CtaProveedores->first(); hay && !dm().CtaProveedores->eof(); dm().CtaProveedores->next())
+            filas << q("%1:%2").arg(valor(dm().CtaProveedores, "NROOP").toString(), valor(dm().CtaProveedores, "SALDO").toString());
+        return filas;
+    };
+    const QStringList antes = estado();
+    ASSERT_EQ(antes.size(), 6);
+
+    ASSERT_TRUE(dm().Movimientos->locate(q("NroOp"), {pago}));
+    editarEsRechazado();
+
+    ASSERT_TRUE(dm().Movimientos->locate(q("NroOp"), {otro}));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        ventana->BtnBorrar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1); // no payment to warn about
+    }
+    EXPECT_FALSE(dm().Movimientos->locate(q("NroOp"), {otro}));
+    EXPECT_EQ(dm().Movimientos->recordCount(), 2);
+    EXPECT_EQ(estado(), antes);
 }
 
 TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)

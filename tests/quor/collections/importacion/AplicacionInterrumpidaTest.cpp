@@ -1,6 +1,7 @@
 // A program killed while it applies a collection file leaves nothing of it; the next run books
 // each payment once.
 
+#include "platform/db/storage/Statement.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
 #include "quor/collections/importacion/ArchivoDeCobranza.h"
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
@@ -112,6 +113,43 @@ TEST_F(AplicacionInterrumpida, UnSaldoCambiadoMientrasTantoNoDejaNada)
     EXPECT_EQ(filas("CobranzasAplicadas"), 0);
     EXPECT_EQ(aplicar(), QString());
     EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
+}
+
+// A look-up the data folder cannot answer is no "not found": read as one, the reading would list
+// a payment without its commission and the application would pass over a payment as of no
+// building. Either stops, with the engine's message, and nothing is written.
+TEST_F(AplicacionInterrumpida, UnaConsultaQueFallaDetieneLaLecturaYLaAplicacion)
+{
+    const auto engine = [&](const char *sql) {
+        db::Statement consulta(*dm.Database1, q(sql));
+        EXPECT_FALSE(consulta.isValid() && consulta.bind({}) && consulta.next());
+        return consulta.error().message;
+    };
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    ASSERT_TRUE(dm.Database1->execute(q("ALTER TABLE Bancos RENAME COLUMN COMISION TO COMISION_ANTES"), {}));
+    {
+        ConsultasDeTablas consultas(dm);
+        const ListaDeCobranza lista = LeerArchivoDeCobranza(3, bytes, archivo, consultas);
+        ASSERT_TRUE(lista.detenida.has_value());
+        const QString mensaje = engine("SELECT COMISION FROM Bancos");
+        EXPECT_FALSE(mensaje.isEmpty());
+        EXPECT_EQ(lista.detenida->mensaje, mensaje);
+        EXPECT_FALSE(lista.aceptable);
+    }
+    ASSERT_TRUE(dm.Database1->execute(q("ALTER TABLE Bancos RENAME COLUMN COMISION_ANTES TO COMISION"), {}));
+
+    // The reading does not ask for the bank account; the application does.
+    const int entradas = filas("CtaCte");
+    ASSERT_TRUE(dm.Database1->execute(q("ALTER TABLE Bancos RENAME COLUMN CBU TO CBU_ANTES"), {}));
+    const QString falla = aplicar();
+    EXPECT_EQ(falla, engine("SELECT b.CBU FROM Bancos b"));
+    EXPECT_FALSE(falla.isEmpty());
+    EXPECT_EQ(filas("Movimientos"), 0);
+    EXPECT_EQ(filas("CtaCte"), entradas);
+    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
 }
 
 } // namespace

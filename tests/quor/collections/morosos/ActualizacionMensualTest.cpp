@@ -1,4 +1,5 @@
 #include "quor/collections/morosos/ActualizacionMensual.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
 
 namespace {
@@ -81,9 +82,18 @@ TEST_F(ActualizacionMensual, UnaFilaYSuEntradaVanJuntasYOtraCorridaTerminaLoQueF
 {
     deuda(5001, 1000, 50);
     deuda(5002, 500, 0);
-    // 5001's balance and entry are written; 5002's balance is, and its entry fails.
+    // 5001's balance and entry are written; 5002's balance is, and its entry fails. The message
+    // says where the run stopped, so the clerk knows a second run finishes it.
     fallarEnPost(4);
-    EXPECT_FALSE(actualizar(Elegida));
+    mostrarCuenta();
+    QString mensaje;
+    try {
+        ActualizarSaldos(dm, Elegida, 3);
+    } catch (const FallaDePlanilla &falla) {
+        mensaje = falla.mensaje;
+    }
+    EXPECT_TRUE(mensaje.endsWith(q("\rPropietarios completados: 1. Se detuvo en el propietario 5002."))) << mensaje.toStdString();
+    EXPECT_GT(mensaje.indexOf(q("\r")), 0); // the engine's message comes first
     EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
     EXPECT_EQ(fila(5002), q("0.00|2026-02-28"));
     EXPECT_EQ(entradas(5002, 1, q("CONCEPTO")), QString());

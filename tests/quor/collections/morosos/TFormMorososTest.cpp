@@ -169,13 +169,13 @@ TEST_F(VentanaMorosos, ElMinimoEntraComoNumeroYLaListaMuestraElTextoLegal)
     minimo(q("0"));
     EXPECT_EQ(propietarios(), (QStringList{q("5001"), q("5003")}));
     // Whatever is typed, only an amount reaches the filter.
-    const QRegularExpression soloImporte(q("^\\(Edificio = 5\\) and \\(Cuenta = 0\\) and \\(Saldo_I > \\d+\\.\\d\\d\\)$"));
+    const QRegularExpression soloImporte(q("^\\(Edificio = 5\\) and \\(Cuenta = 0\\) and \\(Saldo_I > \\d+(\\.\\d{4})?\\)$"));
     for (const char *tecleado : {"1e", "1' or 1"}) {
         minimo(q(tecleado));
         EXPECT_TRUE(soloImporte.match(dm.Saldos->filter()).hasMatch()) << dm.Saldos->filter().toStdString();
     }
     minimo(q("5"));
-    EXPECT_EQ(dm.Saldos->filter(), q("(Edificio = 5) and (Cuenta = 0) and (Saldo_I > 5.00)"));
+    EXPECT_EQ(dm.Saldos->filter(), q("(Edificio = 5) and (Cuenta = 0) and (Saldo_I > 5)"));
     EXPECT_EQ(propietarios(), QStringList{q("5001")});
     elegir("Expensas");
     EXPECT_EQ(propietarios(), (QStringList{q("5001"), q("5002"), q("5003")}));

@@ -1,4 +1,5 @@
 #include "quor/collections/saldos/PasajeDeSaldos.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
 
 namespace {
@@ -99,7 +100,15 @@ TEST_F(PasarSaldos, UnaFallaDejaAlPropietarioComoEstabaYALosAnterioresPasados)
 {
     const QString antes = entradas(5003, 0, campos) + entradas(5003, 1, campos);
     fallarEnPost(7); // owner 5001 writes five rows; the second of 5003 fails
-    EXPECT_FALSE(EjecutarSinFalla([&] { ::PasarSaldos(dm, 5, QDate(2026, 3, 9)); }));
+    QString mensaje;
+    try {
+        ::PasarSaldos(dm, 5, QDate(2026, 3, 9));
+    } catch (const FallaDePlanilla &falla) {
+        mensaje = falla.mensaje;
+    }
+    // 5001 and 5002 (who had nothing to transfer) were done: a second run finishes from 5003.
+    EXPECT_TRUE(mensaje.endsWith(q("\rPropietarios completados: 2. Se detuvo en el propietario 5003."))) << mensaje.toStdString();
+    EXPECT_GT(mensaje.indexOf(q("\r")), 0); // the engine's message comes first
     dm.Database1->setFailureHook(nullptr);
     EXPECT_EQ(entradas(5003, 0, campos) + entradas(5003, 1, campos), antes);
     EXPECT_EQ(saldos(), q("5001.0/0.0:-20.0/0.0/2026-03-09 5001.0/1.0:0.0/0.0/2026-03-09 5003.0/0.0:-10.0/0.0/- 5003.0/1.0:5.0/0.0/-"));
