@@ -1,10 +1,13 @@
 #include "quor/registers/Controles.h"
 
+#include "platform/ui/DBGrid.h"
+
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QLayout>
 #include <QAbstractItemView>
 
 QLineEdit *CampoDeTexto(QWidget *padre, int largo)
@@ -44,4 +47,15 @@ void MenuDeGrilla(QAbstractItemView *grilla, const QList<std::pair<QString, std:
     grilla->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(grilla, &QWidget::customContextMenuRequested, grilla,
                      [grilla, menu](const QPoint &p) { menu->popup(grilla->viewport()->mapToGlobal(p)); });
+}
+
+void AnchoParaLasColumnas(QWidget *ventana, std::initializer_list<const ui::DBGrid *> grillas)
+{
+    int columnas = 0;
+    for (const ui::DBGrid *grilla : grillas)
+        columnas = std::max(columnas, grilla->widthForAllColumns());
+    const QMargins margenes = ventana->layout() ? ventana->layout()->contentsMargins() : QMargins();
+    const int ancho = columnas + margenes.left() + margenes.right();
+    if (ancho > ventana->width())
+        ventana->resize(ancho, ventana->height());
 }
