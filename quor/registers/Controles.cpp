@@ -51,11 +51,15 @@ void MenuDeGrilla(QAbstractItemView *grilla, const QList<std::pair<QString, std:
 
 void AnchoParaLasColumnas(QWidget *ventana, std::initializer_list<const ui::DBGrid *> grillas)
 {
-    int columnas = 0;
-    for (const ui::DBGrid *grilla : grillas)
-        columnas = std::max(columnas, grilla->widthForAllColumns());
-    const QMargins margenes = ventana->layout() ? ventana->layout()->contentsMargins() : QMargins();
-    const int ancho = columnas + margenes.left() + margenes.right();
+    int ancho = 0;
+    for (const ui::DBGrid *grilla : grillas) {
+        // The grid's columns and the margins of every layout between the grid and the window.
+        int necesario = grilla->widthForAllColumns();
+        for (const QWidget *w = grilla->parentWidget(); w; w = w == ventana ? nullptr : w->parentWidget())
+            if (const QLayout *capa = w->layout())
+                necesario += capa->contentsMargins().left() + capa->contentsMargins().right();
+        ancho = std::max(ancho, necesario);
+    }
     if (ancho > ventana->width())
         ventana->resize(ancho, ventana->height());
 }
