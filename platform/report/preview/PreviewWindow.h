@@ -31,6 +31,8 @@ public:
     static PreviewWindow *preview(TemplateLoader &loader, const QString &caption, QWidget *parent = nullptr);
     // Shows the preview maximised and modal for the whole program, and returns when it closes.
     void showModal();
+    // Shows the preview maximised, also where no window manager maximises it.
+    void showMaximizedOnScreen();
 
     // What the exports take beyond the format.
     void setExportSettings(ExportSettings settings) { m_exportSettings = std::move(settings); }
