@@ -56,4 +56,20 @@ QString elementCaption(report::ElementKind kind)
     return captions.value(int(kind));
 }
 
+const QStringList &systemDataCaptions()
+{
+    static const QStringList captions{QStringLiteral("Número de página"),   QStringLiteral("Fecha"),
+                                      QStringLiteral("Hora"),               QStringLiteral("Fecha y hora"),
+                                      QStringLiteral("Título del informe"), QStringLiteral("Número de registro")};
+    return captions;
+}
+
+const QStringList &shapeCaptions()
+{
+    static const QStringList captions{QStringLiteral("Rectángulo"), QStringLiteral("Elipse"),
+                                      QStringLiteral("Línea horizontal"), QStringLiteral("Línea vertical"),
+                                      QStringLiteral("Rectángulo redondeado")};
+    return captions;
+}
+
 } // namespace trazel

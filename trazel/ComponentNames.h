@@ -3,6 +3,7 @@
 #include "platform/report/model/Report.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace trazel {
 
@@ -21,5 +22,10 @@ QString newComponentName(const report::Report &report, const QString &prefix);
 // How the designer shows a band kind and names an element kind ("Detalle", "Etiqueta").
 QString bandCaption(report::BandKind kind);
 QString elementCaption(report::ElementKind kind);
+
+// How the designer names the kinds of system data and of shapes ("Número de página", "Elipse"),
+// in the order of their kinds.
+const QStringList &systemDataCaptions();
+const QStringList &shapeCaptions();
 
 } // namespace trazel

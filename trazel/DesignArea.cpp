@@ -4,7 +4,6 @@
 
 #include "platform/report/barcode/Barcode.h"
 #include "platform/report/model/Page.h"
-#include "platform/report/model/TemplateEnums.h"
 #include "platform/report/render/PagePainter.h"
 
 #include <QDragEnterEvent>
@@ -36,7 +35,7 @@ report::Element shownElement(const report::Element &e)
         shown.text = e.dataField.isEmpty() ? e.name : QStringLiteral("[%1]").arg(e.dataField);
         break;
     case report::ElementKind::SystemData:
-        shown.text = QStringLiteral("(%1)").arg(report::enumName(e.systemData));
+        shown.text = QStringLiteral("(%1)").arg(systemDataCaptions().value(int(e.systemData)));
         break;
     case report::ElementKind::Image:
         shown.kind = report::ElementKind::Label;

@@ -7,7 +7,6 @@
 #include "trazel/DropDownComboBox.h"
 #include "trazel/PropertyCommands.h"
 
-#include "platform/report/model/TemplateEnums.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -183,11 +182,11 @@ void TReportEditor::QRepDesigner1SelectionChanged()
         QStringList choices;
         QString current;
         if (main == MainProperty::SystemData) {
-            choices = report::enumNames<report::SystemDataKind>();
-            current = report::enumName(e->systemData);
+            choices = trazel::systemDataCaptions();
+            current = choices.value(int(e->systemData));
         } else if (main == MainProperty::Shape) {
-            choices = report::enumNames<report::ShapeKind>();
-            current = report::enumName(e->shape);
+            choices = trazel::shapeCaptions();
+            current = choices.value(int(e->shape));
         } else {
             const QString table = e->dataSet.isEmpty() ? m_document->report().bands[selection.front().band].dataSet : e->dataSet;
             for (const report::TableDef &t : m_document->report().tables)
@@ -229,9 +228,13 @@ void TReportEditor::AllComboBoxChange()
     m_document->editSelection([&](report::Element &e) {
         switch (mainPropertyOf(e)) {
         case MainProperty::SystemData:
-            e.systemData = report::enumFromName<report::SystemDataKind>(choice).value_or(e.systemData);
+            if (const qsizetype kind = trazel::systemDataCaptions().indexOf(choice); kind >= 0)
+                e.systemData = report::SystemDataKind(kind);
             break;
-        case MainProperty::Shape: e.shape = report::enumFromName<report::ShapeKind>(choice).value_or(e.shape); break;
+        case MainProperty::Shape:
+            if (const qsizetype kind = trazel::shapeCaptions().indexOf(choice); kind >= 0)
+                e.shape = report::ShapeKind(kind);
+            break;
         default: e.dataField = choice; break;
         }
     });

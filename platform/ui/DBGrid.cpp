@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -132,6 +133,17 @@ void DBGrid::applyColumnWidths()
         const int declared = columns[i].width > 0 ? (columns[i].width + 2) * digit : header_->defaultSectionSize();
         setColumnWidth(i, std::max(title, declared));
     }
+}
+
+int DBGrid::widthForAllColumns() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!verticalHeader()->isHidden())
+        width += verticalHeader()->sizeHint().width();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        if (!isColumnHidden(column))
+            width += columnWidth(column);
+    return width;
 }
 
 void DBGrid::setColumnTitle(int column, const QString &title)

@@ -50,6 +50,10 @@ public:
     void setCellStyle(CellStyle style);
     DBGridModel *gridModel() const { return model_; }
 
+    // The width that shows every column whole: the columns, the frame, the row header when shown
+    // and room for the vertical scroll bar.
+    int widthForAllColumns() const;
+
     // The text a cell shows, and the rows shown (for readers of what the user sees).
     QString cellText(int row, int column) const;
     int rowCountShown() const;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -27,10 +28,29 @@ protected:
     }
 };
 
+// The few texts of Qt's file dialogs that its Spanish translations leave out: the kinds of the
+// entries in the dialog's list ("Folder").
+class MissingQtTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const QHash<QByteArray, QString> texts{{"Folder", QStringLiteral("Carpeta")},
+                                                      {"Drive", QStringLiteral("Unidad")},
+                                                      {"Unknown", QStringLiteral("Desconocido")},
+                                                      {"%1 File", QStringLiteral("Archivo %1")}};
+        return texts.value(QByteArray(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 SpanishLanguage::SpanishLanguage(QApplication &app)
-    : translator_(std::make_unique<QTranslator>()), numberNotation_(std::make_unique<NumberNotation>())
+    : translator_(std::make_unique<QTranslator>()), missingTexts_(std::make_unique<MissingQtTexts>()),
+      numberNotation_(std::make_unique<NumberNotation>())
 {
     const QLocale spanish(QLocale::Spanish, QLocale::Argentina);
     QLocale::setDefault(spanish);
@@ -39,10 +59,12 @@ SpanishLanguage::SpanishLanguage(QApplication &app)
                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (translated_)
         QCoreApplication::installTranslator(translator_.get());
+    QCoreApplication::installTranslator(missingTexts_.get());
 }
 
 SpanishLanguage::~SpanishLanguage()
 {
+    QCoreApplication::removeTranslator(missingTexts_.get());
     QCoreApplication::removeTranslator(translator_.get());
     QLocale::setDefault(previous_);
 }

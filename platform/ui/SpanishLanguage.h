@@ -28,6 +28,7 @@ public:
 private:
     QLocale previous_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> missingTexts_;
     std::unique_ptr<QObject> numberNotation_;
     bool translated_ = false;
 };

@@ -35,7 +35,7 @@ void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidg
     auto *vista = new report::PreviewWindow(std::move(paginas), titulo, padre);
     vista->setAttribute(Qt::WA_DeleteOnClose);
     vista->setWindowTitle(titulo);
-    vista->showMaximized();
+    vista->showMaximizedOnScreen();
 }
 
 report::Band Banda(report::BandKind tipo, const QString &nombre, double alto)

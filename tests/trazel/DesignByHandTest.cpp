@@ -300,3 +300,31 @@ TEST_F(DesignByHand, TheQuerysColumnsAreListedAndDropAsItsDataFields)
     EXPECT_EQ(banda().elements[0].dataSet, QStringLiteral("Deudores"));
     EXPECT_EQ(banda().elements[0].dataField, QStringLiteral("TELEFONO"));
 }
+
+// The status line offers the kinds of system data and of shapes by their Spanish names, and the
+// name chosen sets the kind.
+TEST_F(DesignByHand, TheStatusLineNamesSystemDataAndShapesInSpanish)
+{
+    agregarDetalle();
+    auto *lista = control<QComboBox>("AllComboBox");
+    const auto opciones = [lista] {
+        QStringList textos;
+        for (int i = 0; i < lista->count(); ++i)
+            textos << lista->itemText(i);
+        return textos;
+    };
+    colocar("SysdataSpeedButton", QPoint(40, 8));
+    EXPECT_EQ(opciones(), QString::fromUtf8("Número de página|Fecha|Hora|Fecha y hora|Título del informe|Número de registro")
+                              .split(QLatin1Char('|')));
+    EXPECT_EQ(lista->currentText(), QString::fromUtf8("Número de página"));
+    lista->setCurrentIndex(3);
+    emit lista->textActivated(lista->currentText());
+    EXPECT_EQ(banda().elements.back().systemData, report::SystemDataKind::DateTime);
+
+    colocar("ShapeSpeedButton", QPoint(200, 8));
+    EXPECT_EQ(opciones(), QString::fromUtf8("Rectángulo|Elipse|Línea horizontal|Línea vertical|Rectángulo redondeado")
+                              .split(QLatin1Char('|')));
+    lista->setCurrentIndex(1);
+    emit lista->textActivated(lista->currentText());
+    EXPECT_EQ(banda().elements.back().shape, report::ShapeKind::Ellipse);
+}

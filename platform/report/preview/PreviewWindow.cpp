@@ -5,6 +5,7 @@
 #include "platform/report/preview/PageView.h"
 #include "platform/report/preview/ReportPrinter.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ShowMaximized.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,7 +74,7 @@ PreviewWindow *PreviewWindow::preview(TemplateLoader &loader, const QString &cap
     auto *window = new PreviewWindow(std::move(pages.pages), caption, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setClosedCallback([&loader] { loader.previewClosed(); });
-    window->showMaximized();
+    window->showMaximizedOnScreen();
     return window;
 }
 
@@ -87,8 +88,13 @@ void PreviewWindow::showModal()
             closed();
         waiting.quit();
     });
-    showMaximized();
+    showMaximizedOnScreen();
     waiting.exec();
+}
+
+void PreviewWindow::showMaximizedOnScreen()
+{
+    ui::showMaximizedOnScreen(this);
 }
 
 void PreviewWindow::buildToolBar()
@@ -151,12 +157,17 @@ void PreviewWindow::applyZoom()
     if (m_pages.empty())
         return;
     const QSizeF page = m_pages[size_t(m_current)].size * m_view->pixelsPerMm();
-    const QSize room = m_scroll->viewport()->size() - QSize(8, 8);
+    // The room without scroll bars; a page as wide as the view is taller than it, and the
+    // vertical bar it brings takes its width from that room.
+    const QSize room = m_scroll->maximumViewportSize() - QSize(8, 8);
     double zoom = m_percent / 100.0;
-    if (m_zoomMode == ZoomMode::PageWidth)
+    if (m_zoomMode == ZoomMode::PageWidth) {
         zoom = room.width() / page.width();
-    else if (m_zoomMode == ZoomMode::WholePage)
+        if (page.height() * zoom > room.height())
+            zoom = (room.width() - m_scroll->verticalScrollBar()->sizeHint().width()) / page.width();
+    } else if (m_zoomMode == ZoomMode::WholePage) {
         zoom = qMin(room.width() / page.width(), room.height() / page.height());
+    }
     m_view->setZoom(qMax(0.05, zoom));
 }
 

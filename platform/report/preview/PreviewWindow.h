@@ -33,6 +33,8 @@ public:
                                   QString *error = nullptr);
     // Shows the preview maximised and modal for the whole program, and returns when it closes.
     void showModal();
+    // Shows the preview maximised, also where no window manager maximises it.
+    void showMaximizedOnScreen();
 
     // What the exports take beyond the format.
     void setExportSettings(ExportSettings settings) { m_exportSettings = std::move(settings); }

@@ -114,7 +114,7 @@ TFormConsultaContable::TFormConsultaContable(QWidget *parent)
       DBGrid1(new ui::DBGrid(DM1->DSMovimientos,
                              {{q("Periodo"), q("Periodo"), 4},
                               {q("Edificio"), q("Edificio"), 4},
-                              {q("NroOp"), q("NroOp"), 7},
+                              {q("NroOp"), q("Nro. Operación"), 7},
                               {q("Fecha"), q("Fecha"), 10},
                               {q("Hora"), q("Hora"), 8},
                               {q("Cuenta"), q("Cuenta"), 5},
@@ -124,10 +124,10 @@ TFormConsultaContable::TFormConsultaContable(QWidget *parent)
                               {q("Debe"), q("Debe"), 12, q("#0.00")},
                               {q("Haber"), q("Haber"), 12, q("#0.00")},
                               {q("Subtotal"), q("Subtotal"), 12, q("#0.00")},
-                              {q("Codigo"), q("Codigo"), 5},
-                              {q("EdificioName"), q("EdificioName"), 20},
-                              {q("PeriodoDes"), q("PeriodoDes"), 14},
-                              {q("CtaCte"), q("CtaCte"), 4},
+                              {q("Codigo"), q("Código"), 5},
+                              {q("EdificioName"), q("Nombre del edificio"), 20},
+                              {q("PeriodoDes"), q("Descripción del período"), 14},
+                              {q("CtaCte"), q("Cuenta bancaria"), 4},
                               {q("Ref"), q("Ref"), 7}})),
       PopupMenu1(new QMenu(this))
 {

@@ -62,6 +62,12 @@ TFormSaldosActuales::TFormSaldosActuales(QWidget *parent)
     Grilla->verticalHeader()->hide();
     Grilla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Grilla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The amount columns are ready for the largest amount before any is read.
+    const int importe = Grilla->fontMetrics().horizontalAdvance(q("-999,999,999.99")) + 16;
+    for (int columna = 2; columna <= 4; ++columna) {
+        Grilla->horizontalHeader()->setSectionResizeMode(columna, QHeaderView::Fixed);
+        Grilla->setColumnWidth(columna, importe);
+    }
 
     auto *cifras = new QFormLayout;
     cifras->addRow(q("Saldo Quor:"), LabelSaldoQuor);

@@ -160,23 +160,28 @@ TFormCajaEdificio::TFormCajaEdificio(QWidget *parent)
     GridResumen->setCellStyle([this](int fila, int columna, int rol) { return estiloDeResumen(fila, columna, rol); });
     MenuDeGrilla(GridResumen, {{q("&Copiar importe"), [this] { CopiarImporte(); }}});
 
+    // The statement's amounts, its totals among them, show as currency; the period is a number.
+    // Before the edits are made: they show the row they find at once.
+    for (int i = 0; i < DM1->Caja_Ed->fieldCount(); ++i)
+        if (db::Field *f = DM1->Caja_Ed->field(i); f->type() == db::FieldType::Float && f->name() != q("PERIODO"))
+            f->setDisplayFormat(q("#,##0.00"));
     PageControl1->addTab(TabResumen = paginaResumen(), q("Resúmen"));
     PageControl1->addTab(TabMovimientos = paginaMovimientos(), q("Movimientos"));
     PageControl1->addTab(TabSaldos = paginaSaldos(), q("Saldos"));
     PageControl1->addTab(TabSituacion = paginaSituacion(), q("Situación"));
-    // The statement's amounts, its totals among them, show as currency; the period is a number.
-    for (int i = 0; i < DM1->Caja_Ed->fieldCount(); ++i)
-        if (db::Field *f = DM1->Caja_Ed->field(i); f->type() == db::FieldType::Float && f->name() != q("PERIODO"))
-            f->setDisplayFormat(q("#,##0.00"));
 
-    auto *titulo = new QHBoxLayout;
-    titulo->addWidget(new QLabel(q("Edificio:")));
-    titulo->addWidget(CBEdificio);
-    titulo->addWidget(new QLabel(q("Período:")));
-    titulo->addWidget(CBPeriodo);
-    titulo->addStretch();
+    auto *titulo = new QWidget;
+    titulo->setObjectName(q("PanelTitulo"));
+    titulo->setAutoFillBackground(true);
+    setTitlePanel(titulo);
+    auto *fila = new QHBoxLayout(titulo);
+    fila->addWidget(new QLabel(q("Edificio:")));
+    fila->addWidget(CBEdificio);
+    fila->addWidget(new QLabel(q("Período:")));
+    fila->addWidget(CBPeriodo);
+    fila->addStretch();
     auto *columna = new QVBoxLayout(this);
-    columna->addLayout(titulo);
+    columna->addWidget(titulo);
     columna->addWidget(PageControl1, 1);
 
     connect(CBEdificio, &QComboBox::activated, this, &TFormCajaEdificio::CBEdificioChange);
@@ -211,13 +216,13 @@ void TFormCajaEdificio::FormShow()
         edificios_ << codigo.toInt();
     DM1->Botones->adjuntar(DM1->DSCaja_ed, this,
                            {{q("BtnGuardar1"), q("BtnCancelar1"), q("BtnGuardar2"), q("BtnCancelar2")}, {}});
+    // A missing rubro is reported, and the statement still opens on the first building: only
+    // rebuilding the summary needs its own rubros, and it refuses without them.
     const RubrosBuscados rubros = BuscarRubrosReservados(*DM1->Rubros, RubrosDelEstado());
-    if (!rubros.faltantes.isEmpty()) {
-        CBEdificio->setCurrentIndex(-1);
-        MensajeError(rubros.mensaje(FaltaDeRubro::Cuenta));
-        return;
-    }
     rubros_ = {rubros.codigos.at(0).toInt(), rubros.codigos.at(1).toInt(), rubros.codigos.at(2).toInt()};
+    faltanParaElResumen_ = BuscarRubrosReservados(*DM1->Rubros, RubrosDelEstado().mid(0, 3)).mensaje(FaltaDeRubro::Cuenta);
+    if (!rubros.faltantes.isEmpty())
+        MensajeError(rubros.mensaje(FaltaDeRubro::Cuenta));
     CBEdificio->setCurrentIndex(edificios_.isEmpty() ? -1 : 0);
     CBEdificioChange();
 }
@@ -414,6 +419,10 @@ void TFormCajaEdificio::BtnRecalcularClick()
         return;
     if (CodigoElegido(*CBCuenta)) {
         MensajeInformacion(q("Deben estar seleccionadas \"Todas las cuentas\" para poder recalcular los saldos."));
+        return;
+    }
+    if (!faltanParaElResumen_.isEmpty()) {
+        MensajeError(faltanParaElResumen_);
         return;
     }
     CursorEspera(true);

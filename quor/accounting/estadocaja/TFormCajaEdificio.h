@@ -64,6 +64,7 @@ private:
     QVariant estiloDeResumen(int fila, int columna, int rol) const;
 
     RubrosDelResumen rubros_;  // of the eight reserved rubros, those the summary needs
+    QString faltanParaElResumen_; // the error lines of those of them missing; empty when none is
     QList<int> edificios_, periodos_;
     QStringList descripciones_;
 };

@@ -11,6 +11,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+QString TextoDeTasa(double intxexp)
+{
+    return QString::number(intxexp, 'f', 2) + QStringLiteral(" %");
+}
+
 ControlesDePunitorio CrearControlesDePunitorio(QWidget *padre)
 {
     const auto q = [](const char *texto) { return QString::fromUtf8(texto); };

@@ -3,6 +3,7 @@
 #include "quor/collections/cobranza/Punitorios.h"
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -30,6 +31,10 @@ struct ControlesDePunitorio {
 };
 
 ControlesDePunitorio CrearControlesDePunitorio(QWidget *padre);
+
+// The building's late-payment rate beside its name, as the coupon shows it: "3.00 %", and
+// "0.00 %" when the building has none.
+QString TextoDeTasa(double intxexp);
 
 // Makes the rule's controls on `dialogo`, which keeps them under the same names in both dialogs;
 // returns them for the layout.

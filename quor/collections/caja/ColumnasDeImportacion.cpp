@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QList>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -71,11 +72,24 @@ QList<Cambio> CambiosDelModo(int modo)
     }
 }
 
+// The widths above are the least a column takes: its caption is read whole, and an amount column
+// holds a payment of millions.
+int AnchoLegible(const QTreeWidget *lista, int columna, int ancho)
+{
+    static const QStringList importes{q("Cobrado"), q("Punitorios"), q("Comisión")};
+    const QString titulo = lista->headerItem()->text(columna);
+    const int margenes = 2 * lista->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lista) + 8;
+    int legible = lista->header()->fontMetrics().horizontalAdvance(titulo) + margenes;
+    if (importes.contains(titulo))
+        legible = std::max(legible, lista->fontMetrics().horizontalAdvance(q("9,999,999.99")) + margenes);
+    return std::max(ancho, legible);
+}
+
 void PonerAncho(QTreeWidget *lista, int columna, int ancho)
 {
     lista->setColumnHidden(columna, ancho == 0);
     if (ancho > 0)
-        lista->setColumnWidth(columna, ancho);
+        lista->setColumnWidth(columna, AnchoLegible(lista, columna, ancho));
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 class QTreeWidget;
 
 // The columns of the desk's import list: the twelve it starts with, and the captions and widths
-// each import mode gives to columns 5 to 11. A width of 0 hides the column.
+// each import mode gives to columns 5 to 11. A width of 0 hides the column; the others are the
+// least a column takes: its caption is read whole, and an amount column holds millions.
 
 void CrearColumnasDeImportacion(QTreeWidget *lista);
 // A column from 5 on that an import mode does not name has its first caption and width; the

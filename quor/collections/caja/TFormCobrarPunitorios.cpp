@@ -69,7 +69,7 @@ void TFormCobrarPunitorios::FormShow()
 {
     const db::Table &edificio = *dm_.Edificios;
     LabelEdificio->setText(edificio.fieldByName(q("NOMBRE"))->asString());
-    LabelTasa->setText(edificio.fieldByName(q("INTXEXP"))->asString() + q("%"));
+    LabelTasa->setText(TextoDeTasa(edificio.fieldByName(q("INTXEXP"))->asFloat()));
     LabelVencimiento->setText(Vencimiento.isValid() ? FechaCorta(Vencimiento) : q("No hay datos"));
     Calcular();
 }

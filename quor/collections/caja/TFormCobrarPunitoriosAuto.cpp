@@ -126,7 +126,7 @@ void TFormCobrarPunitoriosAuto::FormShow()
     Listo = false;
     const db::Table &edificio = *dm_.Edificios;
     LabelEdificio->setText(edificio.fieldByName(q("NOMBRE"))->asString());
-    LabelTasa->setText(edificio.fieldByName(q("INTXEXP"))->asString() + q("%"));
+    LabelTasa->setText(TextoDeTasa(edificio.fieldByName(q("INTXEXP"))->asFloat()));
     db::Table &saldos = *dm_.Saldos;
     const db::Table::Bookmark fila = saldos.bookmark();
     saldos.first();

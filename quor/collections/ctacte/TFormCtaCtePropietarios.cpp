@@ -6,6 +6,7 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
+#include "quor/registers/Controles.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "platform/sys/Clock.h"
@@ -42,11 +43,11 @@ QPushButton *Boton(const QString &texto, const char *nombre, QWidget *padre)
 }
 
 // The entries' amounts as the account keeps them, without thousands separators, so that the eleven
-// columns fit across the window.
+// columns fit across the window beside a whole concept ("Expensas Ordinarias Septiembre 2026").
 QList<ui::DBGrid::Column> ColumnasDeEntradas()
 {
     const QString importe = q("#0.00");
-    return {{q("FECHA"), q("Fecha"), 10},         {q("CONCEPTO"), q("Concepto"), 22},
+    return {{q("FECHA"), q("Fecha"), 10},         {q("CONCEPTO"), q("Concepto"), 34},
             {q("EXPENSA_D"), q("Debe"), 10, importe}, {q("EXPENSA_H"), q("Haber"), 10, importe},
             {q("EXPENSA_S"), q("Saldo"), 10, importe}, {q("INTERES_AC"), q("Acumulado"), 10, importe},
             {q("INTERES_PA"), q("Pagado"), 10, importe}, {q("GASTOS_DES"), q("Descripción"), 16},
@@ -54,12 +55,13 @@ QList<ui::DBGrid::Column> ColumnasDeEntradas()
             {q("GASTOS_S"), q("Saldo"), 10, importe}};
 }
 
+// The account's name whole ("Expensas Extraordinarias").
 QList<ui::DBGrid::Column> ColumnasDeSaldos()
 {
     const QString importe = q("#,##0.00");
     return {{q("FECHA"), q("Fecha"), 10},       {q("PROPIETARI"), q("Propietario"), 8},
             {q("EDIFICIO"), q("Edificio"), 6},  {q("CUENTA"), q("Cuenta"), 6},
-            {q("BOLETA"), q("Inc.c/ord."), 8},  {q("DESCRIPCIO"), q("Descripción"), 14},
+            {q("BOLETA"), q("Inc.c/ord."), 8},  {q("DESCRIPCIO"), q("Descripción"), 24},
             {q("SALDO_E"), q("Saldo Exp."), 12, importe}, {q("SALDO_I"), q("Saldo Int."), 12, importe},
             {q("SALDO_G"), q("Saldo Gast."), 12, importe}, {q("Total"), q("Total"), 12, importe},
             {q("LEGALES"), q("Legales"), 6},    {q("TEXTO_LEGA"), q("Texto Legal"), 14}};
@@ -198,6 +200,7 @@ void TFormCtaCtePropietarios::crearControles()
     }
     PanelGrilla->layout()->addWidget(DBGrid1);
     PanelGrilla->layout()->addWidget(DBGrid2);
+    AnchoParaLasColumnas(this, {DBGrid1, DBGrid2});
 
     DBNavigator1 = new ui::DBNavigator(DM1->DSCtaCte, this);
     DBNavigator1->setObjectName(q("DBNavigator1"));

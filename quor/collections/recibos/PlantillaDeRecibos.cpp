@@ -161,7 +161,7 @@ QWidget *PlantillaDeRecibos::previsualizar(QWidget *parent)
     vista->setAttribute(Qt::WA_DeleteOnClose);
     vista->setWindowTitle(titulo);
     vista->setZoom(report::PreviewWindow::ZoomMode::PageWidth);
-    vista->showMaximized();
+    vista->showMaximizedOnScreen();
     return vista;
 }
 

@@ -1,6 +1,7 @@
 #include "quor/foundation/principal/Arranque.h"
 
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/ShowMaximized.h"
 #include "quor/foundation/admin/TFormAbout.h"
 #include "quor/foundation/admin/TFormAdmin.h"
 #include "quor/foundation/origen/TFormParametros.h"
@@ -29,7 +30,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QScreen>
 
 TFormReemplazarDialog *FormReemplazarDialog = nullptr;
 TFormBorrarMensaje *FormBorrarMensaje = nullptr;
@@ -250,9 +250,6 @@ bool Arrancar(sys::SingleInstance &guardia)
         FormMain->raise();
         FormMain->activateWindow();
     });
-    // Maximised; the geometry too, for desktops whose window manager does not maximise.
-    if (const QScreen *pantalla = FormMain->screen())
-        FormMain->setGeometry(pantalla->availableGeometry());
-    FormMain->showMaximized();
+    ui::showMaximizedOnScreen(FormMain);
     return true;
 }

@@ -135,6 +135,6 @@ QWidget *VistaDeBoletas(std::vector<report::Page> paginas, const QString &titulo
     vista->setAttribute(Qt::WA_DeleteOnClose);
     vista->setWindowTitle(titulo);
     vista->setZoom(report::PreviewWindow::ZoomMode::PageWidth);
-    vista->showMaximized();
+    vista->showMaximizedOnScreen();
     return vista;
 }

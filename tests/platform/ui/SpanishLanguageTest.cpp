@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -61,4 +65,22 @@ TEST(SpanishLanguage, FileDialogsAndCalendarsSpeakSpanishAndNumbersKeepTheirNota
         EXPECT_EQ(amount.text(), "1234.50");
     }
     EXPECT_EQ(QLocale(), before);
+}
+
+// The file dialog's list names the kind of a folder in Spanish, a text Qt's own Spanish
+// translations leave out.
+TEST(SpanishLanguage, TheFileDialogCallsAFolderCarpeta)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("Reportes")));
+    ui::SpanishLanguage spanish(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    QFileDialog dialogo(nullptr, QString(), carpeta.path());
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.show();
+    auto *modelo = dialogo.findChild<QFileSystemModel *>();
+    ASSERT_NE(modelo, nullptr);
+    const QModelIndex reportes = modelo->index(QDir(carpeta.path()).filePath(QStringLiteral("Reportes")), 2);
+    EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->data(reportes).toString() == QStringLiteral("Carpeta"); }))
+        << modelo->data(reportes).toString().toStdString();
 }

@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +108,25 @@ TEST(PreviewWindow, ShowsEveryPageAndMovesBetweenThem)
     EXPECT_LT(window.zoom(), pageWidth);
 }
 
+// "Ancho de página" fits the page's width in the window: no scrolling sideways, also when the
+// page, taller than the view, brings a vertical scroll bar; the page fills the width nearly whole.
+TEST(PreviewWindow, PageWidthFitsThePageAcrossTheWindow)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1280, 700), QSize(600, 900)}) {
+        PreviewWindow window(numberedPages(60), QStringLiteral("Lista numerada"));
+        window.resize(size);
+        window.show();
+        QCoreApplication::processEvents();
+        window.setZoom(PreviewWindow::ZoomMode::PageWidth);
+        QCoreApplication::processEvents();
+        auto *scroll = window.findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << size.width() << "x" << size.height();
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+        EXPECT_GE(scroll->widget()->width(), scroll->viewport()->width() - 20);
+    }
+}
+
 TEST(PreviewWindow, ExportsInTheFormatChosenInTheDialogOrSaysWhyNot)
 {
     PreviewWindow window(numberedPages(60), QStringLiteral("Lista numerada"));
@@ -151,6 +173,9 @@ TEST(PreviewWindow, LoaderPreviewIsMaximisedNotModalAndReportsItsClosing)
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    // Where no window manager maximises it, the window keeps its normal geometry: that fills the
+    // screen too.
+    EXPECT_EQ(window->normalGeometry(), window->screen()->availableGeometry());
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("BOLETAS Torre Norte"));
     EXPECT_EQ(window->pageCount(), 2);

@@ -6,6 +6,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
+#include "tests/support/GrillaALaVista.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -67,6 +68,26 @@ TEST(TFormChequesAlCobro, ListsWhatIsDueTodayAndEachListDeletesFromItsOwnTable)
     ventana.hide();
     EXPECT_FALSE(c.dm.Caja->isFiltered());
     EXPECT_FALSE(c.dm.Diferidos->isFiltered());
+}
+
+// At the window's own size both lists show every column, with the largest amounts.
+TEST(TFormChequesAlCobro, OpensWithEveryColumnOfBothListsInView)
+{
+    CajaDePrueba c;
+    const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(9, 0)));
+    c.cheque(5, 1234567.89, 0, 0, 0, QDate(2026, 5, 21), q("Propietario con un nombre largo"));
+    AgregarFila(c.dm.Diferidos, {{"Fecha", QDate(2026, 5, 1)}, {"Fecha_Ch", QDate(2026, 5, 20)}, {"Edificio", 5},
+                                 {"Cuenta", 1001}, {"Subcuenta", 12}, {"Gasto", 12345}, {"Numero", q("00012345")},
+                                 {"Concepto", q("Pago a proveedor de mantenimiento")}, {"Banco", q("Banco de la Nación")},
+                                 {"Importe", 1234567.89}, {"PAGADO", false}});
+    TFormChequesAlCobro ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_EQ(ventana.DBGrid1->rowCountShown(), 1);
+    ASSERT_EQ(ventana.DBGrid3->rowCountShown(), 1);
+    ColumnasALaVista(*ventana.DBGrid1);
+    ColumnasALaVista(*ventana.DBGrid3);
 }
 
 TEST(TFormBuscarCheques, SearchesAsTheUserTypesDeletesAResultAndEmptiesTheTableWhenAsked)

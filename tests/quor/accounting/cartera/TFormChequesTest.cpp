@@ -8,6 +8,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
 #include "tests/quor/accounting/cartera/DialogoModal.h"
+#include "tests/support/GrillaALaVista.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QCheckBox>
@@ -168,4 +169,18 @@ TEST(TFormCheques, ThePrintedListTotalsTheCheques)
     EXPECT_TRUE(texto.contains(q("CHEQUES EN CARTERA PENDIENTES DE COBRO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("$ 2,234.50"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("Cantidad de cheques: 2"))) << texto.toStdString();
+}
+
+// At the window's own size every column is in view, with the largest amounts and long names.
+TEST(TFormCheques, OpensWithEveryColumnInViewAndEveryCellWhole)
+{
+    CajaDePrueba c;
+    c.cheque(5, 1234567.89, 0, 0, 0, QDate(2026, 12, 31), q("Propietario con un nombre largo"));
+    TFormCheques ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1);
+    EXPECT_EQ(ventana.DBGrid2->cellText(0, 3), q("1234567.89"));
+    ColumnasALaVista(*ventana.DBGrid2);
 }

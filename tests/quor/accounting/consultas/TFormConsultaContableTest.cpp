@@ -140,6 +140,23 @@ TEST_F(ConsultaContable, APersonOpensItBehindThePasswordFiltersABuildingTotalsAn
     EXPECT_EQ(dm().Movimientos->filter(), q("(Edificio = 6)"));
 }
 
+// The grid's headings are words for the user, never the names of the fields behind them, and each
+// is read whole.
+TEST_F(ConsultaContable, TheGridsHeadingsAreCaptionsReadWhole)
+{
+    TFormConsultaContable &v = abrir();
+    const ui::DBGrid &grilla = *v.DBGrid1;
+    QStringList titulos;
+    for (int c = 0; c < grilla.model()->columnCount(); ++c) {
+        titulos << grilla.model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(grilla.fontMetrics().horizontalAdvance(titulos.last()) + 8, grilla.columnWidth(c)) << titulos.last().toStdString();
+    }
+    EXPECT_EQ(titulos, q("Periodo|Edificio|Nro. Operación|Fecha|Hora|Cuenta|Subcuenta|Cerrada|Detalle|Debe|Haber|Subtotal|"
+                         "Código|Nombre del edificio|Descripción del período|Cuenta bancaria|Ref")
+                           .split(QLatin1Char('|')));
+    v.close();
+}
+
 TEST_F(ConsultaContable, WithoutTransportsTheTotalAlsoLeavesOutTheCarriedBalances)
 {
     movimiento(QDate(2026, 3, 1), q("Transporte"), 0, 100, {{"Subcuenta", 2}});

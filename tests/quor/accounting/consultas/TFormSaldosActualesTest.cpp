@@ -6,8 +6,10 @@
 #include "quor/foundation/principal/TFormNotas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -69,4 +71,25 @@ TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageAndAnEmptyGrid
     EXPECT_FALSE(respuestas.last().text.isEmpty());
     EXPECT_EQ(ventana.Grilla->rowCount(), 0);
     EXPECT_EQ(ventana.LabelRegistros->text(), q("Total de registros: 0"));
+}
+
+// Amounts up to the millions show whole at the window's size, and the amount columns are ready for
+// the largest the programs write.
+TEST_F(LibroDePrueba, CurrentBalancesShowEveryAmountWhole)
+{
+    movimiento(QDate(2026, 3, 1), q("Cobro"), 0, 1234567.89);
+    movimiento(QDate(2026, 3, 1), q("Pago"), 9876543.21, 0, {{"Edificio", 6}});
+    TFormSaldosActuales ventana;
+    ventana.show();
+    QApplication::processEvents();
+    ASSERT_EQ(ventana.Grilla->rowCount(), 2);
+    EXPECT_EQ(ventana.Grilla->item(1, 4)->text(), q("-9,876,543.21"));
+    for (int fila = 0; fila < ventana.Grilla->rowCount(); ++fila)
+        for (int columna = 0; columna < ventana.Grilla->columnCount(); ++columna)
+            EXPECT_LE(ventana.Grilla->fontMetrics().horizontalAdvance(ventana.Grilla->item(fila, columna)->text()) + 6,
+                      ventana.Grilla->columnWidth(columna))
+                << ventana.Grilla->item(fila, columna)->text().toStdString();
+    for (int columna = 2; columna <= 4; ++columna)
+        EXPECT_LE(ventana.Grilla->fontMetrics().horizontalAdvance(q("-999,999,999.99")) + 6, ventana.Grilla->columnWidth(columna));
+    EXPECT_FALSE(ventana.Grilla->horizontalScrollBar()->isVisible());
 }

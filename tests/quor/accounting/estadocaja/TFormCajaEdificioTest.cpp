@@ -132,7 +132,7 @@ TEST_F(EstadoDeCaja, RecalculatingWantsEveryAccountAndSomeMovements)
     EXPECT_EQ(ventana.LabelTotalEdificio->text(), q("300.00"));
 }
 
-TEST_F(EstadoDeCaja, WithoutItsRubrosNoBuildingIsChosenAndHidingClearsEveryFilter)
+TEST_F(EstadoDeCaja, WithoutItsRubrosTheStatementStillOpensOnTheFirstBuildingAndHidingClearsEveryFilter)
 {
     abrir();
     ventana.hide();
@@ -145,5 +145,33 @@ TEST_F(EstadoDeCaja, WithoutItsRubrosNoBuildingIsChosenAndHidingClearsEveryFilte
     EXPECT_EQ(mensajes([this] { ventana.show(); }),
               QStringList{q("Falta la definición de la cuenta \"TOTAL CUENTA\".\rFalta la definición de la cuenta \"OTROS "
                             "EGRESOS\".")});
-    EXPECT_EQ(ventana.CBEdificio->currentIndex(), -1);
+    // Reported, and yet the statement opens on the first building and its last period; only the
+    // summary, which writes its rows under the missing rubro, refuses.
+    EXPECT_EQ(ventana.CBEdificio->currentText(), q("Consorcio de prueba"));
+    EXPECT_EQ(ventana.CBPeriodo->currentText(), q("Febrero 2026"));
+    ventana.PageControl1->setCurrentWidget(ventana.TabSaldos);
+    EXPECT_EQ(mensajes([this] { ventana.BtnRecalcular->click(); }),
+              QStringList{q("Falta la definición de la cuenta \"TOTAL CUENTA\".")});
+}
+
+// As the user finds it after a closing: the building and its period in the title, every amount
+// as currency, the largest whole in its box.
+TEST_F(EstadoDeCaja, ItOpensOnTheFirstBuildingsLastPeriodWithItsAmountsAsCurrency)
+{
+    agregar(*dm().Caja_Ed, {{"EDIFICIO", 5}, {"PERIODO", 2}, {"SALDO_IN", 1234567.89}, {"EXPENSA_IN", 0},
+                            {"GASTOS_OUT", 109759.17}});
+    borrarRubro(15);
+    EXPECT_EQ(mensajes([this] { ventana.show(); }),
+              QStringList{q("Falta la definición de la cuenta \"OTROS EGRESOS\".")});
+    EXPECT_EQ(ventana.CBEdificio->currentText(), q("Consorcio de prueba"));
+    EXPECT_EQ(ventana.CBPeriodo->currentText(), q("Febrero 2026"));
+    const std::pair<const char *, const char *> vistos[] = {{"SALDO_IN", "1,234,567.89"}, {"EXPENSA_IN", "0.00"},
+                                                            {"GASTOS_OUT", "109,759.17"}, {"TotalIngresos", "1,234,567.89"},
+                                                            {"TotalEgresos", "109,759.17"}, {"SALDO", ""}};
+    for (const auto &[nombre, texto] : vistos) {
+        ui::DBEdit *edit = campo(nombre);
+        ASSERT_NE(edit, nullptr) << nombre;
+        EXPECT_EQ(edit->text(), q(texto)) << nombre;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 8, edit->width()) << nombre;
+    }
 }

@@ -6,6 +6,7 @@
 #include "quor/accounting/proveedores/TFormDetalleDiferido.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/GrillaALaVista.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,4 +108,20 @@ TEST(TFormDetalleDiferido, ShowsTheChequeWithItsWarning)
     CambiarFila(dm.Diferidos, {dm.Diferidos->fieldByName(q("NroOp"))->value()}, "Subcuenta", 12);
     detalle.show();
     EXPECT_FALSE(detalle.LabelVarias->isVisible());
+}
+
+// At the window's own size every column is in view, with the largest amount.
+TEST(TFormChequesDiferidos, OpensWithEveryColumnInView)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    AgregarFila(carpeta.dm().Rubros, {{"CODIGO", 40}, {"DESCRIPCION", q("EXTRACCIONES")}});
+    AgregarFila(carpeta.dm().Rubros, {{"CODIGO", 41}, {"DESCRIPCION", q("DEPOSITOS")}});
+    Cheque(carpeta.dm(), 5, QDate(2026, 12, 31), 1234567.89, 12345);
+    TFormChequesDiferidos ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_EQ(ventana.DBGrid1->rowCountShown(), 1);
+    EXPECT_EQ(ventana.DBGrid1->cellText(0, 5), q("1234567.89"));
+    ColumnasALaVista(*ventana.DBGrid1);
 }

@@ -9,6 +9,7 @@
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/GrillaALaVista.h"
 
 #include <QAction>
 #include <QLabel>
@@ -186,4 +187,19 @@ TEST_F(CierreDesdeLasVentanas, WithoutTotalCuentaTheSummaryIsRefusedNamingIt)
     EXPECT_EQ(mensajes.messages().at(1).text, falta);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Resumen").toInt(), 0);
     ventana.close();
+}
+
+// A summary of millions, its totals in bold, is read whole at the window's opening size.
+TEST_F(CierreDesdeLasVentanas, TheSummarysTotalsAreReadWhole)
+{
+    const std::pair<int, double> filas[] = {{20, -1234567.89}, {3, -1234567.89}, {4, -1234567.89}};
+    for (const auto &[subcuenta, total] : filas)
+        agregar(*dm().Resumen, {{"Edificio", 5}, {"Periodo", 1}, {"Fecha", QDate(2026, 1, 31)}, {"Cuenta", 0},
+                                {"Subcuenta", subcuenta}, {"Detalle", q("Total Consorcio de prueba")}, {"Debe", 1234567.89},
+                                {"Total", total}});
+    TFormResumen resumen;
+    resumen.show();
+    ASSERT_EQ(resumen.DBGrid1->rowCountShown(), 3);
+    EXPECT_EQ(resumen.DBGrid1->cellText(1, 5), q("-1,234,567.89"));
+    ColumnasALaVista(*resumen.DBGrid1);
 }

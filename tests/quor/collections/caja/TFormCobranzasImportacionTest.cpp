@@ -150,6 +150,26 @@ TEST_F(PanelDeImportacion, SeLeeUnArchivoDeBBVAConElNetoDeCadaDia)
     EXPECT_EQ(marcas(), QList<bool>(7, true));
 }
 
+// In every import mode each shown heading is read whole, and the amount columns hold a payment of
+// millions as the list writes it.
+TEST_F(PanelDeImportacion, EnCadaModoLosTitulosYLosImportesSeLeenEnteros)
+{
+    const QFontMetrics titulos(v.LV1->header()->font());
+    const QFontMetrics celdas(v.LV1->font());
+    for (int modo = 2; modo <= 18; ++modo) {
+        elegirModo(modo);
+        for (int c = 0; c < v.LV1->columnCount(); ++c) {
+            if (v.LV1->isColumnHidden(c))
+                continue;
+            const QString titulo = v.LV1->headerItem()->text(c);
+            EXPECT_LE(titulos.horizontalAdvance(titulo) + 8, v.LV1->columnWidth(c)) << modo << ": " << titulo.toStdString();
+            if (titulo == q("Cobrado") || titulo == q("Punitorios") || titulo == q("Comisión")) {
+                EXPECT_LE(celdas.horizontalAdvance(q("1,234,567.89")) + 8, v.LV1->columnWidth(c)) << modo << ": " << titulo.toStdString();
+            }
+        }
+    }
+}
+
 struct CasoDeModo {
     int modo;
     QString titulo, filtro;

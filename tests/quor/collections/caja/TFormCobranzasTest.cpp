@@ -380,6 +380,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDePunitorio{"SinHojaLiquidada", false, "No hay datos", 0, "0.00", "20.00"}),
     [](const ::testing::TestParamInfo<CasoDePunitorio> &info) { return std::string(info.param.nombre); });
 
+// Both interest dialogs show the building's rate as the coupon does, "0.00 %" when it has none.
+TEST_F(Mostrador, LosDialogosDePunitoriosMuestranLaTasaComoElCupon)
+{
+    for (const auto &[tasa, texto] : {std::pair{QVariant(3.5), "3.50 %"}, std::pair{QVariant(), "0.00 %"}}) {
+        ASSERT_TRUE(dm.Edificios->findKey({5}));
+        ASSERT_TRUE(dm.Edificios->edit());
+        dm.Edificios->fieldByName(q("INTXEXP"))->setValue(tasa);
+        ASSERT_TRUE(dm.Edificios->post());
+        QStringList vistas;
+        AlAbrirse<TFormCobrarPunitorios>([&vistas](TFormCobrarPunitorios &d) {
+            vistas << d.LabelTasa->text();
+            QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        abrir();
+        propietario("5001");
+        QTest::mouseClick(v.BtnCalc, Qt::LeftButton);
+        imputar("500", [&vistas](TFormCobrarPunitoriosAuto &d) {
+            vistas << d.LabelTasa->text();
+            QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        EXPECT_EQ(vistas, QStringList(2, q(texto)));
+        v.hide();
+    }
+}
+
 // 10 days from the first to the second due date of "Marzo 2026", at 3% a month: 1% of each
 // account's expenses.
 TEST_F(Mostrador, SeCobraConImputacionAutomaticaComoLoHariaUnaPersona)

@@ -8,6 +8,7 @@
 #include "tests/support/AbridorDePaginas.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/ClavesRespondidas.h"
+#include "tests/support/GrillaALaVista.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include "platform/sys/Clock.h"
@@ -366,4 +367,21 @@ TEST_F(VentanaCtaCte, ElReciboDeUnaEntradaPagadaSePideSoloSiTieneNumeroYFaltando
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text,
               q("No se ecnontró el archivo ") + carpeta.carpetaPrograma() + q("Reportes/RecibosCopia.QR2"));
+}
+
+
+// A liquidation's concept, the account's name and amounts of millions are read whole, with every
+// column of both grids in view at the window's size.
+TEST_F(VentanaCtaCte, ConceptosNombresEImportesSeLeenEnteros)
+{
+    entrada(5001, 0, QDate(2026, 9, 30), q("Expensas Ordinarias Septiembre 2026"),
+            {{q("EXPENSA_D"), 1234567.89}, {q("EXPENSA_S"), 1235367.89}, {q("GASTOS_DES"), q("Reparación de cañería")},
+             {q("GASTOS_D"), 1234567.89}, {q("GASTOS_S"), 1234567.89}});
+    EXPECT_TRUE(dm.Database1->execute(
+        q("UPDATE Saldos SET DESCRIPCIO = 'Expensas Extraordinarias', SALDO_E = 1234567.89, SALDO_G = 1234567.89 WHERE PROPIETARI = 5001")));
+    abrir();
+    ASSERT_GT(v.DBGrid1->rowCountShown(), 0);
+    ASSERT_GT(v.DBGrid2->rowCountShown(), 0);
+    ColumnasALaVista(*v.DBGrid1);
+    ColumnasALaVista(*v.DBGrid2);
 }

@@ -1,3 +1,4 @@
+#include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/boletas/DespachoDeBoletas.h"
 #include "quor/slips/boletas/DisenoDeBoletas.h"
 #include "quor/slips/boletas/PiezasDeBoleta.h"
@@ -6,6 +7,7 @@
 
 #include "platform/ui/ScriptedAnswers.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -161,3 +163,13 @@ TEST_F(ImprimirBoletasTest, ALayoutNotYetBuiltIsSaid)
 }
 
 } // namespace
+
+// The slips' preview fills the screen maximised, and its normal geometry fills it too, for a
+// display where no window manager maximises it.
+TEST(VistaDeBoletas, OpensMaximisedOverTheWholeScreen)
+{
+    std::unique_ptr<QWidget> vista(VistaDeBoletas({}, QStringLiteral("BOLETAS Torre Norte")));
+    EXPECT_TRUE(vista->isVisible());
+    EXPECT_TRUE(vista->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(vista->normalGeometry(), vista->screen()->availableGeometry());
+}
