@@ -40,7 +40,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 QList<ui::DBGridColumn> ColumnasDeChequesEnCartera()
 {
     return {{q("FECHA"), q("Fecha"), 10},  {q("NUMERO"), q("Número"), 12},     {q("BANCO"), q("Banco"), 20},
-            {q("MONTO_IN"), q("Importe"), 12, q("#0.00")}, {q("FECHA_CH"), q("Fecha Cobro"), 11},
+            {q("MONTO_IN"), q("Importe"), 12, q("#,##0.00")}, {q("FECHA_CH"), q("Fecha Cobro"), 11},
             {q("NOMBRE"), q("Titular"), 24}, {q("EdificioName"), q("Edificio"), 24}};
 }
 

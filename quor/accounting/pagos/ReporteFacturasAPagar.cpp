@@ -19,7 +19,7 @@ std::vector<report::Page> PaginasFacturasAPagar(db::Table &gastos, const QString
                     8);
     r.bands.push_back(columnas);
     r.bands.push_back(detalle);
-    r.bands.push_back(TotalDelListado(QStringLiteral("SUM(SALDO)"), QStringLiteral("$ #0.00")));
+    r.bands.push_back(TotalDelListado(QStringLiteral("SUM(SALDO)"), QStringLiteral("$ #,##0.00")));
     r.bands.push_back(PieDelAdministrador(administrador));
     return PaginarSombreado(r, gastos);
 }

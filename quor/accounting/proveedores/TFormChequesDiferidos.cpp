@@ -34,7 +34,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 QList<ui::DBGridColumn> ColumnasDeChequesDiferidos()
 {
     return {{q("Fecha"), q("Fecha"), 10},   {q("Fecha_Ch"), q("Fecha pago"), 10},         {q("Numero"), q("Número"), 12},
-            {q("Banco"), q("Banco"), 24},   {q("Concepto"), q("Concepto"), 30},            {q("Importe"), q("Importe"), 12, q("#0.00")},
+            {q("Banco"), q("Banco"), 24},   {q("Concepto"), q("Concepto"), 30},            {q("Importe"), q("Importe"), 12, q("#,##0.00")},
             {q("Cuenta"), q("Cuenta"), 8}, {q("Subcuenta"), q("Subcuenta"), 8}, {q("Gasto"), q("Gasto"), 8}};
 }
 

@@ -41,11 +41,9 @@ QPushButton *Boton(const QString &texto, const char *nombre, QWidget *padre)
     return b;
 }
 
-// The entries' amounts as the account keeps them, without thousands separators, so that the eleven
-// columns fit across the window.
 QList<ui::DBGrid::Column> ColumnasDeEntradas()
 {
-    const QString importe = q("#0.00");
+    const QString importe = q("#,##0.00");
     return {{q("FECHA"), q("Fecha"), 10},         {q("CONCEPTO"), q("Concepto"), 22},
             {q("EXPENSA_D"), q("Debe"), 10, importe}, {q("EXPENSA_H"), q("Haber"), 10, importe},
             {q("EXPENSA_S"), q("Saldo"), 10, importe}, {q("INTERES_AC"), q("Acumulado"), 10, importe},

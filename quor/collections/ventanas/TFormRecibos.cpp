@@ -57,7 +57,7 @@ TFormRecibos::TFormRecibos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     DBGrid2->setColumns({{q("NUMERO"), q("Número"), 9, q("00000000")},
                          {q("FECHA"), q("Fecha"), 10},
                          {q("PROPIETARIO"), q("Propietario"), 10, q("0")},
-                         {q("TOTAL"), q("Total"), 12, q("#0.00")}});
+                         {q("TOTAL"), q("Total"), 12, q("#,##0.00")}});
     // A cancelled receipt stays in the list, red and struck out.
     DBGrid2->setCellStyle([this](int fila, int, int rol) -> QVariant {
         if (!DBGrid2->fieldValue(fila, q("CANCELADO")).toBool())
@@ -125,7 +125,7 @@ TFormRecibos::TFormRecibos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     LabelCancelado = new QLabel(q("CANCELADO"), PanelDetalle);
     LabelCancelado->setStyleSheet(q("color: red; font-weight: bold;"));
     DBGrid1 = new ui::DBGrid(PanelDetalle);
-    DBGrid1->setColumns({{q("CONCEPTO"), q("Concepto"), 34}, {q("MONTO"), q("Monto"), 12, q("#0.00")}});
+    DBGrid1->setColumns({{q("CONCEPTO"), q("Concepto"), 34}, {q("MONTO"), q("Monto"), 12, q("#,##0.00")}});
     auto *detalle = new QVBoxLayout(PanelDetalle);
     detalle->setContentsMargins(0, 0, 0, 0);
     detalle->addLayout(datos);

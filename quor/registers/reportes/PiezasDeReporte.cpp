@@ -33,10 +33,17 @@ void AgregarColumnas(report::Band &encabezado, report::Band &detalle, std::initi
         report::Element celda = ElementoDeTexto(report::ElementKind::DataField, QString::fromLatin1(c.campo), x, 0, c.ancho, puntos);
         if (c.importe) {
             cabeza.alignment = celda.alignment = report::Alignment::Right;
-            celda.mask = QStringLiteral("#0.00");
+            celda.mask = QStringLiteral("#,##0.00");
         }
         encabezado.elements.push_back(cabeza);
         detalle.elements.push_back(celda);
         x += c.ancho;
     }
+}
+
+void AjustarColumna(report::Band &detalle, const QString &campo)
+{
+    for (report::Element &e : detalle.elements)
+        if (e.dataField == campo)
+            e.wordWrap = e.autoStretch = true;
 }

@@ -17,7 +17,7 @@ report::Element ElementoDeTexto(report::ElementKind tipo, const QString &texto, 
 report::Band BandaDeReporte(report::BandKind tipo, double alto, const QString &nombre);
 
 // A column of a fixed list: its heading, the field it shows, its width and whether it is an
-// amount (right aligned, "#0.00").
+// amount (right aligned, "#,##0.00").
 struct ColumnaDeReporte {
     const char *titulo;
     const char *campo;
@@ -27,3 +27,6 @@ struct ColumnaDeReporte {
 // The columns side by side from the left edge: headings into `encabezado`, fields into `detalle`.
 void AgregarColumnas(report::Band &encabezado, report::Band &detalle, std::initializer_list<ColumnaDeReporte> columnas,
                      double puntos);
+// The column of `detalle` that shows `campo` wraps a text longer than its width onto more lines,
+// the row growing to show it whole.
+void AjustarColumna(report::Band &detalle, const QString &campo);

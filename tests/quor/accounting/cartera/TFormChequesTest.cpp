@@ -66,7 +66,7 @@ TEST(TFormCheques, DepositingTheChequeOfABuildingAsAPersonWould)
 
     ventana.CBEdificio->setCurrentIndex(1);
     ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1);
-    EXPECT_EQ(ventana.DBGrid2->cellText(0, 3), q("1234567.50"));
+    EXPECT_EQ(ventana.DBGrid2->cellText(0, 3), q("1,234,567.50"));
     EXPECT_EQ(ventana.DBGrid2->cellText(0, 4), q("20/05/2026"));
     EXPECT_EQ(ventana.DBGrid2->cellText(0, 6), q("Consorcio de prueba"));
     QString detalle, subcuenta, fecha;

@@ -7,6 +7,7 @@
 #include "tests/quor/collections/CuentasDePrueba.h"
 #include "tests/support/AbridorDePaginas.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/CeldasEnteras.h"
 #include "tests/support/ClavesRespondidas.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
@@ -162,8 +163,8 @@ TEST_F(VentanaCtaCte, UnaPersonaEligeCargaRecalculaImprimeYExporta)
     clicEnFila(0);
     volver();
     QTest::keyClick(v.DBGrid1, Qt::Key_F2);
-    EXPECT_EQ(fila(1), q("28/02/2026|EXP. Ordinaria Febrero 2026|500.00|0.00|1500.00|30.00|||||0.00"));
-    EXPECT_EQ(fila(3), q("06/03/2026||||1300.00|30.00||Cerrajero|300.00||300.00"));
+    EXPECT_EQ(fila(1), q("28/02/2026|EXP. Ordinaria Febrero 2026|500.00|0.00|1,500.00|30.00|||||0.00"));
+    EXPECT_EQ(fila(3), q("06/03/2026||||1,300.00|30.00||Cerrajero|300.00||300.00"));
     EXPECT_EQ(saldos(5001, 0), q("1300.0|30.0|300.0"));
     EXPECT_EQ(v.PanelInferior->LabelTotal->text(), q("$ 1,630.00"));
 
@@ -196,6 +197,18 @@ TEST_F(VentanaCtaCte, UnaPersonaEligeCargaRecalculaImprimeYExporta)
     for (db::Table *t : {dm.CtaCte, dm.Propietarios, dm.Edificios, dm.Saldos, dm.Accounts})
         EXPECT_FALSE(t->isFiltered()) << t->tableName().toStdString();
     EXPECT_FALSE(dm.Ventanas.cuentaCtaCte);
+}
+
+TEST_F(VentanaCtaCte, LosImportesSeLeenConSeparadorDeMilesEnterosEnSusColumnas)
+{
+    entrada(5002, 0, QDate(2026, 3, 1), q("Expensas"),
+            {{q("EXPENSA_D"), 1234567.89}, {q("EXPENSA_H"), 234567.89}, {q("EXPENSA_S"), -1000000.0}, {q("INTERES_AC"), 98765.43},
+             {q("GASTOS_D"), 12345.67}, {q("GASTOS_S"), -12345.67}});
+    abrir();
+    QTest::keyClicks(v.EditBuscar, q("5002"));
+    ASSERT_EQ(v.DBGrid1->rowCountShown(), 2);
+    EXPECT_EQ(fila(1), q("01/03/2026|Expensas|1,234,567.89|234,567.89|-1,000,000.00|98,765.43|||12,345.67||-12,345.67"));
+    EsperarCeldasEnteras(*v.DBGrid1, {2, 3, 4, 5, 6, 8, 9, 10});
 }
 
 TEST_F(VentanaCtaCte, SinLaClaveSoloMuestraYAunAsiSeCorrigenGastosYBoletas)

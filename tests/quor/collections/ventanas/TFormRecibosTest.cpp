@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/CeldasEnteras.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// Receipts 1 (owner 5001, 05/03/2026, 1080.00, one line), 2 (5002, 12/03/2026, 400.00) and 3
+// Receipts 1 (owner 5001, 05/03/2026, 1,080.00, one line), 2 (5002, 12/03/2026, 400.00) and 3
 // (5003, 10/02/2026, 250.00) in the receipts window, opened as a person opens it.
 class VentanaRecibos : public RecibosDePrueba
 {
@@ -110,11 +111,13 @@ TEST_F(VentanaRecibos, SeBuscaPorEdificioYPeriodoSeCancelaSeDeshaceYSeImprimenAm
     ASSERT_EQ(v.DBGrid2->rowCountShown(), 2);
     EXPECT_EQ((QStringList{v.DBGrid2->cellText(0, 0), v.DBGrid2->cellText(0, 1), v.DBGrid2->cellText(0, 2),
                            v.DBGrid2->cellText(0, 3)}),
-              (QStringList{q("00000001"), q("05/03/2026"), q("5001"), q("1080.00")}));
+              (QStringList{q("00000001"), q("05/03/2026"), q("5001"), q("1,080.00")}));
+    EsperarCeldasEnteras(*v.DBGrid2);
 
     elegirFila(0);
     EXPECT_EQ(v.DBTextPropietario->text(), q("Propietario 1"));
-    EXPECT_EQ(v.DBGrid1->cellText(0, 0), q("Expensas Marzo 2026"));
+    EXPECT_EQ((QStringList{v.DBGrid1->cellText(0, 0), v.DBGrid1->cellText(0, 1)}), (QStringList{q("Expensas Marzo 2026"), q("1,080.00")}));
+    EsperarCeldasEnteras(*v.DBGrid1);
     EXPECT_FALSE(v.LabelCancelado->isVisible());
     v.BtnCancelar->click();
     EXPECT_TRUE(cancelado(1));
