@@ -19,9 +19,10 @@ report::Report Reporte(const QString &administrador)
     Band detalle = BandaDeReporte(BandKind::Detail, 5, QStringLiteral("DetailBand1"));
     detalle.dataSet = QStringLiteral("Diferidos");
     AgregarColumnas(columnas, detalle,
-                    {{"FECHA", "Fecha", 20}, {"EDIFICIO", "EdificioName", 34}, {"BANCO", "Banco", 34}, {"NUMERO", "Numero", 20},
-                     {"CONCEPTO", "Concepto", 40}, {"FECHA DE PAGO", "Fecha_Ch", 22}, {"IMPORTE", "Importe", 20, true}},
+                    {{"FECHA", "Fecha", 20}, {"EDIFICIO", "EdificioName", 34}, {"BANCO", "Banco", 30}, {"NUMERO", "Numero", 20},
+                     {"CONCEPTO", "Concepto", 36}, {"FECHA DE PAGO", "Fecha_Ch", 26}, {"IMPORTE", "Importe", 24, true}},
                     8);
+    AjustarColumna(detalle, QStringLiteral("Concepto"));
     r.bands.push_back(columnas);
     r.bands.push_back(detalle);
     Band resumen = TotalDelListado(QStringLiteral("SUM(IMPORTE)"), QStringLiteral("#0.00"));

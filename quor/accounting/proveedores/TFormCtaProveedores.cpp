@@ -11,6 +11,7 @@
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/novedades/TFormDetallesGastos.h"
@@ -84,8 +85,7 @@ TFormCtaProveedores::TFormCtaProveedores(QWidget *parent)
         enlace->setCursor(Qt::PointingHandCursor);
     }
 
-    auto *titulo = new QLabel(q("Cta.Cte. Proveedores"), this);
-    setTitlePanel(titulo);
+    QLabel *titulo = PanelDeTitulo(this, q("Cta.Cte. Proveedores"));
     auto *filaProveedor = new QHBoxLayout;
     filaProveedor->addWidget(new QLabel(q("Proveedor:"), this));
     filaProveedor->addWidget(CBProveedores, 1);

@@ -40,3 +40,10 @@ void AgregarColumnas(report::Band &encabezado, report::Band &detalle, std::initi
         x += c.ancho;
     }
 }
+
+void AjustarColumna(report::Band &detalle, const QString &campo)
+{
+    for (report::Element &e : detalle.elements)
+        if (e.dataField == campo)
+            e.wordWrap = e.autoStretch = true;
+}

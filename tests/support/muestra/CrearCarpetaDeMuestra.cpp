@@ -1,8 +1,9 @@
 // quor_carpeta_muestra <carpeta>: makes <carpeta> a program folder for Quor ("Quor.ini" naming its
 // data folder "Tablas", an engine configuration "engine.cfg") with the sample data, two months of
-// an office's work and the claims program's sample beside it (photos in "Fotos"), for pictures of
-// the windows. Refuses a folder that exists and is not empty, so it never writes into a user's
-// folder.
+// an office's work, the payment networks' files of the day and the claims program's sample beside
+// it (photos in "Fotos"), for pictures of the windows. Refuses a folder that exists and is not
+// empty, so it never writes into a user's folder.
+#include "tests/support/muestra/ArchivosDeCobranzaDeMuestra.h"
 #include "tests/support/muestra/CarpetaDeMuestra.h"
 #include "tests/support/muestra/ProgramaNuevo.h"
 #include "tests/support/muestra/ReclamosDeMuestra.h"

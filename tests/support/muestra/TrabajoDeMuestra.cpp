@@ -9,8 +9,6 @@
 #include "quor/foundation/editor/Rtf.h"
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTextDocument>
 
 namespace {
@@ -60,66 +58,7 @@ void PagarConChequeDiferido(TDM1 &dm)
     operacion.confirmar();
 }
 
-// A line of `largo` blanks with each text at its position, counted from 1.
-QByteArray Linea(int largo, const QList<std::pair<int, QByteArray>> &campos)
-{
-    QByteArray linea(largo, ' ');
-    for (const auto &[posicion, texto] : campos)
-        linea.replace(posicion - 1, texto.size(), texto);
-    return linea + "\r\n";
-}
-
-QByteArray Cifras(qint64 numero, int largo)
-{
-    return QByteArray::number(numero).rightJustified(largo, '0');
-}
-
-// A due date as Pago Fácil writes it: the year's last two digits and the day of the year.
-QByteArray DiaJuliano(const QDate &fecha)
-{
-    return Cifras(fecha.year() % 100, 2) + Cifras(fecha.dayOfYear(), 3);
-}
-
-// The Pago Fácil file of the day: a payment record and its slip for each owner, then the trailer.
-QByteArray PagoFacil(const QList<std::pair<int, qint64>> &pagos)
-{
-    const QByteArray dia = DiaDeLaMuestra.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    QByteArray archivo;
-    qint64 total = 0;
-    for (const auto &[propietario, centavos] : pagos) {
-        archivo += Linea(128, {{1, "5"}, {49, Cifras(centavos, 10)}, {65, dia}});
-        archivo += Linea(128, {{1, "6"}, {9, Cifras(propietario / 1000, 4)}, {13, Cifras(propietario % 1000, 4)},
-                               {17, Cifras(centavos, 8)}, {25, DiaJuliano(QDate(2026, 3, 10))},
-                               {30, Cifras(centavos + centavos / 20, 8)}, {38, DiaJuliano(QDate(2026, 3, 20))}});
-        total += centavos;
-    }
-    return archivo + Linea(40, {{1, "9"}, {2, dia}, {16, Cifras(pagos.size(), 7)}, {23, Cifras(total, 12)}});
-}
-
-bool Escribir(const QString &carpeta, const QString &nombre, const QByteArray &contenido)
-{
-    QFile archivo(QDir(carpeta).filePath(nombre));
-    return QDir().mkpath(carpeta) && archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size();
-}
-
 } // namespace
-
-bool EscribirArchivosDeCobranza(TDM1 &dm, const QString &carpetaPrograma)
-{
-    QList<std::pair<int, qint64>> pagos;
-    for (int propietario = 1001; propietario <= 1004; ++propietario) {
-        if (!dm.Saldos->findKey({propietario, 0}))
-            return false;
-        const double deuda = dm.Saldos->fieldByName(q("SALDO_E"))->asFloat() + dm.Saldos->fieldByName(q("SALDO_I"))->asFloat();
-        pagos << std::pair{propietario, qRound64(deuda * 100)};
-    }
-    QByteArray ripsa;
-    for (const auto &[propietario, centavos] : pagos)
-        ripsa += LineaDeLaRed(propietario, DiaDeLaMuestra, centavos);
-    const QString cobranzas = carpetaPrograma + q("/Cobranzas/");
-    return Escribir(cobranzas + q("2"), q("PF0302.305"), PagoFacil(pagos))
-           && Escribir(cobranzas + q("3"), q("RI260302.txt"), ripsa);
-}
 
 void TrabajarEnLaMuestra(TDM1 &dm)
 {

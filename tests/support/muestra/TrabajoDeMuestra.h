@@ -16,7 +16,3 @@ inline const QDate DiaDeLaMuestra(2026, 3, 2);
 // waits as a deferred cheque. Throws FallaDePlanilla when an operation fails.
 void TrabajarEnLaMuestra(TDM1 &dm);
 
-// The payment networks' files of the day that pay what the first owners of building 1 owe, for
-// the desk's import modes: a file of mode N in `carpetaPrograma`/Cobranzas/N (Pago Fácil, mode
-// 2, and RIPSA, mode 3). False when a file cannot be written.
-bool EscribirArchivosDeCobranza(TDM1 &dm, const QString &carpetaPrograma);

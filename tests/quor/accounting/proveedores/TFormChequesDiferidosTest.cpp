@@ -3,8 +3,11 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/proveedores/ReporteChequesDiferidos.h"
 #include "quor/accounting/proveedores/TFormDetalleDiferido.h"
+#include "tests/quor/accounting/proveedores/ListadoEntero.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/support/CeldasEnteras.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/GrillaALaVista.h"
 
@@ -21,10 +24,26 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-void Cheque(TDM1 &dm, int edificio, const QDate &fechaCh, double importe, double subcuenta = 12)
+// The rubros the window needs to register a payment.
+void RubrosDeBanco(TDM1 &dm)
+{
+    AgregarFila(dm.Rubros, {{"CODIGO", 40}, {"DESCRIPCION", q("EXTRACCIONES")}});
+    AgregarFila(dm.Rubros, {{"CODIGO", 41}, {"DESCRIPCION", q("DEPOSITOS")}});
+}
+
+// Shown and active, as a user has it.
+bool Mostrar(QWidget &ventana)
+{
+    ventana.show();
+    ventana.activateWindow();
+    return QTest::qWaitForWindowActive(&ventana);
+}
+
+void Cheque(TDM1 &dm, int edificio, const QDate &fechaCh, double importe, double subcuenta = 12,
+            const QString &concepto = q("Cheque"))
 {
     AgregarFila(dm.Diferidos, {{"Fecha", QDate(2026, 3, 1)}, {"Fecha_Ch", fechaCh}, {"Edificio", edificio}, {"Cuenta", 1001},
-                               {"Subcuenta", subcuenta}, {"Gasto", 7}, {"Concepto", q("Cheque")}, {"Importe", importe},
+                               {"Subcuenta", subcuenta}, {"Gasto", 7}, {"Concepto", concepto}, {"Importe", importe},
                                {"Numero", q("00123")}, {"PAGADO", false}});
 }
 
@@ -36,8 +55,7 @@ TEST(TFormChequesDiferidos, PayingAChequeTakesItOffTheListAndDeletingOneKeepsWha
     TDM1 &dm = carpeta.dm();
     carpeta.agregarEdificio(6, q("Otro"), 0);
     carpeta.agregarEdificio(7, q("@Oculto"), 0);
-    AgregarFila(dm.Rubros, {{"CODIGO", 40}, {"DESCRIPCION", q("EXTRACCIONES")}});
-    AgregarFila(dm.Rubros, {{"CODIGO", 41}, {"DESCRIPCION", q("DEPOSITOS")}});
+    RubrosDeBanco(dm);
     AgregarFila(dm.Gastos, {{"REF", 7}, {"EDIFICIO", 5}, {"CUENTA", 1}, {"IMPORTE", 500}, {"PAGADO", true}});
     AgregarFila(dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"COD", 7}, {"HABER", 500}, {"DIFERIDO", 1}});
     Cheque(dm, 5, QDate(2026, 6, 1), 500);
@@ -45,9 +63,7 @@ TEST(TFormChequesDiferidos, PayingAChequeTakesItOffTheListAndDeletingOneKeepsWha
     const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 20), QTime(15, 0)));
 
     TFormChequesDiferidos ventana;
-    ventana.show();
-    ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(Mostrar(ventana));
     EXPECT_EQ(ventana.windowTitle(), q("Cheques diferidos"));
     QStringList edificios;
     for (int i = 0; i < ventana.CBEdificio->count(); ++i)
@@ -90,6 +106,32 @@ TEST(TFormChequesDiferidos, PayingAChequeTakesItOffTheListAndDeletingOneKeepsWha
     EXPECT_TRUE(ventana.PanelVacio->isVisible());
     ventana.hide();
     EXPECT_FALSE(dm.Diferidos->isFiltered());
+}
+
+TEST(TFormChequesDiferidos, AmountsShowWholeInTheListAndItsPrintout)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    RubrosDeBanco(dm);
+    Cheque(dm, 5, QDate(2026, 4, 11), 48500, 12, q("Ascensores del Plata S.A. S/F. Nro.4711 Ch.0001234"));
+    Cheque(dm, 5, QDate(2026, 4, 11), 1234567.5);
+    const sys::Clock::Override ahora(QDateTime(QDate(2026, 3, 2), QTime(15, 0)));
+
+    TFormChequesDiferidos ventana;
+    ASSERT_TRUE(Mostrar(ventana));
+    ASSERT_EQ(ventana.DBGrid1->rowCountShown(), 2);
+    QStringList importes{ventana.DBGrid1->cellText(0, 5), ventana.DBGrid1->cellText(1, 5)};
+    importes.sort();
+    EXPECT_EQ(importes, (QStringList{q("1234567.50"), q("48500.00")}));
+    EsperarCeldasEnteras(*ventana.DBGrid1, {5});
+
+    // The printout keeps the long concept in its column, on two lines, and every column and the
+    // total on the page.
+    const std::vector<report::Page> paginas = PaginasChequesDiferidos(*dm.Diferidos, q("Adm"));
+    EsperarListadoEntero(paginas);
+    const QStringList textos = TextosDelListado(paginas);
+    for (const QString &texto : {q("48500.00"), q("1234567.50"), q("1283067.50"), q("Ascensores del Plata S.A. S/F. Nro.4711 Ch.0001234")})
+        EXPECT_TRUE(textos.contains(texto)) << texto.toStdString();
 }
 
 TEST(TFormDetalleDiferido, ShowsTheChequeWithItsWarning)

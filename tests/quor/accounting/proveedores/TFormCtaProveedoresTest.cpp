@@ -7,11 +7,13 @@
 #include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 #include "quor/accounting/proveedores/TFormNotasDCProve.h"
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
+#include "tests/quor/accounting/proveedores/ListadoEntero.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -201,4 +203,30 @@ TEST(TFormCtaProveedores, TheStatementLeavesEmptySidesBlankAndAlternatesAcrossPr
     EXPECT_EQ(primera.value(1), primera.value(0) == blanco ? gris : blanco);
     EXPECT_EQ(primera.value(2), primera.value(0));
     EXPECT_EQ(segunda.value(0), primera.value(1));
+}
+
+TEST(TFormCtaProveedores, TheStatementPrintsLongConceptsAndAmountsWhole)
+{
+    VentanaCuenta v;
+    const QString factura = q("F4711 (Consorcio Corrientes 137: Expensas comune");
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"CONCEPTO", factura}, {"DEBE", 1234567.5}, {"SALDO", -1234567.5}});
+    AgregarFila(v.dm.CtaProveedores,
+                {{"PROVEEDOR", 101}, {"NROOP", 2}, {"CONCEPTO", q("Pago F. Nro.4711 Ch.00012345 c/B1: Banco Nación")}, {"HABER", 48500},
+                 {"SALDO", -1186067.5}});
+    const std::vector<report::Page> paginas = PaginasCtaProve(*v.dm.CtaProveedores, q("Ascensores del Plata S.A."), q("Adm"));
+    EsperarListadoEntero(paginas);
+    const QStringList textos = TextosDelListado(paginas);
+    for (const QString &texto : {factura, q("1234567.50"), q("-1234567.50"), q("48500.00"), q("-1186067.50")})
+        EXPECT_TRUE(textos.contains(texto)) << texto.toStdString();
+}
+
+TEST(TFormCtaProveedores, TheTitleStripIsBoldAndLargerLikeTheOtherWindows)
+{
+    VentanaCuenta v;
+    v.mostrar();
+    const QLabel *titulo = v.ventana->findChild<QLabel *>(q("PanelTitulo"));
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->text(), q("Cta.Cte. Proveedores"));
+    EXPECT_TRUE(titulo->font().bold());
+    EXPECT_GT(titulo->font().pointSizeF(), v.ventana->font().pointSizeF());
 }

@@ -7,6 +7,7 @@
 #include "tests/quor/collections/CuentasDePrueba.h"
 #include "tests/support/AbridorDePaginas.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/CeldasEnteras.h"
 #include "tests/support/ClavesRespondidas.h"
 #include "tests/support/GrillaALaVista.h"
 #include "tests/support/TextoDeVistaPrevia.h"
@@ -197,6 +198,18 @@ TEST_F(VentanaCtaCte, UnaPersonaEligeCargaRecalculaImprimeYExporta)
     for (db::Table *t : {dm.CtaCte, dm.Propietarios, dm.Edificios, dm.Saldos, dm.Accounts})
         EXPECT_FALSE(t->isFiltered()) << t->tableName().toStdString();
     EXPECT_FALSE(dm.Ventanas.cuentaCtaCte);
+}
+
+TEST_F(VentanaCtaCte, LosImportesSeLeenEnterosEnSusColumnas)
+{
+    entrada(5002, 0, QDate(2026, 3, 1), q("Expensas"),
+            {{q("EXPENSA_D"), 1234567.89}, {q("EXPENSA_H"), 234567.89}, {q("EXPENSA_S"), -1000000.0}, {q("INTERES_AC"), 98765.43},
+             {q("GASTOS_D"), 12345.67}, {q("GASTOS_S"), -12345.67}});
+    abrir();
+    QTest::keyClicks(v.EditBuscar, q("5002"));
+    ASSERT_EQ(v.DBGrid1->rowCountShown(), 2);
+    EXPECT_EQ(fila(1), q("01/03/2026|Expensas|1234567.89|234567.89|-1000000.00|98765.43|||12345.67||-12345.67"));
+    EsperarCeldasEnteras(*v.DBGrid1, {2, 3, 4, 5, 6, 8, 9, 10});
 }
 
 TEST_F(VentanaCtaCte, SinLaClaveSoloMuestraYAunAsiSeCorrigenGastosYBoletas)

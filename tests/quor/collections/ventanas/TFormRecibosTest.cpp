@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/CeldasEnteras.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -111,10 +112,12 @@ TEST_F(VentanaRecibos, SeBuscaPorEdificioYPeriodoSeCancelaSeDeshaceYSeImprimenAm
     EXPECT_EQ((QStringList{v.DBGrid2->cellText(0, 0), v.DBGrid2->cellText(0, 1), v.DBGrid2->cellText(0, 2),
                            v.DBGrid2->cellText(0, 3)}),
               (QStringList{q("00000001"), q("05/03/2026"), q("5001"), q("1080.00")}));
+    EsperarCeldasEnteras(*v.DBGrid2);
 
     elegirFila(0);
     EXPECT_EQ(v.DBTextPropietario->text(), q("Propietario 1"));
-    EXPECT_EQ(v.DBGrid1->cellText(0, 0), q("Expensas Marzo 2026"));
+    EXPECT_EQ((QStringList{v.DBGrid1->cellText(0, 0), v.DBGrid1->cellText(0, 1)}), (QStringList{q("Expensas Marzo 2026"), q("1080.00")}));
+    EsperarCeldasEnteras(*v.DBGrid1);
     EXPECT_FALSE(v.LabelCancelado->isVisible());
     v.BtnCancelar->click();
     EXPECT_TRUE(cancelado(1));
