@@ -33,33 +33,6 @@ bool onMaintenance(const QByteArray &sql, QString *message = nullptr)
     return ok;
 }
 
-// Runs `sql` on the database `name`; false when it fails.
-bool onDatabase(const QByteArray &name, const QByteArray &sql)
-{
-    PGconn *connection = PQconnectdb("dbname=" + name);
-    PGresult *result = PQexec(connection, sql.constData());
-    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-    PQclear(result);
-    PQfinish(connection);
-    return ok;
-}
-
-// Makes a database for a test, with SQLite's `group_concat`, which the tests' own checks use to
-// read a column's values in one text; the programs never use it.
-bool makeDatabase(const QByteArray &name, QString *message = nullptr)
-{
-    if (!onMaintenance("CREATE DATABASE " + name + " TEMPLATE template0", message))
-        return false;
-    madeDatabases() << QString::fromLatin1(name);
-    return onDatabase(name, R"(
-        CREATE FUNCTION group_concat_step(text, anyelement, text) RETURNS text LANGUAGE sql IMMUTABLE AS
-          'SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text ELSE $1 || $3 || $2::text END';
-        CREATE FUNCTION group_concat_step(text, anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS
-          'SELECT group_concat_step($1, $2, '','')';
-        CREATE AGGREGATE group_concat(anyelement, text) (SFUNC = group_concat_step, STYPE = text);
-        CREATE AGGREGATE group_concat(anyelement) (SFUNC = group_concat_step, STYPE = text);)");
-}
-
 } // namespace
 
 bool onServer()
@@ -88,7 +61,9 @@ void install()
         const QByteArray name = address.database.toUtf8();
         // A second process on the folder finds the database made by the first.
         QString message;
-        if (!makeDatabase(name, &message) && !message.contains(QLatin1String("already exists")))
+        if (onMaintenance("CREATE DATABASE " + name + " TEMPLATE template0", &message))
+            madeDatabases() << address.database;
+        else if (!message.contains(QLatin1String("already exists")))
             qWarning("No se pudo crear la base de prueba: %s", qPrintable(message));
         return address;
     });
@@ -102,7 +77,8 @@ db::ServerAddress freshDatabase()
     address.port = qEnvironmentVariableIntValue("PGPORT") ? qEnvironmentVariableIntValue("PGPORT") : 5432;
     address.user = qEnvironmentVariable("PGUSER");
     address.database = QStringLiteral("f_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-    makeDatabase(address.database.toUtf8());
+    if (onMaintenance("CREATE DATABASE " + address.database.toUtf8() + " TEMPLATE template0"))
+        madeDatabases() << address.database;
     return address;
 }
 
