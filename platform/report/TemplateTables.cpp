@@ -1,6 +1,7 @@
 #include "platform/report/TemplateTables.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/sql/Query.h"
 #include "platform/db/Table.h"
@@ -110,7 +111,7 @@ bool TemplateTables::open(const QString &dataFolder, const std::vector<TableDef>
             *error = message;
         return false;
     };
-    if (!QFileInfo::exists(QDir(dataFolder).filePath(QString::fromLatin1(db::Database::FileName))))
+    if (!db::hasStore(dataFolder))
         return fail(QStringLiteral("No hay datos en la carpeta %1").arg(QDir::toNativeSeparators(dataFolder)));
     db::Error dbError;
     d->database = db::Database::open(dataFolder, &dbError);

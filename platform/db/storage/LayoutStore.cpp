@@ -199,9 +199,15 @@ bool prepare(Database &database, Error *error)
     }
     if (tables.contains(StoreTable))
         return spanishIndexes(database, error);
-    return database.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name VARCHAR(128) PRIMARY KEY, layout TEXT)")
-                                .arg(Database::quoted(StoreTable)),
-                            {}, error);
+    // Programs opening a new folder together take turns under the write lock, so the later ones
+    // find the table made: on the server, two making it at once would both fail on the catalogue's keys.
+    return database.atomically(
+        [&](Error *e) {
+            return database.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name VARCHAR(128) PRIMARY KEY, layout TEXT)")
+                                        .arg(Database::quoted(StoreTable)),
+                                    {}, e);
+        },
+        error);
 }
 
 bool isInternal(const QString &tableName)

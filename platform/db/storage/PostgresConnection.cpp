@@ -111,18 +111,25 @@ bool PostgresConnection::prepareDatabase(Error *error)
         return false;
     // Logicals are kept as 0/1, as on SQLite; local SQL that compares them with TRUE or FALSE
     // ("CERRADA = FALSE") reads them as SQLite does.
+    // Programs started together on a new database take turns under the write lock, and only the
+    // first makes them: two making them at once would both fail on the catalogue's keys.
     return present
         || run(QStringLiteral(
                    "BEGIN;"
-                   "CREATE COLLATION IF NOT EXISTS public.espanol (provider = icu, locale = 'es-u-ks-level2', deterministic = false);"
-                   "CREATE COLLATION IF NOT EXISTS public.espanol_busqueda (provider = icu, locale = 'es-u-ks-level1', deterministic = false);"
+                   "SELECT pg_advisory_xact_lock(%1);"
+                   "DO $$BEGIN IF NOT EXISTS (SELECT FROM pg_collation WHERE collname = 'espanol_busqueda' "
+                   "AND collnamespace = 'public'::regnamespace) THEN "
+                   "CREATE COLLATION public.espanol (provider = icu, locale = 'es-u-ks-level2', deterministic = false);"
+                   "CREATE COLLATION public.espanol_busqueda (provider = icu, locale = 'es-u-ks-level1', deterministic = false);"
                    "CREATE FUNCTION public.quor_igual(smallint, boolean) RETURNS boolean LANGUAGE sql IMMUTABLE "
                    "AS 'SELECT ($1 <> 0) = $2';"
                    "CREATE FUNCTION public.quor_distinto(smallint, boolean) RETURNS boolean LANGUAGE sql IMMUTABLE "
                    "AS 'SELECT ($1 <> 0) <> $2';"
                    "CREATE OPERATOR public.= (LEFTARG = smallint, RIGHTARG = boolean, FUNCTION = public.quor_igual);"
                    "CREATE OPERATOR public.<> (LEFTARG = smallint, RIGHTARG = boolean, FUNCTION = public.quor_distinto);"
-                   "COMMIT"),
+                   "END IF; END$$;"
+                   "COMMIT")
+                   .arg(WriteLock),
                {}, error);
 }
 

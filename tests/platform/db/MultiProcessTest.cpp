@@ -4,6 +4,7 @@
 #include "tests/TestEngine.h"
 
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/ServerAddress.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,6 +70,22 @@ protected:
 };
 
 } // namespace
+
+// Programs started together on a folder none of them opened before (a new server database, a new
+// file): each finds it ready, whichever of them prepares it.
+TEST(NewFolder, ProgramsStartedTogetherAllOpenIt)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db::serverFor(folder.path()); // on the server, the folder's database made but not yet opened
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < 8; ++i)
+        programs.push_back(startWorker({"hold", folder.path(), "0"}));
+    for (const auto &program : programs) {
+        ASSERT_TRUE(program->waitForFinished(60000));
+        EXPECT_EQ(lastLine(*program).toStdString(), "ok");
+    }
+}
 
 TEST_F(MultiProcess, EightProgramsNumberRowsWhileAnotherReadsWithoutDuplicatesOrLosses)
 {

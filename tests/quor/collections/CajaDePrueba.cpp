@@ -1,5 +1,7 @@
 #include "tests/quor/collections/CajaDePrueba.h"
 
+#include "tests/support/FilasDeConsulta.h"
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -25,6 +27,12 @@ int CajaDePrueba::filas(const char *tabla)
 QVariant CajaDePrueba::leer(const QString &sql, const QVariantList &valores)
 {
     return dm.Database1->scalar(sql, valores).value_or(QVariant());
+}
+
+QString CajaDePrueba::leerFilas(const char *formato, const QString &sql, const QVariantList &valores,
+                                const QString &separador)
+{
+    return FilasDeConsulta(*dm.Database1, formato, sql, valores, separador);
 }
 
 void CajaDePrueba::cambiarSaldo(const Valores &valores)

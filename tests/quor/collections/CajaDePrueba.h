@@ -17,6 +17,9 @@ protected:
     // Rows of a table, and one value read by SQL.
     int filas(const char *tabla);
     QVariant leer(const QString &sql, const QVariantList &valores = {});
+    // The rows of `sql`, each written by `formato`, joined with `separador` (FilasDeConsulta).
+    QString leerFilas(const char *formato, const QString &sql, const QVariantList &valores = {},
+                      const QString &separador = QStringLiteral(" ; "));
     // Owner 5001's balance row of account 0 takes `valores`.
     void cambiarSaldo(const Valores &valores);
     // The `cual`-th post from now on fails as a full disk would.

@@ -58,24 +58,20 @@ protected:
     // "owner/account E I G" of the owners' balance rows that are not all zero.
     QString saldos()
     {
-        return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (SELECT printf('%d/%d %.2f %.2f %.2f', PROPIETARI, CUENTA, SALDO_E, "
-                      "SALDO_I, SALDO_G) AS x FROM Saldos WHERE SALDO_E <> 0 OR SALDO_I <> 0 OR SALDO_G <> 0 "
-                      "ORDER BY PROPIETARI, CUENTA)"))
-            .toString();
+        return leerFilas("%d/%d %.2f %.2f %.2f", q("SELECT PROPIETARI, CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos "
+                                                  "WHERE SALDO_E <> 0 OR SALDO_I <> 0 OR SALDO_G <> 0 ORDER BY PROPIETARI, CUENTA"));
     }
     // "owner account rubro amount" of each ledger movement, in order.
     QString movimientos()
     {
-        return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (SELECT printf('%d %d %d %.2f', Ref, Cuenta, Subcuenta, Haber) AS x "
-                      "FROM Movimientos ORDER BY NroOp)"))
-            .toString();
+        return leerFilas("%d %d %d %.2f", q("SELECT Ref, Cuenta, Subcuenta, Haber FROM Movimientos ORDER BY NroOp"));
     }
 };
 
 TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
 {
     const int entradas = filas("CtaCte");
-    const int ultimaEntrada = leer(q("SELECT IFNULL(MAX(NROOP), 0) FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0")).toInt();
+    const int ultimaEntrada = leer(q("SELECT COALESCE(MAX(NROOP), 0) FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0")).toInt();
     elegirModo(2);
     leer("PF0316.305", TresPagos());
     ASSERT_EQ(v.LV1->topLevelItemCount(), 3);
@@ -86,18 +82,13 @@ TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
     EXPECT_EQ(movimientos(), q("5001 0 20 50.00 ; 5001 0 20 80.00 ; 5001 0 3 1000.00 ; 5001 0 3 120.00 ; 5003 0 3 1000.00"));
     EXPECT_EQ(saldos(), q("5001/0 -120.00 0.00 0.00 ; 5003/0 -1000.00 0.00 0.00"));
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO, ' ; ') FROM (SELECT CONCEPTO FROM CtaCte WHERE PROPIETARI = 5001 "
-                     "ORDER BY rowid)"))
-                  .toString(),
+    EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte WHERE PROPIETARI = 5001 ORDER BY rowid")),
               q("Punitorios 2do.V.PF ; Pago punit. 2do.v.PF ; Pago de intereses PF ; Pago de expensas PF ; Pago a cta. (PF)"));
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(NroOp) FROM Movimientos WHERE Columna = 2 AND Fecha = '2012-03-15' AND Moneda = 1 "
-                     "AND NOT Cerrada AND Hora IS NOT NULL"))
-                  .toString(),
+    EXPECT_EQ(leerFilas("%d", q("SELECT NroOp FROM Movimientos WHERE Columna = 2 AND Fecha = '2012-03-15' AND Moneda = 1 "
+                                "AND Cerrada = 0 AND Hora IS NOT NULL ORDER BY NroOp"), {}, q(",")),
               q("1,2,3,4,5"));
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CAST(NROOP - ? AS INTEGER)) FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0 "
-                     "AND NROOP > ?"),
-                   {ultimaEntrada, ultimaEntrada})
-                  .toString(),
+    EXPECT_EQ(leerFilas("%d", q("SELECT NROOP - ? FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0 AND NROOP > ? ORDER BY NROOP"),
+                        {ultimaEntrada, ultimaEntrada}, q(",")),
               q("1,2,3,4,5"));
     EXPECT_EQ(lineasDelLog(), (QStringList{q("Imputación de 2do. vencimiento en cta. 0"),
                                            q("Imputación del pago del 2do. vencimiento en cta. 0"),

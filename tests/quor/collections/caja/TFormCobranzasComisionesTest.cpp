@@ -49,16 +49,14 @@ protected:
     }
     QString cargos()
     {
-        return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (SELECT printf('%d %s %d %s %.2f %.2f %d', PROPIETARI, FECHA, CUENTA, "
-                      "GASTOS_DES, GASTOS_D, GASTOS_S, RUBRO) AS x FROM CtaCte ORDER BY rowid)"))
-            .toString();
+        return leerFilas("%d %s %d %s %.2f %.2f %d", q("SELECT PROPIETARI, FECHA, CUENTA, GASTOS_DES, GASTOS_D, GASTOS_S, RUBRO "
+                                                      "FROM CtaCte ORDER BY rowid"));
     }
     QString saldo(int propietario)
     {
-        return leer(q("SELECT printf('%.2f|%.2f|%.2f %s %s', SALDO_E, SALDO_I, SALDO_G, FECHA, DESCRIPCIO) FROM Saldos "
-                      "WHERE PROPIETARI = ? AND CUENTA = 0"),
-                    {propietario})
-            .toString();
+        return leerFilas("%.2f|%.2f|%.2f %s %s", q("SELECT SALDO_E, SALDO_I, SALDO_G, FECHA, DESCRIPCIO FROM Saldos "
+                                                   "WHERE PROPIETARI = ? AND CUENTA = 0"),
+                         {propietario});
     }
 };
 

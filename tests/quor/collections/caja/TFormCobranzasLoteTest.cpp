@@ -91,10 +91,9 @@ protected:
     }
     QString saldos(int propietario)
     {
-        return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (SELECT printf('%d:%.2f|%.2f|%.2f', CUENTA, SALDO_E, SALDO_I, "
-                      "SALDO_G) AS x FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA)"),
-                    {propietario})
-            .toString();
+        return leerFilas("%d:%.2f|%.2f|%.2f", q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? "
+                                                "ORDER BY CUENTA"),
+                         {propietario});
     }
 
     TFormCobranzas v;
@@ -139,8 +138,7 @@ TEST_F(CobranzaMasiva, SeCobraUnEdificioComoLoHariaUnaPersona)
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("Terminado."));
     EXPECT_EQ(saldos(5001), q("0:-20.00|0.00|0.00 ; 1:0.00|0.00|0.00"));
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (SELECT printf('%s %d %.2f %d', Fecha, Subcuenta, Haber, Columna) "
-                     "AS x FROM Movimientos ORDER BY rowid)")).toString(),
+    EXPECT_EQ(leerFilas("%s %d %.2f %d", q("SELECT Fecha, Subcuenta, Haber, Columna FROM Movimientos ORDER BY rowid")),
               q("2026-03-20 20 80.00 19 ; 2026-03-20 3 1000.00 19 ; 2026-03-20 3 20.00 19"));
     // The list is built again from the balances.
     EXPECT_EQ(fila(0), (QStringList{"5001", "1", "Propietario 1", "-20.00", "0.00"}));

@@ -128,8 +128,8 @@ TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
     }
 
     EXPECT_EQ(leer(q("SELECT TOTAL FROM Recibos")).toDouble(), 680);
-    EXPECT_EQ(leer(q("SELECT MONTO_IN FROM Caja WHERE CHEQUE AND NOT COBRADO")).toDouble(), 680);
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO, ' ; ') FROM CtaCte")).toString(),
+    EXPECT_EQ(leer(q("SELECT MONTO_IN FROM Caja WHERE CHEQUE = 1 AND COBRADO = 0")).toDouble(), 680);
+    EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte ORDER BY rowid")),
               q("(Cheque) Pago de expensas ; (Cheque) Pago de intereses"));
     EXPECT_EQ(filas("Movimientos"), 0);
     // The desk shows the owner again with what is left, and the values are gone.
@@ -280,7 +280,7 @@ TEST_F(Mostrador, ElReciboDetallaLaExpensaComoSePublico)
     ASSERT_TRUE(v.CBDetallarExpensaenRecibo->isEnabled());
     v.CBDetallarExpensaenRecibo->setChecked(true);
     aceptar();
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO || ' ' || MONTO, ' ; ') FROM (SELECT * FROM RecibosD ORDER BY ID)")).toString(),
+    EXPECT_EQ(leerFilas("%s %.1f", q("SELECT CONCEPTO, MONTO FROM RecibosD ORDER BY ID")),
               q("Gastos ordinarios 500.0 ; Fondo de reserva 300.0 ; Deuda anterior 200.0 ; Intereses acumulados 50.0"));
 }
 
@@ -370,7 +370,7 @@ TEST_P(PunitoriosEnCaja, SeSumanALosInteresesYSeAsientanComoPunitorios)
     tipear(v.Edit_E, "0");
     ui::ScriptedAnswers respuestas({ui::Answer::Yes}); // the interest is above what is owed
     aceptar();
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO, ' ; ') FROM CtaCte")).toString(),
+    EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte ORDER BY rowid")),
               q("Punitorios por pago fuera de término. ; Pago de intereses"));
 }
 
@@ -433,11 +433,10 @@ TEST_F(Mostrador, SeCobraConImputacionAutomaticaComoLoHariaUnaPersona)
     ASSERT_EQ(recibos.size(), 2);
     EXPECT_TRUE(recibos.first().contains(q("QUINIENTOS"))) << recibos.first().toStdString();
     EXPECT_TRUE(recibos.first().contains(q("Pago a cta. futuras expensas"))) << recibos.first().toStdString();
-    EXPECT_EQ(leer(q("SELECT printf('%d %.2f', CUENTA, TOTAL) FROM Recibos")).toString(), q("0 500.00"));
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(printf('%d %s', CUENTA, CONCEPTO), ' ; ') FROM CtaCte")).toString(),
+    EXPECT_EQ(leerFilas("%d %.2f", q("SELECT CUENTA, TOTAL FROM Recibos")), q("0 500.00"));
+    EXPECT_EQ(leerFilas("%d %s", q("SELECT CUENTA, CONCEPTO FROM CtaCte ORDER BY rowid")),
               q("1 Punitorios 2do.v. ; 1 Pago punit. 2do.v. ; 1 Pago de expensas ; 0 Pago a cta. futuras expensas"));
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(printf('%.2f|%.2f', SALDO_E, SALDO_I), ' ; ') FROM Saldos WHERE PROPIETARI = 5001"))
-                  .toString(),
+    EXPECT_EQ(leerFilas("%.2f|%.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 ORDER BY CUENTA")),
               q("702.00|80.00 ; 0.00|0.00"));
     EXPECT_EQ(v.DBGrid2->cellText(0, 3), q("702.00"));
 }

@@ -54,7 +54,7 @@ TEST_F(Asiento, CadaFilaLlevaElNumeroDelReciboLeidoDespuesDeGrabarlo)
     ASSERT_TRUE(EjecutarSinFalla([&] { numero = AsentarCobranza(dm, PlanificarCobranza(cobranza())); }));
     EXPECT_EQ(numero, 2);
     EXPECT_EQ(leer(q("SELECT TOTAL FROM Recibos WHERE NUMERO = 2")).toDouble(), 680);
-    EXPECT_EQ(leer(q("SELECT GROUP_CONCAT(CONCEPTO, ' ; ') FROM CtaCte WHERE REF = 2")).toString(),
+    EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte WHERE REF = 2 ORDER BY rowid")),
               q("(Cheque) Pago de expensas ; (Cheque) Pago de intereses"));
     for (const auto &[campo, esperado] : {std::pair{"GASTO_COD", 2.0}, {"EXPENSA", 600.0}, {"INTERES", 80.0}, {"MONTO_IN", 680.0}})
         EXPECT_EQ(leer(q("SELECT %1 FROM Caja").arg(q(campo))).toDouble(), esperado) << campo;

@@ -31,22 +31,21 @@ protected:
         return c;
     }
 
-    QString todas(const char *sql) { return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (%1)").arg(q(sql))).toString(); }
     // "account rubro detail amount" of each ledger movement, in order.
     QString movimientos()
     {
-        return todas("SELECT printf('%d %d %s %.2f', Cuenta, Subcuenta, Detalle, Haber) AS x FROM Movimientos ORDER BY rowid");
+        return leerFilas("%d %d %s %.2f", q("SELECT Cuenta, Subcuenta, Detalle, Haber FROM Movimientos ORDER BY rowid"));
     }
     // "account concept E|I|G" of each current-account entry, in order, with its balances after it.
     QString asientos()
     {
-        return todas("SELECT printf('%d %s%s %.2f|%.2f|%.2f', CUENTA, IFNULL(CONCEPTO, ''), IFNULL(GASTOS_DES, ''), "
-                     "EXPENSA_S, INTERES_AC, GASTOS_S) AS x FROM CtaCte ORDER BY rowid");
+        return leerFilas("%d %s%s %.2f|%.2f|%.2f",
+                         q("SELECT CUENTA, CONCEPTO, GASTOS_DES, EXPENSA_S, INTERES_AC, GASTOS_S FROM CtaCte ORDER BY rowid"));
     }
     // "account:E|I|G" of each balance row.
     QString saldos()
     {
-        return todas("SELECT printf('%d:%.2f|%.2f|%.2f', CUENTA, SALDO_E, SALDO_I, SALDO_G) AS x FROM Saldos ORDER BY CUENTA");
+        return leerFilas("%d:%.2f|%.2f|%.2f", q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos ORDER BY CUENTA"));
     }
 };
 
@@ -106,10 +105,9 @@ TEST_F(CobroDeLotePrueba, LosMovimientosLlevanElCanalDelLoteYLaFechaDelSaldoNoCa
         AsentarSinRecibo(dm, plan);
         operacion.confirmar();
     }));
-    EXPECT_EQ(todas("SELECT printf('%d %d %d %s %d %d', Periodo, Edificio, Moneda, Fecha, Ref, Columna) AS x "
-                    "FROM Movimientos ORDER BY rowid"),
+    EXPECT_EQ(leerFilas("%d %d %d %s %d %d", q("SELECT Periodo, Edificio, Moneda, Fecha, Ref, Columna FROM Movimientos ORDER BY rowid")),
               q("1 5 1 2026-03-20 5001 19 ; 1 5 1 2026-03-20 5001 19"));
-    EXPECT_EQ(todas("SELECT printf('%d %s %.2f %.2f', PROPIETARI, FECHA, INTERES_PA, EXPENSA_H) AS x FROM CtaCte ORDER BY rowid"),
+    EXPECT_EQ(leerFilas("%d %s %.2f %.2f", q("SELECT PROPIETARI, FECHA, INTERES_PA, EXPENSA_H FROM CtaCte ORDER BY rowid")),
               q("5001 2026-03-20 10.00 0.00 ; 5001 2026-03-20 0.00 50.00"));
     EXPECT_EQ(leer(q("SELECT FECHA FROM Saldos")).toDate(), QDate(2026, 3, 1));
 }

@@ -48,25 +48,21 @@ protected:
         return c;
     }
 
-    QString todas(const char *sql)
-    {
-        return leer(q("SELECT GROUP_CONCAT(x, ' ; ') FROM (%1)").arg(q(sql))).toString();
-    }
     // "account concept amount" of each current-account entry, in order.
     QString asientos()
     {
-        return todas("SELECT printf('%d %s %.2f', CUENTA, IFNULL(CONCEPTO, ''), IFNULL(EXPENSA_H, 0) + IFNULL(INTERES_PA, 0) "
-                     "+ IFNULL(GASTOS_H, 0)) AS x FROM CtaCte WHERE PROPIETARI = 5001 ORDER BY rowid");
+        return leerFilas("%d %s %.2f", q("SELECT CUENTA, CONCEPTO, COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0) "
+                                         "+ COALESCE(GASTOS_H, 0) FROM CtaCte WHERE PROPIETARI = 5001 ORDER BY rowid"));
     }
     QString lineas()
     {
-        return todas("SELECT CONCEPTO || '|' || printf('%.2f', MONTO) AS x FROM RecibosD ORDER BY rowid");
+        return leerFilas("%s|%.2f", q("SELECT CONCEPTO, MONTO FROM RecibosD ORDER BY rowid"));
     }
     // "account:E|I|G" of each of owner 5001's balance rows.
     QString saldos()
     {
-        return todas("SELECT printf('%d:%.2f|%.2f|%.2f', CUENTA, SALDO_E, SALDO_I, SALDO_G) AS x FROM Saldos "
-                     "WHERE PROPIETARI = 5001 ORDER BY CUENTA");
+        return leerFilas("%d:%.2f|%.2f|%.2f", q("SELECT CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos "
+                                                "WHERE PROPIETARI = 5001 ORDER BY CUENTA"));
     }
     QList<int> cuentas()
     {
@@ -140,10 +136,9 @@ TEST_F(Imputacion, LosMovimientosYAsientosLlevanElReciboYElPropietario)
     qint64 numero = 0;
     ASSERT_TRUE(EjecutarSinFalla([&] { numero = AsentarCobranza(dm, plan); }));
     EXPECT_EQ(numero, anterior + 1);
-    EXPECT_EQ(leer(q("SELECT printf('%d|%d|%.2f|%d', EDIFICIO, PROPIETARIO, TOTAL, CUENTA) FROM Recibos WHERE NUMERO = ?"),
-                   {numero}).toString(),
+    EXPECT_EQ(leerFilas("%d|%d|%.2f|%d", q("SELECT EDIFICIO, PROPIETARIO, TOTAL, CUENTA FROM Recibos WHERE NUMERO = ?"), {numero}),
               q("5|5001|600.00|0"));
-    EXPECT_EQ(todas("SELECT printf('%d/%d %.2f %s', Subcuenta, Cuenta, Haber, Detalle) AS x FROM Movimientos ORDER BY NroOp"),
+    EXPECT_EQ(leerFilas("%d/%d %.2f %s", q("SELECT Subcuenta, Cuenta, Haber, Detalle FROM Movimientos ORDER BY NroOp")),
               q("20/1 10.00 (2do.V. 45 días) Propietario 1 - 1 ; 30/0 25.00 RGP: Propietario 1 - 1 ; "
                 "3/1 200.00 Propietario 1 - 1 ; 3/0 300.00 Propietario 1 - 1 ; 3/0 65.00 Propietario 1 - 1"));
     EXPECT_EQ(leer(q("SELECT COUNT(*) FROM Movimientos WHERE Moneda <> ? OR Ref <> 5001 OR Fecha <> ?"),

@@ -63,7 +63,7 @@ protected:
         }
         return {};
     }
-    QString pagos() { return leer(q("SELECT GROUP_CONCAT(Ref, ' ') FROM (SELECT Ref FROM Movimientos ORDER BY NroOp)")).toString(); }
+    QString pagos() { return leerFilas("%d", q("SELECT Ref FROM Movimientos ORDER BY NroOp"), {}, q(" ")); }
 
     QTemporaryDir carpeta_;
     const QString archivo = carpeta_.filePath(q("RI120314.txt"));

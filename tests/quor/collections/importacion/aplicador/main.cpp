@@ -10,6 +10,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "tests/TestEngine.h"
 #include "tests/support/VentanaRegistrada.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
         std::puts("uso: carpeta archivo modo N");
         return 2;
     }
+    // On the test server, the folder is the same database as the test's own.
+    TestEngine::install();
     const ui::ScriptedAnswers respuestas;
     DirDatos = argumentos.at(1);
     VentanaRegistrada ventana;
