@@ -1,17 +1,18 @@
 #include "trazel/DataFolder.h"
 
+#include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
 #include "platform/report/TemplateTables.h"
 #include "platform/report/data/ReportData.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace trazel {
 
 DataFolder::DataFolder(const QString &folder) : m_path(folder)
 {
-    if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(db::Database::FileName))))
+    // A folder whose tables are on a server holds no file of its own: the engine says whether it has them.
+    if (!folder.isEmpty() && db::hasStore(folder))
         m_database = db::Database::open(folder);
 }
 
