@@ -1,5 +1,6 @@
 #include "reclamos/TDM2.h"
 
+#include "common/ServidorSinRespuesta.h"
 #include "reclamos/Definitions.h"
 #include "reclamos/TablasReclamos.h"
 #include "reclamos/UbicacionDeDatos.h"
@@ -137,7 +138,8 @@ bool TDM2::abrir(QString *error)
     if (base_ && base_->tableExists(Admin->tableName()) && !CrearTablasPropias(*base_, &fallo))
         base_.reset();
     if (!base_) {
-        *error = fallo.message;
+        const QString sinRespuesta = ServidorSinRespuesta(carpeta);
+        *error = sinRespuesta.isEmpty() ? fallo.message : sinRespuesta;
         return false;
     }
     for (db::Table *t : findChildren<db::Table *>())

@@ -82,6 +82,21 @@ db::ServerAddress freshDatabase()
     return address;
 }
 
+db::ServerAddress silentServer(const QString &folder)
+{
+    db::ServerAddress address;
+    address.host = QDir(folder).filePath(QStringLiteral("SinServidor"));
+    address.port = 5999;
+    address.database = QStringLiteral("oficina");
+    return address;
+}
+
+EngineComesBack::~EngineComesBack()
+{
+    db::setServerResolver({});
+    install();
+}
+
 void dropDatabases()
 {
     for (const QString &name : std::as_const(madeDatabases()))

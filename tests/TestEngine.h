@@ -27,4 +27,17 @@ db::ServerAddress addressOf(const QString &folder);
 // A new, empty database on the test server (PGHOST, PGPORT, PGUSER), dropped at dropDatabases().
 db::ServerAddress freshDatabase();
 
+// A server that does not answer: a socket folder under `folder` where no server runs (port 5999,
+// database "oficina"). What a test names as the server is down.
+db::ServerAddress silentServer(const QString &folder);
+
+// For a test that names its own servers (db::setServerResolver, db::followAlias): when it goes,
+// the folders of the later tests are kept as their engine keeps them again, whatever failed.
+struct EngineComesBack {
+    EngineComesBack() = default;
+    EngineComesBack(const EngineComesBack &) = delete;
+    EngineComesBack &operator=(const EngineComesBack &) = delete;
+    ~EngineComesBack();
+};
+
 } // namespace TestEngine

@@ -191,6 +191,28 @@ TEST(TDM2, ItsOwnTablesAreMadeOnlyBesideQuorsTables)
     EXPECT_FALSE(QFileInfo::exists(QDir(otra.carpetaDatos()).filePath(q("quor.sqlite"))));
 }
 
+// Quor's tables on a server that does not answer: the message names the server and where to
+// check it.
+TEST(TDM2, WithTheServerDownTheMessageNamesTheServer)
+{
+    const TestEngine::EngineComesBack alTerminar;
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    const sys::ServerAddress detenido = TestEngine::silentServer(carpeta.carpetaPrograma());
+    const auto motor = sys::EngineConfig::start(carpeta.archivoMotor());
+    ASSERT_TRUE(motor->setAliasServer(q("Quor"), detenido) && motor->save());
+    db::followAlias(q("Quor"));
+
+    carpeta.crearModulo();
+    ui::ScriptedAnswers respuestas;
+    EXPECT_FALSE(carpeta.dm().AbrirTablas());
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    const QString texto = respuestas.last().text;
+    EXPECT_TRUE(texto.startsWith(q("El servidor de datos no responde (servidor \"") + detenido.host
+                                 + q("\", puerto 5999, base de datos \"oficina\")")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(q("\"Parámetros\" de Quor (\"Tablas en:\")"))) << texto.toStdString();
+}
+
 // On the tests' own server (scripts/test starts one): with the alias naming a server, as Quor
 // leaves it once its tables moved there, the claims program reads Quor's tables there and makes
 // its own beside them; the folder gets no file.
@@ -202,14 +224,7 @@ TEST(TDM2, WithTheAliasOnAServerItWorksOnTheServersTables)
     const QString enServidor = carpeta.carpetaPrograma() + q("EnServidor");
     ASSERT_TRUE(QDir().mkpath(enServidor));
     const db::ServerAddress servidor = TestEngine::freshDatabase();
-    // The later tests open folders again as their engine does, whatever fails here.
-    struct AlTerminar {
-        ~AlTerminar()
-        {
-            db::setServerResolver({});
-            TestEngine::install();
-        }
-    } alTerminar;
+    const TestEngine::EngineComesBack alTerminar;
     {
         db::setServerResolver([&](const QString &) { return std::optional<db::ServerAddress>(servidor); });
         const std::shared_ptr<db::Database> quor = db::Database::open(enServidor);

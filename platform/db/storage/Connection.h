@@ -61,6 +61,8 @@ public:
     // True while an atomic unit (Database::atomically) runs: a statement that fails inside it
     // undoes the whole unit, so the engine need not keep the failure to the statement alone.
     virtual void setInsideUnit(bool) {}
+    // Makes the writes of the transaction beginWriting() began permanent.
+    virtual bool commit(Error *error) = 0;
     virtual void setBusyTimeout(int milliseconds) = 0;
     virtual qint64 lastInsertRowId() const = 0;
     // A number that moves when another program commits a change to the folder's data.
@@ -89,6 +91,19 @@ public:
     virtual QString primaryKeyClause(const QString &table, const QString &columns) const = 0;
     // Keeps the spelling of a new table's name ("Edificio") where the engine folds it.
     virtual bool keepSpelling(const QString &table, Error *error) = 0;
+
+    // An engine reached over the network can lose its connection (the server restarted, ended
+    // the session, or the network dropped it); a file's engine never does.
+    // True once the connection is gone: nothing more runs on it until reconnect().
+    virtual bool isLost() const { return false; }
+    // A new connection in place of the lost one, with the same settings; false (with `error`
+    // filled, in Spanish) while the engine cannot be reached.
+    virtual bool reconnect(Error *) { return true; }
+    // Asked on the new connection after a commit whose answer was lost with the old one: whether
+    // the transaction that beginWriting() began last is stored. `Unknown` while the engine cannot
+    // tell (it keeps no trace of a transaction that old).
+    enum class CommitOutcome { Stored, NotStored, Unknown };
+    virtual CommitOutcome lostCommitOutcome() { return CommitOutcome::Unknown; }
 };
 
 } // namespace db

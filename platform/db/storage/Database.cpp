@@ -185,7 +185,12 @@ QString Database::quotedList(const QStringList &names, const QString &suffix)
 
 QStringList Database::tableNames() const
 {
-    QStringList names = d->connection->tableNames(nullptr);
+    Error failure;
+    QStringList names = d->connection->tableNames(&failure);
+    // Opening a table asks for the names first: a connection lost since the last operation is
+    // made again here rather than taken for a folder without tables.
+    if (failure.isError() && d->connection->isLost() && const_cast<Database *>(this)->reconnect(nullptr))
+        names = d->connection->tableNames(nullptr);
     names.removeIf([](const QString &name) { return LayoutStore::isInternal(name); });
     return names;
 }
@@ -291,12 +296,12 @@ quint64 Database::scopeNumber() const
 
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
 {
-    if (!writable(error))
+    if (!reconnect(error) || !writable(error))
         return false;
     const bool nested = inTransaction();
     const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
     Error failure;
-    if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure) : !d->connection->beginWriting(&failure)) {
+    if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure) : !beginWriting(&failure)) {
         if (error)
             *error = failure;
         return false;
@@ -305,31 +310,40 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     d->connection->setInsideUnit(true);
     // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
     auto undo = [&] {
-        d->connection->setInsideUnit(--d->savepoints > 0);
         if (nested) {
             execute(QStringLiteral("ROLLBACK TO ") + savepoint);
             execute(QStringLiteral("RELEASE ") + savepoint);
-        } else if (d->connection->inTransaction()) {
-            execute(QStringLiteral("ROLLBACK"));
+        } else {
+            if (d->connection->inTransaction())
+                execute(QStringLiteral("ROLLBACK"));
+            d->broken = false; // what broke was this unit alone
         }
         noteChange();
     };
+    // What follows the work (its commit or its undoing) is no longer inside the unit.
+    auto leave = [&] { d->connection->setInsideUnit(--d->savepoints > 0); };
     bool ok = false;
     try {
         ok = work(&failure);
     } catch (...) {
+        leave();
         undo();
         throw;
     }
+    leave();
+    // A connection lost inside the unit took its writes with it: nothing of it may be committed.
+    if (ok && d->broken) {
+        ok = false;
+        failure = d->brokenError;
+    }
     if (ok && !nested)
-        ok = !injectedFailure(FailurePoint::Commit, &failure) && execute(QStringLiteral("COMMIT"), {}, &failure);
+        ok = commitWriting(&failure);
     if (!ok) {
         undo();
         if (error)
             *error = failure;
         return false;
     }
-    d->connection->setInsideUnit(--d->savepoints > 0);
     if (nested)
         execute(QStringLiteral("RELEASE ") + savepoint);
     return true;
@@ -345,7 +359,7 @@ bool Database::beginScope(Error *error)
     d->broken = false;
     ++d->scopeNumber;
     Error failure;
-    const bool begun = d->connection->beginWriting(&failure);
+    const bool begun = beginWriting(&failure);
     ++d->scopeDepth; // counted after BEGIN, which is itself a write
     if (begun)
         return true;
@@ -359,7 +373,7 @@ bool Database::beginScope(Error *error)
 
 bool Database::writable(Error *error)
 {
-    if (d->scopeDepth > 0 && !d->broken && !d->connection->inTransaction())
+    if (d->transactionOpen() && !d->broken && !d->connection->inTransaction())
         checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió.")));
     if (!d->broken)
         return true;
@@ -370,7 +384,7 @@ bool Database::writable(Error *error)
 
 void Database::checkScopeAlive(const Error &cause)
 {
-    if (d->scopeDepth == 0 || d->broken || d->connection->inTransaction())
+    if (!d->transactionOpen() || d->broken || d->connection->inTransaction())
         return;
     d->broken = true;
     d->brokenError = cause;
@@ -410,8 +424,7 @@ bool Database::endScope(bool commit, Error *error)
             *error = doomed;
         commit = false;
     }
-    bool ok = commit && !injectedFailure(FailurePoint::Commit, error)
-        && execute(QStringLiteral("COMMIT"), {}, error);
+    bool ok = commit && commitWriting(error);
     if (!ok && d->connection->inTransaction())
         execute(QStringLiteral("ROLLBACK"));
     d->doomed = false;
@@ -419,6 +432,71 @@ bool Database::endScope(bool commit, Error *error)
     if (!ok)
         emit rolledBack();
     return ok;
+}
+
+bool Database::reconnect(Error *error)
+{
+    if (!d->connection->isLost())
+        return true;
+    checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos.")));
+    d->keptStatements.clear();
+    d->reconnection.awaitTurn();
+    if (!d->connection->reconnect(error)) {
+        d->reconnection.failed();
+        return false;
+    }
+    d->reconnection.succeeded();
+    // Other programs may have written while the connection was away: every cursor reads again.
+    d->externalVersion = -1;
+    noteChange();
+    return true;
+}
+
+bool Database::beginWriting(Error *error)
+{
+    if (!reconnect(error))
+        return false;
+    Error failure;
+    if (d->connection->beginWriting(&failure)
+        || (d->connection->isLost() && reconnect(&failure) && d->connection->beginWriting(&failure)))
+        return true;
+    if (error)
+        *error = failure;
+    return false;
+}
+
+bool Database::commitWriting(Error *error)
+{
+    if (injectedFailure(FailurePoint::Commit, error))
+        return false;
+    if (d->connection->commit(error))
+        return true;
+    return d->connection->isLost() && settleLostCommit(error);
+}
+
+bool Database::settleLostCommit(Error *error)
+{
+    // The server may be restarting: it is waited for a few times, at the reconnection's pace.
+    constexpr int Attempts = 6;
+    Error unreachable;
+    for (int attempt = 0; attempt < Attempts && d->connection->isLost(); ++attempt)
+        reconnect(&unreachable);
+    switch (d->connection->isLost() ? Connection::CommitOutcome::Unknown : d->connection->lostCommitOutcome()) {
+    case Connection::CommitOutcome::Stored:
+        return true;
+    case Connection::CommitOutcome::NotStored:
+        if (error)
+            *error = makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos al confirmar la "
+                                                             "operación: no se guardó ningún cambio. Puede repetirla."));
+        return false;
+    case Connection::CommitOutcome::Unknown:
+        break;
+    }
+    if (error)
+        *error = makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos al confirmar la operación "
+                                                         "y no se pudo saber si quedó guardada. Verifique los datos antes de "
+                                                         "repetirla."));
+    return false;
 }
 
 quint64 Database::knownDataVersion() const

@@ -167,8 +167,20 @@ private:
     // or that SQLite ended on its own (a full disk, an I/O error rolls back the whole
     // transaction), a write would otherwise commit by itself, row by row.
     bool writable(Error *error);
-    // After a failed statement: notes a scope that SQLite rolled back with it.
+    // After a failed statement: notes a scope (or unit) that the engine rolled back with it.
     void checkScopeAlive(const Error &cause);
+    // A new connection in place of one the server lost, at the pace of ReconnectionPace; true at
+    // once while the connection is not lost. A scope or unit open on the lost one is broken: its writes
+    // died with it. The statements kept were prepared on the lost one and are dropped.
+    bool reconnect(Error *error);
+    // Begins the writing transaction of a unit or a scope; a connection found lost by its first
+    // statement (nothing of the transaction reached the server) is made again and tried once more.
+    bool beginWriting(Error *error);
+    // Commits the writing transaction. When the connection is lost before the commit's answer
+    // came, the outcome is asked on a new connection: stored is success, not stored a failure
+    // that says so.
+    bool commitWriting(Error *error);
+    bool settleLostCommit(Error *error);
 
     struct Private;
     std::unique_ptr<Private> d;

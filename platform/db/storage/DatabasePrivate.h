@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/Connection.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/ReconnectionPace.h"
 
 #include <QHash>
 
@@ -16,20 +17,24 @@ struct Database::Private {
     int scopeDepth = 0;
     quint64 scopeNumber = 0; // moves on with each outermost scope
     bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
-    bool broken = false;     // the scope did not begin, or the engine ended it: no write may run
+    bool broken = false;     // the scope (or unit) did not begin, or the engine ended it: no write may run
     Error brokenError;
     // Per table, the version at its last known write; `unknownWrite` the version at the last
     // change whose tables are not known.
     QHash<QString, quint64> tableWrites;
     quint64 unknownWrite = 1;
-    int savepoints = 0;
+    int savepoints = 0;      // atomic units open (Database::atomically)
     quint64 version = 1;
     mutable qint64 externalVersion = -1;
     std::function<bool(FailurePoint)> failureHook;
+    ReconnectionPace reconnection; // when a lost server is tried again
     // Preparing costs more than running the small statements of a post or a window read; a
     // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
     std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;
     static constexpr size_t KeptStatements = 64;
+
+    // A scope or an atomic unit holds a transaction that a write must not run outside of.
+    bool transactionOpen() const { return scopeDepth > 0 || savepoints > 0; }
 
     // A kept statement for `sql`, or a new one: a statement taken is no longer kept until it is
     // given back, so two live Statements never share one. Null with `error` filled when the text

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <libpq-fe.h>
 
@@ -69,14 +70,18 @@ PostgresConnection::~PostgresConnection()
     PQfinish(m_connection);
 }
 
-std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress &address, Error *error)
+namespace {
+
+// A new session with the server at `address`, as the layer runs every session; may be bad.
+pg_conn *connectTo(const ServerAddress &address)
 {
     const QByteArray host = address.host.toUtf8();
     const QByteArray port = QByteArray::number(address.port);
     const QByteArray database = address.database.toUtf8();
     const QByteArray user = address.user.toUtf8();
-    QList<const char *> keys{"dbname", "port", "application_name", "client_encoding", "options"};
-    QList<const char *> values{database.constData(), port.constData(), "Quor", "UTF8", "-c datestyle=ISO -c lock_timeout=5000"};
+    // A server that does not answer is told within seconds, not after the network's own time-out.
+    QList<const char *> keys{"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout"};
+    QList<const char *> values{database.constData(), port.constData(), "Quor", "UTF8", "-c datestyle=ISO -c lock_timeout=5000", "5"};
     if (!host.isEmpty()) {
         keys << "host";
         values << host.constData();
@@ -87,17 +92,77 @@ std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress
     }
     keys << nullptr;
     values << nullptr;
-    pg_conn *handle = PQconnectdbParams(keys.constData(), values.constData(), 0);
-    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(handle, address));
-    if (PQstatus(handle) != CONNECTION_OK) {
+    return PQconnectdbParams(keys.constData(), values.constData(), 0);
+}
+
+// `prefix` and the server the user set up (host, port, database), with libpq's own reason.
+Error unreachable(const QString &prefix, const ServerAddress &address, const pg_conn *handle)
+{
+    return makeError(ErrorKind::Io, QStringLiteral("%1 (servidor \"%2\", puerto %3, base de datos \"%4\"). Detalle: %5")
+                                        .arg(prefix, address.host.isEmpty() ? QStringLiteral("este equipo") : address.host)
+                                        .arg(address.port)
+                                        .arg(address.database, QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
+}
+
+} // namespace
+
+std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress &address, Error *error)
+{
+    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(connectTo(address), address));
+    if (PQstatus(connection->m_connection) != CONNECTION_OK) {
         if (error)
-            *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo conectar con el servidor de datos \"%1\": %2")
-                                                  .arg(address.database, QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
+            *error = unreachable(QStringLiteral("El servidor de datos no responde"), address, connection->m_connection);
         return nullptr;
     }
     if (!connection->prepareDatabase(error))
         return nullptr;
     return connection;
+}
+
+bool PostgresConnection::isLost() const
+{
+    return PQstatus(m_connection) == CONNECTION_BAD;
+}
+
+bool PostgresConnection::reconnect(Error *error)
+{
+    pg_conn *fresh = connectTo(m_address);
+    if (PQstatus(fresh) != CONNECTION_OK) {
+        if (error)
+            *error = unreachable(QStringLiteral("Se perdió la conexión con el servidor de datos y todavía no responde; "
+                                                "se volverá a intentar en la próxima operación"),
+                                 m_address, fresh);
+        PQfinish(fresh);
+        return false;
+    }
+    PQfinish(m_connection);
+    m_connection = fresh;
+    m_pipeline.restart(fresh);
+    if (m_busyTimeout >= 0)
+        setBusyTimeout(m_busyTimeout);
+    return true;
+}
+
+Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
+{
+    // The old session may still hold the transaction open (a network that dropped the answer
+    // leaves the server waiting): ended here, its transaction is settled one way or the other.
+    for (int asked = 0; asked < 50; ++asked) {
+        QString status;
+        if (!run(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(m_writingTransaction)}, nullptr,
+                 [&](const EngineStatement &s) { status = s.value(0).toString(); }))
+            return CommitOutcome::Unknown;
+        if (status == QLatin1String("committed"))
+            return CommitOutcome::Stored;
+        if (status == QLatin1String("aborted"))
+            return CommitOutcome::NotStored;
+        if (status != QLatin1String("in progress"))
+            return CommitOutcome::Unknown;
+        run(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE backend_xid = xid($1::xid8)"),
+            {QString::fromLatin1(m_writingTransaction)}, nullptr);
+        QThread::msleep(100);
+    }
+    return CommitOutcome::Unknown;
 }
 
 bool PostgresConnection::prepareDatabase(Error *error)
@@ -221,13 +286,18 @@ bool PostgresConnection::hasRowId(const QString &table)
 
 bool PostgresConnection::inTransaction() const
 {
-    return PQtransactionStatus(m_connection) != PQTRANS_IDLE;
+    // A lost connection holds no transaction: the server rolls back whatever it left open.
+    const PGTransactionStatusType status = PQtransactionStatus(m_connection);
+    return status != PQTRANS_IDLE && status != PQTRANS_UNKNOWN;
 }
 
 bool PostgresConnection::beginWriting(Error *error)
 {
-    // Both in one round trip; a lock not taken in time leaves the transaction to roll back.
-    if (run(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1)").arg(WriteLock), {}, error))
+    // Both in one round trip; a lock not taken in time leaves the transaction to roll back. The
+    // transaction's number is kept, should its commit's answer be lost: the server tells afterwards
+    // whether that transaction committed.
+    if (run(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1), pg_current_xact_id()::text").arg(WriteLock), {}, error,
+            [&](const EngineStatement &s) { m_writingTransaction = s.value(1).toString().toLatin1(); }))
         return true;
     if (inTransaction())
         run(QStringLiteral("ROLLBACK"), {}, nullptr);
@@ -239,8 +309,49 @@ void PostgresConnection::setInsideUnit(bool inside)
     m_pipeline.setInsideUnit(inside);
 }
 
+bool PostgresConnection::commit(Error *error)
+{
+    m_pipeline.endTransaction();
+    if (m_commitHook)
+        m_commitHook(CommitStage::Sending);
+    if (!PQsendQuery(m_connection, "COMMIT")) {
+        if (error)
+            *error = postgresError(m_connection, nullptr);
+        return false;
+    }
+    if (m_commitHook)
+        m_commitHook(CommitStage::Sent);
+    bool ok = true;
+    while (PGresult *result = PQgetResult(m_connection)) {
+        if (ok && PQresultStatus(result) != PGRES_COMMAND_OK) {
+            ok = false;
+            if (error)
+                *error = postgresError(m_connection, result);
+        } else if (ok && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
+            // The server ends a spoilt transaction with a rollback and calls it a success.
+            ok = false;
+            if (error)
+                *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
+        }
+        PQclear(result);
+    }
+    // A connection lost before any answer came gives no result at all.
+    if (ok && isLost()) {
+        ok = false;
+        if (error)
+            *error = postgresError(m_connection, nullptr);
+    }
+    return ok;
+}
+
+void PostgresConnection::setCommitHook(std::function<void(CommitStage)> hook)
+{
+    m_commitHook = std::move(hook);
+}
+
 void PostgresConnection::setBusyTimeout(int milliseconds)
 {
+    m_busyTimeout = milliseconds;
     run(QStringLiteral("SET lock_timeout = %1").arg(milliseconds), {}, nullptr);
 }
 

@@ -34,6 +34,9 @@ public:
     bool inTransaction() const override;
     bool beginWriting(Error *error) override;
     void setInsideUnit(bool inside) override;
+    // Sends COMMIT and reads its answer; a connection lost between the two leaves the outcome to
+    // lostCommitOutcome().
+    bool commit(Error *error) override;
     void setBusyTimeout(int milliseconds) override;
     qint64 lastInsertRowId() const override;
     qint64 externalVersion() override;
@@ -47,6 +50,18 @@ public:
     QString rowIdDefinition() const override;
     bool keepSpelling(const QString &table, Error *error) override;
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
+    bool isLost() const override;
+    // A new session in place of the lost one, its lock time-out set again. What the old session
+    // had prepared is gone with it.
+    bool reconnect(Error *error) override;
+    // The server's word on the transaction begun last (pg_xact_status); a session that still
+    // holds it open is ended first, so the answer is final.
+    CommitOutcome lostCommitOutcome() override;
+
+    // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
+    // answer is read (`Sent`), to lose the connection at those points.
+    enum class CommitStage { Sending, Sent };
+    void setCommitHook(std::function<void(CommitStage)> hook);
 
     // Runs `sql` (already in the server's terms, one statement or several) with `values`; the rows
     // go to `row`.
@@ -73,6 +88,9 @@ private:
     PostgresPipeline m_pipeline;
     ServerAddress m_address;
     qint64 m_lastInsertRowId = 0;
+    int m_busyTimeout = -1;          // set again on a new session; -1 the connection's default
+    QByteArray m_writingTransaction; // the number of the transaction begun last (xid8)
+    std::function<void(CommitStage)> m_commitHook;
 };
 
 } // namespace db

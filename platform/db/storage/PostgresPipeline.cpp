@@ -97,6 +97,19 @@ void PostgresPipeline::setInsideUnit(bool inside)
     m_insideUnit = inside;
 }
 
+void PostgresPipeline::endTransaction()
+{
+    m_putOff.clear();
+    ++m_roundTrips; // the commit the connection sends
+}
+
+void PostgresPipeline::restart(pg_conn *connection)
+{
+    m_connection = connection;
+    m_names.clear();
+    m_putOff.clear();
+}
+
 qint64 PostgresPipeline::roundTrips() const
 {
     return m_roundTrips;

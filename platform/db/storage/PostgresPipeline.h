@@ -36,6 +36,12 @@ public:
     bool control(const QByteArray &sql, Error *error);
     // While an atomic unit runs, a failing statement spoils the unit, which is undone whole.
     void setInsideUnit(bool inside);
+    // The transaction is about to end with a COMMIT sent by the connection itself: what was put
+    // off is dropped, as the commit releases every savepoint.
+    void endTransaction();
+    // A new session on `connection` in place of a lost one: the names the old one knew and what
+    // was put off are gone with it.
+    void restart(pg_conn *connection);
 
     // Round trips to the server so far (the connection's own catalogue queries too).
     qint64 roundTrips() const;

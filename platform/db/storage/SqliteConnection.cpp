@@ -226,6 +226,11 @@ bool SqliteConnection::beginWriting(Error *error)
     return select(QStringLiteral("BEGIN IMMEDIATE"), {}, [](const EngineStatement &) {}, error);
 }
 
+bool SqliteConnection::commit(Error *error)
+{
+    return select(QStringLiteral("COMMIT"), {}, [](const EngineStatement &) {}, error);
+}
+
 void SqliteConnection::setBusyTimeout(int milliseconds)
 {
     sqlite3_busy_timeout(m_connection, milliseconds);

@@ -24,6 +24,7 @@ public:
     std::unique_ptr<EngineStatement> prepare(const QString &sql, Error *error) override;
     bool inTransaction() const override;
     bool beginWriting(Error *error) override;
+    bool commit(Error *error) override;
     void setBusyTimeout(int milliseconds) override;
     qint64 lastInsertRowId() const override;
     qint64 externalVersion() override;

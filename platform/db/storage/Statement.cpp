@@ -9,10 +9,12 @@ namespace db {
 Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
     , m_sql(sql)
-    , m_statement(database.d->takeStatement(sql, &m_error))
     , m_control(sql.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) || sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)
                 || sql.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive))
 {
+    // A connection the server lost is made again by the next statement.
+    if (database.reconnect(&m_error))
+        m_statement = database.d->takeStatement(sql, &m_error);
 }
 
 Statement::~Statement()
@@ -35,6 +37,8 @@ bool Statement::bind(const QVariantList &values)
     stored.reserve(values.size());
     for (const QVariant &value : values)
         stored << FieldCodec::storageOf(value);
+    m_bound = stored;
+    m_unread = true;
     return m_statement->bind(stored, &m_error);
 }
 
@@ -46,9 +50,13 @@ bool Statement::next()
     const bool writes = !m_statement->readOnly() && !m_control;
     if (writes && !m_database.writable(&m_error))
         return false;
-    const EngineStatement::Step step = m_statement->step(&m_error);
-    if (step == EngineStatement::Step::Row)
+    EngineStatement::Step step = m_statement->step(&m_error);
+    if (step == EngineStatement::Step::Failed && !writes && retriedOnNewConnection())
+        step = m_statement->step(&m_error);
+    if (step == EngineStatement::Step::Row) {
+        m_unread = false;
         return true;
+    }
     if (writes) {
         if (m_table.isEmpty())
             m_database.noteChange();
@@ -61,6 +69,21 @@ bool Statement::next()
     }
     m_database.checkScopeAlive(m_error);
     return false;
+}
+
+bool Statement::retriedOnNewConnection()
+{
+    // A read repeated gives what it would have given; a write may have been made before the
+    // connection dropped. A transaction open on the lost connection is broken by the new one,
+    // so no write of it runs there.
+    if (m_control || !m_unread || !Statement::engine(m_database).isLost())
+        return false;
+    // The statement was prepared on the lost connection.
+    m_statement.reset();
+    if (!m_database.reconnect(&m_error) || !(m_statement = m_database.d->takeStatement(m_sql, &m_error)))
+        return false;
+    m_error = Error();
+    return m_statement->bind(m_bound, &m_error);
 }
 
 bool Statement::exec()

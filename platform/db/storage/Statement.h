@@ -61,6 +61,10 @@ public:
     const Error &error() const;
 
 private:
+    // After a read that failed because the connection was lost, before it gave any row: runs it
+    // once more on a new connection.
+    bool retriedOnNewConnection();
+
     Database &m_database;
     QString m_sql;
     QString m_table;
@@ -68,6 +72,8 @@ private:
     std::unique_ptr<EngineStatement> m_statement;
     bool m_control; // BEGIN, COMMIT, ROLLBACK
     int m_changed = 0;
+    QVariantList m_bound;   // storage forms, for a run on a new connection
+    bool m_unread = true;   // no row given since the values were bound
 };
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "quor/foundation/datos/TDM1.h"
 
+#include "common/ServidorSinRespuesta.h"
 #include "quor/foundation/datos/CarpetaDeDatos.h"
 #include "quor/foundation/datos/MotorDeDatos.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
@@ -114,9 +115,12 @@ void TDM1::AbrirTablas()
 {
     const std::shared_ptr<db::Database> base = HayBaseDeDatos(DirDatos) ? db::Database::open(DirDatos) : nullptr;
     if (!base || !base->tableExists(QStringLiteral("Admin.db"))) {
-        MensajeError(QStringLiteral("No es posible abrir la tabla \"Admin.db\" en ") + DirDatos + QStringLiteral("\r\r")
-                     + QStringLiteral("Verifique que el archivo exista y que sea accesible desde") + QStringLiteral("\r")
-                     + QStringLiteral("el origen de datos establecido."));
+        const QString sinRespuesta = base ? QString() : ServidorSinRespuesta(DirDatos);
+        MensajeError(!sinRespuesta.isEmpty()
+                         ? sinRespuesta
+                         : QStringLiteral("No es posible abrir la tabla \"Admin.db\" en ") + DirDatos + QStringLiteral("\r\r")
+                             + QStringLiteral("Verifique que el archivo exista y que sea accesible desde") + QStringLiteral("\r")
+                             + QStringLiteral("el origen de datos establecido."));
         ventana_.setPanelErrorVisible(true);
         ventana_.setTextoEstadoDatos(DirDatos);
         return;

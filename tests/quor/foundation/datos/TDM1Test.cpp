@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/foundation/datos/CarpetaDeDatos.h"
+#include "quor/foundation/datos/ServidorDeDatos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
@@ -125,6 +126,36 @@ TEST(TDM1, SinLaTablaDelAdministradorNoAbreNada)
     EXPECT_FALSE(DatosOK);
     EXPECT_TRUE(carpeta.ventana().panelError);
     EXPECT_EQ(carpeta.ventana().textoEstado, DirDatos);
+    EXPECT_TRUE(TablasAbiertas(carpeta.dm()).isEmpty());
+}
+
+// With the tables on a server that does not answer, the user is told which server and where to
+// check it, not sent to look for a file.
+TEST(TDM1, ConElServidorDetenidoDiceQueServidorNoResponde)
+{
+    const TestEngine::EngineComesBack alTerminar;
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
+    const sys::ServerAddress detenido = TestEngine::silentServer(carpeta.carpetaPrograma());
+    const auto motor = sys::EngineConfig::start(carpeta.archivoMotor());
+    ASSERT_TRUE(motor->addStandardAlias(QStringLiteral("Quor"), carpeta.carpetaDatos(), QStringLiteral("PARADOX"))
+                && motor->setAliasServer(QStringLiteral("Quor"), detenido) && motor->save());
+    SeguirAlAliasQuor();
+
+    ui::ScriptedAnswers respuestas;
+    carpeta.dm().DataModuleCreate();
+
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+    const QString texto = respuestas.last().text;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("El servidor de datos no responde (servidor \"") + detenido.host
+                                 + QStringLiteral("\", puerto 5999, base de datos \"oficina\")")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\rVerifique que el servidor esté en marcha y que este equipo llegue a él por "
+                                              "la red, o revise en la ventana \"Parámetros\" de Quor (\"Tablas en:\") "
+                                              "dónde se guardan las tablas.")))
+        << texto.toStdString();
+    EXPECT_FALSE(DatosOK);
+    EXPECT_TRUE(carpeta.ventana().panelError);
     EXPECT_TRUE(TablasAbiertas(carpeta.dm()).isEmpty());
 }
 

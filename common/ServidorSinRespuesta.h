@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// What to tell the user when the tables of `carpeta` are kept on a server that does not answer
+// (or does not let its user in): which server (host, port, database) and where to check it; empty
+// when the folder keeps its tables in its own file or the server answers. Asked after the folder
+// could not be opened, so that the user is not sent to look for a file that was never there.
+QString ServidorSinRespuesta(const QString &carpeta);

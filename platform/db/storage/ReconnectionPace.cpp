@@ -1,0 +1,28 @@
+#include "platform/db/storage/ReconnectionPace.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace db {
+
+void ReconnectionPace::awaitTurn() const
+{
+    const qint64 left = m_due.remainingTime();
+    if (left > 0)
+        QThread::msleep(static_cast<unsigned long>(left));
+}
+
+void ReconnectionPace::failed()
+{
+    m_waitMs = m_waitMs == 0 ? FirstWaitMs : std::min(m_waitMs * 2, LongestWaitMs);
+    m_due.setRemainingTime(m_waitMs);
+}
+
+void ReconnectionPace::succeeded()
+{
+    m_waitMs = 0;
+    m_due.setRemainingTime(0);
+}
+
+} // namespace db

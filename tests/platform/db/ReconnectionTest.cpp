@@ -1,0 +1,267 @@
+// A folder's tables on a server whose connection is lost (the server restarted, ended the
+// session, the network dropped it): the next operation makes a new connection, a scope open on
+// the lost one writes nothing, a commit whose answer was lost is reported as the server kept it,
+// and a program that keeps asking while the server is away waits between its attempts.
+#include "TableFixture.h"
+
+#include "tests/TestEngine.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/Statement.h"
+#include "platform/db/storage/Transaction.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <libpq-fe.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// What the server's administrator (or another program) does to the folder's database.
+class ServerSide
+{
+public:
+    explicit ServerSide(const QString &database)
+        : m_connection(PQconnectdb(("dbname=" + database.toUtf8()).constData()))
+        , m_database(database.toUtf8())
+    {
+    }
+    ~ServerSide()
+    {
+        allowConnections(true);
+        PQfinish(m_connection);
+    }
+
+    QString value(const QByteArray &sql) const
+    {
+        PGresult *result = PQexec(m_connection, sql.constData());
+        const QString text = PQntuples(result) > 0 ? QString::fromUtf8(PQgetvalue(result, 0, 0)) : QString();
+        PQclear(result);
+        return text;
+    }
+    // Ends the session `pid` and waits until it is gone, its transaction with it.
+    void endSession(int pid) const
+    {
+        const QByteArray number = QByteArray::number(pid);
+        value("SELECT pg_terminate_backend(" + number + ")");
+        for (int i = 0; i < 200 && value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + number) != "0"; ++i)
+            QThread::msleep(10);
+    }
+    // Waits until the session `pid` finished its statement (its commit is made).
+    void awaitIdle(int pid) const
+    {
+        for (int i = 0; i < 200 && value("SELECT state FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) != "idle"; ++i)
+            QThread::msleep(10);
+    }
+    // The database refuses new sessions while `allowed` is false: for this folder, the server is away.
+    void allowConnections(bool allowed) const
+    {
+        // Said from another database: a session cannot shut its own database.
+        pg_conn *maintenance = PQconnectdb("dbname=postgres");
+        PQclear(PQexec(maintenance, "ALTER DATABASE " + m_database + " ALLOW_CONNECTIONS " + (allowed ? "true" : "false")));
+        PQfinish(maintenance);
+    }
+
+private:
+    pg_conn *m_connection;
+    QByteArray m_database;
+};
+
+// The network drops the session: its socket reads as closed, and the server sees it closed.
+void cutNetwork(pg_conn *session)
+{
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    ASSERT_GE(dup2(ends[0], PQsocket(session)), 0);
+    close(ends[0]);
+}
+
+class ReconnectionTest : public TableFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!TestEngine::onServer())
+            GTEST_SKIP() << "only a server's connection can be lost";
+        TableFixture::SetUp();
+        server = std::make_unique<ServerSide>(TestEngine::addressOf(folder.path()).database);
+        for (int n = 1; n <= 6; ++n)
+            addMovimiento(n, n % 2 + 1, QStringLiteral("Movimiento %1").arg(n));
+    }
+
+    db::PostgresConnection &engine() { return static_cast<db::PostgresConnection &>(db::Statement::engine(*database)); }
+    int sessionPid() { return PQbackendPID(engine().handle()); }
+    QString stored(const QByteArray &sql) { return server->value(sql); }
+
+    std::unique_ptr<ServerSide> server;
+};
+
+TEST_F(ReconnectionTest, TheNextPostAfterTheSessionEndedIsStoredOnceWithWhatTheUserTyped)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    movimientos.setFilter(QStringLiteral("Edificio = 2"));
+    movimientos.setFiltered(true);
+    ASSERT_TRUE(movimientos.first() && movimientos.next());
+    ASSERT_EQ(movimientos.fieldByName("NroOp")->asInteger(), 3);
+
+    // Typed before the session ended, posted after it.
+    ASSERT_TRUE(movimientos.edit());
+    movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Corregido"));
+    server->endSession(sessionPid());
+    EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(stored("SELECT detalle FROM movimientos WHERE nroop = 3"), QStringLiteral("Corregido"));
+
+    // Back on its row and its filter.
+    EXPECT_EQ(movimientos.fieldByName("NroOp")->asInteger(), 3);
+    ASSERT_TRUE(movimientos.next());
+    EXPECT_EQ(movimientos.fieldByName("NroOp")->asInteger(), 5);
+
+    ASSERT_TRUE(movimientos.append());
+    movimientos.fieldByName("NroOp")->setValue(10);
+    movimientos.fieldByName("Edificio")->setValue(2);
+    server->endSession(sessionPid());
+    EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(stored("SELECT count(*) FROM movimientos WHERE nroop = 10"), QStringLiteral("1"));
+    EXPECT_EQ(countRows(QStringLiteral("Movimientos")), 7);
+}
+
+TEST_F(ReconnectionTest, AScopeOpenWhenTheSessionEndsWritesNothing)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    {
+        db::Transaction scope(*database);
+        ASSERT_TRUE(movimientos.findKey({1}) && movimientos.edit());
+        movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Primero"));
+        ASSERT_TRUE(movimientos.post());
+        server->endSession(sessionPid());
+        EXPECT_TRUE(movimientos.findKey({2})) << movimientos.lastError().message.toStdString();
+        EXPECT_TRUE(movimientos.edit()) << movimientos.lastError().message.toStdString();
+        movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Segundo"));
+        EXPECT_FALSE(movimientos.post());
+        movimientos.cancel();
+        EXPECT_FALSE(scope.commit());
+        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("no se guardó ningún cambio")))
+            << scope.error().message.toStdString();
+    }
+    EXPECT_EQ(stored("SELECT count(*) FROM movimientos WHERE detalle IN ('Primero', 'Segundo')"), QStringLiteral("0"));
+
+    // The next operation works on a new session.
+    ASSERT_TRUE(movimientos.findKey({2})) << movimientos.lastError().message.toStdString();
+    ASSERT_TRUE(movimientos.edit()) << movimientos.lastError().message.toStdString();
+    movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Segundo"));
+    EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(stored("SELECT detalle FROM movimientos WHERE nroop = 2"), QStringLiteral("Segundo"));
+}
+
+TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayWaitsBetweenItsAttempts)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    ASSERT_TRUE(movimientos.first());
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+
+    int failures = 0;
+    db::Error told;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        // Every step reads: another program may have changed the rows meanwhile.
+        if (!movimientos.refresh() || !movimientos.next()) {
+            ++failures;
+            told = movimientos.lastError();
+        } else if (movimientos.eof()) {
+            movimientos.first();
+        }
+    }
+    // Tried at once, then after 0.25, 0.75, 1.75 s and every 2 s: a handful of failures, not
+    // thousands.
+    EXPECT_GE(failures, 2);
+    EXPECT_LE(failures, 5);
+    EXPECT_TRUE(told.message.contains(QStringLiteral("todavía no responde"))) << told.message.toStdString();
+    EXPECT_TRUE(told.message.contains(TestEngine::addressOf(folder.path()).database)) << told.message.toStdString();
+
+    server->allowConnections(true);
+    clock.restart();
+    bool back = false;
+    while (!back && clock.elapsed() < 6000)
+        back = movimientos.first();
+    EXPECT_TRUE(back) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(column(movimientos, QStringLiteral("NroOp")).size(), 6);
+}
+
+// A commit whose answer is lost: the session ended before the commit reached the server (not
+// stored), or the network dropped once the server had made it (stored). The program reports what
+// the server kept; the user's retry after "not stored" stores the movement once.
+TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
+{
+    struct Case {
+        const char *name;
+        bool inScope;
+        db::PostgresConnection::CommitStage lostAt;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a post, lost before the commit", false, db::PostgresConnection::CommitStage::Sending, false},
+        {"a post, lost after the commit", false, db::PostgresConnection::CommitStage::Sent, true},
+        {"a scope, lost before the commit", true, db::PostgresConnection::CommitStage::Sending, false},
+        {"a scope, lost after the commit", true, db::PostgresConnection::CommitStage::Sent, true},
+    };
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    int nroOp = 100;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++nroOp;
+        const QByteArray count = "SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
+        bool armed = true;
+        engine().setCommitHook([&](db::PostgresConnection::CommitStage stage) {
+            if (!armed || stage != c.lostAt)
+                return;
+            armed = false;
+            const int pid = sessionPid();
+            if (stage == db::PostgresConnection::CommitStage::Sending) {
+                server->endSession(pid);
+            } else {
+                server->awaitIdle(pid);
+                cutNetwork(engine().handle());
+            }
+        });
+        std::optional<db::Transaction> scope;
+        if (c.inScope)
+            scope.emplace(*database);
+        ASSERT_TRUE(movimientos.append());
+        movimientos.fieldByName("NroOp")->setValue(nroOp);
+        movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Cobro"));
+        bool posted = movimientos.post();
+        db::Error error = movimientos.lastError();
+        if (scope) {
+            posted = posted && scope->commit();
+            error = scope->error();
+        }
+        EXPECT_FALSE(armed);
+        EXPECT_EQ(posted, c.stored) << error.message.toStdString();
+        EXPECT_EQ(stored(count), c.stored ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!c.stored) {
+            EXPECT_TRUE(error.message.contains(QStringLiteral("no se guardó ningún cambio"))) << error.message.toStdString();
+        }
+
+        // The user posts again what was not stored (a failed post keeps what was typed; a scope
+        // is done again); what was stored is not posted twice.
+        scope.reset();
+        if (!c.stored) {
+            if (movimientos.state() != db::Table::State::Insert) {
+                ASSERT_TRUE(movimientos.append());
+                movimientos.fieldByName("NroOp")->setValue(nroOp);
+                movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Cobro"));
+            }
+            EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+        }
+        EXPECT_EQ(stored(count), QStringLiteral("1"));
+    }
+    engine().setCommitHook(nullptr);
+}
+
+} // namespace
