@@ -193,6 +193,8 @@ TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
     } cases[] = {
         {Importe, "15O000", "'15O000' no es un valor numérico válido."},
         {Fecha, "31/02/2026", "'31/02/2026' no es una fecha válida."},
+        {Importe, "1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
+        {Importe, "1.500,50", "'1.500,50' no es un valor numérico válido."},
     };
     openGrid();
     for (const auto &c : cases) {
