@@ -6,6 +6,12 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/InvalidInput.h"
 
+#include <QApplication>
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
 #include <utility>
 
 namespace ui {
@@ -27,7 +33,7 @@ DBEdit::DBEdit(db::DataSource *source, const QString &fieldName, QWidget *parent
 {
     setObjectName(fieldName);
     connect(this, &QLineEdit::textEdited, this, &DBEdit::typed);
-    connect(this, &QLineEdit::editingFinished, this, &DBEdit::left);
+    connect(this, &QLineEdit::returnPressed, this, &DBEdit::left);
     link_->refresh();
 }
 
@@ -48,6 +54,7 @@ void DBEdit::hold(const QString &refusal)
     refusal_ = refusal;
     told_ = false;
     heldOn_ = link_->table();
+    qApp->installEventFilter(this);
     heldOn_->holdInput(this, [this] {
         if (!std::exchange(told_, false))
             tell();
@@ -57,6 +64,7 @@ void DBEdit::hold(const QString &refusal)
 void DBEdit::letGo()
 {
     refusal_.clear();
+    qApp->removeEventFilter(this);
     if (heldOn_)
         heldOn_->holdInput(this, nullptr);
     heldOn_ = nullptr;
@@ -67,8 +75,36 @@ void DBEdit::tell()
     telling_ = true;
     showInvalidInput(refusal_);
     telling_ = false;
+    toldJustNow_ = true;
+    QTimer::singleShot(0, this, [this] { toldJustNow_ = false; });
     setFocus();
     selectAll();
+}
+
+// While the text is refused a press of the mouse elsewhere in the window (a tab, a list, another
+// edit) is told and goes nowhere: the user would otherwise type the next text into some other
+// control. Buttons still take their click, so "Cancelar" drops the edit; a post or a move the
+// click starts is refused by the table while the text is held.
+bool DBEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!press || !widget || refusal_.isEmpty() || telling_ || widget->window() != window() || widget == this
+        || qobject_cast<QAbstractButton *>(widget))
+        return QLineEdit::eventFilter(watched, event);
+    // A press that gave the focus to another control was told when the focus left this edit.
+    if (!toldJustNow_)
+        tell();
+    return true;
+}
+
+// Every time the focus goes to another control, not only the first after a change (as
+// editingFinished would say), nor when another window such as the message box takes it.
+void DBEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        left();
 }
 
 // Leaving for another control of the window with a text the row could not take is refused; a

@@ -303,7 +303,6 @@ void DBGrid::commitData(QWidget *editor)
     QString error;
     if (model_->writeText(editorIndex_, typed, &error))
         return;
-    refused_ = true;
     // One key can refuse the same text twice (the view takes the focus from the editor, then
     // moves): the user hears of it once.
     if (toldText_ != typed) {
@@ -311,6 +310,9 @@ void DBGrid::commitData(QWidget *editor)
         QTimer::singleShot(0, this, [this] { toldText_.clear(); });
         tell(error);
     }
+    // The message box took the focus while it was up, and the editor's focus-out closed it in
+    // between: the refusal is set now, for the close that follows this commit.
+    refused_ = true;
     editor->setFocus();
 }
 

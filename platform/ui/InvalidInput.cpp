@@ -1,5 +1,6 @@
 #include "platform/ui/InvalidInput.h"
 
+#include "platform/db/AmountText.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/MessageBox.h"
 
@@ -23,6 +24,13 @@ QString expected(db::FieldType type)
 
 QString invalidInputMessage(db::FieldType type, const QString &text)
 {
+    // The engine drops every ",": a decimal comma would be read a hundred times larger.
+    const db::AmountReading reading = db::readAmountText(text);
+    if (db::isNumeric(type) && reading == db::AmountReading::DecimalComma)
+        return db::decimalCommaMessage(text);
+    const bool amount = type == db::FieldType::Float || type == db::FieldType::Currency;
+    if (amount && reading == db::AmountReading::NotAnAmount)
+        return QStringLiteral("'%1' no es %2.").arg(text, expected(type));
     bool fits = true;
     db::FieldCodec::toStorage(type, text, &fits);
     return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));

@@ -1,5 +1,6 @@
 #include "quor/registers/Controles.h"
 
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QDoubleSpinBox>
@@ -19,7 +20,7 @@ QLineEdit *CampoDeTexto(QWidget *padre, int largo)
 
 QDoubleSpinBox *EditorDeCifra(QWidget *padre)
 {
-    auto *e = new QDoubleSpinBox(padre);
+    auto *e = new ui::AmountEdit(padre);
     e->setLocale(QLocale::c());
     e->setDecimals(2);
     e->setRange(-999999999.99, 999999999.99);

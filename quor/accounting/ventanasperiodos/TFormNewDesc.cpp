@@ -1,6 +1,7 @@
 #include "quor/accounting/ventanasperiodos/TFormNewDesc.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesPeriodos.h"
 #include "quor/registers/Controles.h"
 
@@ -31,8 +32,20 @@ TFormNewDesc::TFormNewDesc(QWidget *parent)
     auto *columna = new QVBoxLayout(this);
     columna->addLayout(campos);
     columna->addLayout(FilaDeBotones({BtnAceptar, BtnCancelar}));
-    connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnAceptar, &QPushButton::clicked, this, &TFormNewDesc::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// A period without a description would be a blank line in every list of periods: the dialog
+// stays open until one is typed or the closing is cancelled.
+void TFormNewDesc::BtnAceptarClick()
+{
+    if (EditNuevo->text().trimmed().isEmpty()) {
+        MensajeAdvertencia(QStringLiteral("Debe escribir la descripción del nuevo período."));
+        EditNuevo->setFocus();
+        return;
+    }
+    accept();
 }
 
 std::optional<QString> TFormNewDesc::Pedir(const QString &edificio, const QString &anterior)

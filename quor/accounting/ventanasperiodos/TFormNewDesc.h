@@ -20,6 +20,8 @@ public:
     // description accepted, or none when cancelled.
     std::optional<QString> Pedir(const QString &edificio, const QString &anterior);
 
+    void BtnAceptarClick();
+
     QLabel *LabelEdificio, *LabelAnterior;
     QLineEdit *EditNuevo;
     QPushButton *BtnAceptar, *BtnCancelar;

@@ -1,5 +1,7 @@
 #include "quor/collections/caja/CamposDeCaja.h"
 
+#include "platform/ui/AmountEdit.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSpinBox>
@@ -13,7 +15,7 @@
 
 QDoubleSpinBox *CampoDeImporte(QWidget *padre, bool miles)
 {
-    auto *e = new QDoubleSpinBox(padre);
+    auto *e = new ui::AmountEdit(padre);
     QLocale numeros = QLocale::c();
     numeros.setNumberOptions(QLocale::DefaultNumberOptions);
     e->setLocale(numeros);

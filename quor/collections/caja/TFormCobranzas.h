@@ -112,6 +112,7 @@ public:
     void BuscarPropietario();
     void MostrarUltimaLiquidacion();
     void ActualizarDisponible();
+    void mostrarDisponible();
     void ActualizarValores();
     void MostrarSinPropietario(bool sinPropietario);
 

@@ -124,8 +124,7 @@ void TFormCobranzas::BtnAceptarClick()
     vaciarValores();
     TotalValores = TotalDivisas = 0;
     LabelTotal->setText(ImporteMoneda(0, 15));
-    LabelDisponible->setText(ImporteMoneda(Disponible, 15));
-    SinDisponible = D(Disponible) == 0;
+    mostrarDisponible();
     Remanente = Disponible;
     terminar(plan.de(FilaDeCobranza::Tabla::RecibosD).isEmpty() ? 0 : numero);
 }
@@ -223,7 +222,7 @@ void TFormCobranzas::terminar(qint64 numero)
     BtnCancelar->setEnabled(false);
     EditPropietario->setFocus();
     Disponible = AjustarDisponible(Disponible);
-    LabelDisponible->setText(ImporteMoneda(Disponible, 15));
+    mostrarDisponible();
     if (ChequesModificados && FormMain) {
         FormMain->Calendar1DblClick();
         ChequesModificados = false;

@@ -102,6 +102,12 @@ void TFormCobranzas::ActualizarDisponible()
 {
     LabelTotal->setText(Moneda(enMonedas() ? TotalDivisas : TotalValores));
     Disponible = AjustarDisponible(Dinero::RedondearDiezmilesimos(TotalValores + TotalDivisas + Remanente));
+    mostrarDisponible();
+}
+
+// "<<" applies the money available: it shows only while there is some.
+void TFormCobranzas::mostrarDisponible()
+{
     LabelDisponible->setText(Moneda(Disponible));
     SinDisponible = Dinero::ADiezmilesimos(Disponible) == 0;
     LabelTransferir->setVisible(Dinero::ADiezmilesimos(Disponible) > 0);

@@ -1,9 +1,12 @@
 #include "quor/collections/caja/TFormPagosCheque.h"
 
+#include "common/Dinero.h"
+
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
@@ -199,6 +202,17 @@ void TFormPagosCheque::Mostrar(const TMyCheque &valor)
     RGTipodePago->button(valor.TipoPago)->setChecked(true);
     IndiceCuenta = valor.IndiceCuenta;
     EditNota->setText(valor.Nota);
+}
+
+void TFormPagosCheque::accept()
+{
+    if (Dinero::ADiezmilesimos(EditImporte->value()) <= 0) {
+        MensajeAdvertencia(q("El importe del valor debe ser mayor que cero."));
+        EditImporte->setFocus();
+        EditImporte->selectAll();
+        return;
+    }
+    ui::FormBase::accept();
 }
 
 TMyCheque TFormPagosCheque::Valor() const

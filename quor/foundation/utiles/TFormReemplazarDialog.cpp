@@ -2,6 +2,8 @@
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include "platform/ui/AmountEdit.h"
+
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,7 +16,7 @@ namespace {
 
 QDoubleSpinBox *nuevoImporte(QWidget *parent)
 {
-    auto *edit = new QDoubleSpinBox(parent);
+    auto *edit = new ui::AmountEdit(parent);
     edit->setLocale(QLocale::c());  // "." for decimals whatever the computer's locale
     edit->setDecimals(2);
     edit->setRange(-999999999.99, 999999999.99);

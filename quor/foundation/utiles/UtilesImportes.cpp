@@ -3,6 +3,7 @@
 #include "quor/foundation/utiles/UtilesTextos.h"
 
 #include "common/Dinero.h"
+#include "platform/db/AmountText.h"
 
 #include <cmath>
 
@@ -65,7 +66,13 @@ double TextoAImporte(const QString &texto)
     const QString recortado = texto.trimmed();
     if (recortado.isEmpty())
         return 0;
-    const double valor = leerNumero(QuitarCaracteres(recortado, QStringLiteral(", #$%")), texto);
+    const QString limpio = QuitarCaracteres(recortado, QStringLiteral(" #$%"));
+    switch (db::readAmountText(limpio)) {
+    case db::AmountReading::DecimalComma: throw ErrorConversion(db::decimalCommaMessage(limpio));
+    case db::AmountReading::NotAnAmount: throw ErrorConversion::ImporteInvalido(texto);
+    case db::AmountReading::Amount: break;
+    }
+    const double valor = leerNumero(QuitarCaracteres(limpio, QStringLiteral(",")), texto);
     return recortado.contains(QLatin1Char('%')) ? valor / 100 : valor;
 }
 

@@ -8,7 +8,9 @@
 // whatever the computer's locale.
 
 // "1,234.56" -> 1234.56, "$ 12" -> 12, "21%" -> 0.21, "" -> 0. Drops thousands separators,
-// blanks, "#", "$" and "%"; a "%" anywhere divides by 100. Throws ErrorConversion.
+// blanks, "#", "$" and "%"; a "%" anywhere divides by 100. Throws ErrorConversion for a text
+// that is no amount in the program's notation ("2o000", "1,5000"), and, saying that the decimal
+// separator is the point, for one written with a decimal comma ("1500,50").
 double TextoAImporte(const QString &texto);
 
 // "#,##0.00" of the amount rounded to four decimals: 1234567.891 -> "1,234,567.89".

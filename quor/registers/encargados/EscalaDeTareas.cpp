@@ -49,8 +49,9 @@ QString ArchivoTareas(const QString &dirDatos)
 
 double EscalaDeTareas::ImporteCategoria(const QString &celda)
 {
+    // The scale's own notation: a "," stands before the cents, whatever digits follow it.
     if (celda.contains(QLatin1Char(',')))
-        return Dinero::RedondearDiezmilesimos(TextoAImporte(celda) / 100);
+        return Dinero::RedondearDiezmilesimos(TextoAImporte(QString(celda).remove(QLatin1Char(','))) / 100);
     return Dinero::RedondearDiezmilesimos(TextoAImporte(celda) * 1000);
 }
 

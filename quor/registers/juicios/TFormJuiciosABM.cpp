@@ -4,6 +4,8 @@
 #include "quor/registers/Controles.h"
 #include "quor/registers/juicios/EstadosJuicios.h"
 
+#include "platform/ui/AmountEdit.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -23,7 +25,7 @@ TFormJuiciosABM::TFormJuiciosABM(QWidget *parent)
       EditExpediente(new QLineEdit(this)),
       EditJuzgado(new QLineEdit(this)),
       CBEstado(new QComboBox(this)),
-      EditMonto(new QDoubleSpinBox(this)),
+      EditMonto(new ui::AmountEdit(this)),
       BtnAceptar(new QPushButton(QStringLiteral("Aceptar"), this)),
       BtnCancelar(new QPushButton(QStringLiteral("Cancelar"), this))
 {

@@ -4,6 +4,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/MensajesMostrados.h"
 
 #include <QApplication>
 #include <QFile>
@@ -192,6 +193,8 @@ TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
     } cases[] = {
         {Importe, "15O000", "'15O000' no es un valor numérico válido."},
         {Fecha, "31/02/2026", "'31/02/2026' no es una fecha válida."},
+        {Importe, "1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
+        {Importe, "1.500,50", "'1.500,50' no es un valor numérico válido."},
     };
     openGrid();
     for (const auto &c : cases) {
@@ -303,4 +306,45 @@ TEST_F(GridOnATable, SelectedRowsComeInTheOrderTheUserSelectedThem)
     EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{2, 0, 1}));
     clickCell(*grid, 0, Detalle, Qt::ControlModifier);
     EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{2, 1}));
+}
+
+// The box that tells a refused text is really shown and takes the focus while it is up; after
+// it the cell's editor holds the text and has the window's focus, whatever key or click left
+// it, nothing was written, and the corrected amount is the one posted.
+TEST_F(GridOnATable, AfterTheMessageOfARefusedTextTheEditorKeepsItAndTheCorrectionIsPosted)
+{
+    const struct {
+        const char *leaving;
+        std::function<void(ui::DBGrid &)> leave;
+    } cases[] = {
+        {"Tab", [](ui::DBGrid &g) { press(g, Qt::Key_Tab); }},
+        {"Enter", [](ui::DBGrid &g) { press(g, Qt::Key_Return); }},
+        {"a click on another row", [](ui::DBGrid &g) { clickCell(g, 2, Detalle); }},
+    };
+    openGrid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.leaving);
+        MensajesMostrados told;
+        typeInto(*grid, 1, Importe, q("45a"));
+        c.leave(*grid);
+        QTest::qWait(150);
+        EXPECT_EQ(told.textos, QStringList{q("'45a' no es un valor numérico válido.")});
+        QLineEdit *editor = openEditor(*grid);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), q("45a"));
+        EXPECT_EQ(grid->window()->focusWidget(), editor);
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        EXPECT_EQ(grid->currentIndex().column(), int(Importe));
+        EXPECT_DOUBLE_EQ(stored(2, "IMPORTE").toDouble(), 201);
+
+        editor->selectAll();
+        QTest::keyClicks(editor, q("45"));
+        press(*grid, Qt::Key_Return);
+        EXPECT_EQ(told.textos.size(), 1);
+        EXPECT_EQ(table.state(), db::Table::State::Browse);
+        EXPECT_DOUBLE_EQ(stored(2, "IMPORTE").toDouble(), 45);
+        EXPECT_EQ(stored(2, "FECHA").toDate(), QDate(2026, 3, 1));
+        ASSERT_TRUE(database->execute(QStringLiteral("UPDATE \"Gastos\" SET IMPORTE = 201 WHERE NUMERO = 2")));
+        table.refresh();
+    }
 }

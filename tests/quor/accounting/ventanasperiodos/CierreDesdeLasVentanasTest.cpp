@@ -135,6 +135,15 @@ TEST_F(CierreDesdeLasVentanas, WhatStopsTheClosingWritesNothing)
          q("Esta operación cerrará el período Enero 2026\rdel edificio Consorcio de prueba.\r\rLos totales serán "
            "incluídos en el Estado de Caja.\r\r ¿Desea proceder ahora?"),
          QString()},
+        {"an empty description of the new period",
+         [] {},
+         [](TFormNewDesc &d) {
+             d.EditNuevo->setText(QStringLiteral("  "));
+             d.BtnAceptar->click();
+             EXPECT_TRUE(d.isVisible()) << "the dialog stays open to type the description";
+             d.BtnCancelar->click();
+         },
+         q("Debe escribir la descripción del nuevo período."), QString()},
         // The second post is the statement written again once the movements are closed.
         {"a failure once the movements are closed",
          [this] {
@@ -147,7 +156,11 @@ TEST_F(CierreDesdeLasVentanas, WhatStopsTheClosingWritesNothing)
              ASSERT_TRUE(dm().Periodos->findKey({5, 1}));
              ASSERT_TRUE(dm().Periodos->deleteRecord());
          },
-         Aceptar,
+         // Without the period's description nothing is proposed: the clerk types one.
+         [](TFormNewDesc &d) {
+             d.EditNuevo->setText(QStringLiteral("Febrero 2026"));
+             d.BtnAceptar->click();
+         },
          q("Error en el proceso. El periodo deberá\rcerrarse manualmente.\r(No se encontró el edificio y el período en "
            "lalista de períodos existentres)"),
          q("Hubo un error.")},

@@ -115,6 +115,7 @@ TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
     EXPECT_EQ((QStringList{item->text(0), item->text(1), item->text(2)}),
               (QStringList{q("778899"), q("Banco Sur"), q("$ 680.00")}));
     EXPECT_EQ(v.LabelDisponible->text(), q("$ 680.00"));
+    EXPECT_TRUE(v.LabelTransferir->isVisible());
     EXPECT_FALSE(v.CBTipo->isEnabled());
     EXPECT_TRUE(v.BtnCancelar->isEnabled());
 
@@ -137,8 +138,32 @@ TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
     EXPECT_EQ(v.Edit_E->text(), q("400.00"));
     EXPECT_EQ(v.ListViewCheques->topLevelItemCount(), 0);
     EXPECT_EQ(v.LabelDisponible->text(), q("$ 0.00"));
+    EXPECT_FALSE(v.LabelTransferir->isVisible()) << "nothing is left to apply";
     EXPECT_TRUE(v.CBTipo->isEnabled());
     EXPECT_FALSE(v.BtnCancelar->isEnabled());
+}
+
+TEST_F(Mostrador, UnValorSinImporteSeRechazaYElDialogoQuedaAbierto)
+{
+    abrir();
+    propietario("5001");
+    bool abierto = false;
+    ui::ScriptedAnswers mensajes;
+    AlAbrirse<TFormPagosCheque>([&abierto](TFormPagosCheque &d) {
+        QTest::keyClicks(d.EditNumero, q("778899"));
+        tipear(d.EditImporte, "0");
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        abierto = d.isVisible();
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+    EXPECT_TRUE(abierto);
+    ASSERT_EQ(mensajes.messages().size(), 1);
+    EXPECT_EQ(mensajes.last().text, q("El importe del valor debe ser mayor que cero."));
+    EXPECT_EQ(v.ListViewCheques->topLevelItemCount(), 0);
+    EXPECT_TRUE(v.CBTipo->isEnabled());
+    EXPECT_EQ(v.LabelDisponible->text(), q("$ 0.00"));
+    EXPECT_FALSE(v.LabelTransferir->isVisible());
 }
 
 TEST_F(Mostrador, UnValorFijaElModoManualHastaQueSeBorra)

@@ -19,6 +19,31 @@ TEST(UtilesImportes, TextoAImporteCleansAndReads)
     EXPECT_THROW(TextoAImporte("inf"), ErrorConversion);
 }
 
+// Nothing is read as another amount than the one typed.
+TEST(UtilesImportes, TextoAImporteRefusesWhatWouldBeReadAsAnotherAmount)
+{
+    const struct {
+        const char *texto;
+        const char *mensaje;
+    } casos[] = {
+        {"2o000", "\"2o000\" no es un importe válido."},
+        {"1.500,50", "\"1.500,50\" no es un importe válido."},
+        {"1,5000", "\"1,5000\" no es un importe válido."},
+        {"1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
+        {"$ 12,5", "'12,5': el separador decimal es el punto (12.5)."},
+    };
+    for (const auto &caso : casos) {
+        try {
+            TextoAImporte(QString::fromUtf8(caso.texto));
+            ADD_FAILURE() << caso.texto << " was read";
+        } catch (const ErrorConversion &error) {
+            EXPECT_EQ(error.mensaje(), QString::fromUtf8(caso.mensaje));
+        }
+    }
+    EXPECT_DOUBLE_EQ(TextoAImporte("1,500,000.5"), 1500000.5);
+    EXPECT_DOUBLE_EQ(TextoAImporte("1500"), 1500);
+}
+
 TEST(UtilesImportes, AnAmountOutOfRangeIsAsUnreadableAsAnyOther)
 {
     for (const char *texto : {"1e300", "-1e300", "99999999999999999999", "1e19"}) {

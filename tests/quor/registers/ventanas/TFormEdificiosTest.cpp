@@ -6,10 +6,12 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/MensajesMostrados.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -236,4 +238,47 @@ TEST(TFormEdificios, ClosingWithARowThatCannotBeAcceptedKeepsTheWindow)
     EXPECT_EQ(respuestas.last().text, q("Debe ingresar un nombre para este Edificio."));
     EXPECT_TRUE(v.ventana.isVisible());
     EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Insert);
+}
+
+// A rate the field cannot take is told whatever the user does to leave it (a click on another
+// page, on another box, the Tab key): the page stays, the box keeps the text and the focus, and
+// the mended rate is the one accepted.
+TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(4, q("Torre Cuatro"), 0);
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    auto *tasa = v.ventana.findChild<ui::DBEdit *>(q("INTXEXP"));
+    ASSERT_NE(tasa, nullptr);
+    v.ventana.PageControl1->setCurrentIndex(1);
+    QTabBar *pestanas = v.ventana.PageControl1->tabBar();
+    auto *otroCampo = v.ventana.findChild<ui::DBEdit *>(q("COL1"));
+    const struct {
+        const char *salida;
+        std::function<void()> salir;
+    } salidas[] = {
+        {"another page", [&] { QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(2).center()); }},
+        {"another box", [&] { QTest::mouseClick(otroCampo, Qt::LeftButton); }},
+        {"the Tab key", [&] { QTest::keyClick(tasa, Qt::Key_Tab); }},
+    };
+    MensajesMostrados mensajes;
+    v.escribir(tasa, q("3x"));
+    for (const auto &s : salidas) {
+        SCOPED_TRACE(s.salida);
+        // The window manager gives the window back its activation when a box closes.
+        v.ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v.ventana));
+        mensajes.textos.clear();
+        s.salir();
+        QTest::qWait(150);
+        EXPECT_EQ(mensajes.textos, QStringList{q("'3x' no es un valor numérico válido.")});
+        EXPECT_EQ(v.ventana.PageControl1->currentIndex(), 1);
+        EXPECT_EQ(v.ventana.focusWidget(), tasa);
+        EXPECT_EQ(tasa->text(), q("3x"));
+    }
+    v.escribir(tasa, q("3.5"));
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Browse);
+    EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 3.5);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+
+namespace ui {
+
+// The box an amount is typed into. It keeps whatever is typed, letters too, so that nothing is
+// read as another amount than the one typed: a text that is no amount in the program's notation
+// ("2o000", "1.500,50") is told with "Error en monto", one with a decimal comma ("1500,50") with
+// a message that the decimal separator is the point. The box then keeps the text and the focus:
+// leaving by the keyboard, Enter, or a click anywhere else in the window is told and goes
+// nowhere (Esc still closes a dialog). An empty box is 0.
+class AmountEdit : public QDoubleSpinBox
+{
+    Q_OBJECT
+public:
+    explicit AmountEdit(QWidget *parent = nullptr);
+
+    // Why the text shown cannot be taken; empty when it can.
+    QString refusal() const;
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    double valueFromText(const QString &text) const override;
+    void fixup(QString &input) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Tells the refusal and gives the box back the focus and its text.
+    void tell();
+
+    bool telling_ = false;
+    bool toldJustNow_ = false; // the event that told is still being handled
+};
+
+} // namespace ui

@@ -1,0 +1,101 @@
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *text) { return QString::fromUtf8(text); };
+
+// A dialog with an amount box, a second box and a button that counts its clicks, shown.
+struct AmountDialog {
+    AmountDialog()
+    {
+        amount->setRange(-999999999.99, 999999999.99);
+        auto *column = new QVBoxLayout(&dialog);
+        column->addWidget(amount);
+        column->addWidget(other);
+        column->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    void type(const QString &text)
+    {
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, text);
+    }
+
+    QDialog dialog;
+    ui::AmountEdit *amount = new ui::AmountEdit(&dialog);
+    QLineEdit *other = new QLineEdit(&dialog);
+    QPushButton *button = new QPushButton(q("Aceptar"), &dialog);
+    int clicks = 0;
+};
+
+} // namespace
+
+// A text that would be read as another amount is told when the user leaves it by any way; the
+// box keeps it and the focus, its value stays, and the mended text is the value.
+TEST(AmountEdit, ATextThatIsNoAmountIsToldKeptAndNeverTakenAsAnotherAmount)
+{
+    const struct {
+        const char *typed;
+        const char *message;
+        double misread; // what a plain spin box makes of it
+    } cases[] = {
+        {"2o000", "Error en monto", 2000},
+        {"1.500,50", "Error en monto", 1.5005},
+        {"1500,50", "'1500,50': el separador decimal es el punto (1500.50).", 150050},
+    };
+    AmountDialog d;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::ScriptedAnswers answers;
+        d.type(q(c.typed));
+        const std::function<void()> leavings[] = {
+            [&] { QTest::keyClick(d.amount, Qt::Key_Tab); },
+            [&] { QTest::keyClick(d.amount, Qt::Key_Return); },
+            [&] { QTest::mouseClick(d.button, Qt::LeftButton); },
+            [&] { QTest::mouseClick(d.other, Qt::LeftButton); },
+        };
+        for (const auto &leave : leavings) {
+            leave();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(answers.messages().size(), 4);
+        for (const ui::Message &m : answers.messages())
+            EXPECT_EQ(m.text, q(c.message));
+        EXPECT_EQ(d.amount->text(), q(c.typed));
+        EXPECT_EQ(d.dialog.focusWidget(), d.amount);
+        EXPECT_NE(d.amount->value(), c.misread);
+        EXPECT_EQ(d.clicks, 0);
+    }
+    d.type(q("1,500.50"));
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(d.amount->value(), 1500.5);
+    EXPECT_EQ(d.dialog.focusWidget(), d.other);
+    QTest::mouseClick(d.button, Qt::LeftButton);
+    EXPECT_EQ(d.clicks, 1);
+}
+
+TEST(AmountEdit, AnEmptiedBoxIsZeroWithoutAWord)
+{
+    AmountDialog d;
+    d.amount->setValue(25);
+    ui::ScriptedAnswers answers;
+    d.type(QString());
+    d.amount->clear();
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    EXPECT_TRUE(answers.messages().isEmpty());
+    EXPECT_DOUBLE_EQ(d.amount->value(), 0);
+}
