@@ -3,6 +3,9 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 
+#include <QApplication>
+#include <QWindow>
+
 namespace {
 
 bool Editando(db::DataSource *origen)
@@ -27,6 +30,11 @@ ReglaDeBotones::Botones ReglaDeBotones::Estandar()
 
 ReglaDeBotones::ReglaDeBotones(QObject *parent) : QObject(parent)
 {
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (QWidget *ventana = QApplication::activeWindow())
+                ultimaActiva_ = ventana;
+        });
 }
 
 void ReglaDeBotones::adjuntar(db::DataSource *origen, QWidget *ventana, const Botones &botones)
@@ -67,6 +75,11 @@ void ReglaDeBotones::cambioDeEstado(db::DataSource *origen)
 {
     const bool editando = Editando(origen);
     for (const Adjunta &a : adjuntas_.value(origen))
-        if (a.ventana && a.ventana->isActiveWindow())
+        if (a.ventana && activa(a.ventana))
             aplicar(a.ventana, a.botones, editando);
+}
+
+bool ReglaDeBotones::activa(const QWidget *ventana) const
+{
+    return ventana->isActiveWindow() || (!QApplication::activeWindow() && ventana->window() == ultimaActiva_);
 }

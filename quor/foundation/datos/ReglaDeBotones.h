@@ -9,11 +9,14 @@
 
 namespace db { class DataSource; }
 
-// The button rule of the windows that edit a shared table: while the window is the active one,
-// every state change of the table's data source enables the window's buttons that act on a row
-// being edited (`BtnAceptar`, `BtnCancelar`) exactly while the table is in edit or insert, and
-// those that start an edit (`BtnEditar`) exactly while it is not. Buttons are found by object
-// name among the window's children, so a window only names its buttons and attaches.
+// The button rule of the windows that edit a shared table: while the window is the program's
+// active one, every state change of the table's data source enables the window's buttons that
+// act on a row being edited (`BtnAceptar`, `BtnCancelar`) exactly while the table is in edit or
+// insert, and those that start an edit (`BtnEditar`) exactly while it is not. Buttons are found
+// by object name among the window's children, so a window only names its buttons and attaches.
+// While another program has the focus, the program's active window is still the one that was
+// active last: the click that comes back to it ("Editar" after the other program changed the
+// row) is handled before the window is active again, and its buttons must follow all the same.
 class ReglaDeBotones : public QObject
 {
     Q_OBJECT
@@ -46,8 +49,11 @@ private:
         Botones botones;
     };
     void cambioDeEstado(db::DataSource *origen);
+    // Whether `ventana` is the program's active window, as the class comment says.
+    bool activa(const QWidget *ventana) const;
     void escuchar(db::DataSource *origen, db::DataSource *grupo);
 
     QHash<db::DataSource *, QList<Adjunta>> adjuntas_;
     QHash<db::DataSource *, db::DataSource *> compartidos_; // origen -> the source it goes by
+    QPointer<QWidget> ultimaActiva_;                        // the program's window active last
 };

@@ -1,6 +1,7 @@
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "tests/support/CarpetaDePrueba.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,19 +22,28 @@ struct Ventana : QWidget {
     }
 };
 
+// Two windows that edit suppliers, both shown and attached to the rule; `activa` is the active one.
+struct DosVentanas {
+    explicit DosVentanas(TDM1 &dm)
+    {
+        otra.show();
+        activa.show();
+        activa.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&activa));
+        dm.Botones->adjuntar(dm.DSProveedores, &activa);
+        dm.Botones->adjuntar(dm.DSProveedores, &otra);
+    }
+    Ventana activa, otra;
+};
+
 } // namespace
 
 TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
 {
     CarpetaDePrueba carpeta;
     TDM1 &dm = carpeta.dm();
-    Ventana activa, otra;
-    otra.show();
-    activa.show();
-    activa.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&activa));
-    dm.Botones->adjuntar(dm.DSProveedores, &activa);
-    dm.Botones->adjuntar(dm.DSProveedores, &otra);
+    DosVentanas ventanas(dm);
+    Ventana &activa = ventanas.activa, &otra = ventanas.otra;
     EXPECT_FALSE(activa.habilitado("BtnAceptar"));
     EXPECT_TRUE(activa.habilitado("BtnEditar"));
 
@@ -51,6 +61,26 @@ TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
     ASSERT_TRUE(dm.Proveedores->edit());
     EXPECT_FALSE(activa.habilitado("BtnAceptar"));
     dm.Proveedores->cancel();
+}
+
+// While another program has the focus no window of this one is active; the window used last is
+// still the one whose click ("Editar") brings the user back, and it follows its table.
+TEST(ReglaDeBotones, MientrasOtroProgramaTieneElFocoSigueLaVentanaActivaUltima)
+{
+    CarpetaDePrueba carpeta;
+    TDM1 &dm = carpeta.dm();
+    DosVentanas ventanas(dm);
+    Ventana &activa = ventanas.activa, &otra = ventanas.otra;
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(activa.isActiveWindow());
+
+    ASSERT_TRUE(dm.Proveedores->append());
+    EXPECT_TRUE(activa.habilitado("BtnAceptar"));
+    EXPECT_FALSE(activa.habilitado("BtnEditar"));
+    EXPECT_FALSE(otra.habilitado("BtnAceptar"));
+    dm.Proveedores->cancel();
+    EXPECT_FALSE(activa.habilitado("BtnAceptar"));
+    EXPECT_TRUE(activa.habilitado("BtnEditar"));
 }
 
 TEST(ReglaDeBotones, LosResumenesSiguenElEstadoDeLosMovimientos)

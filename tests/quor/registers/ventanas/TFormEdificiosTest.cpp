@@ -8,11 +8,14 @@
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/MensajesMostrados.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -281,4 +284,47 @@ TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Browse);
     EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 3.5);
+}
+
+// Another program changes the building while the window shows it: "Editar" reads the row again
+// and the window's buttons follow the table into edit, so "Cancelar" ends the edit with nothing
+// left to ask when the window closes.
+TEST(TFormEdificios, AfterAnotherProgramChangedTheRowEditingEnablesAcceptAndCancelLeavesNoQuestion)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(4, q("Torre Cuatro"), 0);
+    VentanaEdificios v(carpeta);
+    QTemporaryDir otraCarpeta;
+    const QString enlace = QDir(otraCarpeta.path()).filePath(q("Datos"));
+    ASSERT_TRUE(QFile::link(carpeta.carpetaDatos(), enlace));
+    const std::shared_ptr<db::Database> otra = db::Database::open(enlace);
+    ASSERT_TRUE(otra);
+    ASSERT_NE(otra, v.dm.Database1);
+    db::Table otroPrograma;
+    otroPrograma.setDatabase(otra);
+    otroPrograma.setTableName(q("Edificio.DB"));
+    ASSERT_TRUE(otroPrograma.open());
+    ASSERT_TRUE(otroPrograma.findKey({4}));
+    ASSERT_TRUE(otroPrograma.edit());
+    otroPrograma.fieldByName(q("NOMBRE"))->setValue(q("Torre Cuatro Bis"));
+    ASSERT_TRUE(otroPrograma.post());
+    // The user worked in the other program, so this one has no active window until the click
+    // that comes back to it has been handled.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(v.ventana.isActiveWindow());
+
+    MensajesMostrados mensajes;
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Edit);
+    EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
+    EXPECT_TRUE(v.ventana.BtnCancelar->isEnabled());
+    EXPECT_FALSE(v.ventana.BtnEditar->isEnabled());
+    EXPECT_EQ(v.ventana.EditNombre->text(), q("Torre Cuatro Bis"));
+    QTest::mouseClick(v.ventana.BtnCancelar, Qt::LeftButton);
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Browse);
+    EXPECT_FALSE(v.ventana.BtnAceptar->isEnabled());
+    EXPECT_TRUE(v.ventana.BtnEditar->isEnabled());
+    v.ventana.close();
+    EXPECT_FALSE(v.ventana.isVisible());
+    EXPECT_EQ(mensajes.textos, QStringList());
 }
