@@ -46,15 +46,19 @@ QDateEdit *DialogoDeCuenta::Fecha()
     return fecha;
 }
 
-bool DialogoDeCuenta::LeerImporte(const QLineEdit *edit, double &importe)
+void DialogoDeCuenta::done(int resultado)
 {
-    try {
-        importe = TextoAImporte(edit->text());
-        return true;
-    } catch (const ErrorConversion &error) {
-        MensajeError(error.mensaje());
-        return false;
+    if (resultado == Accepted && editImporte_) {
+        try {
+            importe_ = TextoAImporte(editImporte_->text());
+        } catch (const ErrorConversion &error) {
+            MensajeError(error.mensaje());
+            editImporte_->setFocus();
+            editImporte_->selectAll();
+            return;
+        }
     }
+    ui::FormBase::done(resultado);
 }
 
 void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, const QString &texto, const QString &valor)

@@ -20,10 +20,15 @@ public:
 
     QPushButton *BtnAceptar = nullptr, *BtnCancelar = nullptr;
 
-    // The amount typed in `edit` (0 when empty); false, told, when it is no amount.
-    static bool LeerImporte(const QLineEdit *edit, double &importe);
+    // The amount typed in the dialog's amount box when it closed with OK (0 for an empty box).
+    double Importe() const { return importe_; }
+    // "Aceptar" reads the amount box first: a text that is no amount is told over the dialog,
+    // which stays open with the text selected and the focus on the box, so the user mends it.
+    void done(int resultado) override;
 
 protected:
+    // The box whose text must read as an amount before the dialog closes with OK.
+    void ImporteEn(QLineEdit *edit) { editImporte_ = edit; }
     // The caption and field as the next row.
     QWidget *Fila(const char *rotulo, QWidget *campo);
     QGridLayout *grilla() const { return grilla_; }
@@ -32,6 +37,8 @@ protected:
 
 private:
     QGridLayout *grilla_;
+    QLineEdit *editImporte_ = nullptr;
+    double importe_ = 0;
 };
 
 // The rows of `tabla`'s table under `filtro` in key order as the items of `combo`: `texto` shown,

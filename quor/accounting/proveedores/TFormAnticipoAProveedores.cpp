@@ -18,6 +18,7 @@ TFormAnticipoAProveedores::TFormAnticipoAProveedores(QWidget *parent)
     Fila("Proveedor:", LabelProveedor);
     Fila("Detalle:", EditDetalles);
     Fila("Importe:", EditImporte);
+    ImporteEn(EditImporte);
     Fila("Edificio:", CBEdificio);
     Fila("Fecha:", DatePicker1);
     grilla()->addWidget(new QLabel(QStringLiteral("Movimiento de Caja:"), this), grilla()->rowCount(), 0, 1, 2);

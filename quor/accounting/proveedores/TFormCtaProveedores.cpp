@@ -223,11 +223,10 @@ void TFormCtaProveedores::SaldoInicialClick()
     }
     TFormSaldoInicialProve &dialogo = *FormSaldoInicialProve;
     dialogo.LabelProveName->setText(CBProveedores->currentText());
-    double monto = 0;
-    if (dialogo.exec() != QDialog::Accepted || !DialogoDeCuenta::LeerImporte(dialogo.EditMonto, monto))
+    if (dialogo.exec() != QDialog::Accepted)
         return;
     escribir([&] {
-        IngresarSaldoInicial(*DM1, proveedor(), dialogo.DatePicker1->date(), dialogo.EditConcepto->text(), monto);
+        IngresarSaldoInicial(*DM1, proveedor(), dialogo.DatePicker1->date(), dialogo.EditConcepto->text(), dialogo.Importe());
         DM1->CtaProveedores->first();
     });
 }
@@ -235,11 +234,11 @@ void TFormCtaProveedores::SaldoInicialClick()
 void TFormCtaProveedores::BtnNotasClick()
 {
     TFormNotasDCProve &dialogo = *FormNotasDCProve;
-    double importe = 0;
-    if (dialogo.exec() != QDialog::Accepted || !DialogoDeCuenta::LeerImporte(dialogo.EditImporte, importe))
+    if (dialogo.exec() != QDialog::Accepted)
         return;
     escribir([&] {
-        IngresarNota(*DM1, proveedor(), {dialogo.EdificioElegido, dialogo.DatePicker1->date(), dialogo.EditDetalles->text(), importe},
+        IngresarNota(*DM1, proveedor(),
+                     {dialogo.EdificioElegido, dialogo.DatePicker1->date(), dialogo.EditDetalles->text(), dialogo.Importe()},
                      dialogo.RBCredito->isChecked());
     });
 }
@@ -250,12 +249,11 @@ void TFormCtaProveedores::BtnAnticiposClick()
     dialogo.LabelProveedor->setText(CBProveedores->currentText());
     dialogo.EditImporte->setText(q("0"));
     dialogo.EditDetalles->clear();
-    double importe = 0;
-    if (dialogo.exec() != QDialog::Accepted || !DialogoDeCuenta::LeerImporte(dialogo.EditImporte, importe))
+    if (dialogo.exec() != QDialog::Accepted)
         return;
     escribir([&] {
         IngresarAnticipo(*DM1, proveedor(), CBProveedores->currentText(),
-                         {dialogo.EdificioElegido, dialogo.DatePicker1->date(), dialogo.EditDetalles->text(), importe},
+                         {dialogo.EdificioElegido, dialogo.DatePicker1->date(), dialogo.EditDetalles->text(), dialogo.Importe()},
                          dialogo.CuentaElegida, dialogo.RubroElegido);
     });
 }
@@ -273,12 +271,11 @@ void TFormCtaProveedores::BtnEditarClick()
     dialogo.DatePicker->setDate(cuenta.fieldByName(q("FECHA"))->asDate());
     dialogo.EditConcepto->setText(cuenta.fieldByName(q("CONCEPTO"))->asString());
     dialogo.EditMonto->setText(QString::number(Campo("DEBE") != 0 ? Campo("DEBE") : Campo("HABER"), 'f', 2));
-    double importe = 0;
-    if (dialogo.exec() != QDialog::Accepted || !DialogoDeCuenta::LeerImporte(dialogo.EditMonto, importe))
+    if (dialogo.exec() != QDialog::Accepted)
         return;
     escribir([&] {
         ModificarFila(*DM1, {dialogo.CBEdificios->currentData().toInt(), dialogo.DatePicker->date(), dialogo.EditConcepto->text(),
-                             importe});
+                             dialogo.Importe()});
     });
 }
 

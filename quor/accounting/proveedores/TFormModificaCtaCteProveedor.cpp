@@ -15,6 +15,7 @@ TFormModificaCtaCteProveedor::TFormModificaCtaCteProveedor(QWidget *parent)
     Fila("Edificio:", CBEdificios);
     Fila("Concepto:", EditConcepto);
     Fila("Monto:", EditMonto);
+    ImporteEn(EditMonto);
 }
 
 void TFormModificaCtaCteProveedor::Llenar(const QString &edificio)

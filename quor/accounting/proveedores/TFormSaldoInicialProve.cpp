@@ -13,6 +13,7 @@ TFormSaldoInicialProve::TFormSaldoInicialProve(QWidget *parent)
     Fila("Proveedor:", LabelProveName);
     Fila("Concepto:", EditConcepto);
     Fila("Monto:", EditMonto);
+    ImporteEn(EditMonto);
     Fila("Fecha:", DatePicker1);
     grilla()->addWidget(new QLabel(QStringLiteral("Los montos positivos indican saldos a favor del proveedor."), this),
                         grilla()->rowCount(), 0, 1, 2);

@@ -11,6 +11,7 @@
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/MensajesMostrados.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -171,6 +172,58 @@ TEST(TFormCtaProveedores, ModifyingAsksForABuildingAndCarriesTheBalances)
     QTest::mouseClick(v.ventana->BtnEditar, Qt::LeftButton);
     EXPECT_EQ(v.columna(1), (QStringList{q("Consorcio de prueba"), q("Consorcio de prueba")}));
     EXPECT_EQ(v.columna(5), (QStringList{q("150.00"), q("120.00")}));
+}
+
+// Each dialog of the account reads its amount before it closes: a mistyped amount is told over
+// the dialog, which keeps the text and the focus on the box, writes nothing, and the mended
+// amount is the one written.
+TEST(TFormCtaProveedores, AMistypedAmountIsToldInItsDialogWhichKeepsTheTextUntilItIsMended)
+{
+    VentanaCuenta v;
+    v.mostrar();
+    TFormCtaProveedores &w = *v.ventana;
+    const auto escrito = [&] {
+        return Contar(v.dm.CtaProveedores, q("CtaProveedores"), q("1 = 1")) + Contar(v.dm.Movimientos, q("Movimientos"), q("1 = 1"));
+    };
+    const struct {
+        const char *dialogo;
+        QPushButton *boton;
+        QLineEdit *importe;
+        const char *mal, *dicho, *bien;
+    } casos[] = {
+        {"Saldo inicial", w.LabelSaldoInicial, w.FormSaldoInicialProve->EditMonto, "2o000", "\"2o000\" no es un importe válido.",
+         "-1000"},
+        {"Notas", w.BtnNotas, w.FormNotasDCProve->EditImporte, "1500,50",
+         "'1500,50': el separador decimal es el punto (1500.50).", "200"},
+        {"Anticipos", w.BtnAnticipos, w.FormAnticipoAProveedores->EditImporte, "3x0", "\"3x0\" no es un importe válido.", "300"},
+        {"Modificar", w.BtnEditar, w.FormModificaCtaCteProveedor->EditMonto, "15o", "\"15o\" no es un importe válido.", "150"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dialogo);
+        const int antes = escrito();
+        MensajesMostrados mensajes;
+        AlAbrirse<DialogoDeCuenta>([&](DialogoDeCuenta &d) {
+            VentanaCuenta::escribir(c.importe, q(c.mal));
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+            EXPECT_EQ(mensajes.textos, QStringList{q(c.dicho)});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(c.importe->text(), q(c.mal));
+            EXPECT_EQ(d.focusWidget(), c.importe);
+            EXPECT_EQ(c.importe->selectedText(), q(c.mal));
+            EXPECT_EQ(escrito(), antes);
+            VentanaCuenta::escribir(c.importe, q(c.bien));
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+        });
+        QTest::mouseClick(c.boton, Qt::LeftButton);
+        EXPECT_EQ(mensajes.textos.size(), 1);
+    }
+    // The opening debt, a debit note and the advance as mended.
+    EXPECT_EQ(v.columna(3), (QStringList{q("1,000.00"), q("200.00"), QString()}));
+    EXPECT_EQ(v.columna(4), (QStringList{QString(), QString(), q("150.00")}));
+    EXPECT_EQ(v.columna(5), (QStringList{q("-1,000.00"), q("-1,200.00"), q("-1,050.00")}));
+    EXPECT_EQ(Contar(v.dm.Movimientos, q("Movimientos"), q("Debe = 150 AND Moneda = 101 AND Ref = -1")), 1);
+    EXPECT_EQ(Contar(v.dm.Movimientos, q("Movimientos"), q("1 = 1")), 1);
 }
 
 TEST(TFormCtaProveedores, TheStatementLeavesEmptySidesBlankAndAlternatesAcrossPrintings)
