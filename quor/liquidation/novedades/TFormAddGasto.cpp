@@ -1,6 +1,8 @@
 #include "quor/liquidation/novedades/TFormAddGasto.h"
 
+#include "common/Dinero.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/gastos/RubrosOfrecidos.h"
 
 #include <QComboBox>
@@ -48,6 +50,16 @@ void TFormAddGasto::FormShow()
     EditConcepto->setText(entrada.fieldByName(q("GASTOS_DES"))->asString());
     EditMonto->setValue(entrada.fieldByName(q("GASTOS_D"))->asFloat());
     BtnAceptar->setFocus();
+}
+
+void TFormAddGasto::done(int resultado)
+{
+    if (resultado == Accepted && EditConcepto->text().trimmed().isEmpty() && Dinero::ADiezmilesimos(EditMonto->value()) == 0) {
+        MensajeError(q("El gasto no tiene concepto ni monto."));
+        EditConcepto->setFocus();
+        return;
+    }
+    DialogoDeGasto::done(resultado);
 }
 
 void TFormAddGasto::FormHide()

@@ -23,6 +23,10 @@ public:
     QLabel *LabelPropietario;
     QComboBox *CBRubro;
 
+    // "Aceptar" of a charge with neither concept nor amount is refused: it would be an empty line
+    // of the owner's account. The dialog stays with what was typed, the focus on the concept.
+    void done(int resultado) override;
+
 protected:
     void FormShow() override;
     void FormHide() override;

@@ -200,6 +200,37 @@ TEST_F(VentanaCtaCte, UnaPersonaEligeCargaRecalculaImprimeYExporta)
     EXPECT_FALSE(dm.Ventanas.cuentaCtaCte);
 }
 
+// A charge with neither concept nor amount would be an empty line: it is refused, nothing is
+// written and the dialog keeps what was chosen until the charge is given its concept and amount.
+TEST_F(VentanaCtaCte, UnGastoSinConceptoNiMontoSeRechazaYElDialogoQuedaConLoElegido)
+{
+    abrir();
+    const int antes = valor(q("SELECT COUNT(*) FROM CtaCte")).toInt();
+    AlAbrirse<TFormAddGasto>([&](TFormAddGasto &dialogo) {
+        dialogo.DatePicker1->setDate(QDate(2026, 3, 6));
+        QTest::keyClicks(dialogo.EditConcepto, q("  "));
+        {
+            ui::ScriptedAnswers respuestas;
+            QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_EQ(respuestas.last().text, q("El gasto no tiene concepto ni monto."));
+        }
+        EXPECT_TRUE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.focusWidget(), dialogo.EditConcepto);
+        EXPECT_EQ(dialogo.DatePicker1->date(), QDate(2026, 3, 6));
+        EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), antes);
+        dialogo.EditConcepto->clear();
+        QTest::keyClicks(dialogo.EditConcepto, q("Cerrajero"));
+        dialogo.EditMonto->setFocus();
+        dialogo.EditMonto->selectAll();
+        QTest::keyClicks(dialogo.EditMonto, q("300"));
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+    });
+    v.SpeedButton1->click();
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), antes + 1);
+    EXPECT_EQ(fila(3), q("06/03/2026||||0.00|0.00||Cerrajero|300.00||300.00"));
+}
+
 TEST_F(VentanaCtaCte, LosImportesSeLeenEnterosEnSusColumnas)
 {
     entrada(5002, 0, QDate(2026, 3, 1), q("Expensas"),
