@@ -5,6 +5,7 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Controles.h"
 
 #include <QFormLayout>
@@ -89,18 +90,28 @@ void TFormVenderDivisas::Preparar(double cantidad, double compra)
     PintarDiferencia(*LabelDif, Qt::black);
 }
 
+std::optional<double> TFormVenderDivisas::cotizacionDeVenta(QString &motivo) const
+{
+    if (EditCotiz2->text().trimmed().isEmpty()) {
+        motivo = q("Ingrese la cotización de venta.");
+        return std::nullopt;
+    }
+    try {
+        return TextoAImporte(EditCotiz2->text());
+    } catch (const ErrorConversion &error) {
+        motivo = error.mensaje();
+        return std::nullopt;
+    }
+}
+
 bool TFormVenderDivisas::Calcular()
 {
-    double venta = 0;
-    if (EditCotiz2->text().trimmed().isEmpty())
+    QString motivo;
+    const std::optional<double> venta = cotizacionDeVenta(motivo);
+    if (!venta)
         return false;
-    try {
-        venta = TextoAImporte(EditCotiz2->text());
-    } catch (const ErrorConversion &) {
-        return false;
-    }
-    Diferencia = DiferenciaDeCambio(cantidad_, compra_, venta);
-    EditImporte2->setText(FormatearImporte(venta * cantidad_));
+    Diferencia = DiferenciaDeCambio(cantidad_, compra_, *venta);
+    EditImporte2->setText(FormatearImporte(*venta * cantidad_));
     LabelDif->setText(ImporteMoneda(Dinero::DeDiezmilesimos(Diferencia), 15));
     PintarDiferencia(*LabelDif, Diferencia < 0 ? Qt::red : Qt::black);
     return true;
@@ -109,6 +120,13 @@ bool TFormVenderDivisas::Calcular()
 // The difference booked is the one of the rate typed for this sale, computed or not.
 void TFormVenderDivisas::aceptar()
 {
-    if (Calcular())
-        accept();
+    QString motivo;
+    if (!cotizacionDeVenta(motivo)) {
+        MensajeError(motivo);
+        EditCotiz2->setFocus();
+        EditCotiz2->selectAll();
+        return;
+    }
+    Calcular();
+    accept();
 }

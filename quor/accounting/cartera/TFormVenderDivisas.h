@@ -2,6 +2,8 @@
 
 #include "platform/ui/FormBase.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +32,10 @@ public:
     QPushButton *SpeedButton1, *BtnAceptar, *BtnCancelar;
 
 private:
+    // The sale rate typed; nothing, with what the user is told in `motivo`, when it is empty or
+    // no amount.
+    std::optional<double> cotizacionDeVenta(QString &motivo) const;
+    // A rate that cannot be booked is told, and stays typed with the focus for mending.
     void aceptar();
 
     double cantidad_ = 0, compra_ = 0;

@@ -112,6 +112,42 @@ TEST(TFormVerDivisas, NoSaleWithoutTheExchangeRubroOrAReadableRate)
     EXPECT_EQ(c.contar("Caja", "COBRADO"), 0);
 }
 
+// "Aceptar" with no sale rate, or one that is no amount, says why and keeps the dialog with the
+// text and the focus on the rate; the rate mended is the one booked.
+TEST(TFormVerDivisas, AnEmptyOrUnreadableSaleRateIsToldAndKeptForMending)
+{
+    CajaDePrueba c;
+    c.divisa(100, q(DolaresA350));
+    TFormVerDivisas ventana;
+    ventana.show();
+    ConDialogo([&] { QTest::mouseClick(ventana.BtnVender, Qt::LeftButton); }, [&] {
+        TFormVenderDivisas &dialogo = *FormVenderDivisas;
+        const std::pair<const char *, const char *> casos[] = {
+            {"", "Ingrese la cotización de venta."},
+            {"36o", "\"36o\" no es un importe válido."},
+            {"360,5", "'360,5': el separador decimal es el punto (360.5)."},
+        };
+        for (const auto &[tasa, dicho] : casos) {
+            SCOPED_TRACE(tasa);
+            dialogo.EditCotiz2->clear();
+            QTest::keyClicks(dialogo.EditCotiz2, q(tasa));
+            ui::ScriptedAnswers respuestas;
+            QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_EQ(respuestas.last().text, q(dicho));
+            EXPECT_TRUE(dialogo.isVisible());
+            EXPECT_EQ(dialogo.EditCotiz2->text(), q(tasa));
+            EXPECT_EQ(dialogo.focusWidget(), dialogo.EditCotiz2);
+            EXPECT_EQ(c.contar("Movimientos", "1 = 1") + c.contar("Caja", "COBRADO"), 0);
+        }
+        dialogo.EditCotiz2->clear();
+        QTest::keyClicks(dialogo.EditCotiz2, q("360"));
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+    });
+    EXPECT_EQ(c.contar("Movimientos", "Haber = 1000 AND Debe IS NULL AND Subcuenta = 25"), 1);
+    EXPECT_EQ(c.contar("Caja", "COBRADO AND DIVISA = 2"), 1);
+}
+
 TEST(TFormDivisas, ANewCurrencyTakesTheLastCodePlusOneWhereverTheCursorIs)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
