@@ -25,6 +25,13 @@ void TFormRecibos::Button1Click()
     if (RadioButtonProp->isChecked()) {
         if (EditBuscar->text().isEmpty())
             return;
+        // Letters would list no receipt without a word: the user is told, the text kept to mend.
+        if (!NumeroTecleado(EditBuscar->text())) {
+            MensajeError(q("\"%1\" no es un código de propietario.").arg(EditBuscar->text()));
+            EditBuscar->setFocus();
+            EditBuscar->selectAll();
+            return;
+        }
         filtro = FiltroPorPropietario(EditBuscar->text());
     } else if (RadioButtonNro->isChecked()) {
         if (EditBuscar->text().isEmpty())

@@ -173,8 +173,19 @@ TEST_F(VentanaRecibos, LasBusquedasSinResultadoLoDicenSinErrores)
     EXPECT_EQ(v.DBTextNumero->text(), q("00000002"));
     EXPECT_EQ(v.DBGrid2->rowCountShown(), 3); // found, not filtered
 
-    buscarPor(v.RadioButtonProp, "abc");
-    EXPECT_EQ(v.Label12->text(), q("Propietario"));
+    {
+        ui::ScriptedAnswers respuestas;
+        buscarPor(v.RadioButtonProp, "abc");
+        EXPECT_EQ(v.Label12->text(), q("Propietario"));
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("\"abc\" no es un código de propietario."));
+    }
+    EXPECT_EQ(v.EditBuscar->text(), q("abc"));
+    EXPECT_EQ(v.focusWidget(), v.EditBuscar);
+    EXPECT_FALSE(v.PanelFiltros->isVisible());
+    EXPECT_EQ(v.DBGrid2->rowCountShown(), 3);
+
+    buscarPor(v.RadioButtonProp, "5004");
     EXPECT_EQ(v.LabelRecno->text(), q("Registros: 0"));
     EXPECT_TRUE(v.PanelSinRegistros->isVisible());
     EXPECT_FALSE(v.BtnImprimir->isEnabled());
