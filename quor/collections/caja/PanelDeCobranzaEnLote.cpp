@@ -388,7 +388,12 @@ void PanelDeCobranzaEnLote::btnAceptarLoteClick()
         const int propietario = item->text(Codigo).toInt(&esNumero);
         const std::optional<qint64> monto = Monto(item->text(Cobrado));
         if (!esNumero || !monto) {
-            MensajeError(q("Error: ") + item->text(Codigo));
+            // A row without a code is an owner without balances: the message names who it is.
+            MensajeError(q("Error: ")
+                         + (item->text(Codigo).isEmpty()
+                                ? q("el propietario %1 - %2 no tiene saldos. No se registró ningún cobro.")
+                                      .arg(item->text(Nombre), item->text(Unidad))
+                                : item->text(Codigo)));
             return;
         }
         cobros << std::pair{propietario, *monto};

@@ -216,7 +216,8 @@ TEST_F(CobranzaMasiva, UnaFilaIlegibleOUnPostFallidoNoAsientanNada)
         ui::ScriptedAnswers respuestas;
         QTest::mouseClick(p().btnAceptarLote, Qt::LeftButton);
         ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("Error: "));
+        EXPECT_EQ(respuestas.last().text,
+                  q("Error: el propietario Propietario 3 - 3 no tiene saldos. No se registró ningún cobro."));
     }
     EXPECT_EQ(filas("Movimientos") + filas("CtaCte"), 0);
     EXPECT_EQ(saldos(5001), q("0:1000.00|80.00|0.00 ; 1:0.00|0.00|0.00"));
