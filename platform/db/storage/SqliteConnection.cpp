@@ -3,11 +3,18 @@
 #include "platform/db/storage/SpanishCollation.h"
 #include "platform/db/storage/SqliteError.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
+
+// How long a program waits for another one's write lock before it reports the folder locked.
+constexpr int BusyTimeout = 5000;
 
 class SqliteStatement : public EngineStatement
 {
@@ -138,7 +145,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path, bo
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // Other programs on the same folder hold the write lock only for one operation: wait for it.
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, BusyTimeout);
     if (!SpanishCollation::install(handle)) {
         if (error)
             *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo preparar el orden alfabético español."));
@@ -190,10 +197,23 @@ bool SqliteConnection::chooseJournal(bool networkFolder, Error *error)
 {
     // Every commit outside a scope is a post the user was told is stored: FULL syncs it in both
     // modes (WAL's default NORMAL may lose the last commits on a power cut).
+    // Programs that open a new folder together each ask for the file's exclusive lock to change
+    // its journal; SQLite refuses the ones that would wait on each other at once, without the busy
+    // wait, so they step back and ask again for as long as that wait would have lasted.
+    const QString journal = networkFolder ? QStringLiteral("PRAGMA journal_mode = DELETE") : QStringLiteral("PRAGMA journal_mode = WAL");
     QString mode;
-    if (!select(networkFolder ? QStringLiteral("PRAGMA journal_mode = DELETE") : QStringLiteral("PRAGMA journal_mode = WAL"), {},
-                [&](const EngineStatement &s) { mode = s.value(0).toString(); }, error)
-        || !select(QStringLiteral("PRAGMA synchronous = FULL"), {}, [](const EngineStatement &) {}, error))
+    Error failure;
+    QElapsedTimer waited;
+    waited.start();
+    while (!select(journal, {}, [&](const EngineStatement &s) { mode = s.value(0).toString(); }, &failure)) {
+        if (failure.kind != ErrorKind::Locked || waited.elapsed() > BusyTimeout) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+        QThread::msleep(QRandomGenerator::global()->bounded(5, 50));
+    }
+    if (!select(QStringLiteral("PRAGMA synchronous = FULL"), {}, [](const EngineStatement &) {}, error))
         return false;
     m_wal = mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     return true;
