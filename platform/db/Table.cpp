@@ -275,7 +275,7 @@ bool Table::open()
     d->state = State::Browse;
     d->applyMaster();
     d->applyView();
-    if (!d->readEnd(false)) {
+    if (!d->readEnd(false, true)) {
         d->state = State::Inactive;
         return false;
     }

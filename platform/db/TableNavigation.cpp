@@ -30,10 +30,10 @@ void Table::Private::clearCurrent()
 
 // Reads the first window of the view from its start (or its end) and stands on its first (last)
 // row. No events.
-bool Table::Private::readEnd(bool fromEnd)
+bool Table::Private::readEnd(bool fromEnd, bool commitsLookedFor)
 {
     QList<Record> rows;
-    const quint64 version = freshVersion();
+    const quint64 version = commitsLookedFor ? database->tableVersion(storedLayout.name) : freshVersion();
     if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
         return false;
     window = rows;

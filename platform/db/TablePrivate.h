@@ -149,7 +149,9 @@ struct Table::Private {
     const Record &activeRecord() const;
     void setCurrent(const Record &record);
     void clearCurrent();
-    bool readEnd(bool fromEnd);
+    // `commitsLookedFor`: another program's commit was looked for just before (the opening's
+    // layout did), so the window's version need not ask again.
+    bool readEnd(bool fromEnd, bool commitsLookedFor = false);
     quint64 freshVersion() const;
     bool resync();
     // What tells the row apart from a later row that took its rowid: its primary key values, or

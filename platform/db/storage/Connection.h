@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace db {
@@ -67,6 +68,18 @@ public:
     virtual qint64 lastInsertRowId() const = 0;
     // A number that moves when another program commits a change to the folder's data.
     virtual qint64 externalVersion() = 0;
+    // A mark of the tables' layouts (their names, columns, keys, triggers, and the layouts kept in
+    // the table `keptLayouts`) that changes whenever one of them may have changed, through this
+    // connection or another program, so that the layer can keep what it read of them while the
+    // mark stays. Asked together with externalVersion() (filled here), in one go. Nothing when the
+    // engine reads its catalogue as cheaply as it would read a mark (a file's engine), or cannot
+    // be asked now.
+    virtual std::optional<QByteArray> layoutMark(const QString &keptLayouts, qint64 *externalVersion)
+    {
+        Q_UNUSED(keptLayouts);
+        *externalVersion = this->externalVersion();
+        return std::nullopt;
+    }
 
     // How commits reach the data ("WAL", "DELETE" on SQLite; "SERVIDOR" on a server) and the same
     // in Spanish for the status bar's tip.

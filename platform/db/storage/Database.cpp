@@ -183,15 +183,29 @@ QString Database::quotedList(const QStringList &names, const QString &suffix)
     return parts.join(QStringLiteral(", "));
 }
 
+void Database::checkLayouts() const
+{
+    qint64 external = 0;
+    const std::optional<QByteArray> mark = d->connection->layoutMark(LayoutStore::tableName(), &external);
+    noteExternalVersion(external);
+    if (!mark || mark != d->known.mark)
+        d->known = {mark, std::nullopt, {}};
+}
+
 QStringList Database::tableNames() const
 {
+    checkLayouts();
+    if (d->known.names)
+        return *d->known.names;
     Error failure;
     QStringList names = d->connection->tableNames(&failure);
     // Opening a table asks for the names first: a connection lost since the last operation is
     // made again here rather than taken for a folder without tables.
     if (failure.isError() && d->connection->isLost() && const_cast<Database *>(this)->reconnect(nullptr))
-        names = d->connection->tableNames(nullptr);
+        names = d->connection->tableNames(&failure);
     names.removeIf([](const QString &name) { return LayoutStore::isInternal(name); });
+    if (d->known.mark && !failure.isError())
+        d->known.names = names;
     return names;
 }
 
@@ -249,7 +263,12 @@ std::optional<TableLayout> Database::layout(const QString &fileName, Error *erro
             *error = missingTableError(tableNameOf(fileName));
         return std::nullopt;
     }
-    return LayoutStore::read(const_cast<Database &>(*this), name);
+    if (const auto known = d->known.layouts.constFind(name); known != d->known.layouts.cend())
+        return *known;
+    const TableLayout read = LayoutStore::read(const_cast<Database &>(*this), name);
+    if (d->known.mark && !read.fields.isEmpty()) // no fields: its columns could not be read
+        d->known.layouts.insert(name, read);
+    return read;
 }
 
 bool Database::execute(const QString &sql, const QVariantList &values, Error *error, int *changedRows)
@@ -440,6 +459,7 @@ bool Database::reconnect(Error *error)
         return true;
     checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos.")));
     d->keptStatements.clear();
+    d->known = {};
     d->reconnection.awaitTurn();
     if (!d->connection->reconnect(error)) {
         d->reconnection.failed();
@@ -506,12 +526,16 @@ quint64 Database::knownDataVersion() const
 
 quint64 Database::dataVersion() const
 {
-    const qint64 external = d->connection->externalVersion();
+    noteExternalVersion(d->connection->externalVersion());
+    return d->version;
+}
+
+void Database::noteExternalVersion(qint64 external) const
+{
     if (external != d->externalVersion) {
         d->externalVersion = external;
         const_cast<Database *>(this)->noteChange();
     }
-    return d->version;
 }
 
 void Database::noteChange()

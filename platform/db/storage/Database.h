@@ -92,7 +92,8 @@ public:
     bool dropTable(const QString &fileName, Error *error = nullptr);
     // The layout of a table: the one kept at creation, or one read from the table's columns for a
     // table created otherwise (by local SQL). Missing table: nothing, error TableMissing. The
-    // layout's name is the table's stored spelling.
+    // layout's name is the table's stored spelling. Like every question about the tables above, it
+    // looks for another program's commit as dataVersion() does, in the same step on a server.
     std::optional<TableLayout> layout(const QString &fileName, Error *error = nullptr) const;
 
     // --- Statements ---------------------------------------------------------------------------
@@ -162,6 +163,10 @@ private:
     // Opens a scope (joins the running one). A scope that cannot begin is entered all the same,
     // as a broken scope: every write inside it fails (see writable()) until it ends.
     bool beginScope(Error *error);
+    // Forgets the tables' names and layouts read before when the engine's mark of them moved, and
+    // notes another program's commit (dataVersion()).
+    void checkLayouts() const;
+    void noteExternalVersion(qint64 external) const;
     bool endScope(bool commit, Error *error);
     // False (with `error` filled) while a write must not run: inside a scope that did not begin
     // or that SQLite ended on its own (a full disk, an I/O error rolls back the whole

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <unordered_map>
 
 namespace db {
@@ -32,6 +33,14 @@ struct Database::Private {
     // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
     std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;
     static constexpr size_t KeptStatements = 64;
+    // The tables' names and layouts as last read, kept while the engine's mark of the layouts
+    // stays the same (Connection::layoutMark): on a server each is a round trip away.
+    struct KnownLayouts {
+        std::optional<QByteArray> mark; // nothing: none is kept
+        std::optional<QStringList> names;
+        QHash<QString, TableLayout> layouts; // by the table's stored spelling
+    };
+    KnownLayouts known;
 
     // A scope or an atomic unit holds a transaction that a write must not run outside of.
     bool transactionOpen() const { return scopeDepth > 0 || savepoints > 0; }

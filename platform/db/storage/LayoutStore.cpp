@@ -215,6 +215,11 @@ bool isInternal(const QString &tableName)
     return tableName.compare(StoreTable, Qt::CaseInsensitive) == 0;
 }
 
+QString tableName()
+{
+    return StoreTable;
+}
+
 namespace {
 
 bool createIndex(Database &database, const QString &tableName, const IndexDef &index, Error *error)

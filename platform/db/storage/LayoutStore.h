@@ -18,6 +18,8 @@ namespace LayoutStore {
 bool prepare(Database &database, Error *error);
 // True for the layout store's own table, which is no table of the system.
 bool isInternal(const QString &tableName);
+// The name of that table.
+QString tableName();
 bool create(Database &database, const TableLayout &layout, Error *error);
 // True when the existing table lacks a secondary index of `declared`, or keeps one by its name
 // over other fields or with other options.

@@ -375,6 +375,32 @@ qint64 PostgresConnection::externalVersion()
     return qint64(qHash(snapshot));
 }
 
+std::optional<QByteArray> PostgresConnection::layoutMark(const QString &keptLayouts, qint64 *externalVersion)
+{
+    // The programs change layouts by making and dropping tables and indexes, with their kept
+    // layouts: each writes rows of pg_class and of the kept layouts, and every row written carries
+    // the number of its transaction (xmin). Their count and the sum of those numbers move with each
+    // change, this session's own uncommitted ones too, and with their rollback. pg_attribute alone
+    // is left out, as reading it for every table costs more than the catalogue it spares: a column
+    // dropped or renamed by hand with the server's own tools is seen once a table is made or
+    // dropped, or on the next connection.
+    QString kept = keptLayouts.toLower();
+    kept.replace(u'"', QLatin1String("\"\""));
+    QString snapshot;
+    std::optional<QByteArray> mark;
+    query(QStringLiteral("SELECT pg_current_snapshot()::text, "
+                         "(SELECT count(*) || ' ' || COALESCE(sum(xmin::text::bigint), 0) FROM pg_class "
+                         "WHERE relnamespace = current_schema()::regnamespace) || ' ' "
+                         "|| (SELECT count(*) || ' ' || COALESCE(sum(xmin::text::bigint), 0) FROM \"%1\")")
+              .arg(kept),
+          {}, nullptr, [&](const EngineStatement &s) {
+              snapshot = s.value(0).toString();
+              mark = s.value(1).toString().toLatin1();
+          });
+    *externalVersion = qint64(qHash(snapshot)); // as externalVersion() tells a failure
+    return mark;
+}
+
 QString PostgresConnection::journalMode() const
 {
     return QStringLiteral("SERVIDOR");

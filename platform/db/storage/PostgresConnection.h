@@ -40,6 +40,7 @@ public:
     void setBusyTimeout(int milliseconds) override;
     qint64 lastInsertRowId() const override;
     qint64 externalVersion() override;
+    std::optional<QByteArray> layoutMark(const QString &keptLayouts, qint64 *externalVersion) override;
     QString journalMode() const override;
     QString journalDescription() const override;
     QStringList tableNames(Error *error) override;

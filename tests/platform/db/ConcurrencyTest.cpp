@@ -52,6 +52,26 @@ protected:
     OtherConnection other{folder.path()};
 };
 
+TEST_F(Concurrency, AnOpeningSeesTheLayoutsAsAnotherProgramOrAnUndoneScopeLeftThem)
+{
+    ASSERT_FALSE(openTable("Edificio").fieldByName("EXTRA"));
+    ASSERT_FALSE(database->tableExists("Nueva"));
+    ASSERT_TRUE(other.exec("ALTER TABLE \"Edificio\" ADD COLUMN \"EXTRA\" INTEGER"));
+    ASSERT_TRUE(other.exec("CREATE TABLE \"Nueva\" (\"COD\" INTEGER)"));
+    EXPECT_TRUE(openTable("Edificio").fieldByName("EXTRA"));
+    EXPECT_TRUE(database->tableExists("Nueva"));
+    // The kept layout alone changed (an older program's index name): the next opening takes it.
+    ASSERT_EQ(database->layout("Propieta")->indexes.value(0).name, "byEdificio");
+    ASSERT_TRUE(other.exec("UPDATE quor_layouts SET layout = replace(layout, 'byEdificio', 'porEdificio') WHERE name = 'propieta'"));
+    EXPECT_EQ(database->layout("Propieta")->indexes.value(0).name, "porEdificio");
+    {
+        db::Transaction scope(*database);
+        ASSERT_TRUE(database->dropTable("Nueva"));
+        EXPECT_FALSE(database->tableExists("Nueva"));
+    } // undone
+    EXPECT_TRUE(database->tableExists("Nueva"));
+}
+
 TEST_F(Concurrency, AScopeThatCannotBeginWritesNothing)
 {
     // Another process holds the write lock longer than this one waits.

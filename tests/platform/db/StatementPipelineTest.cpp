@@ -104,3 +104,15 @@ TEST_F(TableFixture, AUnitThatGoesOnAfterAFailedStatementIsNeverReportedStoredWh
     EXPECT_EQ(ok, !TestEngine::onServer());
     EXPECT_FALSE(database->inTransaction());
 }
+
+TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksOnlyWhetherLayoutsOrRowsChanged)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "round trips to a server";
+    openTable("Movimientos.DB");
+    db::Table again;
+    again.setDatabase(database);
+    again.setTableName("Movimientos.DB");
+    // The mark of the layouts with another program's commits, then the first rows.
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again.open()); }), 2);
+}
