@@ -261,8 +261,9 @@ TEST_F(TableFixture, InjectedFailuresAtPostAndCommitLeaveNothingPartial)
             EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Io);
             EXPECT_FALSE(edificios.lastError().message.isEmpty());
             EXPECT_EQ(edificios.state(), c.inScope ? db::Table::State::Browse : db::Table::State::Insert);
-            if (!c.inScope)
+            if (!c.inScope) {
                 EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Dos");
+            }
             edificios.cancel();
         }
         ASSERT_TRUE(edificios.refresh());

@@ -129,8 +129,9 @@ TEST_F(Periodos, ClosingWithAnEditedLinePendingAsksFirst)
         ASSERT_EQ(mensajes.messages().size(), 1);
         EXPECT_EQ(mensajes.last().text, q("¿Desea guardar los cambios?"));
         EXPECT_EQ(ventana.isVisible(), abierta);
-        if (abierta)
+        if (abierta) {
             EXPECT_EQ(g.cellText(2, descripcion), q("Escrito a mano"));
+        }
     }
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Descripcion = 'Escrito a mano'").toInt(), 0);
     EXPECT_GT(valor("SELECT COUNT(*) FROM Periodos WHERE Descripcion = ?", {antes}).toInt(), 0);

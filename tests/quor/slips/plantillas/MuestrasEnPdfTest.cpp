@@ -117,8 +117,9 @@ TEST_F(MuestrasEnPdf, LasBoletasDeCadaFamiliaLlevanSusCodigosYTotales)
             for (const QString &codigo : c.codigos(d)) {
                 ASSERT_FALSE(codigo.isEmpty());
                 esperados << CodigoPar(codigo);
-                if (c.digitosALaVista)
+                if (c.digitosALaVista) {
                     EXPECT_TRUE(texto.contains(codigo)) << codigo.toStdString();
+                }
             }
             EXPECT_TRUE(texto.contains(TextoMoneda(d.total1))) << d.unidad;
             EXPECT_TRUE(texto.contains(TextoMoneda(d.total2))) << d.unidad;
