@@ -13,16 +13,16 @@ namespace {
 // SQLite's printf reads NULL; %d takes a real's whole part.
 QString Convertir(const QString &conversion, const QVariant &valor)
 {
-    const QByteArray spec = conversion.toLatin1();
-    switch (spec.back()) {
+    const QByteArray forma = conversion.toLatin1();
+    switch (forma.back()) {
     case 'd': {
         const qlonglong entero = valor.typeId() == QMetaType::Double ? qlonglong(valor.toDouble()) : valor.toLongLong();
-        return QString::asprintf(spec.chopped(1) + "lld", entero);
+        return QString::asprintf(forma.chopped(1) + "lld", entero);
     }
     case 'f':
-        return QString::asprintf(spec.constData(), valor.toDouble());
+        return QString::asprintf(forma.constData(), valor.toDouble());
     default:
-        return QString::asprintf(spec.constData(), qUtf8Printable(valor.toString()));
+        return QString::asprintf(forma.constData(), qUtf8Printable(valor.toString()));
     }
 }
 
