@@ -68,8 +68,6 @@ struct Propietario {
 // The most a long RIPSA line holds, in cents: larger debts are paid at the desk.
 constexpr qint64 MaximoDeLaRed = 9999999;
 
-
-
 void Desfiltrar(db::Table &tabla)
 {
     tabla.setFiltered(false);
