@@ -14,6 +14,10 @@ namespace ui {
 AmountEdit::AmountEdit(QWidget *parent) : QDoubleSpinBox(parent)
 {
     setLocale(QLocale::c());
+    setDecimals(2);
+    setRange(-999999999.99, 999999999.99);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setAlignment(Qt::AlignRight);
 }
 
 QString AmountEdit::refusal() const

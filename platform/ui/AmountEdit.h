@@ -9,7 +9,8 @@ namespace ui {
 // ("2o000", "1.500,50") is told with "Error en monto", one with a decimal comma ("1500,50") with
 // a message that the decimal separator is the point. The box then keeps the text and the focus:
 // leaving by the keyboard, Enter, or a click anywhere else in the window is told and goes
-// nowhere (Esc still closes a dialog). An empty box is 0.
+// nowhere (Esc still closes a dialog). An empty box is 0. It takes any amount of the books
+// (up to 999,999,999.99 either way) with its cents, right-aligned and without arrows.
 class AmountEdit : public QDoubleSpinBox
 {
     Q_OBJECT

@@ -20,13 +20,7 @@ QLineEdit *CampoDeTexto(QWidget *padre, int largo)
 
 QDoubleSpinBox *EditorDeCifra(QWidget *padre)
 {
-    auto *e = new ui::AmountEdit(padre);
-    e->setLocale(QLocale::c());
-    e->setDecimals(2);
-    e->setRange(-999999999.99, 999999999.99);
-    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    e->setAlignment(Qt::AlignRight);
-    return e;
+    return new ui::AmountEdit(padre);
 }
 
 QHBoxLayout *FilaDeBotones(std::initializer_list<QPushButton *> izquierda, std::initializer_list<QPushButton *> derecha)

@@ -17,11 +17,6 @@ namespace {
 QDoubleSpinBox *nuevoImporte(QWidget *parent)
 {
     auto *edit = new ui::AmountEdit(parent);
-    edit->setLocale(QLocale::c());  // "." for decimals whatever the computer's locale
-    edit->setDecimals(2);
-    edit->setRange(-999999999.99, 999999999.99);
-    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    edit->setAlignment(Qt::AlignRight);
     edit->setToolTip(QStringLiteral("Ingrese el monto y presione [ENTER]"));
     return edit;
 }

@@ -39,11 +39,6 @@ TFormJuiciosABM::TFormJuiciosABM(QWidget *parent)
     EditJuzgado->setMaxLength(100);
     CBEstado->setEditable(true);
     CBEstado->lineEdit()->setMaxLength(50);
-    EditMonto->setLocale(QLocale::c());
-    EditMonto->setDecimals(2);
-    EditMonto->setRange(-999999999.99, 999999999.99);
-    EditMonto->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    EditMonto->setAlignment(Qt::AlignRight);
     EditMonto->setToolTip(QStringLiteral("Ingrese el monto y presione [ENTER]"));
 
     auto *campos = new QFormLayout;

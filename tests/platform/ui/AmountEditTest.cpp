@@ -18,7 +18,6 @@ const auto q = [](const char *text) { return QString::fromUtf8(text); };
 struct AmountDialog {
     AmountDialog()
     {
-        amount->setRange(-999999999.99, 999999999.99);
         auto *column = new QVBoxLayout(&dialog);
         column->addWidget(amount);
         column->addWidget(other);
@@ -98,4 +97,22 @@ TEST(AmountEdit, AnEmptiedBoxIsZeroWithoutAWord)
     QTest::keyClick(d.amount, Qt::Key_Tab);
     EXPECT_TRUE(answers.messages().isEmpty());
     EXPECT_DOUBLE_EQ(d.amount->value(), 0);
+}
+
+// A box as it comes takes any amount of the books with its cents, without a window setting it up.
+TEST(AmountEdit, TakesTheBooksAmountsWithTheirCents)
+{
+    AmountDialog d;
+    ui::ScriptedAnswers answers;
+    for (const char *typed : {"-999,999,999.99", "1234567.89", "0.05"}) {
+        SCOPED_TRACE(typed);
+        d.type(q(typed));
+        QTest::keyClick(d.amount, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(d.amount->value(), QString(q(typed)).remove(QLatin1Char(',')).toDouble());
+    }
+    EXPECT_TRUE(answers.messages().isEmpty());
+    EXPECT_EQ(d.amount->text(), q("0.05"));
+    d.type(q("1,000,000,000.00"));
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    EXPECT_EQ(answers.messages().size(), 1);
 }
