@@ -9,6 +9,8 @@ FilaTipeada::FilaTipeada(db::Table &tabla)
 
 bool FilaTipeada::reponer()
 {
+    if (tabla_.state() != db::Table::State::Browse)
+        return true;
     if (!(nueva_ ? tabla_.append() : tabla_.gotoBookmark(fila_) && tabla_.edit()))
         return false;
     for (int i = 0; i < tabla_.fieldCount(); ++i)

@@ -371,21 +371,20 @@ void TFormABM::BtnOKClick()
         return;
     }
     FilaTipeada tipeada(reclamos);
-    bool posteado = false;
-    const QString error = guardar(conHorario, posteado);
+    const QString error = guardar(conHorario);
     if (error.isEmpty()) {
         accept();
         return;
     }
     MensajeErr(error);
-    // The claim's post went back with the scope: the claim is typed again, never another row.
-    if (posteado && !tipeada.reponer())
+    // A claim posted and gone back with the scope is typed again, never another row.
+    if (!tipeada.reponer())
         MensajeErr(reclamos.lastError().message);
 }
 
 // The claim and, when asked, the owner's visiting hours, in one scope: the error, empty when all
-// stands; `posteado` tells whether the claim's post was made (and so undone with the scope).
-QString TFormABM::guardar(bool conHorario, bool &posteado)
+// stands.
+QString TFormABM::guardar(bool conHorario)
 {
     db::Table &reclamos = Reclamos();
     db::Table &propietarios = *DM2->Propietarios;
@@ -395,7 +394,6 @@ QString TFormABM::guardar(bool conHorario, bool &posteado)
         return alcance.error().message;
     if (!reclamos.post())
         return reclamos.lastError().message;
-    posteado = true;
     if (conHorario
         && !(propietarios.edit() && propietarios.fieldByName(q("HORARIO"))->setValue(horario) && propietarios.post())) {
         const QString error = propietarios.lastError().message;

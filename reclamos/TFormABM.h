@@ -70,7 +70,7 @@ private:
     void seleccionarProblema(int codigoSub);
     // The owners of the building the editor names, in primary order.
     void filtrarPropietarios();
-    QString guardar(bool conHorario, bool &posteado);
+    QString guardar(bool conHorario);
 
     QList<int> codigosEdificios_;
     QStringList fotos_;

@@ -81,15 +81,13 @@ void TFormEdificios::aceptar()
         return;
     }
     FilaTipeada tipeada(edificios);
-    bool posteado = false;
-    // The building's post went back with the scope: the building is typed again.
-    if (!guardar(posteado) && posteado && !tipeada.reponer())
+    // A building posted and gone back with the scope is typed again.
+    if (!guardar() && !tipeada.reponer())
         MensajeErr(edificios.lastError().message);
 }
 
-// The building and its by-law row, in one scope; false after telling why. `posteado` tells
-// whether the building's post was made (and so undone with the scope).
-bool TFormEdificios::guardar(bool &posteado)
+// The building and its by-law row, in one scope; false after telling why.
+bool TFormEdificios::guardar()
 {
     db::Table &edificios = tabla();
     db::Transaction alcance(*edificios.database());
@@ -99,7 +97,6 @@ bool TFormEdificios::guardar(bool &posteado)
     }
     if (!postear())
         return false;
-    posteado = true;
     db::Table &referencia = *DM2->Referencia;
     const qint64 codigo = edificios.fieldByName(q("COD"))->asInteger();
     if (!referencia.findKey({codigo})

@@ -19,7 +19,7 @@ protected:
     void FormShow() override;
 
 private:
-    bool guardar(bool &posteado);
+    bool guardar();
 };
 
 extern TFormEdificios *FormEdificios;
