@@ -19,11 +19,7 @@ QDoubleSpinBox *CampoDeImporte(QWidget *padre, bool miles)
     QLocale numeros = QLocale::c();
     numeros.setNumberOptions(QLocale::DefaultNumberOptions);
     e->setLocale(numeros);
-    e->setDecimals(2);
-    e->setRange(-999999999.99, 999999999.99);
     e->setGroupSeparatorShown(miles);
-    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-999,999,999.99")) + 16);
     return e;
 }
