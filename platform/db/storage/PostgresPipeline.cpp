@@ -71,11 +71,17 @@ bool isSavepoint(const QByteArray &putOff, const QByteArray &name)
     return words.first() == "SAVEPOINT" && words.last() == name;
 }
 
-// A statement that changes tables, after which plans made before it may no longer fit.
+// A statement that changes tables, after which plans made before it may no longer fit. Asked of
+// every statement run: only its first word is read, nothing of it copied.
 bool changesTables(const QByteArray &sql)
 {
-    const QByteArray first = wordsOf(sql).first();
-    return first == "CREATE" || first == "ALTER" || first == "DROP";
+    const QByteArrayView start = QByteArrayView(sql).trimmed();
+    for (const QByteArrayView word : {QByteArrayView("CREATE"), QByteArrayView("ALTER"), QByteArrayView("DROP")}) {
+        if (start.size() >= word.size() && qstrnicmp(start.data(), word.data(), size_t(word.size())) == 0
+            && (start.size() == word.size() || !QChar::isLetter(uchar(start.at(word.size())))))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
