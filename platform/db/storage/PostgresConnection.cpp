@@ -327,11 +327,8 @@ bool PostgresConnection::commit(Error *error)
             ok = false;
             if (error)
                 *error = postgresError(m_connection, result);
-        } else if (ok && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
-            // The server ends a spoilt transaction with a rollback and calls it a success.
+        } else if (ok && rolledBackOnCommit(result, error)) {
             ok = false;
-            if (error)
-                *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
         }
         PQclear(result);
     }

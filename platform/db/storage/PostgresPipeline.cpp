@@ -1,7 +1,6 @@
 #include "platform/db/storage/PostgresPipeline.h"
 
 #include "platform/db/storage/PostgresError.h"
-#include "platform/db/storage/SqliteError.h"
 
 #include <libpq-fe.h>
 
@@ -250,12 +249,8 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
     bool ok = succeeded(result);
     if (!ok && error)
         *error = postgresError(m_connection, result);
-    // The server ends a spoilt transaction with a rollback and calls it a success.
-    if (ok && first == "COMMIT" && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
+    if (ok && first == "COMMIT" && rolledBackOnCommit(result, error))
         ok = false;
-        if (error)
-            *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
-    }
     PQclear(result);
     return ok;
 }
