@@ -9,12 +9,13 @@ AmountReading readAmountText(const QString &text)
 {
     static const QRegularExpression amount(QStringLiteral("^-?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
     static const QRegularExpression decimalComma(QStringLiteral(",\\d{1,2}$"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return AmountReading::Amount;
     if (!trimmed.contains(QLatin1Char('.')) && decimalComma.match(trimmed).hasMatch())
         return AmountReading::DecimalComma;
-    const bool digits = trimmed.contains(QRegularExpression(QStringLiteral("\\d")));
+    const bool digits = trimmed.contains(digit);
     return digits && amount.match(trimmed).hasMatch() ? AmountReading::Amount : AmountReading::NotAnAmount;
 }
 

@@ -44,6 +44,18 @@ public:
     virtual int changedRows() const = 0;
 };
 
+// BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE: a statement that steers the transaction, writing no
+// row of its own.
+inline bool isTransactionControl(QStringView sql)
+{
+    const QStringView start = sql.trimmed();
+    for (const QLatin1String word : {QLatin1String("BEGIN"), QLatin1String("COMMIT"), QLatin1String("ROLLBACK"),
+                                     QLatin1String("SAVEPOINT"), QLatin1String("RELEASE")})
+        if (start.startsWith(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // What the table layer asks of the engine that keeps a data folder's tables: statements, the
 // transaction state, the write lock and the catalogue. Everything else (scopes, kept statements,
 // change counting) is the same on every engine (Database).

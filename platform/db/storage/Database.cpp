@@ -474,8 +474,6 @@ bool Database::reconnect(Error *error)
 
 bool Database::beginWriting(Error *error)
 {
-    if (!reconnect(error))
-        return false;
     Error failure;
     if (d->connection->beginWriting(&failure)
         || (d->connection->isLost() && reconnect(&failure) && d->connection->beginWriting(&failure)))

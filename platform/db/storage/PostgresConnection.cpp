@@ -149,8 +149,8 @@ Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
     // leaves the server waiting): ended here, its transaction is settled one way or the other.
     for (int asked = 0; asked < 50; ++asked) {
         QString status;
-        if (!run(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(m_writingTransaction)}, nullptr,
-                 [&](const EngineStatement &s) { status = s.value(0).toString(); }))
+        if (!query(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(m_writingTransaction)}, nullptr,
+                   [&](const EngineStatement &s) { status = s.value(0).toString(); }))
             return CommitOutcome::Unknown;
         if (status == QLatin1String("committed"))
             return CommitOutcome::Stored;
@@ -158,8 +158,8 @@ Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
             return CommitOutcome::NotStored;
         if (status != QLatin1String("in progress"))
             return CommitOutcome::Unknown;
-        run(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE backend_xid = xid($1::xid8)"),
-            {QString::fromLatin1(m_writingTransaction)}, nullptr);
+        query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE backend_xid = xid($1::xid8)"),
+              {QString::fromLatin1(m_writingTransaction)}, nullptr);
         QThread::msleep(100);
     }
     return CommitOutcome::Unknown;
@@ -194,8 +194,7 @@ bool PostgresConnection::prepareDatabase(Error *error)
                    "CREATE OPERATOR public.<> (LEFTARG = smallint, RIGHTARG = boolean, FUNCTION = public.quor_distinto);"
                    "END IF; END$$;"
                    "COMMIT")
-                   .arg(WriteLock),
-               {}, error);
+                   .arg(WriteLock), error);
 }
 
 const ServerAddress &PostgresConnection::address() const
@@ -218,21 +217,10 @@ qint64 PostgresConnection::roundTrips() const
     return m_pipeline.roundTrips();
 }
 
-bool PostgresConnection::run(const QString &sql, const QVariantList &values, Error *error,
-                             const std::function<void(const EngineStatement &)> &row)
+bool PostgresConnection::run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row)
 {
-    const QByteArray text = sql.toUtf8();
-    QList<QByteArray> texts;
-    QList<const char *> pointers;
-    for (const QVariant &v : values) {
-        texts << v.toString().toUtf8();
-        pointers << texts.last().constData();
-    }
     m_pipeline.countRoundTrip();
-    PGresult *result = values.isEmpty() ? PQexec(m_connection, text.constData())
-                                        : PQexecParams(m_connection, text.constData(), int(values.size()), nullptr,
-                                                       pointers.constData(), nullptr, nullptr, 0);
-    return deliver(result, error, row);
+    return deliver(PQexec(m_connection, sql.toUtf8().constData()), error, row);
 }
 
 bool PostgresConnection::query(const QString &sql, const QVariantList &values, Error *error,
@@ -296,11 +284,11 @@ bool PostgresConnection::beginWriting(Error *error)
     // Both in one round trip; a lock not taken in time leaves the transaction to roll back. The
     // transaction's number is kept, should its commit's answer be lost: the server tells afterwards
     // whether that transaction committed.
-    if (run(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1), pg_current_xact_id()::text").arg(WriteLock), {}, error,
+    if (run(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1), pg_current_xact_id()::text").arg(WriteLock), error,
             [&](const EngineStatement &s) { m_writingTransaction = s.value(1).toString().toLatin1(); }))
         return true;
     if (inTransaction())
-        run(QStringLiteral("ROLLBACK"), {}, nullptr);
+        run(QStringLiteral("ROLLBACK"), nullptr);
     return false;
 }
 
@@ -327,11 +315,8 @@ bool PostgresConnection::commit(Error *error)
             ok = false;
             if (error)
                 *error = postgresError(m_connection, result);
-        } else if (ok && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
-            // The server ends a spoilt transaction with a rollback and calls it a success.
+        } else if (ok && rolledBackOnCommit(result, error)) {
             ok = false;
-            if (error)
-                *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
         }
         PQclear(result);
     }
@@ -352,7 +337,7 @@ void PostgresConnection::setCommitHook(std::function<void(CommitStage)> hook)
 void PostgresConnection::setBusyTimeout(int milliseconds)
 {
     m_busyTimeout = milliseconds;
-    run(QStringLiteral("SET lock_timeout = %1").arg(milliseconds), {}, nullptr);
+    run(QStringLiteral("SET lock_timeout = %1").arg(milliseconds), nullptr);
 }
 
 qint64 PostgresConnection::lastInsertRowId() const
@@ -499,7 +484,7 @@ bool PostgresConnection::keepSpelling(const QString &table, Error *error)
     spelling.replace(u'\'', QLatin1String("''"));
     QString name = table.toLower();
     name.replace(u'"', QLatin1String("\"\""));
-    return run(QStringLiteral("COMMENT ON TABLE \"%1\" IS '%2'").arg(name, spelling), {}, error);
+    return run(QStringLiteral("COMMENT ON TABLE \"%1\" IS '%2'").arg(name, spelling), error);
 }
 
 } // namespace db

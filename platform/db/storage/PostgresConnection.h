@@ -64,12 +64,11 @@ public:
     enum class CommitStage { Sending, Sent };
     void setCommitHook(std::function<void(CommitStage)> hook);
 
-    // Runs `sql` (already in the server's terms, one statement or several) with `values`; the rows
-    // go to `row`.
-    bool run(const QString &sql, const QVariantList &values, Error *error,
-             const std::function<void(const EngineStatement &)> &row = {});
-    // The same for one query that is asked again and again (the catalogue, the snapshot): kept
-    // prepared, sent as the layer's statements are.
+    // Runs `sql` (already in the server's terms, one statement or several, no values) as it is; the
+    // rows go to `row`.
+    bool run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row = {});
+    // One query with `values`, asked again and again (the catalogue, the snapshot): kept prepared,
+    // sent as the layer's statements are.
     bool query(const QString &sql, const QVariantList &values, Error *error,
                const std::function<void(const EngineStatement &)> &row = {});
     pg_conn *handle() const;

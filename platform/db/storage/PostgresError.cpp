@@ -49,4 +49,13 @@ Error postgresError(const pg_conn *connection, const pg_result *result)
     return makeError(ErrorKind::Io, QStringLiteral("No se pudieron leer o escribir los datos en el servidor: %1").arg(message));
 }
 
+bool rolledBackOnCommit(const pg_result *result, Error *error)
+{
+    if (qstrcmp(PQcmdStatus(const_cast<pg_result *>(result)), "ROLLBACK") != 0)
+        return false;
+    if (error)
+        *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
+    return true;
+}
+
 } // namespace db

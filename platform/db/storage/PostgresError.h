@@ -10,5 +10,8 @@ namespace db {
 // The typed error, with its Spanish message, of a failed result (its SQLSTATE), or of the
 // connection when there is no result.
 Error postgresError(const pg_conn *connection, const pg_result *result);
+// True, with `error` filled, when the server answered a COMMIT by rolling back: it ends so a
+// transaction a failed statement spoilt, and reports it as a success.
+bool rolledBackOnCommit(const pg_result *result, Error *error);
 
 } // namespace db

@@ -1,7 +1,6 @@
 #include "platform/db/storage/PostgresPipeline.h"
 
 #include "platform/db/storage/PostgresError.h"
-#include "platform/db/storage/SqliteError.h"
 
 #include <libpq-fe.h>
 
@@ -71,11 +70,17 @@ bool isSavepoint(const QByteArray &putOff, const QByteArray &name)
     return words.first() == "SAVEPOINT" && words.last() == name;
 }
 
-// A statement that changes tables, after which plans made before it may no longer fit.
+// A statement that changes tables, after which plans made before it may no longer fit. Asked of
+// every statement run: only its first word is read, nothing of it copied.
 bool changesTables(const QByteArray &sql)
 {
-    const QByteArray first = wordsOf(sql).first();
-    return first == "CREATE" || first == "ALTER" || first == "DROP";
+    const QByteArrayView start = QByteArrayView(sql).trimmed();
+    for (const QByteArrayView word : {QByteArrayView("CREATE"), QByteArrayView("ALTER"), QByteArrayView("DROP")}) {
+        if (start.size() >= word.size() && qstrnicmp(start.data(), word.data(), size_t(word.size())) == 0
+            && (start.size() == word.size() || !QChar::isLetter(uchar(start.at(word.size())))))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -244,12 +249,8 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
     bool ok = succeeded(result);
     if (!ok && error)
         *error = postgresError(m_connection, result);
-    // The server ends a spoilt transaction with a rollback and calls it a success.
-    if (ok && first == "COMMIT" && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
+    if (ok && first == "COMMIT" && rolledBackOnCommit(result, error))
         ok = false;
-        if (error)
-            *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
-    }
     PQclear(result);
     return ok;
 }

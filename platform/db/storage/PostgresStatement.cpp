@@ -17,11 +17,6 @@ enum : Oid {
     Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, TimeOid = 1083, TimestampOid = 1114,
 };
 
-bool startsWithWord(const QString &sql, const QString &word)
-{
-    return sql.trimmed().startsWith(word, Qt::CaseInsensitive);
-}
-
 // The server's text of a value as the layer's storage form (FieldCodec): times and date-times
 // with their milliseconds, logicals 0/1.
 QVariant storageValue(Oid type, const char *text, int length)
@@ -66,9 +61,7 @@ PostgresStatement::PostgresStatement(PostgresConnection &connection, const QStri
     : m_connection(connection)
     , m_sql((PostgresSql::translate(sql) + (returnsRowId ? QStringLiteral(" RETURNING rowid") : QString())).toUtf8())
     , m_readOnly(PostgresSql::isReadOnly(sql))
-    , m_control(startsWithWord(sql, QStringLiteral("BEGIN")) || startsWithWord(sql, QStringLiteral("COMMIT"))
-                || startsWithWord(sql, QStringLiteral("ROLLBACK")) || startsWithWord(sql, QStringLiteral("SAVEPOINT"))
-                || startsWithWord(sql, QStringLiteral("RELEASE")))
+    , m_control(isTransactionControl(sql))
     , m_returnsRowId(returnsRowId)
     , m_namesRowId(sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive))
 {

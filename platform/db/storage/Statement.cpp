@@ -9,8 +9,7 @@ namespace db {
 Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
     , m_sql(sql)
-    , m_control(sql.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) || sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)
-                || sql.startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive))
+    , m_control(isTransactionControl(sql))
 {
     // A connection the server lost is made again by the next statement.
     if (database.reconnect(&m_error))

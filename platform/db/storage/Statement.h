@@ -70,7 +70,7 @@ private:
     QString m_table;
     Error m_error; // before the statement, whose preparing fills it
     std::unique_ptr<EngineStatement> m_statement;
-    bool m_control; // BEGIN, COMMIT, ROLLBACK
+    bool m_control; // isTransactionControl()
     int m_changed = 0;
     QVariantList m_bound;   // storage forms, for a run on a new connection
     bool m_unread = true;   // no row given since the values were bound
