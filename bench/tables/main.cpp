@@ -1,7 +1,8 @@
 // Measures the table layer against raw SQLite and prints "name: value" lines:
 //   open_ratio     open + first + last + locate by key at 1,000,000 rows / the same at 1,000
 //   scroll_ratio   10,000 next() through the layer / a raw prepared-statement loop over those rows
-//   append_ratio   100,000 appends in one transaction scope / raw prepared inserts in one transaction
+//   append_ratio   100,000 appends in one transaction scope (its new rows sent ahead) / raw prepared
+//                  inserts in one transaction
 //   scroll_rss_mb  peak resident memory while scrolling the 1,000,000 rows from end to end
 //   prior_ratio    10,000 prior() from the middle of the 1,000,000 rows / a raw descending loop
 //   lookup_scroll_ratio  10,000 next() with two lookup fields read / a raw loop over the join
@@ -202,6 +203,7 @@ double layerAppend(const Ledger &ledger, int count)
     QElapsedTimer timer;
     timer.start();
     db::Transaction scope(ledger.database());
+    scope.sendNewRowsAhead();
     for (int n = 1; n <= count; ++n) {
         require(table.append(), table, "append");
         f[0]->setValue(n);

@@ -27,11 +27,14 @@ RecordWriter::RecordWriter(Database *database, const QString &table, const QList
     m_unchangedSql = same.join(QStringLiteral(" AND "));
 }
 
-bool RecordWriter::run(const QString &sql, const QVariantList &values, Error *error, int *changed) const
+bool RecordWriter::run(const QString &sql, const QVariantList &values, Error *error, int *changed, bool answerMayWait) const
 {
     Statement statement(*m_database, sql);
     statement.setWrittenTable(m_table);
-    if (statement.isValid() && statement.bind(values) && statement.exec()) {
+    const bool bound = statement.isValid() && statement.bind(values);
+    if (bound && answerMayWait)
+        statement.setAnswerMayWait();
+    if (bound && statement.exec()) {
         if (changed)
             *changed = statement.changedRows();
         return true;
@@ -84,7 +87,7 @@ void RecordWriter::inspectTable()
             m_rowIdField = i;
 }
 
-bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error)
+bool RecordWriter::insert(Record *record, qint64 *rowId, bool failureMayWait, Error *error)
 {
     if (!m_inspected)
         inspectTable();
@@ -98,7 +101,7 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, Error *error)
             record->values[i] = QVariant(highest->toLongLong() + 1);
         }
     }
-    if (!run(m_insertSql, record->values.mid(0, m_fields.size()), error))
+    if (!run(m_insertSql, record->values.mid(0, m_fields.size()), error, nullptr, failureMayWait))
         return false;
     *rowId = m_database->lastInsertRowId();
     if (m_rowIdField >= 0 && record->values.at(m_rowIdField).isNull())

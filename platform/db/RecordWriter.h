@@ -23,7 +23,9 @@ public:
     // and an empty column that stands for the rowid gets the rowid, both written back into
     // `record`); `rowId` receives the new row's id. The first write looks at the table's
     // declaration once (most table objects only read, and need not pay for it at open).
-    bool insert(Record *record, qint64 *rowId, Error *error);
+    // `failureMayWait`: the caller can take a failure later, at the next statement that waits or
+    // at the commit, the whole transaction then undone (Statement::setAnswerMayWait).
+    bool insert(Record *record, qint64 *rowId, bool failureMayWait, Error *error);
     // True when a row insert() or update() wrote is stored exactly as `record` came back from it,
     // so it need not be read again: the table has no trigger, no column default, and every column
     // is declared as the engine keeps its field's kind (no conversion by the column's affinity).
@@ -42,7 +44,7 @@ public:
 private:
     void inspectTable();
     // Runs a write of this table's rows.
-    bool run(const QString &sql, const QVariantList &values, Error *error, int *changed = nullptr) const;
+    bool run(const QString &sql, const QVariantList &values, Error *error, int *changed = nullptr, bool answerMayWait = false) const;
     // "rowid = ? AND "A" IS ? AND ...": the row as `original` holds it.
     SqlFragment unchanged(const Record &original) const;
     // After a conditional write that found no row: why (gone, or changed).

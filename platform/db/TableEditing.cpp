@@ -180,6 +180,10 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
 {
     *refused = false;
     const bool inserting = state == State::Insert;
+    // A row the operation began itself, in a scope that lets its rows go ahead, may fail at the
+    // next statement that waits or at the commit, unless onPostError must see the failure.
+    const bool failureMayWait = inserting && database->newRowsGoAhead() && pendingScope == database->scopeNumber()
+        && !q->events.onPostError;
     Record record;
     qint64 rowId = buffer.rowId;
     const bool ok = database->atomically(
@@ -189,7 +193,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
                 return false;
             }
             record = buffer;
-            const bool written = inserting ? writer->insert(&record, &rowId, e) : writer->update(record, modified, original, e);
+            const bool written = inserting ? writer->insert(&record, &rowId, failureMayWait, e) : writer->update(record, modified, original, e);
             return written && !database->injectedFailure(Database::FailurePoint::Post, e);
         },
         failure);

@@ -42,6 +42,11 @@ public:
     // qint64, double, QString, QByteArray or null, whatever the engine's column type.
     virtual QVariant value(int column) const = 0;
     virtual int changedRows() const = 0;
+    // The caller needs neither this insert's answer nor its failure at once, only its row number:
+    // inside an atomic unit an engine reached over the network may send it on without waiting,
+    // and tell its failure at the next statement that waits or at the commit, the whole
+    // transaction then undone. Cleared by bind().
+    virtual void setAnswerMayWait() {}
 };
 
 // BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE: a statement that steers the transaction, writing no

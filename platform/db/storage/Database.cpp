@@ -313,6 +313,17 @@ quint64 Database::scopeNumber() const
     return d->scopeNumber;
 }
 
+bool Database::newRowsGoAhead() const
+{
+    return d->rowsAhead && d->scopeDepth > 0;
+}
+
+void Database::sendNewRowsAhead()
+{
+    if (d->scopeDepth > 0)
+        d->rowsAhead = true;
+}
+
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
 {
     if (!reconnect(error) || !writable(error))
@@ -376,6 +387,7 @@ bool Database::beginScope(Error *error)
     }
     d->doomed = false;
     d->broken = false;
+    d->rowsAhead = false;
     ++d->scopeNumber;
     Error failure;
     const bool begun = beginWriting(&failure);

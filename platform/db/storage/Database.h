@@ -118,6 +118,9 @@ public:
     // before the first): a table object that enters Edit or Insert inside a scope keeps it, so
     // that the scope's rollback cancels what it left pending.
     quint64 scopeNumber() const;
+    // True while the living scope lets the new rows it begins itself go to the engine without
+    // waiting for each answer (Transaction::sendNewRowsAhead()).
+    bool newRowsGoAhead() const;
 
     // --- Change tracking ----------------------------------------------------------------------
 
@@ -168,6 +171,7 @@ private:
     void checkLayouts() const;
     void noteExternalVersion(qint64 external) const;
     bool endScope(bool commit, Error *error);
+    void sendNewRowsAhead();
     // False (with `error` filled) while a write must not run: inside a scope that did not begin
     // or that SQLite ended on its own (a full disk, an I/O error rolls back the whole
     // transaction), a write would otherwise commit by itself, row by row.

@@ -19,6 +19,7 @@ struct Database::Private {
     quint64 scopeNumber = 0; // moves on with each outermost scope
     bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
     bool broken = false;     // the scope (or unit) did not begin, or the engine ended it: no write may run
+    bool rowsAhead = false;  // the living scope lets its own new rows go without waiting (Transaction)
     Error brokenError;
     // Per table, the version at its last known write; `unknownWrite` the version at the last
     // change whose tables are not known.

@@ -219,6 +219,8 @@ qint64 PostgresConnection::roundTrips() const
 
 bool PostgresConnection::run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row)
 {
+    if (!m_pipeline.settle(error))
+        return false;
     m_pipeline.countRoundTrip();
     return deliver(PQexec(m_connection, sql.toUtf8().constData()), error, row);
 }
@@ -254,13 +256,35 @@ std::unique_ptr<EngineStatement> PostgresConnection::prepare(const QString &sql,
     static const QRegularExpression insertInto(QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\"[^\"]+\"|\\w+)\\s*\\("),
                                                QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch insert = insertInto.match(sql);
-    bool returnsRowId = false;
+    QString rowIdTable;
     if (insert.hasMatch() && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive)) {
         QString table = insert.captured(1).toLower();
         table.remove(u'"');
-        returnsRowId = hasRowId(table);
+        if (hasRowId(table))
+            rowIdTable = table;
     }
-    return std::make_unique<PostgresStatement>(*this, sql, returnsRowId);
+    return std::make_unique<PostgresStatement>(*this, sql, rowIdTable);
+}
+
+std::optional<qint64> PostgresConnection::reserveRowId(const QString &table, Error *error)
+{
+    // Numbers are taken ahead in growing blocks (one alone first: most transactions insert one row), kept for the transaction that took them: every
+    // program writes under the folder's lock, so the rows of one transaction still come after
+    // those of the one before it. What a transaction leaves unused is a gap, as a rollback leaves.
+    ReservedRowIds &reserved = m_reservedRowIds[table];
+    if (reserved.transaction != m_writingTransaction) {
+        reserved = {};
+        reserved.transaction = m_writingTransaction;
+    }
+    if (reserved.numbers.isEmpty()) {
+        if (!query(QStringLiteral("SELECT nextval(pg_get_serial_sequence($1, 'rowid')) FROM generate_series(1, $2)"),
+                   {QString(u'"' + table + u'"'), reserved.block}, error,
+                   [&](const EngineStatement &s) { reserved.numbers << s.value(0).toLongLong(); })
+            || reserved.numbers.isEmpty())
+            return std::nullopt;
+        reserved.block = qMin(reserved.block * 2, 1024);
+    }
+    return reserved.numbers.takeFirst();
 }
 
 bool PostgresConnection::hasRowId(const QString &table)
@@ -302,6 +326,11 @@ bool PostgresConnection::commit(Error *error)
     m_pipeline.endTransaction();
     if (m_commitHook)
         m_commitHook(CommitStage::Sending);
+    if (m_pipeline.hasUnanswered())
+        return m_pipeline.commitBehindUnanswered(error, [this] {
+            if (m_commitHook)
+                m_commitHook(CommitStage::Sent);
+        });
     if (!PQsendQuery(m_connection, "COMMIT")) {
         if (error)
             *error = postgresError(m_connection, nullptr);

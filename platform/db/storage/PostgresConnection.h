@@ -4,6 +4,8 @@
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/ServerAddress.h"
 
+#include <QHash>
+
 struct pg_conn;
 struct pg_result;
 
@@ -74,6 +76,10 @@ public:
     pg_conn *handle() const;
     PostgresPipeline &pipeline();
     void setLastInsertRowId(qint64 rowId);
+    // A row number of `table` (its name on the server) that no other row takes, for an insert
+    // that names its row number so that it need not wait for the server's answer; asked inside
+    // the transaction beginWriting() began.
+    std::optional<qint64> reserveRowId(const QString &table, Error *error);
     // Round trips to the server so far: what a post or a window read costs on the network.
     qint64 roundTrips() const;
 
@@ -90,6 +96,12 @@ private:
     qint64 m_lastInsertRowId = 0;
     int m_busyTimeout = -1;          // set again on a new session; -1 the connection's default
     QByteArray m_writingTransaction; // the number of the transaction begun last (xid8)
+    struct ReservedRowIds {
+        QByteArray transaction; // they were taken in
+        QList<qint64> numbers;
+        int block = 1;          // the next reservation's size, doubled at each one
+    };
+    QHash<QString, ReservedRowIds> m_reservedRowIds;
     std::function<void(CommitStage)> m_commitHook;
 };
 

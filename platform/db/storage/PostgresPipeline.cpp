@@ -1,6 +1,7 @@
 #include "platform/db/storage/PostgresPipeline.h"
 
 #include "platform/db/storage/PostgresError.h"
+#include "platform/db/storage/SqliteError.h"
 
 #include <libpq-fe.h>
 
@@ -105,6 +106,7 @@ void PostgresPipeline::setInsideUnit(bool inside)
 void PostgresPipeline::endTransaction()
 {
     m_putOff.clear();
+    m_dropped.clear();
     ++m_roundTrips; // the commit the connection sends
 }
 
@@ -113,6 +115,8 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_connection = connection;
     m_names.clear();
     m_putOff.clear();
+    m_unanswered = 0;
+    m_dropped.clear();
 }
 
 qint64 PostgresPipeline::roundTrips() const
@@ -182,19 +186,27 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
     return failure;
 }
 
+QByteArray PostgresPipeline::nameFor(const QByteArray &sql, bool *prepare)
+{
+    QByteArray name = m_names.value(sql);
+    *prepare = name.isEmpty();
+    if (!*prepare)
+        return name;
+    if (m_names.size() >= MaxNames)
+        forgetNames();
+    return "quor_" + QByteArray::number(++m_lastName);
+}
+
 pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &values, Error *error)
 {
+    if (!settle(error))
+        return nullptr;
     for (int attempt = 0;; ++attempt) {
         const bool guarded = !m_insideUnit && inTransaction();
         if (guarded)
             m_putOff << "SAVEPOINT " + StatementSavepoint;
-        QByteArray name = m_names.value(sql);
-        const bool prepare = name.isEmpty();
-        if (prepare) {
-            if (m_names.size() >= MaxNames)
-                forgetNames();
-            name = "quor_" + QByteArray::number(++m_lastName);
-        }
+        bool prepare = false;
+        const QByteArray name = nameFor(sql, &prepare);
         bool prepared = false;
         PGresult *result = send(sql, name, prepare, values, &prepared);
         if (prepare && prepared)
@@ -227,23 +239,47 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
     const QList<QByteArray> words = wordsOf(sql);
     const QByteArray &first = words.first();
     const bool rollbackTo = first == "ROLLBACK" && words.size() > 1 && words.at(1) == "TO";
+    const bool rollback = first == "ROLLBACK" && !rollbackTo;
     const bool latestPutOff = !m_putOff.isEmpty() && isSavepoint(m_putOff.last(), words.last());
     if (first == "SAVEPOINT") {
         m_putOff << sql;
         return true;
     }
-    // A unit that ran nothing leaves nothing to release or undo.
+    // A unit that sent an unanswered write has no savepoint: released, nothing is left of it.
+    // Another release waits for the next statement, behind what went unanswered.
     if (first == "RELEASE") {
+        if (m_dropped.removeOne(words.last()))
+            return true;
+        if (!inTransaction()) {
+            if (error)
+                *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
+            return false;
+        }
         if (latestPutOff)
-            m_putOff.removeLast();
+            m_putOff.removeLast(); // a unit that ran nothing leaves nothing to release
         else
             m_putOff << sql;
         return true;
     }
+    const bool settled = settle(error);
+    if (rollback && !inTransaction())
+        return true; // the failure settle() found undid it already
+    if (!settled)
+        return false;
+    // A savepoint outlives neither its transaction nor an unanswered write of its unit, which the
+    // transaction then goes with.
+    if (rollbackTo && (m_dropped.contains(words.last()) || !inTransaction())) {
+        rollBackWhole();
+        if (error)
+            *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
+        return false;
+    }
     if (rollbackTo && latestPutOff)
         return true;
-    if (first == "ROLLBACK" && !rollbackTo)
+    if (rollback) {
         m_putOff.clear(); // the transaction's end undoes them
+        m_dropped.clear();
+    }
     bool prepared = false;
     PGresult *result = send(sql, QByteArray(), false, {}, &prepared);
     bool ok = succeeded(result);
@@ -253,6 +289,136 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
         ok = false;
     PQclear(result);
     return ok;
+}
+
+bool PostgresPipeline::mayLeaveUnanswered() const
+{
+    return m_insideUnit && PQstatus(m_connection) == CONNECTION_OK
+        && (m_unanswered > 0 || PQtransactionStatus(m_connection) == PQTRANS_INTRANS);
+}
+
+bool PostgresPipeline::hasUnanswered() const
+{
+    return m_unanswered > 0;
+}
+
+void PostgresPipeline::sendPutOffUnanswered()
+{
+    while (!m_putOff.isEmpty() && wordsOf(m_putOff.last()).first() == "SAVEPOINT")
+        m_dropped << wordsOf(m_putOff.takeLast()).last();
+    for (const QByteArray &statement : std::exchange(m_putOff, {})) {
+        PQsendQueryParams(m_connection, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        ++m_unanswered;
+    }
+}
+
+bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error)
+{
+    // Forgetting the names waits for the server: done before anything is left unanswered.
+    if (m_names.size() >= MaxNames && !m_names.contains(sql) && (!settle(error) || (forgetNames(), false)))
+        return false;
+    if (m_unanswered == 0 && !PQenterPipelineMode(m_connection)) {
+        *error = postgresError(m_connection, nullptr);
+        return false;
+    }
+    sendPutOffUnanswered();
+    bool prepare = false;
+    const QByteArray name = nameFor(sql, &prepare);
+    const Parameters parameters(values);
+    if (prepare) {
+        PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
+        ++m_unanswered;
+        m_names.insert(sql, name); // a failed prepare fails the transaction, and the name is asked again
+    }
+    if (!PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
+                             parameters.formats(), 0)) {
+        const Error failure = postgresError(m_connection, nullptr);
+        if (settle(error))
+            *error = failure;
+        return false;
+    }
+    ++m_unanswered;
+    return m_unanswered < MaxUnanswered || settle(error);
+}
+
+bool PostgresPipeline::settle(Error *error)
+{
+    if (m_unanswered == 0)
+        return true;
+    ++m_roundTrips;
+    PGresult *last = nullptr;
+    const bool ok = readAnswers(error, &last, {});
+    PQclear(last);
+    return ok;
+}
+
+bool PostgresPipeline::commitBehindUnanswered(Error *error, const std::function<void()> &sent)
+{
+    // Its round trip is counted by endTransaction().
+    PQsendQueryParams(m_connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    ++m_unanswered;
+    PGresult *answer = nullptr;
+    bool ok = readAnswers(error, &answer, sent);
+    if (ok && rolledBackOnCommit(answer, error))
+        ok = false;
+    PQclear(answer);
+    return ok;
+}
+
+bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::function<void()> &sent)
+{
+    PQpipelineSync(m_connection);
+    if (sent) {
+        PQflush(m_connection);
+        sent();
+    }
+    // Each statement's answer is followed by a null; after the first failure the server skips
+    // the rest (PGRES_PIPELINE_ABORTED), and the sync's own answer ends them.
+    PGresult *failure = nullptr;
+    for (int answers = 0;;) {
+        PGresult *result = PQgetResult(m_connection);
+        if (!result) {
+            if (PQstatus(m_connection) == CONNECTION_BAD)
+                break;
+            continue;
+        }
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(result);
+            break;
+        }
+        if (++answers == m_unanswered) {
+            *last = result;
+            if (!failure && !succeeded(result))
+                failure = result;
+        } else if (!failure && !succeeded(result) && status != PGRES_PIPELINE_ABORTED) {
+            failure = result;
+        } else {
+            PQclear(result);
+        }
+    }
+    m_unanswered = 0;
+    PQexitPipelineMode(m_connection);
+    const bool lost = PQstatus(m_connection) == CONNECTION_BAD;
+    if (!failure && !lost)
+        return true;
+    if (error)
+        *error = postgresError(m_connection, failure);
+    if (failure != *last)
+        PQclear(failure);
+    if (!lost)
+        rollBackWhole();
+    return false;
+}
+
+void PostgresPipeline::rollBackWhole()
+{
+    if (PQtransactionStatus(m_connection) != PQTRANS_IDLE) {
+        ++m_roundTrips;
+        PQclear(PQexec(m_connection, "ROLLBACK"));
+    }
+    m_putOff.clear();
+    m_dropped.clear();
 }
 
 void PostgresPipeline::forgetNames()

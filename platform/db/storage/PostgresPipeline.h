@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVariantList>
 
+#include <functional>
+
 struct pg_conn;
 struct pg_result;
 
@@ -19,7 +21,12 @@ namespace db {
 //     ahead of the next statement: a unit whose work runs nothing sends nothing;
 //   - inside a transaction, outside an atomic unit, a statement runs under a savepoint of its own,
 //     so that its failure undoes only itself and the transaction goes on, as on SQLite. Inside a
-//     unit that is not needed: the unit's failure undoes the unit whole.
+//     unit that is not needed: the unit's failure undoes the unit whole;
+//   - inside a unit, a write whose answer the caller does not need at once (an insert whose row
+//     number was reserved ahead) is sent without waiting for it: the answers are read with the next
+//     statement that waits, or with the commit. One that failed undoes the whole transaction, so a
+//     unit that sent such a write needs no savepoint of its own, and sends none: a savepoint costs
+//     the server more than the insert itself.
 // Owned by the connection: the names live as long as the server's session that knows them.
 class PostgresPipeline
 {
@@ -34,6 +41,19 @@ public:
     pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error);
     // Runs BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE or ROLLBACK TO, putting off what can wait.
     bool control(const QByteArray &sql, Error *error);
+    // True where sendUnanswered() may be used: inside an atomic unit of an open transaction.
+    bool mayLeaveUnanswered() const;
+    // Sends one write without waiting for its answer; false (`error` filled) when it could not be
+    // sent, or when what was sent before it failed (the transaction then rolled back).
+    bool sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error);
+    // Reads the answers of what was sent unanswered. When one failed, the transaction is rolled
+    // back whole and `error` tells the first failure.
+    bool settle(Error *error);
+    bool hasUnanswered() const;
+    // Ends the transaction with a COMMIT sent behind the unanswered writes, in the same round trip:
+    // it runs only when none of them failed. `sent` runs once the server has it all, before any
+    // answer is read.
+    bool commitBehindUnanswered(Error *error, const std::function<void()> &sent);
     // While an atomic unit runs, a failing statement spoils the unit, which is undone whole.
     void setInsideUnit(bool inside);
     // The transaction is about to end with a COMMIT sent by the connection itself: what was put
@@ -54,15 +74,30 @@ private:
     // Forgets every name, on the server too when it can still take a statement.
     void forgetNames();
     bool inTransaction() const;
+    // The name of the prepared statement for `sql`, made when new (`prepare` set).
+    QByteArray nameFor(const QByteArray &sql, bool *prepare);
+    // Sends the sync and reads every answer up to it; the answer of the statement sent last is
+    // handed over in `last` (the caller clears it), failed or not.
+    bool readAnswers(Error *error, pg_result **last, const std::function<void()> &sent);
+    // After a failure among the unanswered writes: the transaction is undone whole.
+    void rollBackWhole();
+    // Sends the put-off statements in pipeline mode, unanswered; a unit's savepoint nothing was
+    // sent under yet is dropped instead (recorded in m_dropped).
+    void sendPutOffUnanswered();
 
     pg_conn *m_connection;
     QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
     qint64 m_lastName = 0;
     QList<QByteArray> m_putOff;
+    int m_unanswered = 0;            // statements sent in pipeline mode whose answers are unread
+    QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;
+    // Unanswered writes are settled after this many, so that a failure is told soon enough and the
+    // answers kept wait in bounded memory.
+    static constexpr int MaxUnanswered = 1000;
 };
 
 } // namespace db

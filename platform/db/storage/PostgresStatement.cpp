@@ -4,6 +4,7 @@
 #include "platform/db/storage/PostgresSql.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <libpq-fe.h>
 
@@ -55,16 +56,33 @@ QVariant storageValue(Oid type, const char *text, int length)
     }
 }
 
+// "INSERT INTO t (a, b) VALUES (?, ?)" as "INSERT INTO t (rowid, a, b) VALUES (?, ?, ?)"; empty for
+// any other insert.
+QString numberedInsert(const QString &sql)
+{
+    static const QRegularExpression plain(QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(?:\"[^\"]+\"|\\w+)\\s*\\()([^()]*\\)\\s*VALUES\\s*\\()([^()]*\\)\\s*)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = plain.match(sql);
+    return match.hasMatch() ? match.captured(1) + QStringLiteral("rowid, ") + match.captured(2) + QStringLiteral("?, ") + match.captured(3)
+                            : QString();
+}
+
 } // namespace
 
-PostgresStatement::PostgresStatement(PostgresConnection &connection, const QString &sql, bool returnsRowId)
+PostgresStatement::PostgresStatement(PostgresConnection &connection, const QString &sql, const QString &rowIdTable)
     : m_connection(connection)
-    , m_sql((PostgresSql::translate(sql) + (returnsRowId ? QStringLiteral(" RETURNING rowid") : QString())).toUtf8())
+    , m_sql((PostgresSql::translate(sql) + (rowIdTable.isEmpty() ? QString() : QStringLiteral(" RETURNING rowid"))).toUtf8())
     , m_readOnly(PostgresSql::isReadOnly(sql))
     , m_control(isTransactionControl(sql))
-    , m_returnsRowId(returnsRowId)
+    , m_returnsRowId(!rowIdTable.isEmpty())
+    , m_rowIdTable(rowIdTable)
     , m_namesRowId(sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive))
 {
+    if (m_returnsRowId && !m_namesRowId) {
+        const QString numbered = numberedInsert(sql);
+        if (!numbered.isEmpty())
+            m_numberedSql = PostgresSql::translate(numbered).toUtf8();
+    }
 }
 
 PostgresStatement::~PostgresStatement()
@@ -93,6 +111,22 @@ void PostgresStatement::reset()
     clearResult();
     m_values.clear();
     m_deferred = Error();
+    m_answerMayWait = false;
+}
+
+void PostgresStatement::setAnswerMayWait()
+{
+    m_answerMayWait = true;
+}
+
+bool PostgresStatement::sendUnanswered(Error *error)
+{
+    const std::optional<qint64> rowId = m_connection.reserveRowId(m_rowIdTable, error);
+    if (!rowId || !m_connection.pipeline().sendUnanswered(m_numberedSql, QVariantList{QVariant(*rowId)} + m_values, error))
+        return false;
+    m_changed = 1;
+    m_connection.setLastInsertRowId(*rowId);
+    return true;
 }
 
 bool PostgresStatement::execute(Error *error)
@@ -102,6 +136,8 @@ bool PostgresStatement::execute(Error *error)
     m_columns.clear();
     if (m_control)
         return m_connection.pipeline().control(m_sql, error);
+    if (m_answerMayWait && !m_numberedSql.isEmpty() && m_connection.pipeline().mayLeaveUnanswered())
+        return sendUnanswered(error);
     m_result = m_connection.pipeline().execute(m_sql, m_values, error);
     if (!m_result)
         return false;

@@ -11,12 +11,14 @@ class PostgresConnection;
 // One statement on the server: run when first stepped, its whole result kept (the layer reads a
 // window of rows at a time, never a whole table), sent by the connection's pipeline (prepared once,
 // under a savepoint of its own where its failure must undo only itself). An insert into a table
-// with a row number reports the number (lastInsertRowId()).
+// with a row number reports the number (lastInsertRowId()); one whose answer may wait names a
+// number reserved ahead and is sent without waiting (PostgresPipeline::sendUnanswered).
 class PostgresStatement : public EngineStatement
 {
 public:
-    // `sql` is the layer's SQL, translated here.
-    PostgresStatement(PostgresConnection &connection, const QString &sql, bool returnsRowId);
+    // `sql` is the layer's SQL, translated here; `rowIdTable` the table with a row number an insert
+    // writes, if any (its name on the server).
+    PostgresStatement(PostgresConnection &connection, const QString &sql, const QString &rowIdTable);
     ~PostgresStatement() override;
 
     bool bind(const QVariantList &values, Error *error) override;
@@ -27,9 +29,12 @@ public:
     QString columnName(int column) const override;
     QVariant value(int column) const override;
     int changedRows() const override;
+    void setAnswerMayWait() override;
 
 private:
     bool execute(Error *error);
+    // Runs the insert without waiting, under a reserved row number; false when it cannot.
+    bool sendUnanswered(Error *error);
     void clearResult();
 
     PostgresConnection &m_connection;
@@ -37,6 +42,9 @@ private:
     bool m_readOnly;
     bool m_control;
     bool m_returnsRowId;
+    QString m_rowIdTable;
+    QByteArray m_numberedSql; // the insert naming its row number; empty when it is no plain VALUES list
+    bool m_answerMayWait = false;
     bool m_namesRowId;
     QList<int> m_columns; // the result's columns shown
     QVariantList m_values;

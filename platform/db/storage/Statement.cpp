@@ -97,6 +97,12 @@ void Statement::setWrittenTable(const QString &table)
     m_table = table;
 }
 
+void Statement::setAnswerMayWait()
+{
+    if (m_statement)
+        m_statement->setAnswerMayWait();
+}
+
 Connection &Statement::engine(Database &database)
 {
     return *database.d->connection;

@@ -47,6 +47,10 @@ public:
     // The only table the statement writes, when known: a write then leaves the cached rows of
     // other tables valid (Database::tableVersion()).
     void setWrittenTable(const QString &table);
+    // After bind(): the caller of this insert needs only the row number at once; its failure may
+    // come with the next statement that waits, or with the commit, the whole transaction undone
+    // (EngineStatement::setAnswerMayWait).
+    void setAnswerMayWait();
 
     // The engine a folder's statements run on (SQLite or a server), for the layer's catalogue and
     // layouts.

@@ -27,6 +27,12 @@ bool Transaction::commit()
     return m_database.endScope(true, &m_error);
 }
 
+void Transaction::sendNewRowsAhead()
+{
+    if (isActive())
+        m_database.sendNewRowsAhead();
+}
+
 const Error &Transaction::error() const
 {
     return m_error;

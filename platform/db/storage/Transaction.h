@@ -35,6 +35,12 @@ public:
     // error() filled when the commit fails or the operation was doomed; everything is then undone.
     bool commit();
     const Error &error() const;
+    // For an operation that writes many rows of its own and stops at its first failure: the new
+    // rows it begins inside the scope (on tables without onPostError) go to a server without
+    // waiting for each answer, so a row that fails there fails the operation at its next read or
+    // at commit(), with the row's reason, instead of at its post. Rows the user began before the
+    // scope still wait, so that a refused row keeps what was typed. SQLite answers at once anyway.
+    void sendNewRowsAhead();
 
 private:
     Database &m_database;

@@ -236,6 +236,7 @@ ResultadoDeAceptacion AceptarLiquidacion(TDM1 &dm, const OpcionesDeAceptacion &o
         return r;
     }
     OperacionDePlanilla operacion(dm);
+    operacion.enviarFilasSinEsperar(); // an entry for every owner
     MarcarComprobantes(dm, h, r);
     CopiarConceptosFijos(dm);
     GuardarUltimoRecibo(dm, h, ImputarPropietarios(dm, h, opciones, aviso));

@@ -22,6 +22,11 @@ void OperacionDePlanilla::confirmar()
         throw FallaDePlanilla{transaccion_.error().message};
 }
 
+void OperacionDePlanilla::enviarFilasSinEsperar()
+{
+    transaccion_.sendNewRowsAhead();
+}
+
 FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario)
 {
     const QString donde = QString::fromUtf8("Propietarios completados: %1. Se detuvo en el propietario %2.")

@@ -26,6 +26,10 @@ public:
     explicit OperacionDePlanilla(TDM1 &dm);
     // Makes the operation's writes permanent; throws FallaDePlanilla when that fails.
     void confirmar();
+    // For an operation that adds many rows of its own: they go to a server without waiting for
+    // each answer, and a row the server refuses fails the operation at confirmar() (or at its
+    // next read) instead of at its Grabar().
+    void enviarFilasSinEsperar();
 
 private:
     db::Transaction transaccion_;

@@ -1,0 +1,153 @@
+// An operation that lets its own new rows go ahead (Transaction::sendNewRowsAhead): on a server
+// they are sent without waiting for each answer, and the operation still stores all of its rows
+// or none, with the refused row's reason.
+
+#include "TableFixture.h"
+#include "tests/TestEngine.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/Statement.h"
+#include "platform/db/storage/Transaction.h"
+
+namespace {
+
+bool appendEdificio(db::Table &edificios, int cod)
+{
+    return edificios.append() && edificios.fieldByName("COD")->setValue(cod)
+        && edificios.fieldByName("NOMBRE")->setValue(QStringLiteral("Edificio %1").arg(cod)) && edificios.post();
+}
+
+} // namespace
+
+TEST_F(TableFixture, ARowSentAheadThatIsRefusedFailsTheWholeOperationWithItsReason)
+{
+    addEdificio(5, "Cinco");
+    db::Table &edificios = openTable("Edificio.DB");
+    // As an operation does: it stops at the first failure, or at its commit.
+    db::Error failure;
+    {
+        db::Transaction scope(*database);
+        scope.sendNewRowsAhead();
+        bool posted = true;
+        for (int cod : {1, 2, 5, 6}) {
+            posted = appendEdificio(edificios, cod);
+            if (!posted) {
+                failure = edificios.lastError();
+                edificios.cancel();
+                break;
+            }
+        }
+        if (posted && !scope.commit())
+            failure = scope.error();
+    }
+    EXPECT_EQ(failure.kind, db::ErrorKind::KeyViolation) << failure.message.toStdString();
+    EXPECT_EQ(column(edificios, "COD"), (QList<QVariant>{5}));
+    EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Cinco");
+    EXPECT_FALSE(database->inTransaction());
+
+    // The next operation on the same connection stores what it sends.
+    {
+        db::Transaction scope(*database);
+        scope.sendNewRowsAhead();
+        ASSERT_TRUE(appendEdificio(edificios, 1));
+        ASSERT_TRUE(appendEdificio(edificios, 2));
+        ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    }
+    EXPECT_EQ(column(edificios, "COD"), (QList<QVariant>{1, 2, 5}));
+}
+
+TEST_F(TableFixture, RowsSentAheadAreReadAndEditedInTheirOperationByTheirRowNumbers)
+{
+    db::Table &edificios = openTable("Edificio.DB");
+    {
+        db::Transaction scope(*database);
+        scope.sendNewRowsAhead();
+        for (int cod = 1; cod <= 40; ++cod)
+            ASSERT_TRUE(appendEdificio(edificios, cod)) << edificios.lastError().message.toStdString();
+        // A read waits for what went ahead.
+        EXPECT_EQ(countRows("Edificio"), 40);
+        // The row just posted is found again by the number it was given.
+        ASSERT_TRUE(edificios.edit()) << edificios.lastError().message.toStdString();
+        ASSERT_TRUE(edificios.fieldByName("NOMBRE")->setValue("Corregido"));
+        ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+        ASSERT_TRUE(edificios.locate("COD", {7}));
+        ASSERT_TRUE(edificios.deleteRecord());
+        ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    }
+    EXPECT_EQ(countRows("Edificio"), 39);
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 40")->toString(), "Corregido");
+    EXPECT_EQ(database->scalar("SELECT count(*) FROM \"Edificio\" WHERE COD = 7")->toInt(), 0);
+    // Row numbers keep the order of the posts.
+    QList<QVariant> byRowNumber;
+    db::Statement rows(*database, "SELECT COD FROM \"Edificio\" ORDER BY rowid");
+    while (rows.next())
+        byRowNumber << rows.value(0);
+    ASSERT_EQ(byRowNumber.size(), 39);
+    EXPECT_EQ(byRowNumber.first().toInt(), 1);
+    EXPECT_EQ(byRowNumber.last().toInt(), 40);
+    EXPECT_TRUE(std::is_sorted(byRowNumber.cbegin(), byRowNumber.cend(),
+                               [](const QVariant &a, const QVariant &b) { return a.toInt() < b.toInt(); }));
+}
+
+TEST_F(TableFixture, ARowTheUserBeganBeforeTheOperationIsRefusedAtItsPostAndKeepsWhatWasTyped)
+{
+    addEdificio(5, "Cinco");
+    db::Table &edificios = openTable("Edificio.DB");
+    ASSERT_TRUE(edificios.append());
+    ASSERT_TRUE(edificios.fieldByName("COD")->setValue(5) && edificios.fieldByName("NOMBRE")->setValue("Tipeado"));
+    db::Transaction scope(*database);
+    scope.sendNewRowsAhead();
+    EXPECT_FALSE(edificios.post());
+    EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::KeyViolation);
+    EXPECT_EQ(edificios.state(), db::Table::State::Insert);
+    EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Tipeado");
+    // The failed post undid only itself.
+    ASSERT_TRUE(edificios.fieldByName("COD")->setValue(6));
+    ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+    ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    EXPECT_EQ(column(edificios, "COD"), (QList<QVariant>{5, 6}));
+}
+
+TEST_F(TableFixture, APostThatFailsAfterItsRowWentAheadLeavesNoPartOfItsRow)
+{
+    db::Table &edificios = openTable("Edificio.DB");
+    int posts = 0;
+    database->setFailureHook([&](db::Database::FailurePoint point) { return point == db::Database::FailurePoint::Post && ++posts == 2; });
+    bool committed = false;
+    {
+        db::Transaction scope(*database);
+        scope.sendNewRowsAhead();
+        ASSERT_TRUE(appendEdificio(edificios, 1));
+        EXPECT_FALSE(appendEdificio(edificios, 2));
+        edificios.cancel();
+        database->setFailureHook(nullptr);
+        const bool goesOn = appendEdificio(edificios, 3);
+        committed = goesOn && scope.commit();
+    }
+    // SQLite undoes the failed post alone; on the server a row that went ahead without a savepoint
+    // of its own takes the whole operation with it, which then says so. Never a part of it.
+    EXPECT_TRUE(committed || TestEngine::onServer());
+    EXPECT_EQ(column(edificios, "COD"), committed ? (QList<QVariant>{1, 3}) : QList<QVariant>{});
+    EXPECT_FALSE(database->inTransaction());
+}
+
+TEST_F(TableFixture, RowsSentAheadCostRoundTripsOnlyForTheirNumbers)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "round trips to a server";
+    db::Table &edificios = openTable("Edificio.DB");
+    ASSERT_TRUE(appendEdificio(edificios, 1000)); // the first post reads the table's declaration
+    const auto &server = dynamic_cast<const db::PostgresConnection &>(db::Statement::engine(*database));
+    db::Transaction scope(*database);
+    scope.sendNewRowsAhead();
+    const qint64 before = server.roundTrips();
+    for (int cod = 1; cod <= 100; ++cod)
+        ASSERT_TRUE(appendEdificio(edificios, cod));
+    // Numbers reserved in growing blocks (1, 2, 4, ... 64), each reservation waiting for the rows
+    // sent before it; the commit goes with the last rows.
+    EXPECT_LE(server.roundTrips() - before, 13);
+    ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    EXPECT_LE(server.roundTrips() - before, 14);
+    EXPECT_EQ(countRows("Edificio"), 101);
+}
