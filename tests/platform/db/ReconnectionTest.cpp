@@ -203,12 +203,15 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         bool inScope;
         db::PostgresConnection::CommitStage lostAt;
         bool stored;
+        bool rowsAhead = false; // the scope's row goes without waiting, its commit behind it
     };
     const Case cases[] = {
         {"a post, lost before the commit", false, db::PostgresConnection::CommitStage::Sending, false},
         {"a post, lost after the commit", false, db::PostgresConnection::CommitStage::Sent, true},
         {"a scope, lost before the commit", true, db::PostgresConnection::CommitStage::Sending, false},
         {"a scope, lost after the commit", true, db::PostgresConnection::CommitStage::Sent, true},
+        {"a scope's row sent ahead, lost before the commit", true, db::PostgresConnection::CommitStage::Sending, false, true},
+        {"a scope's row sent ahead, lost after the commit", true, db::PostgresConnection::CommitStage::Sent, true, true},
     };
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     int nroOp = 100;
@@ -232,6 +235,8 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         std::optional<db::Transaction> scope;
         if (c.inScope)
             scope.emplace(*database);
+        if (c.rowsAhead)
+            scope->sendNewRowsAhead();
         ASSERT_TRUE(movimientos.append());
         movimientos.fieldByName("NroOp")->setValue(nroOp);
         movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Cobro"));
