@@ -76,6 +76,10 @@ public:
     // Begins a transaction that holds the folder's write lock, so that "last number plus one" read
     // inside it cannot be taken twice; waits for another program's lock up to the busy time-out.
     virtual bool beginWriting(Error *error) = 0;
+    // As beginWriting(), for a transaction of one atomic unit: an engine reached over the network
+    // may send the BEGIN and the lock with the unit's first statement, in its round trip; a lock
+    // not taken in time then fails that statement.
+    virtual bool beginWritingWithNextStatement(Error *error) { return beginWriting(error); }
     // True while an atomic unit (Database::atomically) runs: a statement that fails inside it
     // undoes the whole unit, so the engine need not keep the failure to the statement alone.
     virtual void setInsideUnit(bool) {}

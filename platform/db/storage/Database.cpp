@@ -331,12 +331,14 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     const bool nested = inTransaction();
     const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
     Error failure;
-    if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure) : !beginWriting(&failure)) {
+    if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure)
+               : !d->connection->beginWritingWithNextStatement(&failure)) {
         if (error)
             *error = failure;
         return false;
     }
     ++d->savepoints;
+    d->unitWrote = false;
     d->connection->setInsideUnit(true);
     // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
     auto undo = [&] {
@@ -465,11 +467,20 @@ bool Database::endScope(bool commit, Error *error)
     return ok;
 }
 
+bool Database::beginsAgainOnNewConnection() const
+{
+    return d->scopeDepth == 0 && d->savepoints == 1 && !d->unitWrote;
+}
+
 bool Database::reconnect(Error *error)
 {
     if (!d->connection->isLost())
         return true;
-    checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos.")));
+    // A unit outside any scope that has written nothing yet lost nothing with the connection: it
+    // begins again on the new one. Any other transaction is broken.
+    const bool beginsAgain = beginsAgainOnNewConnection();
+    if (!beginsAgain)
+        checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos.")));
     d->keptStatements.clear();
     d->known = {};
     d->reconnection.awaitTurn();
@@ -481,7 +492,7 @@ bool Database::reconnect(Error *error)
     // Other programs may have written while the connection was away: every cursor reads again.
     d->externalVersion = -1;
     noteChange();
-    return true;
+    return !beginsAgain || d->connection->beginWritingWithNextStatement(error);
 }
 
 bool Database::beginWriting(Error *error)

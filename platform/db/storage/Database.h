@@ -172,6 +172,10 @@ private:
     void noteExternalVersion(qint64 external) const;
     bool endScope(bool commit, Error *error);
     void sendNewRowsAhead();
+    // True while an atomic unit outside any scope has written nothing: should the connection be
+    // lost, its transaction begins again on the new one, and the statement that found it lost
+    // runs there.
+    bool beginsAgainOnNewConnection() const;
     // False (with `error` filled) while a write must not run: inside a scope that did not begin
     // or that SQLite ended on its own (a full disk, an I/O error rolls back the whole
     // transaction), a write would otherwise commit by itself, row by row.

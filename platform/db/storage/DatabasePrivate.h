@@ -20,6 +20,7 @@ struct Database::Private {
     bool doomed = false;     // an inner scope ended without commit: the outer one must roll back
     bool broken = false;     // the scope (or unit) did not begin, or the engine ended it: no write may run
     bool rowsAhead = false;  // the living scope lets its own new rows go without waiting (Transaction)
+    bool unitWrote = false;  // a write of the atomic unit running outside any scope was answered
     Error brokenError;
     // Per table, the version at its last known write; `unknownWrite` the version at the last
     // change whose tables are not known.

@@ -219,7 +219,7 @@ qint64 PostgresConnection::roundTrips() const
 
 bool PostgresConnection::run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row)
 {
-    if (!m_pipeline.settle(error))
+    if (!m_pipeline.sendPutOff(error))
         return false;
     m_pipeline.countRoundTrip();
     return deliver(PQexec(m_connection, sql.toUtf8().constData()), error, row);
@@ -300,20 +300,36 @@ bool PostgresConnection::inTransaction() const
 {
     // A lost connection holds no transaction: the server rolls back whatever it left open.
     const PGTransactionStatusType status = PQtransactionStatus(m_connection);
-    return status != PQTRANS_IDLE && status != PQTRANS_UNKNOWN;
+    return (status != PQTRANS_IDLE && status != PQTRANS_UNKNOWN) || m_pipeline.beginPutOff();
 }
+
+namespace {
+
+// The folder's write lock, and the number of the transaction that takes it: should its commit's
+// answer be lost, the server tells afterwards whether that transaction committed.
+QString writeLockQuery()
+{
+    return QStringLiteral("SELECT pg_advisory_xact_lock(%1), pg_current_xact_id()::text").arg(WriteLock);
+}
+
+} // namespace
 
 bool PostgresConnection::beginWriting(Error *error)
 {
-    // Both in one round trip; a lock not taken in time leaves the transaction to roll back. The
-    // transaction's number is kept, should its commit's answer be lost: the server tells afterwards
-    // whether that transaction committed.
-    if (run(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1), pg_current_xact_id()::text").arg(WriteLock), error,
+    // Both in one round trip; a lock not taken in time leaves the transaction to roll back.
+    if (run(QStringLiteral("BEGIN; ") + writeLockQuery(), error,
             [&](const EngineStatement &s) { m_writingTransaction = s.value(1).toString().toLatin1(); }))
         return true;
     if (inTransaction())
         run(QStringLiteral("ROLLBACK"), nullptr);
     return false;
+}
+
+bool PostgresConnection::beginWritingWithNextStatement(Error *)
+{
+    m_pipeline.putOffBegin(writeLockQuery().toUtf8(),
+                           [this](const pg_result *locked) { m_writingTransaction = QByteArray(PQgetvalue(locked, 0, 1)); });
+    return true;
 }
 
 void PostgresConnection::setInsideUnit(bool inside)
@@ -323,6 +339,9 @@ void PostgresConnection::setInsideUnit(bool inside)
 
 bool PostgresConnection::commit(Error *error)
 {
+    // A unit that sent nothing never began on the server: there is nothing to commit.
+    if (m_pipeline.beginPutOff())
+        return m_pipeline.control(QByteArrayLiteral("ROLLBACK"), error);
     m_pipeline.endTransaction();
     if (m_commitHook)
         m_commitHook(CommitStage::Sending);

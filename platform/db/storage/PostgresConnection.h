@@ -35,6 +35,7 @@ public:
     std::unique_ptr<EngineStatement> prepare(const QString &sql, Error *error) override;
     bool inTransaction() const override;
     bool beginWriting(Error *error) override;
+    bool beginWritingWithNextStatement(Error *error) override;
     void setInsideUnit(bool inside) override;
     // Sends COMMIT and reads its answer; a connection lost between the two leaves the outcome to
     // lostCommitOutcome().

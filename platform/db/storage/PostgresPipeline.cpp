@@ -107,6 +107,7 @@ void PostgresPipeline::endTransaction()
 {
     m_putOff.clear();
     m_dropped.clear();
+    m_beginPutOff = false;
     ++m_roundTrips; // the commit the connection sends
 }
 
@@ -117,6 +118,7 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_putOff.clear();
     m_unanswered = 0;
     m_dropped.clear();
+    m_beginPutOff = false;
 }
 
 qint64 PostgresPipeline::roundTrips() const
@@ -134,6 +136,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
 {
     const Parameters parameters(values);
     const QList<QByteArray> leading = std::exchange(m_putOff, {});
+    const bool carriesBegin = std::exchange(m_beginPutOff, false);
     ++m_roundTrips;
     if (leading.isEmpty() && !prepare)
         return name.isEmpty() ? PQexecParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(),
@@ -146,16 +149,17 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
         PQsendQueryParams(m_connection, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     if (prepare)
         PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
-    if (name.isEmpty())
+    // With no statement of its own, what was put off goes alone.
+    if (!sql.isEmpty() && name.isEmpty())
         PQsendQueryParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(), parameters.lengths(),
                           parameters.formats(), 0);
-    else
+    else if (!sql.isEmpty())
         PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
                             parameters.formats(), 0);
     PQpipelineSync(m_connection);
     // One result per statement, each followed by a null; after the first failure the server
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
-    const qsizetype statements = leading.size() + (prepare ? 1 : 0) + 1;
+    const qsizetype statements = leading.size() + (prepare ? 1 : 0) + (sql.isEmpty() ? 0 : 1);
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
     for (qsizetype i = 0; i < statements; ++i) {
@@ -164,6 +168,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
             break; // the connection is lost
         while (PGresult *more = PQgetResult(m_connection))
             PQclear(more);
+        if (carriesBegin && i == 1 && succeeded(result))
+            m_locked(result);
         if (prepare && i == statements - 2)
             *prepared = succeeded(result);
         if (i == statements - 1)
@@ -261,6 +267,12 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
             m_putOff << sql;
         return true;
     }
+    // A transaction whose BEGIN is still put off never reached the server.
+    if (rollback && m_beginPutOff) {
+        m_putOff.clear();
+        m_beginPutOff = false;
+        return true;
+    }
     const bool settled = settle(error);
     if (rollback && !inTransaction())
         return true; // the failure settle() found undid it already
@@ -287,6 +299,33 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
         *error = postgresError(m_connection, result);
     if (ok && first == "COMMIT" && rolledBackOnCommit(result, error))
         ok = false;
+    PQclear(result);
+    return ok;
+}
+
+void PostgresPipeline::putOffBegin(const QByteArray &lock, std::function<void(const pg_result *)> locked)
+{
+    m_putOff = {QByteArrayLiteral("BEGIN"), lock};
+    m_beginPutOff = true;
+    m_locked = std::move(locked);
+}
+
+bool PostgresPipeline::beginPutOff() const
+{
+    return m_beginPutOff;
+}
+
+bool PostgresPipeline::sendPutOff(Error *error)
+{
+    if (!settle(error))
+        return false;
+    if (m_putOff.isEmpty())
+        return true;
+    bool prepared = false;
+    PGresult *result = send(QByteArray(), QByteArray(), false, {}, &prepared);
+    const bool ok = succeeded(result);
+    if (!ok && error)
+        *error = postgresError(m_connection, result);
     PQclear(result);
     return ok;
 }

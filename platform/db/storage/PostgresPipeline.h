@@ -41,6 +41,14 @@ public:
     pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error);
     // Runs BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE or ROLLBACK TO, putting off what can wait.
     bool control(const QByteArray &sql, Error *error);
+    // The transaction begins with the next statement: BEGIN and `lock` go ahead of it, in its
+    // round trip, and `locked` reads the lock's answer. A lock not taken in time fails that
+    // statement.
+    void putOffBegin(const QByteArray &lock, std::function<void(const pg_result *)> locked);
+    // True while the BEGIN put off was not sent: the transaction has not reached the server.
+    bool beginPutOff() const;
+    // Sends what was put off, alone (before a statement the connection runs by itself).
+    bool sendPutOff(Error *error);
     // True where sendUnanswered() may be used: inside an atomic unit of an open transaction.
     bool mayLeaveUnanswered() const;
     // Sends one write without waiting for its answer; false (`error` filled) when it could not be
@@ -89,6 +97,8 @@ private:
     QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
     qint64 m_lastName = 0;
     QList<QByteArray> m_putOff;
+    bool m_beginPutOff = false;
+    std::function<void(const pg_result *)> m_locked;
     int m_unanswered = 0;            // statements sent in pipeline mode whose answers are unread
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;

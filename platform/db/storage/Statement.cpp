@@ -47,10 +47,14 @@ bool Statement::next()
         return false;
     // Beginning or ending a transaction changes no row (a rollback is noted by whoever runs it).
     const bool writes = !m_statement->readOnly() && !m_control;
+    // The connection was lost since this statement was prepared (by a read that ran before it,
+    // the statement's own preparing too): where it may, it runs on a new connection.
+    if (Statement::engine(m_database).isLost() && !retriedOnNewConnection(writes) && !m_statement)
+        return false;
     if (writes && !m_database.writable(&m_error))
         return false;
     EngineStatement::Step step = m_statement->step(&m_error);
-    if (step == EngineStatement::Step::Failed && !writes && retriedOnNewConnection())
+    if (step == EngineStatement::Step::Failed && retriedOnNewConnection(writes))
         step = m_statement->step(&m_error);
     if (step == EngineStatement::Step::Row) {
         m_unread = false;
@@ -64,22 +68,27 @@ bool Statement::next()
     }
     if (step == EngineStatement::Step::Done) {
         m_changed = m_statement->changedRows();
+        if (writes)
+            m_database.d->unitWrote = true;
         return false;
     }
     m_database.checkScopeAlive(m_error);
     return false;
 }
 
-bool Statement::retriedOnNewConnection()
+bool Statement::retriedOnNewConnection(bool writes)
 {
     // A read repeated gives what it would have given; a write may have been made before the
-    // connection dropped. A transaction open on the lost connection is broken by the new one,
-    // so no write of it runs there.
-    if (m_control || !m_unread || !Statement::engine(m_database).isLost())
+    // connection dropped, unless its transaction had written nothing else (nothing of it is kept
+    // without its commit, and it begins again on the new connection). Any other transaction
+    // open on the lost connection is broken by the new one, so no write of it runs there.
+    Connection &connection = Statement::engine(m_database);
+    if (m_control || !m_unread || !connection.isLost() || (writes && !m_database.beginsAgainOnNewConnection()))
         return false;
     // The statement was prepared on the lost connection.
     m_statement.reset();
-    if (!m_database.reconnect(&m_error) || !(m_statement = m_database.d->takeStatement(m_sql, &m_error)))
+    if (!m_database.reconnect(&m_error)
+        || !(m_statement = m_database.d->takeStatement(m_sql, &m_error)))
         return false;
     m_error = Error();
     return m_statement->bind(m_bound, &m_error);

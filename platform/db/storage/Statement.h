@@ -65,9 +65,9 @@ public:
     const Error &error() const;
 
 private:
-    // After a read that failed because the connection was lost, before it gave any row: runs it
-    // once more on a new connection.
-    bool retriedOnNewConnection();
+    // After a read that failed because the connection was lost, before it gave any row, or a
+    // statement that began its transaction: runs it once more on a new connection.
+    bool retriedOnNewConnection(bool writes);
 
     Database &m_database;
     QString m_sql;

@@ -129,6 +129,31 @@ TEST_F(ReconnectionTest, TheNextPostAfterTheSessionEndedIsStoredOnceWithWhatTheU
     EXPECT_EQ(countRows(QStringLiteral("Movimientos")), 7);
 }
 
+// A post's transaction begins with its first statement; when the session ends after the post
+// wrote a row of its own rule, the post is not begun again on the new session (that row went
+// with the old one): it fails whole, and the user's retry stores both rows once.
+TEST_F(ReconnectionTest, APostThatWroteBeforeTheSessionEndedFailsWholeAndIsStoredOnceWhenRetried)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    bool endSession = true;
+    movimientos.events.onWrite = [&](db::Table &) {
+        database->execute(QStringLiteral("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (9, 'De la regla')"));
+        if (std::exchange(endSession, false))
+            server->endSession(sessionPid());
+    };
+    ASSERT_TRUE(movimientos.append());
+    movimientos.fieldByName("NroOp")->setValue(10);
+    movimientos.fieldByName("Edificio")->setValue(2);
+    EXPECT_FALSE(movimientos.post());
+    EXPECT_EQ(stored("SELECT count(*) FROM movimientos WHERE nroop = 10"), QStringLiteral("0"));
+    EXPECT_EQ(stored("SELECT count(*) FROM edificio WHERE cod = 9"), QStringLiteral("0"));
+    EXPECT_EQ(movimientos.state(), db::Table::State::Insert);
+
+    EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(stored("SELECT count(*) FROM movimientos WHERE nroop = 10"), QStringLiteral("1"));
+    EXPECT_EQ(stored("SELECT count(*) FROM edificio WHERE cod = 9"), QStringLiteral("1"));
+}
+
 TEST_F(ReconnectionTest, AScopeOpenWhenTheSessionEndsWritesNothing)
 {
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));

@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 #include "tests/TestEngine.h"
 
+#include "platform/db/Abort.h"
 #include "platform/db/Field.h"
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
@@ -46,8 +47,9 @@ TEST_F(TableFixture, APostCostsOneRoundTripForEachStatementItNeeds)
         EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 3)); }), 1);
         ASSERT_TRUE(scope.commit());
     }
-    // Alone: the write lock, the insert, the commit; the row written is not read back.
-    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 4)); }), 3);
+    // Alone: the transaction's begin and write lock with the insert, then the commit; the row
+    // written is not read back.
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 4)); }), 2);
     // An edit reads the row afresh, then writes it as an append does.
     EXPECT_EQ(roundTripsOf(*database,
                            [&] {
@@ -55,10 +57,14 @@ TEST_F(TableFixture, APostCostsOneRoundTripForEachStatementItNeeds)
                                ASSERT_TRUE(movimientos.fieldByName("Detalle")->setValue("Corregido"));
                                ASSERT_TRUE(movimientos.post());
                            }),
-              4);
-    // "Last number plus one" taken as the row is written, under the lock.
+              3);
+    // A post its rule refuses sends nothing: its transaction had not reached the server.
+    movimientos.events.onWrite = [](db::Table &) { throw db::Abort{}; };
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_FALSE(appendMovimiento(movimientos, 9)); }), 0);
+    movimientos.cancel();
+    // "Last number plus one" taken as the row is written, under the lock it is read with.
     movimientos.events.onWrite = [](db::Table &t) { t.fieldByName("NroOp")->setValue(t.maximum("NroOp").toInt() + 1); };
-    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 0)); }), 4);
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 0)); }), 3);
     EXPECT_EQ(movimientos.fieldByName("NroOp")->asInteger(), 5);
     EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), "Expensas 0"); // the buffer as written
 }

@@ -55,7 +55,9 @@ TEST(Numeracion, DosProgramasEnLaMismaCarpetaNuncaTomanElMismoNumero)
     };
     ASSERT_TRUE(primero.post()) << primero.lastError().message.toStdString();
     primero.events.onWrite = regla;
-    EXPECT_EQ(mientrasTanto.kind, db::ErrorKind::Locked);
+    // On a server the lock is asked with the rule's first read, so its refusal comes through the
+    // rule; the message is the same.
+    EXPECT_EQ(mientrasTanto.message, QStringLiteral("Los datos están bloqueados por otro usuario. Intente nuevamente."));
     EXPECT_EQ(segundo.state(), db::Table::State::Insert);
     ASSERT_TRUE(segundo.post()) << segundo.lastError().message.toStdString();
 
