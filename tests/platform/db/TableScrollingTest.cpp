@@ -212,3 +212,19 @@ TEST_F(Scrolling, AWalkThatEditsItsOwnRowsReadsOnFromItsWindowWhileTheRowKeepsIt
     ASSERT_TRUE(mov.first());
     EXPECT_NE(mov.fieldByName("Detalle")->asString(), primero);
 }
+
+// A view held whole in one window: going to either end, or trying to step past one, only looks for
+// another program's commit (one statement each) and reads no rows again.
+TEST_F(Scrolling, AViewHeldWholeIsNotReadAgainAtItsEnds)
+{
+    fill(100);
+    db::Table &mov = openTable("Movimientos");
+    StatementCounter statements(database->handle());
+    ASSERT_TRUE(mov.last() && mov.prior() && mov.next() && mov.next());
+    EXPECT_TRUE(mov.eof());
+    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 100);
+    ASSERT_TRUE(mov.first() && mov.next() && mov.prior() && mov.prior());
+    EXPECT_TRUE(mov.bof());
+    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 1);
+    EXPECT_EQ(statements.count(), 4);
+}
