@@ -96,7 +96,9 @@ Table::Private::Step Table::Private::step(bool backward)
             return Step::AtEdge;
         window = rows;
         windowVersion = version;
-        windowHoldsStart = windowHoldsEnd = false;
+        // Fewer rows than asked for: the read went as far as the view goes.
+        windowHoldsStart = backward && rows.size() < WindowSize;
+        windowHoldsEnd = !backward && rows.size() < WindowSize;
         windowPos = backward ? int(rows.size()) - 1 : 0;
         current = rows.at(windowPos);
     }

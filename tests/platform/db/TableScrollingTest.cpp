@@ -213,18 +213,22 @@ TEST_F(Scrolling, AWalkThatEditsItsOwnRowsReadsOnFromItsWindowWhileTheRowKeepsIt
     EXPECT_NE(mov.fieldByName("Detalle")->asString(), primero);
 }
 
-// A view held whole in one window: going to either end, or trying to step past one, only looks for
-// another program's commit (one statement each) and reads no rows again.
-TEST_F(Scrolling, AViewHeldWholeIsNotReadAgainAtItsEnds)
+// A window that reaches an end of the view is not read again at that end: going to it, or trying
+// to step past it, only looks for another program's commit (one statement each).
+TEST_F(Scrolling, AWindowThatReachesAnEndOfTheViewIsNotReadAgainThere)
 {
-    fill(100);
+    fill(300);
     db::Table &mov = openTable("Movimientos");
+    for (int i = 1; i < 300; ++i)
+        ASSERT_TRUE(mov.next());
     StatementCounter statements(database->handle());
-    ASSERT_TRUE(mov.last() && mov.prior() && mov.next() && mov.next());
+    ASSERT_TRUE(mov.next() && mov.last());
     EXPECT_TRUE(mov.eof());
-    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 100);
+    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 300);
+    EXPECT_EQ(statements.count(), 2);
+    // The first window is read again (the one held ends the view), then held at the start.
     ASSERT_TRUE(mov.first() && mov.next() && mov.prior() && mov.prior());
     EXPECT_TRUE(mov.bof());
     EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 1);
-    EXPECT_EQ(statements.count(), 4);
+    EXPECT_EQ(statements.count(), 5);
 }
