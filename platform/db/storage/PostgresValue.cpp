@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace {
 // Type numbers of the server's catalogue (pg_type).
 enum : Oid {
     BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
-    Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, TimeOid = 1083, TimestampOid = 1114,
+    Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, DateOid = 1082, TimeOid = 1083, TimestampOid = 1114,
 };
 
 const QString TimeForm = QStringLiteral("HH:mm:ss.zzz");
@@ -23,6 +24,27 @@ const QString DateTimeForm = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Numbers as the server writes them ("-12", "1.25", "1e+300") are read in place, exactly; any other
+// text ("NaN", "Infinity", a whole number too large) as QByteArray reads it, as it always was.
+std::optional<qint64> wholeNumber(QByteArrayView text)
+{
+    qint64 number = 0;
+    const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+    return failure == std::errc() && end == text.end() ? std::optional<qint64>(number) : std::nullopt;
+}
+
+double realNumber(QByteArrayView text)
+{
+    const qsizetype first = text.startsWith('-') ? 1 : 0;
+    double number = 0;
+    if (text.size() > first && isDigit(text.at(first))) {
+        const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+        if (failure == std::errc() && end == text.end())
+            return number;
+    }
+    return text.toDouble();
 }
 
 // A time the layer stored comes back as "HH:MM:SS" with at most three digits of fraction (trailing
@@ -96,18 +118,21 @@ QVariant postgresStorageValue(unsigned type, const char *text, int length)
     case Int2Oid:
     case Int4Oid:
     case Int8Oid:
-    case OidOid:
-        return QVariant(qint64(view.toLongLong()));
+    case OidOid: {
+        const std::optional<qint64> whole = wholeNumber(view);
+        return QVariant(whole ? *whole : qint64(view.toLongLong()));
+    }
     case BoolOid:
         return QVariant(qint64(text[0] == 't' ? 1 : 0));
     case Float4Oid:
     case Float8Oid:
-        return QVariant(view.toDouble());
+        return QVariant(realNumber(view));
     case NumericOid: {
-        bool whole = false;
-        const qint64 n = view.toLongLong(&whole);
-        return whole ? QVariant(n) : QVariant(view.toDouble());
+        const std::optional<qint64> whole = wholeNumber(view);
+        return whole ? QVariant(*whole) : QVariant(realNumber(view));
     }
+    case DateOid: // "yyyy-MM-dd": ASCII
+        return QVariant(QString::fromLatin1(text, length));
     case ByteaOid:
         return bytesValue(text, length);
     case TimeOid:
