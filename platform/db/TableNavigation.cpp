@@ -28,24 +28,30 @@ void Table::Private::clearCurrent()
     bof = eof = true;
 }
 
-// Reads the first window of the view from its start (or its end) and stands on its first (last)
-// row. No events.
+// Stands on the first (last) row of the view, from a window read from its start (or its end), or
+// from the window that already holds it while nothing changed since it was read. No events.
 bool Table::Private::readEnd(bool fromEnd, bool commitsLookedFor)
 {
-    QList<Record> rows;
     const quint64 version = commitsLookedFor ? database->tableVersion(storedLayout.name) : freshVersion();
-    if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
-        return false;
-    window = rows;
-    windowVersion = version;
+    const bool held = !window.isEmpty() && windowVersion == version && (fromEnd ? windowHoldsEnd : windowHoldsStart);
+    if (!held) {
+        QList<Record> rows;
+        if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
+            return false;
+        window = rows;
+        windowVersion = version;
+        const bool wholeView = rows.size() < WindowSize;
+        windowHoldsStart = !fromEnd || wholeView;
+        windowHoldsEnd = fromEnd || wholeView;
+    }
     position = 0;
-    if (rows.isEmpty()) {
+    if (window.isEmpty()) {
         clearCurrent();
         windowPos = -1;
         return true;
     }
-    windowPos = fromEnd ? int(rows.size()) - 1 : 0;
-    setCurrent(rows.at(windowPos));
+    windowPos = fromEnd ? int(window.size()) - 1 : 0;
+    setCurrent(window.at(windowPos));
     if (!fromEnd)
         knowPosition(1);
     bof = !fromEnd;
@@ -72,18 +78,27 @@ Table::Private::Step Table::Private::step(bool backward)
         return Step::AtEdge;
     const int next = windowPos + (backward ? -1 : 1);
     const int here = knownPosition();
-    if (windowPos >= 0 && next >= 0 && next < window.size() && windowVersion == database->tableVersion(storedLayout.name)) {
+    const bool inWindow = windowPos >= 0 && next >= 0 && next < window.size();
+    if (inWindow && windowVersion == database->tableVersion(storedLayout.name)) {
         windowPos = next;
         current = window.at(next);
     } else {
-        QList<Record> rows;
         const quint64 version = freshVersion();
+        // On the window's last row where the view ends too: nothing new beyond it, nothing to read.
+        const bool onViewEdge = !window.isEmpty() && windowPos == (backward ? 0 : int(window.size()) - 1)
+            && (backward ? windowHoldsStart : windowHoldsEnd);
+        if (onViewEdge && windowVersion == version)
+            return Step::AtEdge;
+        QList<Record> rows;
         if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
             return Step::Failed;
         if (rows.isEmpty())
             return Step::AtEdge;
         window = rows;
         windowVersion = version;
+        // Fewer rows than asked for: the read went as far as the view goes.
+        windowHoldsStart = backward && rows.size() < WindowSize;
+        windowHoldsEnd = !backward && rows.size() < WindowSize;
         windowPos = backward ? int(rows.size()) - 1 : 0;
         current = rows.at(windowPos);
     }

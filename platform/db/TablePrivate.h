@@ -102,6 +102,10 @@ struct Table::Private {
     QList<Record> window;
     int windowPos = -1;
     quint64 windowVersion = 0; // this table's version (Database::tableVersion) when it was read
+    // The window begins (ends) where the view does: its read reached that end. While it is fresh,
+    // first() (last()) stands on it and a step past that end stops, reading nothing.
+    bool windowHoldsStart = false;
+    bool windowHoldsEnd = false;
     // The current row's position in the view (from 1; 0 unknown) while nothing changed since
     // `positionVersion`: stepping keeps it, so record numbers cost no count.
     int position = 0;

@@ -2,8 +2,8 @@
 
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/PostgresSql.h"
+#include "platform/db/storage/PostgresValue.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
@@ -11,50 +11,6 @@
 namespace db {
 
 namespace {
-
-// Type numbers of the server's catalogue (pg_type).
-enum : Oid {
-    BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
-    Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, TimeOid = 1083, TimestampOid = 1114,
-};
-
-// The server's text of a value as the layer's storage form (FieldCodec): times and date-times
-// with their milliseconds, logicals 0/1.
-QVariant storageValue(Oid type, const char *text, int length)
-{
-    switch (type) {
-    case Int2Oid:
-    case Int4Oid:
-    case Int8Oid:
-    case OidOid:
-        return QVariant(QByteArray(text, length).toLongLong());
-    case BoolOid:
-        return QVariant(qint64(text[0] == 't' ? 1 : 0));
-    case Float4Oid:
-    case Float8Oid:
-        return QVariant(QByteArray(text, length).toDouble());
-    case NumericOid: {
-        const QByteArray number(text, length);
-        bool whole = false;
-        const qint64 n = number.toLongLong(&whole);
-        return whole ? QVariant(n) : QVariant(number.toDouble());
-    }
-    case ByteaOid: {
-        size_t size = 0;
-        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
-        const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(size));
-        PQfreemem(bytes);
-        return QVariant(value);
-    }
-    case TimeOid:
-        return QVariant(QTime::fromString(QString::fromLatin1(text, length), Qt::ISODateWithMs).toString(QStringLiteral("HH:mm:ss.zzz")));
-    case TimestampOid:
-        return QVariant(QDateTime::fromString(QString::fromLatin1(text, length).replace(u' ', u'T'), Qt::ISODateWithMs)
-                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
-    default:
-        return QVariant(QString::fromUtf8(text, length));
-    }
-}
 
 // "INSERT INTO t (a, b) VALUES (?, ?)" as "INSERT INTO t (rowid, a, b) VALUES (?, ?, ?)"; empty for
 // any other insert.
@@ -197,7 +153,7 @@ QVariant PostgresStatement::value(int column) const
     const int at = m_columns.at(column);
     if (PQgetisnull(m_result, m_row, at))
         return QVariant();
-    return storageValue(PQftype(m_result, at), PQgetvalue(m_result, m_row, at), PQgetlength(m_result, m_row, at));
+    return postgresStorageValue(PQftype(m_result, at), PQgetvalue(m_result, m_row, at), PQgetlength(m_result, m_row, at));
 }
 
 int PostgresStatement::changedRows() const

@@ -175,6 +175,34 @@ TEST_F(Concurrency, ABookmarkToADeletedRowDoesNotLandOnTheRowThatTookItsRowid)
     EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 8")->toString(), "Ocho");
 }
 
+// A view that fits in one window is held whole: first(), last() and a step past its end still
+// look for another program's commit, and read the rows again when there is one.
+TEST_F(Concurrency, AViewHeldWholeStillShowsAnotherProgramsChangesAtItsEnds)
+{
+    addEdificio(1, "Uno");
+    addEdificio(2, "Dos");
+    db::Table &edificios = openTable("Edificio");
+    ASSERT_TRUE(other.exec("UPDATE \"Edificio\" SET NOMBRE = 'Uno bis' WHERE COD = 1"));
+    ASSERT_TRUE(edificios.first());
+    EXPECT_EQ(edificios.fieldByName("NOMBRE")->asString(), "Uno bis");
+    ASSERT_TRUE(other.exec("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (3, 'Tres')"));
+    ASSERT_TRUE(edificios.last());
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 3);
+    ASSERT_TRUE(edificios.prior());
+    ASSERT_TRUE(other.exec("INSERT INTO \"Edificio\" (COD, NOMBRE) VALUES (4, 'Cuatro')"));
+    ASSERT_TRUE(edificios.next() && edificios.next());
+    EXPECT_FALSE(edificios.eof());
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 4);
+
+    ASSERT_TRUE(edificios.first());
+    ASSERT_TRUE(other.exec("DELETE FROM \"Edificio\" WHERE COD = 1"));
+    ASSERT_TRUE(edificios.last() && edificios.first());
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
+    ASSERT_TRUE(edificios.next() && edificios.prior() && edificios.prior());
+    EXPECT_TRUE(edificios.bof());
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
+}
+
 TEST_F(Concurrency, AnOpenReaderDoesNotMakeAPostWait)
 {
     SKIP_ON_SERVER("the write-ahead log");

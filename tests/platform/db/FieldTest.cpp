@@ -3,8 +3,11 @@
 #include "platform/db/Field.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QLocale>
+
+#include <ctime>
 
 TEST(FieldFormat, NumbersUseTheProgramsSeparatorsWhateverTheLocale)
 {
@@ -159,4 +162,76 @@ TEST_F(TableFixture, AutoIncrementPicturesMemosAndTimes)
     EXPECT_EQ(table.fieldByName("Imagen")->asBytes(), picture);
     EXPECT_EQ(table.fieldByName("Nota")->asString().size(), 5000);
     EXPECT_EQ(table.fieldByName("Hora")->asString(), "09:05:30");
+}
+
+namespace {
+
+// Sets the process's time zone for a test, and puts the one before it back.
+class TimeZoneForTest
+{
+public:
+    explicit TimeZoneForTest(const char *zone) : m_before(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneForTest()
+    {
+        if (m_had)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_before;
+    bool m_had;
+};
+
+} // namespace
+
+TEST_F(TableFixture, EveryKindReadsBackInItsStorageForm)
+{
+    // 00:30 of 2007-12-30 never happened on Buenos Aires clocks (summer time began at midnight):
+    // a stored date-time is a text, not a moment of the local clock.
+    const TimeZoneForTest argentina("America/Argentina/Buenos_Aires");
+    db::TableLayout kinds;
+    kinds.name = "Tipos";
+    kinds.fields = {{"ID", db::FieldType::Integer},  {"Chico", db::FieldType::SmallInt}, {"Real", db::FieldType::Float},
+                    {"Importe", db::FieldType::Currency}, {"Texto", db::FieldType::String, 20},
+                    {"Nota", db::FieldType::Memo},   {"Dia", db::FieldType::Date},       {"Hora", db::FieldType::Time},
+                    {"Momento", db::FieldType::DateTime}, {"Activo", db::FieldType::Boolean},
+                    {"Imagen", db::FieldType::Graphic}};
+    ASSERT_TRUE(database->createTable(kinds));
+    const QList<QVariantList> rows = {
+        {qint64(1), qint64(-32768), 0.1, 1234567.891, "ñandú €", "línea 1\nlínea 2", "2024-02-29", "00:00:00.000",
+         "2007-12-30 00:30:00.000", qint64(1), QByteArray("\x00\xff\\x41", 5)},
+        {qint64(2147483647), qint64(32767), -2.5e-300, 10.005, "O'Brien", "—", "0099-01-01", "09:05:30.120",
+         "2024-02-01 10:30:00.500", qint64(0), QByteArray("\\x", 2)},
+        {qint64(-1), qint64(0), 1e300, -0.01, "a", "b", "9999-12-31", "23:59:59.999", "1999-12-31 23:59:59.001", qint64(1),
+         QByteArray(1, '\0')},
+    };
+    for (const QVariantList &row : rows)
+        ASSERT_TRUE(database->execute("INSERT INTO \"Tipos\" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row));
+
+    db::Statement read(*database, "SELECT * FROM \"Tipos\" ORDER BY \"Chico\"");
+    QList<QVariantList> readBack;
+    while (read.next()) {
+        QVariantList values;
+        for (int column = 0; column < read.columnCount(); ++column)
+            values << read.value(column);
+        readBack << values;
+    }
+    ASSERT_FALSE(read.error().isError()) << read.error().message.toStdString();
+    const QList<QVariantList> expected = {rows.at(0), rows.at(2), rows.at(1)};
+    ASSERT_EQ(readBack.size(), expected.size());
+    for (qsizetype row = 0; row < expected.size(); ++row) {
+        for (qsizetype column = 0; column < kinds.fields.size(); ++column) {
+            const QVariant want = expected.at(row).at(column);
+            const QVariant got = readBack.at(row).value(column);
+            EXPECT_EQ(got, want) << kinds.fields.at(column).name.toStdString() << " row " << row;
+            EXPECT_EQ(got.typeId(), want.typeId()) << kinds.fields.at(column).name.toStdString() << " row " << row;
+        }
+    }
 }

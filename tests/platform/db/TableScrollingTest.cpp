@@ -212,3 +212,23 @@ TEST_F(Scrolling, AWalkThatEditsItsOwnRowsReadsOnFromItsWindowWhileTheRowKeepsIt
     ASSERT_TRUE(mov.first());
     EXPECT_NE(mov.fieldByName("Detalle")->asString(), primero);
 }
+
+// A window that reaches an end of the view is not read again at that end: going to it, or trying
+// to step past it, only looks for another program's commit (one statement each).
+TEST_F(Scrolling, AWindowThatReachesAnEndOfTheViewIsNotReadAgainThere)
+{
+    fill(300);
+    db::Table &mov = openTable("Movimientos");
+    for (int i = 1; i < 300; ++i)
+        ASSERT_TRUE(mov.next());
+    StatementCounter statements(database->handle());
+    ASSERT_TRUE(mov.next() && mov.last());
+    EXPECT_TRUE(mov.eof());
+    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 300);
+    EXPECT_EQ(statements.count(), 2);
+    // The first window is read again (the one held ends the view), then held at the start.
+    ASSERT_TRUE(mov.first() && mov.next() && mov.prior() && mov.prior());
+    EXPECT_TRUE(mov.bof());
+    EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 1);
+    EXPECT_EQ(statements.count(), 5);
+}
