@@ -354,8 +354,11 @@ void PostgresPipeline::sendPutOffUnanswered()
 bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error)
 {
     // Forgetting the names waits for the server: done before anything is left unanswered.
-    if (m_names.size() >= MaxNames && !m_names.contains(sql) && (!settle(error) || (forgetNames(), false)))
-        return false;
+    if (m_names.size() >= MaxNames && !m_names.contains(sql)) {
+        if (!settle(error))
+            return false;
+        forgetNames();
+    }
     if (m_unanswered == 0 && !PQenterPipelineMode(m_connection)) {
         *error = postgresError(m_connection, nullptr);
         return false;
@@ -413,17 +416,21 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
     }
     // Each statement's answer is followed by a null; after the first failure the server skips
     // the rest (PGRES_PIPELINE_ABORTED), and the sync's own answer ends them.
+    // Two nulls in a row: nothing more will come (the sync could not be sent).
     PGresult *failure = nullptr;
-    for (int answers = 0;;) {
+    bool synced = false;
+    for (int answers = 0, nulls = 0;;) {
         PGresult *result = PQgetResult(m_connection);
         if (!result) {
-            if (PQstatus(m_connection) == CONNECTION_BAD)
+            if (PQstatus(m_connection) == CONNECTION_BAD || ++nulls > 1)
                 break;
             continue;
         }
+        nulls = 0;
         const ExecStatusType status = PQresultStatus(result);
         if (status == PGRES_PIPELINE_SYNC) {
             PQclear(result);
+            synced = true;
             break;
         }
         if (++answers == m_unanswered) {
@@ -438,7 +445,8 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
     }
     m_unanswered = 0;
     PQexitPipelineMode(m_connection);
-    const bool lost = PQstatus(m_connection) == CONNECTION_BAD;
+    // Without the sync's answer the others' are not all known either.
+    const bool lost = PQstatus(m_connection) == CONNECTION_BAD || !synced;
     if (!failure && !lost)
         return true;
     if (error)
