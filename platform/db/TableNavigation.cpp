@@ -83,19 +83,19 @@ Table::Private::Step Table::Private::step(bool backward)
         windowPos = next;
         current = window.at(next);
     } else {
-        const quint64 version = freshVersion();
         // On the window's last row where the view ends too: nothing new beyond it, nothing to read.
         const bool onViewEdge = !window.isEmpty() && windowPos == (backward ? 0 : int(window.size()) - 1)
             && (backward ? windowHoldsStart : windowHoldsEnd);
-        if (onViewEdge && windowVersion == version)
+        if (onViewEdge && windowVersion == freshVersion())
             return Step::AtEdge;
+        // Another program's commit is looked for with the read, in its round trip.
         QList<Record> rows;
-        if (!reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error))
+        if (!database->readNotingCommits([&] { return reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error); }))
             return Step::Failed;
         if (rows.isEmpty())
             return Step::AtEdge;
         window = rows;
-        windowVersion = version;
+        windowVersion = database->tableVersion(storedLayout.name);
         // Fewer rows than asked for: the read went as far as the view goes.
         windowHoldsStart = backward && rows.size() < WindowSize;
         windowHoldsEnd = !backward && rows.size() < WindowSize;

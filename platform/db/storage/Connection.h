@@ -89,6 +89,13 @@ public:
     virtual qint64 lastInsertRowId() const = 0;
     // A number that moves when another program commits a change to the folder's data.
     virtual qint64 externalVersion() = 0;
+    // Runs `read` and tells externalVersion() in `version`, asked in the same round trip as the
+    // first statement `read` runs where the engine is reached over the network.
+    virtual bool readAlongExternalVersion(const std::function<bool()> &read, qint64 *version)
+    {
+        *version = externalVersion();
+        return read();
+    }
     // A mark of the tables' layouts (their names, columns, keys, triggers, and the layouts kept in
     // the table `keptLayouts`) that changes whenever one of them may have changed, through this
     // connection or another program, so that the layer can keep what it read of them while the

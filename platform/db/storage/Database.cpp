@@ -551,6 +551,14 @@ quint64 Database::dataVersion() const
     return d->version;
 }
 
+bool Database::readNotingCommits(const std::function<bool()> &read) const
+{
+    qint64 external = 0;
+    const bool ok = d->connection->readAlongExternalVersion(read, &external);
+    noteExternalVersion(external);
+    return ok;
+}
+
 void Database::noteExternalVersion(qint64 external) const
 {
     if (external != d->externalVersion) {

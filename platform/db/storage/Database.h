@@ -129,6 +129,9 @@ public:
     // number at their last read to know that cached rows are stale. Asking costs a statement and
     // a look at the file, so cursors ask when they read rows from the file anyway.
     quint64 dataVersion() const;
+    // Runs `read` (rows read from the file) and looks for another program's commit as
+    // dataVersion() does, on a server in the same round trip as the read's first statement.
+    bool readNotingCommits(const std::function<bool()> &read) const;
     // The same number without looking at the file: it moves at once with this process's writes
     // and rollbacks, and with another program's commits once dataVersion() has seen them. Cheap
     // enough for every step of a cursor.

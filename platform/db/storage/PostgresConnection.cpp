@@ -398,14 +398,36 @@ void PostgresConnection::setLastInsertRowId(qint64 rowId)
     m_lastInsertRowId = rowId;
 }
 
+namespace {
+
+// The transactions in progress and the next transaction number: a commit of a transaction that
+// wrote always changes them, whichever program made it.
+const QByteArray SnapshotQuery = QByteArrayLiteral("SELECT pg_current_snapshot()::text");
+
+qint64 versionOfSnapshot(const QString &snapshot)
+{
+    return qint64(qHash(snapshot));
+}
+
+} // namespace
+
 qint64 PostgresConnection::externalVersion()
 {
-    // The transactions in progress and the next transaction number: a commit of a transaction
-    // that wrote always changes them, whichever program made it.
     QString snapshot;
-    query(QStringLiteral("SELECT pg_current_snapshot()::text"), {}, nullptr,
-        [&](const EngineStatement &s) { snapshot = s.value(0).toString(); });
-    return qint64(qHash(snapshot));
+    query(QString::fromLatin1(SnapshotQuery), {}, nullptr, [&](const EngineStatement &s) { snapshot = s.value(0).toString(); });
+    return versionOfSnapshot(snapshot);
+}
+
+bool PostgresConnection::readAlongExternalVersion(const std::function<bool()> &read, qint64 *version)
+{
+    std::optional<qint64> asked;
+    m_pipeline.askWithNext(SnapshotQuery, [&](const pg_result *answer) {
+        asked = versionOfSnapshot(QString::fromUtf8(PQgetvalue(answer, 0, 0)));
+    });
+    const bool ok = read();
+    m_pipeline.withdrawQuestion();
+    *version = asked ? *asked : externalVersion();
+    return ok;
 }
 
 std::optional<QByteArray> PostgresConnection::layoutMark(const QString &keptLayouts, qint64 *externalVersion)
@@ -430,7 +452,7 @@ std::optional<QByteArray> PostgresConnection::layoutMark(const QString &keptLayo
               snapshot = s.value(0).toString();
               mark = s.value(1).toString().toLatin1();
           });
-    *externalVersion = qint64(qHash(snapshot)); // as externalVersion() tells a failure
+    *externalVersion = versionOfSnapshot(snapshot); // as externalVersion() tells a failure
     return mark;
 }
 

@@ -43,6 +43,7 @@ public:
     void setBusyTimeout(int milliseconds) override;
     qint64 lastInsertRowId() const override;
     qint64 externalVersion() override;
+    bool readAlongExternalVersion(const std::function<bool()> &read, qint64 *version) override;
     std::optional<QByteArray> layoutMark(const QString &keptLayouts, qint64 *externalVersion) override;
     QString journalMode() const override;
     QString journalDescription() const override;

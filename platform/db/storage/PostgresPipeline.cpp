@@ -137,8 +137,9 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
     const Parameters parameters(values);
     const QList<QByteArray> leading = std::exchange(m_putOff, {});
     const bool carriesBegin = std::exchange(m_beginPutOff, false);
+    const Question question = std::exchange(m_question, {});
     ++m_roundTrips;
-    if (leading.isEmpty() && !prepare)
+    if (leading.isEmpty() && question.sql.isEmpty() && !prepare)
         return name.isEmpty() ? PQexecParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(),
                                              parameters.lengths(), parameters.formats(), 0)
                               : PQexecPrepared(m_connection, name.constData(), parameters.count(), parameters.values(),
@@ -147,6 +148,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
         return nullptr;
     for (const QByteArray &statement : leading)
         PQsendQueryParams(m_connection, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (!question.sql.isEmpty())
+        PQsendQueryParams(m_connection, question.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     if (prepare)
         PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
     // With no statement of its own, what was put off goes alone.
@@ -159,7 +162,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
     PQpipelineSync(m_connection);
     // One result per statement, each followed by a null; after the first failure the server
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
-    const qsizetype statements = leading.size() + (prepare ? 1 : 0) + (sql.isEmpty() ? 0 : 1);
+    const qsizetype asked = question.sql.isEmpty() ? -1 : leading.size();
+    const qsizetype statements = leading.size() + (asked < 0 ? 0 : 1) + (prepare ? 1 : 0) + (sql.isEmpty() ? 0 : 1);
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
     for (qsizetype i = 0; i < statements; ++i) {
@@ -170,6 +174,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
             PQclear(more);
         if (carriesBegin && i == 1 && succeeded(result))
             m_locked(result);
+        if (i == asked && succeeded(result))
+            question.answer(result);
         if (prepare && i == statements - 2)
             *prepared = succeeded(result);
         if (i == statements - 1)
@@ -301,6 +307,16 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
         ok = false;
     PQclear(result);
     return ok;
+}
+
+void PostgresPipeline::askWithNext(const QByteArray &sql, std::function<void(const pg_result *)> answer)
+{
+    m_question = {sql, std::move(answer)};
+}
+
+void PostgresPipeline::withdrawQuestion()
+{
+    m_question = {};
 }
 
 void PostgresPipeline::putOffBegin(const QByteArray &lock, std::function<void(const pg_result *)> locked)

@@ -45,6 +45,10 @@ public:
     // round trip, and `locked` reads the lock's answer. A lock not taken in time fails that
     // statement.
     void putOffBegin(const QByteArray &lock, std::function<void(const pg_result *)> locked);
+    // `sql`, a query, goes ahead of the next statement, in its round trip, whatever it is; `answer`
+    // reads its answer when it succeeds. withdrawQuestion() drops it while it is not sent.
+    void askWithNext(const QByteArray &sql, std::function<void(const pg_result *)> answer);
+    void withdrawQuestion();
     // True while the BEGIN put off was not sent: the transaction has not reached the server.
     bool beginPutOff() const;
     // Sends what was put off, alone (before a statement the connection runs by itself).
@@ -99,6 +103,11 @@ private:
     QList<QByteArray> m_putOff;
     bool m_beginPutOff = false;
     std::function<void(const pg_result *)> m_locked;
+    struct Question {
+        QByteArray sql;
+        std::function<void(const pg_result *)> answer;
+    };
+    Question m_question;
     int m_unanswered = 0;            // statements sent in pipeline mode whose answers are unread
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;

@@ -122,3 +122,23 @@ TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksOnlyWhetherLayoutsOrRo
     // The mark of the layouts with another program's commits, then the first rows.
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again.open()); }), 2);
 }
+
+TEST_F(TableFixture, AWalkReadsEachWindowInOneRoundTripWithAnotherProgramsCommitsLookedFor)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "round trips to a server";
+    ASSERT_TRUE(database->execute("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) "
+                                  "INSERT INTO \"Movimientos\" (\"NroOp\", \"Edificio\") SELECT n, 1 FROM s"));
+    db::Table &movimientos = openTable("Movimientos.DB");
+    ASSERT_TRUE(movimientos.first());
+    // Three windows after the first one, the last of them reaching the view's end; the step past
+    // the end asks only whether another program committed rows beyond it.
+    int rows = 0;
+    EXPECT_EQ(roundTripsOf(*database,
+                           [&] {
+                               for (; !movimientos.eof(); movimientos.next())
+                                   ++rows;
+                           }),
+              4);
+    EXPECT_EQ(rows, 1000);
+}
