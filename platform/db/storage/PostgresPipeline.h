@@ -26,7 +26,9 @@ namespace db {
 //     number was reserved ahead) is sent without waiting for it: the answers are read with the next
 //     statement that waits, or with the commit. One that failed undoes the whole transaction, so a
 //     unit that sent such a write needs no savepoint of its own, and sends none: a savepoint costs
-//     the server more than the insert itself.
+//     the server more than the insert itself;
+//   - a unit outside any transaction sends its BEGIN and the write lock with its first statement,
+//     and a walk its question about other programs' commits with the rows it reads.
 // Owned by the connection: the names live as long as the server's session that knows them.
 class PostgresPipeline
 {
