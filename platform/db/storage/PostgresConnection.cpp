@@ -268,9 +268,10 @@ std::unique_ptr<EngineStatement> PostgresConnection::prepare(const QString &sql,
 
 std::optional<qint64> PostgresConnection::reserveRowId(const QString &table, Error *error)
 {
-    // Numbers are taken ahead in growing blocks (one alone first: most transactions insert one row), kept for the transaction that took them: every
-    // program writes under the folder's lock, so the rows of one transaction still come after
-    // those of the one before it. What a transaction leaves unused is a gap, as a rollback leaves.
+    // Numbers are taken ahead in growing blocks (one alone first: most transactions insert one
+    // row), kept for the transaction that took them: every program writes under the folder's lock,
+    // so the rows of one transaction still come after those of the one before it. What a
+    // transaction leaves unused is a gap, as a rollback leaves.
     ReservedRowIds &reserved = m_reservedRowIds[table];
     if (reserved.transaction != m_writingTransaction) {
         reserved = {};

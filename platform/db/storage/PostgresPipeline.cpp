@@ -135,21 +135,20 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
                                   bool *prepared)
 {
     const Parameters parameters(values);
-    const QList<QByteArray> leading = std::exchange(m_putOff, {});
-    const bool carriesBegin = std::exchange(m_beginPutOff, false);
-    const Question question = std::exchange(m_question, {});
+    QList<Ahead> ahead = std::exchange(m_putOff, {});
+    if (!m_question.sql.isEmpty())
+        ahead << std::exchange(m_question, {});
+    m_beginPutOff = false;
     ++m_roundTrips;
-    if (leading.isEmpty() && question.sql.isEmpty() && !prepare)
+    if (ahead.isEmpty() && !prepare)
         return name.isEmpty() ? PQexecParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(),
                                              parameters.lengths(), parameters.formats(), 0)
                               : PQexecPrepared(m_connection, name.constData(), parameters.count(), parameters.values(),
                                                parameters.lengths(), parameters.formats(), 0);
     if (!PQenterPipelineMode(m_connection))
         return nullptr;
-    for (const QByteArray &statement : leading)
-        PQsendQueryParams(m_connection, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    if (!question.sql.isEmpty())
-        PQsendQueryParams(m_connection, question.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (const Ahead &statement : std::as_const(ahead))
+        PQsendQueryParams(m_connection, statement.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     if (prepare)
         PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
     // With no statement of its own, what was put off goes alone.
@@ -162,8 +161,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
     PQpipelineSync(m_connection);
     // One result per statement, each followed by a null; after the first failure the server
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
-    const qsizetype asked = question.sql.isEmpty() ? -1 : leading.size();
-    const qsizetype statements = leading.size() + (asked < 0 ? 0 : 1) + (prepare ? 1 : 0) + (sql.isEmpty() ? 0 : 1);
+    const qsizetype statements = ahead.size() + (prepare ? 1 : 0) + (sql.isEmpty() ? 0 : 1);
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
     for (qsizetype i = 0; i < statements; ++i) {
@@ -172,10 +170,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
             break; // the connection is lost
         while (PGresult *more = PQgetResult(m_connection))
             PQclear(more);
-        if (carriesBegin && i == 1 && succeeded(result))
-            m_locked(result);
-        if (i == asked && succeeded(result))
-            question.answer(result);
+        if (i < ahead.size() && ahead.at(i).answer && succeeded(result))
+            ahead.at(i).answer(result);
         if (prepare && i == statements - 2)
             *prepared = succeeded(result);
         if (i == statements - 1)
@@ -216,7 +212,7 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
     for (int attempt = 0;; ++attempt) {
         const bool guarded = !m_insideUnit && inTransaction();
         if (guarded)
-            m_putOff << "SAVEPOINT " + StatementSavepoint;
+            m_putOff << Ahead{"SAVEPOINT " + StatementSavepoint};
         bool prepare = false;
         const QByteArray name = nameFor(sql, &prepare);
         bool prepared = false;
@@ -225,7 +221,7 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
             m_names.insert(sql, name);
         if (succeeded(result)) {
             if (guarded)
-                m_putOff << "RELEASE SAVEPOINT " + StatementSavepoint;
+                m_putOff << Ahead{"RELEASE SAVEPOINT " + StatementSavepoint};
             if (changesTables(sql))
                 forgetNames();
             return result;
@@ -252,9 +248,9 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
     const QByteArray &first = words.first();
     const bool rollbackTo = first == "ROLLBACK" && words.size() > 1 && words.at(1) == "TO";
     const bool rollback = first == "ROLLBACK" && !rollbackTo;
-    const bool latestPutOff = !m_putOff.isEmpty() && isSavepoint(m_putOff.last(), words.last());
+    const bool latestPutOff = !m_putOff.isEmpty() && isSavepoint(m_putOff.last().sql, words.last());
     if (first == "SAVEPOINT") {
-        m_putOff << sql;
+        m_putOff << Ahead{sql};
         return true;
     }
     // A unit that sent an unanswered write has no savepoint: released, nothing is left of it.
@@ -270,7 +266,7 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
         if (latestPutOff)
             m_putOff.removeLast(); // a unit that ran nothing leaves nothing to release
         else
-            m_putOff << sql;
+            m_putOff << Ahead{sql};
         return true;
     }
     // A transaction whose BEGIN is still put off never reached the server.
@@ -321,9 +317,8 @@ void PostgresPipeline::withdrawQuestion()
 
 void PostgresPipeline::putOffBegin(const QByteArray &lock, std::function<void(const pg_result *)> locked)
 {
-    m_putOff = {QByteArrayLiteral("BEGIN"), lock};
+    m_putOff = {Ahead{QByteArrayLiteral("BEGIN")}, Ahead{lock, std::move(locked)}};
     m_beginPutOff = true;
-    m_locked = std::move(locked);
 }
 
 bool PostgresPipeline::beginPutOff() const
@@ -359,10 +354,10 @@ bool PostgresPipeline::hasUnanswered() const
 
 void PostgresPipeline::sendPutOffUnanswered()
 {
-    while (!m_putOff.isEmpty() && wordsOf(m_putOff.last()).first() == "SAVEPOINT")
-        m_dropped << wordsOf(m_putOff.takeLast()).last();
-    for (const QByteArray &statement : std::exchange(m_putOff, {})) {
-        PQsendQueryParams(m_connection, statement.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    while (!m_putOff.isEmpty() && wordsOf(m_putOff.last().sql).first() == "SAVEPOINT")
+        m_dropped << wordsOf(m_putOff.takeLast().sql).last();
+    for (const Ahead &statement : std::exchange(m_putOff, {})) {
+        PQsendQueryParams(m_connection, statement.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         ++m_unanswered;
     }
 }

@@ -102,14 +102,14 @@ private:
     pg_conn *m_connection;
     QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
     qint64 m_lastName = 0;
-    QList<QByteArray> m_putOff;
-    bool m_beginPutOff = false;
-    std::function<void(const pg_result *)> m_locked;
-    struct Question {
+    // A statement sent ahead of the next one, and what reads its answer, if anything.
+    struct Ahead {
         QByteArray sql;
-        std::function<void(const pg_result *)> answer;
+        std::function<void(const pg_result *)> answer = {};
     };
-    Question m_question;
+    QList<Ahead> m_putOff;
+    bool m_beginPutOff = false;
+    Ahead m_question; // none while its text is empty
     int m_unanswered = 0;            // statements sent in pipeline mode whose answers are unread
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;
