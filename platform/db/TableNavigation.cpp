@@ -32,14 +32,17 @@ void Table::Private::clearCurrent()
 // from the window that already holds it while nothing changed since it was read. No events.
 bool Table::Private::readEnd(bool fromEnd, bool commitsLookedFor)
 {
-    const quint64 version = commitsLookedFor ? database->tableVersion(storedLayout.name) : freshVersion();
-    const bool held = !window.isEmpty() && windowVersion == version && (fromEnd ? windowHoldsEnd : windowHoldsStart);
+    // Only a window that holds this end needs the version before it reads; any other read looks
+    // for another program's commits in its own round trip.
+    const bool mayHold = !window.isEmpty() && (fromEnd ? windowHoldsEnd : windowHoldsStart);
+    const bool held = mayHold && windowVersion == (commitsLookedFor ? database->tableVersion(storedLayout.name) : freshVersion());
     if (!held) {
         QList<Record> rows;
-        if (!reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error))
+        const auto read = [&] { return reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error); };
+        if (!(commitsLookedFor ? read() : database->readNotingCommits(read)))
             return false;
         window = rows;
-        windowVersion = version;
+        windowVersion = database->tableVersion(storedLayout.name);
         const bool wholeView = rows.size() < WindowSize;
         windowHoldsStart = !fromEnd || wholeView;
         windowHoldsEnd = fromEnd || wholeView;
