@@ -318,10 +318,10 @@ bool Database::newRowsGoAhead() const
     return d->rowsAhead && d->scopeDepth > 0;
 }
 
-void Database::sendNewRowsAhead()
+void Database::sendNewRowsAhead(bool send)
 {
     if (d->scopeDepth > 0)
-        d->rowsAhead = true;
+        d->rowsAhead = send;
 }
 
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)

@@ -174,7 +174,7 @@ private:
     void checkLayouts() const;
     void noteExternalVersion(qint64 external) const;
     bool endScope(bool commit, Error *error);
-    void sendNewRowsAhead();
+    void sendNewRowsAhead(bool send);
     // True while an atomic unit outside any scope has written nothing: should the connection be
     // lost, its transaction begins again on the new one, and the statement that found it lost
     // runs there.

@@ -27,10 +27,10 @@ bool Transaction::commit()
     return m_database.endScope(true, &m_error);
 }
 
-void Transaction::sendNewRowsAhead()
+void Transaction::sendNewRowsAhead(bool send)
 {
     if (isActive())
-        m_database.sendNewRowsAhead();
+        m_database.sendNewRowsAhead(send);
 }
 
 const Error &Transaction::error() const

@@ -40,7 +40,8 @@ public:
     // waiting for each answer, so a row that fails there fails the operation at its next read or
     // at commit(), with the row's reason, instead of at its post. Rows the user began before the
     // scope still wait, so that a refused row keeps what was typed. SQLite answers at once anyway.
-    void sendNewRowsAhead();
+    // `send` false ends it, before a part of the operation that handles a refused row itself.
+    void sendNewRowsAhead(bool send = true);
 
 private:
     Database &m_database;

@@ -236,10 +236,12 @@ ResultadoDeAceptacion AceptarLiquidacion(TDM1 &dm, const OpcionesDeAceptacion &o
         return r;
     }
     OperacionDePlanilla operacion(dm);
-    operacion.enviarFilasSinEsperar(); // an entry for every owner
     MarcarComprobantes(dm, h, r);
     CopiarConceptosFijos(dm);
+    operacion.enviarFilasSinEsperar(); // an entry for every owner
     GuardarUltimoRecibo(dm, h, ImputarPropietarios(dm, h, opciones, aviso));
+    // The next quota's sheet tells its own refusal and the acceptance goes on without it.
+    operacion.enviarFilasSinEsperar(false);
     MarcarLiquidada(dm, true);
     if (h.tipo != 0)
         PrepararCuota(dm, h, r);

@@ -22,9 +22,9 @@ void OperacionDePlanilla::confirmar()
         throw FallaDePlanilla{transaccion_.error().message};
 }
 
-void OperacionDePlanilla::enviarFilasSinEsperar()
+void OperacionDePlanilla::enviarFilasSinEsperar(bool enviar)
 {
-    transaccion_.sendNewRowsAhead();
+    transaccion_.sendNewRowsAhead(enviar);
 }
 
 FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario)

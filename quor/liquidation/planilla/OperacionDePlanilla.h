@@ -26,10 +26,11 @@ public:
     explicit OperacionDePlanilla(TDM1 &dm);
     // Makes the operation's writes permanent; throws FallaDePlanilla when that fails.
     void confirmar();
-    // For an operation that adds many rows of its own: they go to a server without waiting for
-    // each answer, and a row the server refuses fails the operation at confirmar() (or at its
-    // next read) instead of at its Grabar().
-    void enviarFilasSinEsperar();
+    // For the part of an operation that adds many rows of its own and handles no refusal of them:
+    // they go to a server without waiting for each answer, and a row the server refuses fails the
+    // operation at confirmar() (or at its next read) instead of at its Grabar(). `enviar` false
+    // ends it.
+    void enviarFilasSinEsperar(bool enviar = true);
 
 private:
     db::Transaction transaccion_;

@@ -89,7 +89,7 @@ TEST_F(Aceptacion, ComprobantesFijosCuentasCorrientesSaldosYUltimoRecibo)
     EXPECT_EQ(dm.Gastos->fieldByName(q("PERIODO"))->asString(), q("Marzo 2026"));
 
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"Newplan\" WHERE \"EDIFICIO\" = 5"), 1);
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"Newplan\" WHERE \"RUBRO\" = 1 AND \"ITEM\" = 5 AND \"COL1\" = 600 AND \"FIJO\""), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"Newplan\" WHERE \"RUBRO\" = 1 AND \"ITEM\" = 5 AND \"COL1\" = 600 AND \"FIJO\" <> 0"), 1);
 
     // 5001: 250 of expensas on a debt of 200 with 4 + 6 of interest and 15 of charges.
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaCte\""), 3);
@@ -174,7 +174,7 @@ TEST_F(Aceptacion, UnaHojaExtraordinariaPreparaLaCuotaSiguienteConLosFijos)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"Planillas\" WHERE \"NUMERO\" = 5 AND \"TIPOCUENTA\" = 1 AND \"COL1\" = 300 "
                      "AND \"DETALLE\" = 'Obra'"),
               1);
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"PLANILLA\" = 4 AND \"LIQUIDADA\""), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"PLANILLA\" = 4 AND \"LIQUIDADA\" <> 0"), 1);
 }
 
 TEST_F(Aceptacion, UnaCuotaSiguienteQueNoSePuedeGrabarSeInformaYNoCopiaLineas)
@@ -189,7 +189,7 @@ TEST_F(Aceptacion, UnaCuotaSiguienteQueNoSePuedeGrabarSeInformaYNoCopiaLineas)
     EXPECT_FALSE(r.cuotaSiguiente);
     EXPECT_FALSE(r.fallaCuota.isEmpty());
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"Planillas\" WHERE \"NUMERO\" = 5"), 0);
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"PLANILLA\" = 4 AND \"LIQUIDADA\""), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"PLANILLA\" = 4 AND \"LIQUIDADA\" <> 0"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaCte\""), 3);
 }
 
@@ -220,7 +220,7 @@ TEST_F(Aceptacion, UnaFallaEnMedioOUnSaldoQueFaltaDejanCadaTablaComoEstaba)
         EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_E"), 0);
         ASSERT_TRUE(dm.Edificios->findKey({5}));
         EXPECT_DOUBLE_EQ(dm.Edificios->fieldByName(q("BOLETA"))->asFloat(), 1200);
-        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\""), 0);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\" <> 0"), 0);
     };
     // Acceptance posts the voucher, the fixed row, then each owner's row, entry and balance: the
     // failure falls on the second owner's entry.
@@ -257,7 +257,7 @@ TEST_F(Aceptacion, DeshacerDevuelveLosSaldosDeLaEntradaAnterior)
     EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_I"), 4);
     EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_G"), 15);
     EXPECT_DOUBLE_EQ(saldoDe(5002, "SALDO_E"), 0); // his only entry went
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\""), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\" <> 0"), 0);
 }
 
 TEST_F(Aceptacion, DeshacerDespuesDeUnPagoNoDeshaceNada)
@@ -276,5 +276,5 @@ TEST_F(Aceptacion, DeshacerDespuesDeUnPagoNoDeshaceNada)
     }
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaCte\""), 4);
     EXPECT_DOUBLE_EQ(saldoDe(5001, "SALDO_E"), 250);
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\""), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM \"CtaEdificio\" WHERE \"LIQUIDADA\" <> 0"), 1);
 }
