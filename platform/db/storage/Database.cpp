@@ -428,8 +428,8 @@ void Database::checkScopeAlive(const Error &cause)
 bool Database::endScope(bool commit, Error *error)
 {
     Q_ASSERT(d->scopeDepth > 0);
+    writable(nullptr); // notes a scope the engine ended since the last write, while it still counts
     --d->scopeDepth;
-    writable(nullptr); // notes a scope SQLite ended since the last write
     if (d->broken) {
         if (error)
             *error = d->brokenError;

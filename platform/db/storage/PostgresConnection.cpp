@@ -343,6 +343,13 @@ bool PostgresConnection::commit(Error *error)
     // A unit that sent nothing never began on the server: there is nothing to commit.
     if (m_pipeline.beginPutOff())
         return m_pipeline.control(QByteArrayLiteral("ROLLBACK"), error);
+    // The server answers a COMMIT with no transaction open as done: a transaction it already
+    // ended (undone with a refused row sent ahead) is a failure here, as on SQLite.
+    if (!inTransaction() && !isLost()) {
+        if (error)
+            *error = makeError(ErrorKind::Io, QStringLiteral("La transacción se interrumpió."));
+        return false;
+    }
     m_pipeline.endTransaction();
     if (m_commitHook)
         m_commitHook(CommitStage::Sending);

@@ -57,6 +57,24 @@ TEST_F(TableFixture, ARowSentAheadThatIsRefusedFailsTheWholeOperationWithItsReas
     EXPECT_EQ(column(edificios, "COD"), (QList<QVariant>{1, 2, 5}));
 }
 
+TEST_F(TableFixture, ARowSentAheadRefusedAtAReadBeforeTheCommitStillFailsTheOperation)
+{
+    addEdificio(5, "Cinco");
+    db::Table &edificios = openTable("Edificio.DB");
+    bool stored = false;
+    {
+        db::Transaction scope(*database);
+        scope.sendNewRowsAhead();
+        const bool posted = appendEdificio(edificios, 5);
+        // A look for other programs' commits reads the answers of the rows sent ahead.
+        database->dataVersion();
+        stored = posted && scope.commit();
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(countRows("Edificio"), 1);
+    EXPECT_FALSE(database->inTransaction());
+}
+
 TEST_F(TableFixture, RowsSentAheadAreReadAndEditedInTheirOperationByTheirRowNumbers)
 {
     db::Table &edificios = openTable("Edificio.DB");
