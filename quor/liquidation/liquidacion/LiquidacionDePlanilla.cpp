@@ -193,8 +193,8 @@ QString FiltroDeLiquidacion(TDM1 &dm)
 {
     const db::Table &hoja = *dm.CtaEdificio;
     return q("Edificio = %1 and Numero = %2 and TipoCuenta = %3")
-        .arg(hoja.fieldByName(q("EDIFICIO"))->asString(), hoja.fieldByName(q("PLANILLA"))->asString(),
-             hoja.fieldByName(q("CUENTA"))->asString());
+        .arg(NumeroDeFiltro(hoja.fieldByName(q("EDIFICIO"))->asFloat()), NumeroDeFiltro(hoja.fieldByName(q("PLANILLA"))->asFloat()),
+             NumeroDeFiltro(hoja.fieldByName(q("CUENTA"))->asFloat()));
 }
 
 void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<void(const QString &)> &aviso)

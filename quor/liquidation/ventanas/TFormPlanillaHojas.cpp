@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/archivo/ModoHistorico.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
@@ -13,7 +14,6 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
-#include "common/ValoresDeFiltro.h"
 #include "platform/ui/InvalidInput.h"
 
 
@@ -214,11 +214,8 @@ void TFormPlanilla::RefrescarEstado()
     DBRichEdit1->setReadOnly(anteriores);
     DBGrid2->setEnabled(lista->isVisible() || hay);
     if (hay) {
-        db::Table &hoja = *DM1->CtaEdificio;
-        const QString cuenta = hoja.fieldByName(q("CUENTA"))->isNull() ? q("0") : hoja.fieldByName(q("CUENTA"))->asString();
-        const QString filtro = q("(Edificio = ") + NumeroDeFiltro(hoja.fieldByName(q("EDIFICIO"))->asFloat()) + q(") and (Numero = ")
-                               + NumeroDeFiltro(hoja.fieldByName(q("PLANILLA"))->asFloat()) + q(") and (TipoCuenta = ") + cuenta + q(")");
-        if (!hoja.fieldByName(q("PLANILLA"))->isNull() && filtro != DM1->Liquidacion->filter()) {
+        const QString filtro = FiltroDeLiquidacion(*DM1);
+        if (!DM1->CtaEdificio->fieldByName(q("PLANILLA"))->isNull() && filtro != DM1->Liquidacion->filter()) {
             DM1->Liquidacion->setFilter(filtro);
             DM1->Liquidacion->setFiltered(true);
             DM1->Liquidacion->first();
