@@ -1,5 +1,5 @@
 // quor_carpeta_muestra <carpeta>: makes <carpeta> a program folder for Quor ("Quor.ini" naming its
-// data folder "Tablas", an engine configuration "engine.cfg") with the sample data, two months of
+// data folder "Tablas", an engine configuration "engine.cfg") with the sample data, three months of
 // an office's work, the payment networks' files of the day and the claims program's sample beside
 // it (photos in "Fotos"), for pictures of the windows. Refuses a folder that exists and is not
 // empty, so it never writes into a user's folder.
