@@ -24,15 +24,14 @@ QString expected(db::FieldType type)
 
 QString invalidInputMessage(db::FieldType type, const QString &text)
 {
+    const db::AmountReading reading = db::isNumeric(type) ? db::readAmountText(text) : db::AmountReading::Amount;
     // The engine drops every ",": a decimal comma would be read a hundred times larger.
-    const db::AmountReading reading = db::readAmountText(text);
-    if (db::isNumeric(type) && reading == db::AmountReading::DecimalComma)
+    if (reading == db::AmountReading::DecimalComma)
         return db::decimalCommaMessage(text);
     const bool amount = type == db::FieldType::Float || type == db::FieldType::Currency;
-    if (amount && reading == db::AmountReading::NotAnAmount)
-        return QStringLiteral("'%1' no es %2.").arg(text, expected(type));
-    bool fits = true;
-    db::FieldCodec::toStorage(type, text, &fits);
+    bool fits = !(amount && reading == db::AmountReading::NotAnAmount);
+    if (fits)
+        db::FieldCodec::toStorage(type, text, &fits);
     return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));
 }
 
