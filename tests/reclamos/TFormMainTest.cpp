@@ -226,8 +226,6 @@ TEST(TFormMain, ADoubleClickOnTheDateShowsTheCalendarWhereItWasLeft)
     EXPECT_EQ(FormAlmanaque->pos(), dejado);
 }
 
-// "&Ver": the tool bar's four sizes and its removal, and the left panel folded to a pixel with a
-// button that brings it back.
 // Maximised as the program opens it, the states' tree shows every state whole, without a scroll.
 TEST(TFormMain, TheStatesTreeShowsEveryStateWhole)
 {
@@ -245,6 +243,8 @@ TEST(TFormMain, TheStatesTreeShowsEveryStateWhole)
     }
 }
 
+// "&Ver": the tool bar's four sizes and its removal, and the left panel folded to a pixel with a
+// button that brings it back.
 TEST(TFormMain, TheViewMenuSizesTheToolBarAndFoldsTheLeftPanel)
 {
     CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
