@@ -5,7 +5,6 @@
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -397,7 +396,7 @@ void TFormCobranzas::BtnVerGastosClick()
         }
         operacion.confirmar();
         Filtrar(cargos, filtro + q(" and (GASTOS_DES <> '') and (NROOP > ") + NumeroDeFiltro(Valor(cargos, "NROOP").toDouble())
-                            + q(") and (Fecha >= '") + FechaCorta(Valor(cargos, "FECHA").toDate()) + q("')"));
+                            + q(") and (Fecha >= ") + FechaDeFiltro(Valor(cargos, "FECHA").toDate()) + q(")"));
     });
     if (listo) {
         FormComposicionGastos->Cobranza = {DatePicker->date(), Rubros.reintegros.toInt()};

@@ -94,7 +94,7 @@ void TFormCtaCtePropietarios::CBPropietarioChange()
         saldos.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificioActual())));
     } else {
         DM1->Propietarios->locate(q("COD"), {propietario.toDouble()});
-        saldos.setFilter(q("Propietari = ") + propietario + q(" and Edificio = %1").arg(NumeroDeFiltro(edificioActual())));
+        saldos.setFilter(q("Propietari = %1 and Edificio = %2").arg(NumeroDeFiltro(propietario.toDouble()), NumeroDeFiltro(edificioActual())));
     }
     saldos.setFiltered(true);
     saldos.first();
