@@ -220,7 +220,12 @@ void TFormCajaEdificio::FormShow()
     // rebuilding the summary needs its own rubros, and it refuses without them.
     const RubrosBuscados rubros = BuscarRubrosReservados(*DM1->Rubros, RubrosDelEstado());
     rubros_ = {rubros.codigos.at(0).toInt(), rubros.codigos.at(1).toInt(), rubros.codigos.at(2).toInt()};
-    faltanParaElResumen_ = BuscarRubrosReservados(*DM1->Rubros, RubrosDelEstado().mid(0, 3)).mensaje(FaltaDeRubro::Cuenta);
+    // The summary's own rubros are the first three: rebuilding it names those of them missing.
+    RubrosBuscados delResumen;
+    for (const QString &faltante : rubros.faltantes)
+        if (RubrosDelEstado().indexOf(faltante) < 3)
+            delResumen.faltantes << faltante;
+    faltanParaElResumen_ = delResumen.mensaje(FaltaDeRubro::Cuenta);
     if (!rubros.faltantes.isEmpty())
         MensajeError(rubros.mensaje(FaltaDeRubro::Cuenta));
     CBEdificio->setCurrentIndex(edificios_.isEmpty() ? -1 : 0);
