@@ -1,9 +1,11 @@
 #include "quor/registers/Impresion.h"
 
 #include "platform/db/Table.h"
+#include "platform/report/TemplateLoader.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/data/TableSource.h"
 #include "platform/report/preview/PreviewWindow.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,
                                   report::ReportRunner::BandHandler alImprimirBanda)
@@ -36,6 +38,18 @@ void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidg
     vista->setAttribute(Qt::WA_DeleteOnClose);
     vista->setWindowTitle(titulo);
     vista->showMaximizedOnScreen();
+}
+
+bool VistaPreviaDePlantilla(report::TemplateLoader &plantilla, const QString &titulo, QWidget *padre)
+{
+    report::PageCollector paginas;
+    QString parada;
+    if (plantilla.run(paginas, &parada) < 0) {
+        MensajeError(parada);
+        return false;
+    }
+    VistaPrevia(std::move(paginas.pages), plantilla.report().title.isEmpty() ? titulo : plantilla.report().title, padre);
+    return true;
 }
 
 report::Band Banda(report::BandKind tipo, const QString &nombre, double alto)

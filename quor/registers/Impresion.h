@@ -9,6 +9,7 @@
 
 class QWidget;
 namespace db { class Table; }
+namespace report { class TemplateLoader; }
 
 // Built-in reports of the registers: laid out into pages, shown in the preview or written as PDF.
 
@@ -23,6 +24,9 @@ std::vector<report::Page> PaginarTabla(report::Report &reporte, db::Table &tabla
 
 // Shows `paginas` in the preview, maximised and not modal; the preview frees itself on closing.
 void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidget *padre = nullptr);
+// Lays the loaded `plantilla` out and shows it as VistaPrevia does, under the template's own title
+// or `titulo` when it has none. A run that had to stop is told and shows nothing: false.
+bool VistaPreviaDePlantilla(report::TemplateLoader &plantilla, const QString &titulo, QWidget *padre = nullptr);
 
 // A band of a built-in report, `alto` millimetres high.
 report::Band Banda(report::BandKind tipo, const QString &nombre, double alto);

@@ -1,7 +1,6 @@
 #include "quor/accounting/consultas/CajaDiaria.h"
 
 #include "platform/report/TemplateLoader.h"
-#include "platform/report/render/PageCollector.h"
 #include "quor/accounting/consultas/TFormReportConta2.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "common/ValoresDeFiltro.h"
@@ -36,14 +35,7 @@ bool ConPlantilla(const QString &archivo, const db::Table &movimientos, QWidget 
         MensajeError(error);
         return false;
     }
-    report::PageCollector paginas;
-    if (cargador.run(paginas, &error) < 0) {
-        MensajeError(error);
-        return false;
-    }
-    const QString titulo = cargador.report().title.isEmpty() ? q("Caja diaria") : cargador.report().title;
-    VistaPrevia(std::move(paginas.pages), titulo, padre);
-    return true;
+    return VistaPreviaDePlantilla(cargador, q("Caja diaria"), padre);
 }
 
 } // namespace

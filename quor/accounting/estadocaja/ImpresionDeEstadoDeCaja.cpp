@@ -2,7 +2,6 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/report/TemplateLoader.h"
-#include "platform/report/render/PageCollector.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -57,12 +56,5 @@ void ImprimirEstadoDeCaja(TDM1 &dm, int edificio, const std::optional<PeriodoDel
                 q("(Edificio = %1) and (Cuenta = 0) and (Descripcio = %2)").arg(NumeroDeFiltro(edificio)).arg(TextoDeFiltro(periodo->descripcion)),
                 archivo);
     }
-    report::PageCollector paginas;
-    QString parada;
-    if (plantilla.run(paginas, &parada) < 0) {
-        MensajeError(parada);
-        return;
-    }
-    const QString titulo = plantilla.report().title.isEmpty() ? q("Estado de Caja") : plantilla.report().title;
-    VistaPrevia(std::move(paginas.pages), titulo, padre);
+    VistaPreviaDePlantilla(plantilla, q("Estado de Caja"), padre);
 }

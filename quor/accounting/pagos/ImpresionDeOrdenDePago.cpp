@@ -2,7 +2,6 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/report/TemplateLoader.h"
-#include "platform/report/render/PageCollector.h"
 #include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -56,12 +55,5 @@ void ImprimirOrdenDePago(int id, QWidget *padre)
         MensajeError(falla.text());
         return;
     }
-    report::PageCollector paginas;
-    QString parada;
-    if (plantilla.run(paginas, &parada) < 0) {
-        MensajeError(parada);
-        return;
-    }
-    const QString titulo = plantilla.report().title.isEmpty() ? q("Orden de Pago") : plantilla.report().title;
-    VistaPrevia(std::move(paginas.pages), titulo, padre);
+    VistaPreviaDePlantilla(plantilla, q("Orden de Pago"), padre);
 }
