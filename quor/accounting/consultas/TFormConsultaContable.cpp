@@ -180,6 +180,7 @@ TFormConsultaContable::TFormConsultaContable(QWidget *parent)
     connect(BtnEditar, &QToolButton::clicked, this, [] { DM1->Movimientos->edit(); });
     connect(BtnGrabar, &QToolButton::clicked, this, [this] { DBGrid1->post(); });
     connect(BtnCancelar, &QToolButton::clicked, this, [] { DM1->Movimientos->cancel(); });
+    guardEdits(DM1->DSMovimientos, [this] { DBGrid1->post(); });
     PermitirModificar(false);
 }
 
@@ -195,7 +196,6 @@ void TFormConsultaContable::FormShow()
 
 void TFormConsultaContable::FormClose()
 {
-    DM1->Movimientos->cancel();
     for (QWidget *ventana : std::initializer_list<QWidget *>{FormBuscarMovimientos, FormDetalleMovimiento})
         if (ventana)
             ventana->close();

@@ -304,9 +304,9 @@ TEST_F(ConsultaContable, ThePopUpShowsTheMovementInDetailAndWritesItIntoANote)
 }
 
 // Typing changes nothing until "Permitir modificar" is checked; then a detail typed on the third line is posted to that movement when the
-// line is left; one still pending when the window closes is dropped, so the shared ledger table
-// is not left half-edited for the next window that posts through it.
-TEST_F(ConsultaContable, WithModifyingAllowedATypedLineIsPostedWhereItWasTypedAndClosingDropsAPendingOne)
+// line is left; closing with one still pending asks first, and "No" drops it, so the shared ledger
+// table is not left half-edited for the next window that posts through it.
+TEST_F(ConsultaContable, WithModifyingAllowedATypedLineIsPostedWhereItWasTypedAndClosingAsksForAPendingOne)
 {
     TFormConsultaContable &v = abrir();
     ui::DBGrid &grilla = *v.DBGrid1;
@@ -330,9 +330,17 @@ TEST_F(ConsultaContable, WithModifyingAllowedATypedLineIsPostedWhereItWasTypedAn
     EXPECT_EQ(guardados(tercero), 0);
     EXPECT_EQ(grilla.cellText(2, columnaDetalle), q("Corregido"));
 
-    // Closed with the cell still being typed into.
+    // Closed with the cell still being typed into: "Cancelar" keeps the window and the text.
     grid_typing::typeInto(grilla, 0, columnaDetalle, q("Pendiente"));
+    grid_typing::press(grilla, Qt::Key_Tab);
+    ui::ScriptedAnswers respuestas({ui::Answer::Cancel, ui::Answer::No});
     v.close();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(grilla.cellText(0, columnaDetalle), q("Pendiente"));
+    v.close();
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
+    EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
     EXPECT_EQ(guardados(q("Pendiente")), 0);
     EXPECT_EQ(guardados(q("Cobro expensas Unidad 1")), 1);
