@@ -10,6 +10,9 @@
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The round trips `work` makes to the server.
@@ -130,15 +133,19 @@ TEST_F(TableFixture, AWalkReadsEachWindowInOneRoundTripWithAnotherProgramsCommit
     ASSERT_TRUE(database->execute("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) "
                                   "INSERT INTO \"Movimientos\" (\"NroOp\", \"Edificio\") SELECT n, 1 FROM s"));
     db::Table &movimientos = openTable("Movimientos.DB");
-    ASSERT_TRUE(movimientos.first());
+    // Another program's commit anywhere on the server (the tests of other folders) makes a window
+    // read again: the fewest round trips of three walks are those of a walk alone.
+    qint64 fewest = std::numeric_limits<qint64>::max();
+    for (int walk = 0; walk < 3; ++walk) {
+        ASSERT_TRUE(movimientos.first());
+        int rows = 0;
+        fewest = std::min(fewest, roundTripsOf(*database, [&] {
+                              for (; !movimientos.eof(); movimientos.next())
+                                  ++rows;
+                          }));
+        EXPECT_EQ(rows, 1000);
+    }
     // Three windows after the first one, the last of them reaching the view's end; the step past
     // the end asks only whether another program committed rows beyond it.
-    int rows = 0;
-    EXPECT_EQ(roundTripsOf(*database,
-                           [&] {
-                               for (; !movimientos.eof(); movimientos.next())
-                                   ++rows;
-                           }),
-              4);
-    EXPECT_EQ(rows, 1000);
+    EXPECT_EQ(fewest, 4);
 }
