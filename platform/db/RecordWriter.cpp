@@ -25,15 +25,17 @@ RecordWriter::RecordWriter(Database *database, const QString &table, const QList
     for (const QString &column : std::as_const(columns))
         same << Database::quoted(column) + QStringLiteral(" IS ?");
     m_unchangedSql = same.join(QStringLiteral(" AND "));
+    m_countHoldingSql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(Database::quoted(m_table), m_unchangedSql);
 }
 
-bool RecordWriter::run(const QString &sql, const QVariantList &values, Error *error, int *changed, bool answerMayWait) const
+bool RecordWriter::run(const QString &sql, const QVariantList &values, Error *error, int *changed,
+                       const std::function<void(Statement &)> &beforeRunning) const
 {
     Statement statement(*m_database, sql);
     statement.setWrittenTable(m_table);
     const bool bound = statement.isValid() && statement.bind(values);
-    if (bound && answerMayWait)
-        statement.setAnswerMayWait();
+    if (bound && beforeRunning)
+        beforeRunning(statement);
     if (bound && statement.exec()) {
         if (changed)
             *changed = statement.changedRows();
@@ -101,7 +103,8 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, bool failureMayWait, Er
             record->values[i] = QVariant(highest->toLongLong() + 1);
         }
     }
-    if (!run(m_insertSql, record->values.mid(0, m_fields.size()), error, nullptr, failureMayWait))
+    if (!run(m_insertSql, record->values.mid(0, m_fields.size()), error, nullptr,
+             failureMayWait ? [](Statement &insert) { insert.setAnswerMayWait(); } : std::function<void(Statement &)>()))
         return false;
     *rowId = m_database->lastInsertRowId();
     if (m_rowIdField >= 0 && record->values.at(m_rowIdField).isNull())
@@ -113,6 +116,7 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, const 
 {
     if (!m_inspected)
         inspectTable();
+    m_updateAnswerWaits = false;
     QStringList sets;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
@@ -124,9 +128,21 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, const 
     if (sets.isEmpty())
         return true;
     const SqlFragment same = unchanged(original);
+    // A post alone whose update is its only write: the update may go with the commit. Should the
+    // commit's answer be lost, the row as written tells whether it is stored.
+    m_updateAnswerWaits = m_database->loneUnitHasNotWritten();
+    std::function<void(Statement &)> mayWait;
+    if (m_updateAnswerWaits) {
+        Record written = original;
+        for (int i : changed)
+            written.values[i] = record.values.at(i);
+        mayWait = [query = WrittenRowQuery{m_countHoldingSql, unchanged(written).values}](Statement &update) {
+            update.setUpdateAnswerMayWait(query);
+        };
+    }
     int updated = 0;
     if (!run(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(Database::quoted(m_table), sets.join(QStringLiteral(", ")), same.sql),
-             values + same.values, error, &updated))
+             values + same.values, error, &updated, mayWait))
         return false;
     if (updated == 0) {
         *error = missedRow(original.rowId);

@@ -7,9 +7,12 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace db {
 
 class Database;
+class Statement;
 
 // Writes a cursor's buffer back to its table: one bound INSERT, UPDATE or DELETE by rowid. The
 // caller runs these inside one atomic unit (Database::atomically) so a failure leaves nothing.
@@ -36,28 +39,35 @@ public:
     // meanwhile is an error of kind RowChanged, one it deleted an InvalidOperation, and nothing
     // is written. So of two programs that edit one row, the second post fails instead of
     // undoing the first one's change.
+    // A post alone may learn only at its commit that the row changed (an error of kind RowChanged
+    // then, also for a deleted row): updateAnswerWaited() tells that it may, missedRow() why.
     bool update(const Record &record, const QSet<int> &changed, const Record &original, Error *error);
+    bool updateAnswerWaited() const { return m_updateAnswerWaits; }
     // Deletes the row `original` stands for, only while it is still as `original`; errors as
     // update().
     bool remove(const Record &original, Error *error) const;
+    // After a conditional write that found no row: why (gone, or changed).
+    Error missedRow(qint64 rowId) const;
 
 private:
     void inspectTable();
-    // Runs a write of this table's rows.
-    bool run(const QString &sql, const QVariantList &values, Error *error, int *changed = nullptr, bool answerMayWait = false) const;
+    // Runs a write of this table's rows; `beforeRunning` tells the statement, once bound, what its
+    // caller can wait for.
+    bool run(const QString &sql, const QVariantList &values, Error *error, int *changed = nullptr,
+             const std::function<void(Statement &)> &beforeRunning = {}) const;
     // "rowid = ? AND "A" IS ? AND ...": the row as `original` holds it.
     SqlFragment unchanged(const Record &original) const;
-    // After a conditional write that found no row: why (gone, or changed).
-    Error missedRow(qint64 rowId) const;
 
     Database *m_database;
     QString m_table;
     QList<FieldDef> m_fields;
     QString m_insertSql;
     QString m_unchangedSql;
+    QString m_countHoldingSql; // counts the rows that hold a whole record (m_unchangedSql)
     bool m_inspected = false;
     bool m_asGiven = false;
     int m_rowIdField = -1; // the field that is the rowid under another name, if any
+    bool m_updateAnswerWaits = false;
 };
 
 } // namespace db

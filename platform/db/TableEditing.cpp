@@ -200,6 +200,8 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
     if (ok) {
         buffer = record;
         buffer.rowId = rowId;
+    } else if (!*refused && !inserting && failure->kind == ErrorKind::RowChanged && writer->updateAnswerWaited()) {
+        *failure = writer->missedRow(original.rowId);
     }
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/Error.h"
+#include "platform/db/storage/WrittenRowQuery.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,12 @@ public:
     // and tell its failure at the next statement that waits or at the commit, the whole
     // transaction then undone. Cleared by bind().
     virtual void setAnswerMayWait() {}
+    // As setAnswerMayWait(), for an update of one row that is its transaction's only write so
+    // far, so that it may go with the commit: changing no row fails the transaction with an error
+    // of kind RowChanged. `written` counts the rows that hold what the update wrote; should the
+    // commit's answer be lost before the engine learnt which transaction it was, it tells whether
+    // the transaction is stored.
+    virtual void setUpdateAnswerMayWait(const WrittenRowQuery &written) { Q_UNUSED(written); }
 };
 
 // BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE: a statement that steers the transaction, writing no

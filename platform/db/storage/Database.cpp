@@ -467,7 +467,7 @@ bool Database::endScope(bool commit, Error *error)
     return ok;
 }
 
-bool Database::beginsAgainOnNewConnection() const
+bool Database::loneUnitHasNotWritten() const
 {
     return d->scopeDepth == 0 && d->savepoints == 1 && !d->unitWrote;
 }
@@ -478,7 +478,7 @@ bool Database::reconnect(Error *error)
         return true;
     // A unit outside any scope that has written nothing yet lost nothing with the connection: it
     // begins again on the new one. Any other transaction is broken.
-    const bool beginsAgain = beginsAgainOnNewConnection();
+    const bool beginsAgain = loneUnitHasNotWritten();
     if (!beginsAgain)
         checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos.")));
     d->keptStatements.clear();

@@ -121,6 +121,10 @@ public:
     // True while the living scope lets the new rows it begins itself go to the engine without
     // waiting for each answer (Transaction::sendNewRowsAhead()).
     bool newRowsGoAhead() const;
+    // True while an atomic unit outside any scope has written nothing: should the connection be
+    // lost, its transaction begins again on the new one, and the statement that found it lost
+    // runs there; a write now may be the unit's only one, and go with its commit.
+    bool loneUnitHasNotWritten() const;
 
     // --- Change tracking ----------------------------------------------------------------------
 
@@ -175,10 +179,6 @@ private:
     void noteExternalVersion(qint64 external) const;
     bool endScope(bool commit, Error *error);
     void sendNewRowsAhead(bool send);
-    // True while an atomic unit outside any scope has written nothing: should the connection be
-    // lost, its transaction begins again on the new one, and the statement that found it lost
-    // runs there.
-    bool beginsAgainOnNewConnection() const;
     // False (with `error` filled) while a write must not run: inside a scope that did not begin
     // or that SQLite ended on its own (a full disk, an I/O error rolls back the whole
     // transaction), a write would otherwise commit by itself, row by row.

@@ -1,6 +1,7 @@
 #include "platform/db/storage/PostgresConnection.h"
 
 #include "platform/db/storage/PostgresError.h"
+#include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresStatement.h"
 #include "platform/db/storage/SqliteError.h"
 
@@ -9,6 +10,8 @@
 #include <QThread>
 
 #include <libpq-fe.h>
+
+#include <utility>
 
 namespace db {
 
@@ -62,6 +65,7 @@ PostgresConnection::PostgresConnection(pg_conn *connection, const ServerAddress 
     : m_connection(connection)
     , m_pipeline(connection)
     , m_address(address)
+    , m_backendPid(PQbackendPID(connection))
 {
 }
 
@@ -138,6 +142,7 @@ bool PostgresConnection::reconnect(Error *error)
     PQfinish(m_connection);
     m_connection = fresh;
     m_pipeline.restart(fresh);
+    m_lostBackendPid = std::exchange(m_backendPid, PQbackendPID(fresh));
     if (m_busyTimeout >= 0)
         setBusyTimeout(m_busyTimeout);
     return true;
@@ -145,6 +150,8 @@ bool PostgresConnection::reconnect(Error *error)
 
 Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
 {
+    if (m_writingTransaction.isEmpty())
+        return outcomeByWrittenRow();
     // The old session may still hold the transaction open (a network that dropped the answer
     // leaves the server waiting): ended here, its transaction is settled one way or the other.
     for (int asked = 0; asked < 50; ++asked) {
@@ -163,6 +170,27 @@ Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
         QThread::msleep(100);
     }
     return CommitOutcome::Unknown;
+}
+
+Connection::CommitOutcome PostgresConnection::outcomeByWrittenRow()
+{
+    if (!m_writtenRow)
+        return CommitOutcome::Unknown;
+    // The old session may still be about to commit, or hold its transaction open: it is ended and
+    // waited for, so that its transaction is settled one way or the other before the row is read.
+    // (Asked in the select list: a condition may run before the others that pick the session.)
+    bool gone = true;
+    if (!query(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE pid = $1 "
+                              "AND datname = current_database() AND application_name = 'Quor'"),
+               {m_lostBackendPid}, nullptr, [&](const EngineStatement &s) { gone = s.value(0).toString() == QLatin1String("t"); })
+        || !gone)
+        return CommitOutcome::Unknown;
+    // Its only write is there as written: the transaction is stored. (Another program that
+    // changed the row since would make a second post of it fail, as any change meanwhile does.)
+    qint64 rows = -1;
+    if (!query(PostgresSql::translate(m_writtenRow->sql), m_writtenRow->values, nullptr, [&](const EngineStatement &s) { rows = s.value(0).toLongLong(); }))
+        return CommitOutcome::Unknown;
+    return rows > 0 ? CommitOutcome::Stored : CommitOutcome::NotStored;
 }
 
 bool PostgresConnection::prepareDatabase(Error *error)
@@ -315,8 +343,20 @@ QString writeLockQuery()
 
 } // namespace
 
+void PostgresConnection::forgetWritingTransaction()
+{
+    m_writingTransaction.clear();
+    m_writtenRow.reset();
+}
+
+void PostgresConnection::noteWrittenRow(const WrittenRowQuery &written)
+{
+    m_writtenRow = written;
+}
+
 bool PostgresConnection::beginWriting(Error *error)
 {
+    forgetWritingTransaction();
     // Both in one round trip; a lock not taken in time leaves the transaction to roll back.
     if (run(QStringLiteral("BEGIN; ") + writeLockQuery(), error,
             [&](const EngineStatement &s) { m_writingTransaction = s.value(1).toString().toLatin1(); }))
@@ -328,6 +368,7 @@ bool PostgresConnection::beginWriting(Error *error)
 
 bool PostgresConnection::beginWritingWithNextStatement(Error *)
 {
+    forgetWritingTransaction();
     m_pipeline.putOffBegin(writeLockQuery().toUtf8(),
                            [this](const pg_result *locked) { m_writingTransaction = QByteArray(PQgetvalue(locked, 0, 1)); });
     return true;

@@ -60,7 +60,9 @@ public:
     // had prepared is gone with it.
     bool reconnect(Error *error) override;
     // The server's word on the transaction begun last (pg_xact_status); a session that still
-    // holds it open is ended first, so the answer is final.
+    // holds it open is ended first, so the answer is final. A transaction whose number never
+    // arrived is told by the row its only write left (noteWrittenRow()), once the old session
+    // is gone.
     CommitOutcome lostCommitOutcome() override;
 
     // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
@@ -82,6 +84,9 @@ public:
     // that names its row number so that it need not wait for the server's answer; asked inside
     // the transaction beginWriting() began.
     std::optional<qint64> reserveRowId(const QString &table, Error *error);
+    // The transaction begun last sent the update `written` tells of (the layer's SQL), its only
+    // write, with its commit to follow.
+    void noteWrittenRow(const WrittenRowQuery &written);
     // Round trips to the server so far: what a post or a window read costs on the network.
     qint64 roundTrips() const;
 
@@ -91,6 +96,10 @@ private:
     bool hasRowId(const QString &table);
     // Hands the rows of `result` to `row`, fills `error` on failure, and frees it.
     bool deliver(pg_result *result, Error *error, const std::function<void(const EngineStatement &)> &row);
+    // A new transaction is about to begin: nothing is known of it yet.
+    void forgetWritingTransaction();
+    // The lost commit's outcome told by the row its transaction's only write left.
+    CommitOutcome outcomeByWrittenRow();
 
     pg_conn *m_connection;
     PostgresPipeline m_pipeline;
@@ -98,6 +107,9 @@ private:
     qint64 m_lastInsertRowId = 0;
     int m_busyTimeout = -1;          // set again on a new session; -1 the connection's default
     QByteArray m_writingTransaction; // the number of the transaction begun last (xid8)
+    std::optional<WrittenRowQuery> m_writtenRow; // that transaction's only write, sent with its commit
+    int m_backendPid = 0;            // the server's process of this session
+    int m_lostBackendPid = 0;        // and of the session lost before it
     struct ReservedRowIds {
         QByteArray transaction; // they were taken in
         QList<qint64> numbers;

@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
 #include <utility>
 
 namespace db {
@@ -116,7 +117,7 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_connection = connection;
     m_names.clear();
     m_putOff.clear();
-    m_unanswered = 0;
+    m_unanswered.clear();
     m_dropped.clear();
     m_beginPutOff = false;
 }
@@ -147,10 +148,13 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
                                                parameters.lengths(), parameters.formats(), 0);
     if (!PQenterPipelineMode(m_connection))
         return nullptr;
+    QList<Reader> readers; // one for each answer, in order
     for (const Ahead &statement : std::as_const(ahead))
-        PQsendQueryParams(m_connection, statement.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    if (prepare)
+        sendAhead(statement, &readers);
+    if (prepare) {
         PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
+        readers << [prepared](const pg_result *, Error *) { return *prepared = true; };
+    }
     // With no statement of its own, what was put off goes alone.
     if (!sql.isEmpty() && name.isEmpty())
         PQsendQueryParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(), parameters.lengths(),
@@ -158,23 +162,22 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
     else if (!sql.isEmpty())
         PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
                             parameters.formats(), 0);
+    if (!sql.isEmpty())
+        readers << Reader();
     PQpipelineSync(m_connection);
-    // One result per statement, each followed by a null; after the first failure the server
+    // One result per answer, each followed by a null; after the first failure the server
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
-    const qsizetype statements = ahead.size() + (prepare ? 1 : 0) + (sql.isEmpty() ? 0 : 1);
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
-    for (qsizetype i = 0; i < statements; ++i) {
+    for (qsizetype i = 0; i < readers.size(); ++i) {
         PGresult *result = PQgetResult(m_connection);
         if (!result)
             break; // the connection is lost
         while (PGresult *more = PQgetResult(m_connection))
             PQclear(more);
-        if (i < ahead.size() && ahead.at(i).answer && succeeded(result))
-            ahead.at(i).answer(result);
-        if (prepare && i == statements - 2)
-            *prepared = succeeded(result);
-        if (i == statements - 1)
+        if (readers.at(i) && succeeded(result))
+            readers.at(i)(result, nullptr);
+        if (i == readers.size() - 1)
             last = result;
         else if (!succeeded(result) && !failure)
             failure = result;
@@ -192,6 +195,30 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
         return last;
     PQclear(last);
     return failure;
+}
+
+void PostgresPipeline::sendAhead(const Ahead &statement, QList<Reader> *readers)
+{
+    // Named once its preparing succeeded; sent by its text while the names are all taken (they
+    // are forgotten only outside pipeline mode).
+    QByteArray name = m_names.value(statement.sql);
+    if (name.isEmpty() && m_names.size() < MaxNames) {
+        name = "quor_" + QByteArray::number(++m_lastName);
+        PQsendPrepare(m_connection, name.constData(), statement.sql.constData(), 0, nullptr);
+        *readers << [this, sql = statement.sql, name](const pg_result *, Error *) {
+            m_names.insert(sql, name);
+            return true;
+        };
+    }
+    if (name.isEmpty())
+        PQsendQueryParams(m_connection, statement.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    else
+        PQsendQueryPrepared(m_connection, name.constData(), 0, nullptr, nullptr, nullptr, 0);
+    *readers << (statement.answer ? Reader([answer = statement.answer](const pg_result *result, Error *) {
+        answer(result);
+        return true;
+    })
+                                  : Reader());
 }
 
 QByteArray PostgresPipeline::nameFor(const QByteArray &sql, bool *prepare)
@@ -344,25 +371,28 @@ bool PostgresPipeline::sendPutOff(Error *error)
 bool PostgresPipeline::mayLeaveUnanswered() const
 {
     return m_insideUnit && PQstatus(m_connection) == CONNECTION_OK
-        && (m_unanswered > 0 || PQtransactionStatus(m_connection) == PQTRANS_INTRANS);
+        && (!m_unanswered.isEmpty() || m_beginPutOff || PQtransactionStatus(m_connection) == PQTRANS_INTRANS);
 }
 
 bool PostgresPipeline::hasUnanswered() const
 {
-    return m_unanswered > 0;
+    return !m_unanswered.isEmpty();
 }
 
 void PostgresPipeline::sendPutOffUnanswered()
 {
     while (!m_putOff.isEmpty() && wordsOf(m_putOff.last().sql).first() == "SAVEPOINT")
         m_dropped << wordsOf(m_putOff.takeLast().sql).last();
-    for (const Ahead &statement : std::exchange(m_putOff, {})) {
-        PQsendQueryParams(m_connection, statement.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-        ++m_unanswered;
-    }
+    for (const Ahead &statement : std::exchange(m_putOff, {}))
+        sendAhead(statement, &m_unanswered);
+    // The write lock's answer tells the transaction's number. The server is asked to send it on
+    // before it runs anything that writes: should the commit's answer be lost, the number has left
+    // the server before the commit could be made.
+    if (std::exchange(m_beginPutOff, false))
+        PQsendFlushRequest(m_connection);
 }
 
-bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error)
+bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read)
 {
     // Forgetting the names waits for the server: done before anything is left unanswered.
     if (m_names.size() >= MaxNames && !m_names.contains(sql)) {
@@ -370,7 +400,7 @@ bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList 
             return false;
         forgetNames();
     }
-    if (m_unanswered == 0 && !PQenterPipelineMode(m_connection)) {
+    if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
         *error = postgresError(m_connection, nullptr);
         return false;
     }
@@ -380,7 +410,7 @@ bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList 
     const Parameters parameters(values);
     if (prepare) {
         PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
-        ++m_unanswered;
+        m_unanswered << Reader();
         m_names.insert(sql, name); // a failed prepare fails the transaction, and the name is asked again
     }
     if (!PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
@@ -390,13 +420,13 @@ bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList 
             *error = failure;
         return false;
     }
-    ++m_unanswered;
-    return m_unanswered < MaxUnanswered || settle(error);
+    m_unanswered << std::move(read);
+    return m_unanswered.size() < MaxUnanswered || settle(error);
 }
 
 bool PostgresPipeline::settle(Error *error)
 {
-    if (m_unanswered == 0)
+    if (m_unanswered.isEmpty())
         return true;
     ++m_roundTrips;
     PGresult *last = nullptr;
@@ -408,8 +438,7 @@ bool PostgresPipeline::settle(Error *error)
 bool PostgresPipeline::commitBehindUnanswered(Error *error, const std::function<void()> &sent)
 {
     // Its round trip is counted by endTransaction().
-    PQsendQueryParams(m_connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    ++m_unanswered;
+    sendAhead(Ahead{QByteArrayLiteral("COMMIT")}, &m_unanswered);
     PGresult *answer = nullptr;
     bool ok = readAnswers(error, &answer, sent);
     if (ok && rolledBackOnCommit(answer, error))
@@ -425,12 +454,14 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
         PQflush(m_connection);
         sent();
     }
+    const QList<Reader> readers = std::exchange(m_unanswered, {});
     // Each statement's answer is followed by a null; after the first failure the server skips
     // the rest (PGRES_PIPELINE_ABORTED), and the sync's own answer ends them.
     // Two nulls in a row: nothing more will come (the sync could not be sent).
-    PGresult *failure = nullptr;
+    std::optional<Error> failure;
+    qsizetype answers = 0;
     bool synced = false;
-    for (int answers = 0, nulls = 0;;) {
+    for (int nulls = 0; !synced;) {
         PGresult *result = PQgetResult(m_connection);
         if (!result) {
             if (PQstatus(m_connection) == CONNECTION_BAD || ++nulls > 1)
@@ -438,32 +469,31 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
             continue;
         }
         nulls = 0;
-        const ExecStatusType status = PQresultStatus(result);
-        if (status == PGRES_PIPELINE_SYNC) {
+        if (PQresultStatus(result) == PGRES_PIPELINE_SYNC) {
             PQclear(result);
             synced = true;
-            break;
+            continue;
         }
-        if (++answers == m_unanswered) {
+        const Reader *read = answers < readers.size() ? &readers.at(answers) : nullptr;
+        if (!failure && !succeeded(result)) {
+            failure = postgresError(m_connection, result);
+        } else if (!failure && read && *read) {
+            Error refused;
+            if (!(*read)(result, &refused))
+                failure = refused;
+        }
+        if (++answers == readers.size())
             *last = result;
-            if (!failure && !succeeded(result))
-                failure = result;
-        } else if (!failure && !succeeded(result) && status != PGRES_PIPELINE_ABORTED) {
-            failure = result;
-        } else {
+        else
             PQclear(result);
-        }
     }
-    m_unanswered = 0;
     PQexitPipelineMode(m_connection);
     // Without the sync's answer the others' are not all known either.
     const bool lost = PQstatus(m_connection) == CONNECTION_BAD || !synced;
     if (!failure && !lost)
         return true;
     if (error)
-        *error = postgresError(m_connection, failure);
-    if (failure != *last)
-        PQclear(failure);
+        *error = failure ? *failure : postgresError(m_connection, nullptr);
     if (!lost)
         rollBackWhole();
     return false;

@@ -23,10 +23,10 @@ namespace db {
 //     so that its failure undoes only itself and the transaction goes on, as on SQLite. Inside a
 //     unit that is not needed: the unit's failure undoes the unit whole;
 //   - inside a unit, a write whose answer the caller does not need at once (an insert whose row
-//     number was reserved ahead) is sent without waiting for it: the answers are read with the next
-//     statement that waits, or with the commit. One that failed undoes the whole transaction, so a
-//     unit that sent such a write needs no savepoint of its own, and sends none: a savepoint costs
-//     the server more than the insert itself;
+//     number was reserved ahead, a post's update) is sent without waiting for it: the answers are
+//     read with the next statement that waits, or with the commit. One that failed undoes the
+//     whole transaction, so a unit that sent such a write needs no savepoint of its own, and sends
+//     none: a savepoint costs the server more than the insert itself;
 //   - a unit outside any transaction sends its BEGIN and the write lock with its first statement,
 //     and a walk its question about other programs' commits with the rows it reads.
 // Owned by the connection: the names live as long as the server's session that knows them.
@@ -55,11 +55,17 @@ public:
     bool beginPutOff() const;
     // Sends what was put off, alone (before a statement the connection runs by itself).
     bool sendPutOff(Error *error);
-    // True where sendUnanswered() may be used: inside an atomic unit of an open transaction.
+    // True where sendUnanswered() may be used: inside an atomic unit of a transaction open or
+    // about to begin.
     bool mayLeaveUnanswered() const;
-    // Sends one write without waiting for its answer; false (`error` filled) when it could not be
-    // sent, or when what was sent before it failed (the transaction then rolled back).
-    bool sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error);
+    // Reads the answer of a statement sent unanswered, once it succeeded; false (`error` filled)
+    // when the answer itself fails the transaction.
+    using Reader = std::function<bool(const pg_result *, Error *)>;
+    // Sends one write without waiting for its answer, which `read` reads when it comes; false
+    // (`error` filled) when it could not be sent, or when what was sent before it failed (the
+    // transaction then rolled back). A BEGIN put off goes before it, and its write lock's answer
+    // is asked to leave the server before the write runs.
+    bool sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read = {});
     // Reads the answers of what was sent unanswered. When one failed, the transaction is rolled
     // back whole and `error` tells the first failure.
     bool settle(Error *error);
@@ -82,9 +88,17 @@ public:
     void countRoundTrip();
 
 private:
+    // A statement sent ahead of the next one, and what reads its answer, if anything.
+    struct Ahead {
+        QByteArray sql;
+        std::function<void(const pg_result *)> answer = {};
+    };
     // Sends the put-off statements, `sql` (prepared as `name` when `prepare`; text alone when
     // `name` is empty) in one round trip; the result of `sql`, or of the first that failed.
     pg_result *send(const QByteArray &sql, const QByteArray &name, bool prepare, const QVariantList &values, bool *prepared);
+    // Sends a statement put off, in pipeline mode, by its prepared name (prepared first when new);
+    // the readers of the answers it asks for go to `readers`.
+    void sendAhead(const Ahead &statement, QList<Reader> *readers);
     // Forgets every name, on the server too when it can still take a statement.
     void forgetNames();
     bool inTransaction() const;
@@ -102,15 +116,10 @@ private:
     pg_conn *m_connection;
     QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
     qint64 m_lastName = 0;
-    // A statement sent ahead of the next one, and what reads its answer, if anything.
-    struct Ahead {
-        QByteArray sql;
-        std::function<void(const pg_result *)> answer = {};
-    };
     QList<Ahead> m_putOff;
     bool m_beginPutOff = false;
     Ahead m_question; // none while its text is empty
-    int m_unanswered = 0;            // statements sent in pipeline mode whose answers are unread
+    QList<Reader> m_unanswered;      // statements sent in pipeline mode whose answers are unread
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;

@@ -3,6 +3,7 @@
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresValue.h"
+#include "platform/db/storage/SqliteError.h"
 
 #include <QRegularExpression>
 
@@ -68,11 +69,17 @@ void PostgresStatement::reset()
     m_values.clear();
     m_deferred = Error();
     m_answerMayWait = false;
+    m_updateWritten.reset();
 }
 
 void PostgresStatement::setAnswerMayWait()
 {
     m_answerMayWait = true;
+}
+
+void PostgresStatement::setUpdateAnswerMayWait(const WrittenRowQuery &written)
+{
+    m_updateWritten = written;
 }
 
 bool PostgresStatement::sendUnanswered(Error *error)
@@ -85,6 +92,22 @@ bool PostgresStatement::sendUnanswered(Error *error)
     return true;
 }
 
+bool PostgresStatement::sendUpdateUnanswered(Error *error)
+{
+    const bool sent = m_connection.pipeline().sendUnanswered(m_sql, m_values, error, [](const pg_result *result, Error *changed) {
+        // The row as it was read is gone: another program changed or deleted it meanwhile.
+        if (qstrcmp(PQcmdTuples(const_cast<pg_result *>(result)), "1") == 0)
+            return true;
+        *changed = changedRowError();
+        return false;
+    });
+    if (!sent)
+        return false;
+    m_changed = 1;
+    m_connection.noteWrittenRow(*m_updateWritten);
+    return true;
+}
+
 bool PostgresStatement::execute(Error *error)
 {
     m_executed = true;
@@ -94,6 +117,8 @@ bool PostgresStatement::execute(Error *error)
         return m_connection.pipeline().control(m_sql, error);
     if (m_answerMayWait && !m_numberedSql.isEmpty() && m_connection.pipeline().mayLeaveUnanswered())
         return sendUnanswered(error);
+    if (m_updateWritten && m_connection.pipeline().mayLeaveUnanswered())
+        return sendUpdateUnanswered(error);
     m_result = m_connection.pipeline().execute(m_sql, m_values, error);
     if (!m_result)
         return false;

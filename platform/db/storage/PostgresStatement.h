@@ -2,6 +2,8 @@
 
 #include "platform/db/storage/Connection.h"
 
+#include <optional>
+
 struct pg_result;
 
 namespace db {
@@ -30,11 +32,14 @@ public:
     QVariant value(int column) const override;
     int changedRows() const override;
     void setAnswerMayWait() override;
+    void setUpdateAnswerMayWait(const WrittenRowQuery &written) override;
 
 private:
     bool execute(Error *error);
     // Runs the insert without waiting, under a reserved row number; false when it cannot.
     bool sendUnanswered(Error *error);
+    // Runs the update without waiting; its answer must tell one row changed.
+    bool sendUpdateUnanswered(Error *error);
     void clearResult();
 
     PostgresConnection &m_connection;
@@ -45,6 +50,7 @@ private:
     QString m_rowIdTable;
     QByteArray m_numberedSql; // the insert naming its row number; empty when it is no plain VALUES list
     bool m_answerMayWait = false;
+    std::optional<WrittenRowQuery> m_updateWritten; // set while the update's answer may wait
     bool m_namesRowId;
     QList<int> m_columns; // the result's columns shown
     QVariantList m_values;

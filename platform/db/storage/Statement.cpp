@@ -83,7 +83,7 @@ bool Statement::retriedOnNewConnection(bool writes)
     // without its commit, and it begins again on the new connection). Any other transaction
     // open on the lost connection is broken by the new one, so no write of it runs there.
     Connection &connection = Statement::engine(m_database);
-    if (m_control || !m_unread || !connection.isLost() || (writes && !m_database.beginsAgainOnNewConnection()))
+    if (m_control || !m_unread || !connection.isLost() || (writes && !m_database.loneUnitHasNotWritten()))
         return false;
     // The statement was prepared on the lost connection.
     m_statement.reset();
@@ -110,6 +110,12 @@ void Statement::setAnswerMayWait()
 {
     if (m_statement)
         m_statement->setAnswerMayWait();
+}
+
+void Statement::setUpdateAnswerMayWait(const WrittenRowQuery &written)
+{
+    if (m_statement)
+        m_statement->setUpdateAnswerMayWait(written);
 }
 
 Connection &Statement::engine(Database &database)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/Error.h"
+#include "platform/db/storage/WrittenRowQuery.h"
 
 #include <QString>
 #include <QVariant>
@@ -51,6 +52,9 @@ public:
     // come with the next statement that waits, or with the commit, the whole transaction undone
     // (EngineStatement::setAnswerMayWait).
     void setAnswerMayWait();
+    // After bind(): this update of one row is its transaction's only write so far and may go with
+    // the commit (EngineStatement::setUpdateAnswerMayWait).
+    void setUpdateAnswerMayWait(const WrittenRowQuery &written);
 
     // The engine a folder's statements run on (SQLite or a server), for the layer's catalogue and
     // layouts.

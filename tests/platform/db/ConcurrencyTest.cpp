@@ -136,6 +136,18 @@ TEST_F(Concurrency, APostOverAnotherProgramsChangeFailsAndKeepsTheBuffer)
     EXPECT_DOUBLE_EQ(database->scalar("SELECT SALDO FROM \"Cuentas\" WHERE COD = 1")->toDouble(), 160);
 }
 
+TEST_F(Concurrency, APostOverARowAnotherProgramDeletedSaysSoAndWritesNothing)
+{
+    db::Table &cuentas = openTable("Cuentas");
+    ASSERT_TRUE(cuentas.edit());
+    ASSERT_TRUE(cuentas.fieldByName("SALDO")->setValue(250));
+    ASSERT_TRUE(other.exec("DELETE FROM \"Cuentas\" WHERE COD = 1"));
+    EXPECT_FALSE(cuentas.post());
+    EXPECT_EQ(cuentas.lastError().message, "El registro fue eliminado por otro usuario.");
+    EXPECT_EQ(cuentas.state(), db::Table::State::Edit);
+    EXPECT_EQ(countRows("Cuentas"), 0);
+}
+
 TEST_F(Concurrency, DeletingARowAnotherProgramChangedOrDeletedSaysSo)
 {
     db::Table &cuentas = openTable("Cuentas");

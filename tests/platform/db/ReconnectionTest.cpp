@@ -229,6 +229,7 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         db::PostgresConnection::CommitStage lostAt;
         bool stored;
         bool rowsAhead = false; // the scope's row goes without waiting, its commit behind it
+        bool edits = false;     // an edit's post: its update goes with its commit
     };
     const Case cases[] = {
         {"a post, lost before the commit", false, db::PostgresConnection::CommitStage::Sending, false},
@@ -237,13 +238,18 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         {"a scope, lost after the commit", true, db::PostgresConnection::CommitStage::Sent, true},
         {"a scope's row sent ahead, lost before the commit", true, db::PostgresConnection::CommitStage::Sending, false, true},
         {"a scope's row sent ahead, lost after the commit", true, db::PostgresConnection::CommitStage::Sent, true, true},
+        // Lost before the write lock's answer came back: the row as written tells the outcome.
+        {"an edit, lost before the commit", false, db::PostgresConnection::CommitStage::Sending, false, false, true},
+        {"an edit, lost after the commit", false, db::PostgresConnection::CommitStage::Sent, true, false, true},
     };
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     int nroOp = 100;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ++nroOp;
-        const QByteArray count = "SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
+        const QString detalle = QStringLiteral("Cobro %1").arg(nroOp);
+        const QByteArray count = c.edits ? "SELECT count(*) FROM movimientos WHERE detalle = '" + detalle.toUtf8() + "'"
+                                         : "SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
         bool armed = true;
         engine().setCommitHook([&](db::PostgresConnection::CommitStage stage) {
             if (!armed || stage != c.lostAt)
@@ -262,9 +268,13 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
             scope.emplace(*database);
         if (c.rowsAhead)
             scope->sendNewRowsAhead();
-        ASSERT_TRUE(movimientos.append());
-        movimientos.fieldByName("NroOp")->setValue(nroOp);
-        movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Cobro"));
+        if (c.edits) {
+            ASSERT_TRUE(movimientos.first() && movimientos.edit());
+        } else {
+            ASSERT_TRUE(movimientos.append());
+            movimientos.fieldByName("NroOp")->setValue(nroOp);
+        }
+        movimientos.fieldByName("Detalle")->setValue(detalle);
         bool posted = movimientos.post();
         db::Error error = movimientos.lastError();
         if (scope) {
@@ -282,10 +292,10 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         // is done again); what was stored is not posted twice.
         scope.reset();
         if (!c.stored) {
-            if (movimientos.state() != db::Table::State::Insert) {
+            if (movimientos.state() == db::Table::State::Browse) {
                 ASSERT_TRUE(movimientos.append());
                 movimientos.fieldByName("NroOp")->setValue(nroOp);
-                movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Cobro"));
+                movimientos.fieldByName("Detalle")->setValue(detalle);
             }
             EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
         }

@@ -53,14 +53,15 @@ TEST_F(TableFixture, APostCostsOneRoundTripForEachStatementItNeeds)
     // Alone: the transaction's begin and write lock with the insert, then the commit; the row
     // written is not read back.
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(appendMovimiento(movimientos, 4)); }), 2);
-    // An edit reads the row afresh, then writes it as an append does.
+    // An edit reads the row afresh; its post sends the begin, the write lock, the update and the
+    // commit together.
     EXPECT_EQ(roundTripsOf(*database,
                            [&] {
                                ASSERT_TRUE(movimientos.edit());
                                ASSERT_TRUE(movimientos.fieldByName("Detalle")->setValue("Corregido"));
                                ASSERT_TRUE(movimientos.post());
                            }),
-              3);
+              2);
     // A post its rule refuses sends nothing: its transaction had not reached the server.
     movimientos.events.onWrite = [](db::Table &) { throw db::Abort{}; };
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_FALSE(appendMovimiento(movimientos, 9)); }), 0);
