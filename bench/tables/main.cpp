@@ -6,8 +6,9 @@
 //   scroll_rss_mb  peak resident memory while scrolling the 1,000,000 rows from end to end
 //   prior_ratio    10,000 prior() from the middle of the 1,000,000 rows / a raw descending loop
 //   lookup_scroll_ratio  10,000 next() with two lookup fields read / a raw loop over the join
-//   post_ratio     100 single edits posted outside a scope (each committed to disk) / raw
-//                  autocommitted updates of the same rows
+//   post_ratio     1,000 single edits posted outside a scope (each committed to disk) / raw
+//                  autocommitted updates of as many rows (enough flushes that one slow flush of the
+//                  disk does not make the figure)
 // With a PostgreSQL server in PGHOST (PGPORT, PGUSER; a folder is its Unix socket), the layer's
 // same operations on ledgers kept there, each as a ratio to the SQLite figure of this run (goal: at
 // most 3 each):
@@ -38,6 +39,8 @@
 #include <functional>
 
 namespace {
+
+constexpr int Posts = 1000;
 
 constexpr int Repeats = 5;
 
@@ -270,7 +273,7 @@ LayerTimes layerTimes(const Ledger &big, const Ledger &small)
     t.prior = layerPrior(big, 10000);
     big.addLookupTables();
     t.lookup = layerLookupScroll(big, 10000);
-    t.post = layerPost(big, 100);
+    t.post = layerPost(big, Posts);
     return t;
 }
 
@@ -400,8 +403,8 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "10,000 rows with two lookups: layer %.6f s, raw join %.6f s\n", file.lookup, lookupRaw);
     std::printf("lookup_scroll_ratio: %.2f\n", file.lookup / lookupRaw);
 
-    const double postRaw = rawPost(big, 100);
-    std::fprintf(stderr, "100 posts (%s journal): layer %.4f s, raw %.4f s\n", qPrintable(big.database().journalMode()), file.post, postRaw);
+    const double postRaw = rawPost(big, Posts);
+    std::fprintf(stderr, "%d posts (%s journal): layer %.4f s, raw %.4f s\n", Posts, qPrintable(big.database().journalMode()), file.post, postRaw);
     std::printf("post_ratio: %.2f\n", file.post / postRaw);
 
     serverFigures(file, sqliteDurability(big));
