@@ -136,6 +136,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
                                   bool *prepared)
 {
     const Parameters parameters(values);
+    if (PQtransactionStatus(m_connection) != PQTRANS_INERROR)
+        m_firstFailure.reset();
     QList<Ahead> ahead = std::exchange(m_putOff, {});
     if (!m_question.sql.isEmpty())
         ahead << std::exchange(m_question, {});
@@ -221,6 +223,16 @@ void PostgresPipeline::sendAhead(const Ahead &statement, QList<Reader> *readers)
                                   : Reader());
 }
 
+Error PostgresPipeline::failureOf(const pg_result *result)
+{
+    const Error error = postgresError(m_connection, result);
+    if (result && qstrcmp(PQresultErrorField(result, PG_DIAG_SQLSTATE), "25P02") == 0)
+        return m_firstFailure.value_or(error);
+    if (result && !m_firstFailure && PQtransactionStatus(m_connection) == PQTRANS_INERROR)
+        m_firstFailure = error;
+    return error;
+}
+
 QByteArray PostgresPipeline::nameFor(const QByteArray &sql, bool *prepare)
 {
     QByteArray name = m_names.value(sql);
@@ -253,7 +265,7 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
                 forgetNames();
             return result;
         }
-        *error = postgresError(m_connection, result);
+        *error = failureOf(result);
         const QByteArray state = result ? QByteArray(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QByteArray();
         PQclear(result);
         if (guarded && PQtransactionStatus(m_connection) == PQTRANS_INERROR) {
@@ -325,7 +337,7 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
     PGresult *result = send(sql, QByteArray(), false, {}, &prepared);
     bool ok = succeeded(result);
     if (!ok && error)
-        *error = postgresError(m_connection, result);
+        *error = failureOf(result);
     if (ok && first == "COMMIT" && rolledBackOnCommit(result, error))
         ok = false;
     PQclear(result);
@@ -363,7 +375,7 @@ bool PostgresPipeline::sendPutOff(Error *error)
     PGresult *result = send(QByteArray(), QByteArray(), false, {}, &prepared);
     const bool ok = succeeded(result);
     if (!ok && error)
-        *error = postgresError(m_connection, result);
+        *error = failureOf(result);
     PQclear(result);
     return ok;
 }
@@ -476,7 +488,7 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
         }
         const Reader *read = answers < readers.size() ? &readers.at(answers) : nullptr;
         if (!failure && !succeeded(result)) {
-            failure = postgresError(m_connection, result);
+            failure = failureOf(result);
         } else if (!failure && read && *read) {
             Error refused;
             if (!(*read)(result, &refused))

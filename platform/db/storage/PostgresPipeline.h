@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 struct pg_conn;
 struct pg_result;
@@ -99,6 +100,10 @@ private:
     // Sends a statement put off, in pipeline mode, by its prepared name (prepared first when new);
     // the readers of the answers it asks for go to `readers`.
     void sendAhead(const Ahead &statement, QList<Reader> *readers);
+    // The error `result` tells. A statement refused because its transaction failed before tells
+    // that first failure instead, which whoever ran the failing statement may not have shown (the
+    // connection's own catalogue queries, or a write lock that went ahead of one, do not).
+    Error failureOf(const pg_result *result);
     // Forgets every name, on the server too when it can still take a statement.
     void forgetNames();
     bool inTransaction() const;
@@ -120,6 +125,7 @@ private:
     bool m_beginPutOff = false;
     Ahead m_question; // none while its text is empty
     QList<Reader> m_unanswered;      // statements sent in pipeline mode whose answers are unread
+    std::optional<Error> m_firstFailure; // what spoilt the transaction, while it stays spoilt
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;

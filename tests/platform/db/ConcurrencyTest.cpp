@@ -215,6 +215,28 @@ TEST_F(Concurrency, AViewHeldWholeStillShowsAnotherProgramsChangesAtItsEnds)
     EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
 }
 
+TEST_F(Concurrency, AnEditPostedWhileAnotherProgramHoldsTheWriteLockFailsWholeAndKeepsWhatWasTyped)
+{
+    addEdificio(1, "Uno");
+    db::Table &edificios = openTable("Edificio");
+    ASSERT_TRUE(edificios.edit() && edificios.fieldByName("NOMBRE")->setValue("Uno bis"));
+    QProcess holder;
+    holder.start(dbWorkerPath(), {"hold", folder.path(), "1500"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readLine().trimmed(), "held");
+    database->setBusyTimeout(100);
+    EXPECT_FALSE(edificios.post());
+    EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Locked) << edificios.lastError().message.toStdString();
+    EXPECT_EQ(edificios.lastError().message, "Los datos están bloqueados por otro usuario. Intente nuevamente.");
+    EXPECT_EQ(edificios.state(), db::Table::State::Edit);
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 1")->toString(), "Uno");
+
+    database->setBusyTimeout(5000);
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 1")->toString(), "Uno bis");
+}
+
 TEST_F(Concurrency, AnOpenReaderDoesNotMakeAPostWait)
 {
     SKIP_ON_SERVER("the write-ahead log");
