@@ -257,7 +257,7 @@ bool PostgresConnection::query(const QString &sql, const QVariantList &values, E
                                const std::function<void(const EngineStatement &)> &row)
 {
     Error failure;
-    PGresult *result = m_pipeline.execute(sql.toUtf8(), values, &failure);
+    PGresult *result = m_pipeline.executeBesideTransaction(sql.toUtf8(), values, &failure);
     if (!result && error)
         *error = failure;
     return result && deliver(result, error, row);
@@ -299,7 +299,10 @@ std::optional<qint64> PostgresConnection::reserveRowId(const QString &table, Err
     // Numbers are taken ahead in growing blocks (one alone first: most transactions insert one
     // row), kept for the transaction that took them: every program writes under the folder's lock,
     // so the rows of one transaction still come after those of the one before it. What a
-    // transaction leaves unused is a gap, as a rollback leaves.
+    // transaction leaves unused is a gap, as a rollback leaves. They are taken under the lock,
+    // which a transaction whose BEGIN is put off does not hold yet.
+    if (m_pipeline.beginPutOff() && !m_pipeline.sendPutOff(error))
+        return std::nullopt;
     ReservedRowIds &reserved = m_reservedRowIds[table];
     if (reserved.transaction != m_writingTransaction) {
         reserved = {};

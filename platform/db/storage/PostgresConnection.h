@@ -74,7 +74,7 @@ public:
     // rows go to `row`.
     bool run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row = {});
     // One query with `values`, asked again and again (the catalogue, the snapshot): kept prepared,
-    // sent as the layer's statements are.
+    // sent as the layer's statements are, but before a BEGIN put off, outside its transaction.
     bool query(const QString &sql, const QVariantList &values, Error *error,
                const std::function<void(const EngineStatement &)> &row = {});
     pg_conn *handle() const;

@@ -116,6 +116,7 @@ void PostgresPipeline::restart(pg_conn *connection)
 {
     m_connection = connection;
     m_names.clear();
+    m_namesSent.clear();
     m_putOff.clear();
     m_unanswered.clear();
     m_dropped.clear();
@@ -193,34 +194,47 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
             break;
     }
     PQexitPipelineMode(m_connection);
+    m_namesSent.clear();
     if (!failure)
         return last;
     PQclear(last);
     return failure;
 }
 
-void PostgresPipeline::sendAhead(const Ahead &statement, QList<Reader> *readers)
+bool PostgresPipeline::sendNamed(const QByteArray &sql, const QVariantList &values, Reader answer, QList<Reader> *readers)
 {
-    // Named once its preparing succeeded; sent by its text while the names are all taken (they
-    // are forgotten only outside pipeline mode).
-    QByteArray name = m_names.value(statement.sql);
-    if (name.isEmpty() && m_names.size() < MaxNames) {
+    // A name is kept once its preparing succeeded (a statement after a failure in the pipeline is
+    // skipped, its preparing too); until then the pipeline's later statements use it as sent. Sent
+    // by its text while the names are all taken: they are forgotten only outside pipeline mode.
+    QByteArray name = m_names.value(sql, m_namesSent.value(sql));
+    const Parameters parameters(values);
+    if (name.isEmpty() && m_names.size() + m_namesSent.size() < MaxNames) {
         name = "quor_" + QByteArray::number(++m_lastName);
-        PQsendPrepare(m_connection, name.constData(), statement.sql.constData(), 0, nullptr);
-        *readers << [this, sql = statement.sql, name](const pg_result *, Error *) {
+        PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
+        m_namesSent.insert(sql, name);
+        *readers << [this, sql, name](const pg_result *, Error *) {
             m_names.insert(sql, name);
             return true;
         };
     }
-    if (name.isEmpty())
-        PQsendQueryParams(m_connection, statement.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    else
-        PQsendQueryPrepared(m_connection, name.constData(), 0, nullptr, nullptr, nullptr, 0);
-    *readers << (statement.answer ? Reader([answer = statement.answer](const pg_result *result, Error *) {
-        answer(result);
-        return true;
-    })
-                                  : Reader());
+    const bool sent = name.isEmpty() ? PQsendQueryParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(),
+                                                         parameters.lengths(), parameters.formats(), 0)
+                                     : PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(),
+                                                           parameters.lengths(), parameters.formats(), 0);
+    if (sent)
+        *readers << std::move(answer);
+    return sent;
+}
+
+void PostgresPipeline::sendAhead(const Ahead &statement, QList<Reader> *readers)
+{
+    sendNamed(statement.sql, {},
+              statement.answer ? Reader([answer = statement.answer](const pg_result *result, Error *) {
+                  answer(result);
+                  return true;
+              })
+                               : Reader(),
+              readers);
 }
 
 Error PostgresPipeline::failureOf(const pg_result *result)
@@ -279,6 +293,18 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
             return nullptr;
         forgetNames();
     }
+}
+
+pg_result *PostgresPipeline::executeBesideTransaction(const QByteArray &sql, const QVariantList &values, Error *error)
+{
+    if (!m_beginPutOff)
+        return execute(sql, values, error);
+    const QList<Ahead> putOff = std::exchange(m_putOff, {});
+    m_beginPutOff = false;
+    pg_result *result = execute(sql, values, error);
+    m_putOff = putOff;
+    m_beginPutOff = true;
+    return result;
 }
 
 bool PostgresPipeline::control(const QByteArray &sql, Error *error)
@@ -417,22 +443,12 @@ bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList 
         return false;
     }
     sendPutOffUnanswered();
-    bool prepare = false;
-    const QByteArray name = nameFor(sql, &prepare);
-    const Parameters parameters(values);
-    if (prepare) {
-        PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
-        m_unanswered << Reader();
-        m_names.insert(sql, name); // a failed prepare fails the transaction, and the name is asked again
-    }
-    if (!PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
-                             parameters.formats(), 0)) {
+    if (!sendNamed(sql, values, std::move(read), &m_unanswered)) {
         const Error failure = postgresError(m_connection, nullptr);
         if (settle(error))
             *error = failure;
         return false;
     }
-    m_unanswered << std::move(read);
     return m_unanswered.size() < MaxUnanswered || settle(error);
 }
 
@@ -500,6 +516,7 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
             PQclear(result);
     }
     PQexitPipelineMode(m_connection);
+    m_namesSent.clear();
     // Without the sync's answer the others' are not all known either.
     const bool lost = PQstatus(m_connection) == CONNECTION_BAD || !synced;
     if (!failure && !lost)

@@ -42,6 +42,10 @@ public:
     // Runs one statement (in the server's terms) with `values` bound; the caller owns the result.
     // Null with `error` filled when it fails.
     pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error);
+    // As execute(), for a read of the connection's own (the catalogue, the snapshot): while a
+    // transaction's BEGIN is put off it runs before it, outside the transaction, and what was put
+    // off waits for the transaction's first statement.
+    pg_result *executeBesideTransaction(const QByteArray &sql, const QVariantList &values, Error *error);
     // Runs BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE or ROLLBACK TO, putting off what can wait.
     bool control(const QByteArray &sql, Error *error);
     // The transaction begins with the next statement: BEGIN and `lock` go ahead of it, in its
@@ -97,8 +101,10 @@ private:
     // Sends the put-off statements, `sql` (prepared as `name` when `prepare`; text alone when
     // `name` is empty) in one round trip; the result of `sql`, or of the first that failed.
     pg_result *send(const QByteArray &sql, const QByteArray &name, bool prepare, const QVariantList &values, bool *prepared);
-    // Sends a statement put off, in pipeline mode, by its prepared name (prepared first when new);
-    // the readers of the answers it asks for go to `readers`.
+    // Sends `sql` in pipeline mode by its prepared name (prepared first when new); the readers of
+    // the answers it asks for go to `readers`, `answer` last. False when libpq could not take it.
+    bool sendNamed(const QByteArray &sql, const QVariantList &values, Reader answer, QList<Reader> *readers);
+    // The same for a statement put off.
     void sendAhead(const Ahead &statement, QList<Reader> *readers);
     // The error `result` tells. A statement refused because its transaction failed before tells
     // that first failure instead, which whoever ran the failing statement may not have shown (the
@@ -120,6 +126,7 @@ private:
 
     pg_conn *m_connection;
     QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
+    QHash<QByteArray, QByteArray> m_namesSent; // the same, prepared in the pipeline being sent
     qint64 m_lastName = 0;
     QList<Ahead> m_putOff;
     bool m_beginPutOff = false;

@@ -215,26 +215,41 @@ TEST_F(Concurrency, AViewHeldWholeStillShowsAnotherProgramsChangesAtItsEnds)
     EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
 }
 
-TEST_F(Concurrency, AnEditPostedWhileAnotherProgramHoldsTheWriteLockFailsWholeAndKeepsWhatWasTyped)
+// The first post of a table object also reads the table's declaration: the lock's refusal is
+// still what the user is told, and what the object learnt of the table stays right.
+TEST_F(Concurrency, APostWhileAnotherProgramHoldsTheWriteLockSaysSoAndKeepsWhatWasTyped)
 {
     addEdificio(1, "Uno");
-    db::Table &edificios = openTable("Edificio");
-    ASSERT_TRUE(edificios.edit() && edificios.fieldByName("NOMBRE")->setValue("Uno bis"));
-    QProcess holder;
-    holder.start(dbWorkerPath(), {"hold", folder.path(), "1500"});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_EQ(holder.readLine().trimmed(), "held");
-    database->setBusyTimeout(100);
-    EXPECT_FALSE(edificios.post());
-    EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Locked) << edificios.lastError().message.toStdString();
-    EXPECT_EQ(edificios.lastError().message, "Los datos están bloqueados por otro usuario. Intente nuevamente.");
-    EXPECT_EQ(edificios.state(), db::Table::State::Edit);
-    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 1")->toString(), "Uno");
+    for (const bool edits : {true, false}) {
+        SCOPED_TRACE(edits ? "an edit" : "an append");
+        db::Table &edificios = openTable("Edificio");
+        if (edits) {
+            ASSERT_TRUE(edificios.edit());
+        } else {
+            ASSERT_TRUE(edificios.append());
+            ASSERT_TRUE(edificios.fieldByName("COD")->setValue(2));
+        }
+        ASSERT_TRUE(edificios.fieldByName("NOMBRE")->setValue("Escrito"));
+        QProcess holder;
+        holder.start(dbWorkerPath(), {"hold", folder.path(), "1500"});
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        ASSERT_EQ(holder.readLine().trimmed(), "held");
+        database->setBusyTimeout(100);
+        EXPECT_FALSE(edificios.post());
+        EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Locked) << edificios.lastError().message.toStdString();
+        EXPECT_EQ(edificios.lastError().message, "Los datos están bloqueados por otro usuario. Intente nuevamente.");
+        EXPECT_EQ(edificios.state(), edits ? db::Table::State::Edit : db::Table::State::Insert);
+        EXPECT_EQ(database->scalar("SELECT count(*) FROM \"Edificio\" WHERE NOMBRE = 'Escrito'")->toInt(), 0);
 
-    database->setBusyTimeout(5000);
-    ASSERT_TRUE(holder.waitForFinished(10000));
-    ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
-    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 1")->toString(), "Uno bis");
+        database->setBusyTimeout(5000);
+        ASSERT_TRUE(holder.waitForFinished(10000));
+        ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+        // The row posted is the table's current one: editing it again changes that row.
+        ASSERT_TRUE(edificios.edit() && edificios.fieldByName("NOMBRE")->setValue("Corregido") && edificios.post())
+            << edificios.lastError().message.toStdString();
+        EXPECT_EQ(database->scalar(QStringLiteral("SELECT NOMBRE FROM \"Edificio\" WHERE COD = %1").arg(edits ? 1 : 2))->toString(),
+                  "Corregido");
+    }
 }
 
 TEST_F(Concurrency, AnOpenReaderDoesNotMakeAPostWait)
