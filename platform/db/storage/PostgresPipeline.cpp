@@ -503,11 +503,14 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
             continue;
         }
         const Reader *read = answers < readers.size() ? &readers.at(answers) : nullptr;
-        if (!failure && !succeeded(result)) {
-            failure = failureOf(result);
-        } else if (!failure && read && *read) {
+        // Every answer that succeeded is read (a name kept, a transaction's number learnt), only
+        // the first failure told.
+        if (!succeeded(result)) {
+            if (!failure)
+                failure = failureOf(result);
+        } else if (read && *read) {
             Error refused;
-            if (!(*read)(result, &refused))
+            if (!(*read)(result, &refused) && !failure)
                 failure = refused;
         }
         if (++answers == readers.size())
