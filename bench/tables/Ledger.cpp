@@ -92,6 +92,16 @@ double Ledger::rawInsert(const QString &table, int first, int rows) const
     return timer.nsecsElapsed() / 1e9;
 }
 
+void Ledger::checkpoint() const
+{
+    db::Error error;
+    const bool onServer = m_database->journalMode() == QLatin1String("SERVIDOR");
+    if (!m_database->execute(onServer ? QStringLiteral("CHECKPOINT") : QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message));
+        std::exit(1);
+    }
+}
+
 void Ledger::addLookupTables() const
 {
     using db::FieldType;

@@ -27,6 +27,11 @@ public:
     // 0..2), each with a NOMBRE.
     void addLookupTables() const;
 
+    // Writes what the engine still holds pending into the tables' files (SQLite: its write-ahead
+    // log; the server: a CHECKPOINT), so that a timed write does not share the disk with the
+    // flushing of the load before it.
+    void checkpoint() const;
+
     // Inserts `rows` movements into `table` of the SQLite file with one prepared statement in one
     // transaction, numbered from `first`; returns the seconds it took.
     double rawInsert(const QString &table, int first, int rows) const;

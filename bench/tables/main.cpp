@@ -16,7 +16,9 @@
 //   postgres_lookup_scroll_ratio, postgres_post_ratio
 // Appends and posts are compared as durable on both: SQLite with synchronous=FULL, the server with
 // its default settings (fsync, synchronous_commit, full_page_writes on), both printed beside them;
-// `scripts/test-server start FOLDER durable` starts such a server.
+// `scripts/test-server start FOLDER durable` starts such a server. Once the ledgers are loaded, and
+// again before the posts, both engines write out what the writes before left pending (a
+// checkpoint), so that neither is timed while it still flushes a million loaded rows behind.
 // Timings on stderr explain each ratio.
 
 #include "Ledger.h"
@@ -267,12 +269,15 @@ struct LayerTimes {
 LayerTimes layerTimes(const Ledger &big, const Ledger &small)
 {
     LayerTimes t{};
+    big.checkpoint();
+    small.checkpoint();
     t.open = openFirstLastLocate(big);
     t.scroll = layerScroll(big, 10000);
     t.append = layerAppend(small, 100000);
     t.prior = layerPrior(big, 10000);
     big.addLookupTables();
     t.lookup = layerLookupScroll(big, 10000);
+    big.checkpoint();
     t.post = layerPost(big, Posts);
     return t;
 }
