@@ -129,8 +129,9 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, const 
         return true;
     const SqlFragment same = unchanged(original);
     // A post alone whose update is its only write: the update may go with the commit. Should the
-    // commit's answer be lost, the row as written tells whether it is stored.
-    m_updateAnswerWaits = m_database->loneUnitHasNotWritten();
+    // commit's answer be lost, the row as written tells whether it is stored, so the row must be
+    // stored as given (no trigger or default changes it).
+    m_updateAnswerWaits = m_asGiven && m_database->loneUnitHasNotWritten();
     std::function<void(Statement &)> mayWait;
     if (m_updateAnswerWaits) {
         Record written = original;

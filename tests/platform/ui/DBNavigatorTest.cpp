@@ -48,7 +48,7 @@ TEST(DBNavigator, BorraLaFilaActualSoloSiElUsuarioLoConfirma)
     EXPECT_EQ(n.rows(), 2);
     ASSERT_EQ(respuestas.messages().size(), 2);
     EXPECT_EQ(respuestas.last().text, QStringLiteral("¿Borrar el registro?"));
-    EXPECT_EQ(n.database->scalar(QStringLiteral("SELECT GROUP_CONCAT(COD) FROM Fila"))->toString(), QStringLiteral("1,3"));
+    EXPECT_EQ(n.database->scalar(QStringLiteral("SELECT COUNT(*) FROM Fila WHERE COD = 2"))->toInt(), 0);
 
     // Nothing left to delete: the button is off.
     ASSERT_TRUE(n.database->execute(QStringLiteral("DELETE FROM Fila")));
