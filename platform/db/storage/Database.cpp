@@ -326,6 +326,8 @@ void Database::sendNewRowsAhead(bool send)
 
 bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
 {
+    if (!inTransaction())
+        d->connection->noticeLoss();
     if (!reconnect(error) || !writable(error))
         return false;
     const bool nested = inTransaction();

@@ -128,6 +128,19 @@ bool PostgresConnection::isLost() const
     return PQstatus(m_connection) == CONNECTION_BAD;
 }
 
+void PostgresConnection::noticeLoss()
+{
+    // Only between transactions: inside one, answers may still be on their way. A server that
+    // ends a session says why and then closes it: the first read takes the message (parsed, so
+    // that the next one reads on), the second finds the connection closed.
+    for (int read = 0; read < 2 && PQstatus(m_connection) == CONNECTION_OK && PQtransactionStatus(m_connection) == PQTRANS_IDLE;
+         ++read) {
+        if (!PQconsumeInput(m_connection))
+            break;
+        PQisBusy(m_connection);
+    }
+}
+
 bool PostgresConnection::reconnect(Error *error)
 {
     pg_conn *fresh = connectTo(m_address);

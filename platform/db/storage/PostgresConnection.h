@@ -56,6 +56,7 @@ public:
     bool keepSpelling(const QString &table, Error *error) override;
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
     bool isLost() const override;
+    void noticeLoss() override;
     // A new session in place of the lost one, its lock time-out set again. What the old session
     // had prepared is gone with it.
     bool reconnect(Error *error) override;

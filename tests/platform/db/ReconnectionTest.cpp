@@ -129,6 +129,22 @@ TEST_F(ReconnectionTest, TheNextPostAfterTheSessionEndedIsStoredOnceWithWhatTheU
     EXPECT_EQ(countRows(QStringLiteral("Movimientos")), 7);
 }
 
+// An edit's update goes with its commit without waiting for an answer: a session the server
+// ended while the user typed must be found lost before the post sends anything on it, or the
+// post would learn it only at its commit, and fail instead of going to a new session.
+TEST_F(ReconnectionTest, ASessionTheServerEndedWhileIdleIsFoundLostBeforeAPostSendsOnIt)
+{
+    server->endSession(sessionPid());
+    ASSERT_FALSE(engine().isLost()); // nothing was read since
+    // The session's process closes its end as it exits, just after it left the server's list.
+    for (int waited = 0; waited < 100 && !engine().isLost(); ++waited) {
+        engine().noticeLoss();
+        if (!engine().isLost())
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(engine().isLost());
+}
+
 // A post's transaction begins with its first statement; when the session ends after the post
 // wrote a row of its own rule, the post is not begun again on the new session (that row went
 // with the old one): it fails whole, and the user's retry stores both rows once.
