@@ -29,13 +29,13 @@ RecordWriter::RecordWriter(Database *database, const QString &table, const QList
 }
 
 bool RecordWriter::run(const QString &sql, const QVariantList &values, Error *error, int *changed,
-                       const std::function<void(Statement &)> &beforeRunning) const
+                       const std::optional<WrittenRowQuery> &answerMayWait) const
 {
     Statement statement(*m_database, sql);
     statement.setWrittenTable(m_table);
     const bool bound = statement.isValid() && statement.bind(values);
-    if (bound && beforeRunning)
-        beforeRunning(statement);
+    if (bound && answerMayWait)
+        statement.setAnswerMayWait(*answerMayWait);
     if (bound && statement.exec()) {
         if (changed)
             *changed = statement.changedRows();
@@ -104,7 +104,7 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, bool failureMayWait, Er
         }
     }
     if (!run(m_insertSql, record->values.mid(0, m_fields.size()), error, nullptr,
-             failureMayWait ? [](Statement &insert) { insert.setAnswerMayWait(); } : std::function<void(Statement &)>()))
+             failureMayWait ? std::optional<WrittenRowQuery>(WrittenRowQuery{}) : std::nullopt))
         return false;
     *rowId = m_database->lastInsertRowId();
     if (m_rowIdField >= 0 && record->values.at(m_rowIdField).isNull())
@@ -116,7 +116,6 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, const 
 {
     if (!m_inspected)
         inspectTable();
-    m_updateAnswerWaits = false;
     QStringList sets;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
@@ -131,15 +130,12 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, const 
     // A post alone whose update is its only write: the update may go with the commit. Should the
     // commit's answer be lost, the row as written tells whether it is stored, so the row must be
     // stored as given (no trigger or default changes it).
-    m_updateAnswerWaits = m_asGiven && m_database->loneUnitHasNotWritten();
-    std::function<void(Statement &)> mayWait;
-    if (m_updateAnswerWaits) {
+    std::optional<WrittenRowQuery> mayWait;
+    if (m_asGiven && m_database->loneUnitHasNotWritten()) {
         Record written = original;
         for (int i : changed)
             written.values[i] = record.values.at(i);
-        mayWait = [query = WrittenRowQuery{m_countHoldingSql, unchanged(written).values}](Statement &update) {
-            update.setUpdateAnswerMayWait(query);
-        };
+        mayWait = WrittenRowQuery{m_countHoldingSql, unchanged(written).values};
     }
     int updated = 0;
     if (!run(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(Database::quoted(m_table), sets.join(QStringLiteral(", ")), same.sql),

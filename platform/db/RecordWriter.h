@@ -4,15 +4,15 @@
 #include "platform/db/RowReader.h"
 #include "platform/db/sql/SqlFragment.h"
 #include "platform/db/storage/TableLayout.h"
+#include "platform/db/storage/WrittenRowQuery.h"
 
 #include <QSet>
 
-#include <functional>
+#include <optional>
 
 namespace db {
 
 class Database;
-class Statement;
 
 // Writes a cursor's buffer back to its table: one bound INSERT, UPDATE or DELETE by rowid. The
 // caller runs these inside one atomic unit (Database::atomically) so a failure leaves nothing.
@@ -40,9 +40,8 @@ public:
     // is written. So of two programs that edit one row, the second post fails instead of
     // undoing the first one's change.
     // A post alone may learn only at its commit that the row changed (an error of kind RowChanged
-    // then, also for a deleted row): updateAnswerWaited() tells that it may, missedRow() why.
+    // then, also for a deleted row): missedRow() tells why.
     bool update(const Record &record, const QSet<int> &changed, const Record &original, Error *error);
-    bool updateAnswerWaited() const { return m_updateAnswerWaits; }
     // Deletes the row `original` stands for, only while it is still as `original`; errors as
     // update().
     bool remove(const Record &original, Error *error) const;
@@ -51,10 +50,10 @@ public:
 
 private:
     void inspectTable();
-    // Runs a write of this table's rows; `beforeRunning` tells the statement, once bound, what its
-    // caller can wait for.
+    // Runs a write of this table's rows; `answerMayWait` set when the caller can wait for its
+    // answer (Statement::setAnswerMayWait).
     bool run(const QString &sql, const QVariantList &values, Error *error, int *changed = nullptr,
-             const std::function<void(Statement &)> &beforeRunning = {}) const;
+             const std::optional<WrittenRowQuery> &answerMayWait = std::nullopt) const;
     // "rowid = ? AND "A" IS ? AND ...": the row as `original` holds it.
     SqlFragment unchanged(const Record &original) const;
 
@@ -67,7 +66,6 @@ private:
     bool m_inspected = false;
     bool m_asGiven = false;
     int m_rowIdField = -1; // the field that is the rowid under another name, if any
-    bool m_updateAnswerWaits = false;
 };
 
 } // namespace db

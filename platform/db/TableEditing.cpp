@@ -200,7 +200,8 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
     if (ok) {
         buffer = record;
         buffer.rowId = rowId;
-    } else if (!*refused && !inserting && failure->kind == ErrorKind::RowChanged && writer->updateAnswerWaited()) {
+    } else if (!*refused && !inserting && failure->kind == ErrorKind::RowChanged) {
+        // Told at the commit, the update's miss does not say yet whether the row is gone.
         *failure = writer->missedRow(original.rowId);
     }
     return ok;

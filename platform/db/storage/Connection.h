@@ -43,17 +43,15 @@ public:
     // qint64, double, QString, QByteArray or null, whatever the engine's column type.
     virtual QVariant value(int column) const = 0;
     virtual int changedRows() const = 0;
-    // The caller needs neither this insert's answer nor its failure at once, only its row number:
-    // inside an atomic unit an engine reached over the network may send it on without waiting,
-    // and tell its failure at the next statement that waits or at the commit, the whole
-    // transaction then undone. Cleared by bind().
-    virtual void setAnswerMayWait() {}
-    // As setAnswerMayWait(), for an update of one row that is its transaction's only write so
-    // far, so that it may go with the commit: changing no row fails the transaction with an error
-    // of kind RowChanged. `written` counts the rows that hold what the update wrote; should the
+    // The caller needs neither this write's answer nor its failure at once: inside an atomic unit
+    // an engine reached over the network may send it on without waiting, and tell its failure at
+    // the next statement that waits or at the commit, the whole transaction then undone. An insert
+    // (`written` empty) needs only its row number. An update of one row that is its transaction's
+    // only write so far may go with the commit; changing no row fails the transaction with an
+    // error of kind RowChanged. `written` counts the rows that hold what it wrote: should the
     // commit's answer be lost before the engine learnt which transaction it was, it tells whether
-    // the transaction is stored.
-    virtual void setUpdateAnswerMayWait(const WrittenRowQuery &written) { Q_UNUSED(written); }
+    // the transaction is stored. Cleared by bind().
+    virtual void setAnswerMayWait(const WrittenRowQuery &written) { Q_UNUSED(written); }
 };
 
 // BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE: a statement that steers the transaction, writing no

@@ -31,11 +31,10 @@ PostgresStatement::PostgresStatement(PostgresConnection &connection, const QStri
     , m_sql((PostgresSql::translate(sql) + (rowIdTable.isEmpty() ? QString() : QStringLiteral(" RETURNING rowid"))).toUtf8())
     , m_readOnly(PostgresSql::isReadOnly(sql))
     , m_control(isTransactionControl(sql))
-    , m_returnsRowId(!rowIdTable.isEmpty())
     , m_rowIdTable(rowIdTable)
     , m_namesRowId(sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive))
 {
-    if (m_returnsRowId && !m_namesRowId) {
+    if (returnsRowId() && !m_namesRowId) {
         const QString numbered = numberedInsert(sql);
         if (!numbered.isEmpty())
             m_numberedSql = PostgresSql::translate(numbered).toUtf8();
@@ -68,21 +67,15 @@ void PostgresStatement::reset()
     clearResult();
     m_values.clear();
     m_deferred = Error();
-    m_answerMayWait = false;
-    m_updateWritten.reset();
+    m_answerMayWait.reset();
 }
 
-void PostgresStatement::setAnswerMayWait()
+void PostgresStatement::setAnswerMayWait(const WrittenRowQuery &written)
 {
-    m_answerMayWait = true;
+    m_answerMayWait = written;
 }
 
-void PostgresStatement::setUpdateAnswerMayWait(const WrittenRowQuery &written)
-{
-    m_updateWritten = written;
-}
-
-bool PostgresStatement::sendUnanswered(Error *error)
+bool PostgresStatement::sendInsertUnanswered(Error *error)
 {
     const std::optional<qint64> rowId = m_connection.reserveRowId(m_rowIdTable, error);
     if (!rowId || !m_connection.pipeline().sendUnanswered(m_numberedSql, QVariantList{QVariant(*rowId)} + m_values, error))
@@ -104,7 +97,7 @@ bool PostgresStatement::sendUpdateUnanswered(Error *error)
     if (!sent)
         return false;
     m_changed = 1;
-    m_connection.noteWrittenRow(*m_updateWritten);
+    m_connection.noteWrittenRow(*m_answerMayWait);
     return true;
 }
 
@@ -115,10 +108,12 @@ bool PostgresStatement::execute(Error *error)
     m_columns.clear();
     if (m_control)
         return m_connection.pipeline().control(m_sql, error);
-    if (m_answerMayWait && !m_numberedSql.isEmpty() && m_connection.pipeline().mayLeaveUnanswered())
-        return sendUnanswered(error);
-    if (m_updateWritten && m_connection.pipeline().mayLeaveUnanswered())
-        return sendUpdateUnanswered(error);
+    if (m_answerMayWait && m_connection.pipeline().mayLeaveUnanswered()) {
+        if (!m_numberedSql.isEmpty())
+            return sendInsertUnanswered(error);
+        if (!m_answerMayWait->sql.isEmpty())
+            return sendUpdateUnanswered(error);
+    }
     m_result = m_connection.pipeline().execute(m_sql, m_values, error);
     if (!m_result)
         return false;
@@ -128,7 +123,7 @@ bool PostgresStatement::execute(Error *error)
     for (int column = 0; column < PQnfields(m_result); ++column)
         if (m_namesRowId || qstrcmp(PQfname(m_result, column), "rowid") != 0)
             m_columns << column;
-    if (m_returnsRowId && PQntuples(m_result) > 0)
+    if (returnsRowId() && PQntuples(m_result) > 0)
         m_connection.setLastInsertRowId(QByteArray(PQgetvalue(m_result, 0, 0)).toLongLong());
     return true;
 }
@@ -142,7 +137,7 @@ EngineStatement::Step PostgresStatement::step(Error *error)
     }
     if (!m_executed && !execute(error))
         return Step::Failed;
-    const int rows = m_returnsRowId || !m_result ? 0 : PQntuples(m_result);
+    const int rows = returnsRowId() || !m_result ? 0 : PQntuples(m_result);
     if (m_row + 1 < rows) {
         ++m_row;
         return Step::Row;
@@ -158,7 +153,7 @@ bool PostgresStatement::readOnly() const
 
 int PostgresStatement::columnCount() const
 {
-    if (m_returnsRowId)
+    if (returnsRowId())
         return 0;
     // A query's columns are known once it ran; its failure is told by the first step.
     if (!m_executed && m_readOnly && !m_deferred.isError())

@@ -14,7 +14,7 @@ class PostgresConnection;
 // window of rows at a time, never a whole table), sent by the connection's pipeline (prepared once,
 // under a savepoint of its own where its failure must undo only itself). An insert into a table
 // with a row number reports the number (lastInsertRowId()); one whose answer may wait names a
-// number reserved ahead and is sent without waiting (PostgresPipeline::sendUnanswered).
+// number reserved ahead and is sent without waiting (PostgresPipeline::sendUnanswered), as may an update that goes with its commit.
 class PostgresStatement : public EngineStatement
 {
 public:
@@ -31,13 +31,14 @@ public:
     QString columnName(int column) const override;
     QVariant value(int column) const override;
     int changedRows() const override;
-    void setAnswerMayWait() override;
-    void setUpdateAnswerMayWait(const WrittenRowQuery &written) override;
+    void setAnswerMayWait(const WrittenRowQuery &written) override;
 
 private:
     bool execute(Error *error);
+    // An insert into a table with a row number: it reports the number.
+    bool returnsRowId() const { return !m_rowIdTable.isEmpty(); }
     // Runs the insert without waiting, under a reserved row number; false when it cannot.
-    bool sendUnanswered(Error *error);
+    bool sendInsertUnanswered(Error *error);
     // Runs the update without waiting; its answer must tell one row changed.
     bool sendUpdateUnanswered(Error *error);
     void clearResult();
@@ -46,11 +47,9 @@ private:
     QByteArray m_sql;
     bool m_readOnly;
     bool m_control;
-    bool m_returnsRowId;
     QString m_rowIdTable;
     QByteArray m_numberedSql; // the insert naming its row number; empty when it is no plain VALUES list
-    bool m_answerMayWait = false;
-    std::optional<WrittenRowQuery> m_updateWritten; // set while the update's answer may wait
+    std::optional<WrittenRowQuery> m_answerMayWait; // set while it may wait: what an update wrote
     bool m_namesRowId;
     QList<int> m_columns; // the result's columns shown
     QVariantList m_values;

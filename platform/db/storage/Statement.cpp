@@ -106,16 +106,10 @@ void Statement::setWrittenTable(const QString &table)
     m_table = table;
 }
 
-void Statement::setAnswerMayWait()
+void Statement::setAnswerMayWait(const WrittenRowQuery &written)
 {
     if (m_statement)
-        m_statement->setAnswerMayWait();
-}
-
-void Statement::setUpdateAnswerMayWait(const WrittenRowQuery &written)
-{
-    if (m_statement)
-        m_statement->setUpdateAnswerMayWait(written);
+        m_statement->setAnswerMayWait(written);
 }
 
 Connection &Statement::engine(Database &database)

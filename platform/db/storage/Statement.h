@@ -48,13 +48,11 @@ public:
     // The only table the statement writes, when known: a write then leaves the cached rows of
     // other tables valid (Database::tableVersion()).
     void setWrittenTable(const QString &table);
-    // After bind(): the caller of this insert needs only the row number at once; its failure may
-    // come with the next statement that waits, or with the commit, the whole transaction undone
+    // After bind(): the caller of this insert needs only the row number at once, or this update
+    // of one row is its transaction's only write so far; its failure may come with the next
+    // statement that waits, or with the commit, the whole transaction undone
     // (EngineStatement::setAnswerMayWait).
-    void setAnswerMayWait();
-    // After bind(): this update of one row is its transaction's only write so far and may go with
-    // the commit (EngineStatement::setUpdateAnswerMayWait).
-    void setUpdateAnswerMayWait(const WrittenRowQuery &written);
+    void setAnswerMayWait(const WrittenRowQuery &written = {});
 
     // The engine a folder's statements run on (SQLite or a server), for the layer's catalogue and
     // layouts.
