@@ -410,36 +410,10 @@ bool PostgresConnection::commit(Error *error)
     m_pipeline.endTransaction();
     if (m_commitHook)
         m_commitHook(CommitStage::Sending);
-    if (m_pipeline.hasUnanswered())
-        return m_pipeline.commitBehindUnanswered(error, [this] {
-            if (m_commitHook)
-                m_commitHook(CommitStage::Sent);
-        });
-    if (!PQsendQuery(m_connection, "COMMIT")) {
-        if (error)
-            *error = postgresError(m_connection, nullptr);
-        return false;
-    }
-    if (m_commitHook)
-        m_commitHook(CommitStage::Sent);
-    bool ok = true;
-    while (PGresult *result = PQgetResult(m_connection)) {
-        if (ok && PQresultStatus(result) != PGRES_COMMAND_OK) {
-            ok = false;
-            if (error)
-                *error = postgresError(m_connection, result);
-        } else if (ok && rolledBackOnCommit(result, error)) {
-            ok = false;
-        }
-        PQclear(result);
-    }
-    // A connection lost before any answer came gives no result at all.
-    if (ok && isLost()) {
-        ok = false;
-        if (error)
-            *error = postgresError(m_connection, nullptr);
-    }
-    return ok;
+    return m_pipeline.commit(error, [this] {
+        if (m_commitHook)
+            m_commitHook(CommitStage::Sent);
+    });
 }
 
 void PostgresConnection::setCommitHook(std::function<void(CommitStage)> hook)

@@ -412,11 +412,6 @@ bool PostgresPipeline::mayLeaveUnanswered() const
         && (!m_unanswered.isEmpty() || m_beginPutOff || PQtransactionStatus(m_connection) == PQTRANS_INTRANS);
 }
 
-bool PostgresPipeline::hasUnanswered() const
-{
-    return !m_unanswered.isEmpty();
-}
-
 void PostgresPipeline::sendPutOffUnanswered()
 {
     while (!m_putOff.isEmpty() && wordsOf(m_putOff.last().sql).first() == "SAVEPOINT")
@@ -463,8 +458,13 @@ bool PostgresPipeline::settle(Error *error)
     return ok;
 }
 
-bool PostgresPipeline::commitBehindUnanswered(Error *error, const std::function<void()> &sent)
+bool PostgresPipeline::commit(Error *error, const std::function<void()> &sent)
 {
+    if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
+        if (error)
+            *error = postgresError(m_connection, nullptr);
+        return false;
+    }
     // Its round trip is counted by endTransaction().
     sendAhead(Ahead{QByteArrayLiteral("COMMIT")}, &m_unanswered);
     PGresult *answer = nullptr;

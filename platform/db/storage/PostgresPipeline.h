@@ -74,11 +74,10 @@ public:
     // Reads the answers of what was sent unanswered. When one failed, the transaction is rolled
     // back whole and `error` tells the first failure.
     bool settle(Error *error);
-    bool hasUnanswered() const;
-    // Ends the transaction with a COMMIT sent behind the unanswered writes, in the same round trip:
+    // Ends the transaction with a COMMIT, sent behind the unanswered writes in the same round trip:
     // it runs only when none of them failed. `sent` runs once the server has it all, before any
-    // answer is read.
-    bool commitBehindUnanswered(Error *error, const std::function<void()> &sent);
+    // answer is read. A connection lost before the answer came fails it (its outcome unknown).
+    bool commit(Error *error, const std::function<void()> &sent);
     // While an atomic unit runs, a failing statement spoils the unit, which is undone whole.
     void setInsideUnit(bool inside);
     // The transaction is about to end with a COMMIT sent by the connection itself: what was put
