@@ -133,10 +133,8 @@ void PostgresPipeline::countRoundTrip()
     ++m_roundTrips;
 }
 
-pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name, bool prepare, const QVariantList &values,
-                                  bool *prepared)
+pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &values)
 {
-    const Parameters parameters(values);
     if (PQtransactionStatus(m_connection) != PQTRANS_INERROR)
         m_firstFailure.reset();
     QList<Ahead> ahead = std::exchange(m_putOff, {});
@@ -144,29 +142,21 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QByteArray &name,
         ahead << std::exchange(m_question, {});
     m_beginPutOff = false;
     ++m_roundTrips;
-    if (ahead.isEmpty() && !prepare)
-        return name.isEmpty() ? PQexecParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(),
-                                             parameters.lengths(), parameters.formats(), 0)
-                              : PQexecPrepared(m_connection, name.constData(), parameters.count(), parameters.values(),
-                                               parameters.lengths(), parameters.formats(), 0);
+    const QByteArray name = m_names.value(sql);
+    if (ahead.isEmpty() && !name.isEmpty()) {
+        const Parameters parameters(values);
+        return PQexecPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
+                              parameters.formats(), 0);
+    }
+    makeRoomForName(sql, nullptr);
     if (!PQenterPipelineMode(m_connection))
         return nullptr;
     QList<Reader> readers; // one for each answer, in order
     for (const Ahead &statement : std::as_const(ahead))
         sendAhead(statement, &readers);
-    if (prepare) {
-        PQsendPrepare(m_connection, name.constData(), sql.constData(), parameters.count(), nullptr);
-        readers << [prepared](const pg_result *, Error *) { return *prepared = true; };
-    }
     // With no statement of its own, what was put off goes alone.
-    if (!sql.isEmpty() && name.isEmpty())
-        PQsendQueryParams(m_connection, sql.constData(), parameters.count(), nullptr, parameters.values(), parameters.lengths(),
-                          parameters.formats(), 0);
-    else if (!sql.isEmpty())
-        PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
-                            parameters.formats(), 0);
     if (!sql.isEmpty())
-        readers << Reader();
+        sendNamed(sql, values, Reader(), &readers);
     PQpipelineSync(m_connection);
     // One result per answer, each followed by a null; after the first failure the server
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
@@ -247,15 +237,14 @@ Error PostgresPipeline::failureOf(const pg_result *result)
     return error;
 }
 
-QByteArray PostgresPipeline::nameFor(const QByteArray &sql, bool *prepare)
+bool PostgresPipeline::makeRoomForName(const QByteArray &sql, Error *error)
 {
-    QByteArray name = m_names.value(sql);
-    *prepare = name.isEmpty();
-    if (!*prepare)
-        return name;
-    if (m_names.size() >= MaxNames)
-        forgetNames();
-    return "quor_" + QByteArray::number(++m_lastName);
+    if (sql.isEmpty() || m_names.size() < MaxNames || m_names.contains(sql))
+        return true;
+    if (!settle(error))
+        return false;
+    forgetNames();
+    return true;
 }
 
 pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &values, Error *error)
@@ -266,12 +255,7 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
         const bool guarded = !m_insideUnit && inTransaction();
         if (guarded)
             m_putOff << Ahead{"SAVEPOINT " + StatementSavepoint};
-        bool prepare = false;
-        const QByteArray name = nameFor(sql, &prepare);
-        bool prepared = false;
-        PGresult *result = send(sql, name, prepare, values, &prepared);
-        if (prepare && prepared)
-            m_names.insert(sql, name);
+        PGresult *result = send(sql, values);
         if (succeeded(result)) {
             if (guarded)
                 m_putOff << Ahead{"RELEASE SAVEPOINT " + StatementSavepoint};
@@ -359,8 +343,7 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
         m_putOff.clear(); // the transaction's end undoes them
         m_dropped.clear();
     }
-    bool prepared = false;
-    PGresult *result = send(sql, QByteArray(), false, {}, &prepared);
+    PGresult *result = send(sql, {});
     bool ok = succeeded(result);
     if (!ok && error)
         *error = failureOf(result);
@@ -397,8 +380,7 @@ bool PostgresPipeline::sendPutOff(Error *error)
         return false;
     if (m_putOff.isEmpty())
         return true;
-    bool prepared = false;
-    PGresult *result = send(QByteArray(), QByteArray(), false, {}, &prepared);
+    PGresult *result = send(QByteArray(), {});
     const bool ok = succeeded(result);
     if (!ok && error)
         *error = failureOf(result);
@@ -427,12 +409,8 @@ void PostgresPipeline::sendPutOffUnanswered()
 
 bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read)
 {
-    // Forgetting the names waits for the server: done before anything is left unanswered.
-    if (m_names.size() >= MaxNames && !m_names.contains(sql)) {
-        if (!settle(error))
-            return false;
-        forgetNames();
-    }
+    if (!makeRoomForName(sql, error))
+        return false;
     if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
         *error = postgresError(m_connection, nullptr);
         return false;

@@ -97,9 +97,9 @@ private:
         QByteArray sql;
         std::function<void(const pg_result *)> answer = {};
     };
-    // Sends the put-off statements, `sql` (prepared as `name` when `prepare`; text alone when
-    // `name` is empty) in one round trip; the result of `sql`, or of the first that failed.
-    pg_result *send(const QByteArray &sql, const QByteArray &name, bool prepare, const QVariantList &values, bool *prepared);
+    // Sends the put-off statements and `sql` (if any, by its prepared name) in one round trip; the
+    // result of the last sent, or of the first that failed.
+    pg_result *send(const QByteArray &sql, const QVariantList &values);
     // Sends `sql` in pipeline mode by its prepared name (prepared first when new); the readers of
     // the answers it asks for go to `readers`, `answer` last. False when libpq could not take it.
     bool sendNamed(const QByteArray &sql, const QVariantList &values, Reader answer, QList<Reader> *readers);
@@ -112,8 +112,9 @@ private:
     // Forgets every name, on the server too when it can still take a statement.
     void forgetNames();
     bool inTransaction() const;
-    // The name of the prepared statement for `sql`, made when new (`prepare` set).
-    QByteArray nameFor(const QByteArray &sql, bool *prepare);
+    // Forgets every name when they are all taken and `sql` would need a new one. Forgetting waits
+    // for the server: done outside pipeline mode, after what was left unanswered is read.
+    bool makeRoomForName(const QByteArray &sql, Error *error);
     // Sends the sync and reads every answer up to it; the answer of the statement sent last is
     // handed over in `last` (the caller clears it), failed or not.
     bool readAnswers(Error *error, pg_result **last, const std::function<void()> &sent);

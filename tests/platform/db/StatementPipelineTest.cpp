@@ -115,6 +115,23 @@ TEST_F(TableFixture, AUnitThatGoesOnAfterAFailedStatementIsNeverReportedStoredWh
     EXPECT_FALSE(database->inTransaction());
 }
 
+// The server keeps a bounded number of prepared statements per connection: once they are all
+// taken they are forgotten, also between rows an operation sends ahead, and everything still runs.
+TEST_F(TableFixture, MoreStatementTextsThanTheConnectionKeepsPreparedStillRun)
+{
+    constexpr int Texts = 300;
+    db::Table &movimientos = openTable("Movimientos.DB");
+    db::Transaction scope(*database);
+    scope.sendNewRowsAhead();
+    for (int i = 0; i < Texts; ++i) {
+        ASSERT_TRUE(appendMovimiento(movimientos, 2 * i + 1)) << movimientos.lastError().message.toStdString();
+        ASSERT_EQ(database->scalar(QStringLiteral("SELECT count(*) + %1 FROM \"Movimientos\"").arg(i))->toInt(), 3 * i + 1);
+        ASSERT_TRUE(appendMovimiento(movimientos, 2 * i + 2)) << movimientos.lastError().message.toStdString();
+    }
+    ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    EXPECT_EQ(countRows("Movimientos"), 2 * Texts);
+}
+
 TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksOnlyWhetherLayoutsOrRowsChanged)
 {
     if (!TestEngine::onServer())
