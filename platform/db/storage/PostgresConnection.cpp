@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <libpq-fe.h>
 
@@ -163,45 +162,36 @@ bool PostgresConnection::reconnect(Error *error)
 
 Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
 {
-    if (m_writingTransaction.isEmpty())
-        return outcomeByWrittenRow();
-    // The old session may still hold the transaction open (a network that dropped the answer
-    // leaves the server waiting): ended here, its transaction is settled one way or the other.
-    for (int asked = 0; asked < 50; ++asked) {
-        QString status;
-        if (!query(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(m_writingTransaction)}, nullptr,
-                   [&](const EngineStatement &s) { status = s.value(0).toString(); }))
-            return CommitOutcome::Unknown;
-        if (status == QLatin1String("committed"))
-            return CommitOutcome::Stored;
-        if (status == QLatin1String("aborted"))
-            return CommitOutcome::NotStored;
-        if (status != QLatin1String("in progress"))
-            return CommitOutcome::Unknown;
-        query(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE backend_xid = xid($1::xid8)"),
-              {QString::fromLatin1(m_writingTransaction)}, nullptr);
-        QThread::msleep(100);
-    }
-    return CommitOutcome::Unknown;
-}
-
-Connection::CommitOutcome PostgresConnection::outcomeByWrittenRow()
-{
-    if (!m_writtenRow)
-        return CommitOutcome::Unknown;
-    // The old session may still be about to commit, or hold its transaction open: it is ended and
-    // waited for, so that its transaction is settled one way or the other before the row is read.
-    // (Asked in the select list: a condition may run before the others that pick the session.)
+    // The old session may still be about to commit, or hold its transaction open (a network that
+    // dropped the answer leaves the server waiting): it is ended and waited for, so that its
+    // transaction is settled one way or the other before anything is asked. (Ended from the
+    // select list: a condition may run before the others that pick the session.)
     bool gone = true;
     if (!query(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE pid = $1 "
                               "AND datname = current_database() AND application_name = 'Quor'"),
                {m_lostBackendPid}, nullptr, [&](const EngineStatement &s) { gone = s.value(0).toString() == QLatin1String("t"); })
         || !gone)
         return CommitOutcome::Unknown;
+    if (m_writingTransaction.isEmpty())
+        return outcomeByWrittenRow();
+    QString status;
+    if (!query(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(m_writingTransaction)}, nullptr,
+               [&](const EngineStatement &s) { status = s.value(0).toString(); }))
+        return CommitOutcome::Unknown;
+    if (status == QLatin1String("committed"))
+        return CommitOutcome::Stored;
+    return status == QLatin1String("aborted") ? CommitOutcome::NotStored : CommitOutcome::Unknown;
+}
+
+Connection::CommitOutcome PostgresConnection::outcomeByWrittenRow()
+{
+    if (!m_writtenRow)
+        return CommitOutcome::Unknown;
     // Its only write is there as written: the transaction is stored. (Another program that
     // changed the row since would make a second post of it fail, as any change meanwhile does.)
     qint64 rows = -1;
-    if (!query(PostgresSql::translate(m_writtenRow->sql), m_writtenRow->values, nullptr, [&](const EngineStatement &s) { rows = s.value(0).toLongLong(); }))
+    if (!query(PostgresSql::translate(m_writtenRow->sql), m_writtenRow->values, nullptr,
+               [&](const EngineStatement &s) { rows = s.value(0).toLongLong(); }))
         return CommitOutcome::Unknown;
     return rows > 0 ? CommitOutcome::Stored : CommitOutcome::NotStored;
 }

@@ -60,10 +60,9 @@ public:
     // A new session in place of the lost one, its lock time-out set again. What the old session
     // had prepared is gone with it.
     bool reconnect(Error *error) override;
-    // The server's word on the transaction begun last (pg_xact_status); a session that still
-    // holds it open is ended first, so the answer is final. A transaction whose number never
-    // arrived is told by the row its only write left (noteWrittenRow()), once the old session
-    // is gone.
+    // The lost session is ended first, so that the answer is final; then the server's word on the
+    // transaction begun last (pg_xact_status), or, when its number never arrived, the row its only
+    // write left (noteWrittenRow()).
     CommitOutcome lostCommitOutcome() override;
 
     // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
