@@ -340,7 +340,10 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
         return false;
     }
     ++d->savepoints;
-    d->unitWrote = false;
+    // A unit inside another leaves what the outer one wrote known: a later write must not take
+    // itself for the transaction's only one.
+    if (!nested)
+        d->unitWrote = false;
     d->connection->setInsideUnit(true);
     // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
     auto undo = [&] {

@@ -1,5 +1,6 @@
 #include "platform/db/storage/PostgresConnection.h"
 
+#include "platform/db/storage/PostgresAnswer.h"
 #include "platform/db/storage/PostgresError.h"
 #include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresStatement.h"
@@ -64,7 +65,6 @@ PostgresConnection::PostgresConnection(pg_conn *connection, const ServerAddress 
     : m_connection(connection)
     , m_pipeline(connection)
     , m_address(address)
-    , m_backendPid(PQbackendPID(connection))
 {
 }
 
@@ -82,9 +82,18 @@ pg_conn *connectTo(const ServerAddress &address)
     const QByteArray port = QByteArray::number(address.port);
     const QByteArray database = address.database.toUtf8();
     const QByteArray user = address.user.toUtf8();
-    // A server that does not answer is told within seconds, not after the network's own time-out.
-    QList<const char *> keys{"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout"};
-    QList<const char *> values{database.constData(), port.constData(), "Quor", "UTF8", "-c datestyle=ISO -c lock_timeout=5000", "5"};
+    // A server that does not answer is told within seconds, not after the network's own time-out;
+    // a line that drops is found dead within seconds on both ends (keepalives, and data left
+    // unacknowledged), and a session left idle inside its transaction (its program gone without
+    // a word) is ended by the server, so that its write lock does not hold the office's writes.
+    // The limits are far above what a working operation takes.
+    QList<const char *> keys{"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout",
+                             "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
+    QList<const char *> values{database.constData(), port.constData(), "Quor", "UTF8",
+                               "-c datestyle=ISO -c lock_timeout=5000 -c idle_in_transaction_session_timeout=60000 "
+                               "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3 "
+                               "-c tcp_user_timeout=15000 -c client_connection_check_interval=5000",
+                               "5", "1", "10", "5", "3", "15000"};
     if (!host.isEmpty()) {
         keys << "host";
         values << host.constData();
@@ -101,7 +110,7 @@ pg_conn *connectTo(const ServerAddress &address)
 // `prefix` and the server the user set up (host, port, database), with libpq's own reason.
 Error unreachable(const QString &prefix, const ServerAddress &address, const pg_conn *handle)
 {
-    return makeError(ErrorKind::Io, QStringLiteral("%1 (servidor \"%2\", puerto %3, base de datos \"%4\"). Detalle: %5")
+    return makeError(ErrorKind::Io, QStringLiteral("%1 (servidor \"%2\", puerto %3, base de datos \"%4\").\nDetalle técnico: %5")
                                         .arg(prefix, address.host.isEmpty() ? QStringLiteral("este equipo") : address.host)
                                         .arg(address.port)
                                         .arg(address.database, QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
@@ -119,7 +128,30 @@ std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress
     }
     if (!connection->prepareDatabase(error))
         return nullptr;
+    connection->learnSession(nullptr);
     return connection;
+}
+
+bool PostgresConnection::learnSession(bool *lostOneGone)
+{
+    // The session is known by its process and its start: a restarted server may give the same
+    // process number to another program's session, which must not be ended for this one.
+    std::optional<QByteArray> start;
+    bool gone = true;
+    const bool ok = query(QStringLiteral("SELECT (SELECT extract(epoch FROM backend_start)::text FROM pg_stat_activity "
+                                         "WHERE pid = pg_backend_pid()), "
+                                         "(SELECT bool_and(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                         "WHERE pid = $1 AND extract(epoch FROM backend_start) = $2::numeric "
+                                         "AND datname = current_database())"),
+                          {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start)},
+                          nullptr, [&](const EngineStatement &s) {
+                              start = s.value(0).toString().toLatin1();
+                              gone = s.value(1).isNull() || s.value(1).toString() == QLatin1String("t");
+                          });
+    m_session = {PQbackendPID(m_connection), start.value_or(QByteArray())};
+    if (lostOneGone)
+        *lostOneGone = ok && gone;
+    return ok;
 }
 
 bool PostgresConnection::isLost() const
@@ -154,7 +186,16 @@ bool PostgresConnection::reconnect(Error *error)
     PQfinish(m_connection);
     m_connection = fresh;
     m_pipeline.restart(fresh);
-    m_lostBackendPid = std::exchange(m_backendPid, PQbackendPID(fresh));
+    // The lost session is ended now: one the server did not see lost (a network that dropped)
+    // would hold its transaction, and the folder's write lock, until the server's own limits.
+    if (m_session.pid != 0)
+        m_lostSession = std::exchange(m_session, {});
+    if (!learnSession(&m_lostSessionGone) && isLost()) {
+        if (error)
+            *error = lostConnectionError(m_connection);
+        PostgresAnswer::abandon(m_connection);
+        return false;
+    }
     if (m_busyTimeout >= 0)
         setBusyTimeout(m_busyTimeout);
     return true;
@@ -162,37 +203,16 @@ bool PostgresConnection::reconnect(Error *error)
 
 Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
 {
-    // The old session may still be about to commit, or hold its transaction open (a network that
-    // dropped the answer leaves the server waiting): it is ended and waited for, so that its
-    // transaction is settled one way or the other before anything is asked. (Ended from the
-    // select list: a condition may run before the others that pick the session.)
-    bool gone = true;
-    if (!query(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE pid = $1 "
-                              "AND datname = current_database() AND application_name = 'Quor'"),
-               {m_lostBackendPid}, nullptr, [&](const EngineStatement &s) { gone = s.value(0).toString() == QLatin1String("t"); })
-        || !gone)
+    // The old session may still be about to commit, or hold its transaction open: only once it is
+    // gone (ended when this session began) does its token's row tell the outcome for good.
+    if (!m_lostSessionGone)
         return CommitOutcome::Unknown;
-    if (m_writingTransaction.isEmpty())
-        return outcomeByWrittenRow();
-    QString status;
-    if (!query(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(m_writingTransaction)}, nullptr,
-               [&](const EngineStatement &s) { status = s.value(0).toString(); }))
-        return CommitOutcome::Unknown;
-    if (status == QLatin1String("committed"))
-        return CommitOutcome::Stored;
-    return status == QLatin1String("aborted") ? CommitOutcome::NotStored : CommitOutcome::Unknown;
-}
-
-Connection::CommitOutcome PostgresConnection::outcomeByWrittenRow()
-{
-    if (!m_writtenRow)
-        return CommitOutcome::Unknown;
-    // Its only write is there as written: the transaction is stored. (Another program that
-    // changed the row since would make a second post of it fail, as any change meanwhile does.)
     qint64 rows = -1;
-    if (!query(PostgresSql::translate(m_writtenRow->sql), m_writtenRow->values, nullptr,
+    if (!query(QString::fromLatin1(CommitToken::presenceSql()), {QString::fromLatin1(m_token.current())}, nullptr,
                [&](const EngineStatement &s) { rows = s.value(0).toLongLong(); }))
         return CommitOutcome::Unknown;
+    if (rows > 0)
+        m_token.stored();
     return rows > 0 ? CommitOutcome::Stored : CommitOutcome::NotStored;
 }
 
@@ -201,16 +221,21 @@ bool PostgresConnection::prepareDatabase(Error *error)
     // Spanish order with case ignored (accents after the letters), and searches ignoring both;
     // made once in each database.
     bool present = false;
-    if (!query(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'espanol_busqueda' "
-                            "AND collnamespace = 'public'::regnamespace"),
-             {}, error, [&](const EngineStatement &s) { present = s.value(0).toInt() > 0; }))
+    if (!query(QStringLiteral("SELECT count(*) > 0 AND to_regclass($1) IS NOT NULL FROM pg_collation "
+                              "WHERE collname = 'espanol_busqueda' AND collnamespace = 'public'::regnamespace"),
+               {QString::fromLatin1(CommitToken::Table)}, error,
+               [&](const EngineStatement &s) { present = s.value(0).toString() == QLatin1String("t"); }))
         return false;
+    if (present) {
+        auto *leftovers = m_pipeline.run(CommitToken::removeLeftoversSql());
+        PQclear(leftovers);
+        return true;
+    }
     // Logicals are kept as 0/1, as on SQLite; local SQL that compares them with TRUE or FALSE
     // ("CERRADA = FALSE") reads them as SQLite does.
     // Programs started together on a new database take turns under the write lock, and only the
     // first makes them: two making them at once would both fail on the catalogue's keys.
-    return present
-        || run(QStringLiteral(
+    return run(QStringLiteral(
                    "BEGIN;"
                    "SELECT pg_advisory_xact_lock(%1);"
                    "DO $$BEGIN IF NOT EXISTS (SELECT FROM pg_collation WHERE collname = 'espanol_busqueda' "
@@ -224,8 +249,11 @@ bool PostgresConnection::prepareDatabase(Error *error)
                    "CREATE OPERATOR public.= (LEFTARG = smallint, RIGHTARG = boolean, FUNCTION = public.quor_igual);"
                    "CREATE OPERATOR public.<> (LEFTARG = smallint, RIGHTARG = boolean, FUNCTION = public.quor_distinto);"
                    "END IF; END$$;"
+                   "%2;"
                    "COMMIT")
-                   .arg(WriteLock), error);
+                   .arg(WriteLock)
+                   .arg(QString::fromLatin1(CommitToken::createSql())),
+               error);
 }
 
 const ServerAddress &PostgresConnection::address() const
@@ -252,8 +280,7 @@ bool PostgresConnection::run(const QString &sql, Error *error, const std::functi
 {
     if (!m_pipeline.sendPutOff(error))
         return false;
-    m_pipeline.countRoundTrip();
-    return deliver(PQexec(m_connection, sql.toUtf8().constData()), error, row);
+    return deliver(m_pipeline.run(sql.toUtf8()), error, row);
 }
 
 bool PostgresConnection::query(const QString &sql, const QVariantList &values, Error *error,
@@ -307,9 +334,9 @@ std::optional<qint64> PostgresConnection::reserveRowId(const QString &table, Err
     if (m_pipeline.beginPutOff() && !m_pipeline.sendPutOff(error))
         return std::nullopt;
     ReservedRowIds &reserved = m_reservedRowIds[table];
-    if (reserved.transaction != m_writingTransaction) {
+    if (reserved.transaction != m_token.current()) {
         reserved = {};
-        reserved.transaction = m_writingTransaction;
+        reserved.transaction = m_token.current();
     }
     if (reserved.numbers.isEmpty()) {
         if (!query(QStringLiteral("SELECT nextval(pg_get_serial_sequence($1, 'rowid')) FROM generate_series(1, $2)"),
@@ -340,32 +367,35 @@ bool PostgresConnection::inTransaction() const
 
 namespace {
 
-// The folder's write lock, and the number of the transaction that takes it: should its commit's
-// answer be lost, the server tells afterwards whether that transaction committed.
+// The folder's write lock.
 QString writeLockQuery()
 {
-    return QStringLiteral("SELECT pg_advisory_xact_lock(%1), pg_current_xact_id()::text").arg(WriteLock);
+    return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriteLock);
 }
 
 } // namespace
 
-void PostgresConnection::forgetWritingTransaction()
+void PostgresConnection::newWritingTransaction()
 {
-    m_writingTransaction.clear();
-    m_writtenRow.reset();
+    m_token.renew();
+    m_tokenWritten = false;
 }
 
-void PostgresConnection::noteWrittenRow(const WrittenRowQuery &written)
+const CommitToken &PostgresConnection::commitToken() const
 {
-    m_writtenRow = written;
+    return m_token;
+}
+
+void PostgresConnection::noteTokenWritten()
+{
+    m_tokenWritten = true;
 }
 
 bool PostgresConnection::beginWriting(Error *error)
 {
-    forgetWritingTransaction();
+    newWritingTransaction();
     // Both in one round trip; a lock not taken in time leaves the transaction to roll back.
-    if (run(QStringLiteral("BEGIN; ") + writeLockQuery(), error,
-            [&](const EngineStatement &s) { m_writingTransaction = s.value(1).toString().toLatin1(); }))
+    if (run(QStringLiteral("BEGIN; ") + writeLockQuery(), error))
         return true;
     if (inTransaction())
         run(QStringLiteral("ROLLBACK"), nullptr);
@@ -374,9 +404,8 @@ bool PostgresConnection::beginWriting(Error *error)
 
 bool PostgresConnection::beginWritingWithNextStatement(Error *)
 {
-    forgetWritingTransaction();
-    m_pipeline.putOffBegin(writeLockQuery().toUtf8(),
-                           [this](const pg_result *locked) { m_writingTransaction = QByteArray(PQgetvalue(locked, 0, 1)); });
+    newWritingTransaction();
+    m_pipeline.putOffBegin(writeLockQuery().toUtf8(), {});
     return true;
 }
 
@@ -398,12 +427,35 @@ bool PostgresConnection::commit(Error *error)
         return false;
     }
     m_pipeline.endTransaction();
+    // The token goes with the commit, in its round trip (a transaction already spoilt commits
+    // nothing, and is told so by the commit alone).
+    if (!m_tokenWritten && PQtransactionStatus(m_connection) != PQTRANS_INERROR && !isLost()
+        && !m_pipeline.sendUnanswered(m_token.writeSql(), m_token.writeValues(), error))
+        return false;
     if (m_commitHook)
         m_commitHook(CommitStage::Sending);
-    return m_pipeline.commit(error, [this] {
+    const bool committed = m_pipeline.commit(error, [this] {
         if (m_commitHook)
             m_commitHook(CommitStage::Sent);
     });
+    if (committed)
+        m_token.stored();
+    return committed;
+}
+
+const PostgresConnection::Session &PostgresConnection::session() const
+{
+    return m_session;
+}
+
+void PostgresConnection::setSession(const Session &session)
+{
+    m_session = session;
+}
+
+void PostgresConnection::setAnswerTimeout(int milliseconds)
+{
+    m_pipeline.setAnswerTimeout(milliseconds);
 }
 
 void PostgresConnection::setCommitHook(std::function<void(CommitStage)> hook)
@@ -500,8 +552,9 @@ QStringList PostgresConnection::tableNames(Error *error)
 {
     QStringList names;
     query(QStringLiteral("SELECT c.relname, obj_description(c.oid, 'pg_class') FROM pg_class c "
-                       "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') ORDER BY c.relname"),
-        {}, error, [&](const EngineStatement &s) {
+                       "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p') "
+                       "AND c.relname <> $1 ORDER BY c.relname"),
+        {QString::fromLatin1(CommitToken::Table)}, error, [&](const EngineStatement &s) {
             const QString spelling = s.value(1).toString();
             names << (spelling.compare(s.value(0).toString(), Qt::CaseInsensitive) == 0 ? spelling : s.value(0).toString());
         });

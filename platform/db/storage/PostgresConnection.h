@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/CommitToken.h"
 #include "platform/db/storage/Connection.h"
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/ServerAddress.h"
@@ -57,18 +58,32 @@ public:
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
     bool isLost() const override;
     void noticeLoss() override;
-    // A new session in place of the lost one, its lock time-out set again. What the old session
-    // had prepared is gone with it.
+    // A new session in place of the lost one, its lock time-out set again; the lost session is
+    // ended (picked by its process and its start), so that the server lets its transaction and
+    // its write lock go at once. What the old session had prepared is gone with it.
     bool reconnect(Error *error) override;
-    // The lost session is ended first, so that the answer is final; then the server's word on the
-    // transaction begun last (pg_xact_status), or, when its number never arrived, the row its only
-    // write left (noteWrittenRow()).
+    // Once the lost session is gone, the row the transaction begun last wrote with its commit
+    // (CommitToken) tells whether it is stored.
     CommitOutcome lostCommitOutcome() override;
+
+    // A session of the server, known by its process and by when it began: a restarted server may
+    // give the same process number to another session.
+    struct Session {
+        int pid = 0;
+        QByteArray start; // seconds since 1970, in the server's words
+    };
+    // Tests: this session as known here, and another in its place (to pretend that a restarted
+    // server gave its number to another session).
+    const Session &session() const;
+    void setSession(const Session &session);
 
     // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
     // answer is read (`Sent`), to lose the connection at those points.
     enum class CommitStage { Sending, Sent };
     void setCommitHook(std::function<void(CommitStage)> hook);
+    // How long an answer is waited for before the connection is taken as lost
+    // (PostgresPipeline::DefaultAnswerTimeoutMs unless a test makes it shorter).
+    void setAnswerTimeout(int milliseconds);
 
     // Runs `sql` (already in the server's terms, one statement or several, no values) as it is; the
     // rows go to `row`.
@@ -84,9 +99,10 @@ public:
     // that names its row number so that it need not wait for the server's answer; asked inside
     // the transaction beginWriting() began.
     std::optional<qint64> reserveRowId(const QString &table, Error *error);
-    // The transaction begun last sent the update `written` tells of (the layer's SQL), its only
-    // write, with its commit to follow.
-    void noteWrittenRow(const WrittenRowQuery &written);
+    // The token of the transaction begun last; a statement that writes it (an update that goes
+    // with its commit) says so with noteTokenWritten(), and the commit does not write it again.
+    const CommitToken &commitToken() const;
+    void noteTokenWritten();
     // Round trips to the server so far: what a post or a window read costs on the network.
     qint64 roundTrips() const;
 
@@ -96,22 +112,24 @@ private:
     bool hasRowId(const QString &table);
     // Hands the rows of `result` to `row`, fills `error` on failure, and frees it.
     bool deliver(pg_result *result, Error *error, const std::function<void(const EngineStatement &)> &row);
-    // A new transaction is about to begin: nothing is known of it yet.
-    void forgetWritingTransaction();
-    // The lost commit's outcome told by the row its transaction's only write left.
-    CommitOutcome outcomeByWrittenRow();
+    // A new transaction is about to begin, with a token of its own.
+    void newWritingTransaction();
+    // Reads this session's start, and ends the lost session (when there is one); `lostOneGone`
+    // tells whether that one is gone now. False when the server did not answer.
+    bool learnSession(bool *lostOneGone);
 
     pg_conn *m_connection;
     PostgresPipeline m_pipeline;
     ServerAddress m_address;
     qint64 m_lastInsertRowId = 0;
     int m_busyTimeout = -1;          // set again on a new session; -1 the connection's default
-    QByteArray m_writingTransaction; // the number of the transaction begun last (xid8)
-    std::optional<WrittenRowQuery> m_writtenRow; // that transaction's only write, sent with its commit
-    int m_backendPid = 0;            // the server's process of this session
-    int m_lostBackendPid = 0;        // and of the session lost before it
+    CommitToken m_token;             // of the transaction begun last
+    bool m_tokenWritten = false;     // by one of its statements, before its commit
+    Session m_session;               // this one
+    Session m_lostSession;           // the one lost before it
+    bool m_lostSessionGone = true;   // ended, or found gone, when this one began
     struct ReservedRowIds {
-        QByteArray transaction; // they were taken in
+        QByteArray transaction; // the token of the one they were taken in
         QList<qint64> numbers;
         int block = 1;          // the next reservation's size, doubled at each one
     };

@@ -1,5 +1,6 @@
 #include "platform/db/storage/PostgresError.h"
 
+#include "platform/db/storage/CommitToken.h"
 #include "platform/db/storage/SqliteError.h"
 
 #include <libpq-fe.h>
@@ -21,15 +22,33 @@ QString quotedName(const QString &message)
     return close < 0 ? QString() : message.mid(open + 1, close - open - 1).section(u'.', -1);
 }
 
+// `sentence` for the user, and the server's or libpq's own words (in English) on a line of their
+// own after it, for whoever looks into the failure.
+QString withDetail(const QString &sentence, const QString &detail)
+{
+    const QString words = detail.trimmed();
+    return words.isEmpty() ? sentence : sentence + QStringLiteral("\nDetalle técnico: ") + words;
+}
+
 } // namespace
+
+Error lostConnectionError(const pg_conn *connection)
+{
+    return makeError(ErrorKind::Io, withDetail(QStringLiteral("Se perdió la conexión con el servidor de datos."),
+                                               QString::fromUtf8(PQerrorMessage(connection))));
+}
 
 Error postgresError(const pg_conn *connection, const pg_result *result)
 {
-    if (PQstatus(connection) != CONNECTION_OK || !result)
-        return makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos. %1")
-                                            .arg(QString::fromUtf8(PQerrorMessage(connection)).trimmed()));
+    // A failure that did not come from the server (no SQLSTATE) is the line's.
+    if (PQstatus(connection) != CONNECTION_OK || !result || field(result, PG_DIAG_SQLSTATE).isEmpty())
+        return lostConnectionError(connection);
     const QString state = field(result, PG_DIAG_SQLSTATE);
     const QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    // An update that goes with its commit writes its transaction's token only when it changed its
+    // row (CommitToken): missing, the row was changed or deleted by another program.
+    if (state == QLatin1String("23502") && field(result, PG_DIAG_TABLE_NAME) == QLatin1String(CommitToken::Table))
+        return changedRowError();
     if (state == QLatin1String("23502"))
         return makeError(ErrorKind::RequiredField, QStringLiteral("Falta un valor obligatorio."));
     if (state.startsWith(QLatin1String("23")))
@@ -45,8 +64,8 @@ Error postgresError(const pg_conn *connection, const pg_result *result)
     if (state.startsWith(QLatin1String("53")))
         return makeError(ErrorKind::Io, QStringLiteral("No hay lugar en el servidor para grabar los datos."));
     if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57")))
-        return makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos. %1").arg(message));
-    return makeError(ErrorKind::Io, QStringLiteral("No se pudieron leer o escribir los datos en el servidor: %1").arg(message));
+        return makeError(ErrorKind::Io, withDetail(QStringLiteral("Se perdió la conexión con el servidor de datos."), message));
+    return makeError(ErrorKind::Io, withDetail(QStringLiteral("No se pudieron leer o escribir los datos en el servidor."), message));
 }
 
 bool rolledBackOnCommit(const pg_result *result, Error *error)

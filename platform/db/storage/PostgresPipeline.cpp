@@ -1,5 +1,6 @@
 #include "platform/db/storage/PostgresPipeline.h"
 
+#include "platform/db/storage/PostgresAnswer.h"
 #include "platform/db/storage/PostgresError.h"
 #include "platform/db/storage/SqliteError.h"
 
@@ -123,6 +124,22 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_beginPutOff = false;
 }
 
+pg_result *PostgresPipeline::run(const QByteArray &sql)
+{
+    ++m_roundTrips;
+    return PostgresAnswer::run(m_connection, sql, answerDeadline());
+}
+
+void PostgresPipeline::setAnswerTimeout(int milliseconds)
+{
+    m_answerTimeoutMs = milliseconds;
+}
+
+QDeadlineTimer PostgresPipeline::answerDeadline() const
+{
+    return QDeadlineTimer(m_answerTimeoutMs);
+}
+
 qint64 PostgresPipeline::roundTrips() const
 {
     return m_roundTrips;
@@ -145,8 +162,12 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
     const QByteArray name = m_names.value(sql);
     if (ahead.isEmpty() && !name.isEmpty()) {
         const Parameters parameters(values);
-        return PQexecPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
-                              parameters.formats(), 0);
+        if (!PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.values(), parameters.lengths(),
+                                 parameters.formats(), 0)) {
+            PostgresAnswer::abandon(m_connection);
+            return nullptr;
+        }
+        return PostgresAnswer::last(m_connection, answerDeadline());
     }
     makeRoomForName(sql, nullptr);
     if (!PQenterPipelineMode(m_connection))
@@ -162,11 +183,12 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
+    const QDeadlineTimer deadline = answerDeadline();
     for (qsizetype i = 0; i < readers.size(); ++i) {
-        PGresult *result = PQgetResult(m_connection);
+        PGresult *result = PostgresAnswer::next(m_connection, deadline);
         if (!result)
             break; // the connection is lost
-        while (PGresult *more = PQgetResult(m_connection))
+        while (PGresult *more = PostgresAnswer::next(m_connection, deadline))
             PQclear(more);
         if (readers.at(i) && succeeded(result))
             readers.at(i)(result, nullptr);
@@ -177,7 +199,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
         else
             PQclear(result);
     }
-    while (PGresult *result = PQgetResult(m_connection)) {
+    while (PGresult *result = PostgresAnswer::next(m_connection, deadline)) {
         const bool end = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
         PQclear(result);
         if (end)
@@ -268,7 +290,8 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
         PQclear(result);
         if (guarded && PQtransactionStatus(m_connection) == PQTRANS_INERROR) {
             ++m_roundTrips;
-            PQclear(PQexec(m_connection, "ROLLBACK TO SAVEPOINT quor_statement; RELEASE SAVEPOINT quor_statement"));
+            PQclear(PostgresAnswer::run(m_connection, "ROLLBACK TO SAVEPOINT quor_statement; RELEASE SAVEPOINT quor_statement",
+                                        answerDeadline()));
         }
         // A name the server does not know (its session began again) or a plan made before another
         // program changed the table's columns: prepared again, once, when nothing was spoilt.
@@ -400,11 +423,7 @@ void PostgresPipeline::sendPutOffUnanswered()
         m_dropped << wordsOf(m_putOff.takeLast().sql).last();
     for (const Ahead &statement : std::exchange(m_putOff, {}))
         sendAhead(statement, &m_unanswered);
-    // The write lock's answer tells the transaction's number. The server is asked to send it on
-    // before it runs anything that writes: should the commit's answer be lost, the number has left
-    // the server before the commit could be made.
-    if (std::exchange(m_beginPutOff, false))
-        PQsendFlushRequest(m_connection);
+    m_beginPutOff = false;
 }
 
 bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read)
@@ -467,8 +486,9 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
     std::optional<Error> failure;
     qsizetype answers = 0;
     bool synced = false;
+    const QDeadlineTimer deadline = answerDeadline();
     for (int nulls = 0; !synced;) {
-        PGresult *result = PQgetResult(m_connection);
+        PGresult *result = PostgresAnswer::next(m_connection, deadline);
         if (!result) {
             if (PQstatus(m_connection) == CONNECTION_BAD || ++nulls > 1)
                 break;
@@ -513,7 +533,7 @@ void PostgresPipeline::rollBackWhole()
 {
     if (PQtransactionStatus(m_connection) != PQTRANS_IDLE) {
         ++m_roundTrips;
-        PQclear(PQexec(m_connection, "ROLLBACK"));
+        PQclear(PostgresAnswer::run(m_connection, "ROLLBACK", answerDeadline()));
     }
     m_putOff.clear();
     m_dropped.clear();
@@ -523,7 +543,7 @@ void PostgresPipeline::forgetNames()
 {
     if (!m_names.isEmpty() && PQtransactionStatus(m_connection) != PQTRANS_INERROR) {
         ++m_roundTrips;
-        PQclear(PQexec(m_connection, "DEALLOCATE ALL"));
+        PQclear(PostgresAnswer::run(m_connection, "DEALLOCATE ALL", answerDeadline()));
     }
     m_names.clear();
 }

@@ -3,6 +3,7 @@
 #include "platform/db/storage/Error.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QVariantList>
@@ -34,6 +35,8 @@ namespace db {
 class PostgresPipeline
 {
 public:
+    static constexpr int DefaultAnswerTimeoutMs = 30000;
+
     explicit PostgresPipeline(pg_conn *connection);
     ~PostgresPipeline();
     PostgresPipeline(const PostgresPipeline &) = delete;
@@ -68,8 +71,7 @@ public:
     using Reader = std::function<bool(const pg_result *, Error *)>;
     // Sends one write without waiting for its answer, which `read` reads when it comes; false
     // (`error` filled) when it could not be sent, or when what was sent before it failed (the
-    // transaction then rolled back). A BEGIN put off goes before it, and its write lock's answer
-    // is asked to leave the server before the write runs.
+    // transaction then rolled back). A BEGIN put off goes before it.
     bool sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read = {});
     // Reads the answers of what was sent unanswered. When one failed, the transaction is rolled
     // back whole and `error` tells the first failure.
@@ -86,6 +88,13 @@ public:
     // A new session on `connection` in place of a lost one: the names the old one knew and what
     // was put off are gone with it.
     void restart(pg_conn *connection);
+
+    // Runs `sql` (the connection's own: one statement or several, no values) as it is, outside
+    // pipeline mode; null once the connection is lost.
+    pg_result *run(const QByteArray &sql);
+    // How long any answer is waited for before the connection is taken as lost: longer than any
+    // statement of the programs takes on a server that works.
+    void setAnswerTimeout(int milliseconds);
 
     // Round trips to the server so far (the connection's own catalogue queries too).
     qint64 roundTrips() const;
@@ -118,6 +127,8 @@ private:
     // Sends the sync and reads every answer up to it; the answer of the statement sent last is
     // handed over in `last` (the caller clears it), failed or not.
     bool readAnswers(Error *error, pg_result **last, const std::function<void()> &sent);
+    // When the answers of what is sent now must have come.
+    QDeadlineTimer answerDeadline() const;
     // After a failure among the unanswered writes: the transaction is undone whole.
     void rollBackWhole();
     // Sends the put-off statements in pipeline mode, unanswered; a unit's savepoint nothing was
@@ -136,6 +147,7 @@ private:
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;
+    int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;
     // Unanswered writes are settled after this many, so that a failure is told soon enough and the

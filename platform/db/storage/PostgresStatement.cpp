@@ -87,17 +87,14 @@ bool PostgresStatement::sendInsertUnanswered(Error *error)
 
 bool PostgresStatement::sendUpdateUnanswered(Error *error)
 {
-    const bool sent = m_connection.pipeline().sendUnanswered(m_sql, m_values, error, [](const pg_result *result, Error *changed) {
-        // The row as it was read is gone: another program changed or deleted it meanwhile.
-        if (qstrcmp(PQcmdTuples(const_cast<pg_result *>(result)), "1") == 0)
-            return true;
-        *changed = changedRowError();
-        return false;
-    });
-    if (!sent)
+    // The update writes its transaction's token: a row it misses (another program changed or
+    // deleted it meanwhile) fails it on the server, and the whole transaction with it, so that
+    // the token is there exactly when the update is.
+    if (!m_connection.pipeline().sendUnanswered(CommitToken::updateWriting(m_sql, int(m_values.size())),
+                                                m_connection.commitToken().updateValues(m_values), error))
         return false;
     m_changed = 1;
-    m_connection.noteWrittenRow(*m_answerMayWait);
+    m_connection.noteTokenWritten();
     return true;
 }
 

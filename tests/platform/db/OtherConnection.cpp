@@ -49,6 +49,11 @@ QString dbWorkerPath()
     return QStringLiteral(QUOR_DB_WORKER);
 }
 
+QString testServerScript()
+{
+    return QStringLiteral(QUOR_TEST_SERVER);
+}
+
 QString runWorker(const QStringList &arguments, int timeoutMs)
 {
     QProcess worker;

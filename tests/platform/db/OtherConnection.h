@@ -29,6 +29,9 @@ private:
 // The worker program: a second process on a data folder.
 QString dbWorkerPath();
 
+// scripts/test-server, which starts and stops a throw-away server of a test's own.
+QString testServerScript();
+
 // Runs the worker program (a second process on the folder) with `arguments` and waits for it;
 // its last line of output ("ok" or an error).
 QString runWorker(const QStringList &arguments, int timeoutMs = 60000);

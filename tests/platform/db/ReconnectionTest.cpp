@@ -80,6 +80,33 @@ void cutNetwork(pg_conn *session)
     close(ends[0]);
 }
 
+// The network goes silent: the line stays open on both ends and carries nothing more. The
+// session's real socket is kept open here, so the server does not see it go either.
+class SilentLine
+{
+public:
+    explicit SilentLine(pg_conn *session)
+        : m_serverSide(dup(PQsocket(session)))
+    {
+        int ends[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        dup2(ends[0], PQsocket(session));
+        close(ends[0]);
+        m_silentEnd = ends[1];
+    }
+    ~SilentLine()
+    {
+        close(m_serverSide);
+        close(m_silentEnd);
+    }
+    SilentLine(const SilentLine &) = delete;
+    SilentLine &operator=(const SilentLine &) = delete;
+
+private:
+    int m_serverSide;
+    int m_silentEnd;
+};
+
 class ReconnectionTest : public TableFixture
 {
 protected:
@@ -318,6 +345,118 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         EXPECT_EQ(stored(count), QStringLiteral("1"));
     }
     engine().setCommitHook(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// An edit whose row another program changed meanwhile misses it; its update goes with its commit,
+// and the answers are lost once the server has had them all. The server kept the other
+// program's text: the post is reported not stored, whatever number its transaction had.
+TEST_F(ReconnectionTest, AnEditThatMissedItsRowIsReportedNotStoredWhenTheAnswerIsLost)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    ASSERT_TRUE(movimientos.findKey({1}) && movimientos.edit());
+    movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Del usuario"));
+    server->value("UPDATE movimientos SET detalle = 'Del otro' WHERE nroop = 1");
+    engine().setCommitHook([&](db::PostgresConnection::CommitStage stage) {
+        if (stage != db::PostgresConnection::CommitStage::Sent)
+            return;
+        server->awaitIdle(sessionPid());
+        cutNetwork(engine().handle());
+    });
+    EXPECT_FALSE(movimientos.post());
+    engine().setCommitHook(nullptr);
+    EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("no se guardó ningún cambio")))
+        << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(stored("SELECT detalle FROM movimientos WHERE nroop = 1"), QStringLiteral("Del otro"));
+    EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Del usuario"));
+}
+
+// The network goes silent under an operation: the call waiting for the server's answer ends
+// within the answer's limit with the lost-connection message, and the session left behind (the
+// server never saw it go) is ended as the program reconnects, so that the folder's write lock is
+// free at once for this program and every other. A commit the server had made is reported stored.
+TEST_F(ReconnectionTest, ASilentNetworkEndsTheWaitAndTheLostSessionsWriteLock)
+{
+    struct Case {
+        const char *name;
+        bool silentAtCommit; // after the commit was sent; otherwise under the scope's second post
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a scope, silent under a post", false, false},
+        {"a post alone, silent once its commit was sent", true, true},
+    };
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    int nroOp = 100;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().setAnswerTimeout(1000);
+        std::unique_ptr<SilentLine> silent;
+        engine().setCommitHook([&](db::PostgresConnection::CommitStage stage) {
+            if (c.silentAtCommit && stage == db::PostgresConnection::CommitStage::Sent && !silent) {
+                server->awaitIdle(sessionPid());
+                silent = std::make_unique<SilentLine>(engine().handle());
+            }
+        });
+        const QByteArray count = "SELECT count(*) FROM movimientos WHERE nroop >= " + QByteArray::number(nroOp + 1);
+        QElapsedTimer clock;
+        bool posted = true;
+        db::Error told;
+        {
+            std::optional<db::Transaction> scope;
+            if (!c.silentAtCommit) {
+                scope.emplace(*database);
+                ASSERT_TRUE(movimientos.append() && movimientos.fieldByName("NroOp")->setValue(++nroOp) && movimientos.post());
+                silent = std::make_unique<SilentLine>(engine().handle());
+            }
+            clock.start();
+            ASSERT_TRUE(movimientos.append());
+            movimientos.fieldByName("NroOp")->setValue(++nroOp);
+            posted = movimientos.post();
+            told = movimientos.lastError();
+            if (scope) {
+                EXPECT_FALSE(scope->commit());
+                EXPECT_TRUE(scope->error().message.contains(QStringLiteral("no se guardó ningún cambio")))
+                    << scope->error().message.toStdString();
+            }
+        }
+        EXPECT_LT(clock.elapsed(), 4000);
+        engine().setCommitHook(nullptr);
+        EXPECT_EQ(posted, c.stored) << told.message.toStdString();
+        if (!c.stored) {
+            EXPECT_TRUE(told.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos")))
+                << told.message.toStdString();
+            movimientos.cancel();
+        }
+        EXPECT_EQ(stored(count), c.stored ? QStringLiteral("1") : QStringLiteral("0"));
+
+        // The next operation reconnects and writes at once: no session holds the lock.
+        clock.restart();
+        ASSERT_TRUE(movimientos.append());
+        movimientos.fieldByName("NroOp")->setValue(++nroOp);
+        EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(stored("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                         "AND state LIKE 'idle in transaction%'"),
+                  QStringLiteral("0"));
+    }
+}
+
+// A restarted server may give a lost session's process number to another program's session: the
+// reconnection ends only the session that began when the lost one did.
+TEST_F(ReconnectionTest, TheReconnectionEndsOnlyTheSessionThatWasLost)
+{
+    const QString otherPid = stored("SELECT pg_backend_pid()");
+    db::PostgresConnection::Session lost = engine().session();
+    lost.pid = otherPid.toInt();
+    engine().setSession(lost);
+    cutNetwork(engine().handle());
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    EXPECT_TRUE(movimientos.first()) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(stored("SELECT pg_backend_pid()"), otherPid); // the administrator's session lives on
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What a post costs on the server's network, and that sending the statements together keeps what
 // a failed statement undoes.
 
+#include "OtherConnection.h"
 #include "TableFixture.h"
 #include "tests/TestEngine.h"
 
@@ -113,6 +114,26 @@ TEST_F(TableFixture, AUnitThatGoesOnAfterAFailedStatementIsNeverReportedStoredWh
     EXPECT_EQ(ok, countRows("Edificio") == 1);
     EXPECT_EQ(ok, !TestEngine::onServer());
     EXPECT_FALSE(database->inTransaction());
+}
+
+// A post's rule writes and then runs a unit of its own that writes nothing: the post's update no
+// longer goes alone, and when it misses its row (another program changed it) the rule's write is
+// undone with it.
+TEST_F(TableFixture, APostWhoseRuleWroteIsUndoneWholeWhenItsUpdateMissesItsRow)
+{
+    addMovimiento(1, 1, QStringLiteral("Original"));
+    db::Table &movimientos = openTable("Movimientos.DB");
+    ASSERT_TRUE(movimientos.first() && movimientos.edit());
+    movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Del usuario"));
+    OtherConnection other(folder.path());
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE movimientos SET detalle = 'Del otro' WHERE nroop = 1")));
+    movimientos.events.onWrite = [this](db::Table &) {
+        addEdificio(9, QStringLiteral("De la regla"));
+        database->atomically([](db::Error *) { return true; });
+    };
+    EXPECT_FALSE(movimientos.post());
+    EXPECT_EQ(movimientos.lastError().kind, db::ErrorKind::RowChanged) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(countRows("Edificio"), 0);
 }
 
 // The server keeps a bounded number of prepared statements per connection: once they are all

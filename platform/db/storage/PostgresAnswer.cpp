@@ -1,0 +1,104 @@
+#include "platform/db/storage/PostgresAnswer.h"
+
+#include <libpq-fe.h>
+
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace db::PostgresAnswer {
+
+namespace {
+
+// True when libpq made `result` up itself: a failure of the line, with no SQLSTATE from the server.
+bool madeUpByLibpq(const PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return status == PGRES_FATAL_ERROR && (!state || !*state);
+}
+
+// Waits until libpq can give a result without blocking; false when the deadline passed or the
+// line failed.
+bool awaitReadable(pg_conn *connection, const QDeadlineTimer &deadline)
+{
+    while (PQisBusy(connection)) {
+        if (PQflush(connection) < 0)
+            return false;
+        pollfd socket{PQsocket(connection), POLLIN, 0};
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            return false;
+        const int ready = poll(&socket, 1, left < 0 ? -1 : int(qMin<qint64>(left, 1 << 30)));
+        if (ready == 0)
+            return false;
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready > 0 && !PQconsumeInput(connection))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void abandon(pg_conn *connection)
+{
+    if (PQstatus(connection) == CONNECTION_BAD)
+        return;
+    // Reading the end of the line makes libpq drop the connection as one the server closed.
+    shutdown(PQsocket(connection), SHUT_RDWR);
+    for (int read = 0; read < 3 && PQstatus(connection) != CONNECTION_BAD; ++read)
+        PQconsumeInput(connection);
+}
+
+pg_result *next(pg_conn *connection, const QDeadlineTimer &deadline)
+{
+    if (PQstatus(connection) == CONNECTION_BAD)
+        return nullptr;
+    if (!awaitReadable(connection, deadline)) {
+        abandon(connection);
+        return nullptr;
+    }
+    PGresult *result = PQgetResult(connection);
+    if (result && madeUpByLibpq(result)) {
+        PQclear(result);
+        abandon(connection);
+        return nullptr;
+    }
+    if (PQstatus(connection) == CONNECTION_BAD) {
+        PQclear(result);
+        return nullptr;
+    }
+    return result;
+}
+
+pg_result *last(pg_conn *connection, const QDeadlineTimer &deadline)
+{
+    PGresult *kept = nullptr;
+    while (PGresult *result = next(connection, deadline)) {
+        const ExecStatusType status = PQresultStatus(result);
+        const bool keptFailed = kept && PQresultStatus(kept) == PGRES_FATAL_ERROR;
+        if (keptFailed || status == PGRES_COPY_IN || status == PGRES_COPY_OUT) {
+            PQclear(result);
+            continue;
+        }
+        PQclear(kept);
+        kept = result;
+    }
+    if (PQstatus(connection) == CONNECTION_BAD) {
+        PQclear(kept);
+        return nullptr;
+    }
+    return kept;
+}
+
+pg_result *run(pg_conn *connection, const QByteArray &sql, const QDeadlineTimer &deadline)
+{
+    if (PQstatus(connection) == CONNECTION_BAD || !PQsendQuery(connection, sql.constData())) {
+        abandon(connection);
+        return nullptr;
+    }
+    return last(connection, deadline);
+}
+
+} // namespace db::PostgresAnswer
