@@ -57,6 +57,20 @@ Error RecordWriter::missedRow(qint64 rowId) const
     return exists && exists->toLongLong() > 0 ? changedRowError() : deletedRowError();
 }
 
+Record RecordWriter::written(const Record &record, const QSet<int> &changed, const Record &original) const
+{
+    Record row = original;
+    for (int i : changed)
+        row.values[i] = record.values.at(i);
+    return row;
+}
+
+bool RecordWriter::holds(const Record &record) const
+{
+    const std::optional<QVariant> rows = m_database->scalar(m_countHoldingSql, unchanged(record).values);
+    return rows && rows->toLongLong() > 0;
+}
+
 void RecordWriter::inspectTable()
 {
     m_inspected = true;
@@ -131,12 +145,8 @@ bool RecordWriter::update(const Record &record, const QSet<int> &changed, const 
     // commit's answer be lost, the row as written tells whether it is stored, so the row must be
     // stored as given (no trigger or default changes it).
     std::optional<WrittenRowQuery> mayWait;
-    if (m_asGiven && m_database->loneUnitHasNotWritten()) {
-        Record written = original;
-        for (int i : changed)
-            written.values[i] = record.values.at(i);
-        mayWait = WrittenRowQuery{m_countHoldingSql, unchanged(written).values};
-    }
+    if (m_asGiven && m_database->loneUnitHasNotWritten())
+        mayWait = WrittenRowQuery{m_countHoldingSql, unchanged(written(record, changed, original)).values};
     int updated = 0;
     if (!run(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(Database::quoted(m_table), sets.join(QStringLiteral(", ")), same.sql),
              values + same.values, error, &updated, mayWait))

@@ -47,6 +47,10 @@ public:
     bool remove(const Record &original, Error *error) const;
     // After a conditional write that found no row: why (gone, or changed).
     Error missedRow(qint64 rowId) const;
+    // The row update() writes: `original` with the fields at `changed` taken from `record`.
+    Record written(const Record &record, const QSet<int> &changed, const Record &original) const;
+    // True when a row holds every field of `record` as it is, with its rowid.
+    bool holds(const Record &record) const;
 
 private:
     void inspectTable();

@@ -111,6 +111,7 @@ void Table::setDatabase(std::shared_ptr<Database> database)
 {
     Q_ASSERT(!isOpen());
     disconnect(d->rollbackConnection);
+    disconnect(d->reconnectConnection);
     d->database = std::move(database);
     // After a rolled back operation the shown row is read again, so no window keeps showing
     // what was undone. An insert or edit begun inside the rolled back scope belonged to it: left
@@ -124,6 +125,13 @@ void Table::setDatabase(std::shared_ptr<Database> database)
             if (d->state == State::Browse)
                 d->resync();
         });
+    // What a table shows while the server is away stays, read before; once a new connection
+    // answers, it is read again (after the operation that reconnected, not inside it).
+    if (d->database)
+        d->reconnectConnection = connect(d->database.get(), &Database::reconnected, this, [this] {
+            if (isOpen() && d->state == State::Browse)
+                d->resync();
+        }, Qt::QueuedConnection);
 }
 
 std::shared_ptr<Database> Table::database() const

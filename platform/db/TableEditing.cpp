@@ -21,6 +21,8 @@ bool Table::Private::checkBrowseMode()
 
 void Table::Private::notePending()
 {
+    postFailed = false;
+    mayBeStored = false;
     pendingScope = database->inTransaction() ? database->scopeNumber() : 0;
 }
 
@@ -201,6 +203,12 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
         buffer = record;
         buffer.rowId = rowId;
     } else if (!*refused && !inserting && failure->kind == ErrorKind::RowChanged) {
+        // After an attempt whose outcome could not be known, a row that holds just what this post
+        // writes is that attempt's: the post is done, not refused as another program's change.
+        if (mayBeStored && writer->holds(writer->written(record, modified, original))) {
+            *failure = Error();
+            return true;
+        }
         // Told at the commit, the update's miss does not say yet whether the row is gone.
         *failure = writer->missedRow(original.rowId);
     }
@@ -297,6 +305,8 @@ bool Table::post()
             continue;
         if (action == PostErrorAction::Abort)
             failure.kind = ErrorKind::Aborted;
+        d->postFailed = true;
+        d->mayBeStored = d->database->lastCommitUnknown();
         return d->fail(failure);
     }
     // The row written to a table that stores rows as given is the buffer itself (an edit writes
@@ -329,11 +339,15 @@ void Table::cancel()
 {
     if (d->state != State::Edit && d->state != State::Insert)
         return;
+    // A post that failed may still have been stored (its outcome unknown): the row shown is read
+    // again rather than left as it was before the edit.
+    const bool reread = d->state == State::Edit && std::exchange(d->postFailed, false);
     d->state = State::Browse;
     d->buffer = Record();
     d->modified.clear();
     emit stateChanged();
-    emit dataChanged(nullptr);
+    if (!reread || !d->resync())
+        emit dataChanged(nullptr);
 }
 
 bool Table::deleteRecord()

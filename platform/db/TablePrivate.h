@@ -56,9 +56,12 @@ struct Table::Private {
     Table *q;
     std::shared_ptr<Database> database;
     QMetaObject::Connection rollbackConnection;
+    QMetaObject::Connection reconnectConnection;
     // The transaction scope (Database::scopeNumber()) this object entered Edit or Insert in; 0
     // when it entered outside any scope.
     quint64 pendingScope = 0;
+    bool postFailed = false; // a post of the pending edit or insert failed
+    bool mayBeStored = false; // and the outcome of its last attempt could not be known
     // Notes the scope, if any, in which the object just entered Edit or Insert.
     void notePending();
     QString fileName;

@@ -342,8 +342,10 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     ++d->savepoints;
     // A unit inside another leaves what the outer one wrote known: a later write must not take
     // itself for the transaction's only one.
-    if (!nested)
+    if (!nested) {
         d->unitWrote = false;
+        d->commitUnknown = false;
+    }
     d->connection->setInsideUnit(true);
     // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
     auto undo = [&] {
@@ -373,6 +375,10 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
         ok = false;
         failure = d->brokenError;
     }
+    // A unit the engine ended under its work (a lost connection, a full disk) says so, and that
+    // nothing of it is stored, rather than only what its last statement met.
+    if (!ok && !nested && d->broken)
+        failure = d->brokenError;
     if (ok && !nested)
         ok = commitWriting(&failure);
     if (!ok) {
@@ -472,6 +478,11 @@ bool Database::endScope(bool commit, Error *error)
     return ok;
 }
 
+bool Database::lastCommitUnknown() const
+{
+    return d->commitUnknown;
+}
+
 bool Database::loneUnitHasNotWritten() const
 {
     return d->scopeDepth == 0 && d->savepoints == 1 && !d->unitWrote;
@@ -488,15 +499,23 @@ bool Database::reconnect(Error *error)
         checkScopeAlive(makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos.")));
     d->keptStatements.clear();
     d->known = {};
-    d->reconnection.awaitTurn();
-    if (!d->connection->reconnect(error)) {
-        d->reconnection.failed();
+    // While the server is known to be away, one failed attempt answers for every operation until
+    // the next is due: a window that reads many tables, or an operation that fails and has every
+    // open table read again, does not wait for each of them.
+    Error failure = d->unreachable;
+    if (!d->reconnection.due() || !d->connection->reconnect(&failure)) {
+        if (d->reconnection.due())
+            d->reconnection.failed();
+        d->unreachable = failure;
+        if (error)
+            *error = failure;
         return false;
     }
     d->reconnection.succeeded();
     // Other programs may have written while the connection was away: every cursor reads again.
     d->externalVersion = -1;
     noteChange();
+    emit reconnected();
     return !beginsAgain || d->connection->beginWritingWithNextStatement(error);
 }
 
@@ -513,6 +532,7 @@ bool Database::beginWriting(Error *error)
 
 bool Database::commitWriting(Error *error)
 {
+    d->commitUnknown = false;
     if (injectedFailure(FailurePoint::Commit, error))
         return false;
     if (d->connection->commit(error))
@@ -525,8 +545,10 @@ bool Database::settleLostCommit(Error *error)
     // The server may be restarting: it is waited for a few times, at the reconnection's pace.
     constexpr int Attempts = 6;
     Error unreachable;
-    for (int attempt = 0; attempt < Attempts && d->connection->isLost(); ++attempt)
+    for (int attempt = 0; attempt < Attempts && d->connection->isLost(); ++attempt) {
+        d->reconnection.awaitTurn();
         reconnect(&unreachable);
+    }
     switch (d->connection->isLost() ? Connection::CommitOutcome::Unknown : d->connection->lostCommitOutcome()) {
     case Connection::CommitOutcome::Stored:
         return true;
@@ -538,6 +560,7 @@ bool Database::settleLostCommit(Error *error)
     case Connection::CommitOutcome::Unknown:
         break;
     }
+    d->commitUnknown = true;
     if (error)
         *error = makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos al confirmar la operación "
                                                          "y no se pudo saber si quedó guardada. Verifique los datos antes de "

@@ -121,6 +121,9 @@ public:
     // True while the living scope lets the new rows it begins itself go to the engine without
     // waiting for each answer (Transaction::sendNewRowsAhead()).
     bool newRowsGoAhead() const;
+    // True when the last commit's answer was lost and the server could not be asked afterwards:
+    // its writes may or may not be stored.
+    bool lastCommitUnknown() const;
     // True while an atomic unit outside any scope has written nothing: should the connection be
     // lost, its transaction begins again on the new one, and the statement that found it lost
     // runs there; a write now may be the unit's only one, and go with its commit.
@@ -162,6 +165,9 @@ public:
 signals:
     // A transaction scope was rolled back: rows that table objects show may no longer exist.
     void rolledBack();
+    // A new connection took the place of a lost one: what table objects show was read before
+    // (or could not be read while the server was away).
+    void reconnected();
 
 private:
     friend class Statement;
@@ -185,8 +191,9 @@ private:
     bool writable(Error *error);
     // After a failed statement: notes a scope (or unit) that the engine rolled back with it.
     void checkScopeAlive(const Error &cause);
-    // A new connection in place of one the server lost, at the pace of ReconnectionPace; true at
-    // once while the connection is not lost. A scope or unit open on the lost one is broken: its writes
+    // A new connection in place of one the server lost, at the pace of ReconnectionPace (until
+    // an attempt is due, it fails at once with what the last one said); true at once while the
+    // connection is not lost. A scope or unit open on the lost one is broken: its writes
     // died with it. The statements kept were prepared on the lost one and are dropped.
     bool reconnect(Error *error);
     // Begins the writing transaction of a unit or a scope; a connection found lost by its first

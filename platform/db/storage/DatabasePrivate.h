@@ -31,6 +31,8 @@ struct Database::Private {
     mutable qint64 externalVersion = -1;
     std::function<bool(FailurePoint)> failureHook;
     ReconnectionPace reconnection; // when a lost server is tried again
+    Error unreachable;             // what the last attempt that failed said
+    bool commitUnknown = false;    // the last commit's answer was lost and the server could not be asked
     // Preparing costs more than running the small statements of a post or a window read; a
     // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
     std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;

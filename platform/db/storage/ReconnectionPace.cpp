@@ -6,6 +6,11 @@
 
 namespace db {
 
+bool ReconnectionPace::due() const
+{
+    return m_due.hasExpired();
+}
+
 void ReconnectionPace::awaitTurn() const
 {
     const qint64 left = m_due.remainingTime();

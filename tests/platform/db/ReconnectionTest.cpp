@@ -8,9 +8,11 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/ReconnectionPace.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -121,6 +123,26 @@ protected:
     }
 
     db::PostgresConnection &engine() { return static_cast<db::PostgresConnection &>(db::Statement::engine(*database)); }
+    // The connection of the next commit is lost at `lostAt`: the session ended before the commit
+    // is sent, or the network cut once the server made it. `meanwhile` runs first.
+    void loseNextCommitAt(db::PostgresConnection::CommitStage lostAt, const std::function<void()> &meanwhile = {})
+    {
+        auto armed = std::make_shared<bool>(true);
+        engine().setCommitHook([=, this](db::PostgresConnection::CommitStage stage) {
+            if (!*armed || stage != lostAt)
+                return;
+            *armed = false;
+            const int pid = sessionPid();
+            if (meanwhile)
+                meanwhile();
+            if (stage == db::PostgresConnection::CommitStage::Sending) {
+                server->endSession(pid);
+            } else {
+                server->awaitIdle(pid);
+                cutNetwork(engine().handle());
+            }
+        });
+    }
     int sessionPid() { return PQbackendPID(engine().handle()); }
     QString stored(const QByteArray &sql) { return server->value(sql); }
 
@@ -225,7 +247,9 @@ TEST_F(ReconnectionTest, AScopeOpenWhenTheSessionEndsWritesNothing)
     EXPECT_EQ(stored("SELECT detalle FROM movimientos WHERE nroop = 2"), QStringLiteral("Segundo"));
 }
 
-TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayWaitsBetweenItsAttempts)
+// While the server is away, the attempts to reach it are paced (ReconnectionPace), and what asks
+// between them fails at once with what the last attempt said: a loop over a table never waits.
+TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayFailsAtOnceAndComesBack)
 {
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     ASSERT_TRUE(movimientos.first());
@@ -233,10 +257,13 @@ TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayWaitsBetweenItsAttem
     server->endSession(sessionPid());
 
     int failures = 0;
+    qint64 longestCall = 0;
     db::Error told;
     QElapsedTimer clock;
+    QElapsedTimer call;
     clock.start();
     while (clock.elapsed() < 2000) {
+        call.start();
         // Every step reads: another program may have changed the rows meanwhile.
         if (!movimientos.refresh() || !movimientos.next()) {
             ++failures;
@@ -244,11 +271,10 @@ TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayWaitsBetweenItsAttem
         } else if (movimientos.eof()) {
             movimientos.first();
         }
+        longestCall = qMax(longestCall, call.elapsed());
     }
-    // Tried at once, then after 0.25, 0.75, 1.75 s and every 2 s: a handful of failures, not
-    // thousands.
     EXPECT_GE(failures, 2);
-    EXPECT_LE(failures, 5);
+    EXPECT_LT(longestCall, 1000);
     EXPECT_TRUE(told.message.contains(QStringLiteral("todavía no responde"))) << told.message.toStdString();
     EXPECT_TRUE(told.message.contains(TestEngine::addressOf(folder.path()).database)) << told.message.toStdString();
 
@@ -259,6 +285,40 @@ TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayWaitsBetweenItsAttem
         back = movimientos.first();
     EXPECT_TRUE(back) << movimientos.lastError().message.toStdString();
     EXPECT_EQ(column(movimientos, QStringLiteral("NroOp")).size(), 6);
+}
+
+// An operation begun while the server is away, with many tables open: it fails at once, every
+// table keeps the row it shows, and once the server answers again they all show what it holds.
+TEST_F(ReconnectionTest, AnOperationWhileTheServerIsAwayFailsAtOnceAndTheOpenTablesKeepTheirRows)
+{
+    std::vector<db::Table *> open;
+    for (int n = 0; n < 50; ++n) {
+        open.push_back(&openTable(QStringLiteral("Movimientos")));
+        ASSERT_TRUE(open.back()->first());
+    }
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+    server->value("UPDATE movimientos SET detalle = 'Cambiado' WHERE nroop = 1");
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        db::Transaction scope(*database);
+        EXPECT_FALSE(scope.isActive());
+        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("no se guardó ningún cambio")))
+            << scope.error().message.toStdString();
+        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("todavía no responde"))) << scope.error().message.toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 3000);
+    for (db::Table *table : open)
+        EXPECT_EQ(table->fieldByName("Detalle")->asString(), QStringLiteral("Movimiento 1"));
+
+    server->allowConnections(true);
+    QThread::msleep(db::ReconnectionPace::FirstWaitMs);
+    ASSERT_TRUE(open.front()->refresh()) << open.front()->lastError().message.toStdString();
+    QCoreApplication::processEvents();
+    for (db::Table *table : open)
+        EXPECT_EQ(table->fieldByName("Detalle")->asString(), QStringLiteral("Cambiado"));
 }
 
 // A commit whose answer is lost: the session ended before the commit reached the server (not
@@ -293,19 +353,7 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
         const QString detalle = QStringLiteral("Cobro %1").arg(nroOp);
         const QByteArray count = c.edits ? "SELECT count(*) FROM movimientos WHERE detalle = '" + detalle.toUtf8() + "'"
                                          : "SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
-        bool armed = true;
-        engine().setCommitHook([&](db::PostgresConnection::CommitStage stage) {
-            if (!armed || stage != c.lostAt)
-                return;
-            armed = false;
-            const int pid = sessionPid();
-            if (stage == db::PostgresConnection::CommitStage::Sending) {
-                server->endSession(pid);
-            } else {
-                server->awaitIdle(pid);
-                cutNetwork(engine().handle());
-            }
-        });
+        loseNextCommitAt(c.lostAt);
         std::optional<db::Transaction> scope;
         if (c.inScope)
             scope.emplace(*database);
@@ -324,7 +372,6 @@ TEST_F(ReconnectionTest, ACommitWhoseAnswerIsLostIsReportedAsTheServerKeptIt)
             posted = posted && scope->commit();
             error = scope->error();
         }
-        EXPECT_FALSE(armed);
         EXPECT_EQ(posted, c.stored) << error.message.toStdString();
         EXPECT_EQ(stored(count), c.stored ? QStringLiteral("1") : QStringLiteral("0"));
         if (!c.stored) {
@@ -457,6 +504,52 @@ TEST_F(ReconnectionTest, TheReconnectionEndsOnlyTheSessionThatWasLost)
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     EXPECT_TRUE(movimientos.first()) << movimientos.lastError().message.toStdString();
     EXPECT_EQ(stored("SELECT pg_backend_pid()"), otherPid); // the administrator's session lives on
+}
+
+} // namespace
+
+namespace {
+
+// After "no se pudo saber si quedó guardada" (the server away through every attempt), the user
+// posts again or cancels once the server answers: a post that was stored is done, never refused as
+// another user's change, and one that was not is stored now; cancelling shows what the server holds.
+TEST_F(ReconnectionTest, AfterAnUnknownOutcomeTheRowTellsWhetherThePostWasStored)
+{
+    struct Case {
+        const char *name;
+        db::PostgresConnection::CommitStage lostAt;
+        bool retries; // posts again; otherwise cancels
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"stored, posted again", db::PostgresConnection::CommitStage::Sent, true, "Del usuario"},
+        {"not stored, posted again", db::PostgresConnection::CommitStage::Sending, true, "Del usuario"},
+        {"stored, cancelled", db::PostgresConnection::CommitStage::Sent, false, "Del usuario"},
+    };
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    int nroOp = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++nroOp;
+        const QByteArray detalle = "SELECT detalle FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
+        loseNextCommitAt(c.lostAt, [this] { server->allowConnections(false); });
+        ASSERT_TRUE(movimientos.findKey({nroOp}) && movimientos.edit());
+        movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Del usuario"));
+        EXPECT_FALSE(movimientos.post());
+        engine().setCommitHook(nullptr);
+        EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("no se pudo saber si quedó guardada")))
+            << movimientos.lastError().message.toStdString();
+
+        server->allowConnections(true);
+        QThread::msleep(db::ReconnectionPace::LongestWaitMs);
+        if (c.retries)
+            EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+        else
+            movimientos.cancel();
+        EXPECT_EQ(movimientos.state(), db::Table::State::Browse);
+        EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(stored(detalle), QString::fromLatin1(c.shown));
+    }
 }
 
 } // namespace
