@@ -266,8 +266,17 @@ void TFormContable::cambioDeEstado()
     const bool edicion = editando();
     DBEdit1->setVisible(!edicion);
     EditCod->setVisible(edicion);
-    if (DM1->Movimientos->state() == db::Table::State::Edit)
+    if (DM1->Movimientos->state() == db::Table::State::Edit) {
         EditCod->setText(F("Codigo")->asString());
+        // "Aceptar" writes the picker's date: a correction keeps the movement's own day unless the
+        // picker is changed. The day chosen for new movements comes back once the edit ends.
+        if (!fechaDeNuevos_.isValid())
+            fechaDeNuevos_ = DateTimePicker1->date();
+        DateTimePicker1->setDate(F("Fecha")->asDate());
+    } else if (!edicion && fechaDeNuevos_.isValid()) {
+        DateTimePicker1->setDate(fechaDeNuevos_);
+        fechaDeNuevos_ = QDate();
+    }
 }
 
 void TFormContable::mostrarPosicion()

@@ -2,6 +2,8 @@
 
 #include "platform/ui/FormBase.h"
 
+#include <QDate>
+
 class QAction;
 class QCheckBox;
 class QDateEdit;
@@ -63,6 +65,9 @@ private:
     // account and period; false when no account has it.
     bool tomarCuenta();
     bool movimientoConPago() const;
+
+    // The picker's date before an edit loaded the movement's own; invalid while not editing.
+    QDate fechaDeNuevos_;
 };
 
 extern TFormContable *FormContable;

@@ -59,7 +59,9 @@ CobroDeCupon PlanearCobro(const QList<ItemDeCupon> &items, const Cupon &c, const
     cobro.total = c.total;
     cobro.lineas = LineasDeRecibo(items, c);
     cobro.saldoE = s.e;
-    if (c.capital > 0) {
+    // The rounding is collected with the expensas whatever the coupon holds: without it in a
+    // movement the ledger and the balances would take other than the cash.
+    if (c.capital > 0 || c.redondeo != 0) {
         const qint64 pagado = c.capital + c.redondeo;
         cobro.saldoE = s.e - pagado;
         cobro.movimientos << MovimientoDeCobro{cargado.rubroExpensas, pagado};

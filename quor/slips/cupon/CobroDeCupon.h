@@ -39,9 +39,11 @@ struct SaldosDeCobro {
 
 // What collecting the ticked `items` of `cupon` writes: the receipt's lines (each item with its
 // capital, or else its interest, then the interest not itemised, the surcharge and the rounding);
-// the expensas paid with the rounding (movement on EXPENSAS, "Pago de expensas"); the surcharge
-// charged and paid at once; the interest with the surcharge (movement on PUNITORIOS, "Pago de
-// intereses"); the particular expenses (movement on REINTEGROS, "Pago de gastos particulares").
+// the expensas paid with the rounding (movement on EXPENSAS, "Pago de expensas"; a coupon
+// without expensas books its rounding there alone, so that the ledger and the balances take the
+// cash collected); the surcharge charged and paid at once; the interest with the surcharge
+// (movement on PUNITORIOS, "Pago de intereses"); the particular expenses (movement on
+// REINTEGROS, "Pago de gastos particulares").
 CobroDeCupon PlanearCobro(const QList<ItemDeCupon> &items, const Cupon &cupon, const SaldosDeCobro &saldos,
                           const CuponCargado &cargado);
 

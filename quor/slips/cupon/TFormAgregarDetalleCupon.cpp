@@ -2,7 +2,10 @@
 
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Controles.h"
+
+#include "common/Dinero.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -31,4 +34,19 @@ TFormAgregarDetalleCupon::TFormAgregarDetalleCupon(QWidget *parent) : ui::FormBa
     capa->addLayout(FilaDeBotones({}, {BtnAceptar, BtnCancelar}));
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The coupon charges debts: an item of 0 or less would lower the total to collect while the
+// receipt, the ledger and the owner's balances take only what is charged, so the money would be
+// booked other than as collected.
+void TFormAgregarDetalleCupon::accept()
+{
+    if (Dinero::ADiezmilesimos(EditMonto->value()) <= 0) {
+        MensajeError(QString::fromUtf8("El monto de un concepto a cobrar debe ser mayor que cero.\r"
+                                       "La lista de conceptos no se cambió: corrija el monto o cancele."));
+        EditMonto->setFocus();
+        EditMonto->selectAll();
+        return;
+    }
+    ui::FormBase::accept();
 }

@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 // "Agregar concepto a cobrar" / "Modificar concepto a cobrar": one item of the payment coupon,
-// its text and its amount.
+// its text and its amount, which must be above 0.
 class TFormAgregarDetalleCupon : public ui::FormBase
 {
     Q_OBJECT
@@ -19,4 +19,7 @@ public:
     QLineEdit *EditDetalle;
     QDoubleSpinBox *EditMonto;
     QPushButton *BtnAceptar, *BtnCancelar;
+
+    // Closes only with an amount above 0; otherwise tells so and keeps what was typed.
+    void accept() override;
 };

@@ -1,6 +1,7 @@
 #include "tests/quor/collections/CuentasDePrueba.h"
 
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "tests/support/FilasDeConsulta.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ void CuentasDePrueba::edificio(const Valores &valores)
 QVariant CuentasDePrueba::valor(const QString &sql, const QVariantList &valores)
 {
     return dm.Database1->scalar(sql, valores).value_or(QVariant());
+}
+
+QString CuentasDePrueba::leerFilas(const char *formato, const QString &sql, const QVariantList &valores)
+{
+    return FilasDeConsulta(*dm.Database1, formato, sql, valores);
 }
 
 QString CuentasDePrueba::entradas(double propietario, int cuenta, const QString &expresion)

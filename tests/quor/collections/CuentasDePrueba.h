@@ -34,6 +34,9 @@ protected:
     // The building's monthly rate and rounding.
     void edificio(const Valores &valores);
     QVariant valor(const QString &sql, const QVariantList &valores = {});
+    // The rows of `sql`, each written by `formato`, joined with " ; " (FilasDeConsulta): SQL that
+    // both engines read alike.
+    QString leerFilas(const char *formato, const QString &sql, const QVariantList &valores = {});
     // `expresion` over the account's entries in number order, joined with " ; ".
     QString entradas(double propietario, int cuenta, const QString &expresion);
     // The `cual`-th post from now on fails as a full disk would.

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -368,6 +370,40 @@ TEST_F(VentanaContable, LaFechaEmpiezaEnElDiaDelPrograma)
 {
     EXPECT_EQ(ventana->DateTimePicker1->date(), QDate(2019, 7, 8));
     EXPECT_EQ(ventana->DateTimePicker1->text(), q("08/07/2019"));
+}
+
+// A movement of 4 March 2024 whose detail is corrected stays in that day's cash; its date moves
+// only when the picker is changed, and new movements keep the day chosen for them.
+TEST_F(VentanaContable, CorregirUnMovimientoConservaSuFechaSalvoQueSeCambieElSelector)
+{
+    const double nroOp = movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Detalle", q("Ascensr")},
+                                     {"Debe", 100}, {"Fecha", QDate(2024, 3, 4)}});
+    ventana->DateTimePicker1->setDate(QDate(2019, 7, 1));
+    const auto corregir = [this, nroOp](const QString &detalle, std::optional<QDate> fecha) {
+        ASSERT_TRUE(dm().Movimientos->locate(q("NroOp"), {nroOp}));
+        ventana->BtnEditar->click();
+        ASSERT_EQ(dm().Movimientos->state(), db::Table::State::Edit);
+        EXPECT_EQ(ventana->DateTimePicker1->text(), q("04/03/2024"));
+        escribir(ventana->DBEditDetalle, detalle);
+        if (fecha)
+            ventana->DateTimePicker1->setDate(*fecha);
+        ventana->BtnAceptar->click();
+        ASSERT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    };
+    const auto guardado = [this, nroOp] {
+        return dm().Database1->scalar(q("SELECT \"Fecha\" FROM \"Movimientos\" WHERE \"NroOp\" = ?"), {qint64(nroOp)})
+            .value_or(QVariant())
+            .toDate();
+    };
+
+    corregir(q("Ascensor"), std::nullopt);
+    EXPECT_EQ(guardado(), QDate(2024, 3, 4));
+    EXPECT_EQ(celda("Detalle"), q("Ascensor"));
+    EXPECT_EQ(ventana->DateTimePicker1->date(), QDate(2019, 7, 1));
+
+    corregir(q("Ascensor, abono"), QDate(2024, 3, 5));
+    EXPECT_EQ(guardado(), QDate(2024, 3, 5));
+    EXPECT_EQ(ventana->DateTimePicker1->date(), QDate(2019, 7, 1));
 }
 
 TEST_F(VentanaContable, VerificarPeriodosLlevaLosAbiertosAlPeriodoDelEdificio)

@@ -91,10 +91,10 @@ TEST_F(CobroDeCupones, ElCobroEscribeTodoConElNumeroDelReciboONada)
     const CobroDeCupon cobro = PlanearCobro(items, cupon(), antes, Cargado());
     saldo(5001, 0, {{q("SALDO_E"), 1000.0}, {q("SALDO_I"), 20.0}, {q("SALDO_G"), 30.0}});
     const auto estado = [this] {
-        return valor(q("SELECT (SELECT COUNT(*) FROM Recibos) || '|' || (SELECT COUNT(*) FROM RecibosD) || '|' || "
-                       "(SELECT COUNT(*) FROM Movimientos) || '|' || (SELECT COUNT(*) FROM CtaCte) || '|' || "
-                       "(SELECT printf('%.2f', SALDO_E) FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0)"))
-            .toString();
+        return leerFilas("%d|%d|%d|%d|%.2f",
+                         q("SELECT (SELECT COUNT(*) FROM Recibos), (SELECT COUNT(*) FROM RecibosD), "
+                           "(SELECT COUNT(*) FROM Movimientos), (SELECT COUNT(*) FROM CtaCte), "
+                           "(SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0)"));
     };
     const QString inicial = estado();
     // A failure after the receipt leaves every table as it was.
@@ -107,17 +107,15 @@ TEST_F(CobroDeCupones, ElCobroEscribeTodoConElNumeroDelReciboONada)
     ASSERT_TRUE(EjecutarSinFalla([&] { numero = Cobrar(dm, cobro, destino); }));
     EXPECT_GT(numero, 0);
     EXPECT_EQ(estado(), q("1|5|3|5|-0.40"));
-    EXPECT_EQ(valor(q("SELECT NUMERO || '|' || FECHA || '|' || printf('%.2f', TOTAL) FROM Recibos")).toString(),
+    EXPECT_EQ(leerFilas("%d|%s|%.2f", q("SELECT NUMERO, FECHA, TOTAL FROM Recibos")),
               QString::number(numero) + q("|2026-03-25|1065.40"));
     EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Movimientos WHERE Moneda = ? AND Ref = 5001 AND Detalle = '(RM) Propietario 1 - 1' "
-                      "AND Fecha = '2026-03-25' AND Columna = 0"),
-                    {numero})
+                      "AND Fecha = ? AND Columna = 0"),
+                    {numero, QDate(2026, 3, 25)})
                   .toInt(),
               3);
     EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte WHERE REF = ? AND PROPIETARI = 5001"), {numero}).toInt(), 5);
-    EXPECT_EQ(valor(q("SELECT printf('%.2f', SALDO_I) || '|' || printf('%.2f', SALDO_G) || '|' || FECHA FROM Saldos "
-                      "WHERE PROPIETARI = 5001 AND CUENTA = 0"))
-                  .toString(),
+    EXPECT_EQ(leerFilas("%.2f|%.2f|%s", q("SELECT SALDO_I, SALDO_G, FECHA FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
               q("0.00|0.00|2026-03-25"));
 }
 

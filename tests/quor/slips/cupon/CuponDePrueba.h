@@ -52,6 +52,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(carpeta.carpetaPrograma() + q("Reportes")));
         ASSERT_TRUE(QFile::copy(CarpetaDeReportes() + u'/' + q(archivo), carpeta.carpetaPrograma() + q("Reportes/") + q(archivo)));
     }
+    // The concepts of owner 5001's ordinary account, in number order.
+    QString conceptos()
+    {
+        return leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0 ORDER BY NROOP"));
+    }
     void conRubroReintegros()
     {
         EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO Rubros (CODIGO, DESCRIPCION) VALUES (12, 'REINTEGROS')")));

@@ -64,11 +64,9 @@ TEST_F(CuponDesdeMorosos, UnaPersonaEmiteElCuponDeUnDeudorYLoCobra)
     for (const ui::Message &m : respuestas.messages())
         mensajes << m.text;
     EXPECT_EQ(mensajes, QStringList{q("Terminado")});
-    EXPECT_EQ(valor(q("SELECT GROUP_CONCAT(Subcuenta || ' ' || printf('%.2f', Haber) || ' ' || Detalle, ' ; ') "
-                      "FROM Movimientos"))
-                  .toString(),
+    EXPECT_EQ(leerFilas("%d %.2f %s", q("SELECT Subcuenta, Haber, Detalle FROM Movimientos ORDER BY NroOp")),
               q("10 1000.00 (RM) Propietario 1 - 1 ; 11 15.00 (RM) Propietario 1 - 1"));
-    EXPECT_EQ(valor(q("SELECT printf('%.2f', SALDO_E) FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")).toString(),
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
               q("0.00"));
     EXPECT_EQ(QDir(carpeta.carpetaPrograma() + q("QuorBanelco/Marzo 2026")).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(v.isVisible());

@@ -85,13 +85,12 @@ TEST_F(VentanaCupon, CobrarEscribeElReciboYLaCuentaYMuestraElRecibo)
     });
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("Terminado"));
-    EXPECT_EQ(valor(q("SELECT printf('%.2f', TOTAL) || '|' || FECHA FROM Recibos")).toString(), q("1015.00|2026-03-25"));
-    EXPECT_EQ(valor(q("SELECT GROUP_CONCAT(CONCEPTO || ' ' || printf('%.2f', MONTO), ' ; ') FROM RecibosD")).toString(),
+    EXPECT_EQ(leerFilas("%.2f|%s", q("SELECT TOTAL, FECHA FROM Recibos")), q("1015.00|2026-03-25"));
+    EXPECT_EQ(leerFilas("%s %.2f", q("SELECT CONCEPTO, MONTO FROM RecibosD ORDER BY ID")),
               q("EXP. Ordinaria Marzo 2026 1000.00 ; Recargo por 15 días 15.00"));
-    EXPECT_EQ(entradas(5001, 0, q("CONCEPTO")), q("EXP. Ordinaria Marzo 2026 ; Pago de expensas ; Recargo por 15 días ; "
-                                                  "Pago del recargo ; Pago de intereses"));
-    EXPECT_EQ(valor(q("SELECT printf('%.2f', SALDO_E) || '|' || FECHA FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0"))
-                  .toString(),
+    EXPECT_EQ(conceptos(), q("EXP. Ordinaria Marzo 2026 ; Pago de expensas ; Recargo por 15 días ; Pago del recargo ; "
+                             "Pago de intereses"));
+    EXPECT_EQ(leerFilas("%.2f|%s", q("SELECT SALDO_E, FECHA FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
               q("0.00|2026-03-25"));
     EXPECT_TRUE(recibo.contains(q("Recargo por 15 días"))) << recibo.toStdString();
     EXPECT_FALSE(v.isVisible());
@@ -117,11 +116,10 @@ TEST_F(VentanaCupon, ElReciboDeUnRedondeoHaciaAbajoSumaSuTotal)
         });
     });
     EXPECT_EQ(respuestas.last().text, q("Terminado"));
-    EXPECT_EQ(valor(q("SELECT GROUP_CONCAT(CONCEPTO || ' ' || printf('%.2f', MONTO), ' ; ') FROM RecibosD")).toString(),
+    EXPECT_EQ(leerFilas("%s %.2f", q("SELECT CONCEPTO, MONTO FROM RecibosD ORDER BY ID")),
               q("EXP. Ordinaria Marzo 2026 1234.56 ; Redondeo -0.56"));
-    EXPECT_EQ(valor(q("SELECT printf('%.2f', r.TOTAL) || '|' || printf('%.2f', SUM(d.MONTO)) FROM Recibos r "
-                      "JOIN RecibosD d ON d.NUMERO = r.NUMERO"))
-                  .toString(),
+    EXPECT_EQ(leerFilas("%.2f|%.2f", q("SELECT r.TOTAL, (SELECT SUM(d.MONTO) FROM RecibosD d WHERE d.NUMERO = r.NUMERO) "
+                                       "FROM Recibos r")),
               q("1234.00|1234.00"));
     for (const char *visto : {"EXP. Ordinaria Marzo 2026", "1,234.56", "Redondeo", "-0.56", "1,234.00"})
         EXPECT_TRUE(recibo.contains(q(visto))) << visto << "\n" << recibo.toStdString();
@@ -160,7 +158,7 @@ TEST_F(VentanaCupon, SinMontoNiRubrosNoSeCobraNada)
     const QString falta = q("Falta la definición del rubro \"REINTEGROS\".\r");
     EXPECT_EQ(textos, (QStringList{falta, falta, q("No se encontró el monto a cobrar.")}));
     EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Recibos")).toInt(), 0);
-    EXPECT_EQ(entradas(5001, 0, q("CONCEPTO")), q("EXP. Ordinaria Marzo 2026"));
+    EXPECT_EQ(conceptos(), q("EXP. Ordinaria Marzo 2026"));
 }
 
 } // namespace
