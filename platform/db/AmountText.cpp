@@ -5,10 +5,27 @@
 
 namespace db {
 
+namespace {
+
+// The decimals of an amount text that count: those before its trailing zeros.
+qsizetype decimalsOf(const QString &amount)
+{
+    const qsizetype point = amount.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    qsizetype last = amount.size() - 1;
+    while (last > point && amount.at(last) == QLatin1Char('0'))
+        --last;
+    return last - point;
+}
+
+} // namespace
+
 AmountReading readAmountText(const QString &text)
 {
-    static const QRegularExpression amount(QStringLiteral("^-?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
-    static const QRegularExpression decimalComma(QStringLiteral(",\\d{1,2}$"));
+    // A first group of thousands starts with a digit other than 0: "0,500" is no 500.
+    static const QRegularExpression amount(QStringLiteral("^-?([1-9]\\d{0,2}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
+    static const QRegularExpression decimalComma(QStringLiteral(",\\d{1,2}$|^-?0,\\d+$"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -31,6 +48,25 @@ QString decimalCommaMessage(const QString &text)
     QString withPoint = text.trimmed();
     withPoint[withPoint.lastIndexOf(QLatin1Char(','))] = QLatin1Char('.');
     return QStringLiteral("'%1': el separador decimal es el punto (%2).").arg(text.trimmed(), withPoint);
+}
+
+QString notANumberMessage(const QString &text)
+{
+    return QStringLiteral("'%1' no es un valor numérico válido.").arg(text);
+}
+
+QString amountTextRefusal(const QString &text, int decimals)
+{
+    switch (readAmountText(text)) {
+    case AmountReading::DecimalComma: return decimalCommaMessage(text);
+    case AmountReading::NotAnAmount: return notANumberMessage(text);
+    case AmountReading::Amount: break;
+    }
+    if (decimals < 0 || decimalsOf(text.trimmed()) <= decimals)
+        return QString();
+    if (decimals == 0)
+        return QStringLiteral("'%1' no es un número entero.").arg(text.trimmed());
+    return QStringLiteral("'%1': un importe lleva como máximo %2 decimales.").arg(text.trimmed()).arg(decimals);
 }
 
 } // namespace db

@@ -8,7 +8,8 @@ namespace db {
 // of three digits, "." before the decimals ("1,500.50", "1500.5", "-3").
 enum class AmountReading {
     Amount,       // such an amount (an empty text too: it counts as 0)
-    DecimalComma, // "1500,50": its last "," is followed by one or two digits and it has no "."
+    DecimalComma, // "1500,50", "0,500": no "." and a last "," followed by one or two digits, or a
+                  // "0" before the ","; a group of thousands never follows a lone 0
     NotAnAmount,  // anything else: a letter inside ("2o000"), misplaced separators, an exponent
 };
 
@@ -20,5 +21,13 @@ double amountOfText(const QString &text);
 // What the user is told of a text that reads as a DecimalComma, naming it and the amount it
 // would be with the point: "'1500,50': el separador decimal es el punto (1500.50)."
 QString decimalCommaMessage(const QString &text);
+
+// What the user is told of a text that is no number at all: "'2o000' no es un valor numérico válido."
+QString notANumberMessage(const QString &text);
+
+// Why a text typed for a number of at most `decimals` decimals (any number of them when negative)
+// cannot be taken, naming the text; empty when it can. Zeros after the last decimal that counts
+// are no decimals: "12.50" has one, "12.00" none. With `decimals` 0 the number must be whole.
+QString amountTextRefusal(const QString &text, int decimals);
 
 } // namespace db

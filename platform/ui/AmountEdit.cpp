@@ -18,30 +18,39 @@ AmountEdit::AmountEdit(QWidget *parent) : QDoubleSpinBox(parent)
     setRange(-999999999.99, 999999999.99);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignRight);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &AmountEdit::shownTextChanged);
 }
+
+namespace {
+
+// Why `text` cannot be the amount of `box`; empty when it can. The value is the amount shown, so
+// a text with more decimals than the box shows is refused rather than rounded.
+QString refusalOf(const QDoubleSpinBox &box, const QString &text)
+{
+    if (const QString refusal = db::amountTextRefusal(text, box.decimals()); !refusal.isEmpty())
+        return refusal;
+    const double amount = db::amountOfText(text);
+    if (amount >= box.minimum() && amount <= box.maximum())
+        return QString();
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return QStringLiteral("'%1': un importe va de %2 a %3.")
+        .arg(text.trimmed(), grouped.toString(box.minimum(), 'f', box.decimals()),
+             grouped.toString(box.maximum(), 'f', box.decimals()));
+}
+
+} // namespace
 
 QString AmountEdit::refusal() const
 {
-    const QString text = cleanText();
-    switch (db::readAmountText(text)) {
-    case db::AmountReading::Amount: {
-        const double amount = db::amountOfText(text);
-        return amount < minimum() || amount > maximum() ? QStringLiteral("Error en monto") : QString();
-    }
-    case db::AmountReading::DecimalComma: return db::decimalCommaMessage(text);
-    case db::AmountReading::NotAnAmount: break;
-    }
-    return QStringLiteral("Error en monto");
+    return refusalOf(*this, cleanText());
 }
 
-// Every text is kept while it is typed; only an amount within the range becomes the value.
+// Every text is kept while it is typed; only an amount the box takes becomes the value.
 QValidator::State AmountEdit::validate(QString &input, int &) const
 {
     const QString text = input.trimmed();
-    if (text.isEmpty() || db::readAmountText(text) != db::AmountReading::Amount)
-        return QValidator::Intermediate;
-    const double amount = db::amountOfText(text);
-    return amount < minimum() || amount > maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+    return text.isEmpty() || !refusalOf(*this, text).isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
 double AmountEdit::valueFromText(const QString &text) const
@@ -86,10 +95,19 @@ void AmountEdit::focusOutEvent(QFocusEvent *event)
     QDoubleSpinBox::focusOutEvent(event);
 }
 
-// A press elsewhere in the window while the text is refused is told and goes nowhere. A press
-// that gave the focus to another control was told when the focus left the box.
+// While the text is refused, Enter and a press elsewhere in the window are told and go nowhere. A
+// press that gave the focus to another control was told when the focus left the box.
 bool AmountEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter on a refused text is told before the window sees it: a window that acts on Enter
+    // would act on the last amount taken, not on the one shown.
+    if (watched == this && event->type() == QEvent::KeyPress && !telling_) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !refusal().isEmpty()) {
+            tell();
+            return true;
+        }
+    }
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!press || !widget || telling_ || widget->window() != window() || widget == this || isAncestorOf(widget)

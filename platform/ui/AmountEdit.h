@@ -6,11 +6,13 @@ namespace ui {
 
 // The box an amount is typed into. It keeps whatever is typed, letters too, so that nothing is
 // read as another amount than the one typed: a text that is no amount in the program's notation
-// ("2o000", "1.500,50") is told with "Error en monto", one with a decimal comma ("1500,50") with
-// a message that the decimal separator is the point. The box then keeps the text and the focus:
-// leaving by the keyboard, Enter, or a click anywhere else in the window is told and goes
-// nowhere (Esc still closes a dialog). An empty box is 0. It takes any amount of the books
-// (up to 999,999,999.99 either way) with its cents, right-aligned and without arrows.
+// ("2o000", "1.500,50") is told as no numeric value ("'2o000' no es un valor numérico válido."),
+// one with a decimal comma ("1500,50") with a message that the decimal separator is the point,
+// one with more decimals than the box shows ("12.345") or out of its range as such: the amount
+// taken is the amount shown. The box then keeps the text and the focus: leaving by the keyboard,
+// Enter, or a click anywhere else in the window is told and goes nowhere (Esc still closes a
+// dialog). An empty box is 0. It takes any amount of the books (up to 999,999,999.99 either way)
+// with its cents, right-aligned and without arrows.
 class AmountEdit : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -23,6 +25,11 @@ public:
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
     void fixup(QString &input) const override;
+
+signals:
+    // The text shown changed, whether the box takes it or refuses it (valueChanged and
+    // textChanged tell only what it takes), after the box took what it takes.
+    void shownTextChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -20,18 +20,25 @@ QString expected(db::FieldType type)
     }
 }
 
+bool holdsWholeNumbers(db::FieldType type)
+{
+    return type == db::FieldType::SmallInt || type == db::FieldType::Integer || type == db::FieldType::AutoInc;
+}
+
 } // namespace
 
 QString invalidInputMessage(db::FieldType type, const QString &text)
 {
-    const db::AmountReading reading = db::isNumeric(type) ? db::readAmountText(text) : db::AmountReading::Amount;
-    // The engine drops every ",": a decimal comma would be read a hundred times larger.
-    if (reading == db::AmountReading::DecimalComma)
-        return db::decimalCommaMessage(text);
-    const bool amount = type == db::FieldType::Float || type == db::FieldType::Currency;
-    bool fits = !(amount && reading == db::AmountReading::NotAnAmount);
-    if (fits)
-        db::FieldCodec::toStorage(type, text, &fits);
+    // A number is written as the program writes it, or it would be stored as another number: the
+    // engine drops every ",", so a decimal comma would be read a hundred times larger, and a whole
+    // number field would round away the decimals.
+    if (db::isNumeric(type)) {
+        const QString refusal = db::amountTextRefusal(text, holdsWholeNumbers(type) ? 0 : -1);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    bool fits = true;
+    db::FieldCodec::toStorage(type, text, &fits);
     return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));
 }
 

@@ -9,7 +9,8 @@ namespace ui {
 // What the user is told when a typed text does not convert to a field of kind `type`, naming the
 // text ("'1x5' no es un valor numérico válido."); empty when it converts. An empty text always
 // converts: it empties the field. A number typed with a decimal comma ("1500,50") is told as
-// such, and an amount must be written as the program writes amounts ("1,500.50"). Every
+// such, an amount must be written as the program writes amounts ("1,500.50"), and a whole-number
+// field takes only a whole number ("'12.5' no es un número entero."). Every
 // data-aware edit and grid cell says it in these words.
 QString invalidInputMessage(db::FieldType type, const QString &text);
 

@@ -77,9 +77,17 @@ QDateTime dateTimeFromText(const QString &text)
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
+// A text holds a whole number only as digits, with "," between groups and no decimals but
+// zeros: "1e5" or "12.5" would be stored as another number than the one written.
+std::optional<double> wholeNumberFromText(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[\\d,]*\\d(\\.0*)?$"));
+    return whole.match(text.trimmed()).hasMatch() ? numberFromText(text) : std::nullopt;
+}
+
 QVariant wholeNumber(const QVariant &value, qint64 low, qint64 high, bool *ok)
 {
-    const std::optional<double> n = number(value);
+    const std::optional<double> n = isText(value) ? wholeNumberFromText(value.toString()) : number(value);
     if (!n || !std::isfinite(*n) || std::llround(*n) < low || std::llround(*n) > high) {
         *ok = false;
         return QVariant();

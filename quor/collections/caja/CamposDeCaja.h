@@ -15,8 +15,8 @@ class QDoubleSpinBox;
 class QPushButton;
 class QWidget;
 
-// An amount edit of the desk and its dialogs: two decimals, "." for decimals and "," for
-// thousands whatever the locale, no arrows.
+// An amount edit of the desk and its dialogs (a ui::AmountEdit): two decimals, "." for decimals
+// and "," for thousands whatever the locale, no arrows.
 QDoubleSpinBox *CampoDeImporte(QWidget *padre, bool miles = true);
 
 // Whole days, 0 to 9999, 30 to begin with.

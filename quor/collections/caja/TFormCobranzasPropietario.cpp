@@ -14,6 +14,7 @@
 
 #include "common/Dinero.h"
 #include "common/ValoresDeFiltro.h"
+#include "platform/ui/AmountEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,8 +134,10 @@ void TFormCobranzas::crearMontos(QWidget *padre)
     capa->addWidget(PanelPagoManual, fila + 1, 0, 1, 3);
     capa->setRowStretch(fila + 2, 1);
 
-    for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G, Edit_Redondeo})
+    for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G, Edit_Redondeo}) {
         connect(e, &QDoubleSpinBox::valueChanged, this, &TFormCobranzas::Edit_EChange);
+        connect(static_cast<ui::AmountEdit *>(e), &ui::AmountEdit::shownTextChanged, this, &TFormCobranzas::Edit_EChange);
+    }
     connect(EditManual, &QDoubleSpinBox::valueChanged, this, &TFormCobranzas::EditManualChange);
     connect(CBRedondeo, &QCheckBox::clicked, this, &TFormCobranzas::CBRedondeoClick);
     connect(BtnVerGastos, &QPushButton::clicked, this, &TFormCobranzas::BtnVerGastosClick);
@@ -311,8 +314,13 @@ void TFormCobranzas::Edit_EKeyDown(QDoubleSpinBox *edit, int tecla)
     }
 }
 
+// The total of the amounts shown; nothing while one of them is a text the box refuses, whose
+// value is still the last amount it took.
 void TFormCobranzas::Edit_EChange()
 {
+    for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G, Edit_Redondeo})
+        if (!static_cast<ui::AmountEdit *>(e)->refusal().isEmpty())
+            return Edit_Total->clear();
     Edit_Total->setValue(Dinero::RedondearDiezmilesimos(Edit_E->value() + Edit_I->value() + Edit_G->value()
                                                         + Edit_Redondeo->value()));
 }

@@ -4,6 +4,9 @@
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "common/Dinero.h"
+#include "platform/db/AmountText.h"
+
 #include <algorithm>
 
 namespace {
@@ -64,9 +67,9 @@ QList<PeriodoAnterior> PeriodosAnteriores(const QDate &inicio, const QDate &fin,
 
 QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &importe)
 {
-    bool esNumero = false;
-    const double valor = importe.trimmed().toDouble(&esNumero);
-    if (!esNumero || valor == 0)
+    if (const QString rechazo = db::amountTextRefusal(importe, 2); !rechazo.isEmpty())
+        return rechazo;
+    if (Dinero::ADiezmilesimos(db::amountOfText(importe)) == 0)
         return q("Verifique el importe.");
     if (inicio > fin)
         return q("Verifique el período ingresado.");
@@ -82,7 +85,7 @@ int IngresarPeriodos(TDM1 &dm, const QList<PeriodoAnterior> &periodos)
             throw FallaDePlanilla{cta.lastError().message};
         Poner(cta, "FECHA", p.fecha);
         Poner(cta, "CONCEPTO", p.concepto);
-        Poner(cta, "EXPENSA_D", p.importe.trimmed().toDouble());
+        Poner(cta, "EXPENSA_D", db::amountOfText(p.importe));
         Grabar(cta);
     }
     operacion.confirmar();

@@ -13,7 +13,7 @@ enum class Frecuencia { Semanal, Mensual, Bimestral, Trimestral, Cuatrimestral }
 struct PeriodoAnterior {
     QDate fecha;
     QString concepto;
-    QString importe; // the amount text as typed
+    QString importe; // the amount text as typed, in the program's notation
 };
 
 // The periods from `inicio` to `fin` of one amount: weekly from the start while the end is after
@@ -23,9 +23,10 @@ struct PeriodoAnterior {
 QList<PeriodoAnterior> PeriodosAnteriores(const QDate &inicio, const QDate &fin, Frecuencia frecuencia,
                                           const QString &importe);
 
-// What is wrong with the entry, as the user reads it ("Verifique el importe." for an amount that
-// is 0 or no number, "Verifique el período ingresado." for a start after the end); empty when
-// nothing is.
+// What is wrong with the entry, as the user reads it: an amount not written as the program writes
+// amounts ("1,500.50"), or with more than two decimals, is told by the amount rule's message
+// naming it; "Verifique el importe." for an amount of 0, "Verifique el período ingresado." for a
+// start after the end; empty when nothing is.
 QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &importe);
 
 // Appends one expense debit per period (FECHA, CONCEPTO, EXPENSA_D) to the current account of the

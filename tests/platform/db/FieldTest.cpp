@@ -50,6 +50,12 @@ TEST(FieldCodec, ValuesTakeOneStorageFormPerKind)
         {db::FieldType::Integer, "42", qint64(42), true},
         {db::FieldType::Integer, 2.6, qint64(3), true},
         {db::FieldType::Integer, "abc", {}, false},
+        // A text is a whole number as written, or refused: never rounded nor read in exponent form.
+        {db::FieldType::Integer, "1,234", qint64(1234), true},
+        {db::FieldType::Integer, "12.00", qint64(12), true},
+        {db::FieldType::Integer, "12.5", {}, false},
+        {db::FieldType::Integer, "1e5", {}, false},
+        {db::FieldType::SmallInt, "1.234,56", {}, false},
         {db::FieldType::SmallInt, 40000, {}, false},
         {db::FieldType::Date, "31/12/2024", "2024-12-31", true},
         {db::FieldType::Date, QDate(2024, 2, 1), "2024-02-01", true},

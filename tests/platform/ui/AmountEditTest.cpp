@@ -52,9 +52,13 @@ TEST(AmountEdit, ATextThatIsNoAmountIsToldKeptAndNeverTakenAsAnotherAmount)
         const char *message;
         double misread; // what a plain spin box makes of it
     } cases[] = {
-        {"2o000", "Error en monto", 2000},
-        {"1.500,50", "Error en monto", 1.5005},
+        {"2o000", "'2o000' no es un valor numérico válido.", 2000},
+        {"1.500,50", "'1.500,50' no es un valor numérico válido.", 1.5005},
         {"1500,50", "'1500,50': el separador decimal es el punto (1500.50).", 150050},
+        {"0,500", "'0,500': el separador decimal es el punto (0.500).", 500},
+        // The box shows two decimals: a third would make the amount taken differ from the one shown.
+        {"12.345", "'12.345': un importe lleva como máximo 2 decimales.", 12.345},
+        {"0.005", "'0.005': un importe lleva como máximo 2 decimales.", 0.005},
     };
     AmountDialog d;
     for (const auto &c : cases) {
@@ -104,7 +108,7 @@ TEST(AmountEdit, TakesTheBooksAmountsWithTheirCents)
 {
     AmountDialog d;
     ui::ScriptedAnswers answers;
-    for (const char *typed : {"-999,999,999.99", "1234567.89", "0.05"}) {
+    for (const char *typed : {"-999,999,999.99", "1234567.89", "12.340", "0.05"}) {
         SCOPED_TRACE(typed);
         d.type(q(typed));
         QTest::keyClick(d.amount, Qt::Key_Tab);
@@ -114,5 +118,6 @@ TEST(AmountEdit, TakesTheBooksAmountsWithTheirCents)
     EXPECT_EQ(d.amount->text(), q("0.05"));
     d.type(q("1,000,000,000.00"));
     QTest::keyClick(d.amount, Qt::Key_Tab);
-    EXPECT_EQ(answers.messages().size(), 1);
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().text, q("'1,000,000,000.00': un importe va de -999,999,999.99 a 999,999,999.99."));
 }

@@ -82,6 +82,12 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"COEF", "1x5", "'1x5' no es un valor numérico válido."},
         {"COEF", "abc", "'abc' no es un valor numérico válido."},
         {"UNIDADES", "4.o", "'4.o' no es un valor numérico válido."},
+        // A whole number is neither rounded nor read in another notation.
+        {"UNIDADES", "12.5", "'12.5' no es un número entero."},
+        {"UNIDADES", "1e3", "'1e3' no es un valor numérico válido."},
+        {"UNIDADES", "1,2345", "'1,2345' no es un valor numérico válido."},
+        {"UNIDADES", "1.234,56", "'1.234,56' no es un valor numérico válido."},
+        {"COEF", "0,215", "'0,215': el separador decimal es el punto (0.215)."},
         {"FECHA", "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {"HORA", "25:10", "'25:10' no es una hora válida."},
     };

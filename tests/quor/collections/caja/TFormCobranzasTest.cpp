@@ -143,6 +143,37 @@ TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
     EXPECT_FALSE(v.BtnCancelar->isEnabled());
 }
 
+// While an amount shows a text that is refused, the total shows no figure: the box's value is
+// still the last amount it took, not the one shown. Enter says what was typed and what is expected.
+TEST_F(Mostrador, ElTotalNoMuestraCifraMientrasUnImporteSeRechaza)
+{
+    const struct {
+        const char *tecleado, *mensaje;
+    } casos[] = {
+        {"1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
+        {"2o000", "'2o000' no es un valor numérico válido."},
+        {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
+        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+    };
+    abrir();
+    propietario("5001");
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        tipear(v.Edit_E, "600");
+        EXPECT_EQ(v.Edit_Total->text(), q("680.00"));
+        tipear(v.Edit_E, caso.tecleado);
+        EXPECT_EQ(v.Edit_Total->text(), QString());
+        ui::ScriptedAnswers respuestas;
+        QTest::keyClick(v.Edit_E, Qt::Key_Return);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(caso.mensaje));
+        EXPECT_TRUE(v.Edit_E->hasFocus());
+        EXPECT_EQ(v.Edit_Total->text(), QString());
+    }
+    tipear(v.Edit_E, "600");
+    EXPECT_EQ(v.Edit_Total->text(), q("680.00"));
+}
+
 TEST_F(Mostrador, UnValorSinImporteSeRechazaYElDialogoQuedaAbierto)
 {
     abrir();

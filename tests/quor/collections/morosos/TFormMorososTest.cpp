@@ -21,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -75,6 +74,7 @@ protected:
     }
     void minimo(const QString &tecleado)
     {
+        v.EditMinimo->setFocus();
         v.EditMinimo->selectAll();
         QTest::keyClicks(v.EditMinimo, tecleado);
         QTest::keyClick(v.EditMinimo, Qt::Key_Return);
@@ -168,11 +168,23 @@ TEST_F(VentanaMorosos, ElMinimoEntraComoNumeroYLaListaMuestraElTextoLegal)
     abrir();
     minimo(q("0"));
     EXPECT_EQ(propietarios(), (QStringList{q("5001"), q("5003")}));
-    // Whatever is typed, only an amount reaches the filter.
-    const QRegularExpression soloImporte(q("^\\(Edificio = 5\\) and \\(Cuenta = 0\\) and \\(Saldo_I > \\d+(\\.\\d{4})?\\)$"));
-    for (const char *tecleado : {"1e", "1' or 1"}) {
-        minimo(q(tecleado));
-        EXPECT_TRUE(soloImporte.match(dm.Saldos->filter()).hasMatch()) << dm.Saldos->filter().toStdString();
+    // Enter on a text that is no amount says what was typed, and the list stays as it was: it is
+    // never filtered on the last amount taken while another one is shown.
+    const QString filtro = dm.Saldos->filter();
+    const struct {
+        const char *tecleado, *mensaje;
+    } casos[] = {
+        {"1oo", "'1oo' no es un valor numérico válido."},
+        {"1' or 1", "'1' or 1' no es un valor numérico válido."},
+        {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
+    };
+    for (const auto &caso : casos) {
+        ui::ScriptedAnswers respuestas;
+        minimo(q(caso.tecleado));
+        ASSERT_EQ(respuestas.messages().size(), 1) << caso.tecleado;
+        EXPECT_EQ(respuestas.last().text, q(caso.mensaje));
+        EXPECT_EQ(v.EditMinimo->text(), q(caso.tecleado));
+        EXPECT_EQ(dm.Saldos->filter(), filtro);
     }
     minimo(q("5"));
     EXPECT_EQ(dm.Saldos->filter(), q("(Edificio = 5) and (Cuenta = 0) and (Saldo_I > 5)"));

@@ -51,7 +51,7 @@ TEST(PeriodosAnteriores, UnImporteNuloOUnPeriodoAlRevesSeRechazan)
 {
     const QDate marzo(2026, 3, 1), abril(2026, 4, 1);
     EXPECT_EQ(ErrorDePeriodos(marzo, abril, q("0")), q("Verifique el importe."));
-    EXPECT_EQ(ErrorDePeriodos(marzo, abril, q("abc")), q("Verifique el importe."));
+    EXPECT_EQ(ErrorDePeriodos(marzo, abril, q("0.00")), q("Verifique el importe."));
     EXPECT_EQ(ErrorDePeriodos(marzo, abril, q("")), q("Verifique el importe."));
     EXPECT_EQ(ErrorDePeriodos(abril, marzo, q("10")), q("Verifique el período ingresado."));
     EXPECT_EQ(ErrorDePeriodos(marzo, marzo, q("10.5")), QString());

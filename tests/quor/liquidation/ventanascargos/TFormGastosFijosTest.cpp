@@ -122,4 +122,40 @@ TEST_F(VentanasDeCargos, PeriodosAnterioresSeListanYEntranALaCuentaCorriente)
     EXPECT_EQ(valor(q("SELECT MIN(CONCEPTO) FROM CtaCte")).toString(), q("Expensas 02/2026"));
 }
 
+// The amount is read as the program writes amounts, or refused by name: never in exponent form,
+// never as infinity, never a hundred times larger or with a third decimal nobody sees.
+TEST_F(VentanasDeCargos, ElImporteDeLosPeriodosAnterioresEsElTecleado)
+{
+    TFormExpensasViejas v;
+    v.show();
+    v.DTPInicio->setDate(QDate(2026, 1, 15));
+    v.DTPFin->setDate(QDate(2026, 3, 10));
+    v.CBFrecuencia->setCurrentText(q("Mensual"));
+    const struct {
+        const char *tecleado, *mensaje;
+    } rechazados[] = {
+        {"1e3", "'1e3' no es un valor numérico válido."},
+        {"inf", "'inf' no es un valor numérico válido."},
+        {"abc", "'abc' no es un valor numérico válido."},
+        {"1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
+        {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
+        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+    };
+    for (const auto &caso : rechazados) {
+        ui::ScriptedAnswers respuestas;
+        v.EditImporte->setText(q(caso.tecleado));
+        v.SpeedButton3->click();
+        ASSERT_EQ(respuestas.messages().size(), 1) << caso.tecleado;
+        EXPECT_EQ(respuestas.last().text, q(caso.mensaje));
+        EXPECT_EQ(v.ListView1->topLevelItemCount(), 0);
+    }
+    v.EditImporte->setText(q("1,500.00"));
+    v.SpeedButton3->click();
+    ASSERT_EQ(v.ListView1->topLevelItemCount(), 2);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.BtnAceptar->click();
+    EXPECT_EQ(valor(q("SELECT COUNT(*) || '|' || SUM(EXPENSA_D) FROM CtaCte WHERE PROPIETARI = 5001")).toString(),
+              q("2|3000.0"));
+}
+
 } // namespace
