@@ -110,9 +110,9 @@ int main(int argc, char **argv)
     double planificacion = 0;
     try {
         const PlanDeAplicacion plan =
-            PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(carpeta.dm(), lista.huella), consultas, {});
+            PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(carpeta.dm(), lista), consultas, {});
         planificacion = reloj.nsecsElapsed() / 1e9;
-        AsentarAplicacion(carpeta.dm(), plan, lista.huella);
+        AsentarAplicacion(carpeta.dm(), plan, lista);
     } catch (const FallaDePlanilla &falla) {
         require(false, falla.mensaje.toUtf8().constData());
     }

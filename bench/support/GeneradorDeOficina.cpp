@@ -297,8 +297,8 @@ private:
         opciones.modo = opciones.columna = 3;
         opciones.archivo = nombre;
         opciones.rubros = caja_;
-        AsentarAplicacion(dm_, PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm_, lista.huella), consultas, {}),
-                          lista.huella);
+        AsentarAplicacion(dm_, PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm_, lista), consultas, {}),
+                          lista);
     }
 
     void pagarComprobantes(const QList<double> &refs, const QDate &fecha)

@@ -8,6 +8,10 @@ class QTreeWidget;
 // each import mode gives to columns 5 to 11. A width of 0 hides the column; the others are the
 // least a column takes: its caption is read whole, and an amount column holds millions.
 
+// Each row of the list keeps in its first column the file's line it came from (Qt::UserRole) and
+// the payment's record (RolDelRegistro), which its application reads back.
+constexpr int RolDelRegistro = Qt::UserRole + 1;
+
 void CrearColumnasDeImportacion(QTreeWidget *lista);
 // A column from 5 on that an import mode does not name has its first caption and width; the
 // other modes change none.

@@ -182,7 +182,9 @@ private:
     void crearInforme();
     void crearComisiones();
     void leerArchivo(const QString &archivo);
-    QList<FilaImportada> filasImportadas() const;
+    // The import list as it stands: the mode it was read in, its file's SHA-256, and its rows with
+    // the clerk's check marks.
+    ListaDeCobranza listaImportada() const;
     OpcionesDeAplicacion opcionesDeAplicacion() const;
     void verificarRubros();
     void ofrecerAdeudadas();

@@ -2,6 +2,7 @@
 // the log written, and the file renamed so that it is not applied again.
 #include "quor/collections/caja/TFormCobranzas.h"
 
+#include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -54,8 +55,7 @@ void EscribirLog(const QStringList &lineas)
 QString Resumen(const PlanDeAplicacion &plan)
 {
     QString resumen;
-    if (!plan.omitidas.isEmpty())
-        resumen += q("\r\rNo se imputaron por no existir el propietario o el edificio:\r") + plan.omitidas.join(q("\r"));
+    resumen += Omitidas(plan.omitidas);
     if (plan.yaAplicadas > 0)
         resumen += q("\r\rPagos ya imputados antes, que no se imputaron de nuevo: %1.").arg(plan.yaAplicadas);
     if (!plan.sinDeposito.isEmpty())
@@ -67,17 +67,20 @@ QString Resumen(const PlanDeAplicacion &plan)
 
 } // namespace
 
-QList<FilaImportada> TFormCobranzas::filasImportadas() const
+ListaDeCobranza TFormCobranzas::listaImportada() const
 {
-    QList<FilaImportada> filas;
+    ListaDeCobranza lista;
+    lista.modo = ModoImportado;
+    lista.huella = HuellaImportada;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = LV1->topLevelItem(i);
-        FilaImportada fila{item->text(0), {}, item->data(0, Qt::UserRole).toInt(), item->checkState(0) == Qt::Checked};
+        FilaImportada fila{item->text(0), {}, item->data(0, Qt::UserRole).toInt(), item->checkState(0) == Qt::Checked,
+                           item->data(0, RolDelRegistro).toString()};
         for (int c = 1; c < LV1->columnCount(); ++c)
             fila.celdas << item->text(c);
-        filas << fila;
+        lista.filas << fila;
     }
-    return filas;
+    return lista;
 }
 
 OpcionesDeAplicacion TFormCobranzas::opcionesDeAplicacion() const
@@ -114,8 +117,9 @@ void TFormCobranzas::BitBtn1Click()
     const bool aplicada = EjecutarOperacion(
         [&] {
             ConsultasDeTablas consultas(*dm_);
-            plan = PlanificarAplicacion(filasImportadas(), o, LeerLineasAplicadas(*dm_, HuellaImportada), consultas, dialogo);
-            AsentarAplicacion(*dm_, plan, HuellaImportada);
+            const ListaDeCobranza lista = listaImportada();
+            plan = PlanificarAplicacion(lista.filas, o, LeerLineasAplicadas(*dm_, lista), consultas, dialogo);
+            AsentarAplicacion(*dm_, plan, lista);
         },
         q("No se aplicó ningún pago."), true);
     for (QWidget *comando : comandos)

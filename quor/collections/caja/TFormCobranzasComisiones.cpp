@@ -1,13 +1,15 @@
 // The import list's command that charges the networks' commissions of the checked payments to
 // the owners' current accounts as particular expenses, apart from applying the list. Each
-// payment's commission is charged once, here or when the list is applied.
+// payment's commission is borne once: charged here, or charged or taken off the payment when the
+// list is applied.
 #include "quor/collections/caja/TFormCobranzas.h"
 
 #include "quor/collections/cobranza/AsientoDeCobranza.h"
 #include "quor/collections/cobranza/ComisionesComoGastos.h"
 #include "quor/collections/cobranza/CuentaOrdinaria.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/PagoImportado.h"
-#include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -50,6 +52,25 @@ std::optional<SaldoDeCuenta> Cuenta0De(TDM1 &dm, double propietario)
     return SaldoDeCuenta{0, consulta.value(0).toDouble(), consulta.value(1).toDouble(), consulta.value(2).toDouble()};
 }
 
+// The commission of a row of the import list, read from cell `columna` (counted from the
+// caption); nothing for a row without the cell (BBVA's summary rows) or of no owner.
+std::optional<QString> TextoDeComision(const QTreeWidgetItem *item, int columna)
+{
+    if (item->columnCount() <= columna || item->text(1).toDouble() <= 0)
+        return std::nullopt;
+    return item->text(columna);
+}
+
+// A commission above 0; a text that is no amount counts as one, so that the command says so.
+bool Cobrable(const QString &texto)
+{
+    try {
+        return Dinero::ADiezmilesimos(TextoAImporte(texto)) > 0;
+    } catch (const ErrorConversion &) {
+        return true;
+    }
+}
+
 } // namespace
 
 void TFormCobranzas::crearComisiones()
@@ -66,10 +87,17 @@ void TFormCobranzas::crearComisiones()
 }
 
 // Every mode's list keeps a column captioned "Comisión", hidden where it does not show: the
-// command is offered for the networks that list a commission, in the mode the list was read in.
+// command is offered, in the mode the list was read in, for the networks that list a commission
+// and when some row carries one above 0.
 void TFormCobranzas::PopupMenu1Popup()
 {
-    Imputarcomisiones1->setEnabled(CeldaDeComision(ModoImportado).has_value());
+    const std::optional<int> celda = CeldaDeComision(ModoImportado);
+    bool alguna = false;
+    for (int i = 0; celda && !alguna && i < LV1->topLevelItemCount(); ++i) {
+        const std::optional<QString> comision = TextoDeComision(LV1->topLevelItem(i), *celda + 1);
+        alguna = comision && Cobrable(*comision);
+    }
+    Imputarcomisiones1->setEnabled(alguna);
 }
 
 void TFormCobranzas::Imputarcomisiones1Click()
@@ -83,12 +111,17 @@ void TFormCobranzas::Imputarcomisiones1Click()
     const std::optional<int> celda = CeldaDeComision(ModoImportado);
     const int columna = celda ? *celda + 1 : LV1->columnCount();
     const bool fechaElegida = CBFecha->isChecked() && CBFecha->isEnabled();
-    QList<std::pair<int, ComisionDePago>> pagos;
+    // Each checked payment's line, commission, and owner code and amount as listed.
+    struct Cargo {
+        int linea;
+        ComisionDePago comision;
+        QString omitida;
+    };
+    QList<Cargo> cargos;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = LV1->topLevelItem(i);
-        // Rows without the cell (BBVA's summary rows, every row of a network without
-        // commissions) and payments of no owner are passed over.
-        if (item->checkState(0) != Qt::Checked || item->columnCount() <= columna || item->text(1).toDouble() <= 0)
+        const std::optional<QString> texto = TextoDeComision(item, columna);
+        if (item->checkState(0) != Qt::Checked || !texto)
             continue;
         ComisionDePago c;
         c.propietario = item->text(1).toDouble();
@@ -98,51 +131,65 @@ void TFormCobranzas::Imputarcomisiones1Click()
             return;
         }
         try {
-            c.importe = Dinero::ADiezmilesimos(TextoAImporte(item->text(columna)));
+            c.importe = Dinero::ADiezmilesimos(TextoAImporte(*texto));
         } catch (const ErrorConversion &e) {
             MensajeError(e.mensaje());
             return;
         }
-        pagos << std::pair{item->data(0, Qt::UserRole).toInt(), c};
+        // A payment the network charged nothing for leaves the owner's account as it is.
+        if (c.importe > 0)
+            cargos << Cargo{item->data(0, Qt::UserRole).toInt(), c, item->text(1).trimmed() + q(": ") + item->text(4)};
     }
 
     int cuantas = 0;
+    QStringList omitidas;
+    const ListaDeCobranza lista = listaImportada();
     const bool ingresadas = EjecutarOperacion(
         [&] {
             OperacionDePlanilla operacion(*dm_);
-            db::Database &base = BaseDePlanillas(*dm_);
-            db::Error error;
-            const std::optional<QSet<int>> cobradas = LineasAplicadas(base, HuellaImportada, ClaseAplicada::Comision, &error);
-            if (!cobradas)
-                throw FallaDePlanilla{error.message};
-            QList<ComisionDePago> comisiones;
-            QList<int> lineas;
-            CargoDeComisiones cargo;
-            cargo.red = RedesCobranza.value(ModoImportado - 2);
-            if (!Rubros.gastosBancarios.isEmpty())
-                cargo.rubroGastosBancarios = Rubros.gastosBancarios.toInt();
-            for (const auto &[linea, comision] : pagos) {
-                if (cobradas->contains(linea))
-                    continue;
-                comisiones << comision;
-                lineas << linea;
-                const int edificio = int(comision.propietario) / 1000;
-                if (const std::optional<SaldoDeCuenta> saldo = Cuenta0De(*dm_, comision.propietario))
-                    cargo.saldos.insert(comision.propietario, *saldo);
-                else if (!cargo.nombreCuenta0.contains(edificio))
-                    cargo.nombreCuenta0.insert(edificio, NombreDeCuenta0(*dm_, edificio));
+            try {
+                const LineasYaAplicadas soportadas = LeerLineasAplicadas(*dm_, lista);
+                ConsultasDeTablas consultas(*dm_);
+                QList<ComisionDePago> comisiones;
+                QList<int> lineas;
+                CargoDeComisiones cargo;
+                cargo.red = RedesCobranza.value(ModoImportado - 2);
+                if (!Rubros.gastosBancarios.isEmpty())
+                    cargo.rubroGastosBancarios = Rubros.gastosBancarios.toInt();
+                for (const auto &[linea, comision, listada] : cargos) {
+                    if (soportadas.comisiones.contains(linea))
+                        continue;
+                    // As the application does, a payment of an owner or building that does not
+                    // exist is passed over and named.
+                    if (!PropietarioAplicable(consultas, int(comision.propietario))) {
+                        omitidas << listada;
+                        continue;
+                    }
+                    comisiones << comision;
+                    lineas << linea;
+                    const int edificio = int(comision.propietario) / 1000;
+                    if (const std::optional<SaldoDeCuenta> saldo = Cuenta0De(*dm_, comision.propietario))
+                        cargo.saldos.insert(comision.propietario, *saldo);
+                    else if (!cargo.nombreCuenta0.contains(edificio))
+                        cargo.nombreCuenta0.insert(edificio, NombreDeCuenta0(*dm_, edificio));
+                }
+                AsentarSinRecibo(*dm_, PlanificarComisiones(comisiones, cargo));
+                db::Error error;
+                if (!RegistrarLineas(BaseDePlanillas(*dm_), lista, ClaseAplicada::Comision, lineas, sys::Clock::now(), &error))
+                    throw FallaDePlanilla{error.message};
+                cuantas = int(comisiones.size());
+            } catch (const FallaDePlanilla &falla) {
+                // The operation undoes every charge made: the message says so.
+                throw FallaDePlanilla{(falla.mensaje.isEmpty() ? q("No se pudieron ingresar las comisiones.") : falla.mensaje)
+                                      + q("\rNo se ingresó ninguna comisión: no se guardó ningún cambio.")};
             }
-            AsentarSinRecibo(*dm_, PlanificarComisiones(comisiones, cargo));
-            if (!RegistrarAplicadas(base, HuellaImportada, ClaseAplicada::Comision, lineas, sys::Clock::now(), &error))
-                throw FallaDePlanilla{error.message};
             operacion.confirmar();
-            cuantas = int(comisiones.size());
         },
-        q("No se pudieron ingresar las comisiones."), true);
+        QString(), true);
     if (!ingresadas) {
         for (db::Table *t : {dm_->CtaCte, dm_->Saldos})
             t->refresh();
         return;
     }
-    MensajeInformacion(Ingresadas(cuantas));
+    MensajeInformacion(Ingresadas(cuantas) + Omitidas(omitidas));
 }

@@ -4,9 +4,12 @@
 
 #include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "platform/ui/BusyCursor.h"
 
@@ -127,7 +130,10 @@ void TFormCobranzas::crearImportacion()
     LV1->setRootIsDecorated(false);
     LV1->setAllColumnsShowFocus(true);
     LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setStyleSheet(q("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    // Grid lines drawn by the item style; the selected row keeps the selection's own colours, as
+    // in every other grid, which a style sheet on the items would otherwise replace.
+    LV1->setStyleSheet(q("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                         "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     CrearColumnasDeImportacion(LV1);
     CheckBox1 = Casilla("Seleccionar todos", "CheckBox1", p);
     CBComision = Casilla("Descontar comisiones", "CBComision", p);
@@ -227,12 +233,20 @@ void TFormCobranzas::leerArchivo(const QString &archivo)
         return;
     }
     ListaDeCobranza lista;
-    {
+    int iguales = 0;
+    const bool leida = EjecutarOperacion([&] {
         ui::BusyCursor ocupado;
         ConsultasDeTablas consultas(*dm_);
         lista = LeerArchivoDeCobranza(TipoArchivo, f.readAll(), archivo, consultas);
-    }
+        iguales = MarcarIgualesAAplicados(lista, LeerLineasAplicadas(*dm_, lista));
+    });
+    if (!leida)
+        return;
     MostrarListaImportada(lista);
+    if (iguales > 0 && !lista.detenida)
+        MensajeInformacion(q("%1 de los pagos del archivo son iguales en propietario, fecha e importe a pagos ya imputados "
+                             "desde otro archivo: se listan sin marcar y solo se imputarán si los marca.")
+                               .arg(iguales));
 }
 
 void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
@@ -246,6 +260,10 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         auto *item = new QTreeWidgetItem(LV1, QStringList{fila.fecha} + fila.celdas);
         item->setCheckState(0, fila.marcada ? Qt::Checked : Qt::Unchecked);
         item->setData(0, Qt::UserRole, fila.linea);
+        item->setData(0, RolDelRegistro, fila.registro);
+        if (fila.igualAOtroAplicado)
+            for (int c = 0; c <= fila.celdas.size(); ++c)
+                item->setToolTip(c, q("Ya imputado desde otro archivo (igual propietario, fecha e importe)."));
         // Only the row's own cells: a row keeps as many as it was given, for what reads it back
         // (a summary row has none, a network without commissions no commission cell).
         for (int c = 1; c <= fila.celdas.size(); ++c)

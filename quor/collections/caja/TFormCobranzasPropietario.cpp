@@ -384,8 +384,8 @@ void TFormCobranzas::BtnVerGastosClick()
         return;
     db::Table &cargos = *dm_->CtaCte2;
     const db::Table &saldos = *dm_->Saldos;
-    const QString cuenta = Valor(saldos, "CUENTA").toString();
-    const QString propietario = Valor(*dm_->Propietarios, "COD").toString();
+    const QString cuenta = NumeroDeFiltro(Valor(saldos, "CUENTA").toDouble());
+    const QString propietario = NumeroDeFiltro(Valor(*dm_->Propietarios, "COD").toDouble());
     const QString filtro = q("(Propietari = ") + propietario + q(") and (Cuenta = ") + cuenta + q(")");
     const bool listo = EjecutarOperacion([&] {
         if (!cargos.isOpen() && !cargos.open())

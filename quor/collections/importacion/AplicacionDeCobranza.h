@@ -27,10 +27,12 @@ struct OpcionesDeAplicacion {
     RubrosDeLaCaja rubros;
 };
 
-// The lines (numbered as in FilaImportada) of the file whose payment and whose commission were
-// booked by earlier runs.
+// The lines (numbered as in FilaImportada) of the list whose payment was booked by earlier runs,
+// those whose commission the owner bore already (charged as a particular expense, or taken off
+// the payment), and those whose payment is only equal in owner, date and amount to one booked
+// from another file.
 struct LineasYaAplicadas {
-    QSet<int> pagos, comisiones;
+    QSet<int> pagos, comisiones, iguales;
 };
 
 // Everything applying a list writes, worked out before anything is written: the ledger movements,
@@ -40,11 +42,11 @@ struct LineasYaAplicadas {
 struct PlanDeAplicacion {
     PlanDeCobranza asientos;
     QStringList log;
-    QList<int> pagos, comisiones;
+    QList<int> pagos, comisiones; // the lines whose payment, or commission, is borne now
     int marcadas = 0;
     int yaAplicadas = 0;       // checked rows whose payment an earlier run booked
     bool completa = false;     // every row of the list is checked or was booked before
-    QStringList omitidas;      // "code: amount" of the rows without owner or building
+    QStringList omitidas;      // "code: amount" of the rows without owner or building (Omitidas)
     QStringList sinDeposito;   // bank account texts no ledger account can hold
 };
 
@@ -62,3 +64,11 @@ struct DialogoDeAplicacion {
 PlanDeAplicacion PlanificarAplicacion(const QList<FilaImportada> &filas, const OpcionesDeAplicacion &opciones,
                                       const LineasYaAplicadas &aplicadas, ConsultasDeAplicacion &consultas,
                                       const DialogoDeAplicacion &dialogo);
+
+// What the closing message says of the rows not applied for want of their owner or building
+// ("code: amount" each); empty when there are none.
+QString Omitidas(const QStringList &omitidas);
+
+// Whether a payment of owner `propietario` can be applied: its building is 1 or more and both
+// the owner and the building exist.
+bool PropietarioAplicable(ConsultasDeAplicacion &consultas, int propietario);

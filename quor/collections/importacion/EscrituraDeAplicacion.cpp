@@ -16,6 +16,11 @@ using namespace Qt::Literals::StringLiterals;
 
 } // namespace
 
+FallaDePlanilla NingunPagoAplicado(const QString &motivo)
+{
+    return {motivo + u"\rNo se aplicó ningún pago."_s};
+}
+
 EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
     : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time()))
 {
@@ -110,7 +115,7 @@ db::Statement &EscrituraDeAplicacion::sentencia(Forma forma, const FilaDeCobranz
             return *hecha.sql;
     auto sql = std::make_unique<db::Statement>(base_, armar(*fila.nombres + propios));
     if (!sql->isValid())
-        throw FallaDePlanilla{sql->error().message};
+        throw NingunPagoAplicado(sql->error().message);
     sentencias_.push_back({forma, fila.nombres, std::move(sql)});
     return *sentencias_.back().sql;
 }
@@ -124,7 +129,7 @@ int EscrituraDeAplicacion::ejecutar(db::Statement &sql, const QVariantList &valo
     for (const QVariant &valor : propios)
         todos << valor;
     if (!sql.bind(todos) || !sql.exec())
-        throw FallaDePlanilla{sql.error().message};
+        throw NingunPagoAplicado(sql.error().message);
     return sql.changedRows();
 }
 
@@ -143,7 +148,7 @@ void EscrituraDeAplicacion::escrito()
 {
     db::Error error;
     if (base_.injectedFailure(db::Database::FailurePoint::Post, &error))
-        throw FallaDePlanilla{error.message};
+        throw NingunPagoAplicado(error.message);
 }
 
 double EscrituraDeAplicacion::siguiente(const QString &sql, const QVariantList &valores)
@@ -151,6 +156,6 @@ double EscrituraDeAplicacion::siguiente(const QString &sql, const QVariantList &
     db::Error error;
     const std::optional<QVariant> ultimo = base_.scalar(sql, valores, &error);
     if (!ultimo)
-        throw FallaDePlanilla{error.message};
+        throw NingunPagoAplicado(error.message);
     return ultimo->toDouble() + 1;
 }

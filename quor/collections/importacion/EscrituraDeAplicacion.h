@@ -15,6 +15,11 @@ namespace db {
 class Database;
 class Statement;
 } // namespace db
+struct FallaDePlanilla;
+
+// The failure of a write of the application: `motivo`, and what it left of the data, as the
+// operation that fails undoes every row: "No se aplicó ningún pago.".
+FallaDePlanilla NingunPagoAplicado(const QString &motivo);
 
 // Writes the rows of an applied list inside the caller's transaction, by statements prepared once
 // for the whole list: a list of fifty thousand payments is written in seconds, where a post

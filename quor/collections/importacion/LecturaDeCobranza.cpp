@@ -87,8 +87,18 @@ double LecturaDeCobranza::comision(double importe)
 void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto)
 {
     const PropietarioDeCobranza p = consultas_.propietario(propietario).value_or(PropietarioDeCobranza{});
-    lista.filas << FilaImportada{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
-                                  actual_};
+    FilaImportada fila{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
+                       actual_};
+    // The record is the line the payment was read on; a network that spreads a payment over
+    // several lines brings the rest in its date and amount. Blanks that end a line are no part
+    // of it, and identical records are told apart by their order.
+    QString registro = lineas_.value(actual_ - 1);
+    while (registro.endsWith(QLatin1Char(' ')) || registro.endsWith(QLatin1Char('\t')))
+        registro.chop(1);
+    const int vez = ++registros_[fecha + QLatin1Char('\n') + fila.celdas.at(0) + QLatin1Char('\n') + fila.celdas.at(3)
+                                 + QLatin1Char('\n') + registro];
+    fila.registro = vez == 1 ? registro : registro + QLatin1Char('\n') + QString::number(vez);
+    lista.filas << fila;
     ++pagos_;
     total_ += D(importe);
 }

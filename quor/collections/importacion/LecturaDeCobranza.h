@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -67,7 +68,8 @@ public:
     // number stops the reading.
     double comision(double importe);
     // Adds a checked row for the payment of the line being read: the caption, the owner code,
-    // name and unit, the amount, then `resto`. Counts the payment and adds it to the total.
+    // name and unit, the amount, then `resto`, with the line as its record. Counts the payment
+    // and adds it to the total.
     void agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto = {});
 
     // What was listed: payments, and their amounts and commissions in ten-thousandths.
@@ -93,6 +95,8 @@ private:
     int actual_ = 0;
     int pagos_ = 0;
     qint64 total_ = 0, comisiones_ = 0;
+    // How many payments of each record were listed so far.
+    QHash<QString, int> registros_;
 };
 
 // --- Texts of the files ------------------------------------------------------------------------

@@ -15,6 +15,14 @@ struct FilaImportada {
     QStringList celdas;
     int linea = 0;
     bool marcada = true;
+    // The payment's record as the network wrote it: its line without the blanks that end it,
+    // and, when the file holds the same record more than once, which of them it is. With the
+    // date, owner and amount it makes the payment's identity within its network
+    // (IdentidadDePago), whatever the file's line ends or the records around it.
+    QString registro;
+    // Equal in owner, date and amount to a payment booked from another file: listed unchecked,
+    // and booked only when the clerk checks it.
+    bool igualAOtroAplicado = false;
 };
 
 // Why a reading stopped before the end of the file: the line (counted from 1), the text that
@@ -27,7 +35,7 @@ struct LecturaDetenida {
 
 struct ListaDeCobranza {
     int modo = 0;
-    // The SHA-256 of the file's bytes: the file its rows are booked under (CobranzasAplicadas.h).
+    // The SHA-256 of the file's bytes: the file its payments are booked from (CobranzasAplicadas.h).
     QString huella;
     QList<FilaImportada> filas;
     // The panel's labels, empty when the network does not fill them.

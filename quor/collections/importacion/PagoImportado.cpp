@@ -6,6 +6,7 @@
 
 #include "common/Dinero.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace {
@@ -18,7 +19,7 @@ struct Red {
     int recargo, dias; // the cells of the listed surcharge and days; -1: none
 };
 
-Red RedDelModo(int modo)
+Red DatosDeLaRed(int modo)
 {
     switch (modo) {
     case 2: return {"PF", 4, 5};
@@ -108,7 +109,7 @@ QDate FechaDelArchivo(const FilaImportada &fila, int renglon)
 
 PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones)
 {
-    const Red red = RedDelModo(opciones.modo);
+    const Red red = DatosDeLaRed(opciones.modo);
     PagoImportado p;
     p.renglon = renglon;
     p.linea = fila.linea;
@@ -119,10 +120,19 @@ PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeA
     p.importe = Importe(fila, 3, renglon);
     if (const std::optional<int> comision = CeldaDeComision(opciones.modo))
         p.comision = Importe(fila, *comision, renglon);
-    if (opciones.descontarComision)
-        p.importe -= p.comision;
     p.etiqueta = opciones.modo == 15 ? Celda(fila, 8) : q(red.etiqueta);
     p.recargo = red.recargo < 0 ? 0 : Importe(fila, red.recargo, renglon);
     p.dias = EnteroDeCelda(fila, red.dias, renglon);
     return p;
+}
+
+QString IdentidadDePago(const FilaImportada &fila)
+{
+    const QString contenido = QStringList{fila.fecha, fila.celdas.value(0), fila.celdas.value(3), fila.registro}.join(QLatin1Char('\n'));
+    return QString::fromLatin1(QCryptographicHash::hash(contenido.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+int RedDelModo(int modo)
+{
+    return modo == 17 ? 16 : modo;
 }

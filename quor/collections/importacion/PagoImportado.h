@@ -23,8 +23,8 @@ struct PagoImportado {
 // A summary row (BBVA's daily totals) names no owner and is never applied.
 bool TienePropietario(const FilaImportada &fila);
 
-// Reads the row's cells by the list's mode: the amount (less the commission when it is
-// discounted), the commission, the network's word and the listed surcharge and days. The date is
+// Reads the row's cells by the list's mode: the amount paid, the commission, the network's word
+// and the listed surcharge and days. The date is
 // the one chosen, else the row's own. Throws FallaDePlanilla naming the row when a text cannot
 // be read.
 PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones);
@@ -42,3 +42,12 @@ QDate FechaDelArchivo(const FilaImportada &fila, int renglon);
 
 // Cell `indice` read as a whole number (empty: 0); FallaDePlanilla naming the row when it is none.
 int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon);
+
+// The payment's identity within its network: the SHA-256, in 64 lower-case hex digits, of its
+// date, owner, amount and record (FilaImportada::registro). A payment brought again by a copy of
+// its file, whatever its line ends, or by a later file with the same record, has the same one.
+QString IdentidadDePago(const FilaImportada &fila);
+
+// The network a payment of mode `modo` is known within: Banco Macro's files are those of Cámara
+// de La Plata.
+int RedDelModo(int modo);

@@ -68,10 +68,15 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
 void PlanificadorDeAplicacion::fila(const FilaImportada &f, int renglon)
 {
     pagar_ = !aplicadas_.pagos.contains(f.linea);
-    cobrarComision_ = o_.imputarComision && !aplicadas_.comisiones.contains(f.linea);
+    const bool soportada = aplicadas_.comisiones.contains(f.linea);
+    cobrarComision_ = o_.imputarComision && !soportada;
     if (!pagar_ && !cobrarComision_)
         return;
     PagoImportado p = LeerPago(f, renglon, o_);
+    // A commission charged before as a particular expense is not taken off the payment again.
+    descontarComision_ = pagar_ && o_.descontarComision && !soportada && p.comision > 0;
+    if (descontarComision_)
+        p.importe -= p.comision;
     // A payment booked before may still owe its commission, and books nothing else.
     if (!pagar_)
         p.importe = p.recargo = 0;
@@ -176,7 +181,7 @@ void PlanificadorDeAplicacion::registrar(const PagoImportado &p, bool comisionCo
 {
     if (pagar_)
         plan_.pagos << p.linea;
-    if (comisionCobrada)
+    if (comisionCobrada || descontarComision_)
         plan_.comisiones << p.linea;
 }
 
@@ -185,4 +190,15 @@ PlanDeAplicacion PlanificarAplicacion(const QList<FilaImportada> &filas, const O
                                       const DialogoDeAplicacion &dialogo)
 {
     return PlanificadorDeAplicacion(opciones, aplicadas, consultas, dialogo).planificar(filas);
+}
+
+QString Omitidas(const QStringList &omitidas)
+{
+    return omitidas.isEmpty() ? QString()
+                              : q("\r\rNo se imputaron por no existir el propietario o el edificio:\r") + omitidas.join(q("\r"));
+}
+
+bool PropietarioAplicable(ConsultasDeAplicacion &consultas, int propietario)
+{
+    return propietario / 1000 >= 1 && consultas.propietario(propietario) && consultas.edificioDeAplicacion(propietario / 1000);
 }

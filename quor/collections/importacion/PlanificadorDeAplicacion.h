@@ -18,8 +18,9 @@ public:
     PlanDeAplicacion planificar(const QList<FilaImportada> &filas);
 
 private:
-    // A checked row with an owner: its payment unless booked before, its commission unless
-    // charged before.
+    // A checked row with an owner: its payment unless booked before, its commission unless the
+    // owner bore it before. A commission is borne once: charged as a particular expense, or
+    // taken off the payment, never both.
     void fila(const FilaImportada &fila, int renglon);
     void todasLasCuentas(PagoImportado &p, const FilaImportada &fila);
     void porCuenta(PagoImportado &p, const FilaImportada &fila);
@@ -43,5 +44,5 @@ private:
     PlanDeAplicacion plan_;
     AsientosDeAplicacion asientos_;
     QHash<int, std::optional<EdificioDeAplicacion>> edificios_;
-    bool pagar_ = true, cobrarComision_ = false;
+    bool pagar_ = true, cobrarComision_ = false, descontarComision_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "TablasCobranzas.h"
 
+#include "common/Dinero.h"
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QCryptographicHash>
@@ -13,6 +15,11 @@ QString Tabla()
     return db::Database::quoted(TablaCobranzasAplicadas().name);
 }
 
+QString TablaDePagos()
+{
+    return db::Database::quoted(TablaPagosAplicados().name);
+}
+
 } // namespace
 
 QString HuellaDeArchivo(const QByteArray &bytes)
@@ -22,7 +29,7 @@ QString HuellaDeArchivo(const QByteArray &bytes)
 
 bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error)
 {
-    return base.createTable(TablaCobranzasAplicadas(), error);
+    return base.createTable(TablaCobranzasAplicadas(), error) && base.createTable(TablaPagosAplicados(), error);
 }
 
 std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase,
@@ -47,6 +54,41 @@ bool RegistrarAplicadas(db::Database &base, const QString &huella, ClaseAplicada
     const QString sql = QStringLiteral("INSERT INTO %1 (\"Archivo\", \"Linea\", \"Clase\", \"Fecha\") VALUES (?, ?, ?, ?)").arg(Tabla());
     for (int linea : lineas)
         if (!base.execute(sql, {huella, linea, int(clase), cuando}, error))
+            return false;
+    return true;
+}
+
+std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, int red, const QDate &desde, const QDate &hasta,
+                                                  db::Error *error)
+{
+    db::Statement consulta(base, QStringLiteral("SELECT \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", \"Importe\", \"Archivo\" "
+                                                "FROM %1 WHERE \"Red\" = ? AND (\"Fecha\" IS NULL OR \"Fecha\" BETWEEN ? AND ?)")
+                                     .arg(TablaDePagos()));
+    QList<PagoAplicado> pagos;
+    if (consulta.isValid() && consulta.bind({red, desde, hasta})) {
+        while (consulta.next())
+            pagos << PagoAplicado{consulta.value(0).toString(), ClaseAplicada(consulta.value(1).toInt()),
+                                  consulta.value(2).toInt(),
+                                  db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(3)).toDate(),
+                                  Dinero::ADiezmilesimos(consulta.value(4).toDouble()), consulta.value(5).toString()};
+        if (!consulta.error().isError())
+            return pagos;
+    }
+    if (error)
+        *error = consulta.error();
+    return std::nullopt;
+}
+
+bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
+                    db::Error *error)
+{
+    const QString sql = QStringLiteral("INSERT INTO %1 (\"Red\", \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", \"Importe\", "
+                                       "\"Archivo\", \"Aplicado\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(TablaDePagos());
+    for (const PagoAplicado &p : pagos)
+        if (!base.execute(sql, {red, p.pago, int(p.clase), p.propietario, p.fecha.isValid() ? QVariant(p.fecha) : QVariant(),
+                                Dinero::DeDiezmilesimos(p.importe), p.archivo, cuando},
+                          error))
             return false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/db/storage/Database.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QSet>
@@ -10,10 +11,12 @@
 
 #include <optional>
 
-// The lines of collection files already booked ("CobranzasAplicadas"), so that no payment and no
-// commission of a file is booked twice, whatever the file is called now and however often it is
-// applied. Writers record their lines inside the transaction that books them: a booking undone
-// leaves its lines free, and a line recorded twice fails the second transaction.
+// The payments of the networks already booked ("PagosAplicados"), so that no payment and no
+// commission is booked twice, whatever file brings it again and however often it is applied.
+// Writers record them inside the transaction that books them: a booking undone leaves them free,
+// and one recorded twice fails the second transaction. Earlier versions kept the booked lines of
+// each file by the file's bytes ("CobranzasAplicadas"); those are still read, so what they
+// recorded stays refused.
 
 // What of a line was booked: its payment, or the network's commission charged to the owner.
 enum class ClaseAplicada { Pago = 0, Comision = 1 };
@@ -21,8 +24,8 @@ enum class ClaseAplicada { Pago = 0, Comision = 1 };
 // The SHA-256 of a file's bytes in 64 lower-case hex digits: the name the table knows a file by.
 QString HuellaDeArchivo(const QByteArray &bytes);
 
-// Creates the table when the data folder lacks it (a folder of an earlier version); true when
-// it is there afterwards.
+// Creates both tables when the data folder lacks them (a folder of an earlier version); true
+// when they are there afterwards.
 bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error = nullptr);
 
 // The lines (numbered from 1, as the import list keeps them) of the file `huella` whose `clase`
@@ -35,3 +38,26 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
 // transaction then undoes the whole booking.
 bool RegistrarAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase, const QList<int> &lineas,
                         const QDateTime &cuando, db::Error *error = nullptr);
+
+// A payment, or its commission, booked: within its network (`red`) the payment is known by
+// `pago`, its record's own content; the owner, the file's date (invalid: none), the amount in
+// ten-thousandths and the SHA-256 of the file it came from tell a like payment of another file.
+struct PagoAplicado {
+    QString pago;
+    ClaseAplicada clase = ClaseAplicada::Pago;
+    int propietario = 0;
+    QDate fecha;
+    qint64 importe = 0;
+    QString archivo;
+};
+
+// What of network `red` was booked dated from `desde` to `hasta`, and without a date; nothing,
+// with `error` filled, when the table cannot be read.
+std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, int red, const QDate &desde, const QDate &hasta,
+                                                  db::Error *error = nullptr);
+
+// Records `pagos` of network `red` as booked at `cuando`. False, with `error` filled, when one is
+// recorded already or the table refuses the write; the caller's transaction then undoes the
+// whole booking.
+bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
+                    db::Error *error = nullptr);

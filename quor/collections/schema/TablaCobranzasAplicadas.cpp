@@ -2,10 +2,10 @@
 
 using enum db::FieldType;
 
-// What of each line of a collection file has been booked: the payment, and apart from it the
-// network's commission charged to the owner, since two commands may each charge it. A file is
-// known by the SHA-256 of its bytes, so a renamed copy (".bak") is the same file. The key makes a
-// second booking of the same line fail, also when two workstations apply one file at once.
+// What of each line of a collection file earlier versions booked: the payment, and apart from it
+// the network's commission charged to the owner. A file is known by the SHA-256 of its bytes. The
+// program now records what it books in "PagosAplicados" and only reads this table, so that a
+// folder of an earlier version still refuses what it recorded.
 db::TableLayout TablaCobranzasAplicadas()
 {
     return {

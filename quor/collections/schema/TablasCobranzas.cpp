@@ -2,5 +2,6 @@
 
 QList<db::TableLayout> TablasCobranzas()
 {
-    return {TablaSaldos(), TablaCtaCte(), TablaRecibos(), TablaRecibosD(), TablaIntimaciones(), TablaCobranzasAplicadas()};
+    return {TablaSaldos(), TablaCtaCte(), TablaRecibos(), TablaRecibosD(), TablaIntimaciones(), TablaCobranzasAplicadas(),
+            TablaPagosAplicados()};
 }

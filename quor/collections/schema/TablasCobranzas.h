@@ -5,13 +5,15 @@
 #include <QList>
 
 // Layouts of the tables of collections and owners' accounts: balances, current-account entries,
-// receipts with their lines, demand-letter models, and the lines of collection files booked.
+// receipts with their lines, demand-letter models, the lines of collection files booked by earlier
+// versions, and the networks' payments booked.
 db::TableLayout TablaSaldos();
 db::TableLayout TablaCtaCte();
 db::TableLayout TablaRecibos();
 db::TableLayout TablaRecibosD();
 db::TableLayout TablaIntimaciones();
 db::TableLayout TablaCobranzasAplicadas();
+db::TableLayout TablaPagosAplicados();
 
 // Every layout above, once each.
 QList<db::TableLayout> TablasCobranzas();

@@ -52,7 +52,7 @@ QStringList CompletarCarpetaDeDatos(db::Database &base)
 {
     QStringList incompletas;
     if (!AsegurarCobranzasAplicadas(base))
-        incompletas << QStringLiteral("CobranzasAplicadas.db");
+        incompletas << QStringLiteral("CobranzasAplicadas.db") << QStringLiteral("PagosAplicados.db");
     if (!base.updateIndexes(TablaCtaCte()))
         incompletas << QStringLiteral("CtaCte.db");
     return incompletas;

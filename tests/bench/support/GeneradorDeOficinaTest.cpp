@@ -74,8 +74,8 @@ TEST_F(GeneradorDeOficinaTest, EachBuildingWorkedEveryMonthOfTheYear)
     // The owners who pay through the network are booked by the month's imported list, each
     // payment once, and the list's money is deposited in the building's bank account.
     const auto cuantos = [&](const char *sql) { return Filas(carpeta.dm(), QString::fromUtf8(sql)).first().first().toInt(); };
-    EXPECT_GT(cuantos("SELECT COUNT(*) FROM CobranzasAplicadas"), 0);
-    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM (SELECT Archivo, Linea FROM CobranzasAplicadas GROUP BY Archivo, Linea HAVING COUNT(*) > 1)"), 0);
+    EXPECT_GT(cuantos("SELECT COUNT(*) FROM PagosAplicados"), 0);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM (SELECT Red, Pago FROM PagosAplicados GROUP BY Red, Pago HAVING COUNT(*) > 1)"), 0);
     EXPECT_GT(cuantos("SELECT COUNT(*) FROM Movimientos WHERE Cuenta = 1000 AND Detalle LIKE 'Cobranza RIPSA (%'"), 0);
     // Every voucher went onto a sheet and was paid.
     EXPECT_EQ(Filas(carpeta.dm(), QStringLiteral("SELECT COUNT(*) FROM Gastos WHERE NOT LIQUIDADO OR NOT PAGADO")).first().first().toInt(), 0);

@@ -87,6 +87,16 @@ QList<bool> PanelDeImportacion::botones() const
     return {v.BitBtn1->isEnabled(), v.BtnImprimir->isEnabled(), v.BtnExportar->isEnabled()};
 }
 
+QStringList PanelDeImportacion::aceptar(const QList<ui::Answer> &guion)
+{
+    ui::ScriptedAnswers respuestas(guion);
+    QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+    QStringList textos;
+    for (const auto &m : respuestas.messages())
+        textos << m.text;
+    return textos;
+}
+
 QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edificio, const QByteArray &propietario)
 {
     return {Linea(128, {{1, "5"}, {49, importe}, {65, "20120315"}}),

@@ -3,6 +3,8 @@
 #include "quor/collections/caja/TFormCobranzas.h"
 #include "tests/quor/collections/CajaDePrueba.h"
 
+#include "platform/ui/ScriptedAnswers.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -29,6 +31,8 @@ protected:
     QList<bool> marcas() const;
     // Whether "Aceptar", "Imprimir" and "Exportar" are enabled.
     QList<bool> botones() const;
+    // "Aceptar" pressed, its questions answered from `guion`; the messages it showed.
+    QStringList aceptar(const QList<ui::Answer> &guion = {});
 
     QTemporaryDir carpeta_;
     TFormCobranzas v;

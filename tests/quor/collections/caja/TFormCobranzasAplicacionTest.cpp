@@ -1,4 +1,5 @@
 #include "tests/quor/collections/caja/PanelDeImportacion.h"
+#include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
@@ -44,16 +45,6 @@ protected:
         v.LV1->setFocus();
         v.LV1->setCurrentItem(v.LV1->topLevelItem(i));
         QTest::keyClick(v.LV1, Qt::Key_Space);
-    }
-    // "Aceptar" pressed, its questions answered from `guion`; the messages it showed.
-    QStringList aceptar(const QList<ui::Answer> &guion = {})
-    {
-        ui::ScriptedAnswers respuestas(guion);
-        QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
-        QStringList textos;
-        for (const auto &m : respuestas.messages())
-            textos << m.text;
-        return textos;
     }
     // "owner/account E I G" of the owners' balance rows that are not all zero.
     QString saldos()
@@ -130,7 +121,7 @@ TEST_F(AplicacionDeLaLista, UnaFallaNoDejaNadaAMedias)
     EXPECT_EQ(saldos(), antes);
     EXPECT_EQ(filas("Movimientos"), 0);
     EXPECT_EQ(filas("CtaCte"), entradas);
-    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
+    EXPECT_EQ(filas("PagosAplicados"), 0);
     EXPECT_FALSE(QFile::exists(log()));
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("PF0316.305"))));
     EXPECT_TRUE(v.BitBtn1->isEnabled());
@@ -138,7 +129,7 @@ TEST_F(AplicacionDeLaLista, UnaFallaNoDejaNadaAMedias)
     dm.Database1->setFailureHook({});
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
     EXPECT_EQ(filas("Movimientos"), 6);
-    EXPECT_EQ(filas("CobranzasAplicadas"), 3);
+    EXPECT_EQ(filas("PagosAplicados"), 3);
 }
 
 // Nothing checked: said, the file kept and "Aceptar" left on. Checked rows none of which can be
@@ -187,6 +178,66 @@ TEST_F(AplicacionDeLaLista, PorCuentaRenombraCuandoTodoEstaImputado)
     EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5001/1 -1000.00 0.00 0.00 ; 5002/1 -1000.00 0.00 0.00"));
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("0005_RD0310.bak"))));
     EXPECT_FALSE(v.BitBtn1->isEnabled());
+}
+
+// A payment is booked once whatever file brings it: a copy of the file with other line ends, the
+// file sent again with one more record, or a later file with the same records. A payment of
+// another record equal in owner, date and amount to one booked is listed unchecked and booked
+// only when the clerk checks it.
+TEST_F(AplicacionDeLaLista, UnPagoSeImputaUnaVezVengaEnElArchivoQueVenga)
+{
+    elegirModo(2);
+    leer("PF0316.305", TresPagos());
+    ASSERT_EQ(aceptar(), QStringList{q("Terminado.")});
+    const QString aplicados = saldos();
+    ASSERT_EQ(filas("Movimientos"), 6);
+
+    QByteArray copia = TresPagos();
+    leer("PF0316-copia.305", copia.replace("\r", ""));
+    EXPECT_EQ(marcas(), (QList<bool>{true, true, true}));
+    EXPECT_EQ(aceptar(), QStringList{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")});
+    EXPECT_EQ(saldos(), aplicados);
+
+    leer("PF0317.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000124000", "0005", "0002") + PagoFacil("0000100000", "0005", "0003")
+                               + PagoFacil("0000030000", "0005", "0003")));
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 3.")});
+    EXPECT_EQ(saldos(), q("5001/0 -120.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -1300.00 0.00 0.00"));
+    EXPECT_EQ(filas("Movimientos"), 7);
+
+    // Owner 5003's 1,000.00 of 15/03/2012 again, for another slip.
+    QList<QByteArray> otro = PagoFacil("0000100000", "0005", "0003");
+    otro[1].replace(16, 8, "00090000");
+    const QStringList aviso{q("1 de los pagos del archivo son iguales en propietario, fecha e importe a pagos ya "
+                              "imputados desde otro archivo: se listan sin marcar y solo se imputarán si los marca.")};
+    const auto avisos = [&](const std::function<void()> &leerArchivo) {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        leerArchivo();
+        QStringList textos;
+        for (const ui::Message &m : respuestas.messages())
+            textos << m.text;
+        return textos;
+    };
+    EXPECT_EQ(avisos([&] { leer("PF0318.305", Archivo(otro + PagoFacil("0000020000", "0005", "0001"))); }), aviso);
+    EXPECT_EQ(marcas(), (QList<bool>{false, true}));
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(saldos(), q("5001/0 -320.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -1300.00 0.00 0.00"));
+
+    EXPECT_EQ(avisos([&] { releer(carpeta_.filePath(q("PF0318.bak"))); }), aviso);
+    EXPECT_EQ(marcas(), (QList<bool>{false, true}));
+    desmarcar(0);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1.")});
+    EXPECT_EQ(saldos(), q("5001/0 -320.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -2300.00 0.00 0.00"));
+}
+
+// What an earlier version recorded of a file, by the file's bytes and line, stays booked.
+TEST_F(AplicacionDeLaLista, LoQueRegistroUnaVersionAnteriorNoSeImputaDeNuevo)
+{
+    ASSERT_TRUE(RegistrarAplicadas(*dm.Database1, HuellaDeArchivo(TresPagos()), ClaseAplicada::Pago, {2, 4},
+                                   QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
+    elegirModo(2);
+    leer("PF0316.305", TresPagos());
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 2.")});
+    EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5003/0 -1000.00 0.00 0.00"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
@@ -108,15 +109,27 @@ TEST_F(ComisionesComoGasto, LasFilasDeResumenDeBBVANoTienenComision)
     EXPECT_EQ(cargos(), q("5001 2012-03-15 0 Com.FRANCES 15/03/2012 1.20 1.20 50"));
 }
 
-// A BAPRO file lists no commission: the command is not offered, and run all the same it
-// charges nothing and leaves the balance row as it was.
-TEST_F(ComisionesComoGasto, UnaListaSinComisionesNoCargaNada)
+// Lists with nothing to charge: a BAPRO file lists no commission, a Pago Fácil file of a slip type
+// whose commission is 0 lists 0.00 for each payment. The command is not offered, and run all the
+// same it charges nothing and leaves the balance row, its date too, as it was.
+struct ListaSinComisiones {
+    const char *nombre;
+    int modo;
+    const char *archivo;
+    QByteArray contenido;
+};
+
+class SinComisiones : public ComisionesComoGasto, public ::testing::WithParamInterface<ListaSinComisiones>
 {
-    elegirModo(6);
-    leer("BAPRO20120315.txt", Archivo({Linea(82, {{1, "610"}, {15, "005"}, {18, "001"}, {24, "12070"}, {29, "100000"}, {35, "12080"},
-                                                  {40, "105000"}, {67, "20120321"}, {75, "00105000"}})}));
-    ASSERT_EQ(v.LV1->topLevelItemCount(), 1);
-    ASSERT_EQ(fila(0).mid(0, 2), (QStringList{"21/03/2012", "5001"}));
+};
+
+TEST_P(SinComisiones, NoSeOfreceNiCargaNada)
+{
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Bancos SET COMISION = 0 WHERE CODIGO = 7"), {}));
+    elegirModo(GetParam().modo);
+    leer(GetParam().archivo, GetParam().contenido);
+    ASSERT_EQ(fila(0).mid(1, 1), QStringList{q("5001")});
+    EXPECT_FALSE(v.CBComision->isVisible());
     const QString antes = saldo(5001);
 
     const QPoint donde = v.LV1->visualItemRect(v.LV1->topLevelItem(0)).center();
@@ -131,6 +144,15 @@ TEST_F(ComisionesComoGasto, UnaListaSinComisionesNoCargaNada)
     EXPECT_EQ(filas("CtaCte"), 0);
     EXPECT_EQ(saldo(5001), antes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SinComisiones,
+    ::testing::Values(ListaSinComisiones{"BAPRO", 6, "BAPRO20120315.txt",
+                                         Archivo({Linea(82, {{1, "610"}, {15, "005"}, {18, "001"}, {24, "12070"}, {29, "100000"},
+                                                             {35, "12080"}, {40, "105000"}, {67, "20120321"}, {75, "00105000"}})})},
+                      ListaSinComisiones{"PagoFacilDeComisionCero", 2, "PF0316.305",
+                                         Archivo(PagoFacil("0000125000") + PagoFacil("0000124000", "0005", "0002"))}),
+    [](const ::testing::TestParamInfo<ListaSinComisiones> &info) { return std::string(info.param.nombre); });
 
 // BBVA writes some dates with dashes: each commission is charged on its own payment's date.
 TEST_F(ComisionesComoGasto, LasFechasDeBBVAConGuionesSeLeen)
@@ -147,5 +169,112 @@ TEST_F(ComisionesComoGasto, LasFechasDeBBVAConGuionesSeLeen)
                           "5002 2012-03-22 0 Com.FRANCES 22/03/2012 12.10 12.10 50"));
     EXPECT_EQ(saldo(5001), q("1000.00|80.00|2.42 2012-03-21 Expensas comunes"));
 }
+
+// A BBVA list of owner 5002 paying 1,000.00, on which the bank keeps 12.10.
+QByteArray PagoDeBBVA()
+{
+    return Archivo({"Cuenta\t0123-456789", "Titular\tCONSORCIO SOL", "22-03-2012\t09:30\t0043\tCobro\t1.000,00\tX\t5002"});
+}
+
+// The commission is borne once whichever way and order the clerk takes: charged by the command
+// and then the list applied with "Descontar comisiones", or the other way round.
+class ComisionSoportadaUnaVez : public ComisionesComoGasto, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void descontarYAceptar()
+    {
+        QTest::mouseClick(v.CBComision, Qt::LeftButton);
+        ASSERT_TRUE(v.CBComision->isChecked());
+        ASSERT_FALSE(v.CBImputarComision->isChecked());
+        EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    }
+};
+
+TEST_P(ComisionSoportadaUnaVez, EnCualquierOrden)
+{
+    const bool primeroElComando = GetParam();
+    v.CBImputarComision->setChecked(false);
+    elegirModo(14);
+    leer("cobros.xls", PagoDeBBVA());
+    ASSERT_EQ(fila(0).mid(0, 2), (QStringList{q("22-03-2012"), q("5002")}));
+    if (primeroElComando) {
+        EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
+        descontarYAceptar();
+    } else {
+        descontarYAceptar();
+        EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("No se han ingresado comisiones.")}));
+    }
+    EXPECT_EQ(leerFilas("%.2f|%.2f|%.2f", q("SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = 5002 AND CUENTA = 0")),
+              q("-987.90|0.00|0.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, ComisionSoportadaUnaVez, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "PrimeroElComando" : "PrimeroLaAplicacion");
+                         });
+
+// As the application does, the command passes over and names the payments of owners or
+// buildings that do not exist, and charges the others.
+TEST_F(ComisionesComoGasto, LosPropietariosQueNoExistenSeNombranSinCargarlos)
+{
+    elegirModo(14);
+    leer("cobros.xls", Archivo({"Cuenta\t0123-456789", "Titular\tCONSORCIO SOL", "21-03-2012\t10:15\t0042\tCobro\t100,00\tX\t5009",
+                                "21-03-2012\t10:20\t0042\tCobro\t200,00\tX\t9001",
+                                "22-03-2012\t09:30\t0043\tCobro\t1.000,00\tX\t5002"}));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.\r\rNo se imputaron por no existir el "
+                                                      "propietario o el edificio:\r5009: 100.00\r9001: 200.00")}));
+    EXPECT_EQ(cargos(), q("5002 2012-03-22 0 Com.FRANCES 22/03/2012 12.10 12.10 50"));
+    EXPECT_EQ(leer(q("SELECT COUNT(*) FROM Saldos WHERE PROPIETARI IN (5009, 9001)")).toInt(), 0);
+}
+
+// A posting that fails, on "Aceptar" or on the command, says that nothing was booked, and
+// nothing is: whether a post fails or a row would repeat a unique key.
+struct FallaAlAsentar {
+    const char *nombre;
+    bool comando;      // the command, else "Aceptar"
+    bool claveRepetida; // a key violation, else a post that fails
+    const char *cierre;
+};
+
+class AsientoFallido : public ComisionesComoGasto, public ::testing::WithParamInterface<FallaAlAsentar>
+{
+};
+
+TEST_P(AsientoFallido, DiceQueNoSeGuardoNada)
+{
+    const FallaAlAsentar &caso = GetParam();
+    v.CBImputarComision->setChecked(false);
+    elegirModo(14);
+    leer("cobros.xls", PagoDeBBVA());
+    if (caso.claveRepetida) {
+        // Another row already holds the text the posting writes, in a field made unique.
+        const char *campo = caso.comando ? "GASTOS_DES" : "CONCEPTO";
+        ASSERT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (PROPIETARI, CUENTA, NROOP, %1) VALUES (5003, 0, 1, ?)").arg(q(campo)),
+                                          {caso.comando ? q("Com.FRANCES 22/03/2012") : q("Pago a cta. (FRANCES)")}));
+        ASSERT_TRUE(dm.Database1->execute(q("CREATE UNIQUE INDEX \"CtaCte$prueba\" ON \"CtaCte\" (\"%1\")").arg(q(campo)), {}));
+    } else {
+        fallarEnPost(1);
+    }
+    const int entradas = filas("CtaCte");
+    const QStringList mensajes = caso.comando ? imputar() : aceptar();
+    dm.Database1->setFailureHook({});
+    ASSERT_FALSE(mensajes.isEmpty());
+    EXPECT_TRUE(mensajes.last().endsWith(q(caso.cierre))) << mensajes.last().toStdString();
+    EXPECT_EQ(filas("CtaCte"), entradas);
+    EXPECT_EQ(filas("Movimientos"), 0);
+    EXPECT_EQ(filas("PagosAplicados"), 0);
+    EXPECT_EQ(leerFilas("%.2f|%.2f|%.2f", q("SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = 5002 AND CUENTA = 0")),
+              q("0.00|0.00|0.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AsientoFallido,
+    ::testing::Values(FallaAlAsentar{"AceptarConUnaGrabacionFallida", false, false, "\rNo se aplicó ningún pago."},
+                      FallaAlAsentar{"AceptarConUnaClaveRepetida", false, true, "\rNo se aplicó ningún pago."},
+                      FallaAlAsentar{"ComandoConUnaGrabacionFallida", true, false,
+                                     "\rNo se ingresó ninguna comisión: no se guardó ningún cambio."},
+                      FallaAlAsentar{"ComandoConUnaClaveRepetida", true, true,
+                                     "\rNo se ingresó ninguna comisión: no se guardó ningún cambio."}),
+    [](const ::testing::TestParamInfo<FallaAlAsentar> &info) { return std::string(info.param.nombre); });
 
 } // namespace

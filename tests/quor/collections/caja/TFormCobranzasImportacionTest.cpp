@@ -6,11 +6,15 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,5 +221,62 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Punitorios", "Dias", "Comisión", "-", "-", "-", "  "}},
         CasoDeModo{18, "Abrir archivo de PLUS PAGOS", "Todos los archivos (*.*)", {"Punitorios", "Dias", "-", "Comisión", "-", "-", "  "}}),
     [](const auto &info) { return std::to_string(info.param.modo); });
+
+// The relative luminance of a colour, and the contrast of two, as readability is measured.
+double Luminancia(const QColor &color)
+{
+    const auto canal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(color.redF()) + 0.7152 * canal(color.greenF()) + 0.0722 * canal(color.blueF());
+}
+
+double Contraste(const QColor &a, const QColor &b)
+{
+    const double la = Luminancia(a), lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the letters of row `i` of `lista` with the row's background: the colour of
+// most of its pixels, and the one furthest from it.
+double ContrasteDeFila(QTreeWidget *lista, int i)
+{
+    const QImage imagen = lista->viewport()->grab().toImage();
+    const QRect fila = lista->visualItemRect(lista->topLevelItem(i)).intersected(QRect(QPoint(), imagen.size()));
+    QHash<QRgb, int> cuantos;
+    for (int y = fila.top() + 2; y < fila.bottom() - 1; ++y)
+        for (int x = lista->columnViewportPosition(1) + 2; x < lista->columnViewportPosition(2) - 2; ++x)
+            ++cuantos[imagen.pixel(x, y)];
+    QRgb fondo = 0;
+    for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
+        if (it->second > cuantos.value(fondo))
+            fondo = it->first;
+    double mayor = 1;
+    for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
+        mayor = std::max(mayor, Contraste(QColor(fondo), QColor(it->first)));
+    return mayor;
+}
+
+// The selected row reads as the selected row of a plain list in the same window.
+TEST_F(PanelDeImportacion, LaFilaElegidaSeLeeComoEnCualquierLista)
+{
+    elegirModo(2);
+    leer("PF0316.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000124000")));
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 2);
+    QTreeWidget muestra(v.PanelPagoFacil);
+    muestra.setHeaderLabels({q("Fecha"), q("Propietario"), q("Nombre")});
+    muestra.setRootIsDecorated(false);
+    for (int i = 0; i < 2; ++i)
+        new QTreeWidgetItem(&muestra, fila(i).mid(0, 3));
+    muestra.setGeometry(v.LV1->geometry());
+    muestra.setColumnWidth(0, v.LV1->columnWidth(0));
+    muestra.setColumnWidth(1, v.LV1->columnWidth(1));
+    muestra.show();
+    muestra.setCurrentItem(muestra.topLevelItem(0));
+
+    v.LV1->setFocus();
+    QTest::mouseClick(v.LV1->viewport(), Qt::LeftButton, {}, v.LV1->visualItemRect(v.LV1->topLevelItem(0)).center());
+    ASSERT_TRUE(v.LV1->topLevelItem(0)->isSelected());
+    ASSERT_TRUE(muestra.topLevelItem(0)->isSelected());
+    EXPECT_GT(ContrasteDeFila(v.LV1, 0), 0.9 * ContrasteDeFila(&muestra, 0));
+}
 
 } // namespace

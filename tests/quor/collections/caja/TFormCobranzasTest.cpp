@@ -3,6 +3,7 @@
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
+#include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 #include "tests/quor/collections/CajaDePrueba.h"
 
 #include "platform/ui/DBGrid.h"
@@ -576,5 +577,33 @@ INSTANTIATE_TEST_SUITE_P(
                                   q("No se pudo crear el rubro EXPENSAS ADEUDADAS con el código 5.\r"
                                     "Deberá crearse manualmente desde Archivos > Rubros.")}),
     [](const ::testing::TestParamInfo<CasoDeRubro> &info) { return std::string(info.param.nombre); });
+
+// "Gastos..." finds the owner's charges by the owner's code written whole, a round million too.
+TEST_F(Mostrador, LosGastosDeUnPropietarioDeCodigoRedondoSeVen)
+{
+    carpeta.agregarEdificio(1000, q("Torre Millón"), 1);
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Propieta SET COD = 1000000 WHERE COD = 1000001"), {}));
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Saldos SET PROPIETARI = 1000000, SALDO_G = 50 WHERE PROPIETARI = 1000001"), {}));
+    ASSERT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (PROPIETARI, CUENTA, NROOP, FECHA, CONCEPTO, GASTOS_D, GASTOS_S) "
+                                        "VALUES (1000000, 0, 1, ?, 'Reparación', 50, 50)"),
+                                      {QDate(2026, 3, 1)}));
+    for (db::Table *t : {dm.Propietarios, dm.Saldos, dm.CtaCte})
+        t->refresh();
+    TFormComposicionGastos composicion;
+    FormComposicionGastos = &composicion;
+    abrir();
+    propietario("1000000");
+    QStringList vistos;
+    AlAbrirse<TFormComposicionGastos>([&](TFormComposicionGastos &d) {
+        for (dm.CtaCte2->first(); !dm.CtaCte2->isEmpty() && !dm.CtaCte2->eof(); dm.CtaCte2->next())
+            vistos << dm.CtaCte2->fieldByName(q("GASTOS_DES"))->asString();
+        d.reject();
+    });
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.BtnVerGastos, Qt::LeftButton);
+    FormComposicionGastos = nullptr;
+    EXPECT_EQ(respuestas.messages().size(), 0);
+    EXPECT_EQ(vistos, QStringList{q("Reparación")});
+}
 
 } // namespace

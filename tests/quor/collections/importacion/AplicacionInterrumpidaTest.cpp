@@ -55,9 +55,9 @@ protected:
         opciones.archivo = QFileInfo(archivo).fileName();
         opciones.rubros = LeerRubrosDeLaCaja(*dm.Rubros);
         try {
-            const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista.huella),
+            const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista),
                                                                consultas, DialogoDeAplicacion{{}, entreFilas});
-            AsentarAplicacion(dm, plan, lista.huella);
+            AsentarAplicacion(dm, plan, lista);
         } catch (const FallaDePlanilla &falla) {
             return falla.mensaje;
         }
@@ -87,7 +87,7 @@ TEST_F(AplicacionInterrumpida, LaCorridaSiguienteImputaCadaPagoUnaVez)
 
     EXPECT_EQ(filas("Movimientos"), 0);
     EXPECT_EQ(filas("CtaCte"), entradas);
-    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
+    EXPECT_EQ(filas("PagosAplicados"), 0);
     EXPECT_EQ(leer(q("SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")), saldo);
 
     EXPECT_EQ(aplicar(), QString());
@@ -110,7 +110,7 @@ TEST_F(AplicacionInterrumpida, UnSaldoCambiadoMientrasTantoNoDejaNada)
     EXPECT_EQ(falla, q("El saldo del propietario 5001 en la cuenta 0 fue modificado por otro usuario; no se imputó nada."));
     EXPECT_EQ(filas("Movimientos"), 0);
     EXPECT_EQ(filas("CtaCte"), entradas);
-    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
+    EXPECT_EQ(filas("PagosAplicados"), 0);
     EXPECT_EQ(aplicar(), QString());
     EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
 }
@@ -149,7 +149,7 @@ TEST_F(AplicacionInterrumpida, UnaConsultaQueFallaDetieneLaLecturaYLaAplicacion)
     EXPECT_FALSE(falla.isEmpty());
     EXPECT_EQ(filas("Movimientos"), 0);
     EXPECT_EQ(filas("CtaCte"), entradas);
-    EXPECT_EQ(filas("CobranzasAplicadas"), 0);
+    EXPECT_EQ(filas("PagosAplicados"), 0);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ const QList<db::TableLayout> tablas = TablasCobranzas();
 TEST(TablasCobranzas, DeclaresEachTableFileOnceAndSoundly)
 {
     expectSoundTables(tablas, {"Saldos.DB", "CtaCte.DB", "Recibos.DB", "RecibosD.DB", "Intimaciones.db",
-                              "CobranzasAplicadas.DB"});
+                              "CobranzasAplicadas.DB", "PagosAplicados.DB"});
 }
 
 // The structural check itself must see the faults it is there for.
@@ -81,6 +81,8 @@ TEST(TablasCobranzas, KeysAndIndexes)
         {"RecibosD", "byNumero", {"NUMERO"}},
         {"Intimaciones", "", {"Codigo"}},
         {"CobranzasAplicadas", "", {"Archivo", "Linea", "Clase"}},
+        {"PagosAplicados", "", {"Red", "Pago", "Clase"}},
+        {"PagosAplicados", "byFecha", {"Red", "Fecha"}},
     });
 }
 

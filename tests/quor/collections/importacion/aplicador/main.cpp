@@ -59,8 +59,8 @@ int main(int argc, char **argv)
     });
     try {
         const PlanDeAplicacion plan =
-            PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista.huella), consultas, DialogoDeAplicacion{});
-        AsentarAplicacion(dm, plan, lista.huella);
+            PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista), consultas, DialogoDeAplicacion{});
+        AsentarAplicacion(dm, plan, lista);
     } catch (const FallaDePlanilla &falla) {
         std::puts(falla.mensaje.toUtf8().constData());
         return 1;
