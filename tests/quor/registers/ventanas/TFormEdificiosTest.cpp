@@ -1,5 +1,6 @@
 #include "quor/registers/ventanas/TFormEdificios.h"
 
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -85,6 +86,42 @@ TEST(TFormEdificios, AddingABuildingCreatesItsAccountsAndFirstPeriodWithItsMessa
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(Contar(v.dm.Accounts, q("Accounts"), q("EDIFICIO = 5")), 2);
+}
+
+// A building and its accounts and first period are one operation: when an account cannot be
+// written, nothing is stored and the window keeps the new building as typed.
+TEST(TFormEdificios, ABuildingWhoseAccountsCannotBeWrittenIsNotStoredAndStaysAsTyped)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(4, q("Torre Cuatro"), 0);
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Torre Cinco"));
+    int posts = 0;
+    // The building's row is written; its first account is not.
+    v.dm.Database1->setFailureHook([&posts](db::Database::FailurePoint punto) {
+        return punto == db::Database::FailurePoint::Post && ++posts == 2;
+    });
+    {
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("No se pudo guardar el edificio con sus cuentas y su período; no se guardó ningún "
+                                            "cambio.\rNo se pudo grabar el registro en el archivo de datos.\r"
+                                            "Lo ingresado sigue en pantalla."));
+    }
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Accounts"), q("EDIFICIO = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Periodos"), q("Edificio = 5")), 0);
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Insert);
+    EXPECT_EQ(v.ventana.EditNombre->text(), q("Torre Cinco"));
+    EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
+
+    v.dm.Database1->setFailureHook({});
+    ui::ScriptedAnswers periodoCreado;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("NOMBRE = 'Torre Cinco' AND PERIODO = 1")), 1);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Accounts"), q("EDIFICIO = 5")), 2);
 }
 
 TEST(TFormEdificios, AnEmptyNameIsRefusedAndTheRowStaysInInsert)
