@@ -319,6 +319,8 @@ TEST(TFormMain, AnotherDataFolderReloadsTheListsAndTheAdministrator)
 
     AlAbrirse<TFormParametros>([&otra](TFormParametros &dialogo) {
         dialogo.Edit1->setText(otra);
+        // Yes to re-pointing the alias that Quor shares.
+        const ui::ScriptedAnswers respuestas({ui::Answer::Yes});
         QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
     });
     FormMain->OrigenDeDatos->trigger();
