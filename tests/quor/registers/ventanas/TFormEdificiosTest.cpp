@@ -1,11 +1,11 @@
 #include "quor/registers/ventanas/TFormEdificios.h"
 
-#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/quor/registers/ventanas/AceptarConFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/MensajesMostrados.h"
 
@@ -97,19 +97,10 @@ TEST(TFormEdificios, ABuildingWhoseAccountsCannotBeWrittenIsNotStoredAndStaysAsT
     VentanaEdificios v(carpeta);
     QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
     v.escribir(v.ventana.EditNombre, q("Torre Cinco"));
-    int posts = 0;
     // The building's row is written; its first account is not.
-    v.dm.Database1->setFailureHook([&posts](db::Database::FailurePoint punto) {
-        return punto == db::Database::FailurePoint::Post && ++posts == 2;
-    });
-    {
-        ui::ScriptedAnswers respuestas;
-        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
-        ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("No se pudo guardar el edificio con sus cuentas y su período; no se guardó ningún "
-                                            "cambio.\rNo se pudo grabar el registro en el archivo de datos.\r"
-                                            "Lo ingresado sigue en pantalla."));
-    }
+    EXPECT_EQ(AceptarConLaSegundaFilaFallida(*v.dm.Database1, v.ventana.BtnAceptar),
+              q("No se pudo guardar el edificio con sus cuentas y su período; no se guardó ningún cambio.\r"
+                "No se pudo grabar el registro en el archivo de datos.\rLo ingresado sigue en pantalla."));
     EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5")), 0);
     EXPECT_EQ(Contar(v.dm.Edificios, q("Accounts"), q("EDIFICIO = 5")), 0);
     EXPECT_EQ(Contar(v.dm.Edificios, q("Periodos"), q("Edificio = 5")), 0);
@@ -117,7 +108,6 @@ TEST(TFormEdificios, ABuildingWhoseAccountsCannotBeWrittenIsNotStoredAndStaysAsT
     EXPECT_EQ(v.ventana.EditNombre->text(), q("Torre Cinco"));
     EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
 
-    v.dm.Database1->setFailureHook({});
     ui::ScriptedAnswers periodoCreado;
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("NOMBRE = 'Torre Cinco' AND PERIODO = 1")), 1);

@@ -1,10 +1,10 @@
 #include "quor/registers/ventanas/TFormPropietarios.h"
 
-#include "platform/db/storage/Database.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/quor/registers/ventanas/AceptarConFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QButtonGroup>
@@ -120,26 +120,16 @@ TEST(TFormPropietarios, AnOwnerWhoseBalancesCannotBeWrittenIsNotStoredAndStaysAs
     VentanaPropietarios v(carpeta);
     QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
     v.escribir(v.ventana.EditNombre, q("Ana Gomez"));
-    int posts = 0;
     // The owner's row is written; its first balance row is not.
-    v.dm.Database1->setFailureHook([&posts](db::Database::FailurePoint punto) {
-        return punto == db::Database::FailurePoint::Post && ++posts == 2;
-    });
-    {
-        ui::ScriptedAnswers respuestas;
-        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
-        ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("No se pudo guardar el propietario con sus saldos; no se guardó ningún cambio.\r"
-                                            "No se pudo grabar el registro en el archivo de datos.\r"
-                                            "Lo ingresado sigue en pantalla."));
-    }
+    EXPECT_EQ(AceptarConLaSegundaFilaFallida(*v.dm.Database1, v.ventana.BtnAceptar),
+              q("No se pudo guardar el propietario con sus saldos; no se guardó ningún cambio.\r"
+                "No se pudo grabar el registro en el archivo de datos.\rLo ingresado sigue en pantalla."));
     EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 7004")), 0);
     EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 0);
     EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Insert);
     EXPECT_EQ(v.ventana.EditNombre->text(), q("Ana Gomez"));
     EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
 
-    v.dm.Database1->setFailureHook({});
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("NOMBRE = 'Ana Gomez'")), 1);
     EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 2);
