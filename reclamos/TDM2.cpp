@@ -10,28 +10,8 @@
 #include "platform/db/Table.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/Transaction.h"
-#include "platform/sys/EngineConfig.h"
 
 TDM2 *DM2 = nullptr;
-
-namespace {
-
-const QString Alias = QStringLiteral("Quor");
-
-// The folder the alias names; empty with `error` filled when the engine or the alias is missing.
-QString CarpetaDelAlias(QString *error)
-{
-    const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start(sys::EngineConfig::defaultFilePath(), error);
-    if (!motor)
-        return QString();
-    if (!motor->aliasExists(Alias)) {
-        *error = QStringLiteral("No existe el alias \"%1\".").arg(Alias);
-        return QString();
-    }
-    return motor->aliasPath(Alias);
-}
-
-} // namespace
 
 TDM2::TDM2(QObject *parent) : QObject(parent)
 {
@@ -124,7 +104,7 @@ bool TDM2::abrir(QString *error)
     const QString carpeta = CarpetaDelAlias(error);
     if (carpeta.isEmpty()) {
         if (error->isEmpty())
-            *error = QStringLiteral("El alias \"%1\" no nombra ninguna carpeta.").arg(Alias);
+            *error = QStringLiteral("El alias \"Quor\" no nombra ninguna carpeta.");
         return false;
     }
     // Reclamos never makes a data folder: without Quor's tables (its file, or the server the

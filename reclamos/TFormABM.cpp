@@ -2,13 +2,13 @@
 
 #include "reclamos/Apariencia.h"
 #include "reclamos/Definitions.h"
-#include "reclamos/FilaTipeada.h"
 #include "reclamos/TDM2.h"
 #include "reclamos/TFormReportConstancia.h"
 #include "reclamos/TFormReportOrden.h"
 #include "reclamos/TFormReferencia.h"
 #include "reclamos/TFormSelecProp.h"
 
+#include "common/FilaTipeada.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"

@@ -1,9 +1,9 @@
 #include "reclamos/TFormEdificios.h"
 
 #include "reclamos/Definitions.h"
-#include "reclamos/FilaTipeada.h"
 #include "reclamos/TDM2.h"
 
+#include "common/FilaTipeada.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/DBEdit.h"

@@ -90,16 +90,16 @@ TFormParametros::TFormParametros(QWidget *parent)
 void TFormParametros::FormShow()
 {
     const LineasIni lineas = LeerLineasIni();
-    if (lineas.existe) {
-        Edit1->setText(lineas.DataPath1);
-        Edit3->setText(lineas.NetDir);
-        Edit4->setText(lineas.PrivateDir);
-        return;
-    }
-    EscribirIniPorOmision();
-    Edit1->setText(Ajustes.DataPath1);
-    Edit3->setText(Ajustes.NetDir);
-    Edit4->setText(Ajustes.PrivateDir);
+    if (!lineas.existe)
+        EscribirIniPorOmision();
+    Edit1->setText(lineas.existe ? lineas.DataPath1 : Ajustes.DataPath1);
+    Edit3->setText(lineas.existe ? lineas.NetDir : Ajustes.NetDir);
+    Edit4->setText(lineas.existe ? lineas.PrivateDir : Ajustes.PrivateDir);
+    // The data are where the alias points, which Quor moves with its data.
+    QString error;
+    carpetaDelAlias_ = CarpetaDelAlias(&error);
+    if (!carpetaDelAlias_.isEmpty())
+        Edit1->setText(carpetaDelAlias_);
 }
 
 void TFormParametros::BrowseClick(QLineEdit *edit, const QString &titulo, const QString &actual)
@@ -112,20 +112,33 @@ void TFormParametros::BrowseClick(QLineEdit *edit, const QString &titulo, const 
 
 void TFormParametros::BtnAceptarClick()
 {
-    bool cambio = false;
-    for (auto [edit, ajuste] : {std::pair{Edit1, &Ajustes.DataPath1}, std::pair{Edit3, &Ajustes.NetDir},
-                                std::pair{Edit4, &Ajustes.PrivateDir}})
+    const QString datos = Edit1->text();
+    if (!carpetaDelAlias_.isEmpty() && datos != carpetaDelAlias_ && !confirmarOtraCarpeta(datos))
+        return;
+    bool cambio = datos != carpetaDelAlias_;
+    Ajustes.DataPath1 = datos;
+    for (auto [edit, ajuste] : {std::pair{Edit3, &Ajustes.NetDir}, std::pair{Edit4, &Ajustes.PrivateDir}})
         if (edit->text() != *ajuste) {
             *ajuste = edit->text();
             cambio = true;
         }
-    if (cambio) {
-        DM2->CerrarTablas();
-        if (!repuntarMotor() || !DM2->AbrirTablas())
-            return;
-        EscribirReclamosIni();
-    }
+    // Unchanged, the tables are opened again all the same: the way back after the data could not
+    // be reached.
+    DM2->CerrarTablas();
+    if ((cambio && !repuntarMotor()) || !DM2->AbrirTablas())
+        return;
+    carpetaDelAlias_ = datos;
+    EscribirReclamosIni();
     accept();
+}
+
+bool TFormParametros::confirmarOtraCarpeta(const QString &datos)
+{
+    return MensajeSiNo(q("Los datos de Quor y de Reclamos están en la carpeta\r") + carpetaDelAlias_
+                       + q("\rque nombra el alias Quor, compartido por ambos programas.\r\r¿Quiere que el alias pase a "
+                           "nombrar la carpeta\r")
+                       + datos + q("?\rQuor lo notará en su próximo inicio y preguntará qué carpeta conservar."))
+        == ui::Answer::Yes;
 }
 
 bool TFormParametros::repuntarMotor()

@@ -7,8 +7,10 @@
 class QLineEdit;
 class QPushButton;
 
-// "Parámetros": where the data lives. Accepting a change re-points the engine alias `Quor` and
-// the session's folders, reopens every table there and rewrites "Reclamos.ini".
+// "Parámetros": where the data lives. The data folder shown is the one the engine alias `Quor`
+// names (the one in "Reclamos.ini" only without the alias). "Aceptar" reopens every table there,
+// changed or not, and rewrites "Reclamos.ini"; another data folder re-points the alias, which Quor
+// shares, only after the user confirms it with both folders named.
 class TFormParametros : public ui::FormBase
 {
     Q_OBJECT
@@ -32,6 +34,10 @@ private:
     // The alias, the session's folders and the configuration; false after showing the engine's
     // message.
     bool repuntarMotor();
+    // Asks whether the shared alias is to name `datos` instead of the folder it names now.
+    bool confirmarOtraCarpeta(const QString &datos);
+
+    QString carpetaDelAlias_; // as the dialog was shown; empty without the alias
 };
 
 extern TFormParametros *FormParametros;

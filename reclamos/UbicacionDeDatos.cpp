@@ -90,6 +90,18 @@ bool EscribirReclamosIni()
     return archivo.commit();
 }
 
+QString CarpetaDelAlias(QString *error)
+{
+    const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start(sys::EngineConfig::defaultFilePath(), error);
+    if (!motor)
+        return QString();
+    if (!motor->aliasExists(QStringLiteral("Quor"))) {
+        *error = QStringLiteral("No existe el alias \"Quor\".");
+        return QString();
+    }
+    return motor->aliasPath(QStringLiteral("Quor"));
+}
+
 QString ArchivoDelRegistro()
 {
     return QFileInfo(sys::EngineConfig::defaultFilePath()).dir().filePath(QStringLiteral("Reclamos-registro.ini"));

@@ -31,6 +31,11 @@ struct LineasIni {
 };
 LineasIni LeerLineasIni();
 
+// The folder the engine alias `Quor` names: where the data really are, whatever "Reclamos.ini"
+// says, since Quor moves the alias when it moves its data. Empty, with `error` filled, when the
+// engine configuration or the alias is missing.
+QString CarpetaDelAlias(QString *error);
+
 // The registry values: read (an empty data path is set to its default and written back), or, when
 // the key is missing, created with their defaults; when it cannot be created, nothing is written
 // and the settings keep what "Reclamos.ini" gave.

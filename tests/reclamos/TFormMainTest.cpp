@@ -32,6 +32,8 @@
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -317,6 +319,8 @@ TEST(TFormMain, AnotherDataFolderReloadsTheListsAndTheAdministrator)
 
     AlAbrirse<TFormParametros>([&otra](TFormParametros &dialogo) {
         dialogo.Edit1->setText(otra);
+        // Yes to re-pointing the alias that Quor shares.
+        const ui::ScriptedAnswers respuestas({ui::Answer::Yes});
         QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
     });
     FormMain->OrigenDeDatos->trigger();
@@ -326,4 +330,34 @@ TEST(TFormMain, AnotherDataFolderReloadsTheListsAndTheAdministrator)
     EXPECT_EQ(FormMain->CBProveedores->itemText(1), q("Luz Norte"));
     EXPECT_EQ(FormMain->LabelAdministracion->text(), q("Administración Sur"));
     EXPECT_EQ(DM2->Reclamos->filter(), q("(Estado <> 'Terminado')"));
+}
+
+// Started while its data cannot be reached (here the engine configuration is out of reach), the
+// program recovers without a restart: "Origen de datos" shows the folder the alias names and
+// "Aceptar", nothing changed, opens the tables there; the main window shows them.
+TEST(TFormMain, AStartWithTheDataOutOfReachRecoversFromOrigenDeDatos)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
+    carpeta.escribir(q("Admin.DB"), {{"NOMBRE", q("Administración Norte")}});
+    qputenv("QUOR_ENGINE_CONFIG", (carpeta.carpetaPrograma() + q("Ausente/engine.cfg")).toUtf8());
+    std::optional<Programa> p;
+    {
+        ui::ScriptedAnswers respuestas;
+        p.emplace(carpeta);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+    }
+    EXPECT_FALSE(DM2->TablasAbiertas);
+
+    qputenv("QUOR_ENGINE_CONFIG", carpeta.archivoMotor().toUtf8());
+    QString mostrada;
+    AlAbrirse<TFormParametros>([&mostrada](TFormParametros &dialogo) {
+        mostrada = dialogo.Edit1->text();
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+    });
+    FormMain->OrigenDeDatos->trigger();
+    EXPECT_EQ(mostrada, carpeta.carpetaDatos());
+    EXPECT_TRUE(DM2->TablasAbiertas);
+    EXPECT_EQ(Textos(FormMain->ListViewEdificios), (QStringList{"Todos", "Alvear"}));
+    EXPECT_EQ(FormMain->LabelAdministracion->text(), q("Administración Norte"));
 }

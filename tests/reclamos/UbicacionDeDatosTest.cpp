@@ -1,6 +1,9 @@
 #include "reclamos/TFormParametros.h"
 #include "reclamos/UbicacionDeDatos.h"
 
+#include "common/TablasComunes.h"
+#include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/EngineConfig.h"
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScriptedAnswers.h"
@@ -61,15 +64,20 @@ TEST(UbicacionDeDatos, AStartWithoutReclamosIniWritesItInTheCurrentFolderWithFul
     EXPECT_EQ(Ajustes.DataPath1, p + q("Tablas"));
 }
 
-TEST(UbicacionDeDatos, AcceptingUnchangedAfterTheRegistryNamedAnotherFolderRepointsTheAlias)
+// The data are where the alias points, whatever "Reclamos.ini" and the registry values name: the
+// dialog shows that folder, and "Aceptar" with nothing changed reopens the tables there (the way
+// back after a start with the data out of reach) without touching the alias.
+TEST(UbicacionDeDatos, ShowsWhereTheAliasPointsAndAcceptingUnchangedReopensTheTablesThere)
 {
     CarpetaDeReclamos carpeta;
-    const QString otra = carpeta.carpetaPrograma() + q("Otra");
+    const QString propia = carpeta.carpetaPrograma() + q("Propia");
+    Ajustes.DataPath1 = propia;
+    ASSERT_TRUE(EscribirReclamosIni());
     sys::IniFile registro(ArchivoDelRegistro());
-    registro.writeString(Clave, q("DataModulo1"), otra);
+    registro.writeString(Clave, q("DataModulo1"), propia);
     registro.save();
     LeerRegistro();
-    EXPECT_EQ(Ajustes.DataPath1, otra);
+    DM2->CerrarTablas();
 
     Dialogo d;
     EXPECT_EQ(d.ventana.Edit1->text(), carpeta.carpetaDatos());
@@ -77,6 +85,39 @@ TEST(UbicacionDeDatos, AcceptingUnchangedAfterTheRegistryNamedAnotherFolderRepoi
     EXPECT_FALSE(d.ventana.isVisible());
     EXPECT_EQ(Alias(), carpeta.carpetaDatos());
     EXPECT_TRUE(DM2->TablasAbiertas);
+    EXPECT_TRUE(Leer(q("Reclamos.ini")).startsWith(q("DataPath1=") + carpeta.carpetaDatos() + q("\n")));
+}
+
+// Another data folder re-points the alias that Quor shares only when the user, told both folders,
+// says so; otherwise nothing changes and the dialog stays open with the folder typed.
+TEST(UbicacionDeDatos, AnotherFolderRepointsTheSharedAliasOnlyOnceConfirmed)
+{
+    for (const ui::Answer respuesta : {ui::Answer::No, ui::Answer::Yes}) {
+        SCOPED_TRACE(respuesta == ui::Answer::Yes ? "confirmed" : "refused");
+        CarpetaDeReclamos carpeta;
+        const QString otra = carpeta.carpetaPrograma() + q("Otra");
+        ASSERT_TRUE(QDir().mkpath(otra));
+        for (const db::TableLayout &tabla : TablasComunes())
+            ASSERT_TRUE(db::Database::open(otra)->createTable(tabla));
+        Dialogo d;
+        Escribir(d.ventana.Edit1, otra);
+        ui::ScriptedAnswers respuestas({respuesta});
+        d.aceptar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text,
+                  q("Los datos de Quor y de Reclamos están en la carpeta\r") + carpeta.carpetaDatos()
+                      + q("\rque nombra el alias Quor, compartido por ambos programas.\r\r¿Quiere que el alias pase a "
+                          "nombrar la carpeta\r")
+                      + otra + q("?\rQuor lo notará en su próximo inicio y preguntará qué carpeta conservar."));
+        const bool confirmada = respuesta == ui::Answer::Yes;
+        EXPECT_EQ(Alias(), confirmada ? otra : carpeta.carpetaDatos());
+        EXPECT_EQ(d.ventana.isVisible(), !confirmada);
+        EXPECT_EQ(d.ventana.Edit1->text(), otra);
+        EXPECT_TRUE(DM2->TablasAbiertas);
+        EXPECT_EQ(DM2->Reclamos->database()->folder(), confirmada ? otra : carpeta.carpetaDatos());
+        if (!confirmada)
+            QTest::mouseClick(d.ventana.BtnCancelar, Qt::LeftButton);
+    }
 }
 
 TEST(UbicacionDeDatos, AFolderDifferingOnlyInCaseIsAChangeWrittenToTheEngineAndTheIni)
@@ -96,9 +137,9 @@ TEST(UbicacionDeDatos, AFolderDifferingOnlyInCaseIsAChangeWrittenToTheEngineAndT
     d.ventana.Edit4->setText(carpeta.carpetaPrograma() + q("Privado"));
     {
         // The folder named in another case is another folder here: the tables do not open.
-        ui::ScriptedAnswers respuestas;
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
         d.aceptar();
-        ASSERT_EQ(respuestas.messages().size(), 1);
+        ASSERT_EQ(respuestas.messages().size(), 2);
         EXPECT_EQ(respuestas.last().text, q("No existe la tabla \"Admin.DB\"."));
     }
     EXPECT_EQ(Alias(), elegida);

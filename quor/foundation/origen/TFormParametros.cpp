@@ -208,7 +208,6 @@ void TFormParametros::BitBtn1Click()
         MensajeError(error);
         return;
     }
-    const QString anterior = DirDatos;
     QStringList lista = historial();
     const CambioDeOrigen resultado = AplicarOrigenDeDatos(nuevas, lista);
     if (resultado == CambioDeOrigen::CarpetaInexistente && servidor != servidorAlAbrir_)
@@ -222,7 +221,6 @@ void TFormParametros::BitBtn1Click()
     }
     if (resultado != CambioDeOrigen::Aplicado)
         return;
-    if (DirDatos != anterior)
-        emit carpetaDeDatosCambiada();
+    emit tablasReabiertas();
     accept();
 }

@@ -46,8 +46,9 @@ public:
     void Label5Click();
 
 signals:
-    // The data folder in use changed: the cheque panels follow it.
-    void carpetaDeDatosCambiada();
+    // The tables were opened again, on another data folder or on the same one (after a start
+    // with the data out of reach): what the main window shows of the data follows them.
+    void tablasReabiertas();
 
 protected:
     void FormShow() override;

@@ -70,8 +70,7 @@ QHash<QString, std::function<void()>> Creadores()
         {QStringLiteral("TFormParametros"), [] {
              VentanaGlobal(FormParametros, QStringLiteral("TFormParametros"))();
              AbrirComoSuLlamador(QStringLiteral("TFormHistorialDDD"), [] { FormParametros->Label5Click(); });
-             QObject::connect(FormParametros, &TFormParametros::carpetaDeDatosCambiada, FormMain,
-                              &TFormMain::Calendar1DblClick);
+             QObject::connect(FormParametros, &TFormParametros::tablasReabiertas, FormMain, &TFormMain::MostrarDatos);
          }},
         // Last of all: it reads the password state of the data folder the data module opened.
         {QStringLiteral("TFormAdmin"), [] {

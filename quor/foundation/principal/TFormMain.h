@@ -111,9 +111,12 @@ public:
     // Both cheque panels for `fecha`: the cheques in portfolio collectable by then and the unpaid
     // deferred cheques, with their counters and day labels. Nothing while the tables are closed.
     void ActualizarCheques(const QDate &fecha);
-    // The cheque panels for the calendar's date; the windows that change cheques or the data
-    // folder call it.
+    // The cheque panels for the calendar's date; the windows that change cheques call it.
     void Calendar1DblClick();
+    // Everything the window shows of the data read again (the cheque panels, the reminders of the
+    // calendar's date, the administrator's name): at the first show, and whenever the tables are
+    // opened again, on another data folder or on the one that could not be reached at start.
+    void MostrarDatos();
     // The date labels and the reminders of the calendar's date; called after every change to a
     // reminder and after the collection and payment windows close.
     void Calendar1Click();
@@ -158,6 +161,8 @@ private:
     void FormShow();
     void MantenimientoAgenda(bool alCerrar);
     void MostrarImagenEscritorio();
+    // The administrator's NOMBRE right of the title, while the administrator's table is open.
+    void MostrarAdministracion();
     void FormCloseQuery();
     void GuardarNotasAbiertas();
     void ConectarPaneles();

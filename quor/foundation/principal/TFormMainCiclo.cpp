@@ -84,21 +84,30 @@ void TFormMain::FormShow()
     const QDate hoy = sys::Clock::today();
     Calendar1->setSelectedDate(hoy);
     LabelFecha->setText(FechaTexto(1, hoy));
-    ActualizarCheques(hoy);
-    Calendar1Click();
+    if (DM1)
+        connect(DM1->Admin, &db::Table::dataChanged, this, &TFormMain::MostrarAdministracion);
+    MostrarDatos();
     if (AccionMenu(ComandoMain::VerOrigenDatos)->isChecked())
         StatusBar1->setTexto(1, DirDatos);
     StatusBar1->setTexto(2, QStringLiteral("Quor v.") + VersionPrograma());
-    if (Abierta(&TDM1::Admin)) {
-        const auto nombre = [this] { LabelNombreAdmin->setText(DM1->Admin->fieldByName(QStringLiteral("NOMBRE"))->asString()); };
-        nombre();
-        connect(DM1->Admin, &db::Table::dataChanged, this, nombre);
-    }
     MostrarImagenEscritorio();
     if (Abierta(&TDM1::Notitas))
         CargarNotas();
     LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
     Timer1->start();
+}
+
+void TFormMain::MostrarDatos()
+{
+    Calendar1DblClick();
+    Calendar1Click();
+    MostrarAdministracion();
+}
+
+void TFormMain::MostrarAdministracion()
+{
+    if (Abierta(&TDM1::Admin))
+        LabelNombreAdmin->setText(DM1->Admin->fieldByName(QStringLiteral("NOMBRE"))->asString());
 }
 
 // At start the recurring reminders are rolled forward, after the purge when it runs at start; at

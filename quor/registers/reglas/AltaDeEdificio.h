@@ -19,7 +19,7 @@ struct AltaDeEdificio {
 };
 
 // What an accepted building needs besides its row, which is the current row of `dm.Edificios`,
-// already posted: for a real building (code not 0) its accounts 0 "Expensas ordinarias" and 1
+// already posted (in the caller's transaction, which this one joins): for a real building (code not 0) its accounts 0 "Expensas ordinarias" and 1
 // "Expensas extraordinarias" where they are missing; for any building without a current period,
 // period 1 named after today's month and year, made its current period, unless a period 1 of the
 // building already exists (then the building keeps no period). All of it is one transaction: true

@@ -6,6 +6,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DBNavigator.h"
+#include "quor/foundation/datos/GrabacionConjunta.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -200,15 +201,12 @@ void TFormEdificios::BtnAceptarClick()
     const int provincia = CBProvincia->currentIndex();
     if (provincia != Campo("CODPCIA")->asInteger() && editar())
         Campo("CODPCIA")->setValue(provincia);
-    if (!edificios.post()) {
-        if (edificios.lastError().kind != db::ErrorKind::Aborted || !edificios.lastError().message.isEmpty())
-            MensajeError(edificios.lastError().message);
-        return;
-    }
     AltaDeEdificio alta;
+    const auto cuentasYPeriodo = [&alta](db::Error &error) { return CompletarAltaDeEdificio(*DM1, alta, error); };
     db::Error error;
-    if (!CompletarAltaDeEdificio(*DM1, alta, error)) {
-        MensajeError(q("No se pudieron crear las cuentas y el período del edificio.\r") + error.message);
+    if (!GrabarConSusFilas(edificios, q("el edificio con sus cuentas y su período"), cuentasYPeriodo, error)) {
+        if (error.kind != db::ErrorKind::Aborted || !error.message.isEmpty())
+            MensajeError(error.message);
         return;
     }
     if (alta.periodoCreado)

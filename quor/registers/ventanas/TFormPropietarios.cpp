@@ -5,6 +5,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "quor/foundation/datos/GrabacionConjunta.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
@@ -246,11 +247,18 @@ void TFormPropietarios::BtnCancelarClick()
 bool TFormPropietarios::grabarPendiente()
 {
     db::Table &propietarios = *DM1->Propietarios;
-    if (propietarios.post())
+    if (propietarios.state() != db::Table::State::Edit && propietarios.state() != db::Table::State::Insert)
+        return true;
+    const auto saldos = [](db::Error &error) {
+        return AsegurarSaldosDePropietario(*DM1->Saldos, Campo(q("COD"))->asFloat(), int(Campo(q("EDIFICIO"))->asInteger()),
+                                           error);
+    };
+    db::Error error;
+    if (GrabarConSusFilas(propietarios, q("el propietario con sus saldos"), saldos, error))
         return true;
     // The four-digit check has told the user already; other refusals say why here.
-    if (propietarios.lastError().kind != db::ErrorKind::Aborted || !propietarios.lastError().message.isEmpty())
-        MensajeError(propietarios.lastError().message);
+    if (error.kind != db::ErrorKind::Aborted || !error.message.isEmpty())
+        MensajeError(error.message);
     return false;
 }
 
@@ -259,9 +267,6 @@ void TFormPropietarios::BtnAceptarClick()
     if (!grabarPendiente())
         return;
     DM1->QuitarFiltroSaldos();
-    db::Error error;
-    if (!AsegurarSaldosDePropietario(*DM1->Saldos, Campo(q("COD"))->asFloat(), int(Campo(q("EDIFICIO"))->asInteger()), error))
-        MensajeError(q("No se pudieron crear los saldos del propietario.\r") + error.message);
     DM1->PropietariosAfterScroll();
     mostrarPosicion();
 }

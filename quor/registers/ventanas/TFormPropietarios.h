@@ -94,7 +94,9 @@ private:
     void paginaImprimir();
     void mostrarTotales();
     void mostrarPosicion();
-    // The owner's edit posted before work that reads the owners from the table; false when refused.
+    // The owner being added or changed posted with its balance rows, as one transaction, on
+    // "Aceptar" and before work that reads the owners from the table; false, after telling why,
+    // when refused (the row then stays as typed).
     bool grabarPendiente();
 };
 

@@ -101,13 +101,13 @@ TEST_F(TFormParametrosTest, UnchangedFoldersWithTheTablesClosedAreAppliedAgain)
     carpeta.dm().CerrarTablas();
     ASSERT_FALSE(DatosOK);
     ventana.show();
-    QSignalSpy cambio(&ventana, &TFormParametros::carpetaDeDatosCambiada);
+    QSignalSpy reabiertas(&ventana, &TFormParametros::tablasReabiertas);
     ventana.BitBtn1->click();
     EXPECT_TRUE(DatosOK);
     EXPECT_TRUE(carpeta.dm().Admin->isOpen());
     EXPECT_EQ(LeerHistorial(), QStringList{carpeta.carpetaDatos()});
     EXPECT_EQ(Alias(), carpeta.carpetaDatos());
-    EXPECT_EQ(cambio.count(), 0);
+    EXPECT_EQ(reabiertas.count(), 1) << "the main window shows the data again";
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
 }
 
@@ -141,7 +141,7 @@ TEST_F(TFormParametrosTest, ARealChangeReopensTheTablesOnTheNewFolderAndAsksItsP
     EXPECT_TRUE(PasswordEncriptado.isEmpty());
     ventana.show();
     ventana.CBDirectoriodeDatos->setEditText(otra);
-    QSignalSpy cambio(&ventana, &TFormParametros::carpetaDeDatosCambiada);
+    QSignalSpy cambio(&ventana, &TFormParametros::tablasReabiertas);
     ventana.BitBtn1->click();
 
     EXPECT_EQ(ventana.result(), QDialog::Accepted);

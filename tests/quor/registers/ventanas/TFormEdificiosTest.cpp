@@ -5,6 +5,7 @@
 #include "platform/ui/DBGrid.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/quor/registers/ventanas/AceptarConFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/MensajesMostrados.h"
 
@@ -85,6 +86,32 @@ TEST(TFormEdificios, AddingABuildingCreatesItsAccountsAndFirstPeriodWithItsMessa
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(Contar(v.dm.Accounts, q("Accounts"), q("EDIFICIO = 5")), 2);
+}
+
+// A building and its accounts and first period are one operation: when an account cannot be
+// written, nothing is stored and the window keeps the new building as typed.
+TEST(TFormEdificios, ABuildingWhoseAccountsCannotBeWrittenIsNotStoredAndStaysAsTyped)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(4, q("Torre Cuatro"), 0);
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Torre Cinco"));
+    // The building's row is written; its first account is not.
+    EXPECT_EQ(AceptarConLaSegundaFilaFallida(*v.dm.Database1, v.ventana.BtnAceptar),
+              q("No se pudo guardar el edificio con sus cuentas y su período; no se guardó ningún cambio.\r"
+                "No se pudo grabar el registro en el archivo de datos.\rLo ingresado sigue en pantalla."));
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("COD = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Accounts"), q("EDIFICIO = 5")), 0);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Periodos"), q("Edificio = 5")), 0);
+    EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Insert);
+    EXPECT_EQ(v.ventana.EditNombre->text(), q("Torre Cinco"));
+    EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
+
+    ui::ScriptedAnswers periodoCreado;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("NOMBRE = 'Torre Cinco' AND PERIODO = 1")), 1);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Accounts"), q("EDIFICIO = 5")), 2);
 }
 
 TEST(TFormEdificios, AnEmptyNameIsRefusedAndTheRowStaysInInsert)

@@ -4,6 +4,7 @@
 #include "platform/ui/DBGrid.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/quor/registers/ventanas/AceptarConFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,30 @@ TEST(TFormPropietarios, ChoosingABuildingAndAddingAnOwnerGivesItsCodeAndBalances
     // Accepted again, no balance row is added.
     QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 2);
+}
+
+// The owner and its balance rows are one operation: when a balance row cannot be written, neither
+// is stored, and the window keeps the new owner as typed for "Aceptar" to post once.
+TEST(TFormPropietarios, AnOwnerWhoseBalancesCannotBeWrittenIsNotStoredAndStaysAsTyped)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 7, 3);
+    VentanaPropietarios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Ana Gomez"));
+    // The owner's row is written; its first balance row is not.
+    EXPECT_EQ(AceptarConLaSegundaFilaFallida(*v.dm.Database1, v.ventana.BtnAceptar),
+              q("No se pudo guardar el propietario con sus saldos; no se guardó ningún cambio.\r"
+                "No se pudo grabar el registro en el archivo de datos.\rLo ingresado sigue en pantalla."));
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 7004")), 0);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 0);
+    EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Insert);
+    EXPECT_EQ(v.ventana.EditNombre->text(), q("Ana Gomez"));
+    EXPECT_TRUE(v.ventana.BtnAceptar->isEnabled());
+
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("NOMBRE = 'Ana Gomez'")), 1);
     EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 2);
 }
 

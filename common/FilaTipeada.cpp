@@ -1,4 +1,4 @@
-#include "reclamos/FilaTipeada.h"
+#include "common/FilaTipeada.h"
 
 FilaTipeada::FilaTipeada(db::Table &tabla)
     : tabla_(tabla), nueva_(tabla.state() == db::Table::State::Insert), fila_(tabla.bookmark())

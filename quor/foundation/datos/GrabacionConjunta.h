@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/db/storage/Error.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace db { class Table; }
+
+// Posts the row `tabla` is adding or changing and, in the same transaction, the rows that belong
+// with it, which `completar` writes (filling its error when it fails): true when all of it stands.
+// A row left in browse has nothing to post, and `completar` still runs. Otherwise nothing is
+// stored, the row is back in insert or edit with what the user typed, and `error` says so in a
+// message that names `queCosa` ("el propietario con sus saldos") and tells what became of the
+// data; a refusal its own check has told the user already stays silent (kind Aborted, no message).
+bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::function<bool(db::Error &)> &completar,
+                       db::Error &error);

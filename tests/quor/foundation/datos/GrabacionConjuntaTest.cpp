@@ -1,0 +1,100 @@
+#include "quor/foundation/datos/GrabacionConjunta.h"
+
+#include "platform/db/sql/Query.h"
+#include "platform/db/storage/Database.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "tests/support/CarpetaDePrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+int Contar(TDM1 &dm, const QString &sql)
+{
+    db::Query consulta(dm.Database1);
+    consulta.setSql(sql);
+    EXPECT_TRUE(consulta.open()) << consulta.lastError().message.toStdString();
+    return consulta.value(0).toInt();
+}
+
+// The companion of a rubro in these cases: currency 7, "Dólar".
+bool AgregarDivisa(TDM1 &dm, db::Error &error)
+{
+    db::Table &divisas = *dm.Divisas;
+    const bool hecho = divisas.append() && divisas.fieldByName(q("CODIGO"))->setValue(7)
+                       && divisas.fieldByName(q("DESCRIPCIO"))->setValue(q("Dólar")) && divisas.post();
+    if (!hecho)
+        error = divisas.lastError();
+    return hecho;
+}
+
+} // namespace
+
+// A row and the rows that belong with it stand together or not at all; what failed, the row is
+// back as the user typed it, new or changed, and the message says that nothing was stored.
+TEST(GrabacionConjunta, ARowAndItsCompanionsStandTogetherOrTheRowIsBackAsTyped)
+{
+    enum class Falla { Companera, Confirmacion };
+    const struct {
+        const char *nombre;
+        bool nueva;
+        Falla falla;
+        QString mensaje;
+    } casos[] = {
+        {"new row, companion refused", true, Falla::Companera,
+         q("No se pudo guardar el rubro con su divisa; no se guardó ningún cambio.\rNo hay lugar en el disco.\r"
+           "Lo ingresado sigue en pantalla.")},
+        {"changed row, companion refused", false, Falla::Companera,
+         q("No se pudo guardar el rubro con su divisa; no se guardó ningún cambio.\rNo hay lugar en el disco.\r"
+           "Lo ingresado sigue en pantalla.")},
+        {"new row, commit failed", true, Falla::Confirmacion,
+         q("No se pudo guardar el rubro con su divisa.\rNo se pudo confirmar la operación en el archivo de datos.\r"
+           "Lo ingresado sigue en pantalla.")},
+        {"changed row, commit failed", false, Falla::Confirmacion,
+         q("No se pudo guardar el rubro con su divisa.\rNo se pudo confirmar la operación en el archivo de datos.\r"
+           "Lo ingresado sigue en pantalla.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaDePrueba carpeta;
+        TDM1 &dm = carpeta.dm();
+        db::Table &rubros = *dm.Rubros;
+        ASSERT_TRUE(rubros.append() && rubros.fieldByName(q("CODIGO"))->setValue(40)
+                    && rubros.fieldByName(q("DESCRIPCION"))->setValue(q("Varios")) && rubros.post());
+        ASSERT_TRUE(c.nueva ? rubros.append() && rubros.fieldByName(q("CODIGO"))->setValue(41) : rubros.edit());
+        rubros.fieldByName(q("DESCRIPCION"))->setValue(q("Limpieza"));
+        const db::Table::State estado = rubros.state();
+
+        bool fallar = true;
+        dm.Database1->setFailureHook([&](db::Database::FailurePoint punto) {
+            return fallar && c.falla == Falla::Confirmacion && punto == db::Database::FailurePoint::Commit;
+        });
+        const auto divisa = [&](db::Error &error) {
+            if (!AgregarDivisa(dm, error))
+                return false;
+            if (fallar && c.falla == Falla::Companera) {
+                error = {db::ErrorKind::Io, q("No hay lugar en el disco.")};
+                return false;
+            }
+            return true;
+        };
+        db::Error error;
+        EXPECT_FALSE(GrabarConSusFilas(rubros, q("el rubro con su divisa"), divisa, error));
+        EXPECT_EQ(error.message, c.mensaje);
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Rubros WHERE DESCRIPCION = 'Limpieza'")), 0);
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Rubros WHERE DESCRIPCION = 'Varios'")), 1);
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Divisas")), 0);
+        EXPECT_EQ(rubros.state(), estado);
+        EXPECT_EQ(rubros.fieldByName(q("DESCRIPCION"))->asString(), q("Limpieza"));
+
+        // Accepted again once the fault is gone, each row is stored once.
+        fallar = false;
+        EXPECT_TRUE(GrabarConSusFilas(rubros, q("el rubro con su divisa"), divisa, error)) << error.message.toStdString();
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Rubros WHERE DESCRIPCION = 'Limpieza'")), 1);
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Rubros")), c.nueva ? 2 : 1);
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Divisas")), 1);
+        dm.Database1->setFailureHook({});
+    }
+}
