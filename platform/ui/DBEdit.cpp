@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/AmountWidth.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/InvalidInput.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -40,7 +42,9 @@ DBEdit::DBEdit(db::DataSource *source, const QString &fieldName, QWidget *parent
 void DBEdit::typed(const QString &text)
 {
     const db::Field *f = link_->field();
-    const QString refusal = f ? invalidInputMessage(f->type(), text) : QString();
+    QString refusal = f ? invalidInputMessage(f->type(), text) : QString();
+    if (refusal.isEmpty() && f && rule_ && !text.isEmpty())
+        refusal = rule_(db::FieldCodec::toStorage(f->type(), text), text);
     if (refusal.isEmpty()) {
         letGo();
         link_->write(text);
@@ -64,6 +68,7 @@ void DBEdit::hold(const QString &refusal)
 void DBEdit::letGo()
 {
     refusal_.clear();
+    disconnect(awaitedClick_);
     qApp->removeEventFilter(this);
     if (heldOn_)
         heldOn_->holdInput(this, nullptr);
@@ -72,6 +77,7 @@ void DBEdit::letGo()
 
 void DBEdit::tell()
 {
+    toldSinceLeft_ = true;
     telling_ = true;
     showInvalidInput(refusal_);
     telling_ = false;
@@ -99,12 +105,42 @@ bool DBEdit::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Every time the focus goes to another control, not only the first after a change (as
-// editingFinished would say), nor when another window such as the message box takes it.
+// editingFinished would say), nor when another window such as the message box takes it. A click
+// on a button of the window is told after the button has acted, so that a button that cancels
+// the row is not kept from it by the message.
 void DBEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        left();
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (event->reason() == Qt::MouseFocusReason && button && button->window() == window() && !refusal_.isEmpty()) {
+        disconnect(awaitedClick_);
+        toldSinceLeft_ = false;
+        awaitedClick_ = connect(button, &QAbstractButton::clicked, this, &DBEdit::afterClick);
+        return;
+    }
+    left();
+}
+
+void DBEdit::afterClick()
+{
+    disconnect(awaitedClick_);
+    if (refusal_.isEmpty() || toldSinceLeft_ || telling_)
+        return;
+    tell();
+    told_ = true;
+}
+
+// Esc drops a text the row could not take (the field shows again) and goes on to the window, which
+// closes or asks about the pending row as it does for any Esc.
+void DBEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !refusal_.isEmpty()) {
+        letGo();
+        link_->refresh();
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // Leaving for another control of the window with a text the row could not take is refused; a

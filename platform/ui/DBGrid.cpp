@@ -2,8 +2,10 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/GroupedHeader.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveChangesQuestion.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -317,7 +319,7 @@ void DBGrid::commitData(QWidget *editor)
 }
 
 // Enter in an editor also posts the row. Esc in an editor drops what was typed into it; in an
-// editor with nothing typed it cancels the pending row, as Esc in the grid does.
+// editor with nothing typed it drops the pending row, as Esc in the grid does.
 void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (refused_) {
@@ -332,15 +334,32 @@ void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hin
     if (submit && post())
         emit enterPressed();
     if (untouched)
-        cancelPendingRow();
+        dropPendingRow();
 }
 
-bool DBGrid::cancelPendingRow()
+// A row with something typed into it is not lost to a key: the user is asked, as closing the
+// window asks; Sí accepts it as closing would (the window's own "Aceptar" for the table, else a
+// post; a refusal is told and the row stays), Cancelar keeps it pending.
+bool DBGrid::dropPendingRow()
 {
     db::Table *t = model_->table();
     if (!t || t->state() == db::Table::State::Browse)
         return false;
-    t->cancel();
+    if (!t->isModified()) {
+        t->cancel();
+        return true;
+    }
+    switch (askToSaveChanges()) {
+    case Answer::Yes:
+        if (auto *form = qobject_cast<FormBase *>(window()); !form || !form->acceptGuardedEdit(model_->dataSource()))
+            post();
+        break;
+    case Answer::No:
+        t->cancel();
+        break;
+    default:
+        break;
+    }
     return true;
 }
 
@@ -353,7 +372,7 @@ void DBGrid::keyPressEvent(QKeyEvent *event)
 {
     db::Table *t = model_->table();
     const bool pending = t && t->state() != db::Table::State::Browse && state() != QAbstractItemView::EditingState;
-    if (pending && event->key() == Qt::Key_Escape && cancelPendingRow())
+    if (pending && event->key() == Qt::Key_Escape && dropPendingRow())
         return event->accept();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != QAbstractItemView::EditingState) {

@@ -19,8 +19,8 @@ class GroupedHeader;
 //
 // Editing, as the grid of the programs' platform does it: what the user types into a cell goes
 // into the table's row and stays pending there (the table in edit or insert) until the row is
-// left, Enter is pressed or the window posts; Esc outside a cell's editor cancels the pending
-// row. A text that does not fit its field (a letter in an amount, an impossible date) and a post
+// left, Enter is pressed or the window posts; Esc outside a cell's editor drops the pending
+// row, asking first when something was typed into it. A text that does not fit its field (a letter in an amount, an impossible date) and a post
 // the table refuses (another program changed the row meanwhile) are told in a message; the grid
 // stays on the row with the typed text, and nothing is posted.
 class DBGrid : public QTableView
@@ -96,8 +96,9 @@ private:
     // table moved; false when either was refused (and told).
     bool leaveRowFor(int row);
     bool commitOpenEditor();
-    // Cancels the table's pending row; false when there was none.
-    bool cancelPendingRow();
+    // Drops the table's pending row, asking first when something was typed into it; false when
+    // there was none.
+    bool dropPendingRow();
     static QString editorText(QWidget *editor);
     void tell(const QString &message);
 

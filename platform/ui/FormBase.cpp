@@ -2,7 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveChangesQuestion.h"
 
 #include <QHideEvent>
 #include <QScreen>
@@ -75,6 +75,16 @@ QList<FormBase::GuardedEdit> FormBase::pendingEdits() const
     return pending;
 }
 
+bool FormBase::acceptGuardedEdit(db::DataSource *source)
+{
+    for (const GuardedEdit &guarded : std::as_const(guardedEdits_))
+        if (guarded.source == source) {
+            guarded.accept();
+            return true;
+        }
+    return false;
+}
+
 bool FormBase::hasPendingEdits() const
 {
     return !pendingEdits().isEmpty();
@@ -85,14 +95,7 @@ bool FormBase::mayClose()
     const QList<GuardedEdit> pending = pendingEdits();
     if (pending.isEmpty())
         return true;
-    const Message question{MessageKind::Confirmation,
-                           QStringLiteral("Confirmar"),
-                           QStringLiteral("¿Desea guardar los cambios?"),
-                           {{Answer::Yes, QStringLiteral("&Sí")}, {Answer::No, QStringLiteral("&No")},
-                            {Answer::Cancel, QStringLiteral("&Cancelar")}},
-                           Answer::Yes,
-                           Answer::Cancel};
-    switch (MessageBox::ask(question)) {
+    switch (askToSaveChanges()) {
     case Answer::Yes:
         for (const GuardedEdit &guarded : pending)
             guarded.accept();

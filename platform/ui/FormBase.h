@@ -47,6 +47,9 @@ public:
     void guardEdits(db::DataSource *source, std::function<void()> accept);
     // True while a table named by guardEdits is in edit or insert.
     bool hasPendingEdits() const;
+    // Runs the "Aceptar" named for `source` by guardEdits, as closing the window does; false, with
+    // nothing run, when none was named.
+    bool acceptGuardedEdit(db::DataSource *source);
     void done(int result) override;
 
 protected:

@@ -272,6 +272,15 @@ bool HayPeriodo(TDM1 &dm, const PedidoDeCierre &p, db::Error &error, bool &hay)
                 [&hay](const db::Query &fila) { hay = fila.value(0).toInt() > 0; });
 }
 
+// Whether P is still the building's current period, read inside the closing's transaction so that
+// a period is closed once even when two windows or two computers close it.
+bool SigueEnCurso(TDM1 &dm, const PedidoDeCierre &p, db::Error &error, bool &enCurso)
+{
+    enCurso = false;
+    return Leer(dm, "SELECT PERIODO FROM Edificio WHERE COD = ?", {p.edificio}, error,
+                [&enCurso, &p](const db::Query &fila) { enCurso = !fila.value(0).isNull() && fila.value(0).toInt() == p.periodo; });
+}
+
 } // namespace
 
 ResultadoDelCierre CerrarPeriodo(TDM1 &dm, const PedidoDeCierre &pedido, const RubrosDelCierre &rubros, db::Error &error,
@@ -288,9 +297,12 @@ ResultadoDelCierre CerrarPeriodo(TDM1 &dm, const PedidoDeCierre &pedido, const R
     };
     const SinFiltro caja(*dm.Caja_Ed), periodos(*dm.Periodos), edificios(*dm.Edificios);
     db::Transaction alcance(*dm.Database1);
+    bool enCurso = false;
+    if (alcance.isActive() && SigueEnCurso(dm, pedido, error, enCurso) && !enCurso)
+        return ResultadoDelCierre::NoEnCurso;
     Cierre cierre(dm, pedido, rubros, error);
     decir("Volcando saldos al estado de caja...");
-    bool hecho = alcance.isActive() && cierre.leerResumen() && cierre.escribirEstado();
+    bool hecho = alcance.isActive() && error.message.isEmpty() && cierre.leerResumen() && cierre.escribirEstado();
     if (hecho)
         decir("Cerrando y preparando el nuevo período...");
     hecho = hecho && cierre.cerrarMovimientos(estado) && cierre.abrirSiguiente();

@@ -21,13 +21,16 @@ struct PedidoDeCierre {
     QString nuevaDescripcion; // the description of P + 1
 };
 
-enum class ResultadoDelCierre { Cerrado, SinPeriodo, Fallo };
+// NoEnCurso: the building's current period is no longer P (it was closed or reassigned since
+// the summary was built), so closing would close another period.
+enum class ResultadoDelCierre { Cerrado, SinPeriodo, NoEnCurso, Fallo };
 
 // Closes the building's period from its summary (built before): writes the period's cash
 // statement, closes every movement of the period, dates the period's row, opens P + 1 and makes it
 // the building's current period, and carries each account's non-zero total into P + 1 as a
 // "TRANSPORTE" movement ("Saldo final " + D). All of it is one transaction: on failure (`error`
-// filled) nothing is written. Without the period's row (SinPeriodo) nothing is written either.
+// filled) nothing is written. Without the period's row (SinPeriodo), or when P is no longer the
+// building's current period (NoEnCurso), nothing is written either.
 // `estado` is told each step's text, for the status bar.
 ResultadoDelCierre CerrarPeriodo(TDM1 &dm, const PedidoDeCierre &pedido, const RubrosDelCierre &rubros, db::Error &error,
                                  const std::function<void(const QString &)> &estado = {});

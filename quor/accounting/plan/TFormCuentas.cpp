@@ -272,7 +272,9 @@ void TFormCuentas::BtnAceptarClick()
     }
     db::Table &tabla = tablaDeLaPestania();
     if (!tabla.post()) {
-        MensajeError(tabla.lastError().message);
+        // A text an edit could not take has been told by the edit; other refusals say why here.
+        if (tabla.lastError().kind != db::ErrorKind::Aborted || !tabla.lastError().message.isEmpty())
+            MensajeError(tabla.lastError().message);
         return;
     }
     cambioDePestania();

@@ -149,5 +149,5 @@ void TFormClosePeriod::MostrarResumen(const RubrosDelResumen &rubros)
         MensajeError(error.message);
     else
         DM1->CalcularEstadoCaja(QString::number(edificio), descripcion);
-    GlobalOPropia(FormResumen, resumenPropio_, this).Mostrar(rubros);
+    GlobalOPropia(FormResumen, resumenPropio_, this).Mostrar(rubros, PeriodoResumido{edificio, periodo});
 }

@@ -98,16 +98,20 @@ TFormResumen::TFormResumen(QWidget *parent)
     });
 }
 
-void TFormResumen::Mostrar(const RubrosDelResumen &rubros)
+void TFormResumen::Mostrar(const RubrosDelResumen &rubros, std::optional<PeriodoResumido> resumido)
 {
     rubros_ = rubros;
+    resumido_ = resumido;
+    nombre_ = Edificio("NOMBRE");
+    descripcion_ = DescripcionDelPeriodoActual(*DM1);
+    BtnCerrarPeriodo->setEnabled(true);
     DM1->Resumen->first();
     const bool vacio = DM1->Resumen->isEmpty();
     PanelVacio->setVisible(vacio);
     DBGrid1->setVisible(!vacio);
     LabelFecha->setText(DM1->Resumen->fieldByName(q("Fecha"))->asString());
-    LabelEdificio->setText(Edificio("NOMBRE"));
-    LabelPeriodo->setText(DescripcionDelPeriodoActual(*DM1));
+    LabelEdificio->setText(nombre_);
+    LabelPeriodo->setText(descripcion_);
     StatusBar1->clear();
     mostrarFila();
     exec();
@@ -141,31 +145,39 @@ QVariant TFormResumen::estilo(int fila, int columna, int rol) const
 
 void TFormResumen::BtnCerrarPeriodoClick()
 {
+    if (!resumido_) {
+        MensajeError(q("No hay un resumen calculado para cerrar: calcule el resumen del período con \"Ver resumen\" "
+                       "en \"Cerrar Períodos\". No se cerró ningún período."));
+        return;
+    }
     const std::optional<RubrosDelCierre> rubros = RubrosImprescindibles(*DM1->Rubros);
     if (!rubros)
         return;
-    const QString nombre = Edificio("NOMBRE"), descripcion = DescripcionDelPeriodoActual(*DM1);
-    if (MensajeConfirmacion(q("Esta operación cerrará el período ") + descripcion + q("\r") + q("del edificio ") + nombre
+    if (MensajeConfirmacion(q("Esta operación cerrará el período ") + descripcion_ + q("\r") + q("del edificio ") + nombre_
                             + q(".") + q("\r\r") + q("Los totales serán incluídos en el Estado de Caja.") + q("\r\r")
                             + q(" ¿Desea proceder ahora?"))
         != int(ui::Answer::Yes))
         return;
     CursorEspera(true);
     StatusBar1->setText(q("Descripción del nuevo período..."));
-    const std::optional<QString> nuevo = GlobalOPropia(FormNewDesc, dialogoPropio_, this).Pedir(nombre, descripcion);
+    const std::optional<QString> nuevo = GlobalOPropia(FormNewDesc, dialogoPropio_, this).Pedir(nombre_, descripcion_);
     if (!nuevo) {
         StatusBar1->clear();
         CursorEspera(false);
         return;
     }
-    const PedidoDeCierre pedido{int(DM1->Edificios->fieldByName(q("COD"))->asInteger()),
-                                int(DM1->Edificios->fieldByName(q("PERIODO"))->asInteger()), descripcion, *nuevo};
+    const PedidoDeCierre pedido{resumido_->edificio, resumido_->periodo, descripcion_, *nuevo};
     db::Error error;
     const ResultadoDelCierre resultado = CerrarPeriodo(*DM1, pedido, *rubros, error, [this](const QString &estado) {
         StatusBar1->setText(estado);
         QCoreApplication::processEvents();
     });
     CursorEspera(false);
+    // A period is closed once: the summary shown is of a closed period from now on.
+    if (resultado == ResultadoDelCierre::Cerrado || resultado == ResultadoDelCierre::NoEnCurso) {
+        resumido_.reset();
+        BtnCerrarPeriodo->setEnabled(false);
+    }
     switch (resultado) {
     case ResultadoDelCierre::Cerrado:
         StatusBar1->setText(q("Listo.."));
@@ -175,6 +187,11 @@ void TFormResumen::BtnCerrarPeriodoClick()
         StatusBar1->setText(q("Hubo un error."));
         MensajeInformacion(q("Error en el proceso. El periodo deberá\rcerrarse manualmente.\r(No se encontró el edificio y "
                              "el período en lalista de períodos existentres)"));
+        break;
+    case ResultadoDelCierre::NoEnCurso:
+        StatusBar1->clear();
+        MensajeError(q("El período ") + descripcion_ + q(" ya no es el período en curso del edificio ") + nombre_
+                     + q(": ya fue cerrado o se asignó otro. No se cerró ningún período."));
         break;
     case ResultadoDelCierre::Fallo:
         StatusBar1->clear();

@@ -45,7 +45,14 @@ qint64 D(double importe)
 void TFormCobranzas::BtnAceptarClick()
 {
     const bool imputacion = !PanelPagoManual->isHidden();
-    const auto sinMontos = [this] { return D(Edit_E->value()) == 0 && D(Edit_I->value()) == 0 && D(Edit_G->value()) == 0; };
+    // Nothing to collect is said, so the clerk does not take the silence for a payment recorded.
+    const auto sinMontos = [this] {
+        const bool nada = D(Edit_E->value()) == 0 && D(Edit_I->value()) == 0 && D(Edit_G->value()) == 0;
+        if (nada)
+            MensajeAdvertencia(q("No se cobró nada: los importes de Expensas, Intereses y Gastos son 0.00. Escriba el "
+                                 "importe que se cobra; no se registró ningún pago."));
+        return nada;
+    };
     if (!imputacion) {
         if (AceptarEnfocado == 1) {
             AceptarEnfocado = 0;

@@ -134,6 +134,13 @@ void TFormCobranzas::crearMontos(QWidget *padre)
     capa->addWidget(PanelPagoManual, fila + 1, 0, 1, 3);
     capa->setRowStretch(fila + 2, 1);
 
+    // The rounding follows the amounts typed (it counts only on a payment of the whole balance),
+    // before the total is summed.
+    for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G})
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (conPropietario())
+                CBRedondeoClick();
+        });
     for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G, Edit_Redondeo}) {
         connect(e, &QDoubleSpinBox::valueChanged, this, &TFormCobranzas::Edit_EChange);
         connect(static_cast<ui::AmountEdit *>(e), &ui::AmountEdit::shownTextChanged, this, &TFormCobranzas::Edit_EChange);
@@ -353,9 +360,18 @@ void TFormCobranzas::repartirManual()
     Edit_I->setValue(interes + Punitorio);
 }
 
+// The rounding makes the payment of the account's whole balance a round amount. Added to a part
+// payment it would record more than was handed over, so while the amounts typed do not settle the
+// balance (with the late-payment interest accepted) the box is off and the rounding is 0.
 void TFormCobranzas::CBRedondeoClick()
 {
-    if (!CBRedondeo->isChecked()) {
+    const double total = Importe(*dm_->Saldos, "Total");
+    const bool cancela = D(Edit_E->value()) + D(Edit_I->value()) + D(Edit_G->value()) == D(total) + D(Punitorio);
+    CBRedondeo->setEnabled(cancela);
+    const QString aviso = cancela ? QString() : q("Sin redondeo: el importe a cobrar no cancela el saldo de la cuenta.");
+    CBRedondeo->setToolTip(aviso);
+    Edit_Redondeo->setToolTip(aviso);
+    if (!cancela || !CBRedondeo->isChecked()) {
         Fondo(Edit_Redondeo, ColorSinRedondeo);
         Edit_Redondeo->setValue(0);
         return;
@@ -363,7 +379,6 @@ void TFormCobranzas::CBRedondeoClick()
     Fondo(Edit_Redondeo, Qt::white);
     const db::Table &propietario = *dm_->Propietarios;
     const int unidad = int(Importe(propietario, "COD") - Importe(propietario, "EDIFICIO") * 1000);
-    const double total = Importe(*dm_->Saldos, "Total");
     Edit_Redondeo->setValue(dm_->RedondearExpensa(unidad, total) - total);
 }
 

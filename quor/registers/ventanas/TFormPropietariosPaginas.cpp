@@ -34,6 +34,15 @@ QLabel *Total(const char *nombre, QWidget *parent)
     return label;
 }
 
+// A negative coefficient would credit the unit in the proration: the text is held, never written.
+QString CoeficienteNegativo(const QVariant &valor, const QString &texto)
+{
+    return valor.toDouble() < 0
+               ? q("'%1': un coeficiente no puede ser negativo. El propietario no se guardará hasta que lo corrija.")
+                     .arg(texto)
+               : QString();
+}
+
 } // namespace
 
 void TFormPropietarios::paginaDatos()
@@ -88,6 +97,7 @@ void TFormPropietarios::paginaCoeficientes()
     for (int n = 1; n <= 10; ++n) {
         auto *edit = Edit(DM1->DSPropietarios, q("COEF%1").arg(n), 12, p);
         edit->setObjectName(q("EditCOEF%1").arg(n));
+        edit->setInputRule(CoeficienteNegativo);
         edit->setAlignment(Qt::AlignRight);
         auto *rb = new QRadioButton(p);
         rb->setObjectName(q("RB%1").arg(n));

@@ -153,16 +153,39 @@ TEST_F(GridOnATable, ATypedChangeIsPostedOnlyWhenTheRowIsLeftOrEnterIsPressed)
     }
 }
 
-TEST_F(GridOnATable, EscapeCancelsThePendingRow)
+// Esc does not drop a row with something typed into it without asking, as closing the window
+// asks: "No" drops it, "Cancelar" keeps it pending as typed, "Sí" posts it.
+TEST_F(GridOnATable, EscapeAsksBeforeDroppingThePendingRow)
 {
+    const struct {
+        ui::Answer answer;
+        db::Table::State state;
+        const char *shown, *stored;
+    } cases[] = {
+        {ui::Answer::No, db::Table::State::Browse, "Gasto 2", "Gasto 2"},
+        {ui::Answer::Cancel, db::Table::State::Edit, "No va", "Gasto 2"},
+        {ui::Answer::Yes, db::Table::State::Browse, "No va", "No va"},
+    };
     openGrid();
-    typeInto(*grid, 1, Detalle, q("No va"));
-    press(*grid, Qt::Key_Tab);
-    ASSERT_EQ(table.state(), db::Table::State::Edit);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        typeInto(*grid, 1, Detalle, q("No va"));
+        press(*grid, Qt::Key_Tab);
+        ASSERT_EQ(table.state(), db::Table::State::Edit);
+        ui::ScriptedAnswers answers({c.answer});
+        press(*grid, Qt::Key_Escape);
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_EQ(answers.last().text, q("¿Desea guardar los cambios?"));
+        EXPECT_EQ(table.state(), c.state);
+        EXPECT_EQ(grid->cellText(1, Detalle), q(c.shown));
+        EXPECT_EQ(stored(2, "DETALLE").toString(), q(c.stored));
+    }
+    // A row entered and left untyped goes without a question.
+    ASSERT_TRUE(table.append());
+    ui::ScriptedAnswers answers;
     press(*grid, Qt::Key_Escape);
+    EXPECT_TRUE(answers.messages().isEmpty());
     EXPECT_EQ(table.state(), db::Table::State::Browse);
-    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
-    EXPECT_EQ(stored(2, "DETALLE").toString(), q("Gasto 2"));
 }
 
 TEST_F(GridOnATable, APostRefusedBecauseAnotherProgramChangedTheRowIsToldAndKeepsTheTypedText)

@@ -162,3 +162,21 @@ TEST_F(Cierre, ASummaryWithoutMovementsKeepsTheOldOne)
     EXPECT_EQ(resumir(), ResultadoDelResumen::SinMovimientos);
     EXPECT_DOUBLE_EQ(resumen(0, 3), 10);
 }
+
+// Closing the same period again, once the building has moved on, writes nothing: the next
+// period is not closed with the previous one's figures, and the transport stays.
+TEST_F(Cierre, APeriodIsClosedOnce)
+{
+    movimiento(0, 2, 0, 1000);
+    ASSERT_EQ(resumir(), ResultadoDelResumen::Escrito);
+    db::Error error;
+    ASSERT_EQ(cerrar(error), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    EXPECT_EQ(cerrar(error), ResultadoDelCierre::NoEnCurso);
+    EXPECT_TRUE(error.message.isEmpty()) << error.message.toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Edificio = 5").toInt(), 2);
+    EXPECT_TRUE(valor("SELECT Cierre FROM Periodos WHERE Edificio = 5 AND Periodo = 2").isNull());
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 2);
+    EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Subcuenta = 2").toDouble(), 1000);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2 AND Cerrada = 0").toInt(), 1);
+}

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString q(const char *texto)
@@ -82,6 +84,41 @@ TEST_F(VentanaDeRubros, AceptarPideUnCodigoDeRubroNoNegativo)
     EXPECT_EQ(dm().Rubros->state(), db::Table::State::Browse);
     ASSERT_TRUE(dm().Rubros->findKey({15}));
     EXPECT_EQ(dm().Rubros->fieldByName(q("DESCRIPCION"))->asString(), q("PINTURA"));
+}
+
+// A code the field cannot take never keeps the clerk from cancelling: "Cancelar" and Esc drop the
+// text and the new rubro without telling it again (Esc then asks, as closing the window does).
+TEST_F(VentanaDeRubros, CancelarYEscapeDescartanUnCodigoRechazado)
+{
+    const struct {
+        const char *como;
+        std::function<void(TFormCuentas &)> cancelar;
+        QStringList mensajes;
+    } casos[] = {
+        {"Cancelar", [](TFormCuentas &v) { QTest::mouseClick(v.BtnCancelar, Qt::LeftButton); }, {}},
+        {"Esc", [](TFormCuentas &v) { QTest::keyClick(v.DBEditCodigoRubro, Qt::Key_Escape); },
+         {q("¿Desea guardar los cambios?")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.como);
+        QTest::mouseClick(ventana.BtnAgregar, Qt::LeftButton);
+        escribir(ventana.DBEditCodigoRubro, q("1x"));
+        {
+            ui::ScriptedAnswers respuestas;
+            QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_EQ(respuestas.last().text, q("'1x' no es un valor numérico válido."));
+        }
+        ui::ScriptedAnswers respuestas({ui::Answer::No});
+        c.cancelar(ventana);
+        QStringList textos;
+        for (const ui::Message &m : respuestas.messages())
+            textos << m.text;
+        EXPECT_EQ(textos, c.mensajes);
+        EXPECT_EQ(dm().Rubros->state(), db::Table::State::Browse);
+        EXPECT_EQ(dm().Rubros->recordCount(), 2) << "nothing posted";
+        EXPECT_NE(ventana.DBEditCodigoRubro->text(), q("1x"));
+    }
 }
 
 TEST_F(VentanaDeRubros, ElPlanMuestraCadaRubroConSusGastosYElCodigoDelElegido)

@@ -35,14 +35,20 @@ protected:
         ASSERT_TRUE(dm().Edificios->findKey({5}));
     }
 
-    // "Cerrar Período" on the summary of building 5, with `dialogo` done in the new period's dialog.
-    QStringList cerrar(const std::function<void(TFormNewDesc &)> &dialogo, QList<ui::Answer> respuestas = {})
+    // "Cerrar Período" on the summary built for `resumido` (none: a summary shown that was not
+    // built), with `dialogo` done in the new period's dialog.
+    QStringList cerrar(const std::function<void(TFormNewDesc &)> &dialogo, QList<ui::Answer> respuestas = {},
+                       std::optional<PeriodoResumido> resumido = PeriodoResumido{5, 1})
     {
         TFormResumen resumen;
-        AlAbrirse<TFormNewDesc>(dialogo);
         ui::ScriptedAnswers mensajes(std::move(respuestas));
-        resumen.BtnCerrarPeriodoClick();
-        estado = resumen.StatusBar1->text();
+        AlAbrirse<TFormResumen>([&](TFormResumen &r) {
+            AlAbrirse<TFormNewDesc>(dialogo);
+            r.BtnCerrarPeriodo->click();
+            estado = r.StatusBar1->text();
+            r.close();
+        });
+        resumen.Mostrar({2, 3, 4}, resumido);
         QStringList textos;
         for (const ui::Message &m : mensajes.messages())
             textos << m.text;
@@ -183,6 +189,52 @@ TEST_F(CierreDesdeLasVentanas, WhatStopsTheClosingWritesNothing)
         EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
         EXPECT_FALSE(ui::BusyCursor::isBusy());
     }
+}
+
+// After the closing the summary shown is of a closed period: its button is off, and a click that
+// reached it would not close the next period (never summarised) with this one's figures.
+TEST_F(CierreDesdeLasVentanas, TheSummaryClosesItsPeriodOnce)
+{
+    TFormClosePeriod ventana;
+    struct Visto {
+        bool activoAntes = false, activoDespues = true;
+    } visto;
+    ui::ScriptedAnswers mensajes({ui::Answer::Yes});
+    ventana.show();
+    ASSERT_TRUE(ventana.DBGrid1->goToRow(fila(*ventana.DBGrid1, q("NOMBRE"), q("Consorcio de prueba"))));
+    AlAbrirse<TFormResumen>([&](TFormResumen &r) {
+        visto.activoAntes = r.BtnCerrarPeriodo->isEnabled();
+        AlAbrirse<TFormNewDesc>(Aceptar);
+        r.BtnCerrarPeriodo->click();
+        visto.activoDespues = r.BtnCerrarPeriodo->isEnabled();
+        r.BtnCerrarPeriodoClick();
+        r.close();
+    });
+    ventana.BtnVerResumen->click();
+    ventana.close();
+
+    EXPECT_TRUE(visto.activoAntes);
+    EXPECT_FALSE(visto.activoDespues);
+    ASSERT_FALSE(mensajes.messages().isEmpty());
+    EXPECT_EQ(mensajes.last().text, q("No hay un resumen calculado para cerrar: calcule el resumen del período con "
+                                      "\"Ver resumen\" en \"Cerrar Períodos\". No se cerró ningún período."));
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Edificio = 5").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 1);
+    EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Cuenta = 0 AND Subcuenta = 2").toDouble(), 600);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2 AND Cerrada = 0").toInt(), 1);
+}
+
+// A summary shown without being built now (the window opened by itself) closes nothing.
+TEST_F(CierreDesdeLasVentanas, ASummaryNotBuiltIsNotClosed)
+{
+    const QStringList mensajes = cerrar(Aceptar, {ui::Answer::Yes}, std::nullopt);
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_EQ(mensajes.last(), q("No hay un resumen calculado para cerrar: calcule el resumen del período con \"Ver "
+                                 "resumen\" en \"Cerrar Períodos\". No se cerró ningún período."));
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
 }
 
 TEST_F(CierreDesdeLasVentanas, WithoutTotalCuentaTheSummaryIsRefusedNamingIt)

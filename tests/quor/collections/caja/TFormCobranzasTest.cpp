@@ -283,6 +283,8 @@ TEST_P(Aceptar, ControlaAntesDeEscribir)
 }
 
 const QString Negativo = q("No se pueden ingresar montos negativos");
+const QString NadaCobrado = q("No se cobró nada: los importes de Expensas, Intereses y Gastos son 0.00. Escriba el "
+                              "importe que se cobra; no se registró ningún pago.");
 const QString SinNumero = q("Debe Ingresar un número de recibo si utiliza esta opción.\r\r(El pago no fue ingresado.)");
 const QString Punitorios = q("El interés cobrado excede al que figura como intereses adeudados por el propietario.\r\r"
                              "¿Desea imputar la diferencia como \"punitorios por pago fuera de término\"?");
@@ -290,6 +292,7 @@ const QString Punitorios = q("El interés cobrado excede al que figura como inte
 INSTANTIATE_TEST_SUITE_P(
     Casos, Aceptar,
     ::testing::Values(CasoDeAceptar{"MontoNegativo", 0, "-5", "0", std::nullopt, {}, {Negativo}, 0},
+                      CasoDeAceptar{"NadaQueCobrar", 0, "0", "0", std::nullopt, {}, {NadaCobrado}, 0},
                       CasoDeAceptar{"ReciboManualSinNumero", -1, "100", "0", QString(), {}, {SinNumero}, 0},
                       CasoDeAceptar{"InteresAdeudado", 0, "0", "80", std::nullopt, {}, {}, 1},
                       CasoDeAceptar{"InteresDeMasNoAceptado", 0, "0", "80.02", std::nullopt, {ui::Answer::No},
@@ -297,6 +300,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDeAceptar{"InteresDeMasAceptado", 0, "0", "80.02", std::nullopt, {ui::Answer::Yes},
                                     {Punitorios}, 1}),
     [](const ::testing::TestParamInfo<CasoDeAceptar> &info) { return std::string(info.param.nombre); });
+
+// On a building that rounds up to whole pesos, only a payment of the whole balance takes the
+// rounding; a part payment records what was handed over, and the box shows it does not count.
+TEST_F(Mostrador, SoloElPagoDelSaldoEnteroLlevaRedondeo)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}});
+    const struct {
+        const char *tipeado, *redondeo, *total;
+        bool casillaActiva;
+        double recibo;
+    } casos[] = {
+        {"50000", "0.00", "50,000.00", false, 50000},
+        {"127182.05", "0.95", "127,183.00", true, 127183},
+    };
+    abrir();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        cambiarSaldo({{q("SALDO_E"), 127182.05}, {q("SALDO_I"), 0}});
+        propietario("5001");
+        EXPECT_TRUE(v.CBRedondeo->isChecked());
+        tipear(v.Edit_E, c.tipeado);
+        EXPECT_EQ(v.Edit_Redondeo->text(), q(c.redondeo));
+        EXPECT_EQ(v.Edit_Total->text(), q(c.total));
+        EXPECT_EQ(v.CBRedondeo->isEnabled(), c.casillaActiva);
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        EXPECT_TRUE(respuestas.messages().isEmpty());
+        EXPECT_DOUBLE_EQ(leer(q("SELECT TOTAL FROM Recibos ORDER BY NUMERO DESC")).toDouble(), c.recibo);
+    }
+}
 
 TEST_F(Mostrador, ConReciboManualElNumeroVaAlDetalleYElReciboLoNumeraLaTabla)
 {

@@ -191,6 +191,39 @@ TEST_F(VentanaPlanilla, UnImporteConUnaLetraSeAvisaYNoSeGraba)
     EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 5);
 }
 
+// Esc in the grid on a line being typed asks, as closing the window does: Cancelar keeps the
+// line as typed, Sí accepts it as Enter does (posted, totals counted).
+TEST_F(VentanaPlanilla, EscapeConUnaLineaAMedioTipearPregunta)
+{
+    hoja(1);
+    linea(1, 1, 10, 5);
+    TFormPlanilla &v = *planilla_;
+    v.show();
+    ui::DBGrid &grilla = *v.DBGrid2;
+    grid_typing::typeInto(grilla, 0, 3, q("Pintura del hall"));
+    grid_typing::press(grilla, Qt::Key_Tab);
+    ASSERT_NE(grid_typing::openEditor(grilla), nullptr);
+    QTest::keyClicks(grid_typing::openEditor(grilla), q("250"));
+    grid_typing::press(grilla, Qt::Key_Tab);
+    ASSERT_EQ(dm.Planillas->state(), db::Table::State::Edit);
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Cancel});
+        grid_typing::press(grilla, Qt::Key_Escape);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
+        EXPECT_EQ(dm.Planillas->state(), db::Table::State::Edit);
+        EXPECT_EQ(grilla.cellText(0, 3), q("Pintura del hall"));
+        EXPECT_TRUE(v.isVisible());
+    }
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    grid_typing::press(grilla, Qt::Key_Escape);
+    EXPECT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(dm.Planillas->state(), db::Table::State::Browse);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT DETALLE FROM Planillas")), q("Pintura del hall"));
+    EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 250);
+    EXPECT_EQ(v.EditCOL[0]->text().remove(QLatin1Char(',')), q("250.00"));
+}
+
 TEST_F(VentanaPlanilla, LaNuevaHojaRechazaVencimientosAlReves)
 {
     planilla_->show();

@@ -357,32 +357,63 @@ TEST(TFormPropietarios, MailOpensAMailtoOfAValidAddressOnly)
 
 #include "TFormPropietariosTest.moc"
 
+// A coefficient that is no number, or a negative one (it would credit the unit in the
+// proration), is said, kept on screen and never stored.
 TEST(TFormPropietarios, ACoefficientThatIsNoNumberIsSaidKeptAndNotPosted)
+{
+    const struct {
+        const char *tipeado, *mensaje;
+    } casos[] = {
+        {"1x5", "'1x5' no es un valor numérico válido."},
+        {"-0.153", "'-0.153': un coeficiente no puede ser negativo. El propietario no se guardará hasta que lo corrija."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        CarpetaDePrueba carpeta;
+        Edificio(carpeta, 4, 2);
+        VentanaPropietarios v(carpeta);
+        v.ventana.PageControl1->setCurrentIndex(1);
+        v.irA(4001);
+        QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+        v.escribir(v.ventana.EditCOEF[0], q("0.4"));
+        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.4);
+
+        QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+        v.escribir(v.ventana.EditCOEF[0], q(c.tipeado));
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(c.mensaje));
+        EXPECT_EQ(v.ventana.EditCOEF[0]->text(), q(c.tipeado));
+        EXPECT_TRUE(v.ventana.EditCOEF[0]->hasFocus());
+        EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Edit);
+        EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.4);
+
+        // Mended, the same "Aceptar" posts it.
+        v.escribir(v.ventana.EditCOEF[0], q("1.5"));
+        QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+        EXPECT_EQ(respuestas.messages().size(), 1);
+        EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 1.5);
+    }
+}
+
+// "Cancelar" drops the edit whatever a field holds: a refused coefficient goes without a word, and
+// the stored one shows again.
+TEST(TFormPropietarios, CancelarDescartaUnCoeficienteRechazado)
 {
     CarpetaDePrueba carpeta;
     Edificio(carpeta, 4, 2);
     VentanaPropietarios v(carpeta);
     v.ventana.PageControl1->setCurrentIndex(1);
     v.irA(4001);
-    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
-    v.escribir(v.ventana.EditCOEF[0], q("0.4"));
-    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
-    ASSERT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.4);
-
+    const double antes = v.valor(4001, "COEF1").toDouble();
     QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
     v.escribir(v.ventana.EditCOEF[0], q("1x5"));
     ui::ScriptedAnswers respuestas;
-    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("'1x5' no es un valor numérico válido."));
-    EXPECT_EQ(v.ventana.EditCOEF[0]->text(), q("1x5"));
-    EXPECT_TRUE(v.ventana.EditCOEF[0]->hasFocus());
-    EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Edit);
-    EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.4);
-
-    // Mended, the same "Aceptar" posts it.
-    v.escribir(v.ventana.EditCOEF[0], q("1.5"));
-    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
-    EXPECT_EQ(respuestas.messages().size(), 1);
-    EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 1.5);
+    QTest::mouseClick(v.ventana.BtnCancelar, Qt::LeftButton);
+    EXPECT_TRUE(respuestas.messages().isEmpty());
+    EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Browse);
+    EXPECT_NE(v.ventana.EditCOEF[0]->text(), q("1x5"));
+    EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), antes);
 }
