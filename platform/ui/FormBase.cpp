@@ -4,9 +4,14 @@
 #include "platform/db/Table.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
+
+#include <utility>
 
 namespace ui {
 
@@ -46,16 +51,61 @@ void FormBase::showEvent(QShowEvent *event)
 {
     if (titlePanel_ && colors_.title)
         paintBackground(titlePanel_, colors_.title());
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        keepOverOpener();
         FormShow();
+        fitIntoScreen();
+    }
     QDialog::showEvent(event);
 }
 
 void FormBase::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormHide();
+        returnToOpener();
+    }
+}
+
+void FormBase::fitIntoScreen()
+{
+    const QScreen *current = screen();
+    if (!current || isMaximized() || isFullScreen() || !isWindow())
+        return;
+    // The frame the window manager adds; before it has framed the window it tells nothing, and
+    // the title bar is reckoned at the style's height.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint))
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QRect room = current->availableGeometry().marginsRemoved(frame);
+    const QSize size = this->size().boundedTo(room.size()).expandedTo(minimumSize());
+    const QRect placed = geometry();
+    const int left = qMax(room.left(), qMin(placed.left(), room.right() + 1 - size.width()));
+    const int top = qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - size.height()));
+    setGeometry(left, top, size.width(), size.height());
+}
+
+void FormBase::keepOverOpener()
+{
+    opener_ = nullptr;
+    if (!isModal() && windowModality() == Qt::NonModal)
+        return;
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active == this || active->window() == this)
+        return;
+    opener_ = active->window();
+    if (windowHandle() && opener_->windowHandle())
+        windowHandle()->setTransientParent(opener_->windowHandle());
+}
+
+void FormBase::returnToOpener()
+{
+    const QPointer<QWidget> opener = std::exchange(opener_, nullptr);
+    if (!opener || !opener->isVisible())
+        return;
+    opener->raise();
+    opener->activateWindow();
 }
 
 void FormBase::guardEdits(db::DataSource *source, std::function<void()> accept)

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -204,7 +203,7 @@ void PreviewWindow::exportWithDialog()
     for (const FileKind &kind : fileKinds())
         filters << kind.filter;
     QString chosen;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), QString(), filters.join(QStringLiteral(";;")), &chosen);
+    const QString path = ui::askSaveFileName(this, QStringLiteral("Exportar"), QString(), filters, &chosen);
     if (path.isEmpty())
         return;
     const qsizetype index = filters.indexOf(chosen);
