@@ -29,12 +29,6 @@ struct FormColors {
 //   close button or close().
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
-// - Each time it is shown, after FormShow has placed it, the window is fitted into its screen's
-//   available area: no larger than it (as far as its minimum size allows), moved inside it with
-//   its title bar on the screen.
-// - A modal window comes back, when it closes, to the window that was active when it opened
-//   (the one it was opened from), and stands above that window while it is up; a window manager
-//   would otherwise give the focus to the main window, its parent.
 // - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
 //   asks first, so an edit is never dropped nor posted behind the user's back.
 class FormBase : public QDialog
@@ -64,10 +58,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void fitIntoScreen();
-    void keepOverOpener();
-    void returnToOpener();
-
     struct GuardedEdit {
         QPointer<db::DataSource> source;
         std::function<void()> accept;
@@ -77,7 +67,6 @@ private:
 
     FormColors colors_;
     QPointer<QWidget> titlePanel_;
-    QPointer<QWidget> opener_; // the window active when this modal one opened
     QList<GuardedEdit> guardedEdits_;
 };
 

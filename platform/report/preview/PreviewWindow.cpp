@@ -5,6 +5,7 @@
 #include "platform/report/preview/PageView.h"
 #include "platform/report/preview/ReportPrinter.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveFileName.h"
 #include "platform/ui/ShowMaximized.h"
 
 #include <QCloseEvent>
