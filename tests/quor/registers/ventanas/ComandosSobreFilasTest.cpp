@@ -77,6 +77,7 @@ TEST(ComandosSobreFilas, PropietariosDeUnEdificioSinUnidadesNoOfreceBorrarNiEdit
         const int indice = ventana.CBEdificio->findText(q(caso.edificio), Qt::MatchContains);
         ASSERT_GE(indice, 0) << caso.edificio;
         ventana.CBEdificio->setCurrentIndex(indice);
+        emit ventana.CBEdificio->activated(indice); // as the user's choice in the list
         EXPECT_EQ(Habilitados(ventana, SobreUnaFila), caso.habilitados) << caso.edificio;
     }
     QTest::mouseClick(ventana.BtnBorrar, Qt::LeftButton);
