@@ -1,6 +1,8 @@
 #include "TestEngine.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Every test program gets one QApplication on the offscreen platform, so window tests can
@@ -12,7 +14,21 @@ int main(int argc, char **argv)
         if (qstrcmp(argv[i], "--motor=postgres") == 0)
             qputenv("QUOR_TEST_ENGINE", "postgres");
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The offscreen screen is that of the office's computers, 1366x768, so windows are tested at
+    // the size they are used at (the platform's own default is 800x600).
+    QTemporaryDir screenDir;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = screenDir.filePath(QStringLiteral("pantalla.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)
+            && file.write(R"({"screens": [{"name": "oficina", "x": 0, "y": 0, "width": 1366, "height": 768}]})") > 0) {
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     TestEngine::install();

@@ -4,9 +4,14 @@
 #include "platform/db/Table.h"
 #include "platform/ui/SaveChangesQuestion.h"
 
+#include <QApplication>
 #include <QHideEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVariant>
+#include <QWindow>
 
 namespace ui {
 
@@ -20,6 +25,59 @@ void paintBackground(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// Fits `window` into its screen's available area: no larger than it (as far as its minimum size
+// allows), moved inside it with its frame, title bar included, on the screen.
+void fitIntoScreen(QWidget *window)
+{
+    const QScreen *current = window->screen();
+    if (!current || window->isMaximized() || window->isFullScreen() || !window->isWindow())
+        return;
+    // The frame the window manager adds; before it has framed the window it tells nothing, and
+    // the title bar is reckoned at the style's height.
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint))
+        frame.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    const QRect room = current->availableGeometry().marginsRemoved(frame);
+    const QSize size = window->size().boundedTo(room.size()).expandedTo(window->minimumSize());
+    const QRect placed = window->geometry();
+    const int left = qMax(room.left(), qMin(placed.left(), room.right() + 1 - size.width()));
+    const int top = qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - size.height()));
+    // A window that fits is left alone, so that its own placement (over its parent) still holds
+    // the next time it opens.
+    const QRect fitted(left, top, size.width(), size.height());
+    if (fitted != placed)
+        window->setGeometry(fitted);
+}
+
+// The window that was active when a modal window opened: the one it was opened from.
+const char *const kOpener = "ui_opener";
+
+// A modal `window` about to show stands above the window it is opened from, which it remembers.
+void keepOverOpener(QWidget *window)
+{
+    window->setProperty(kOpener, QVariant());
+    if (!window->isModal())
+        return;
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active->window() == window)
+        return;
+    window->setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(active->window())));
+    if (window->windowHandle() && active->window()->windowHandle())
+        window->windowHandle()->setTransientParent(active->window()->windowHandle());
+}
+
+// The window a modal `window` was opened from comes to the front, active, as `window` hides; a
+// window manager would otherwise give the focus to the main window, the dialogs' parent.
+void returnToOpener(QWidget *window)
+{
+    const auto opener = window->property(kOpener).value<QPointer<QWidget>>();
+    window->setProperty(kOpener, QVariant());
+    if (!opener || !opener->isVisible())
+        return;
+    opener->raise();
+    opener->activateWindow();
 }
 
 } // namespace
@@ -46,16 +104,22 @@ void FormBase::showEvent(QShowEvent *event)
 {
     if (titlePanel_ && colors_.title)
         paintBackground(titlePanel_, colors_.title());
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        keepOverOpener(this);
         FormShow();
+        // After FormShow, which may place the window itself.
+        fitIntoScreen(this);
+    }
     QDialog::showEvent(event);
 }
 
 void FormBase::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormHide();
+        returnToOpener(this);
+    }
 }
 
 void FormBase::guardEdits(db::DataSource *source, std::function<void()> accept)

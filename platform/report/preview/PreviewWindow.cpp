@@ -5,12 +5,12 @@
 #include "platform/report/preview/PageView.h"
 #include "platform/report/preview/ReportPrinter.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveFileName.h"
 #include "platform/ui/ShowMaximized.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -204,7 +204,7 @@ void PreviewWindow::exportWithDialog()
     for (const FileKind &kind : fileKinds())
         filters << kind.filter;
     QString chosen;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar"), QString(), filters.join(QStringLiteral(";;")), &chosen);
+    const QString path = ui::askSaveFileName(this, QStringLiteral("Exportar"), QString(), filters, &chosen);
     if (path.isEmpty())
         return;
     const qsizetype index = filters.indexOf(chosen);

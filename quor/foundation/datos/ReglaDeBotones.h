@@ -12,7 +12,10 @@ namespace db { class DataSource; }
 // The button rule of the windows that edit a shared table: while the window is the program's
 // active one, every state change of the table's data source enables the window's buttons that
 // act on a row being edited (`BtnAceptar`, `BtnCancelar`) exactly while the table is in edit or
-// insert, and those that start an edit (`BtnEditar`) exactly while it is not. Buttons are found
+// insert, and those that start an edit (`BtnEditar`) exactly while it is not. The commands that
+// act on the table's rows (`BtnEditar`, `BtnBorrar`, `BtnImprimir`, `BtnExportar`) are off while
+// the table has none, so an empty register offers nothing to edit, delete or print; the rule
+// follows the rows as they come and go, not only the state. Buttons are found
 // by object name among the window's children, so a window only names its buttons and attaches.
 // While another program has the focus, the program's active window is still the one that was
 // active last: the click that comes back to it ("Editar" after the other program changed the
@@ -25,8 +28,10 @@ public:
     struct Botones {
         QStringList alEditar;   // enabled while editing or inserting
         QStringList alNoEditar; // enabled while not
+        QStringList conFilas;   // disabled while the table has no row
     };
-    // BtnAceptar and BtnCancelar while editing, BtnEditar while not.
+    // BtnAceptar and BtnCancelar while editing, BtnEditar while not; BtnEditar, BtnBorrar,
+    // BtnImprimir and BtnExportar only while the table has rows.
     static Botones Estandar();
 
     explicit ReglaDeBotones(QObject *parent = nullptr);
@@ -40,8 +45,9 @@ public:
     // to it are attached to `con`, and the state read is always that of `con`'s table.
     void compartir(db::DataSource *origen, db::DataSource *con);
 
-    // Applies `botones` to `ventana` for a table that is (or is not) being edited.
-    static void aplicar(QWidget *ventana, const Botones &botones, bool editando);
+    // Applies `botones` to `ventana` for a table that is (or is not) being edited and that has
+    // (or has not) rows.
+    static void aplicar(QWidget *ventana, const Botones &botones, bool editando, bool conFilas = true);
 
 private:
     struct Adjunta {

@@ -120,6 +120,11 @@ void TFormPlanilla::construir()
     ButtonProrrateo = boton("Prorrateo");
     ButtonHTML = boton("HTML");
     ButtonBoletas = boton("Boletas");
+    // Closing from the bar as from the title bar: a line still being typed is asked about first.
+    auto *separacion = new QWidget(barra);
+    separacion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    barra->addWidget(separacion);
+    ButtonCerrar = boton("Cerrar");
     for (QToolButton *b : {ButtonBorrar, ButtonModificar, ButtonGastos, ButtonVistaPrevia, ButtonImprimir, ButtonLiquidar,
                            ButtonProrrateo, ButtonHTML, ButtonBoletas})
         b->setEnabled(false);

@@ -52,7 +52,7 @@ public:
     QPushButton *SpeedButton1;           // "Seleccionar boletas"
     QLabel *LabelSelecciondeBoletas;     // which slips print: "Todas" (the range) or the chosen owners
     QToolButton *ButtonNueva, *ButtonBorrar, *ButtonModificar, *ButtonGastos, *ButtonVistaPrevia, *ButtonImprimir,
-        *ButtonLiquidar, *ButtonProrrateo, *ButtonHTML, *ButtonBoletas;
+        *ButtonLiquidar, *ButtonProrrateo, *ButtonHTML, *ButtonBoletas, *ButtonCerrar;
     QTabWidget *PageControl1;
     QTextEdit *DBRichEdit1;
     QPushButton *LabelGuardar;

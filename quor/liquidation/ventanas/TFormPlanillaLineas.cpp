@@ -230,6 +230,7 @@ void TFormPlanilla::conectar()
     connect(ButtonLiquidar, &QToolButton::clicked, this, &TFormPlanilla::ButtonLiquidarClick);
     connect(ButtonProrrateo, &QToolButton::clicked, this, &TFormPlanilla::ButtonProrrateoClick);
     connect(ButtonBoletas, &QToolButton::clicked, this, &TFormPlanilla::ButtonBoletasClick);
+    connect(ButtonCerrar, &QToolButton::clicked, this, &QWidget::close);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormPlanilla::SpeedButton1Click);
     connect(ButtonVistaPrevia, &QToolButton::clicked, this, &TFormPlanilla::ButtonVistaPreviaClick);
     connect(ButtonImprimir, &QToolButton::clicked, this, &TFormPlanilla::ButtonImprimirClick);

@@ -220,10 +220,9 @@ void TFormEdificios::BtnAceptarClick()
 void TFormEdificios::BtnBorrarClick()
 {
     db::Table &edificios = *DM1->Edificios;
-    if (MensajeConfirmacion(q("¿Está seguro de querer borrar este registro?\r(La operación eliminará todos los registros "
-                              "relacionados)")) != 6)
-        return;
-    if (edificios.isEmpty())
+    if (edificios.isEmpty()
+        || MensajeConfirmacion(q("¿Está seguro de querer borrar este registro?\r(La operación eliminará todos los registros "
+                                 "relacionados)")) != 6)
         return;
     edificios.cancel();
     db::Error error;

@@ -273,7 +273,7 @@ void TFormPropietarios::BtnAceptarClick()
 
 void TFormPropietarios::BtnBorrarClick()
 {
-    if (MensajeConfirmacion(q("¿Está seguro de querer borrar este registro?")) != 6 || DM1->Propietarios->isEmpty())
+    if (DM1->Propietarios->isEmpty() || MensajeConfirmacion(q("¿Está seguro de querer borrar este registro?")) != 6)
         return;
     const bool conSaldos = MensajeConfirmacion(q("¿Quiere borrar también los saldos y registros de cuenta corriente de esta "
                                                  "unidad?")) == 6;

@@ -131,29 +131,50 @@ TEST(PreviewWindow, ExportsInTheFormatChosenInTheDialogOrSaysWhyNot)
 {
     PreviewWindow window(numberedPages(60), QStringLiteral("Lista numerada"));
     window.show();
-    // Answers the export dialog that is about to open with `file` as comma-separated values.
-    auto chooseWhenShown = [](const QString &file) {
-        QTimer::singleShot(0, [file] {
+    // Answers the export dialog that is about to open with `file` under `filter`.
+    auto chooseWhenShown = [](const QString &file, const QString &filter) {
+        QTimer::singleShot(0, [file, filter] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            dialog->selectNameFilter(QStringLiteral("Valores separados por comas (*.csv)"));
+            dialog->selectNameFilter(filter);
             dialog->selectFile(file);
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
         });
     };
+    const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
+    const QString csv = QStringLiteral("Valores separados por comas (*.csv)");
 
     ui::ScriptedAnswers answers;
     QTemporaryDir dir;
-    const QString csv = dir.filePath(QStringLiteral("lista.csv"));
-    chooseWhenShown(csv);
-    action(window, "actionExport")->trigger();
-    QFile file(csv);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().count("\r\n"), 60);
+    // A name typed without an extension gets that of the filter chosen; one with it keeps it.
+    const struct {
+        const char *typed;
+        const QString &filter;
+        const char *written;
+        QByteArray start;
+    } cases[] = {
+        {"lista.csv", csv, "lista.csv", ""},
+        {"boletas-pf", pdf, "boletas-pf.pdf", "%PDF"},
+        {"lista", csv, "lista.csv", ""},
+        {"informe.pdf", pdf, "informe.pdf", "%PDF"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(dir.filePath(QString::fromLatin1(c.written)));
+        chooseWhenShown(dir.filePath(QString::fromLatin1(c.typed)), c.filter);
+        action(window, "actionExport")->trigger();
+        QFile file(dir.filePath(QString::fromLatin1(c.written)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
+        const QByteArray written = file.readAll();
+        EXPECT_TRUE(written.startsWith(c.start)) << c.typed;
+        if (c.start.isEmpty())
+            EXPECT_EQ(written.count("\r\n"), 60) << c.typed;
+        if (qstrcmp(c.typed, c.written) != 0)
+            EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(c.typed)))) << c.typed;
+    }
     EXPECT_TRUE(answers.messages().isEmpty());
 
     const QString nowhere = dir.filePath(QStringLiteral("no/hay/carpeta.csv"));
-    chooseWhenShown(nowhere);
+    chooseWhenShown(nowhere, csv);
     action(window, "actionExport")->trigger();
     ASSERT_EQ(answers.messages().size(), 1);
     EXPECT_EQ(answers.last().kind, ui::MessageKind::Error);

@@ -40,7 +40,7 @@ struct DosVentanas {
 
 TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
 {
-    CarpetaDePrueba carpeta;
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio}; // a supplier to edit
     TDM1 &dm = carpeta.dm();
     DosVentanas ventanas(dm);
     Ventana &activa = ventanas.activa, &otra = ventanas.otra;
@@ -67,7 +67,7 @@ TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
 // still the one whose click ("Editar") brings the user back, and it follows its table.
 TEST(ReglaDeBotones, MientrasOtroProgramaTieneElFocoSigueLaVentanaActivaUltima)
 {
-    CarpetaDePrueba carpeta;
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio}; // a supplier to edit
     TDM1 &dm = carpeta.dm();
     DosVentanas ventanas(dm);
     Ventana &activa = ventanas.activa, &otra = ventanas.otra;
@@ -104,5 +104,5 @@ TEST(ReglaDeBotones, LosResumenesSiguenElEstadoDeLosMovimientos)
 
     dm.Movimientos->cancel();
     EXPECT_FALSE(composicion.habilitado("BtnAceptar"));
-    EXPECT_TRUE(composicion.habilitado("BtnEditar"));
+    EXPECT_FALSE(composicion.habilitado("BtnEditar")) << "no movement to edit";
 }
