@@ -94,6 +94,13 @@ report::Element Dato(const QString &campo, double left, double top, double ancho
     return e;
 }
 
+report::Element Ajustable(report::Element e)
+{
+    e.wordWrap = true;
+    e.autoStretch = true;
+    return e;
+}
+
 report::Element DatoDelSistema(const QString &nombre, report::SystemDataKind dato, double left, double top, double ancho,
                                double tamano)
 {

@@ -34,6 +34,8 @@ report::Band Banda(report::BandKind tipo, const QString &nombre, double alto);
 // A label of a built-in report at (left, top) millimetres, `ancho` wide.
 report::Element Etiqueta(const QString &nombre, const QString &texto, double left, double top, double ancho,
                          double tamano = 9, bool negrita = false);
+// `e` wraps at its width and grows downwards with its text, so a long name prints whole.
+report::Element Ajustable(report::Element e);
 // A value the report itself gives (the date and time, the page number), right-aligned.
 report::Element DatoDelSistema(const QString &nombre, report::SystemDataKind dato, double left, double top, double ancho,
                                double tamano = 9);

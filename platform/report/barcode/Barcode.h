@@ -26,6 +26,10 @@ bool isBarcodeFont(const QString &fontName);
 // whole symbol of its font, or another font, gives an empty pattern (nothing is drawn).
 BarcodePattern barcodeFromFontText(const QString &fontName, const QByteArray &encoded);
 
+// The line of digits that "I25HRd" prints under its bars: the pairs of the symbol, two digits
+// each. Empty for another font or a text that is no whole symbol.
+QString humanReadableFromFontText(const QString &fontName, const QByteArray &encoded);
+
 // The bars of a text of decimal digits in the given symbology (a "0" in front of an odd count;
 // Code 128 set C with its check value). A text holding anything but digits gives an empty pattern.
 BarcodePattern barcodeFromDigits(BarcodeKind kind, const QString &digits);

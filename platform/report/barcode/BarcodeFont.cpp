@@ -30,18 +30,25 @@ std::optional<int> code128Value(unsigned char byte)
     }
 }
 
-BarcodePattern fromI25Font(const QByteArray &encoded)
+// The digit pairs of an "I25HRd" text; none when it is no whole symbol.
+std::optional<QList<int>> i25Pairs(const QByteArray &encoded)
 {
     if (encoded.size() < 2 || encoded.front() != kI25Start || encoded.back() != kI25Stop)
-        return {};
+        return std::nullopt;
     QList<int> pairs;
     for (qsizetype i = 1; i + 1 < encoded.size(); ++i) {
         const int pair = static_cast<unsigned char>(encoded.at(i)) - kI25FirstPair;
         if (pair < 0 || pair > 99)
-            return {};
+            return std::nullopt;
         pairs << pair;
     }
-    return barcode::interleaved2of5(pairs);
+    return pairs;
+}
+
+BarcodePattern fromI25Font(const QByteArray &encoded)
+{
+    const std::optional<QList<int>> pairs = i25Pairs(encoded);
+    return pairs ? barcode::interleaved2of5(*pairs) : BarcodePattern();
 }
 
 BarcodePattern fromCode128Font(const QByteArray &encoded)
@@ -92,6 +99,15 @@ BarcodePattern barcodeFromFontText(const QString &fontName, const QByteArray &en
     if (sameFont(fontName, kCode128Font))
         return fromCode128Font(encoded);
     return {};
+}
+
+QString humanReadableFromFontText(const QString &fontName, const QByteArray &encoded)
+{
+    const std::optional<QList<int>> pairs = sameFont(fontName, kInterleaved2of5Font) ? i25Pairs(encoded) : std::nullopt;
+    QString digits;
+    for (const int pair : pairs.value_or(QList<int>()))
+        digits += QStringLiteral("%1").arg(pair, 2, 10, QLatin1Char('0'));
+    return digits;
 }
 
 BarcodePattern barcodeFromDigits(BarcodeKind kind, const QString &digits)

@@ -42,6 +42,7 @@ public:
     void setClosedCallback(std::function<void()> callback) { m_closed = std::move(callback); }
 
     int pageCount() const { return int(m_pages.size()); }
+    const std::vector<Page> &pages() const { return m_pages; }
     int currentPage() const { return m_current + 1; }
     void showPage(int number); // from 1
 

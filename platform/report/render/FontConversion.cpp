@@ -31,6 +31,12 @@ bool substituteOfficeFonts()
 
 int pixelSizeInUnits(double points) { return qMax(1, qRound(points * 10)); }
 
+void toUnits(QTextCharFormat &format)
+{
+    format.setProperty(QTextFormat::FontPixelSize, pixelSizeInUnits(format.fontPointSize()));
+    format.clearProperty(QTextFormat::FontPointSize);
+}
+
 // A document would turn point sizes into pixels at the screen's resolution, a tenth of what
 // they measure in the layout's unit: every such size becomes a pixel size of that unit.
 void pointSizesToUnits(QTextDocument &document)
@@ -49,11 +55,20 @@ void pointSizesToUnits(QTextDocument &document)
         }
     QTextCursor cursor(&document);
     for (Fragment &fragment : sized) {
-        fragment.format.setProperty(QTextFormat::FontPixelSize, pixelSizeInUnits(fragment.format.fontPointSize()));
-        fragment.format.clearProperty(QTextFormat::FontPointSize);
+        toUnits(fragment.format);
         cursor.setPosition(fragment.from);
         cursor.setPosition(fragment.to, QTextCursor::KeepAnchor);
         cursor.setCharFormat(fragment.format);
+    }
+    // An empty paragraph has no fragment: its line is as high as its block's own format says,
+    // and a blank line of a letter would shrink to a tenth of a line.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCharFormat format = block.charFormat();
+        if (!format.hasProperty(QTextFormat::FontPointSize))
+            continue;
+        toUnits(format);
+        cursor.setPosition(block.position());
+        cursor.setBlockCharFormat(format);
     }
 }
 

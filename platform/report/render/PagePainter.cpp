@@ -66,7 +66,7 @@ void PagePainter::paintItem(const PlacedItem &item)
     if (element.background.alpha() > 0 && element.kind != ElementKind::Shape)
         m_painter.fillRect(rect, element.background);
     if (drawsBars(element)) {
-        paintBarcode(m_painter, rect, barsOf(element), element.font.color);
+        paintBars(element, rect);
     } else {
         switch (element.kind) {
         case ElementKind::Shape: paintShape(element, rect); break;
@@ -79,6 +79,27 @@ void PagePainter::paintItem(const PlacedItem &item)
     }
     if (element.kind != ElementKind::Shape)
         paintFrame(element.frame, rect);
+}
+
+// A font that prints its digits under the bars gives them the bottom fifth of the element; the
+// bars keep the rest.
+void PagePainter::paintBars(const Element &element, const QRectF &rect)
+{
+    const QString digits = element.kind == ElementKind::BarCode
+                               ? QString()
+                               : humanReadableFromFontText(element.font.family, element.text.toLatin1());
+    if (digits.isEmpty()) {
+        paintBarcode(m_painter, rect, barsOf(element), element.font.color);
+        return;
+    }
+    const qreal lineHeight = rect.height() / 5;
+    paintBarcode(m_painter, rect.adjusted(0, 0, 0, -lineHeight), barsOf(element), element.font.color);
+    QFont font = layoutFont(Font());
+    font.setPixelSize(qMax(1, qRound(lineHeight * 0.8)));
+    m_painter.setFont(font);
+    m_painter.setPen(element.font.color);
+    m_painter.drawText(QRectF(rect.left(), rect.bottom() - lineHeight, rect.width(), lineHeight),
+                       Qt::AlignHCenter | Qt::AlignBottom, digits);
 }
 
 void PagePainter::paintText(const Element &element, const QRectF &rect)

@@ -18,6 +18,7 @@ public:
 
 private:
     void paintItem(const PlacedItem &item);
+    void paintBars(const Element &element, const QRectF &rect);
     void paintText(const Element &element, const QRectF &rect);
     void paintShape(const Element &element, const QRectF &rect);
     void paintImage(const PlacedItem &item, const QRectF &rect);

@@ -51,13 +51,18 @@ public:
         expensas();
         intereses();
         gastos();
+        // A line without an amount (the value handed over) keeps it empty, not 0.00.
         for (qsizetype i = 0; i < conceptos_.size(); ++i)
-            agregar(Tabla::RecibosD, {{q("CONCEPTO"), conceptos_.at(i)}, {q("MONTO"), TextoAImporte(importes_.at(i))}},
+            agregar(Tabla::RecibosD, {{q("CONCEPTO"), conceptos_.at(i)}, {q("MONTO"), MontoDeLinea(importes_.at(i))}},
                     q("NUMERO"));
         return plan_;
     }
 
 private:
+    static QVariant MontoDeLinea(const QString &importe)
+    {
+        return importe.trimmed().isEmpty() ? QVariant() : QVariant(TextoAImporte(importe));
+    }
     double Total() const { return Dinero::RedondearDiezmilesimos(c_.E + c_.I + c_.G); }
     QString NombreYUnidad() const { return c_.nombre + q(" - ") + c_.unidad; }
     QString ConRecibo(const QString &texto) const

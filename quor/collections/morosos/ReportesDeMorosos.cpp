@@ -79,11 +79,11 @@ report::Band Titulo(const Disposicion &d)
     return titulo;
 }
 
-// An owner's datum is a label named after its field.
+// An owner's datum is a label named after its field; a name longer than its column wraps.
 Element Celda(const Columna &c, double x)
 {
     if (c.dePropietario)
-        return Etiqueta(q(c.dePropietario), QString(), x, 0, c.ancho - 1);
+        return Ajustable(Etiqueta(q(c.dePropietario), QString(), x, 0, c.ancho - 1));
     return Dato(q(c.campo), x, 0, c.ancho - 1, c.importe ? q("#0.00") : QString(), c.importe ? Alignment::Right : Alignment::Left);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
@@ -23,7 +24,7 @@ constexpr const char *kLlenados[] = {
     "ReciboNro",     "ReciboNro2",    "ReciboNro3",    "LabelLugar1",   "LabelLugar2",   "MemoDetalleME",
     "MemoMontosME",  "MemoDetalleME2", "MemoMontosME2", "ReportSaldo1", "ReportSaldo2", "ReportSaldo3",
     "ReportSaldo4",  "ReportSaldo5",  "ReportSaldo6",  "ReportSaldo7",  "ReportSaldo8",  "ReportVence2",
-    "ReportVence3",  "ReportVence4"};
+    "ReportVence3",  "ReportVence4",  "LetrasLabel"};
 
 QVariant Valor(const db::Table *tabla, const char *campo)
 {
@@ -44,6 +45,16 @@ qint64 Diez(double importe)
 QString Moneda(qint64 diezmilesimos)
 {
     return ImporteMoneda(Dinero::DeDiezmilesimos(diezmilesimos), 15);
+}
+
+// The amount in words: no currency word, upper case; empty unless above 0.
+QString TotalEnLetras(double total)
+{
+    if (Diez(total) <= 0)
+        return QString();
+    TLetras letras;
+    letras.Numero = Dinero::RedondearDiezmilesimos(total);
+    return MayusculasAcentos(letras.Texto().trimmed());
 }
 
 } // namespace
@@ -78,15 +89,21 @@ void LlenadoDeRecibo::llenar()
 {
     for (auto it = disenados_.cbegin(); it != disenados_.cend(); ++it)
         it.key()->text = it.value();
-    if (!posible() || recibos_->isEmpty())
+    if (!recibos_ || recibos_->isEmpty())
         return;
+    // Read through the run, not the table: a page or group footer prints its own receipt while
+    // the table has already moved on to the next one.
+    const auto campo = [this](const char *nombre) { return loader_.evaluate(q("Recibos.") + q(nombre)); };
     Recibo r;
-    r.cuenta = Numero(recibos_, "CUENTA");
-    r.edificio = Numero(recibos_, "EDIFICIO");
-    r.propietario = Numero(recibos_, "PROPIETARIO");
-    r.total = Numero(recibos_, "TOTAL");
-    r.numero = Valor(recibos_, "NUMERO").toLongLong();
-    r.fecha = Valor(recibos_, "FECHA").toDate();
+    r.cuenta = campo("CUENTA").toDouble();
+    r.edificio = campo("EDIFICIO").toDouble();
+    r.propietario = campo("PROPIETARIO").toDouble();
+    r.total = campo("TOTAL").toDouble();
+    r.numero = campo("NUMERO").toLongLong();
+    r.fecha = campo("FECHA").toDate();
+    elementos_.poner("LetrasLabel", TotalEnLetras(r.total));
+    if (!posible())
+        return;
     Hoja hoja;
     if (!buscarHoja(r, hoja) || !buscarLiquidacion(r, hoja))
         return;
@@ -189,7 +206,8 @@ void LlenadoDeRecibo::agregarLineasDelRecibo(const Recibo &r)
         // A concept of several lines keeps its amount beside its first line.
         const QStringList partes = Valor(&linea, "CONCEPTO").toString().split(saltos);
         textos << partes;
-        montos << NumeroDePlantilla(Numero(&linea, "MONTO"));
+        const QVariant monto = Valor(&linea, "MONTO");
+        montos << (monto.isNull() ? QString() : NumeroDePlantilla(monto.toDouble()));
         for (qsizetype i = 1; i < partes.size(); ++i)
             montos << QString();
     }

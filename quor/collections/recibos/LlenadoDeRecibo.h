@@ -14,8 +14,9 @@ struct Element;
 class TemplateLoader;
 } // namespace report
 
-// The receipts list's filling of a receipt template, run before each band for the receipt on the
-// template's `Recibos` row: its number, place and date, the detail of the owner's liquidation of
+// The filling of a receipt template, run before each band for the receipt on the template's
+// `Recibos` row, whoever prints it: its total in words, and, when the template has `Liquidacion`
+// and `CtaEdificio`, its number, place and date, the detail of the owner's liquidation of
 // the sheet the receipt falls in (the building and account's last sheet dated on or before the
 // receipt, else their last liquidated sheet), the totals to pay by each due date, and, under the
 // detail, the receipt's own lines when it paid less than the liquidation asked. Every element it
@@ -27,8 +28,8 @@ public:
     // `localidad`: the office's town, which heads the receipt's date.
     LlenadoDeRecibo(report::TemplateLoader &loader, QString localidad);
 
-    // Whether the template has the two tables the filling reads (`Liquidacion`, `CtaEdificio`);
-    // without them nothing is filled.
+    // Whether the template has the two tables the detail is read from (`Liquidacion`,
+    // `CtaEdificio`); without them only the total in words is filled.
     bool posible() const;
     void llenar();
 

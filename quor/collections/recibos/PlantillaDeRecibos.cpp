@@ -3,16 +3,13 @@
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
 #include "quor/collections/recibos/LlenadoDeRecibo.h"
 
-#include "common/Dinero.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/report/render/PageCollector.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/foundation/utiles/UtilesTextos.h"
 
 #include <QFileInfo>
 
@@ -23,16 +20,6 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 QVariant Valor(const db::Table &tabla, const char *campo)
 {
     return tabla.fieldByName(q(campo))->value();
-}
-
-// The desk's amount in words: no currency word, upper case; empty unless above 0.
-QString TotalEnLetras(double total)
-{
-    if (Dinero::ADiezmilesimos(total) <= 0)
-        return QString();
-    TLetras letras;
-    letras.Numero = Dinero::RedondearDiezmilesimos(total);
-    return MayusculasAcentos(letras.Texto().trimmed());
 }
 
 } // namespace
@@ -55,9 +42,15 @@ void PlantillaDeRecibos::buscarTablas()
     edificio_ = loader_.tableObject(q("Edificio"));
     propietarios_ = loader_.tableObject(q("Propietarios"));
     recibos_ = loader_.tableObject(q("Recibos"));
-    elementos_ = ElementosDePlantilla(loader_);
     llenado_.reset();
     loader_.setBandBeforePrint({});
+}
+
+// Whoever prints a receipt, it is filled the same way.
+void PlantillaDeRecibos::llenarAlImprimir()
+{
+    llenado_ = std::make_unique<LlenadoDeRecibo>(loader_, dm_.Admin->fieldByName(q("LOCALIDAD"))->asString());
+    loader_.setBandBeforePrint([this](report::Band &, bool &) { llenado_->llenar(); });
 }
 
 bool PlantillaDeRecibos::requeridas(const QString &mensaje)
@@ -99,9 +92,7 @@ bool PlantillaDeRecibos::enlazarLista()
     if (!filtrar("Recibos", filtro.isEmpty() ? q("CANCELADO = FALSE") : q("(%1) and not CANCELADO").arg(filtro)))
         return false;
     recibos_->first();
-    llenado_ = std::make_unique<LlenadoDeRecibo>(loader_, dm_.Admin->fieldByName(q("LOCALIDAD"))->asString());
-    if (llenado_->posible())
-        loader_.setBandBeforePrint([this](report::Band &, bool &) { llenado_->llenar(); });
+    llenarAlImprimir();
     return true;
 }
 
@@ -117,9 +108,7 @@ bool PlantillaDeRecibos::enlazarCaja(const ReciboDeCaja &recibo)
             return false;
         hojas->last();
     }
-    loader_.setBandBeforePrint([this](report::Band &, bool &) {
-        elementos_.poner("LetrasLabel", TotalEnLetras(Valor(*recibos_, "TOTAL").toDouble()));
-    });
+    llenarAlImprimir();
     return true;
 }
 
@@ -131,16 +120,21 @@ bool PlantillaDeRecibos::enlazarCopia(qint64 numero)
         edificio_->locate(q("COD"), {Valor(*recibos_, "EDIFICIO")});
         propietarios_->locate(q("COD"), {Valor(*recibos_, "PROPIETARIO")});
     }
+    llenarAlImprimir();
     return true;
 }
 
 bool PlantillaDeRecibos::enlazarCupon(qint64 numero)
 {
     buscarTablas();
-    if (recibos_)
-        return soloElRecibo(numero);
-    MensajeError(q("¡Error en el archivo de recibos! No se encontró la tabla \"Recibos\"."));
-    return false;
+    if (!recibos_) {
+        MensajeError(q("¡Error en el archivo de recibos! No se encontró la tabla \"Recibos\"."));
+        return false;
+    }
+    if (!soloElRecibo(numero))
+        return false;
+    llenarAlImprimir();
+    return true;
 }
 
 int PlantillaDeRecibos::correr(report::PageConsumer &salida, QString *error)

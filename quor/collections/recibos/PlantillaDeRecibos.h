@@ -1,7 +1,5 @@
 #pragma once
 
-#include "quor/slips/plantillas/banda/ElementosDePlantilla.h"
-
 #include "platform/report/TemplateLoader.h"
 
 #include <QString>
@@ -21,7 +19,9 @@ struct ReciboDeCaja {
 };
 
 // A receipt template ("*.QR2"; see ArchivosDeRecibo.h for where they are kept) loaded and bound
-// for one of the three places that print receipts. A template opens its own tables and must have
+// for one of the places that print receipts. Whichever binds it, the receipt is filled in before
+// each band by the same routine (LlenadoDeRecibo), so a receipt reads the same wherever it is
+// printed from. A template opens its own tables and must have
 // `Edificio`, `Propietarios` and `Recibos` among them; `Liquidacion`, `CtaEdificio` and
 // `RecibosD` are read when present. Whatever the template's detail band runs over, it sees only
 // the receipts bound here: a binder that puts `Recibos` on one receipt filters it to that number.
@@ -48,19 +48,18 @@ public:
     // The receipts list (`dm.Recibos` as the window shows it): the template's `Edificio`,
     // `Propietarios` and `Recibos` on the current receipt's building, owner and number, and its
     // `Recibos` given the list's filter without the cancelled receipts (all but the cancelled
-    // ones when the list has none). Before each band the receipt on the template's row is filled
-    // in (LlenadoDeRecibo), when the template has `Liquidacion` and `CtaEdificio`.
+    // ones when the list has none).
     bool enlazarLista();
     // The desk's receipt: `Edificio` on its building, `Propietarios` filtered to its owner,
     // `Recibos` on its number (not on the table's last receipt, which another workstation may
     // have written since), `CtaEdificio`, when present, on the last sheet of the building and
-    // account. Before each band `LetrasLabel` gets the total in words.
+    // account.
     bool enlazarCaja(const ReciboDeCaja &recibo);
     // The copy of receipt `numero`: `Recibos` on it and, when it exists, `Edificio` and
-    // `Propietarios` on its building and owner. Nothing is filled.
+    // `Propietarios` on its building and owner.
     bool enlazarCopia(qint64 numero);
     // The receipt of a collected coupon: only `Recibos`, which the template must have, on
-    // `numero`; its other tables follow it through their own links. Nothing is filled.
+    // `numero`; its other tables follow it through their own links.
     bool enlazarCupon(qint64 numero);
 
     // Lays the bound template out into `salida`; returns the number of pages, or -1 with the
@@ -79,11 +78,11 @@ private:
     bool requeridas(const QString &mensaje);
     bool filtrar(const char *tabla, const QString &filtro);
     bool soloElRecibo(qint64 numero);
+    void llenarAlImprimir();
 
     TDM1 &dm_;
     report::TemplateLoader loader_;
     db::Table *edificio_ = nullptr, *propietarios_ = nullptr, *recibos_ = nullptr;
-    ElementosDePlantilla elementos_;
     std::unique_ptr<LlenadoDeRecibo> llenado_;
 };
 

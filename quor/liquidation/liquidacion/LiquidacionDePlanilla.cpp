@@ -176,9 +176,10 @@ void EscribirFila(TDM1 &dm, const Hoja &h, const db::Table &propietario, const d
     Poner(fila, "REDONDEO", RedondearExpensa(unidad, h.regla.redondear ? R(subtotal) : subtotal, h.regla));
     Poner(fila, "PAGOS", pagos);
     Poner(fila, "RECIBONRO", h.boletaEdificio + i);
-    for (const char *campo : {"DESCRIPCION_ANTERIOR", "CAPITAL_ANTERIOR", "INTERES_ANTERIOR", "GASTOS_ANTERIOR",
-                              "TOTAL_ANTERIOR", "REDONDEO_ANTERIOR"})
-        Poner(fila, campo, Valor(saldo, campo));
+    Poner(fila, "DESCRIPCION_ANTERIOR", Valor(saldo, "DESCRIPCION_ANTERIOR"));
+    // An owner without a previous sheet owed nothing on it: 0.00, not an empty amount.
+    for (const char *campo : {"CAPITAL_ANTERIOR", "INTERES_ANTERIOR", "GASTOS_ANTERIOR", "TOTAL_ANTERIOR", "REDONDEO_ANTERIOR"})
+        Poner(fila, campo, Importe(saldo, campo));
     Grabar(fila);
 }
 

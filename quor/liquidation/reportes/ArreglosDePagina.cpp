@@ -18,6 +18,15 @@ bool EsTexto(const report::Element &e)
     return EsValor(e) || e.kind == report::ElementKind::Label || e.kind == report::ElementKind::SystemData;
 }
 
+// An owner's previous balance, interest and charges keep their 0.00: blank, they would read as
+// amounts the sheet does not know.
+bool EsSaldoDelPropietario(const report::Element &e)
+{
+    return e.kind == report::ElementKind::DataField
+        && QStringList{QStringLiteral("SALDO_ANTE"), QStringLiteral("INTERESES"), QStringLiteral("GASTOS_EXT")}.contains(
+            e.dataField, Qt::CaseInsensitive);
+}
+
 // The smallest print a reader still takes in.
 const double PuntosMinimos = 4;
 
@@ -30,7 +39,8 @@ void BlanquearCeros(report::Page &pagina, const QStringList &detalle, const QStr
         if (!enDetalle && banda.kind != report::BandKind::Summary)
             continue;
         for (report::PlacedItem &item : banda.items) {
-            if (!EsValor(item.element) || !(enDetalle ? detalle : resumen).contains(item.element.text))
+            if (!EsValor(item.element) || !(enDetalle ? detalle : resumen).contains(item.element.text)
+                || (enDetalle && EsSaldoDelPropietario(item.element)))
                 continue;
             item.element.text.clear();
             if (!enDetalle)

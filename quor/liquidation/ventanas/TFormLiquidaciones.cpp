@@ -42,7 +42,7 @@ QList<ui::DBGrid::Column> Columnas()
 {
     const QString importe = q("#0.00");
     QList<ui::DBGrid::Column> columnas{{q("PROPIETARI"), q("Código")},
-                                       {q("NOMBREPRO"), q("Propietario")},
+                                       {q("NOMBREPRO"), q("Propietario"), 30}, // the whole name kept
                                        {q("UNIDAD"), q("Unidad")},
                                        {q("TOTAL_ANTERIOR"), q("Saldo anterior"), 0, importe},
                                        {q("PAGOS"), q("Pagos"), 0, importe}};

@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const int Coeficientes = 10;
@@ -203,6 +205,10 @@ void TFormListaCoef::FormShow()
         if (!titulo.isEmpty())
             ++mostradas;
     }
+    // Names are read whole: the column is as wide as the longest name shown.
+    const int ancho = DBGrid1->columnWidth(1);
+    DBGrid1->resizeColumnToContents(1);
+    DBGrid1->setColumnWidth(1, std::max(ancho, DBGrid1->columnWidth(1)));
     resize(582 + 64 * (1 + mostradas), height());
     BtnCalcClick();
 }

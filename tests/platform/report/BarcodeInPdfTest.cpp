@@ -1,6 +1,7 @@
 #include "SampleReport.h"
 
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,4 +65,31 @@ TEST(BarcodeInPdf, PaymentCodesScanBackToTheirDigits)
     Element code128 = barcodeElement(ElementKind::BarCode, QStringLiteral("2900123456789012"));
     code128.barcode = BarcodeKind::Code128C;
     EXPECT_EQ(scan(code128), QStringLiteral("2900123456789012"));
+}
+
+// The font "I25HRd" prints the code's digits under its bars, as a network's slip shows them; the
+// bars still scan.
+TEST(BarcodeInPdf, TheHumanReadableFontPrintsItsDigitsUnderTheBars)
+{
+    const QString pagoFacil = QStringLiteral("044712345000012345026075000000150012345067");
+    Element label = barcodeElement(ElementKind::Label, i25FontText(pagoFacil));
+    label.font.family = QStringLiteral("I25HRd");
+    label.font.size = 15;
+    Report report;
+    Band band;
+    band.kind = BandKind::Summary;
+    band.height = 30;
+    band.elements = {label};
+    report.bands = {band};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("boleta.pdf"));
+    ASSERT_TRUE(sample::exportPdf(report, pdf));
+    const QString words = sample::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression digitsAt(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>") + pagoFacil + u'<');
+    const QRegularExpressionMatch match = digitsAt.match(words);
+    ASSERT_TRUE(match.hasMatch()) << words.toStdString();
+    const double pointsPerMm = 72 / 25.4;
+    const double elementTop = (report.page.marginTop + label.top) * pointsPerMm;
+    EXPECT_GT(match.captured(1).toDouble(), elementTop + label.height * 0.6 * pointsPerMm); // under the bars
+    EXPECT_EQ(scan(label), pagoFacil);
 }

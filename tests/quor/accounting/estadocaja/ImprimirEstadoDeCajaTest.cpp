@@ -5,6 +5,7 @@
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
 #include "tests/RutasDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,4 +141,25 @@ TEST_F(ImprimirEstado, WithoutItsTemplateNothingPrints)
         for (QWidget *abierta : QApplication::topLevelWidgets())
             EXPECT_FALSE(qobject_cast<report::PreviewWindow *>(abierta) && abierta->isVisible());
     }
+}
+
+// An income or expense line without text or amount prints nothing; one with its text prints its
+// amount, 0.00 included.
+TEST_F(ImprimirEstado, TheSampleTemplateLeavesOutOtherIncomesAndExpensesThatAreNotThere)
+{
+    ASSERT_TRUE(dm().Database1->execute(
+        q("UPDATE Caja_Ed SET TEXTO_IN1 = 'Intereses bancarios', INGRESOS1 = 12.5, TEXTO_IN2 = 'Alquiler del SUM', "
+          "INGRESOS2 = 0, INGRESOS3 = 0, INGRESOS4 = 0, GAST_TEXT1 = 'Comisiones', GASTOS_1 = 3, GASTOS_2 = 0, "
+          "GASTOS_3 = 0, GASTOS_4 = 0 WHERE PERIODO = 1")));
+    const std::vector<report::Page> paginas = PaginasDeLaVista([this] { imprimir("Enero 2026"); });
+    QHash<QString, QString> textos;
+    for (const report::Page &pagina : paginas)
+        for (const report::PlacedBand &banda : pagina.bands)
+            for (const report::PlacedItem &item : banda.items)
+                textos.insert(item.element.name, item.element.text);
+    const std::pair<const char *, const char *> esperados[] = {
+        {"Ingreso1", "12.50"}, {"Ingreso2", "0.00"}, {"Ingreso3", ""}, {"Ingreso4", ""},
+        {"Egreso1", "3.00"},   {"Egreso2", ""},      {"Egreso3", ""},  {"Egreso4", ""}};
+    for (const auto &[elemento, texto] : esperados)
+        EXPECT_EQ(textos.value(q(elemento)), q(texto)) << elemento;
 }

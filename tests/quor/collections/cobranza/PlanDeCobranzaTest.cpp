@@ -199,6 +199,9 @@ TEST(PlanDeCobranza, UnChequeQuedaEnCarteraConElReciboYLasTresPartes)
     EXPECT_EQ(Campo(plan, Tabla::RecibosD, "CONCEPTO"),
               (QStringList{q("Cheque 778899 Banco Sur 14/04/2026 $420.00"), q("A cuenta de deudas"),
                            q("Pago de intereses acumulados"), q("Gastos particulares: Vidrio roto")}));
+    // The cheque's line tells the value, not an amount: a receipt prints its amount empty, not 0.00.
+    EXPECT_TRUE(plan.de(Tabla::RecibosD).first().valor(q("MONTO")).isNull());
+    EXPECT_EQ(plan.de(Tabla::RecibosD).at(1).valor(q("MONTO")).toDouble(), 300);
 }
 
 TEST(PlanDeCobranza, CadaDivisaEsUnaFilaDeCajaConLaCantidadExtranjera)

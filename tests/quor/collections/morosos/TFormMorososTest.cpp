@@ -4,6 +4,7 @@
 #include "tests/quor/collections/CuentasDePrueba.h"
 #include "tests/quor/collections/morosos/PaginasDeVistaPrevia.h"
 #include "tests/support/AbridorDePaginas.h"
+#include "tests/support/TextosEnteros.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include "platform/report/preview/PreviewWindow.h"
@@ -161,6 +162,20 @@ TEST_F(VentanaMorosos, UnaPersonaEligeLaCuentaActualizaLosSaldosEImprimeAmbasLis
     v.Label23->click();
     EXPECT_FALSE(v.isVisible());
     EXPECT_FALSE(dm.Saldos->isFiltered());
+}
+
+// A name longer than its column wraps in both lists: no name is cut.
+TEST_F(VentanaMorosos, LasListasImprimenLosNombresLargosEnteros)
+{
+    const QString largo = q("María Fernanda Gutiérrez Pérez de Olavarría Sáenz");
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Propieta SET NOMBRE = ? WHERE COD = 5001"), {largo}));
+    abrir();
+    elegir("Ver todos");
+    for (QToolButton *boton : {v.SpeedButton3, v.SpeedButton5}) {
+        const std::vector<report::Page> paginas = PaginasDeLaVista([&] { boton->click(); });
+        ASSERT_FALSE(paginas.empty());
+        EsperarTextosEnteros(paginas);
+    }
 }
 
 TEST_F(VentanaMorosos, ElMinimoEntraComoNumeroYLaListaMuestraElTextoLegal)

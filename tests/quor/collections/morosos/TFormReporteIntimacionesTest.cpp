@@ -44,6 +44,46 @@ double AltoImpreso(const std::vector<report::Page> &paginas, const QString &pala
     return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
 }
 
+// The lines of the printed pages, as pdftotext lays them out, trailing blanks dropped.
+QStringList RenglonesImpresos(const std::vector<report::Page> &paginas)
+{
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(q("cartas.pdf"));
+    auto salida = report::ExportFilter::create(report::ExportFormat::Pdf, pdf, QString());
+    for (const report::Page &pagina : paginas)
+        salida->addPage(pagina);
+    EXPECT_TRUE(salida->finish());
+    QProcess pdftotext;
+    pdftotext.start(q("pdftotext"), {q("-layout"), pdf, q("-")});
+    pdftotext.waitForFinished(60000);
+    QStringList renglones;
+    for (const QString &renglon : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
+        renglones << renglon.trimmed();
+    return renglones;
+}
+
+// The model's empty paragraphs (after the date, after the address) are blank lines of the
+// printed letter, at the letter's size or written with none.
+TEST_F(ReporteIntimaciones, LaCartaConservaLosRenglonesEnBlancoDelModelo)
+{
+    ASSERT_TRUE(dm.Saldos->setFilter(q("(Edificio = 5) and (Cuenta = 0) and (Propietari = 5001)")));
+    ASSERT_TRUE(dm.Saldos->setFiltered(true));
+    const QString modelo = q("Ramos Mejía, 5 de marzo de 2026\n\nSeñor {PROPIETARIOS.NOMBRE}\nAvenida de Mayo 1234\n\n"
+                             "De nuestra consideración:");
+    const QStringList esperado = {q("Ramos Mejía, 5 de marzo de 2026"), QString(), q("Señor Propietario 1"),
+                                  q("Avenida de Mayo 1234"), QString(), q("De nuestra consideración:")};
+    for (const QString &nota : {Rtf(modelo, 12), Rtf(modelo, 10), modelo}) {
+        TFormReporteIntimaciones reporte;
+        reporte.Titulo = q("Aviso");
+        reporte.Nota = nota;
+        reporte.Vencimiento = QDate(2026, 3, 31);
+        const QStringList renglones = RenglonesImpresos(reporte.Paginas(dm));
+        const qsizetype fecha = renglones.indexOf(esperado.front());
+        ASSERT_GE(fecha, 0) << renglones.join(u'\n').toStdString();
+        EXPECT_EQ(renglones.mid(fecha, esperado.size()), esperado) << nota.left(40).toStdString();
+    }
+}
+
 // The letter prints its lines in the size they were written in: 12 points, not a tenth of it.
 TEST_F(ReporteIntimaciones, LaCartaSeImprimeEnElTamanoEnQueSeEscribio)
 {

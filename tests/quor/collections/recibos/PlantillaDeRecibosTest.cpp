@@ -105,7 +105,60 @@ TEST_F(PlantillaDeRecibosTest, LaListaLlenaElReciboConLaLiquidacionDeSuHoja)
     EXPECT_EQ(t[q("ReportSaldo1")], QStringList{q("$ 1,080.00")});
     EXPECT_EQ(t[q("ReportSaldo2")], QStringList{q("$ 1,090.00")});
     EXPECT_EQ(t[q("ReportVence2")], QStringList{q("20/03/2026")});
-    EXPECT_EQ(t[q("LetrasLabel")], QStringList{QString()}); // the desk's, not the list's
+    EXPECT_EQ(t[q("LetrasLabel")], QStringList{q("MIL OCHENTA")});
+}
+
+// The desk, the receipts list, the current account's copy and the coupon fill the same receipt
+// alike: the totals by due date, the liquidation's detail, the place and the amount in words.
+TEST_F(PlantillaDeRecibosTest, ElMismoReciboSeLlenaIgualDondeSeaQueSeImprima)
+{
+    const qint64 numero = recibo(5001, QDate(2026, 3, 5), 1080);
+    linea(numero, q("Pago de expensas"), 1080);
+    soloElRecibo(numero);
+    const std::pair<const char *, std::function<bool(PlantillaDeRecibos &)>> enlaces[] = {
+        {"lista", [](PlantillaDeRecibos &p) { return p.enlazarLista(); }},
+        {"caja", [numero](PlantillaDeRecibos &p) { return p.enlazarCaja({5, 5001, 0, numero}); }},
+        {"copia", [numero](PlantillaDeRecibos &p) { return p.enlazarCopia(numero); }},
+        {"cupón", [numero](PlantillaDeRecibos &p) { return p.enlazarCupon(numero); }}};
+    for (const auto &[donde, enlazar] : enlaces) {
+        SCOPED_TRACE(donde);
+        const QHash<QString, QStringList> t = Impreso(muestra("Recibos.QR2"), enlazar);
+        EXPECT_EQ(t[q("ReportSaldo1")], QStringList{q("$ 1,080.00")});
+        EXPECT_EQ(t[q("ReportSaldo2")], QStringList{q("$ 1,090.00")});
+        EXPECT_EQ(t[q("ReportVence2")], QStringList{q("20/03/2026")});
+        EXPECT_EQ(t[q("MemoDetalleME")], QStringList{detalle});
+        EXPECT_EQ(t[q("MemoMontosME")], QStringList{montos});
+        EXPECT_EQ(t[q("ReciboNro")], QStringList{q("Nº: 00000001")});
+        EXPECT_EQ(t[q("LabelLugar1")], QStringList{q("Ramos Mejía, 05/03/2026")});
+        EXPECT_EQ(t[q("LetrasLabel")], QStringList{q("MIL OCHENTA")});
+        EXPECT_EQ(t[q("Concepto")], QStringList{q("Pago de expensas")});
+    }
+}
+
+// The lines collected come under their heading, and the signature after them; a line without an
+// amount (the cheque handed over) prints no amount.
+TEST_F(PlantillaDeRecibosTest, LosConceptosCobradosVanAntesDeLaFirma)
+{
+    const qint64 numero = recibo(5001, QDate(2026, 3, 5), 1080);
+    Agregar(dm.RecibosD, {{q("NUMERO"), numero}, {q("CONCEPTO"), q("Cheque 778899 Banco Sur")}});
+    linea(numero, q("Pago de expensas"), 1080);
+    soloElRecibo(numero);
+    for (const char *nombre : {"Recibos.QR2", "RecibosCopia.QR2"}) {
+        SCOPED_TRACE(nombre);
+        PlantillaDeRecibos plantilla(dm);
+        ASSERT_TRUE(plantilla.cargar(muestra(nombre)) && plantilla.enlazarLista());
+        report::PageCollector paginas;
+        ASSERT_EQ(plantilla.correr(paginas), 1);
+        QHash<QString, QList<double>> arriba;
+        for (const report::PlacedBand &banda : paginas.pages.front().bands)
+            for (const report::PlacedItem &item : banda.items)
+                arriba[item.element.name] << item.element.top;
+        ASSERT_EQ(arriba[q("Concepto")].size(), 2);
+        EXPECT_LT(arriba[q("TituloConceptos")].value(0), arriba[q("Concepto")].first());
+        EXPECT_LT(arriba[q("Concepto")].last(), arriba[q("TituloFirma")].value(0));
+        const QHash<QString, QStringList> t = Textos(paginas.pages);
+        EXPECT_EQ(t[q("Monto")], (QStringList{QString(), q("1,080.00")}));
+    }
 }
 
 TEST_F(PlantillaDeRecibosTest, ConUnaSolaFechaLosSegundosVencimientosVanConAsteriscos)

@@ -97,6 +97,23 @@ protected:
     TFormRecibos v;
 };
 
+// A long concept shows whole in the receipt's lines: wrapped in its column, its line as high as
+// the wrapped text.
+TEST_F(VentanaRecibos, UnConceptoLargoSeVeEntero)
+{
+    const QString largo = q("A cuenta de expensas (Diciembre 2026 y/o anteriores) y gastos particulares de la unidad "
+                            "cochera 12 del subsuelo");
+    linea(1, largo, 1080);
+    elegirFila(0);
+    ui::DBGrid &lineas = *v.DBGrid1;
+    ASSERT_EQ(lineas.rowCountShown(), 2);
+    EXPECT_EQ(lineas.cellText(1, 0), largo);
+    const int ancho = lineas.columnWidth(0) - 6;
+    const QRect necesario = lineas.fontMetrics().boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, largo);
+    EXPECT_LE(necesario.height(), lineas.rowHeight(1));
+    EXPECT_LE(necesario.width(), ancho);
+}
+
 TEST_F(VentanaRecibos, SeBuscaPorEdificioYPeriodoSeCancelaSeDeshaceYSeImprimenAmbos)
 {
     EXPECT_EQ(v.DBGrid2->rowCountShown(), 3);

@@ -122,13 +122,15 @@ TEST_F(ReportesDeProrrateo, SinRedondeoNoHayUltimaColumnaYLosCerosQuedanEnBlanco
     const std::vector<report::Page> paginas = PaginasDeProrrateo(dm, {});
     const QString t = texto(paginas);
     EXPECT_FALSE(t.contains(q("A pagar")));
-    EXPECT_FALSE(t.contains(q("0.00 "))) << t.toStdString(); // no zero amount anywhere
 
-    // Owner 5003 pays nothing: his line holds his name and no amount.
+    // Owner 5003 pays nothing: his line holds his name and no amount to pay, and 0.00 for what he
+    // owed before, his interest and his charges.
     const report::PlacedBand *fila = banda(paginas, report::BandKind::Detail, q("Propietario 3"));
     ASSERT_TRUE(fila);
-    for (const char *campo : {"TOTAL_COL1", "TOTAL_EXPE", "SUBTOTAL", "QRDBTextIntereses"})
+    for (const char *campo : {"TOTAL_COL1", "TOTAL_EXPE", "SUBTOTAL"})
         EXPECT_EQ(item(*fila, campo)->element.text, QString()) << campo;
+    for (const char *campo : {"SALDO_ANTE", "QRDBTextIntereses", "GASTOS_EXT"})
+        EXPECT_EQ(item(*fila, campo)->element.text, q("0.00")) << campo;
     // A zero total prints nothing and loses the line above it; a total that is not zero keeps it.
     const report::PlacedBand *totales = banda(paginas, report::BandKind::Summary, QString());
     ASSERT_TRUE(totales);

@@ -6,7 +6,10 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
+#include "quor/liquidation/reportes/ImpresionDeProrrateo.h"
+#include "tests/support/CeldasEnteras.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -164,6 +167,35 @@ TEST_F(VentanaLiquidaciones, UnaHojaLiquidadaSoloSeCierraYSeEstableceElTotalAnte
     ASSERT_TRUE(dm.Edificios->findKey({5}));
     EXPECT_DOUBLE_EQ(dm.Edificios->fieldByName(q("BOLETA"))->asFloat(), 3);
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 0);
+}
+
+// A first liquidation: no previous balance, no interest, no charges. The review and its print show
+// 0.00 for them, and the owner's long name whole.
+TEST_F(VentanaLiquidaciones, LaRevisionMuestraLosCerosYLosNombresEnteros)
+{
+    const QString largo = q("María Fernanda Gutiérrez Pérez de Olavarría Sáenz");
+    propietario(5001, {{q("NOMBRE"), largo}});
+    liquidar();
+    revision_->show();
+    ui::DBGrid &grilla = *revision_->DBGrid1;
+    ASSERT_GT(grilla.rowCountShown(), 0);
+    const QString guardado = largo.left(30); // as long as the liquidation keeps it
+    EXPECT_EQ(grilla.cellText(0, columna("Propietario")), guardado);
+    for (const char *titulo : {"Saldo anterior", "Deuda", "Intereses", "Gastos"})
+        EXPECT_EQ(grilla.cellText(0, columna(titulo)), q("0.00")) << titulo;
+    EsperarCeldasEnteras(grilla, {columna("Propietario")});
+
+    const std::vector<report::Page> paginas = PaginasDeProrrateo(dm, OpcionesDeProrrateo());
+    ASSERT_FALSE(paginas.empty());
+    EsperarTextosEnteros(paginas);
+    QHash<QString, QString> primera; // each element's text in the first owner's line
+    for (const report::PlacedBand &banda : paginas.front().bands)
+        if (banda.kind == report::BandKind::Detail && primera.isEmpty())
+            for (const report::PlacedItem &item : banda.items)
+                primera.insert(item.element.name, item.element.text);
+    EXPECT_EQ(primera.value(q("NOMBREPRO")), guardado);
+    for (const char *campo : {"SALDO_ANTE", "QRDBTextIntereses", "GASTOS_EXT"})
+        EXPECT_EQ(primera.value(q(campo)), q("0.00")) << campo;
 }
 
 TEST_F(VentanaLiquidaciones, BorrarTodoYAceptarSinFilas)

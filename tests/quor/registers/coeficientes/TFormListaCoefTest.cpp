@@ -3,6 +3,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/CeldasEnteras.h"
 #include "tests/support/GridTyping.h"
 
 #include <QCheckBox>
@@ -57,6 +58,17 @@ protected:
 };
 
 } // namespace
+
+TEST_F(VentanaListaCoef, ShowsLongNamesWhole)
+{
+    ventana.hide();
+    ASSERT_TRUE(dm.Propietarios->findKey({5001}));
+    ASSERT_TRUE(dm.Propietarios->edit());
+    dm.Propietarios->fieldByName(QStringLiteral("NOMBRE"))->setValue(QString::fromUtf8("María Fernanda Gutiérrez Pérez de Olavarría Sáenz"));
+    ASSERT_TRUE(dm.Propietarios->post());
+    ventana.show();
+    EsperarCeldasEnteras(*ventana.DBGrid1, {1});
+}
 
 TEST_F(VentanaListaCoef, ShowsTheUsedColumnsAndTheirTotalsAndWritesEditedCells)
 {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/report/model/Page.h"
+#include "platform/report/preview/PreviewWindow.h"
+#include "platform/report/render/ElementRole.h"
+#include "platform/report/render/FontConversion.h"
+#include "tests/support/AlAbrirse.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+// Every text the pages print shows whole in its box: a line that does not wrap fits the box's
+// width, and the lines, wrapped where the element wraps, fit its height. Shapes, pictures and
+// bars are left out.
+inline void EsperarTextosEnteros(const std::vector<report::Page> &paginas)
+{
+    for (const report::Page &pagina : paginas)
+        for (const report::PlacedBand &banda : pagina.bands)
+            for (const report::PlacedItem &item : banda.items) {
+                const report::Element &e = item.element;
+                if (e.text.isEmpty() || !report::showsText(e) || report::drawsBars(e)
+                    || e.kind == report::ElementKind::RichText || e.kind == report::ElementKind::DataRichText)
+                    continue;
+                const QFontMetricsF medidas(report::layoutFont(e.font));
+                for (const QString &renglon : e.wordWrap ? QStringList() : e.text.split(u'\n'))
+                    EXPECT_LE(medidas.horizontalAdvance(renglon) / report::kUnitsPerMm, e.width + 0.01)
+                        << e.name.toStdString() << ": " << renglon.toStdString();
+                EXPECT_LE(report::textHeight(e.text, e.font, e.width, e.wordWrap), e.height + 0.01)
+                    << e.name.toStdString() << ": " << e.text.toStdString();
+            }
+}
+
+// The pages of the preview that `abrir` shows, which is closed.
+inline std::vector<report::Page> PaginasDeLaVista(const std::function<void()> &abrir)
+{
+    std::vector<report::Page> paginas;
+    bool cerrada = false;
+    AlAbrirse<report::PreviewWindow>([&](report::PreviewWindow &vista) {
+        paginas = vista.pages();
+        vista.close();
+        cerrada = true;
+    });
+    abrir();
+    if (!QTest::qWaitFor([&] { return cerrada; }, 5000))
+        ADD_FAILURE() << "La vista previa no se cerró en cinco segundos.";
+    return paginas;
+}
