@@ -8,6 +8,7 @@
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -543,9 +544,12 @@ bool Database::commitWriting(Error *error)
 bool Database::settleLostCommit(Error *error)
 {
     // The server may be restarting: it is waited for a few times, at the reconnection's pace.
+    // A few times, and for a few seconds at most, whatever each attempt takes (a host that drops
+    // every packet keeps a new session waiting up to its connect time-out).
     constexpr int Attempts = 6;
+    const QDeadlineTimer asking(8000);
     Error unreachable;
-    for (int attempt = 0; attempt < Attempts && d->connection->isLost(); ++attempt) {
+    for (int attempt = 0; attempt < Attempts && d->connection->isLost() && !asking.hasExpired(); ++attempt) {
         d->reconnection.awaitTurn();
         reconnect(&unreachable);
     }
