@@ -127,6 +127,7 @@ TFormRecibos::TFormRecibos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     DBGrid1 = new ui::DBGrid(PanelDetalle);
     DBGrid1->setColumns({{q("CONCEPTO"), q("Concepto"), 34}, {q("MONTO"), q("Monto"), 12, q("#0.00")}});
     // A concept is read whole: it takes the panel's width and wraps onto as many lines as it needs.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DBGrid1->setWordWrap(true);
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

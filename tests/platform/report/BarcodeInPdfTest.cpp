@@ -19,8 +19,8 @@ QString i25FontText(const QString &digits)
     return text + u')';
 }
 
-// The report's only page as a 300 dpi picture, read by zbarimg.
-QString scan(const Element &element)
+// A report of one band holding `element`.
+Report slipOf(const Element &element)
 {
     Report report;
     Band band;
@@ -28,9 +28,15 @@ QString scan(const Element &element)
     band.height = 30;
     band.elements = {element};
     report.bands = {band};
+    return report;
+}
+
+// The report's only page as a 300 dpi picture, read by zbarimg.
+QString scan(const Element &element)
+{
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("boleta.pdf"));
-    EXPECT_TRUE(sample::exportPdf(report, pdf));
+    EXPECT_TRUE(sample::exportPdf(slipOf(element), pdf));
     sample::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                                              QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("boleta"))});
     return sample::run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), dir.filePath(QStringLiteral("boleta.png"))}).trimmed();
@@ -75,12 +81,7 @@ TEST(BarcodeInPdf, TheHumanReadableFontPrintsItsDigitsUnderTheBars)
     Element label = barcodeElement(ElementKind::Label, i25FontText(pagoFacil));
     label.font.family = QStringLiteral("I25HRd");
     label.font.size = 15;
-    Report report;
-    Band band;
-    band.kind = BandKind::Summary;
-    band.height = 30;
-    band.elements = {label};
-    report.bands = {band};
+    const Report report = slipOf(label);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("boleta.pdf"));
     ASSERT_TRUE(sample::exportPdf(report, pdf));

@@ -27,8 +27,8 @@ class ReporteIntimaciones : public CuentasDePrueba
 {
 };
 
-// The height, in points, of `palabra` as the PDF of `paginas` prints it; 0 when it is not there.
-double AltoImpreso(const std::vector<report::Page> &paginas, const QString &palabra)
+// What pdftotext, run with `opcion`, reads from the PDF of `paginas`.
+QString TextoDelPdf(const std::vector<report::Page> &paginas, const QString &opcion)
 {
     QTemporaryDir carpeta;
     const QString pdf = carpeta.filePath(q("cartas.pdf"));
@@ -37,27 +37,24 @@ double AltoImpreso(const std::vector<report::Page> &paginas, const QString &pala
         salida->addPage(pagina);
     EXPECT_TRUE(salida->finish());
     QProcess pdftotext;
-    pdftotext.start(q("pdftotext"), {q("-bbox"), pdf, q("-")});
+    pdftotext.start(q("pdftotext"), {opcion, pdf, q("-")});
     pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The height, in points, of `palabra` as the PDF of `paginas` prints it; 0 when it is not there.
+double AltoImpreso(const std::vector<report::Page> &paginas, const QString &palabra)
+{
     const QRegularExpression palabraEn(q("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">") + palabra + q("<"));
-    const QRegularExpressionMatch m = palabraEn.match(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    const QRegularExpressionMatch m = palabraEn.match(TextoDelPdf(paginas, q("-bbox")));
     return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0;
 }
 
 // The lines of the printed pages, as pdftotext lays them out, trailing blanks dropped.
 QStringList RenglonesImpresos(const std::vector<report::Page> &paginas)
 {
-    QTemporaryDir carpeta;
-    const QString pdf = carpeta.filePath(q("cartas.pdf"));
-    auto salida = report::ExportFilter::create(report::ExportFormat::Pdf, pdf, QString());
-    for (const report::Page &pagina : paginas)
-        salida->addPage(pagina);
-    EXPECT_TRUE(salida->finish());
-    QProcess pdftotext;
-    pdftotext.start(q("pdftotext"), {q("-layout"), pdf, q("-")});
-    pdftotext.waitForFinished(60000);
     QStringList renglones;
-    for (const QString &renglon : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
+    for (const QString &renglon : TextoDelPdf(paginas, q("-layout")).split(u'\n'))
         renglones << renglon.trimmed();
     return renglones;
 }

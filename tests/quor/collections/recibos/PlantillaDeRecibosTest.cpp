@@ -1,13 +1,12 @@
 #include "quor/collections/recibos/PlantillaDeRecibos.h"
 #include "tests/quor/collections/RecibosDePrueba.h"
 
-#include "platform/report/render/FontConversion.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QFile>
-#include <QFontMetricsF>
 
 namespace {
 
@@ -279,18 +278,7 @@ TEST_F(PlantillaDeRecibosTest, EnLasMuestrasNingunTextoQuedaCortado)
             ASSERT_TRUE(plantilla.cargar(muestra(nombre)) && enlazar(plantilla));
             report::PageCollector paginas;
             ASSERT_EQ(plantilla.correr(paginas), 1);
-            for (const report::PlacedBand &banda : paginas.pages.front().bands)
-                for (const report::PlacedItem &item : banda.items) {
-                    const report::Element &e = item.element;
-                    if (e.kind == report::ElementKind::Shape || e.text.isEmpty())
-                        continue;
-                    const QFontMetricsF medidas(report::layoutFont(e.font));
-                    for (const QString &renglon : e.wordWrap ? QStringList() : e.text.split(u'\n'))
-                        EXPECT_LE(medidas.horizontalAdvance(renglon) / report::kUnitsPerMm, e.width + 0.01)
-                            << e.name.toStdString() << ": " << renglon.toStdString();
-                    EXPECT_LE(report::textHeight(e.text, e.font, e.width, e.wordWrap), e.height + 0.01)
-                        << e.name.toStdString();
-                }
+            EsperarTextosEnteros(paginas.pages);
         }
 }
 
