@@ -32,6 +32,14 @@ QString Moneda(double importe)
     return ImporteMoneda(importe, 15);
 }
 
+// A value's bank name or a currency's numbers can be long: the columns follow what the list
+// holds, so that no text is cut.
+void ColumnasAlContenido(QTreeWidget *lista)
+{
+    for (int columna = 0; columna < lista->columnCount(); ++columna)
+        lista->resizeColumnToContents(columna);
+}
+
 } // namespace
 
 void TFormCobranzas::crearValores(QWidget *padre)
@@ -164,6 +172,7 @@ void TFormCobranzas::mostrarValor(QTreeWidgetItem *item, const TMyCheque &valor)
     item->setText(2, Moneda(valor.Importe));
     item->setText(3, FechaCorta(valor.FechaCobro.date()));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    ColumnasAlContenido(item->treeWidget());
 }
 
 void TFormCobranzas::mostrarMoneda(QTreeWidgetItem *item, const TMyMoneda &moneda)
@@ -175,6 +184,7 @@ void TFormCobranzas::mostrarMoneda(QTreeWidgetItem *item, const TMyMoneda &moned
     item->setText(4, Moneda(moneda.Importe));
     for (int columna : {2, 3, 4})
         item->setTextAlignment(columna, Qt::AlignRight | Qt::AlignVCenter);
+    ColumnasAlContenido(item->treeWidget());
 }
 
 // One value at most, and no currency once there is one: they would be posted in another mode.

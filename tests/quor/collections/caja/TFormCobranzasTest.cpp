@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -74,13 +75,13 @@ protected:
             textos << lista->topLevelItem(i)->text(c);
         return textos;
     }
-    // A cheque of `importe` from "Banco Sur", collectable in 30 days, through its dialog.
-    void agregarCheque(const char *importe)
+    // A cheque of `importe` from `banco`, collectable in 30 days, through its dialog.
+    void agregarCheque(const char *importe, const char *banco = "Banco Sur")
     {
-        AlAbrirse<TFormPagosCheque>([importe](TFormPagosCheque &d) {
+        AlAbrirse<TFormPagosCheque>([importe, banco](TFormPagosCheque &d) {
             QTest::keyClicks(d.EditNumero, q("778899"));
             QTest::keyClick(d.EditNumero, Qt::Key_Return);
-            QTest::keyClicks(d.EditBanco, q("Banco Sur"));
+            QTest::keyClicks(d.EditBanco, q(banco));
             tipear(d.EditImporte, importe);
             d.N15das1Click(30);
             EXPECT_EQ(d.LabelCobro->text(), q("30 días"));
@@ -146,6 +147,19 @@ TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
 
 // While an amount shows a text that is refused, the total shows no figure: the box's value is
 // still the last amount it took, not the one shown. Enter says what was typed and what is expected.
+TEST_F(Mostrador, LaListaDeValoresMuestraEnteroElNombreDelBanco)
+{
+    abrir();
+    propietario("5001");
+    agregarCheque("680", "Banco de la Provincia de Buenos Aires, sucursal Lomas de Zamora");
+    ASSERT_EQ(v.ListViewCheques->topLevelItemCount(), 1);
+    const QTreeWidgetItem *item = v.ListViewCheques->topLevelItem(0);
+    const QFontMetrics medida(v.ListViewCheques->font());
+    for (int c = 0; c < v.ListViewCheques->columnCount(); ++c)
+        EXPECT_LE(medida.horizontalAdvance(item->text(c)), v.ListViewCheques->columnWidth(c))
+            << "columna " << c << ": " << item->text(c).toStdString();
+}
+
 TEST_F(Mostrador, ElTotalNoMuestraCifraMientrasUnImporteSeRechaza)
 {
     const struct {
