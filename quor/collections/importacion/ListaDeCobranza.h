@@ -19,7 +19,7 @@ struct FilaImportada {
     // and, when the file holds the same record more than once, which of them it is. With the
     // date, owner and amount it makes the payment's identity within its network
     // (IdentidadDePago), whatever the file's line ends or the records around it.
-    QString registro;
+    QString registro = {};
     // Equal in owner, date and amount to a payment booked from another file: listed unchecked,
     // and booked only when the clerk checks it.
     bool igualAOtroAplicado = false;

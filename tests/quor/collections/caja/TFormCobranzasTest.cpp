@@ -632,9 +632,10 @@ TEST_F(Mostrador, LosGastosDeUnPropietarioDeCodigoRedondoSeVen)
     carpeta.agregarEdificio(1000, q("Torre Millón"), 1);
     ASSERT_TRUE(dm.Database1->execute(q("UPDATE Propieta SET COD = 1000000 WHERE COD = 1000001"), {}));
     ASSERT_TRUE(dm.Database1->execute(q("UPDATE Saldos SET PROPIETARI = 1000000, SALDO_G = 50 WHERE PROPIETARI = 1000001"), {}));
+    // The charge after the last entry that left nothing owed.
     ASSERT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (PROPIETARI, CUENTA, NROOP, FECHA, CONCEPTO, GASTOS_D, GASTOS_S) "
-                                        "VALUES (1000000, 0, 1, ?, 'Reparación', 50, 50)"),
-                                      {QDate(2026, 3, 1)}));
+                                        "VALUES (1000000, 0, 1, ?, 'Saldo anterior', 0, 0), (1000000, 0, 2, ?, 'Reparación', 50, 50)"),
+                                      {QDate(2026, 3, 1), QDate(2026, 3, 1)}));
     for (db::Table *t : {dm.Propietarios, dm.Saldos, dm.CtaCte})
         t->refresh();
     TFormComposicionGastos composicion;
