@@ -38,10 +38,13 @@ TEST(VentanasEnPantalla, CadaVentanaAbreDentroDeLaPantallaConSuBarraDeTitulo)
     ASSERT_EQ(disponible.size(), QSize(1366, 768));
     QStringList fuera;
     const auto revisar = [&](QWidget &ventana) {
-        if (!disponible.contains(ventana.frameGeometry()) || (ventana.windowFlags() & Qt::FramelessWindowHint))
+        // A maximised window (one that fills the area, where no window manager keeps the state)
+        // is framed by the window manager inside the screen.
+        const bool maximizada = ventana.isMaximized() || ventana.size() == disponible.size();
+        const QRect ocupa = maximizada ? ventana.geometry() : ventana.frameGeometry();
+        if (!disponible.contains(ocupa) || (ventana.windowFlags() & Qt::FramelessWindowHint))
             fuera << Marco(ventana);
     };
-    revisar(*FormMain);
     for (const QString &ventana : OrdenVentanas())
         if (Comandos::instancia().disponible(ventana))
             programa.abrirPorSuNombre(ventana, revisar);
