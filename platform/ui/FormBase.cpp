@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVariant>
 #include <QWindow>
 
@@ -74,10 +75,16 @@ void returnToOpener(QWidget *window)
 {
     const auto opener = window->property(kOpener).value<QPointer<QWidget>>();
     window->setProperty(kOpener, QVariant());
-    if (!opener || !opener->isVisible())
+    if (!opener)
         return;
-    opener->raise();
-    opener->activateWindow();
+    // Once the hiding is over: the platform hands the activation on as the window hides (to the
+    // dialog's parent), and that must not win.
+    QTimer::singleShot(0, opener, [opener] {
+        if (!opener->isVisible())
+            return;
+        opener->raise();
+        opener->activateWindow();
+    });
 }
 
 } // namespace

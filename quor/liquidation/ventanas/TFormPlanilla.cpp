@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -184,7 +185,13 @@ void TFormPlanilla::construir()
 
     auto *divisor = new QSplitter(this);
     divisor->addWidget(izquierda);
-    divisor->addWidget(derecha);
+    // On a screen narrower than the sheet, the sheet scrolls instead of widening the window past
+    // the screen.
+    auto *desplazable = new QScrollArea(this);
+    desplazable->setWidget(derecha);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    divisor->addWidget(desplazable);
     divisor->setStretchFactor(1, 1);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
