@@ -7,6 +7,8 @@
 #include "quor/foundation/principal/TFormMain.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSet>
@@ -18,19 +20,46 @@
 
 namespace {
 
+// A window that does not lie inside its screen's available area, frame and title bar included, or
+// that has no title bar (and with it no button that closes it), as "TFormPlanilla 1584x700+0-20".
+// A window as large as the area counts as maximised, which a window manager frames inside it.
+QString FueraDeLaPantalla(const QWidget &ventana)
+{
+    const QRect disponible = ventana.screen()->availableGeometry();
+    const bool maximizada = ventana.isMaximized() || ventana.size() == disponible.size();
+    const QRect ocupa = maximizada ? ventana.geometry() : ventana.frameGeometry();
+    if (disponible.contains(ocupa) && !(ventana.windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    return QStringLiteral("%1 %2x%3%4%5%6%7")
+        .arg(QString::fromLatin1(ventana.metaObject()->className()))
+        .arg(ocupa.width())
+        .arg(ocupa.height())
+        .arg(ocupa.x() < 0 ? QString() : QStringLiteral("+"))
+        .arg(ocupa.x())
+        .arg(ocupa.y() < 0 ? QString() : QStringLiteral("+"))
+        .arg(ocupa.y());
+}
+
 // The windows that show while the command of `ventana` runs, as the picture tool opens it: a
 // modal window is closed as soon as it is seen (and so are those it was opened from), a
-// modeless one once the command has returned. Message boxes are no window of the command.
-QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes)
+// modeless one once the command has returned. Message boxes are no window of the command. Each
+// window seen that does not fit its screen is added to `fuera`.
+QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes, QStringList &fuera)
 {
     QStringList vistas;
+    const auto vista = [&vistas, &fuera](QWidget *w) {
+        vistas << QString::fromLatin1(w->metaObject()->className());
+        const QString marco = FueraDeLaPantalla(*w);
+        if (!marco.isEmpty())
+            fuera << marco;
+    };
     QTimer mirada;
-    QObject::connect(&mirada, &QTimer::timeout, [&vistas] {
+    QObject::connect(&mirada, &QTimer::timeout, [&vista] {
         QWidget *abierta = QApplication::activeModalWidget();
         if (!abierta)
             return;
         if (!qobject_cast<QMessageBox *>(abierta))
-            vistas << QString::fromLatin1(abierta->metaObject()->className());
+            vista(abierta);
         abierta->close();
     });
     mirada.start(150);
@@ -41,12 +70,14 @@ QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &ante
     QApplication::processEvents();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w != FormMain && !antes.contains(w) && !qobject_cast<QMessageBox *>(w)) {
-            vistas << QString::fromLatin1(w->metaObject()->className());
+            vista(w);
             w->close();
         }
     return vistas;
 }
 
+// Each window also opens inside the available area of the office's 1366x768 screen (the test
+// programs' screen), with its title bar.
 TEST(VentanasPorNombre, CadaVentanaRegistradaSeAbrePorSuNombreSobreLaCarpetaDeMuestra)
 {
     QTemporaryDir dir;
@@ -63,9 +94,11 @@ TEST(VentanasPorNombre, CadaVentanaRegistradaSeAbrePorSuNombreSobreLaCarpetaDeMu
         if (w->isVisible())
             antes << w;
 
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
+    QStringList fuera;
     for (const QString &ventana : OrdenVentanas()) {
         if (Comandos::instancia().disponible(ventana)) {
-            EXPECT_FALSE(AbrirPorSuNombre(ventana, antes).isEmpty()) << qPrintable(ventana);
+            EXPECT_FALSE(AbrirPorSuNombre(ventana, antes, fuera).isEmpty()) << qPrintable(ventana);
         }
     }
     // The desk in each mode from the networks' files to the batch collection; in an import mode
@@ -74,7 +107,7 @@ TEST(VentanasPorNombre, CadaVentanaRegistradaSeAbrePorSuNombreSobreLaCarpetaDeMu
     for (int modo = 2; modo <= 19; ++modo) {
         const QString ventana = QStringLiteral("TFormCobranzas/%1").arg(modo);
         const qsizetype mensajes = respuestas.messages().size();
-        EXPECT_EQ(AbrirPorSuNombre(ventana, antes), QStringList{QStringLiteral("TFormCobranzas")}) << qPrintable(ventana);
+        EXPECT_EQ(AbrirPorSuNombre(ventana, antes, fuera), QStringList{QStringLiteral("TFormCobranzas")}) << qPrintable(ventana);
         if (modo == 19)
             continue;
         EXPECT_EQ(respuestas.messages().size(), mensajes) << qPrintable(ventana);
@@ -89,6 +122,7 @@ TEST(VentanasPorNombre, CadaVentanaRegistradaSeAbrePorSuNombreSobreLaCarpetaDeMu
     for (const char *ventana : {"TFormRubroSelect", "TFormBuscarMovimientos", "TFormDetalleContable", "TFormDetalleMovimiento",
                                 "TFormBuscarCta", "TFormAgregarDetalleCupon", "TFormReportChequesDiferidos", "TFormReporteCtaProve"})
         EXPECT_TRUE(Comandos::instancia().disponible(QString::fromLatin1(ventana))) << ventana;
+    EXPECT_EQ(fuera, QStringList());
     FormMain->close();
     delete FormMain;
 }
