@@ -67,7 +67,7 @@ const ReglaDeBotones::Botones &BotonesDeMovimientos()
 {
     static const ReglaDeBotones::Botones botones{
         {q("BtnAceptar"), q("BtnCancelar"), q("Panel1")},
-        {q("BtnAgregar"), q("BtnEditar"), q("BtnBorrar"), q("DBGrid2"), q("LabelVerificarPeriodo"), q("LabelImputarGP")}};
+        {q("BtnAgregar"), q("BtnEditar"), q("BtnBorrar"), q("DBGrid2"), q("LabelVerificarPeriodo"), q("LabelImputarGP")}, {}};
     return botones;
 }
 

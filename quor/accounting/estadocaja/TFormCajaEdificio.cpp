@@ -215,7 +215,7 @@ void TFormCajaEdificio::FormShow()
     for (const QString &codigo : std::as_const(ListaEdificios))
         edificios_ << codigo.toInt();
     DM1->Botones->adjuntar(DM1->DSCaja_ed, this,
-                           {{q("BtnGuardar1"), q("BtnCancelar1"), q("BtnGuardar2"), q("BtnCancelar2")}, {}});
+                           {{q("BtnGuardar1"), q("BtnCancelar1"), q("BtnGuardar2"), q("BtnCancelar2")}, {}, {}});
     // A missing rubro is reported, and the statement still opens on the first building: only
     // rebuilding the summary needs its own rubros, and it refuses without them.
     const RubrosBuscados rubros = BuscarRubrosReservados(*DM1->Rubros, RubrosDelEstado());

@@ -39,7 +39,7 @@ constexpr int PrimeraCuentaBancaria = 1000;
 
 const ReglaDeBotones::Botones &BotonesDeCuentas()
 {
-    static const ReglaDeBotones::Botones botones{{q("BtnAceptar"), q("BtnCancelar"), q("Panel1")}, {q("BtnEditar")}};
+    static const ReglaDeBotones::Botones botones{{q("BtnAceptar"), q("BtnCancelar"), q("Panel1")}, {q("BtnEditar")}, {}};
     return botones;
 }
 

@@ -30,6 +30,13 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
+// The commands that act on a rubro or an expense account: none applies on the plan's tab.
+void ComandosDeFila(TFormCuentas &ventana, bool habilitados)
+{
+    for (QPushButton *boton : {ventana.BtnAgregar, ventana.BtnEditar, ventana.BtnBorrar, ventana.BtnAceptar, ventana.BtnCancelar})
+        boton->setEnabled(habilitados);
+}
+
 QPushButton *Boton(QWidget *ventana, const char *texto, const char *nombre)
 {
     auto *boton = new QPushButton(q(texto), ventana);
@@ -140,7 +147,7 @@ QWidget *TFormCuentas::paginaPlan()
 void TFormCuentas::FormShow()
 {
     LlenarConRubros(*DBLookupComboBox1, *DM1->Rubros);
-    const ReglaDeBotones::Botones gastos{{q("BtnAceptar"), q("BtnCancelar"), q("DBLookupComboBox1")}, {q("BtnEditar")}};
+    const ReglaDeBotones::Botones gastos{{q("BtnAceptar"), q("BtnCancelar"), q("DBLookupComboBox1")}, {q("BtnEditar")}, {}};
     DM1->Botones->adjuntar(DM1->DSRubros, this);
     DM1->Botones->adjuntar(DM1->DSCuentas, this, gastos);
     cambioDePestania();
@@ -196,6 +203,9 @@ void TFormCuentas::LlenarPlanDeCuentas()
     }
     rubros.first();
     TreeView1->show();
+    // Walking the rubros moved their row, and the button rule followed it.
+    if (PageControl1->currentIndex() == PlanDeCuentas)
+        ComandosDeFila(*this, false);
 }
 
 void TFormCuentas::nodoElegido(QTreeWidgetItem *nodo)
@@ -222,8 +232,7 @@ void TFormCuentas::cambioDePestania()
     NavegadorRubros->setVisible(PageControl1->currentIndex() != Gastos);
     NavegadorGastos->setVisible(PageControl1->currentIndex() == Gastos);
     NavegadorRubros->setEnabled(!plan);
-    for (QPushButton *boton : {BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar})
-        boton->setEnabled(!plan);
+    ComandosDeFila(*this, !plan);
     if (plan) {
         LlenarPlanDeCuentas();
         return;

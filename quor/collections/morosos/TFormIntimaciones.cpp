@@ -125,7 +125,7 @@ void TFormIntimaciones::FormShow()
     crearControles();
     // While adding a model it can be neither edited again, nor another added, nor deleted.
     DM1->Botones->adjuntar(DM1->DSIntimaciones, this,
-                           {{q("BtnAceptar"), q("BtnCancelar")}, {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")}});
+                           {{q("BtnAceptar"), q("BtnCancelar")}, {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")}, {}});
 }
 
 void TFormIntimaciones::FormClose()

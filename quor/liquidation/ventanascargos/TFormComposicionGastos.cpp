@@ -50,7 +50,7 @@ void Opciones(ui::DBComboBox *combo, db::Table &tabla, const char *valor, const 
 }
 
 const ReglaDeBotones::Botones BotonesDelMovimiento{
-    {q("BtnAceptar"), q("BtnCancelar"), q("Panel1")}, {q("BtnAgregar"), q("BtnEditar"), q("BtnBorrar")}};
+    {q("BtnAceptar"), q("BtnCancelar"), q("Panel1")}, {q("BtnAgregar"), q("BtnEditar"), q("BtnBorrar")}, {}};
 
 } // namespace
 

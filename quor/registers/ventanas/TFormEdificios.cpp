@@ -133,7 +133,7 @@ void TFormEdificios::FormShow()
     LlenarDesdeTabla(CBBanco, *DM1->Bancos, q("NOMBRE"), q("CODIGO"));
     PageControl1->setCurrentIndex(0);
     DM1->Botones->adjuntar(DM1->DSEdificios, this);
-    DM1->Botones->adjuntar(DM1->DSEtiquetas, this, {{q("BtnGuardarEtiquetas")}, {}});
+    DM1->Botones->adjuntar(DM1->DSEtiquetas, this, {{q("BtnGuardarEtiquetas")}, {}, {}});
     cambioDeFila();
 }
 

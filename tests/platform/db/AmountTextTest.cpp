@@ -45,9 +45,10 @@ TEST(AmountText, ATypedTextIsTheAmountTypedOrRefused)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(db::readAmountText(q(c.text)), c.reading);
         EXPECT_DOUBLE_EQ(db::amountOfText(q(c.text)), c.value);
-        if (c.withPoint)
+        if (c.withPoint) {
             EXPECT_EQ(db::decimalCommaMessage(q(c.text)),
                       q("'%1': el separador decimal es el punto (%2).").arg(q(c.text), q(c.withPoint)));
+        }
     }
 }
 

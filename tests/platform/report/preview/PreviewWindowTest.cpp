@@ -166,10 +166,12 @@ TEST(PreviewWindow, ExportsInTheFormatChosenInTheDialogOrSaysWhyNot)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.typed;
         const QByteArray written = file.readAll();
         EXPECT_TRUE(written.startsWith(c.start)) << c.typed;
-        if (c.start.isEmpty())
+        if (c.start.isEmpty()) {
             EXPECT_EQ(written.count("\r\n"), 60) << c.typed;
-        if (qstrcmp(c.typed, c.written) != 0)
+        }
+        if (qstrcmp(c.typed, c.written) != 0) {
             EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(c.typed)))) << c.typed;
+        }
     }
     EXPECT_TRUE(answers.messages().isEmpty());
 
