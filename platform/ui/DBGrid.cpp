@@ -1,6 +1,7 @@
 #include "platform/ui/DBGrid.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/GroupedHeader.h"
@@ -98,6 +99,10 @@ void DBGrid::build()
     setReadOnly(true);
     connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });
+    // Told after the table's signal has run its course: a message box waits for the user.
+    connect(model_, &DBGridModel::rowsUnreadable, this, [this](const QString &reason) {
+        QTimer::singleShot(0, this, [this, reason] { tellRowsUnreadable(reason); });
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);
 }
 
@@ -399,6 +404,17 @@ void DBGrid::tell(const QString &message)
     telling_ = true;
     MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), message, {{Answer::Ok, QStringLiteral("Aceptar")}}});
     telling_ = false;
+}
+
+void DBGrid::tellRowsUnreadable(const QString &reason)
+{
+    const db::Table *t = table();
+    // Once the server answers again the tables read their rows by themselves (Database::reconnected).
+    const bool comeBack = t && t->database() && t->database()->serverAway();
+    tell((comeBack ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún dato. "
+                                    "Se mostrarán en cuanto el servidor vuelva a responder.")
+                   : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato."))
+         + QStringLiteral("\n\n") + reason);
 }
 
 } // namespace ui

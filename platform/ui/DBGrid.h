@@ -101,6 +101,8 @@ private:
     bool dropPendingRow();
     static QString editorText(QWidget *editor);
     void tell(const QString &message);
+    // Says that the rows could not be read and what becomes of them.
+    void tellRowsUnreadable(const QString &reason);
 
     DBGridModel *model_;
     GroupedHeader *header_;

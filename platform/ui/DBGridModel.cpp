@@ -119,7 +119,8 @@ void DBGridModel::mapFields()
 void DBGridModel::showAfresh()
 {
     db::Table *t = table();
-    const int stored = t ? std::max(0, t->recordCount()) : 0;
+    const int counted = t ? t->recordCount() : 0;
+    const int stored = std::max(0, counted);
     const bool inserting = t && t->state() == db::Table::State::Insert;
     window_.clear();
     const int before = stored_ + (inserting_ ? 1 : 0);
@@ -143,6 +144,10 @@ void DBGridModel::showAfresh()
     const int recNo = t && !inserting ? t->recNo() : -1;
     current_ = inserting ? stored_ : recNo > 0 ? recNo - 1 : -1;
     emit tableFollowed();
+    const bool unreadable = counted < 0;
+    if (unreadable && !unreadable_)
+        emit rowsUnreadable(t->lastError().message);
+    unreadable_ = unreadable;
 }
 
 int DBGridModel::rowCount(const QModelIndex &parent) const

@@ -70,6 +70,9 @@ public:
 signals:
     // The table moved, or its rows were shown afresh: the grid's current row should follow.
     void tableFollowed();
+    // The table's rows could not be read (the server is away, the file cannot be read): the grid
+    // shows none. Emitted once, until the rows are read again; `reason` is the table's message.
+    void rowsUnreadable(const QString &reason);
 
 private:
     void showAfresh();
@@ -88,6 +91,7 @@ private:
     int stored_ = 0;          // rows of the view
     bool inserting_ = false;  // one more row, the one being inserted
     int current_ = -1;
+    bool unreadable_ = false; // the last count of the view failed
     mutable int windowFirst_ = 0;
     mutable QList<QVariantList> window_;
 };

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 #include <sys/vfs.h>
@@ -510,6 +512,7 @@ bool Database::reconnect(Error *error)
         d->unreachable = failure;
         if (error)
             *error = failure;
+        tryAgainWhenDue();
         return false;
     }
     d->reconnection.succeeded();
@@ -518,6 +521,32 @@ bool Database::reconnect(Error *error)
     noteChange();
     emit reconnected();
     return !beginsAgain || d->connection->beginWritingWithNextStatement(error);
+}
+
+bool Database::serverAway() const
+{
+    return d->connection->isLost();
+}
+
+void Database::tryAgainWhenDue()
+{
+    // A timer answers only in the connection's own thread.
+    if (thread() != QThread::currentThread())
+        return;
+    if (!d->nextAttempt) {
+        d->nextAttempt = new QTimer(this);
+        d->nextAttempt->setSingleShot(true);
+        QObject::connect(d->nextAttempt, &QTimer::timeout, this, [this] {
+            if (!d->connection->isLost())
+                return;
+            // A transaction open on the lost connection ends first: a new one here would break
+            // what it still holds (a unit that has written nothing begins again on its own).
+            if (d->transactionOpen())
+                return tryAgainWhenDue();
+            reconnect(nullptr);
+        });
+    }
+    d->nextAttempt->start(std::max(d->reconnection.remainingMs(), ReconnectionPace::FirstWaitMs));
 }
 
 bool Database::beginWriting(Error *error)

@@ -128,6 +128,10 @@ public:
     // lost, its transaction begins again on the new one, and the statement that found it lost
     // runs there; a write now may be the unit's only one, and go with its commit.
     bool loneUnitHasNotWritten() const;
+    // True while the server's connection is lost and no new one answered yet. Nobody need ask
+    // again meanwhile: a new one is tried on its own when the next attempt is due (see
+    // ReconnectionPace), and reconnected() tells when one answers.
+    bool serverAway() const;
 
     // --- Change tracking ----------------------------------------------------------------------
 
@@ -196,6 +200,9 @@ private:
     // connection is not lost. A scope or unit open on the lost one is broken: its writes
     // died with it. The statements kept were prepared on the lost one and are dropped.
     bool reconnect(Error *error);
+    // After a failed attempt: the next one is made on its own once due, so what could not be
+    // read while the server was away shows without waiting for the user's next action.
+    void tryAgainWhenDue();
     // Begins the writing transaction of a unit or a scope; a connection found lost by its first
     // statement (nothing of the transaction reached the server) is made again and tried once more.
     bool beginWriting(Error *error);

@@ -11,6 +11,11 @@ bool ReconnectionPace::due() const
     return m_due.hasExpired();
 }
 
+int ReconnectionPace::remainingMs() const
+{
+    return int(std::max<qint64>(0, m_due.remainingTime()));
+}
+
 void ReconnectionPace::awaitTurn() const
 {
     const qint64 left = m_due.remainingTime();

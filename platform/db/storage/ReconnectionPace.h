@@ -17,6 +17,8 @@ public:
 
     // True when the next attempt may be made now.
     bool due() const;
+    // Milliseconds until the next attempt is due; 0 when it is.
+    int remainingMs() const;
     // Waits (blocking) until the next attempt is due: for what must know the server's answer
     // (a commit whose answer was lost), up to LongestWaitMs.
     void awaitTurn() const;

@@ -4,6 +4,7 @@
 // and a program that keeps asking while the server is away waits between its attempts.
 #include "TableFixture.h"
 
+#include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
@@ -21,56 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// What the server's administrator (or another program) does to the folder's database.
-class ServerSide
-{
-public:
-    explicit ServerSide(const QString &database)
-        : m_connection(PQconnectdb(("dbname=" + database.toUtf8()).constData()))
-        , m_database(database.toUtf8())
-    {
-    }
-    ~ServerSide()
-    {
-        allowConnections(true);
-        PQfinish(m_connection);
-    }
-
-    QString value(const QByteArray &sql) const
-    {
-        PGresult *result = PQexec(m_connection, sql.constData());
-        const QString text = PQntuples(result) > 0 ? QString::fromUtf8(PQgetvalue(result, 0, 0)) : QString();
-        PQclear(result);
-        return text;
-    }
-    // Ends the session `pid` and waits until it is gone, its transaction with it.
-    void endSession(int pid) const
-    {
-        const QByteArray number = QByteArray::number(pid);
-        value("SELECT pg_terminate_backend(" + number + ")");
-        for (int i = 0; i < 200 && value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + number) != "0"; ++i)
-            QThread::msleep(10);
-    }
-    // Waits until the session `pid` finished its statement (its commit is made).
-    void awaitIdle(int pid) const
-    {
-        for (int i = 0; i < 200 && value("SELECT state FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) != "idle"; ++i)
-            QThread::msleep(10);
-    }
-    // The database refuses new sessions while `allowed` is false: for this folder, the server is away.
-    void allowConnections(bool allowed) const
-    {
-        // Said from another database: a session cannot shut its own database.
-        pg_conn *maintenance = PQconnectdb("dbname=postgres");
-        PQclear(PQexec(maintenance, "ALTER DATABASE " + m_database + " ALLOW_CONNECTIONS " + (allowed ? "true" : "false")));
-        PQfinish(maintenance);
-    }
-
-private:
-    pg_conn *m_connection;
-    QByteArray m_database;
-};
 
 // The network drops the session: its socket reads as closed, and the server sees it closed.
 void cutNetwork(pg_conn *session)
@@ -319,6 +270,31 @@ TEST_F(ReconnectionTest, AnOperationWhileTheServerIsAwayFailsAtOnceAndTheOpenTab
     QCoreApplication::processEvents();
     for (db::Table *table : open)
         EXPECT_EQ(table->fieldByName("Detalle")->asString(), QStringLiteral("Cambiado"));
+}
+
+// A table whose rows could not be read while the server was away shows what the server holds
+// once it answers again, with nobody asking for them: a window opened meanwhile fills by itself.
+TEST_F(ReconnectionTest, ATableThatCouldNotReadWhileTheServerWasAwayReadsItsRowsOnceItAnswers)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    ASSERT_TRUE(movimientos.first());
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+    server->value("UPDATE movimientos SET detalle = 'Cambiado' WHERE nroop = 1");
+
+    ASSERT_FALSE(movimientos.refresh());
+    EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("todavía no responde")))
+        << movimientos.lastError().message.toStdString();
+    EXPECT_TRUE(database->serverAway());
+
+    server->allowConnections(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (movimientos.fieldByName("Detalle")->asString() != QStringLiteral("Cambiado") && clock.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Cambiado"));
+    EXPECT_FALSE(database->serverAway());
+    EXPECT_EQ(movimientos.recordCount(), 6);
 }
 
 // A commit whose answer is lost: the session ended before the commit reached the server (not

@@ -3,10 +3,13 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/ServerSide.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/MensajesMostrados.h"
+#include "tests/TestEngine.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -370,4 +373,39 @@ TEST_F(GridOnATable, AfterTheMessageOfARefusedTextTheEditorKeepsItAndTheCorrecti
         ASSERT_TRUE(database->execute(QStringLiteral("UPDATE \"Gastos\" SET IMPORTE = 201 WHERE NUMERO = 2")));
         table.refresh();
     }
+}
+
+// A grid whose rows cannot be read while the server is away (a window opened meanwhile) says so
+// once, and shows the rows once the server answers again, with nobody asking for them.
+TEST_F(GridOnATable, RowsThatCouldNotBeReadWhileTheServerWasAwayAreToldOnceAndShownWhenItAnswers)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    openGrid();
+    ServerSide server(TestEngine::addressOf(folder.path()).database);
+    ui::ScriptedAnswers answers({ui::Answer::Ok, ui::Answer::Ok});
+    server.allowConnections(false);
+    server.endOtherSessions();
+    const auto waitFor = [](const std::function<bool()> &done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+
+    EXPECT_FALSE(table.refresh()); // as a window does when it opens
+    waitFor([] { return false; }, 1500); // several attempts to reach the server fail meanwhile
+    EXPECT_EQ(grid->rowCountShown(), 0);
+    ASSERT_EQ(answers.messages().size(), 1);
+    const QString told = answers.last().text;
+    EXPECT_TRUE(told.startsWith(q("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún dato. "
+                                  "Se mostrarán en cuanto el servidor vuelva a responder.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(q("todavía no responde"))) << told.toStdString();
+
+    server.allowConnections(true);
+    waitFor([&] { return grid->rowCountShown() == 3; }, 6000);
+    EXPECT_EQ(grid->rowCountShown(), 3);
+    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
+    EXPECT_EQ(answers.messages().size(), 1);
 }

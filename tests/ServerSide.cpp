@@ -1,0 +1,55 @@
+#include "tests/ServerSide.h"
+
+#include <QThread>
+
+#include <libpq-fe.h>
+
+ServerSide::ServerSide(const QString &database)
+    : m_connection(PQconnectdb(("dbname=" + database.toUtf8()).constData()))
+    , m_database(database.toUtf8())
+{
+}
+
+ServerSide::~ServerSide()
+{
+    allowConnections(true);
+    PQfinish(m_connection);
+}
+
+QString ServerSide::value(const QByteArray &sql) const
+{
+    PGresult *result = PQexec(m_connection, sql.constData());
+    const QString text = PQntuples(result) > 0 ? QString::fromUtf8(PQgetvalue(result, 0, 0)) : QString();
+    PQclear(result);
+    return text;
+}
+
+void ServerSide::endSession(int pid) const
+{
+    const QByteArray number = QByteArray::number(pid);
+    value("SELECT pg_terminate_backend(" + number + ")");
+    for (int i = 0; i < 200 && value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + number) != "0"; ++i)
+        QThread::msleep(10);
+}
+
+void ServerSide::endOtherSessions() const
+{
+    const QString others = value("SELECT string_agg(pid::text, ',') FROM pg_stat_activity "
+                                 "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    for (const QString &pid : others.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        endSession(pid.toInt());
+}
+
+void ServerSide::awaitIdle(int pid) const
+{
+    for (int i = 0; i < 200 && value("SELECT state FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) != "idle"; ++i)
+        QThread::msleep(10);
+}
+
+void ServerSide::allowConnections(bool allowed) const
+{
+    // Said from another database: a session cannot shut its own database.
+    pg_conn *maintenance = PQconnectdb("dbname=postgres");
+    PQclear(PQexec(maintenance, "ALTER DATABASE " + m_database + " ALLOW_CONNECTIONS " + (allowed ? "true" : "false")));
+    PQfinish(maintenance);
+}

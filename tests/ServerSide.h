@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct pg_conn;
+
+// What the server's administrator (or another program) does to a folder's database on the test
+// server: reads a value, ends sessions, lets no new session in.
+class ServerSide
+{
+public:
+    explicit ServerSide(const QString &database);
+    ~ServerSide();
+    ServerSide(const ServerSide &) = delete;
+    ServerSide &operator=(const ServerSide &) = delete;
+
+    QString value(const QByteArray &sql) const;
+    // Ends the session `pid` and waits until it is gone, its transaction with it.
+    void endSession(int pid) const;
+    // Ends every other session on the database (the program's), each as endSession() does.
+    void endOtherSessions() const;
+    // Waits until the session `pid` finished its statement (its commit is made).
+    void awaitIdle(int pid) const;
+    // The database refuses new sessions while `allowed` is false: for this folder, the server is away.
+    void allowConnections(bool allowed) const;
+
+private:
+    pg_conn *m_connection;
+    QByteArray m_database;
+};
