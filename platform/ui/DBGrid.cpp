@@ -99,10 +99,15 @@ void DBGrid::build()
     setReadOnly(true);
     connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });
-    // Told after the table's signal has run its course: a message box waits for the user.
+    // Said once while the rows stay unreadable, by a grid the user sees, and after the table's
+    // signal has run its course: a message box waits for the user.
     connect(model_, &DBGridModel::rowsUnreadable, this, [this](const QString &reason) {
+        if (toldUnreadable_ || !isVisible())
+            return;
+        toldUnreadable_ = true;
         QTimer::singleShot(0, this, [this, reason] { tellRowsUnreadable(reason); });
     });
+    connect(model_, &DBGridModel::tableFollowed, this, [this] { toldUnreadable_ = toldUnreadable_ && model_->unreadable(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);
 }
 

@@ -114,6 +114,7 @@ private:
     bool refused_ = false;   // the last commit of an editor was refused: it stays open
     bool telling_ = false;   // a message is up: the editor losing focus to it is no commit
     QString toldText_;       // a refused text already told while the current event runs
+    bool toldUnreadable_ = false; // the user was told that the rows could not be read
 };
 
 } // namespace ui

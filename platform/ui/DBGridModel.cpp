@@ -143,11 +143,10 @@ void DBGridModel::showAfresh()
     }
     const int recNo = t && !inserting ? t->recNo() : -1;
     current_ = inserting ? stored_ : recNo > 0 ? recNo - 1 : -1;
+    unreadable_ = counted < 0;
     emit tableFollowed();
-    const bool unreadable = counted < 0;
-    if (unreadable && !unreadable_)
+    if (unreadable_)
         emit rowsUnreadable(t->lastError().message);
-    unreadable_ = unreadable;
 }
 
 int DBGridModel::rowCount(const QModelIndex &parent) const

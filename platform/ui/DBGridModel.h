@@ -54,6 +54,8 @@ public:
     QString cellText(int row, int column) const;
     // Rows held in memory now: never more than one window, whatever the table's size.
     int rowsHeld() const { return int(window_.size()); }
+    // The last read of the table's rows failed.
+    bool unreadable() const { return unreadable_; }
 
     // Writes what the user typed into the cell's field on the table's current row (moving the
     // table there and into edit first). False, with `*error` in Spanish and nothing written, when
@@ -71,7 +73,7 @@ signals:
     // The table moved, or its rows were shown afresh: the grid's current row should follow.
     void tableFollowed();
     // The table's rows could not be read (the server is away, the file cannot be read): the grid
-    // shows none. Emitted once, until the rows are read again; `reason` is the table's message.
+    // shows none. Emitted at each failed read; `reason` is the table's message.
     void rowsUnreadable(const QString &reason);
 
 private:

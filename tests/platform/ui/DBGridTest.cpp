@@ -395,6 +395,8 @@ TEST_F(GridOnATable, RowsThatCouldNotBeReadWhileTheServerWasAwayAreToldOnceAndSh
 
     EXPECT_FALSE(table.refresh()); // as a window does when it opens
     waitFor([] { return false; }, 1500); // several attempts to reach the server fail meanwhile
+    EXPECT_FALSE(table.refresh());        // and the user tries again: told already
+    waitFor([] { return false; }, 200);
     EXPECT_EQ(grid->rowCountShown(), 0);
     ASSERT_EQ(answers.messages().size(), 1);
     const QString told = answers.last().text;
