@@ -149,6 +149,11 @@ public:
     // A new connection in place of the lost one, with the same settings; false (with `error`
     // filled, in Spanish) while the engine cannot be reached.
     virtual bool reconnect(Error *) { return true; }
+    // Whether the engine would let a new connection in now, asked in a form that runs on any
+    // thread and touches nothing of this connection: an attempt made while nobody waits for it
+    // must not hold the program for as long as an unanswering network takes. Empty where the
+    // engine cannot be away.
+    virtual std::function<bool()> answersProbe() const { return {}; }
     // Asked on the new connection after a commit whose answer was lost with the old one: whether
     // the transaction that beginWriting() began last is stored. `Unknown` while the engine cannot
     // tell (it keeps no trace of a transaction that old).

@@ -19,6 +19,9 @@
 #include <sqlite3.h>
 #include <sys/vfs.h>
 
+#include <atomic>
+#include <memory>
+
 namespace db {
 
 
@@ -537,16 +540,41 @@ void Database::tryAgainWhenDue()
         d->nextAttempt = new QTimer(this);
         d->nextAttempt->setSingleShot(true);
         QObject::connect(d->nextAttempt, &QTimer::timeout, this, [this] {
-            if (!d->connection->isLost())
+            if (!d->connection->isLost() || d->probing)
                 return;
-            // A transaction open on the lost connection ends first: a new one here would break
-            // what it still holds (a unit that has written nothing begins again on its own).
-            if (d->transactionOpen())
-                return tryAgainWhenDue();
-            reconnect(nullptr);
+            const std::function<bool()> probe = d->connection->answersProbe();
+            if (!probe)
+                return attemptWhenFree();
+            // Nobody waits for this attempt: the server is asked on another thread, so that a
+            // network that does not answer holds no window; only a server that answers is
+            // connected to here, which then takes a moment.
+            d->probing = true;
+            auto answers = std::make_shared<std::atomic_bool>(false);
+            QThread *asking = QThread::create([probe, answers] { *answers = probe(); });
+            QObject::connect(asking, &QThread::finished, asking, &QObject::deleteLater);
+            QObject::connect(asking, &QThread::finished, this, [this, answers] {
+                d->probing = false;
+                if (!d->connection->isLost())
+                    return;
+                if (*answers)
+                    return attemptWhenFree();
+                if (d->reconnection.due())
+                    d->reconnection.failed();
+                tryAgainWhenDue();
+            });
+            asking->start();
         });
     }
     d->nextAttempt->start(std::max(d->reconnection.remainingMs(), ReconnectionPace::FirstWaitMs));
+}
+
+void Database::attemptWhenFree()
+{
+    // A transaction open on the lost connection ends first: a new one here would break what it
+    // still holds (a unit that has written nothing begins again on its own).
+    if (d->transactionOpen())
+        return tryAgainWhenDue();
+    reconnect(nullptr);
 }
 
 bool Database::beginWriting(Error *error)

@@ -203,6 +203,8 @@ private:
     // After a failed attempt: the next one is made on its own once due, so what could not be
     // read while the server was away shows without waiting for the user's next action.
     void tryAgainWhenDue();
+    // Reconnects unless a transaction is open on the lost connection; then tries again later.
+    void attemptWhenFree();
     // Begins the writing transaction of a unit or a scope; a connection found lost by its first
     // statement (nothing of the transaction reached the server) is made again and tried once more.
     bool beginWriting(Error *error);

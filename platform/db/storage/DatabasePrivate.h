@@ -34,6 +34,7 @@ struct Database::Private {
     ReconnectionPace reconnection; // when a lost server is tried again
     Error unreachable;             // what the last attempt that failed said
     QTimer *nextAttempt = nullptr; // makes the next attempt once due (Database::tryAgainWhenDue)
+    bool probing = false;          // that attempt is asking whether the server answers
     bool commitUnknown = false;    // the last commit's answer was lost and the server could not be asked
     // Preparing costs more than running the small statements of a post or a window read; a
     // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).

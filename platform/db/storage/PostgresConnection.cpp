@@ -75,36 +75,56 @@ PostgresConnection::~PostgresConnection()
 
 namespace {
 
+// The settings of every session the layer opens with the server at `address`, as libpq's keys and
+// values (each list ends with a null).
+class SessionSettings
+{
+public:
+    explicit SessionSettings(const ServerAddress &address)
+        : m_host(address.host.toUtf8())
+        , m_port(QByteArray::number(address.port))
+        , m_database(address.database.toUtf8())
+        , m_user(address.user.toUtf8())
+    {
+        // A server that does not answer is told within seconds, not after the network's own
+        // time-out; a line that drops is found dead within seconds on both ends (keepalives, and
+        // data left unacknowledged), and a session left idle inside its transaction (its program
+        // gone without a word) is ended by the server, so that its write lock does not hold the
+        // office's writes. The limits are far above what a working operation takes.
+        m_keys = {"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout",
+                  "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
+        m_values = {m_database.constData(), m_port.constData(), "Quor", "UTF8",
+                    "-c datestyle=ISO -c lock_timeout=5000 -c idle_in_transaction_session_timeout=60000 "
+                    "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3 "
+                    "-c tcp_user_timeout=15000 -c client_connection_check_interval=5000",
+                    "5", "1", "10", "5", "3", "15000"};
+        if (!m_host.isEmpty()) {
+            m_keys << "host";
+            m_values << m_host.constData();
+        }
+        if (!m_user.isEmpty()) {
+            m_keys << "user";
+            m_values << m_user.constData();
+        }
+        m_keys << nullptr;
+        m_values << nullptr;
+    }
+    SessionSettings(const SessionSettings &) = delete;
+    SessionSettings &operator=(const SessionSettings &) = delete;
+
+    const char *const *keys() const { return m_keys.constData(); }
+    const char *const *values() const { return m_values.constData(); }
+
+private:
+    QByteArray m_host, m_port, m_database, m_user;
+    QList<const char *> m_keys, m_values;
+};
+
 // A new session with the server at `address`, as the layer runs every session; may be bad.
 pg_conn *connectTo(const ServerAddress &address)
 {
-    const QByteArray host = address.host.toUtf8();
-    const QByteArray port = QByteArray::number(address.port);
-    const QByteArray database = address.database.toUtf8();
-    const QByteArray user = address.user.toUtf8();
-    // A server that does not answer is told within seconds, not after the network's own time-out;
-    // a line that drops is found dead within seconds on both ends (keepalives, and data left
-    // unacknowledged), and a session left idle inside its transaction (its program gone without
-    // a word) is ended by the server, so that its write lock does not hold the office's writes.
-    // The limits are far above what a working operation takes.
-    QList<const char *> keys{"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout",
-                             "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
-    QList<const char *> values{database.constData(), port.constData(), "Quor", "UTF8",
-                               "-c datestyle=ISO -c lock_timeout=5000 -c idle_in_transaction_session_timeout=60000 "
-                               "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3 "
-                               "-c tcp_user_timeout=15000 -c client_connection_check_interval=5000",
-                               "5", "1", "10", "5", "3", "15000"};
-    if (!host.isEmpty()) {
-        keys << "host";
-        values << host.constData();
-    }
-    if (!user.isEmpty()) {
-        keys << "user";
-        values << user.constData();
-    }
-    keys << nullptr;
-    values << nullptr;
-    return PQconnectdbParams(keys.constData(), values.constData(), 0);
+    const SessionSettings settings(address);
+    return PQconnectdbParams(settings.keys(), settings.values(), 0);
 }
 
 // `prefix` and the server the user set up (host, port, database), with libpq's own reason.
@@ -170,6 +190,14 @@ void PostgresConnection::noticeLoss()
             break;
         PQisBusy(m_connection);
     }
+}
+
+std::function<bool()> PostgresConnection::answersProbe() const
+{
+    return [address = m_address] {
+        const SessionSettings settings(address);
+        return PQpingParams(settings.keys(), settings.values(), 0) == PQPING_OK;
+    };
 }
 
 bool PostgresConnection::reconnect(Error *error)
@@ -456,6 +484,11 @@ void PostgresConnection::setSession(const Session &session)
 void PostgresConnection::setAnswerTimeout(int milliseconds)
 {
     m_pipeline.setAnswerTimeout(milliseconds);
+}
+
+void PostgresConnection::setAddress(const ServerAddress &address)
+{
+    m_address = address;
 }
 
 void PostgresConnection::setCommitHook(std::function<void(CommitStage)> hook)

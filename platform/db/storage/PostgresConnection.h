@@ -62,6 +62,8 @@ public:
     // ended (picked by its process and its start), so that the server lets its transaction and
     // its write lock go at once. What the old session had prepared is gone with it.
     bool reconnect(Error *error) override;
+    // Pings the server with the sessions' own settings (connect_timeout included).
+    std::function<bool()> answersProbe() const override;
     // Once the lost session is gone, the row the transaction begun last wrote with its commit
     // (CommitToken) tells whether it is stored.
     CommitOutcome lostCommitOutcome() override;
@@ -84,6 +86,9 @@ public:
     // How long an answer is waited for before the connection is taken as lost
     // (PostgresPipeline::DefaultAnswerTimeoutMs unless a test makes it shorter).
     void setAnswerTimeout(int milliseconds);
+    // Tests: where new sessions are asked for from now on (to put the server behind a network
+    // that does not answer).
+    void setAddress(const ServerAddress &address);
 
     // Runs `sql` (already in the server's terms, one statement or several, no values) as it is; the
     // rows go to `row`.

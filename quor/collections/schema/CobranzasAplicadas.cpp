@@ -48,16 +48,6 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
     return std::nullopt;
 }
 
-bool RegistrarAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase, const QList<int> &lineas,
-                        const QDateTime &cuando, db::Error *error)
-{
-    const QString sql = QStringLiteral("INSERT INTO %1 (\"Archivo\", \"Linea\", \"Clase\", \"Fecha\") VALUES (?, ?, ?, ?)").arg(Tabla());
-    for (int linea : lineas)
-        if (!base.execute(sql, {huella, linea, int(clase), cuando}, error))
-            return false;
-    return true;
-}
-
 std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, int red, const QDate &desde, const QDate &hasta,
                                                   db::Error *error)
 {

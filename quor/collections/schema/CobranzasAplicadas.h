@@ -33,12 +33,6 @@ bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error = nullptr);
 std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase,
                                          db::Error *error = nullptr);
 
-// Records `lineas` of the file `huella` as booked for `clase` at `cuando`. False, with `error`
-// filled, when a line is recorded already or the table refuses the write; the caller's
-// transaction then undoes the whole booking.
-bool RegistrarAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase, const QList<int> &lineas,
-                        const QDateTime &cuando, db::Error *error = nullptr);
-
 // A payment, or its commission, booked: within its network (`red`) the payment is known by
 // `pago`, its record's own content; the owner, the file's date (invalid: none), the amount in
 // ten-thousandths and the SHA-256 of the file it came from tell a like payment of another file.

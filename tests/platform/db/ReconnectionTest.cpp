@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <libpq-fe.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -294,6 +295,54 @@ TEST_F(ReconnectionTest, ATableThatCouldNotReadWhileTheServerWasAwayReadsItsRows
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Cambiado"));
     EXPECT_FALSE(database->serverAway());
+    EXPECT_EQ(movimientos.recordCount(), 6);
+}
+
+// The program's own attempts, made while nobody waits (a window's rows could not be read), hold
+// no window however long a network that does not answer takes to say so; they go on until the
+// server answers, and the rows show then.
+TEST_F(ReconnectionTest, AttemptsNobodyWaitsForHoldNoWindowOnANetworkThatDoesNotAnswer)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    ASSERT_TRUE(movimientos.first());
+    // A listener that never takes its calls: a new session waits there for its time-out.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof where;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr *>(&where), size), 0);
+    ASSERT_EQ(listen(silent, 64), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr *>(&where), &size), 0);
+    const db::ServerAddress reachable = TestEngine::addressOf(folder.path());
+    db::ServerAddress unanswered = reachable;
+    unanswered.host = QStringLiteral("127.0.0.1");
+    unanswered.port = ntohs(where.sin_port);
+    engine().setAddress(unanswered);
+    cutNetwork(engine().handle());
+
+    EXPECT_FALSE(movimientos.refresh()); // the user's own attempt waits for the network's answer
+    EXPECT_TRUE(database->serverAway());
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestHeld = 0;
+    while (clock.elapsed() < 3000) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        longestHeld = std::max(longestHeld, turn.elapsed());
+    }
+    EXPECT_LT(longestHeld, 500);
+    EXPECT_TRUE(database->serverAway());
+
+    // The unanswered calls are refused at once when the listener goes.
+    close(silent);
+    engine().setAddress(reachable);
+    clock.restart();
+    while (database->serverAway() && clock.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(database->serverAway());
+    QCoreApplication::processEvents();
     EXPECT_EQ(movimientos.recordCount(), 6);
 }
 

@@ -7,6 +7,8 @@
 #include "quor/registers/reportes/ReportesDeRegistro.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -219,3 +221,32 @@ TEST(TFormProveedores, TheListAlternatesWhiteAndGreyFromWhite)
 }
 
 #include "TFormProveedoresTest.moc"
+
+// Opened while the server is away, the list says once that its rows could not be read, and fills
+// by itself as soon as the server answers again.
+TEST(TFormProveedores, OpenedWhileTheServerIsAwayTheListSaysSoOnceAndFillsWhenItAnswers)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    CarpetaDePrueba carpeta;
+    carpeta.agregarProveedor(q("Vidriería Norte"));
+    carpeta.agregarProveedor(q("Ascensores del Sur"));
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    servidor.allowConnections(false);
+    servidor.endOtherSessions();
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+
+    VentanaProveedores v(carpeta);
+    QTest::qWait(1500); // the program tries the server again meanwhile, on its own
+    EXPECT_EQ(v.ventana.DBGrid1->rowCountShown(), 0);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún "
+                                                    "dato. Se mostrarán en cuanto el servidor vuelva a responder.")))
+        << respuestas.last().text.toStdString();
+
+    servidor.allowConnections(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.ventana.DBGrid1->rowCountShown() == 2; }, 6000));
+    EXPECT_EQ(v.ventana.DBGrid1->cellText(0, 0), q("Ascensores del Sur"));
+    EXPECT_EQ(v.ventana.DBGrid1->cellText(1, 0), q("Vidriería Norte"));
+    EXPECT_EQ(respuestas.messages().size(), 1);
+}

@@ -1,6 +1,7 @@
 #include "tests/quor/collections/caja/PanelDeImportacion.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
 #include "platform/ui/ScriptedAnswers.h"
@@ -232,7 +233,7 @@ TEST_F(AplicacionDeLaLista, UnPagoSeImputaUnaVezVengaEnElArchivoQueVenga)
 // What an earlier version recorded of a file, by the file's bytes and line, stays booked.
 TEST_F(AplicacionDeLaLista, LoQueRegistroUnaVersionAnteriorNoSeImputaDeNuevo)
 {
-    ASSERT_TRUE(RegistrarAplicadas(*dm.Database1, HuellaDeArchivo(TresPagos()), ClaseAplicada::Pago, {2, 4},
+    ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(TresPagos()), ClaseAplicada::Pago, {2, 4},
                                    QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
     elegirModo(2);
     leer("PF0316.305", TresPagos());

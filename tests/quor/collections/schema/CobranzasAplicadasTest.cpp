@@ -1,5 +1,5 @@
-#include "platform/db/storage/Transaction.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
+#include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 
 #include <QTemporaryDir>
 
@@ -41,9 +41,9 @@ TEST(HuellaDeArchivo, EsElSha256DeLosBytes)
 TEST_F(CobranzasAplicadasTest, CadaLineaSeRecuerdaPorArchivoYClase)
 {
     EXPECT_TRUE(lineas(archivo, ClaseAplicada::Pago).isEmpty());
-    ASSERT_TRUE(RegistrarAplicadas(*base, archivo, ClaseAplicada::Pago, {1, 3}, ahora));
-    ASSERT_TRUE(RegistrarAplicadas(*base, archivo, ClaseAplicada::Comision, {3}, ahora));
-    ASSERT_TRUE(RegistrarAplicadas(*base, otro, ClaseAplicada::Pago, {2}, ahora));
+    ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*base, archivo, ClaseAplicada::Pago, {1, 3}, ahora));
+    ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*base, archivo, ClaseAplicada::Comision, {3}, ahora));
+    ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*base, otro, ClaseAplicada::Pago, {2}, ahora));
     EXPECT_EQ(lineas(archivo, ClaseAplicada::Pago), (QSet<int>{1, 3}));
     EXPECT_EQ(lineas(archivo, ClaseAplicada::Comision), (QSet<int>{3}));
     EXPECT_EQ(lineas(otro, ClaseAplicada::Pago), (QSet<int>{2}));
@@ -51,34 +51,10 @@ TEST_F(CobranzasAplicadasTest, CadaLineaSeRecuerdaPorArchivoYClase)
               QStringLiteral("2026-03-15 10:30:00.000"));
 }
 
-// A second booking of a line fails, and the operation that tried it leaves nothing of its own.
-TEST_F(CobranzasAplicadasTest, UnaLineaNoSeRegistraDosVeces)
-{
-    ASSERT_TRUE(RegistrarAplicadas(*base, archivo, ClaseAplicada::Pago, {2}, ahora));
-    {
-        db::Transaction operacion(*base);
-        ASSERT_TRUE(operacion.isActive());
-        db::Error error;
-        EXPECT_FALSE(RegistrarAplicadas(*base, archivo, ClaseAplicada::Pago, {1, 2}, ahora, &error));
-        EXPECT_TRUE(error.isError());
-    }
-    EXPECT_EQ(lineas(archivo, ClaseAplicada::Pago), (QSet<int>{2}));
-}
-
-TEST_F(CobranzasAplicadasTest, UnaOperacionDeshechaDejaLasLineasLibres)
-{
-    {
-        db::Transaction operacion(*base);
-        ASSERT_TRUE(operacion.isActive());
-        ASSERT_TRUE(RegistrarAplicadas(*base, archivo, ClaseAplicada::Pago, {1, 2}, ahora));
-    }
-    EXPECT_TRUE(lineas(archivo, ClaseAplicada::Pago).isEmpty());
-}
-
 // A folder that already has the table keeps its rows; one without it cannot be read.
 TEST_F(CobranzasAplicadasTest, AsegurarLaTablaConservaLoRegistrado)
 {
-    ASSERT_TRUE(RegistrarAplicadas(*base, archivo, ClaseAplicada::Pago, {4}, ahora));
+    ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*base, archivo, ClaseAplicada::Pago, {4}, ahora));
     ASSERT_TRUE(AsegurarCobranzasAplicadas(*base));
     EXPECT_EQ(lineas(archivo, ClaseAplicada::Pago), (QSet<int>{4}));
     ASSERT_TRUE(base->dropTable(QStringLiteral("CobranzasAplicadas")));
