@@ -19,10 +19,15 @@
 
 namespace {
 
+// The test's server keeps the durable settings an office's server runs with: with commits
+// answered before they reach the disk, a crash may take back one already answered as done.
 bool testServer(const QString &action, const QString &folder)
 {
+    QStringList arguments{action, folder};
+    if (action == QLatin1String("start"))
+        arguments << QStringLiteral("durable");
     QProcess script;
-    script.start(testServerScript(), {action, folder});
+    script.start(testServerScript(), arguments);
     return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(ChequesDiferidos, AOneInvoiceChequeBooksTheExtractionAndTheExpenseWhenPaid)
     EXPECT_EQ(c.contar("Movimientos", "Edificio = 5 AND Periodo = 1 AND Cuenta = 1 AND Subcuenta = 12 AND Ref = 7 AND Debe = 500 "
                                       "AND Moneda = 1 AND Fecha = '2026-05-18'"), 1);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 2);
-    EXPECT_EQ(c.contar("Diferidos", "PAGADO"), 1);
+    EXPECT_EQ(c.contar("Diferidos", "PAGADO <> 0"), 1);
 }
 
 // The order listed 7 at 450 and 8 at 250 and paid them 300 in cash, then this cheque of 700 (of
@@ -91,13 +92,14 @@ TEST(ChequesDiferidos, ARefusedOrFailedRegistrationLeavesEveryTableAsItWas)
             EXPECT_EQ(falla.mensaje, q("No se encontró el edificio 9"));
         }
         EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
-        EXPECT_EQ(c.contar("Diferidos", "PAGADO"), 0);
+        EXPECT_EQ(c.contar("Diferidos", "PAGADO <> 0"), 0);
     }
     Cheques c;
     c.cheque(7, 12, 500);
+    SKIP_ON_SERVER("the refusal is a SQLite trigger");
     Ejecutar(c.dm.Movimientos, q("CREATE TRIGGER SinGastos BEFORE INSERT ON Movimientos WHEN NEW.Debe > 0 "
                                  "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
     EXPECT_THROW(RegistrarComoPagado(c.dm, QDateTime(QDate(2026, 5, 18), QTime(9, 0))), FallaDePlanilla);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
-    EXPECT_EQ(c.contar("Diferidos", "PAGADO"), 0);
+    EXPECT_EQ(c.contar("Diferidos", "PAGADO <> 0"), 0);
 }

@@ -3,6 +3,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(CuentaDeProveedor, DeletingAPaymentGivesItBackToTheInvoice)
     CambiarFila(c.dm.Gastos, {7}, "PAGADO", true);
     c.ir(2);
     Borrar(c.dm, PlanearBorrado(c.dm));
-    EXPECT_EQ(c.contar("Gastos", "REF = 7 AND SALDO = 1000 AND NOT PAGADO"), 1);
+    EXPECT_EQ(c.contar("Gastos", "REF = 7 AND SALDO = 1000 AND PAGADO = 0"), 1);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
     EXPECT_EQ(c.saldos(), (QList<double>{-1000}));
     // The invoice's own row, with nothing paid and its balance whole, now goes alone.
@@ -218,6 +219,7 @@ TEST(CuentaDeProveedor, ModifyingARowMovesItsMovementAndCarriesTheBalances)
 TEST(CuentaDeProveedor, AFailureMidDeletionLeavesEveryTableAsItWas)
 {
     CuentaConPago c;
+    SKIP_ON_SERVER("the refusal is a SQLite trigger");
     Ejecutar(c.dm.Gastos, q("CREATE TRIGGER NoBorrar BEFORE DELETE ON Gastos BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
     c.ir(1);
     EXPECT_THROW(Borrar(c.dm, PlanearBorrado(c.dm)), FallaDePlanilla);

@@ -101,7 +101,7 @@ TEST(TFormChequesDiferidos, PayingAChequeTakesItOffTheListAndDeletingOneKeepsWha
         EXPECT_EQ(si.last().text, q("Está seguro que desea  borrar este registro?"));
     }
     EXPECT_EQ(Contar(dm.Diferidos, q("Diferidos"), q("1 = 1")), 1);
-    EXPECT_EQ(Contar(dm.Diferidos, q("Gastos"), q("REF = 7 AND PAGADO")), 1);
+    EXPECT_EQ(Contar(dm.Diferidos, q("Gastos"), q("REF = 7 AND PAGADO <> 0")), 1);
     EXPECT_EQ(Contar(dm.Diferidos, q("CtaProveedores"), q("DIFERIDO = 1")), 1);
     EXPECT_TRUE(ventana.PanelVacio->isVisible());
     ventana.hide();

@@ -133,7 +133,7 @@ TEST(TFormCtaProveedores, APersonEntersTheOpeningBalanceANoteAnAdvanceAndDeletes
         QTest::mouseClick(v.ventana->BtnBorrar, Qt::LeftButton);
         ASSERT_EQ(si.messages().size(), 1);
     }
-    EXPECT_EQ(Contar(v.dm.Gastos, q("Gastos"), q("REF = 7 AND SALDO = 1000 AND NOT PAGADO")), 1);
+    EXPECT_EQ(Contar(v.dm.Gastos, q("Gastos"), q("REF = 7 AND SALDO = 1000 AND PAGADO = 0")), 1);
     EXPECT_EQ(Contar(v.dm.Gastos, q("Movimientos"), q("NroOp = ?"), {pago}), 0);
     EXPECT_EQ(v.columna(5), (QStringList{q("-1,000.00"), q("-800.00"), q("-500.00"), q("-1,500.00")}));
 
