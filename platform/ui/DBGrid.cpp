@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveChangesQuestion.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -105,7 +106,13 @@ void DBGrid::build()
         if (toldUnreadable_ || !isVisible())
             return;
         toldUnreadable_ = true;
-        QTimer::singleShot(0, this, [this, reason] { tellRowsUnreadable(reason); });
+        QTimer::singleShot(0, this, [this, reason] {
+            // A failed operation's own message is up (the read came with its undoing): this one
+            // would only repeat it.
+            const QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == window())
+                tellRowsUnreadable(reason);
+        });
     });
     connect(model_, &DBGridModel::tableFollowed, this, [this] { toldUnreadable_ = toldUnreadable_ && model_->unreadable(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/InvalidInput.h"
 
 namespace ui {
@@ -120,8 +121,15 @@ void DBGridModel::showAfresh()
 {
     db::Table *t = table();
     const int counted = t ? t->recordCount() : 0;
-    const int stored = std::max(0, counted);
     const bool inserting = t && t->state() == db::Table::State::Insert;
+    // While the server is away the rows already shown stay, as the table keeps them: the operation
+    // that failed said so, and they are read again once the server answers (the table resyncs).
+    if (counted < 0 && stored_ > 0 && !inserting && !inserting_ && t->database() && t->database()->serverAway()) {
+        unreadable_ = true;
+        emit tableFollowed();
+        return;
+    }
+    const int stored = std::max(0, counted);
     window_.clear();
     const int before = stored_ + (inserting_ ? 1 : 0);
     const int after = stored + (inserting ? 1 : 0);

@@ -9,6 +9,7 @@
 #include "tests/TestEngine.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -70,6 +71,12 @@ protected:
         };
         ASSERT_TRUE(table.open());
         source.setTable(&table);
+        showGrid();
+    }
+
+    // The grid over the open table, shown and active, as a window opening shows it.
+    void showGrid()
+    {
         grid = std::make_unique<ui::DBGrid>(&source, QList<ui::DBGrid::Column>{{q("NUMERO"), q("Nº"), 6},
                                                                                {q("DETALLE"), q("Detalle"), 20},
                                                                                {q("IMPORTE"), q("Importe"), 12},
@@ -375,25 +382,45 @@ TEST_F(GridOnATable, AfterTheMessageOfARefusedTextTheEditorKeepsItAndTheCorrecti
     }
 }
 
-// A grid whose rows cannot be read while the server is away (a window opened meanwhile) says so
-// once, and shows the rows once the server answers again, with nobody asking for them.
-TEST_F(GridOnATable, RowsThatCouldNotBeReadWhileTheServerWasAwayAreToldOnceAndShownWhenItAnswers)
+// What the server does while a grid is on screen: it goes away (no new session let in, the grid's
+// ended) and comes back.
+class GridWhileTheServerIsAway : public GridOnATable
 {
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server can be away";
-    openGrid();
-    ServerSide server(TestEngine::addressOf(folder.path()).database);
-    ui::ScriptedAnswers answers({ui::Answer::Ok, ui::Answer::Ok});
-    server.allowConnections(false);
-    server.endOtherSessions();
-    const auto waitFor = [](const std::function<bool()> &done, int ms) {
+protected:
+    void SetUp() override
+    {
+        if (!TestEngine::onServer())
+            GTEST_SKIP() << "only a server can be away";
+        GridOnATable::SetUp();
+        server = std::make_unique<ServerSide>(TestEngine::addressOf(folder.path()).database);
+    }
+    void goAway()
+    {
+        server->allowConnections(false);
+        server->endOtherSessions();
+    }
+    static void waitFor(const std::function<bool()> &done, int ms)
+    {
         QElapsedTimer clock;
         clock.start();
         while (!done() && clock.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
+    }
 
-    EXPECT_FALSE(table.refresh()); // as a window does when it opens
+    std::unique_ptr<ServerSide> server;
+};
+
+// A grid whose rows cannot be read while the server is away (a window opened meanwhile) says so
+// once, and shows the rows once the server answers again, with nobody asking for them.
+TEST_F(GridWhileTheServerIsAway, RowsThatCouldNotBeReadAreToldOnceAndShownWhenItAnswers)
+{
+    openGrid();
+    grid.reset();
+    ui::ScriptedAnswers answers({ui::Answer::Ok, ui::Answer::Ok});
+    goAway();
+
+    EXPECT_FALSE(table.refresh());
+    showGrid();
     waitFor([] { return false; }, 1500); // several attempts to reach the server fail meanwhile
     EXPECT_FALSE(table.refresh());        // and the user tries again: told already
     waitFor([] { return false; }, 200);
@@ -405,9 +432,47 @@ TEST_F(GridOnATable, RowsThatCouldNotBeReadWhileTheServerWasAwayAreToldOnceAndSh
         << told.toStdString();
     EXPECT_TRUE(told.contains(q("todavía no responde"))) << told.toStdString();
 
-    server.allowConnections(true);
+    server->allowConnections(true);
     waitFor([&] { return grid->rowCountShown() == 3; }, 6000);
     EXPECT_EQ(grid->rowCountShown(), 3);
     EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
     EXPECT_EQ(answers.messages().size(), 1);
+}
+
+// Rows already on screen stay while the server is away, as the table keeps them (an operation
+// that failed said why), and show what the server holds once it answers. A read that fails while
+// another message is up (the failed operation's own) adds none of its own.
+TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
+{
+    openGrid();
+    ui::ScriptedAnswers answers(QList<ui::Answer>{});
+    goAway();
+    server->value("UPDATE \"gastos\" SET detalle = 'Cambiado' WHERE numero = 2");
+
+    EXPECT_FALSE(table.refresh());
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(grid->rowCountShown(), 3);
+    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
+
+    QDialog operationsMessage; // stands for the message of the operation that failed
+    operationsMessage.setModal(true);
+    operationsMessage.show();
+    QWidget emptyWindow;
+    db::Table other;
+    other.setDatabase(database);
+    other.setTableName(QStringLiteral("Gastos.DB"));
+    db::DataSource otherSource;
+    otherSource.setTable(&other);
+    ui::DBGrid unread(&otherSource, {{q("NUMERO"), q("Nº"), 6}}, &emptyWindow);
+    emptyWindow.show();
+    EXPECT_FALSE(other.open());
+    waitFor([] { return false; }, 300);
+    operationsMessage.hide();
+    EXPECT_TRUE(answers.messages().isEmpty());
+
+    server->allowConnections(true);
+    waitFor([&] { return grid->cellText(1, Detalle) == q("Cambiado"); }, 6000);
+    EXPECT_EQ(grid->cellText(1, Detalle), q("Cambiado"));
+    EXPECT_EQ(grid->rowCountShown(), 3);
+    EXPECT_TRUE(answers.messages().isEmpty());
 }
