@@ -52,21 +52,50 @@ void fitIntoScreen(QWidget *window)
         window->setGeometry(fitted);
 }
 
-// The window that was active when a modal window opened: the one it was opened from.
+// The window a modal window was opened from.
 const char *const kOpener = "ui_opener";
+
+// The last window shown whose activation is still on its way: no window has been activated
+// since it was shown. The platform activates a window in its own time, and a window that opens
+// a dialog as soon as it is shown (a command that shows a window and starts its work) may be
+// activated only after the dialog, or never: the active window is then still the one before.
+QPointer<QWidget> awaitingActivation;
+
+// `window`, being shown, is the window whose activation is on its way until any is activated.
+void awaitActivation(QWidget *window)
+{
+    if (window->testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
+    awaitingActivation = window;
+    QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, window,
+        [window] {
+            if (awaitingActivation == window)
+                awaitingActivation = nullptr;
+        },
+        Qt::SingleShotConnection);
+}
+
+// The window a modal `window` about to show is opened from: the window shown last, while its
+// activation is on its way, or else the active window.
+QWidget *openerOf(const QWidget *window)
+{
+    if (awaitingActivation && awaitingActivation != window && awaitingActivation->isVisible())
+        return awaitingActivation;
+    QWidget *active = QApplication::activeWindow();
+    return active && active->window() != window ? active->window() : nullptr;
+}
 
 // A modal `window` about to show stands above the window it is opened from, which it remembers.
 void keepOverOpener(QWidget *window)
 {
     window->setProperty(kOpener, QVariant());
-    if (!window->isModal())
+    QWidget *opener = window->isModal() ? openerOf(window) : nullptr;
+    if (!opener)
         return;
-    QWidget *active = QApplication::activeWindow();
-    if (!active || active->window() == window)
-        return;
-    window->setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(active->window())));
-    if (window->windowHandle() && active->window()->windowHandle())
-        window->windowHandle()->setTransientParent(active->window()->windowHandle());
+    window->setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(opener)));
+    if (window->windowHandle() && opener->windowHandle())
+        window->windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 // The window a modal `window` was opened from comes to the front, active, as `window` hides; a
@@ -113,6 +142,7 @@ void FormBase::showEvent(QShowEvent *event)
         paintBackground(titlePanel_, colors_.title());
     if (!event->spontaneous()) {
         keepOverOpener(this);
+        awaitActivation(this);
         FormShow();
         // After FormShow, which may place the window itself.
         fitIntoScreen(this);
