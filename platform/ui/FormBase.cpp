@@ -82,8 +82,20 @@ QWidget *openerOf(const QWidget *window)
 {
     if (awaitingActivation && awaitingActivation != window && awaitingActivation->isVisible())
         return awaitingActivation;
+    // A window just hidden may still be reported active until the platform says otherwise.
     QWidget *active = QApplication::activeWindow();
-    return active && active->window() != window ? active->window() : nullptr;
+    return active && active->window() != window && active->window()->isVisible() ? active->window() : nullptr;
+}
+
+// True when `window` already stands over `other` (`other` is among its transient parents): made
+// the other way round too, the two would each stand over the other, and the platform, walking the
+// chain, would never reach its end.
+bool standsOver(const QWindow *window, const QWindow *other)
+{
+    for (const QWindow *w = window; w; w = w->transientParent())
+        if (w == other)
+            return true;
+    return false;
 }
 
 // A modal `window` about to show stands above the window it is opened from, which it remembers.
@@ -94,7 +106,7 @@ void keepOverOpener(QWidget *window)
     if (!opener)
         return;
     window->setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(opener)));
-    if (window->windowHandle() && opener->windowHandle())
+    if (window->windowHandle() && opener->windowHandle() && !standsOver(opener->windowHandle(), window->windowHandle()))
         window->windowHandle()->setTransientParent(opener->windowHandle());
 }
 

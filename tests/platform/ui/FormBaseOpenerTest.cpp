@@ -77,3 +77,26 @@ TEST_F(DialogFromASecondWindow, ReturnsToItsOpenerWhoseActivationArrivesAfterThe
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeWindow(), &second);
 }
+
+// A modal window opened while its own dialog is shown and not yet active does not stand over that
+// dialog, which stands over it already: each over the other, the platform's walk up the chain of
+// windows would never end.
+TEST(FormBaseOpener, NoTwoWindowsStandEachOverTheOther)
+{
+    QWidget main;
+    main.show();
+    ui::FormBase window({}, &main);
+    window.setModal(true);
+    ui::FormBase itsDialog({}, &window);
+    itsDialog.setModal(true);
+    window.winId(); // both have their platform windows, the dialog over its parent
+    itsDialog.winId();
+    itsDialog.windowHandle()->setTransientParent(window.windowHandle());
+
+    itsDialog.show(); // shown, its activation on its way
+    window.show();
+    for (const QWindow *w = window.windowHandle(); w; w = w->transientParent())
+        ASSERT_NE(w, itsDialog.windowHandle()) << "the window stands over its own dialog";
+    itsDialog.hide();
+    window.hide();
+}
