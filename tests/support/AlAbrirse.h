@@ -12,7 +12,8 @@
 // top-level window of type T that appears within five seconds; it must close it.
 template <typename T> void AlAbrirse(std::function<void(T &)> accion)
 {
-    auto *espera = new QTimer;
+    // Owned by the application: a window that never opens (what some tests check) leaves no timer behind.
+    auto *espera = new QTimer(qApp);
     auto intentos = std::make_shared<int>(500);
     QObject::connect(espera, &QTimer::timeout, [espera, intentos, accion = std::move(accion)] {
         for (QWidget *ventana : QApplication::topLevelWidgets())
