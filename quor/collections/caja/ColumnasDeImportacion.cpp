@@ -129,3 +129,11 @@ Qt::Alignment AlineacionDeColumna(int columna)
 {
     return columna >= 0 && columna < int(std::size(Iniciales)) ? Iniciales[columna].alineacion : Qt::AlignLeft;
 }
+
+void MostrarColumnaDeComision(QTreeWidget *lista, int columna)
+{
+    if (!lista->isColumnHidden(columna))
+        return;
+    lista->headerItem()->setText(columna, q("Comisión"));
+    PonerAncho(lista, columna, 65);
+}

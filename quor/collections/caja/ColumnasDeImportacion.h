@@ -8,12 +8,20 @@ class QTreeWidget;
 // each import mode gives to columns 5 to 11. A width of 0 hides the column; the others are the
 // least a column takes: its caption is read whole, and an amount column holds millions.
 
-// Each row of the list keeps in its first column the file's line it came from (Qt::UserRole) and
-// the payment's record (RolDelRegistro), which its application reads back.
+// Each row of the list keeps in its first column the file's line it came from (Qt::UserRole), the
+// payment's record (RolDelRegistro), what the books may hold of it (RolEnLosLibros, a
+// YaEnLosLibros, with where it was booked in RolOrigen) and whether the clerk said it is a new
+// payment all the same (RolConfirmada), which its application reads back.
 constexpr int RolDelRegistro = Qt::UserRole + 1;
+constexpr int RolEnLosLibros = Qt::UserRole + 2;
+constexpr int RolOrigen = Qt::UserRole + 3;
+constexpr int RolConfirmada = Qt::UserRole + 4;
 
 void CrearColumnasDeImportacion(QTreeWidget *lista);
 // A column from 5 on that an import mode does not name has its first caption and width; the
 // other modes change none.
 void PonerColumnasDelModo(QTreeWidget *lista, int modo);
 Qt::Alignment AlineacionDeColumna(int columna);
+// Shows the commission column `columna` of a list whose payments carry one, also in the modes
+// that hide it: what "Descontar comisiones" takes off is read in the list.
+void MostrarColumnaDeComision(QTreeWidget *lista, int columna);

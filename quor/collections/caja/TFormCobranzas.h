@@ -133,7 +133,11 @@ public:
     void SpeedButton1Click();
     // What follows the file dialog of "SpeedButton1": `archivo` read into the list in the mode chosen.
     void ArchivoElegido(const QString &archivo);
+    // "Seleccionar todos": every row but those the books may hold already.
     void CheckBox1Click();
+    // A row the books may hold already, checked by the clerk: booked only once the clerk says it
+    // is a new payment; one booked from this very file never.
+    void LV1ItemChanged(QTreeWidgetItem *item, int columna);
     // The import list's report in the preview, and its export as a spreadsheet text.
     void BtnImprimirClick();
     void BtnExportarClick();

@@ -50,14 +50,22 @@ void EscribirLog(const QStringList &lineas)
             log.write(sys::toWindows1252(linea) + "\r\n");
 }
 
-// What the closing message adds to "Terminado.": the rows not applied, the payments booked by an
-// earlier run, and the buildings whose deposit could not be written.
+// What the closing message adds to "Terminado.": how many of the list's payments were booked now
+// when not all of them are booked, and why each of the others was not (left unchecked, booked before, found equal to
+// one booked since the list was read, without owner or building), and the buildings whose deposit
+// could not be written.
 QString Resumen(const PlanDeAplicacion &plan)
 {
     QString resumen;
+    if (plan.imputados + plan.yaAplicadas < plan.pagosListados)
+        resumen += q("\r\rPagos imputados ahora: %1 de %2.").arg(plan.imputados).arg(plan.pagosListados);
+    if (plan.sinMarcar > 0)
+        resumen += q("\r\rPagos sin marcar, que no se imputaron: %1.").arg(plan.sinMarcar);
     resumen += Omitidas(plan.omitidas);
     if (plan.yaAplicadas > 0)
         resumen += q("\r\rPagos ya imputados antes, que no se imputaron de nuevo: %1.").arg(plan.yaAplicadas);
+    if (plan.igualesOmitidas > 0)
+        resumen += q("\r\rPagos iguales a otros imputados mientras tanto, que no se imputaron: %1.").arg(plan.igualesOmitidas);
     if (!plan.sinDeposito.isEmpty())
         resumen += q("\r\rNo se registró el depósito de las cobranzas (la cuenta bancaria debe ser un número de 1000 a "
                      "32767): ")
@@ -74,8 +82,14 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
     lista.huella = HuellaImportada;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = LV1->topLevelItem(i);
-        FilaImportada fila{item->text(0), {}, item->data(0, Qt::UserRole).toInt(), item->checkState(0) == Qt::Checked,
-                           item->data(0, RolDelRegistro).toString()};
+        FilaImportada fila{item->text(0),
+                           {},
+                           item->data(0, Qt::UserRole).toInt(),
+                           item->checkState(0) == Qt::Checked,
+                           item->data(0, RolDelRegistro).toString(),
+                           YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()),
+                           item->data(0, RolOrigen).toString(),
+                           item->data(0, RolConfirmada).toBool()};
         for (int c = 1; c < LV1->columnCount(); ++c)
             fila.celdas << item->text(c);
         lista.filas << fila;
@@ -117,8 +131,12 @@ void TFormCobranzas::BitBtn1Click()
     const bool aplicada = EjecutarOperacion(
         [&] {
             ConsultasDeTablas consultas(*dm_);
-            const ListaDeCobranza lista = listaImportada();
-            plan = PlanificarAplicacion(lista.filas, o, LeerLineasAplicadas(*dm_, lista), consultas, dialogo);
+            // What the books hold is read again: another workstation may have booked since the
+            // list was read.
+            ListaDeCobranza lista = listaImportada();
+            LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista);
+            TomarConfirmadas(lista, aplicadas);
+            plan = PlanificarAplicacion(lista.filas, o, aplicadas, consultas, dialogo);
             AsentarAplicacion(*dm_, plan, lista);
         },
         q("No se aplicó ningún pago."), true);

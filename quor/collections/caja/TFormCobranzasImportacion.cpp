@@ -6,6 +6,7 @@
 #include "quor/collections/importacion/ArchivoDeCobranza.h"
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
+#include "quor/collections/importacion/PagoImportado.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/BusyCursor.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QSignalBlocker>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -189,6 +194,7 @@ void TFormCobranzas::crearImportacion()
     crearComisiones();
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormCobranzas::SpeedButton1Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormCobranzas::CheckBox1Click);
+    connect(LV1, &QTreeWidget::itemChanged, this, &TFormCobranzas::LV1ItemChanged);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormCobranzas::BitBtn1Click);
     connect(CBImputarComision, &QCheckBox::toggled, this, [this](bool marcada) {
         ImputarComisionesComoGastos = marcada;
@@ -212,6 +218,8 @@ void TFormCobranzas::SpeedButton1Click()
     OpenDialog1->setDirectory(QFileInfo(EditFile->text()).absolutePath());
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
+    // The reading holds the window: the list is painted again first, where the dialog stood.
+    repaint();
     ArchivoElegido(OpenDialog1->selectedFiles().constFirst());
 }
 
@@ -233,21 +241,41 @@ void TFormCobranzas::leerArchivo(const QString &archivo)
         return;
     }
     ListaDeCobranza lista;
-    int iguales = 0;
+    QString aviso, rechazo;
     const bool leida = EjecutarOperacion([&] {
         ui::BusyCursor ocupado;
         ConsultasDeTablas consultas(*dm_);
         lista = LeerArchivoDeCobranza(TipoArchivo, f.readAll(), archivo, consultas);
-        iguales = MarcarIgualesAAplicados(lista, LeerLineasAplicadas(*dm_, lista));
+        const LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista);
+        rechazo = ArchivoAplicadoEnOtraRed(lista.modo, aplicadas);
+        aviso = MarcarYaEnLosLibros(lista, aplicadas);
     });
     if (!leida)
         return;
+    if (!rechazo.isEmpty()) {
+        // Read as another network reads it, none of its rows can be told from a new payment.
+        ListaDeCobranza vacia;
+        vacia.modo = lista.modo;
+        MostrarListaImportada(vacia);
+        MensajeError(rechazo);
+        return;
+    }
     MostrarListaImportada(lista);
-    if (iguales > 0 && !lista.detenida)
-        MensajeInformacion(q("%1 de los pagos del archivo son iguales en propietario, fecha e importe a pagos ya imputados "
-                             "desde otro archivo: se listan sin marcar y solo se imputarán si los marca.")
-                               .arg(iguales));
+    if (!lista.rechazo.isEmpty() || lista.detenida)
+        return;
+    if (std::none_of(lista.filas.cbegin(), lista.filas.cend(), TienePropietario))
+        MensajeInformacion(q("El archivo no tiene pagos que se puedan leer como %1; no se imputará nada.")
+                               .arg(RedesCobranza.value(lista.modo - 2)));
+    else if (!aviso.isEmpty())
+        MensajeInformacion(aviso);
 }
+
+namespace {
+
+// A payment the books may hold already stands out in the list.
+const QColor ResaltadoDeLosLibros(255, 224, 153);
+
+} // namespace
 
 void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
 {
@@ -255,20 +283,34 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         MensajeError(lista.rechazo);
         return;
     }
+    const QSignalBlocker sinPreguntas(LV1);
     LV1->clear();
+    bool resaltadas = false;
     for (const FilaImportada &fila : lista.filas) {
         auto *item = new QTreeWidgetItem(LV1, QStringList{fila.fecha} + fila.celdas);
         item->setCheckState(0, fila.marcada ? Qt::Checked : Qt::Unchecked);
         item->setData(0, Qt::UserRole, fila.linea);
         item->setData(0, RolDelRegistro, fila.registro);
-        if (fila.igualAOtroAplicado)
-            for (int c = 0; c <= fila.celdas.size(); ++c)
-                item->setToolTip(c, q("Ya imputado desde otro archivo (igual propietario, fecha e importe)."));
+        item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
+        item->setData(0, RolOrigen, fila.origen);
+        if (fila.enLosLibros != YaEnLosLibros::No) {
+            resaltadas = true;
+            QString aviso = fila.origen;
+            aviso[0] = aviso.at(0).toUpper();
+            for (int c = 0; c <= fila.celdas.size(); ++c) {
+                item->setToolTip(c, aviso + QLatin1Char('.'));
+                item->setBackground(c, ResaltadoDeLosLibros);
+            }
+        }
         // Only the row's own cells: a row keeps as many as it was given, for what reads it back
         // (a summary row has none, a network without commissions no commission cell).
         for (int c = 1; c <= fila.celdas.size(); ++c)
             item->setTextAlignment(c, AlineacionDeColumna(c) | Qt::AlignVCenter);
     }
+    PonerColumnasDelModo(LV1, lista.modo);
+    const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
+    if (lista.conComision && celdaDeComision)
+        MostrarColumnaDeComision(LV1, *celdaDeComision + 1);
     // The widths each mode gives are the least: a date or amount is never cut.
     for (int c = 0; c < LV1->columnCount(); ++c) {
         if (LV1->isColumnHidden(c))
@@ -286,10 +328,15 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
     LabelTotalPF->setText(lista.total);
     LabelComision->setText(lista.comision);
     LabelNeto->setText(lista.neto);
+    // The options of one list are not those of the next: a commission is taken off only when the
+    // clerk asks for it on the list that shows it.
+    CBComision->setChecked(false);
     CBComision->setVisible(lista.conComision);
     CBImputarComision->setVisible(lista.conComision);
     for (QPushButton *boton : {BitBtn1, BtnImprimir, BtnExportar})
         boton->setEnabled(lista.aceptable);
+    CheckBox1->setText(resaltadas ? q("Seleccionar todos (salvo los resaltados, que se marcan uno a uno)")
+                                  : q("Seleccionar todos"));
     CheckBox1->setChecked(lista.aceptable);
     if (lista.detenida)
         MensajeError(lista.detenida->mensaje);
@@ -297,7 +344,37 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
 
 void TFormCobranzas::CheckBox1Click()
 {
+    const QSignalBlocker sinPreguntas(LV1);
     const Qt::CheckState marca = CheckBox1->isChecked() ? Qt::Checked : Qt::Unchecked;
+    // A payment the books may hold already is checked one by one, after its question.
     for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        LV1->topLevelItem(i)->setCheckState(0, marca);
+        if (QTreeWidgetItem *item = LV1->topLevelItem(i); YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()) == YaEnLosLibros::No)
+            item->setCheckState(0, marca);
+}
+
+void TFormCobranzas::LV1ItemChanged(QTreeWidgetItem *item, int columna)
+{
+    const auto enLosLibros = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
+    if (columna != 0 || enLosLibros == YaEnLosLibros::No)
+        return;
+    const QSignalBlocker sinPreguntas(LV1);
+    if (item->checkState(0) != Qt::Checked) {
+        item->setData(0, RolConfirmada, false);
+        return;
+    }
+    if (item->data(0, RolConfirmada).toBool())
+        return;
+    const QString pago = q("El pago de %1 (%2) del %3 por %4").arg(item->text(1), item->text(2), item->text(0), item->text(4));
+    const QString origen = item->data(0, RolOrigen).toString();
+    bool nuevo = false;
+    if (enLosLibros == YaEnLosLibros::DeEsteArchivo)
+        MensajeError(pago + q(" ya fue ") + origen + q(": no se imputará de nuevo."));
+    else
+        nuevo = MensajeConfirmacion(pago + q(" puede estar ya en los libros: ") + origen
+                                    + q(".\r¿Es un pago nuevo, que debe imputarse?"))
+            == 6;
+    if (nuevo)
+        item->setData(0, RolConfirmada, true);
+    else
+        item->setCheckState(0, Qt::Unchecked);
 }

@@ -5,6 +5,7 @@
 #include "quor/collections/importacion/ListaDeCobranza.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -27,12 +28,20 @@ struct OpcionesDeAplicacion {
     RubrosDeLaCaja rubros;
 };
 
-// The lines (numbered as in FilaImportada) of the list whose payment was booked by earlier runs,
-// those whose commission the owner bore already (charged as a particular expense, or taken off
-// the payment), and those whose payment is only equal in owner, date and amount to one booked
-// from another file.
+// What the books hold of the rows of a list, by their lines (numbered as in FilaImportada): the
+// payments booked before (`pagos`; `deEsteArchivo` those booked from this very file), those
+// whose commission the owner bore already (charged as a particular expense, or taken off the
+// payment), and those only equal in owner, date and amount to a payment booked from another file
+// or to what the owner's current accounts collected that day (`iguales`). `origen` tells of each
+// line of `pagos` and `iguales` where it was booked; `registroLibre`, of each line of `pagos`
+// booked from another file, the record under which it is booked again when the clerk says it is
+// a new payment. `redesDelArchivo` are the network modes the file's bytes were applied in, and
+// `archivoAplicado` whether they were (an earlier version records no mode).
 struct LineasYaAplicadas {
-    QSet<int> pagos, comisiones, iguales;
+    QSet<int> pagos, deEsteArchivo, comisiones, iguales;
+    QHash<int, QString> origen, registroLibre;
+    QSet<int> redesDelArchivo;
+    bool archivoAplicado = false;
 };
 
 // Everything applying a list writes, worked out before anything is written: the ledger movements,
@@ -44,7 +53,11 @@ struct PlanDeAplicacion {
     QStringList log;
     QList<int> pagos, comisiones; // the lines whose payment, or commission, is borne now
     int marcadas = 0;
-    int yaAplicadas = 0;       // checked rows whose payment an earlier run booked
+    int yaAplicadas = 0;       // rows whose payment an earlier run booked
+    int igualesOmitidas = 0;   // checked rows found equal to a payment booked since the file was read
+    int pagosListados = 0;     // rows naming an owner
+    int sinMarcar = 0;         // of which left unchecked and not booked before
+    int imputados = 0;         // payments booked now
     bool completa = false;     // every row of the list is checked or was booked before
     QStringList omitidas;      // "code: amount" of the rows without owner or building (Omitidas)
     QStringList sinDeposito;   // bank account texts no ledger account can hold
@@ -58,12 +71,19 @@ struct DialogoDeAplicacion {
     std::function<void()> despuesDeCadaFila = [] {};
 };
 
-// Plans the checked rows of `filas`, first to last, each on the balances the rows before leave.
-// Throws FallaDePlanilla when every payment of the file was booked before, and, naming the row,
-// when a row's date, amount, days or account cannot be read.
+// Plans the checked rows of `filas`, first to last, each on the balances the rows before leave;
+// a checked row booked before, or equal to a payment booked (`aplicadas`), is passed over and
+// counted. Throws FallaDePlanilla when the file's bytes were applied in another network mode,
+// when every payment of the file was booked before, and, naming the row, when a row's date,
+// amount, days or account cannot be read.
 PlanDeAplicacion PlanificarAplicacion(const QList<FilaImportada> &filas, const OpcionesDeAplicacion &opciones,
                                       const LineasYaAplicadas &aplicadas, ConsultasDeAplicacion &consultas,
                                       const DialogoDeAplicacion &dialogo);
+
+// The refusal of a file whose bytes were applied in another network mode than `modo`: its rows
+// were read as that network reads them, and another reading of them may not be told from new
+// payments. Empty when there is none.
+QString ArchivoAplicadoEnOtraRed(int modo, const LineasYaAplicadas &aplicadas);
 
 // What the closing message says of the rows not applied for want of their owner or building
 // ("code: amount" each); empty when there are none.

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 
+#include "quor/collections/importacion/CobrosEnLosLibros.h"
 #include "quor/collections/importacion/EscrituraDeAplicacion.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -12,9 +13,21 @@
 
 #include <QHash>
 
+#include <cstdlib>
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// An amount of the list in ten-thousandths; nothing when it cannot be read.
+std::optional<qint64> ImporteListado(const QString &texto)
+{
+    try {
+        return Dinero::ADiezmilesimos(TextoAImporte(texto));
+    } catch (const ErrorConversion &) {
+        return std::nullopt;
+    }
+}
 
 // A listed payment as it is recorded; nothing for a row that names no owner.
 std::optional<PagoAplicado> ComoAplicado(const FilaImportada &fila, const QString &archivo)
@@ -25,17 +38,13 @@ std::optional<PagoAplicado> ComoAplicado(const FilaImportada &fila, const QStrin
     pago.pago = IdentidadDePago(fila);
     pago.propietario = fila.celdas.value(0).trimmed().toInt();
     pago.fecha = FechaListada(fila.fecha);
-    try {
-        pago.importe = Dinero::ADiezmilesimos(TextoAImporte(fila.celdas.value(3)));
-    } catch (const ErrorConversion &) {
-        // An amount that cannot be read is booked by no one; it is known by its record alone.
-    }
+    // An amount that cannot be read is booked by no one; it is known by its record alone.
+    pago.importe = ImporteListado(fila.celdas.value(3)).value_or(0);
     pago.archivo = archivo;
     return pago;
 }
 
-// The first and last dates the list's payments carry (a date the first day of the scale and a
-// far one when none does).
+// The first and last dates the list's payments carry (the first day of the scale when none does).
 std::pair<QDate, QDate> Fechas(const QList<PagoAplicado> &pagos)
 {
     QDate desde, hasta;
@@ -45,6 +54,54 @@ std::pair<QDate, QDate> Fechas(const QList<PagoAplicado> &pagos)
             hasta = hasta.isValid() ? std::max(hasta, p.fecha) : p.fecha;
         }
     return {desde.isValid() ? desde : QDate(1899, 12, 30), hasta.isValid() ? hasta : QDate(1899, 12, 30)};
+}
+
+// Owner, date and amount of a payment, as a like payment is told.
+QString Semejanza(const PagoAplicado &p)
+{
+    return QStringLiteral("%1|%2|%3").arg(p.propietario).arg(p.fecha.toString(Qt::ISODate)).arg(p.importe);
+}
+
+QString Dia(const QDateTime &cuando)
+{
+    return cuando.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// Whether what the owner's current accounts collected on the payment's day is the payment: its
+// amount, or its amount less the commission taken off it, to the cent.
+bool IgualALoCobrado(const PagoAplicado &p, qint64 comision, const CobrosDelDia &cobros)
+{
+    const qint64 cobrado = cobros.value({p.propietario, p.fecha}, -1);
+    const auto igual = [&](qint64 importe) { return cobrado > 0 && std::abs(cobrado - importe) <= 100; };
+    return igual(p.importe) || (comision > 0 && igual(p.importe - comision));
+}
+
+// A payment whose identity was booked, as its occurrences tell: booked from this very file (one
+// of them came from it: the clerk booked it again as a new payment, or the file itself), or only
+// from others, and then the record under which it is booked again as a new payment: that of its
+// first occurrence that neither the books nor the list use.
+struct Ocurrencias {
+    const PagoAplicado *deEsteArchivo = nullptr;
+    QString registroLibre;
+};
+
+Ocurrencias RecorrerOcurrencias(const FilaImportada &fila, const QString &huella,
+                                const QHash<QString, const PagoAplicado *> &pagados, const QSet<QString> &tomadas)
+{
+    const QString registro = fila.registro.section(QLatin1Char('\n'), 0, 0);
+    FilaImportada otra = fila;
+    Ocurrencias ocurrencias;
+    for (int vez = 1;; ++vez) {
+        otra.registro = RegistroDeLaVez(registro, vez);
+        const QString identidad = IdentidadDePago(otra);
+        if (const PagoAplicado *antes = pagados.value(identidad)) {
+            if (antes->archivo == huella)
+                ocurrencias.deEsteArchivo = antes;
+        } else if (!tomadas.contains(identidad)) {
+            ocurrencias.registroLibre = otra.registro;
+            return ocurrencias;
+        }
+    }
 }
 
 } // namespace
@@ -59,53 +116,124 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
         const std::optional<QSet<int>> lineas = LineasAplicadas(base, lista.huella, clase, &error);
         if (!lineas)
             throw FallaDePlanilla{error.message};
-        (clase == ClaseAplicada::Pago ? aplicadas.pagos : aplicadas.comisiones) += *lineas;
+        if (clase == ClaseAplicada::Comision) {
+            aplicadas.comisiones += *lineas;
+            continue;
+        }
+        aplicadas.pagos += *lineas;
+        aplicadas.deEsteArchivo += *lineas;
+        aplicadas.archivoAplicado = !lineas->isEmpty();
+        for (int linea : *lineas)
+            aplicadas.origen.insert(linea, q("imputado por una versión anterior del programa desde este mismo archivo"));
     }
     QList<PagoAplicado> listados;
-    QList<int> lineas;
+    QList<const FilaImportada *> filas;
     for (const FilaImportada &fila : lista.filas)
         if (const std::optional<PagoAplicado> pago = ComoAplicado(fila, lista.huella)) {
             listados << *pago;
-            lineas << fila.linea;
+            filas << &fila;
         }
-    if (listados.isEmpty())
-        return aplicadas;
+    // Read also for a list without payments: the file's bytes may have been applied in another mode.
     const auto [desde, hasta] = Fechas(listados);
-    const std::optional<QList<PagoAplicado>> anteriores = PagosAplicados(base, RedDelModo(lista.modo), desde, hasta, &error);
+    const std::optional<QList<PagoAplicado>> anteriores = PagosAplicados(base, desde, hasta, lista.huella, &error);
     if (!anteriores)
         throw FallaDePlanilla{error.message};
-    // Owner, date and amount of a payment, as a like payment is told.
-    const auto semejanza = [](const PagoAplicado &p) {
-        return QStringLiteral("%1|%2|%3").arg(p.propietario).arg(p.fecha.toString(Qt::ISODate)).arg(p.importe);
-    };
-    QSet<QString> pagados, soportadas, deOtrosArchivos;
+    const std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, desde, hasta, &error);
+    if (!cobros)
+        throw FallaDePlanilla{error.message};
+
+    QHash<QString, const PagoAplicado *> pagados, deOtrosArchivos;
+    QSet<QString> soportadas, tomadas;
     for (const PagoAplicado &p : *anteriores) {
-        (p.clase == ClaseAplicada::Pago ? pagados : soportadas).insert(p.pago);
-        if (p.clase == ClaseAplicada::Pago && p.archivo != lista.huella)
-            deOtrosArchivos.insert(semejanza(p));
+        if (p.clase == ClaseAplicada::Comision) {
+            soportadas.insert(p.pago);
+            continue;
+        }
+        pagados.insert(p.pago, &p);
+        tomadas.insert(p.pago);
+        if (p.archivo == lista.huella) {
+            aplicadas.archivoAplicado = true;
+            aplicadas.redesDelArchivo.insert(p.red);
+        } else {
+            deOtrosArchivos.insert(Semejanza(p), &p);
+        }
     }
+    for (const PagoAplicado &p : std::as_const(listados))
+        tomadas.insert(p.pago);
+    const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
     for (qsizetype i = 0; i < listados.size(); ++i) {
         const PagoAplicado &p = listados.at(i);
-        if (pagados.contains(p.pago))
-            aplicadas.pagos.insert(lineas.at(i));
-        else if (deOtrosArchivos.contains(semejanza(p)))
-            aplicadas.iguales.insert(lineas.at(i));
+        const FilaImportada &fila = *filas.at(i);
         if (soportadas.contains(p.pago))
-            aplicadas.comisiones.insert(lineas.at(i));
+            aplicadas.comisiones.insert(fila.linea);
+        if (aplicadas.pagos.contains(fila.linea))
+            continue;
+        if (const PagoAplicado *antes = pagados.value(p.pago)) {
+            aplicadas.pagos.insert(fila.linea);
+            const Ocurrencias ocurrencias = RecorrerOcurrencias(fila, lista.huella, pagados, tomadas);
+            if (ocurrencias.deEsteArchivo) {
+                aplicadas.deEsteArchivo.insert(fila.linea);
+                aplicadas.origen.insert(fila.linea, q("imputado desde este mismo archivo el ")
+                                                        + Dia(ocurrencias.deEsteArchivo->aplicado));
+            } else {
+                aplicadas.origen.insert(fila.linea, q("imputado desde otro archivo el ") + Dia(antes->aplicado));
+                aplicadas.registroLibre.insert(fila.linea, ocurrencias.registroLibre);
+            }
+        } else if (const PagoAplicado *igual = deOtrosArchivos.value(Semejanza(p))) {
+            aplicadas.iguales.insert(fila.linea);
+            aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a un pago imputado desde otro "
+                                                  "archivo el ") + Dia(igual->aplicado));
+        } else {
+            const qint64 comision = celdaDeComision ? ImporteListado(fila.celdas.value(*celdaDeComision)).value_or(0) : 0;
+            if (IgualALoCobrado(p, comision, *cobros)) {
+                aplicadas.iguales.insert(fila.linea);
+                aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a lo cobrado en su cuenta "
+                                                      "corriente ese día"));
+            }
+        }
     }
     return aplicadas;
 }
 
-int MarcarIgualesAAplicados(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas)
+QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas)
 {
-    int iguales = 0;
-    for (FilaImportada &fila : lista.filas)
-        if (TienePropietario(fila) && aplicadas.iguales.contains(fila.linea)) {
-            fila.igualAOtroAplicado = true;
-            fila.marcada = false;
-            ++iguales;
+    QStringList origenes;
+    QHash<QString, int> cuantos;
+    for (FilaImportada &fila : lista.filas) {
+        if (!TienePropietario(fila))
+            continue;
+        if (aplicadas.pagos.contains(fila.linea))
+            fila.enLosLibros = aplicadas.deEsteArchivo.contains(fila.linea) ? YaEnLosLibros::DeEsteArchivo : YaEnLosLibros::Repetido;
+        else if (aplicadas.iguales.contains(fila.linea))
+            fila.enLosLibros = YaEnLosLibros::Igual;
+        else
+            continue;
+        fila.origen = aplicadas.origen.value(fila.linea);
+        fila.marcada = false;
+        if (!cuantos.contains(fila.origen))
+            origenes << fila.origen;
+        ++cuantos[fila.origen];
+    }
+    if (origenes.isEmpty())
+        return {};
+    QString aviso = q("Pagos del archivo que ya pueden estar imputados:");
+    for (const QString &origen : std::as_const(origenes))
+        aviso += q("\r- %1: %2").arg(origen).arg(cuantos.value(origen));
+    return aviso + q("\rSe listan sin marcar y resaltados. Si alguno es un pago nuevo, márquelo: se le preguntará antes "
+                     "de imputarlo.");
+}
+
+void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
+{
+    for (FilaImportada &fila : lista.filas) {
+        if (!fila.confirmada || aplicadas.deEsteArchivo.contains(fila.linea))
+            continue;
+        if (aplicadas.pagos.remove(fila.linea)) {
+            fila.registro = aplicadas.registroLibre.value(fila.linea, fila.registro);
+            aplicadas.comisiones.remove(fila.linea);
         }
-    return iguales;
+        aplicadas.iguales.remove(fila.linea);
+    }
 }
 
 bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseAplicada clase, const QList<int> &lineas,
@@ -115,6 +243,7 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
     for (const FilaImportada &fila : lista.filas)
         porLinea.insert(fila.linea, &fila);
     QList<PagoAplicado> pagos;
+    pagos.reserve(lineas.size());
     for (int linea : lineas)
         if (const FilaImportada *fila = porLinea.value(linea))
             if (std::optional<PagoAplicado> pago = ComoAplicado(*fila, lista.huella)) {
@@ -124,9 +253,32 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
     return RegistrarPagos(base, RedDelModo(lista.modo), pagos, cuando, error);
 }
 
+namespace {
+
+// Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
+// found equal to one booked meanwhile unless the clerk said it is a new payment.
+void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista)
+{
+    const LineasYaAplicadas ahora = LeerLineasAplicadas(dm, lista);
+    QHash<int, const FilaImportada *> porLinea;
+    for (const FilaImportada &fila : lista.filas)
+        porLinea.insert(fila.linea, &fila);
+    for (int linea : plan.pagos) {
+        if (ahora.pagos.contains(linea))
+            throw FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")};
+        const FilaImportada *fila = porLinea.value(linea);
+        if (ahora.iguales.contains(linea) && !(fila && fila->confirmada))
+            throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual a uno de esta lista; no se imputó nada. "
+                                    "Lea el archivo de nuevo para verlo.")};
+    }
+}
+
+} // namespace
+
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista)
 {
     OperacionDePlanilla operacion(dm);
+    SiguenLibres(dm, plan, lista);
     EscrituraDeAplicacion escritura(*dm.Database1);
     for (const FilaDeCobranza &fila : plan.asientos.filas)
         escritura.escribir(fila);

@@ -9,15 +9,22 @@
 class TDM1;
 namespace db { class Database; }
 
-// What of the rows of `lista` (its mode, the SHA-256 of its file and its rows) was booked by
-// earlier runs: a payment by its identity within its network (IdentidadDePago), or, as earlier
-// versions recorded it, by its file's SHA-256 and line; and the payments equal in owner, date
-// and amount to one booked from another file. Throws FallaDePlanilla when that cannot be read.
+// What the books hold of the rows of `lista` (its mode, the SHA-256 of its file and its rows),
+// read at once for all of them: the payments booked before, in any network mode, by their
+// identity (IdentidadDePago) or, as earlier versions recorded them, by the file's SHA-256 and
+// line; the payments equal in owner, date and amount to one booked from another file or to what
+// the owner's current accounts collected that day; and where the file's bytes were applied.
+// Throws FallaDePlanilla when that cannot be read.
 LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista);
 
-// Lists the rows of `lista` whose payment is equal to one booked from another file (`aplicadas`)
-// as such, unchecked; how many they are.
-int MarcarIgualesAAplicados(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas);
+// Lists the rows of `lista` the books may hold already as such, unchecked, with where they were
+// booked; the notice that tells the clerk of them, empty when there are none.
+QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas);
+
+// The rows the clerk checked after being asked whether they are new payments (`confirmada`)
+// are booked as such: a repeated one under the record of its next occurrence not yet booked, a
+// like one as it is. A row booked from this very file stays booked.
+void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas);
 
 // Records the rows of `lista` on `lineas` as booked for `clase` at `cuando`, inside the caller's
 // transaction. False, with `error` filled, when one was booked already (KeyViolation: another
@@ -27,8 +34,9 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
 
 // Writes every row of `plan` with the tables' numbering and rounding rules (EscrituraDeAplicacion.h)
 // and records its payments and commissions as booked, as one operation; the data module's ledger,
-// current accounts and balances then show it. Throws FallaDePlanilla, with nothing written and
-// the message saying so, when a row is refused, a balance row is no longer as it was read
-// (another program posted to it), a payment was booked meanwhile, or the operation cannot begin
-// or end.
+// current accounts and balances then show it. What the books hold is read again inside the
+// operation: a payment of the plan booked meanwhile, or found equal to one booked meanwhile
+// without the clerk's word, refuses it all. Throws FallaDePlanilla, with nothing written and
+// the message saying so, then, and when a row is refused, a balance row is no longer as it was
+// read (another program posted to it), or the operation cannot begin or end.
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista);

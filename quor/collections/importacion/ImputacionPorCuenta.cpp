@@ -33,10 +33,14 @@ void PlanificadorDeAplicacion::porCuenta(PagoImportado &p, const FilaImportada &
         const qint64 deuda = s ? s->e + s->i + s->g : 0;
         p.recargo = excedente(p, deuda);
         if (deuda <= 10000 && pagar_) {
-            if (dialogo_.confirmar(PreguntaDeDeudaBaja(p, cuenta, deuda)))
+            if (dialogo_.confirmar(PreguntaDeDeudaBaja(p, cuenta, deuda))) {
                 p.recargo = 0;
-            else
+            } else {
+                // Nothing is collected, so no commission was taken off anything: the owner bears
+                // it still, when charged.
                 p.importe = 0;
+                descontarComision_ = false;
+            }
         }
     }
     if (!aplicable(p, fila))

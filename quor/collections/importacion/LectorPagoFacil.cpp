@@ -3,10 +3,13 @@
 
 // Pago Fácil: a transaction record brings the amount and date paid, the bar-code record after
 // it the paid code and makes the payment; a trailer gives the file's date, count and total. The
-// records come in two widths, told apart by their first character and length.
+// records come in two widths, told apart by their first character and length. Two payments of
+// one slip at two counters share the bar-code record: the transaction record tells them apart,
+// so the payment's record is both.
 void LeerPagoFacil(LecturaDeCobranza &l)
 {
     PagoFacilReg &r = l.LineaCobro;
+    QString transaccion;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         const bool ancha = linea.largo() == 128, angosta = linea.largo() == 89;
         if (linea.empiezaCon("9")) {
@@ -15,6 +18,7 @@ void LeerPagoFacil(LecturaDeCobranza &l)
         } else if ((ancha && linea.empiezaCon("5")) || (angosta && linea.empiezaCon("6"))) {
             r.Importe = linea.campo(ancha ? 49 : 47, 10);
             r.FechaPago = linea.campo(ancha ? 65 : 63, 8);
+            transaccion = linea.texto();
         } else if ((ancha && linea.empiezaCon("6")) || (angosta && linea.empiezaCon("7"))) {
             r.Edificio = linea.campo(9, 4);
             r.Propietario = linea.campo(13, 4);
@@ -30,7 +34,7 @@ void LeerPagoFacil(LecturaDeCobranza &l)
                                             l.PrimerVencimiento, l.SegundoVencimiento);
             const double comision = l.comision(importe);
             l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe,
-                          recargo + QStringList{TextoDeImporte(comision)});
+                          recargo + QStringList{TextoDeImporte(comision)}, transaccion + QLatin1Char('\r') + linea.texto());
         }
     });
 }

@@ -34,6 +34,19 @@ QStringList PartirEnLineas(const QString &texto)
     return lineas;
 }
 
+// The payment's record as the network wrote it, whatever the file's encoding marks or padding: a
+// UTF-8 byte-order mark that starts it (read a byte a character) and the blanks that end each of
+// its lines (a record of several lines joins them with CR) are dropped.
+QString RegistroLeido(const QString &texto)
+{
+    static const QString marcaDeOrden = QStringLiteral("\u00EF\u00BB\u00BF");
+    QStringList lineas = (texto.startsWith(marcaDeOrden) ? texto.mid(marcaDeOrden.size()) : texto).split(QLatin1Char('\r'));
+    for (QString &linea : lineas)
+        while (linea.endsWith(QLatin1Char(' ')) || linea.endsWith(QLatin1Char('\t')))
+            linea.chop(1);
+    return lineas.join(QLatin1Char('\r'));
+}
+
 // The largest amount whose ten-thousandths the money arithmetic holds.
 constexpr double kImporteMaximo = 922337203685477.0;
 
@@ -84,20 +97,18 @@ double LecturaDeCobranza::comision(double importe)
     return Dinero::RedondearDiezmilesimos(comision);
 }
 
-void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto)
+void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto,
+                                     const std::optional<QString> &registro)
 {
     const PropietarioDeCobranza p = consultas_.propietario(propietario).value_or(PropietarioDeCobranza{});
     FilaImportada fila{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
                        actual_};
-    // The record is the line the payment was read on; a network that spreads a payment over
-    // several lines brings the rest in its date and amount. Blanks that end a line are no part
-    // of it, and identical records are told apart by their order.
-    QString registro = lineas_.value(actual_ - 1);
-    while (registro.endsWith(QLatin1Char(' ')) || registro.endsWith(QLatin1Char('\t')))
-        registro.chop(1);
+    // With its date, owner and amount the record tells the payment from any other; identical
+    // records of one file are told apart by their order.
+    const QString leido = RegistroLeido(registro.value_or(lineas_.value(actual_ - 1)));
     const int vez = ++registros_[fecha + QLatin1Char('\n') + fila.celdas.at(0) + QLatin1Char('\n') + fila.celdas.at(3)
-                                 + QLatin1Char('\n') + registro];
-    fila.registro = vez == 1 ? registro : registro + QLatin1Char('\n') + QString::number(vez);
+                                 + QLatin1Char('\n') + leido];
+    fila.registro = RegistroDeLaVez(leido, vez);
     lista.filas << fila;
     ++pagos_;
     total_ += D(importe);

@@ -68,9 +68,12 @@ public:
     // number stops the reading.
     double comision(double importe);
     // Adds a checked row for the payment of the line being read: the caption, the owner code,
-    // name and unit, the amount, then `resto`, with the line as its record. Counts the payment
-    // and adds it to the total.
-    void agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto = {});
+    // name and unit, the amount, then `resto`. Its record is `registro`, what the reader read of
+    // the payment (by default the line being read); a byte-order mark that starts it and the
+    // blanks that end each of its lines are no part of it. Counts the payment and adds it to the
+    // total.
+    void agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto = {},
+                     const std::optional<QString> &registro = std::nullopt);
 
     // What was listed: payments, and their amounts and commissions in ten-thousandths.
     int pagos() const { return pagos_; }

@@ -8,6 +8,15 @@
 // What reading a collection file gives the desk: the import list with its labels. Every cell
 // is the text the list shows, and the applying of the list reads those texts back.
 
+// What the books already hold of a listed payment, as found when the file was read.
+enum class YaEnLosLibros {
+    No,
+    DeEsteArchivo, // booked from this very file (its bytes): never booked again
+    Repetido,      // its record, date, owner and amount booked from another file
+    Igual,         // equal in owner, date and amount to a payment booked from another file, or to
+                   // what the owner's current accounts collected that day
+};
+
 // One row of the list: the caption (the payment date), the sub-items from the owner code on,
 // and the line of the file it came from.
 struct FilaImportada {
@@ -15,15 +24,26 @@ struct FilaImportada {
     QStringList celdas;
     int linea = 0;
     bool marcada = true;
-    // The payment's record as the network wrote it: its line without the blanks that end it,
-    // and, when the file holds the same record more than once, which of them it is. With the
-    // date, owner and amount it makes the payment's identity within its network
-    // (IdentidadDePago), whatever the file's line ends or the records around it.
+    // The payment's record as the network wrote it (what its reader read, without the padding
+    // and marks of the file: LecturaDeCobranza::agregarPago), and, when the file holds the same
+    // record more than once, which of them it is (RegistroDeLaVez). With the date, owner and
+    // amount it makes the payment's identity (IdentidadDePago), whatever the file's line ends,
+    // the records around it or the network mode it is read in.
     QString registro = {};
-    // Equal in owner, date and amount to a payment booked from another file: listed unchecked,
-    // and booked only when the clerk checks it.
-    bool igualAOtroAplicado = false;
+    // A payment the books may hold already is listed unchecked; `origen` says where from ("desde
+    // otro archivo, el 16/03/2012"). The clerk may book a repeated or like one by checking it,
+    // once asked (`confirmada`).
+    YaEnLosLibros enLosLibros = YaEnLosLibros::No;
+    QString origen = {};
+    bool confirmada = false;
 };
+
+// The record of the `vez`-th payment of one date, owner, amount and record: the first keeps the
+// record as it is.
+inline QString RegistroDeLaVez(const QString &registro, int vez)
+{
+    return vez == 1 ? registro : registro + QLatin1Char('\n') + QString::number(vez);
+}
 
 // Why a reading stopped before the end of the file: the line (counted from 1), the text that
 // could not be read and the message the clerk sees.

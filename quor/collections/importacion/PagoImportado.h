@@ -43,11 +43,12 @@ QDate FechaDelArchivo(const FilaImportada &fila, int renglon);
 // Cell `indice` read as a whole number (empty: 0); FallaDePlanilla naming the row when it is none.
 int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon);
 
-// The payment's identity within its network: the SHA-256, in 64 lower-case hex digits, of its
-// date, owner, amount and record (FilaImportada::registro). A payment brought again by a copy of
-// its file, whatever its line ends, or by a later file with the same record, has the same one.
+// The payment's identity: the SHA-256, in 64 lower-case hex digits, of its date, owner, amount
+// and record (FilaImportada::registro). A payment brought again by a copy of its file, whatever
+// its line ends, by a later file with the same record, or read in another network mode to the
+// same date, owner and amount, has the same one.
 QString IdentidadDePago(const FilaImportada &fila);
 
-// The network a payment of mode `modo` is known within: Banco Macro's files are those of Cámara
-// de La Plata.
+// The network mode a file of mode `modo` is recorded as applied in: Banco Macro's files are those
+// of Cámara de La Plata.
 int RedDelModo(int modo);

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/PlanificadorDeAplicacion.h"
 
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <algorithm>
@@ -39,29 +40,48 @@ PlanificadorDeAplicacion::PlanificadorDeAplicacion(const OpcionesDeAplicacion &o
 
 PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada> &filas)
 {
+    const QString otraRed = ArchivoAplicadoEnOtraRed(o_.modo, aplicadas_);
+    if (!otraRed.isEmpty())
+        throw FallaDePlanilla{otraRed};
     const auto pagada = [&](const FilaImportada &f) { return TienePropietario(f) && aplicadas_.pagos.contains(f.linea); };
     if (std::any_of(filas.begin(), filas.end(), pagada)
         && std::all_of(filas.begin(), filas.end(), [&](const FilaImportada &f) { return pagada(f) || !TienePropietario(f); }))
-        throw FallaDePlanilla{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")};
+        throw FallaDePlanilla{aplicadas_.archivoAplicado
+                                  ? q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")
+                                  : q("Todos los pagos de este archivo ya fueron imputados desde otro archivo; no se "
+                                      "imputó nada.")};
     plan_.completa = true;
     // A payment over two accounts books up to ten rows: room for them at once spares moving the
     // plan as it grows, and room never used costs no memory.
     plan_.asientos.filas.reserve(filas.size() * 10);
     for (qsizetype i = 0; i < filas.size(); ++i) {
         const FilaImportada &f = filas.at(i);
+        if (TienePropietario(f)) {
+            ++plan_.pagosListados;
+            if (pagada(f))
+                ++plan_.yaAplicadas;
+        }
         if (!f.marcada) {
             plan_.completa = plan_.completa && pagada(f);
+            if (TienePropietario(f) && !pagada(f))
+                ++plan_.sinMarcar;
             continue;
         }
         ++plan_.marcadas;
         if (TienePropietario(f)) {
-            if (pagada(f))
-                ++plan_.yaAplicadas;
-            fila(f, int(i) + 1);
+            // Found equal to a payment booked since the file was read: the clerk has not said
+            // it is a new one.
+            if (aplicadas_.iguales.contains(f.linea)) {
+                ++plan_.igualesOmitidas;
+                plan_.completa = false;
+            } else {
+                fila(f, int(i) + 1);
+            }
         }
         dialogo_.despuesDeCadaFila();
     }
     asientos_.terminar();
+    plan_.imputados = int(plan_.pagos.size());
     return std::move(plan_);
 }
 
@@ -190,6 +210,15 @@ PlanDeAplicacion PlanificarAplicacion(const QList<FilaImportada> &filas, const O
                                       const DialogoDeAplicacion &dialogo)
 {
     return PlanificadorDeAplicacion(opciones, aplicadas, consultas, dialogo).planificar(filas);
+}
+
+QString ArchivoAplicadoEnOtraRed(int modo, const LineasYaAplicadas &aplicadas)
+{
+    for (int red : aplicadas.redesDelArchivo)
+        if (red != RedDelModo(modo))
+            return q("Este archivo ya fue aplicado como archivo de %1: sus pagos no se imputarán de nuevo en otro modo.")
+                .arg(red >= 2 && red - 2 < RedesCobranza.size() ? RedesCobranza.at(red - 2) : QString::number(red));
+    return {};
 }
 
 QString Omitidas(const QStringList &omitidas)

@@ -29,7 +29,8 @@ QString HuellaDeArchivo(const QByteArray &bytes)
 
 bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error)
 {
-    return base.createTable(TablaCobranzasAplicadas(), error) && base.createTable(TablaPagosAplicados(), error);
+    return base.createTable(TablaCobranzasAplicadas(), error) && base.createTable(TablaPagosAplicados(), error)
+        && base.updateIndexes(TablaPagosAplicados(), error);
 }
 
 std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase,
@@ -48,19 +49,24 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
     return std::nullopt;
 }
 
-std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, int red, const QDate &desde, const QDate &hasta,
-                                                  db::Error *error)
+std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
+                                                  const QString &huella, db::Error *error)
 {
-    db::Statement consulta(base, QStringLiteral("SELECT \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", \"Importe\", \"Archivo\" "
-                                                "FROM %1 WHERE \"Red\" = ? AND (\"Fecha\" IS NULL OR \"Fecha\" BETWEEN ? AND ?)")
+    db::Statement consulta(base, QStringLiteral("SELECT \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", \"Importe\", \"Archivo\", "
+                                                "\"Red\", \"Aplicado\" FROM %1 "
+                                                "WHERE \"Fecha\" IS NULL OR \"Fecha\" BETWEEN ? AND ? OR \"Archivo\" = ?")
                                      .arg(TablaDePagos()));
     QList<PagoAplicado> pagos;
-    if (consulta.isValid() && consulta.bind({red, desde, hasta})) {
+    if (consulta.isValid() && consulta.bind({desde, hasta, huella})) {
         while (consulta.next())
-            pagos << PagoAplicado{consulta.value(0).toString(), ClaseAplicada(consulta.value(1).toInt()),
+            pagos << PagoAplicado{consulta.value(0).toString(),
+                                  ClaseAplicada(consulta.value(1).toInt()),
                                   consulta.value(2).toInt(),
                                   db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(3)).toDate(),
-                                  Dinero::ADiezmilesimos(consulta.value(4).toDouble()), consulta.value(5).toString()};
+                                  Dinero::ADiezmilesimos(consulta.value(4).toDouble()),
+                                  consulta.value(5).toString(),
+                                  consulta.value(6).toInt(),
+                                  db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime()};
         if (!consulta.error().isError())
             return pagos;
     }
@@ -72,13 +78,17 @@ std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, int red, c
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error)
 {
-    const QString sql = QStringLiteral("INSERT INTO %1 (\"Red\", \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", \"Importe\", "
-                                       "\"Archivo\", \"Aplicado\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                            .arg(TablaDePagos());
-    for (const PagoAplicado &p : pagos)
-        if (!base.execute(sql, {red, p.pago, int(p.clase), p.propietario, p.fecha.isValid() ? QVariant(p.fecha) : QVariant(),
-                                Dinero::DeDiezmilesimos(p.importe), p.archivo, cuando},
-                          error))
-            return false;
-    return true;
+    db::Statement insercion(base, QStringLiteral("INSERT INTO %1 (\"Red\", \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", "
+                                                 "\"Importe\", \"Archivo\", \"Aplicado\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                                      .arg(TablaDePagos()));
+    bool escritos = insercion.isValid();
+    for (qsizetype i = 0; escritos && i < pagos.size(); ++i) {
+        const PagoAplicado &p = pagos.at(i);
+        escritos = insercion.bind({red, p.pago, int(p.clase), p.propietario, p.fecha.isValid() ? QVariant(p.fecha) : QVariant(),
+                                   Dinero::DeDiezmilesimos(p.importe), p.archivo, cuando})
+            && insercion.exec();
+    }
+    if (!escritos && error)
+        *error = insercion.error();
+    return escritos;
 }

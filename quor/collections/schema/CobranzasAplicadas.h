@@ -24,8 +24,8 @@ enum class ClaseAplicada { Pago = 0, Comision = 1 };
 // The SHA-256 of a file's bytes in 64 lower-case hex digits: the name the table knows a file by.
 QString HuellaDeArchivo(const QByteArray &bytes);
 
-// Creates both tables when the data folder lacks them (a folder of an earlier version); true
-// when they are there afterwards.
+// Creates both tables when the data folder lacks them (a folder of an earlier version), and the
+// indexes the booked payments are read by; true when they are there afterwards.
 bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error = nullptr);
 
 // The lines (numbered from 1, as the import list keeps them) of the file `huella` whose `clase`
@@ -33,9 +33,10 @@ bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error = nullptr);
 std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase,
                                          db::Error *error = nullptr);
 
-// A payment, or its commission, booked: within its network (`red`) the payment is known by
-// `pago`, its record's own content; the owner, the file's date (invalid: none), the amount in
-// ten-thousandths and the SHA-256 of the file it came from tell a like payment of another file.
+// A payment, or its commission, booked: the payment is known by `pago`, its record's own
+// content, whatever network mode (`red`) read it; the owner, the file's date (invalid: none), the
+// amount in ten-thousandths and the SHA-256 of the file it came from tell a like payment of
+// another file, and `aplicado` when it was booked.
 struct PagoAplicado {
     QString pago;
     ClaseAplicada clase = ClaseAplicada::Pago;
@@ -43,15 +44,18 @@ struct PagoAplicado {
     QDate fecha;
     qint64 importe = 0;
     QString archivo;
+    int red = 0;
+    QDateTime aplicado;
 };
 
-// What of network `red` was booked dated from `desde` to `hasta`, and without a date; nothing,
-// with `error` filled, when the table cannot be read.
-std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, int red, const QDate &desde, const QDate &hasta,
-                                                  db::Error *error = nullptr);
+// What was booked, in any network mode, dated from `desde` to `hasta` or without a date, and
+// whatever was booked from the file `huella`; nothing, with `error` filled, when the table cannot
+// be read.
+std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
+                                                  const QString &huella, db::Error *error = nullptr);
 
-// Records `pagos` of network `red` as booked at `cuando`. False, with `error` filled, when one is
-// recorded already or the table refuses the write; the caller's transaction then undoes the
-// whole booking.
+// Records `pagos` read in network mode `red` as booked at `cuando`, by one statement prepared for
+// all of them. False, with `error` filled, when one is recorded already or the table refuses the
+// write; the caller's transaction then undoes the whole booking.
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error = nullptr);

@@ -4,10 +4,12 @@ using enum db::FieldType;
 
 // The payments of the networks already booked, and apart from each payment the network's
 // commission the owner bore (charged as a particular expense, or taken off the payment), so that
-// neither is booked twice. A payment is known within its network by its record's own content
-// (`Pago`), whatever file, line ends or neighbours brought it; the owner, date and amount let a
-// like payment of another file be told to the clerk. The key makes a second booking fail, also
-// when two workstations apply one list at once.
+// neither is booked twice. A payment is known by its record's own content (`Pago`), whatever
+// file, line ends, neighbours or network mode brought it; `Red` is the network mode it was read
+// in, `Archivo` the SHA-256 of the file's bytes, so a file applied in one mode is refused in every
+// other. The owner, date and amount let a like payment be told to the clerk. The key makes a
+// second booking fail, also when two workstations apply one list at once; rows recorded by the
+// version that knew a payment only within its network may share `Pago` across networks.
 db::TableLayout TablaPagosAplicados()
 {
     return {
@@ -23,6 +25,6 @@ db::TableLayout TablaPagosAplicados()
             {"Aplicado", DateTime},
         },
         {"Red", "Pago", "Clase"},
-        {{"byFecha", {"Red", "Fecha"}}},
+        {{"byFecha", {"Fecha"}}, {"byArchivo", {"Archivo"}}},
     };
 }

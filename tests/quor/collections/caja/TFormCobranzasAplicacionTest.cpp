@@ -4,7 +4,10 @@
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
+#include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
+
+#include <functional>
 
 #include <QFile>
 #include <QPushButton>
@@ -47,6 +50,24 @@ protected:
         v.LV1->setCurrentItem(v.LV1->topLevelItem(i));
         QTest::keyClick(v.LV1, Qt::Key_Space);
     }
+    // The messages shown while `leerArchivo` runs, each answered OK.
+    static QStringList mensajesAlLeer(const std::function<void()> &leerArchivo)
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::Ok});
+        leerArchivo();
+        QStringList textos;
+        for (const ui::Message &m : respuestas.messages())
+            textos << m.text;
+        return textos;
+    }
+    // The notice of a list whose payments the books may hold, one line each.
+    static QString Aviso(const QStringList &lineas)
+    {
+        return q("Pagos del archivo que ya pueden estar imputados:\r- ") + lineas.join(q("\r- "))
+               + q("\rSe listan sin marcar y resaltados. Si alguno es un pago nuevo, márquelo: se le preguntará antes de "
+                   "imputarlo.");
+    }
+    static QString Hoy() { return sys::Clock::now().date().toString(q("dd/MM/yyyy")); }
     // "owner/account E I G" of the owners' balance rows that are not all zero.
     QString saldos()
     {
@@ -71,7 +92,7 @@ TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
     ASSERT_EQ(marcas(), (QList<bool>{true, false, true}));
     dm.FiltrarSaldos(q("5002"), q("5")); // the balances the desk showed last
 
-    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos imputados ahora: 2 de 3.\r\rPagos sin marcar, que no se imputaron: 1.")});
     EXPECT_EQ(movimientos(), q("5001 0 20 50.00 ; 5001 0 20 80.00 ; 5001 0 3 1000.00 ; 5001 0 3 120.00 ; 5003 0 3 1000.00"));
     EXPECT_EQ(saldos(), q("5001/0 -120.00 0.00 0.00 ; 5003/0 -1000.00 0.00 0.00"));
     EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte WHERE PROPIETARI = 5001 ORDER BY rowid")),
@@ -92,16 +113,18 @@ TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("PF0316.bak"))));
     EXPECT_EQ(botones(), (QList<bool>{false, true, true}));
 
-    // The backup read again, every row checked: only the row left out before is booked.
-    releer(carpeta_.filePath(q("PF0316.bak")));
-    EXPECT_EQ(marcas(), (QList<bool>{true, true, true}));
+    // The backup read again: the rows booked are listed unchecked, and only the row left out
+    // before is booked.
+    EXPECT_EQ(mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); }),
+              QStringList{Aviso({q("imputado desde este mismo archivo el ") + Hoy() + q(": 2")})});
+    EXPECT_EQ(marcas(), (QList<bool>{false, true, false}));
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 2.")});
     EXPECT_EQ(saldos(), q("5001/0 -120.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -1000.00 0.00 0.00"));
     EXPECT_EQ(filas("Movimientos"), 6);
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("PF0316.bak"))));
 
     // A third time there is nothing left to book.
-    releer(carpeta_.filePath(q("PF0316.bak")));
+    mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); });
     EXPECT_EQ(aceptar(), QStringList{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")});
     EXPECT_EQ(filas("Movimientos"), 6);
     EXPECT_EQ(filas("CtaCte"), entradas + 7);
@@ -145,7 +168,8 @@ TEST_F(AplicacionDeLaLista, SinFilasQueAplicar)
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("PF0316.305"))));
 
     desmarcar(0);
-    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rNo se imputaron por no existir el propietario o el edificio:\r9001: 1,250.00")});
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos imputados ahora: 0 de 1.\r\rNo se imputaron por no existir el propietario o el "
+                                       "edificio:\r9001: 1,250.00")});
     EXPECT_EQ(lineasDelLog(), QStringList{});
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("PF0316.bak"))));
     EXPECT_FALSE(v.BitBtn1->isEnabled());
@@ -167,7 +191,7 @@ TEST_F(AplicacionDeLaLista, PorCuentaRenombraCuandoTodoEstaImputado)
     const QStringList mensajes = aceptar({ui::Answer::Yes});
     ASSERT_EQ(mensajes.size(), 2);
     EXPECT_TRUE(mensajes.first().startsWith(q("El monto pendiente de cobro es muy bajo.")));
-    EXPECT_EQ(mensajes.last(), q("Terminado!"));
+    EXPECT_EQ(mensajes.last(), q("Terminado!\r\rPagos imputados ahora: 1 de 2.\r\rPagos sin marcar, que no se imputaron: 1."));
     EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5001/1 -1000.00 0.00 0.00"));
     EXPECT_TRUE(v.BitBtn1->isEnabled());
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("0005_RD0310.txt"))));
@@ -175,16 +199,16 @@ TEST_F(AplicacionDeLaLista, PorCuentaRenombraCuandoTodoEstaImputado)
 
     desmarcar(0);
     desmarcar(1);
-    EXPECT_EQ(aceptar({ui::Answer::Yes}).last(), q("Terminado!"));
+    EXPECT_EQ(aceptar({ui::Answer::Yes}).last(), q("Terminado!\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1."));
     EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5001/1 -1000.00 0.00 0.00 ; 5002/1 -1000.00 0.00 0.00"));
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("0005_RD0310.bak"))));
     EXPECT_FALSE(v.BitBtn1->isEnabled());
 }
 
 // A payment is booked once whatever file brings it: a copy of the file with other line ends, the
-// file sent again with one more record, or a later file with the same records. A payment of
-// another record equal in owner, date and amount to one booked is listed unchecked and booked
-// only when the clerk checks it.
+// file sent again with one more record, or a later file with the same records; each is listed
+// unchecked, with where it was booked. A payment of another record equal in owner, date and
+// amount to one booked is listed unchecked too and booked only when the clerk checks it.
 TEST_F(AplicacionDeLaLista, UnPagoSeImputaUnaVezVengaEnElArchivoQueVenga)
 {
     elegirModo(2);
@@ -194,13 +218,17 @@ TEST_F(AplicacionDeLaLista, UnPagoSeImputaUnaVezVengaEnElArchivoQueVenga)
     ASSERT_EQ(filas("Movimientos"), 6);
 
     QByteArray copia = TresPagos();
-    leer("PF0316-copia.305", copia.replace("\r", ""));
-    EXPECT_EQ(marcas(), (QList<bool>{true, true, true}));
-    EXPECT_EQ(aceptar(), QStringList{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")});
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316-copia.305", copia.replace("\r", "")); }),
+              QStringList{Aviso({q("imputado desde otro archivo el ") + Hoy() + q(": 3")})});
+    EXPECT_EQ(marcas(), (QList<bool>{false, false, false}));
+    EXPECT_EQ(aceptar(), QStringList{q("Todos los pagos de este archivo ya fueron imputados desde otro archivo; no se imputó nada.")});
     EXPECT_EQ(saldos(), aplicados);
 
-    leer("PF0317.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000124000", "0005", "0002") + PagoFacil("0000100000", "0005", "0003")
-                               + PagoFacil("0000030000", "0005", "0003")));
+    mensajesAlLeer([&] {
+        leer("PF0317.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000124000", "0005", "0002")
+                                   + PagoFacil("0000100000", "0005", "0003") + PagoFacil("0000030000", "0005", "0003")));
+    });
+    EXPECT_EQ(marcas(), (QList<bool>{false, false, false, true}));
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 3.")});
     EXPECT_EQ(saldos(), q("5001/0 -120.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -1300.00 0.00 0.00"));
     EXPECT_EQ(filas("Movimientos"), 7);
@@ -208,26 +236,107 @@ TEST_F(AplicacionDeLaLista, UnPagoSeImputaUnaVezVengaEnElArchivoQueVenga)
     // Owner 5003's 1,000.00 of 15/03/2012 again, for another slip.
     QList<QByteArray> otro = PagoFacil("0000100000", "0005", "0003");
     otro[1].replace(16, 8, "00090000");
-    const QStringList aviso{q("1 de los pagos del archivo son iguales en propietario, fecha e importe a pagos ya "
-                              "imputados desde otro archivo: se listan sin marcar y solo se imputarán si los marca.")};
-    const auto avisos = [&](const std::function<void()> &leerArchivo) {
-        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
-        leerArchivo();
-        QStringList textos;
-        for (const ui::Message &m : respuestas.messages())
-            textos << m.text;
-        return textos;
-    };
-    EXPECT_EQ(avisos([&] { leer("PF0318.305", Archivo(otro + PagoFacil("0000020000", "0005", "0001"))); }), aviso);
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0318.305", Archivo(otro + PagoFacil("0000020000", "0005", "0001"))); }),
+              QStringList{Aviso({q("igual en propietario, fecha e importe a un pago imputado desde otro archivo el ") + Hoy()
+                                 + q(": 1")})});
     EXPECT_EQ(marcas(), (QList<bool>{false, true}));
-    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos imputados ahora: 1 de 2.\r\rPagos sin marcar, que no se imputaron: 1.")});
     EXPECT_EQ(saldos(), q("5001/0 -320.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -1300.00 0.00 0.00"));
+}
 
-    EXPECT_EQ(avisos([&] { releer(carpeta_.filePath(q("PF0318.bak"))); }), aviso);
+// Two payments nothing tells apart (the same records in another file): the second is listed as
+// booked, named in the notice, and booked once the clerk checks it and says it is new; neither
+// "Seleccionar todos" nor a second reading of its file books it again.
+TEST_F(AplicacionDeLaLista, UnSegundoPagoIgualSeImputaSiElCajeroLoConfirma)
+{
+    elegirModo(2);
+    leer("PF0315.305", Archivo(PagoFacil("0000125000")));
+    ASSERT_EQ(aceptar(), QStringList{q("Terminado.")});
+
+    const QByteArray siguiente = Archivo(PagoFacil("0000125000") + PagoFacil("0000100000", "0005", "0002"));
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316.305", siguiente); }),
+              QStringList{Aviso({q("imputado desde otro archivo el ") + Hoy() + q(": 1")})});
     EXPECT_EQ(marcas(), (QList<bool>{false, true}));
+    EXPECT_FALSE(v.LV1->topLevelItem(0)->toolTip(4).isEmpty());
+    EXPECT_EQ(v.CheckBox1->text(), q("Seleccionar todos (salvo los resaltados, que se marcan uno a uno)"));
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(marcas(), (QList<bool>{false, true}));
+
+    ui::ScriptedAnswers nuevo({ui::Answer::Yes});
     desmarcar(0);
-    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1.")});
-    EXPECT_EQ(saldos(), q("5001/0 -320.00 0.00 0.00 ; 5002/0 -1240.00 0.00 0.00 ; 5003/0 -2300.00 0.00 0.00"));
+    ASSERT_EQ(nuevo.messages().size(), 1);
+    EXPECT_EQ(nuevo.last().text, q("El pago de 5001 (Propietario 1) del 15/03/2012 por 1,250.00 puede estar ya en los libros: "
+                                   "imputado desde otro archivo el ")
+                                     + Hoy() + q(".\r¿Es un pago nuevo, que debe imputarse?"));
+    EXPECT_EQ(marcas(), (QList<bool>{true, true}));
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(saldos(), q("5001/0 -1320.00 0.00 0.00 ; 5002/0 -1000.00 0.00 0.00"));
+    EXPECT_EQ(filas("PagosAplicados"), 3);
+
+    // Its file read again: both are this file's, and checking one is refused.
+    mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); });
+    ui::ScriptedAnswers rechazo({ui::Answer::Ok});
+    desmarcar(0);
+    ASSERT_EQ(rechazo.messages().size(), 1);
+    EXPECT_EQ(rechazo.last().text, q("El pago de 5001 (Propietario 1) del 15/03/2012 por 1,250.00 ya fue imputado desde este "
+                                     "mismo archivo el ")
+                                       + Hoy() + q(": no se imputará de nuevo."));
+    EXPECT_EQ(marcas(), (QList<bool>{false, false}));
+    EXPECT_EQ(aceptar(), QStringList{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")});
+    EXPECT_EQ(saldos(), q("5001/0 -1320.00 0.00 0.00 ; 5002/0 -1000.00 0.00 0.00"));
+}
+
+// A file whose bytes were applied in one network mode is refused in every other; a payment equal
+// in owner, date and amount to one booked from another network's file is noticed.
+TEST_F(AplicacionDeLaLista, UnArchivoAplicadoSeRechazaEnCualquierModo)
+{
+    // Rapipago's first layout, which Cámara de La Plata's reader reads the same.
+    const auto pago = [](const QByteArray &importe, const QByteArray &propietario) {
+        return Linea(73, {{1, "20120315"}, {9, importe}, {29, "0005"}, {33, propietario}, {48, "00120000"}, {56, "12070"},
+                          {61, "005000"}, {67, "100"}});
+    };
+    const QByteArray rapipago = Archivo({pago("000000000100000", "0001"), pago("000000000050000", "0002")});
+    elegirModo(4);
+    leer("RP0315.txt", rapipago);
+    ASSERT_EQ(aceptar(), QStringList{q("Terminado.")});
+    const QString aplicados = saldos();
+    const int movimientos = filas("Movimientos");
+
+    elegirModo(16);
+    EXPECT_EQ(mensajesAlLeer([&] { leer("RP0315-copia.txt", rapipago); }),
+              QStringList{q("Este archivo ya fue aplicado como archivo de RAPIPAGO: sus pagos no se imputarán de nuevo en "
+                            "otro modo.")});
+    EXPECT_EQ(v.LV1->topLevelItemCount(), 0);
+    EXPECT_EQ(botones(), (QList<bool>{false, false, false}));
+
+    elegirModo(2);
+    mensajesAlLeer([&] { leer("PF0316.305", Archivo(PagoFacil("0000050000", "0005", "0002"))); });
+    EXPECT_EQ(marcas(), QList<bool>{false});
+    EXPECT_EQ(v.LV1->topLevelItem(0)->toolTip(0),
+              q("Igual en propietario, fecha e importe a un pago imputado desde otro archivo el ") + Hoy() + q("."));
+    EXPECT_EQ(aceptar(), QStringList{q("No se ha ingresado ningún registro.")});
+    EXPECT_EQ(saldos(), aplicados);
+    EXPECT_EQ(filas("Movimientos"), movimientos);
+}
+
+// Payments an earlier version booked, and recorded only by their file's bytes: a copy of the file
+// with other line ends is noticed by what the owners' current accounts collected those days.
+TEST_F(AplicacionDeLaLista, LoQueImputoUnaVersionAnteriorSeAvisaEnOtraCopia)
+{
+    elegirModo(2);
+    leer("PF0316.305", TresPagos());
+    ASSERT_EQ(aceptar(), QStringList{q("Terminado.")});
+    const QString aplicados = saldos();
+    ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados"), {}));
+    ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(TresPagos()), ClaseAplicada::Pago,
+                                                    {2, 4, 6}, QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
+    QByteArray copia = TresPagos();
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316-copia.305", copia.replace("\r", "")); }),
+              QStringList{Aviso({q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día: 3")})});
+    EXPECT_EQ(marcas(), (QList<bool>{false, false, false}));
+    EXPECT_EQ(aceptar(), QStringList{q("No se ha ingresado ningún registro.")});
+    EXPECT_EQ(saldos(), aplicados);
 }
 
 // What an earlier version recorded of a file, by the file's bytes and line, stays booked.
@@ -236,7 +345,9 @@ TEST_F(AplicacionDeLaLista, LoQueRegistroUnaVersionAnteriorNoSeImputaDeNuevo)
     ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(TresPagos()), ClaseAplicada::Pago, {2, 4},
                                    QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
     elegirModo(2);
-    leer("PF0316.305", TresPagos());
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316.305", TresPagos()); }),
+              QStringList{Aviso({q("imputado por una versión anterior del programa desde este mismo archivo: 2")})});
+    EXPECT_EQ(marcas(), (QList<bool>{false, false, true}));
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 2.")});
     EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5003/0 -1000.00 0.00 0.00"));
 }

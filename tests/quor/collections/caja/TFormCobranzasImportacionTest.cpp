@@ -52,13 +52,15 @@ TEST_F(PanelDeImportacion, SeLeeUnArchivoDePagoFacilComoLoHariaUnaPersona)
     EXPECT_TRUE(v.CBComision->isVisible());
     EXPECT_TRUE(v.CBImputarComision->isVisible());
 
-    // What shows is whole: the columns of mode 2, none of them cutting its texts.
+    // What shows is whole: the columns of mode 2, with the commission the list carries, none of
+    // them cutting its texts.
     const QTreeWidgetItem *titulos = v.LV1->headerItem();
-    EXPECT_EQ((QStringList{titulos->text(4), titulos->text(5), titulos->text(6)}), (QStringList{"Cobrado", "Punitorios", "Dias"}));
-    for (int c : {7, 8, 9, 10})
+    EXPECT_EQ((QStringList{titulos->text(4), titulos->text(5), titulos->text(6), titulos->text(7)}),
+              (QStringList{"Cobrado", "Punitorios", "Dias", "Comisión"}));
+    for (int c : {8, 9, 10})
         EXPECT_TRUE(v.LV1->isColumnHidden(c)) << c;
     const QFontMetrics medida(v.LV1->font());
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < 8; ++c)
         EXPECT_GT(v.LV1->columnWidth(c), medida.horizontalAdvance(v.LV1->topLevelItem(0)->text(c))) << c;
 
     QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
@@ -108,6 +110,39 @@ TEST_F(PanelDeImportacion, LaComisionYElNetoSonLosDelUltimoArchivoLeido)
     EXPECT_EQ(v.LV1->topLevelItem(0)->text(7), q("0.00"));
     EXPECT_FALSE(v.CBComision->isVisible());
     EXPECT_FALSE(v.CBImputarComision->isVisible());
+}
+
+// "Descontar comisiones" stands for the list read: a new file clears it, and a list whose
+// commissions its mode does not show shows them, so what would be taken off is read.
+TEST_F(PanelDeImportacion, DescontarComisionesSigueALaListaLeida)
+{
+    elegirModo(3);
+    leer("RI120315.txt", Archivo({Linea(147, {{1, "1"}, {14, "0005"}, {18, "001"}, {67, "20120314"}, {75, "0125000"}})}));
+    v.CBComision->setChecked(true);
+    elegirModo(4);
+    leer("RP0315.txt", Archivo({Linea(73, {{1, "20120315"}, {9, "000000000100000"}, {29, "0005"}, {33, "0001"},
+                                           {48, "00120000"}, {56, "12070"}, {61, "005000"}, {67, "100"}})}));
+    EXPECT_TRUE(v.CBComision->isVisible());
+    EXPECT_FALSE(v.CBComision->isChecked());
+    EXPECT_FALSE(v.LV1->isColumnHidden(7));
+    EXPECT_EQ(v.LV1->headerItem()->text(7), q("Comisión"));
+    EXPECT_EQ(v.LV1->topLevelItem(0)->text(7), q("15.00"));
+}
+
+// An empty file, one of other bytes or another network's file lists no payment, and says so.
+TEST_F(PanelDeImportacion, UnArchivoSinPagosLoDice)
+{
+    elegirModo(2);
+    const QByteArray archivos[] = {QByteArray(), QByteArray("\x00\xff\x10\r\n\xfe", 6),
+                                   Archivo({Linea(147, {{1, "1"}, {14, "0005"}, {18, "001"}, {67, "20120314"}, {75, "0125000"}})})};
+    for (const QByteArray &archivo : archivos) {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        leer("PF0316.305", archivo);
+        ASSERT_EQ(respuestas.messages().size(), 1) << archivo.toHex().toStdString();
+        EXPECT_EQ(respuestas.last().text, q("El archivo no tiene pagos que se puedan leer como PAGO FACIL; no se imputará nada."));
+        EXPECT_EQ(v.LV1->topLevelItemCount(), 0);
+        EXPECT_EQ(botones(), (QList<bool>{false, false, false}));
+    }
 }
 
 // A BBVA Netcash report of three payments on two days: owner 5001 twice, and an owner code that

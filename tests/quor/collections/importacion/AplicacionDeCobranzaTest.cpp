@@ -111,6 +111,17 @@ protected:
         return s;
     }
 
+    // The message of the refusal of `filas`, empty when they are planned.
+    QString rechazo(const QList<FilaImportada> &filas)
+    {
+        try {
+            aplicar(filas);
+        } catch (const FallaDePlanilla &falla) {
+            return falla.mensaje;
+        }
+        return {};
+    }
+
     OpcionesDeAplicacion o;
     LineasYaAplicadas aplicadas;
     ConsultasDePrueba consultas;
@@ -303,7 +314,40 @@ TEST_F(Aplicacion, LoYaImputadoNoSeImputaDeNuevo)
     EXPECT_EQ(plan.comisiones, (QList<int>{1, 2}));
     EXPECT_EQ(movimientos(plan), QStringList{q("0 3 20.00 (PF) Perez - 1A")});
     aplicadas.pagos = {1, 2};
-    EXPECT_THROW(aplicar(filas), FallaDePlanilla);
+    EXPECT_EQ(rechazo(filas), q("Todos los pagos de este archivo ya fueron imputados desde otro archivo; no se imputó nada."));
+    aplicadas.archivoAplicado = true;
+    EXPECT_EQ(rechazo(filas), q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados."));
+}
+
+// A file whose bytes were applied in one network mode is refused in every other; Banco Macro's
+// files are Cámara de La Plata's.
+TEST_F(Aplicacion, UnArchivoAplicadoEnOtroModoSeRechaza)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    const QList<FilaImportada> filas{Fila("15/03/2026", "5001", "10.00")};
+    aplicadas.archivoAplicado = true;
+    aplicadas.redesDelArchivo = {4};
+    EXPECT_EQ(rechazo(filas), q("Este archivo ya fue aplicado como archivo de RAPIPAGO: sus pagos no se imputarán de nuevo "
+                                "en otro modo."));
+    aplicadas.redesDelArchivo = {16};
+    o.modo = o.columna = 17;
+    EXPECT_EQ(rechazo(filas), QString());
+}
+
+// A checked row found equal to a payment booked since the list was read is passed over and
+// counted, unless the clerk said it is a new payment; the counts tell what was not booked.
+TEST_F(Aplicacion, LoIgualAUnPagoImputadoSeCuentaYNoSeImputa)
+{
+    consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+    QList<FilaImportada> filas{Fila("15/03/2026", "5001", "10.00", {}, 1), Fila("15/03/2026", "5001", "20.00", {}, 2),
+                               Fila("15/03/2026", "5001", "30.00", {}, 3)};
+    filas[2].marcada = false;
+    aplicadas.iguales = {2};
+    const PlanDeAplicacion plan = aplicar(filas);
+    EXPECT_EQ(plan.pagos, QList<int>{1});
+    EXPECT_EQ(movimientos(plan), QStringList{q("0 3 10.00 (PF) Perez - 1A")});
+    EXPECT_EQ((QList<int>{plan.pagosListados, plan.imputados, plan.igualesOmitidas, plan.sinMarcar, plan.yaAplicadas}),
+              (QList<int>{3, 1, 1, 1, 0}));
 }
 
 // A text that cannot be read stops the plan before anything is written, naming the row.
@@ -388,6 +432,23 @@ TEST_F(PorCuenta, DeudaMuyBajaPregunta)
     EXPECT_EQ(movimientos(plan), (QStringList{q("1 3 0.80 (PagoLink) Perez - 1A"), q("1 30 1.00 RGP PagoLink: Perez - 1A"),
                                               q("1 3 48.20 (PagoLink) Perez - 1A")}));
     EXPECT_EQ(saldos(plan), QStringList{q("5001/1 -48.20 0.00 0.00")});
+}
+
+// A commission taken off a payment the clerk chose not to collect was taken off nothing: the owner
+// has not borne it, and the commission command may still charge it.
+TEST_F(PorCuenta, LaComisionDeUnPagoNoCobradoNoQuedaSoportada)
+{
+    o.imputarComision = false;
+    o.descontarComision = true;
+    consultas.saldosDe[5001] = {SaldoDeCuenta{1, 0.80, 0, 0}};
+    respuesta = false;
+    PlanDeAplicacion plan = aplicar({Pago("50.00", "10.00")});
+    EXPECT_TRUE(movimientos(plan).isEmpty());
+    EXPECT_TRUE(plan.comisiones.isEmpty());
+    respuesta = true;
+    plan = aplicar({Pago("50.00", "10.00")});
+    EXPECT_EQ(movimientos(plan), (QStringList{q("1 3 0.80 (PagoLink) Perez - 1A"), q("1 3 39.20 (PagoLink) Perez - 1A")}));
+    EXPECT_EQ(plan.comisiones, QList<int>{1});
 }
 
 // An account the owner has no balance row of gets one when the building has that account, else

@@ -1,4 +1,5 @@
 #include "quor/collections/schema/CobranzasAplicadas.h"
+#include "quor/collections/schema/TablasCobranzas.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 
 #include <QTemporaryDir>
@@ -61,6 +62,41 @@ TEST_F(CobranzasAplicadasTest, AsegurarLaTablaConservaLoRegistrado)
     db::Error error;
     EXPECT_FALSE(LineasAplicadas(*base, archivo, ClaseAplicada::Pago, &error));
     EXPECT_TRUE(error.isError());
+}
+
+// A folder kept by the version that knew a payment only within its network gets the indexes the
+// payments are now read by, and keeps what it recorded; what is read is every network's, dated
+// within the days asked or from the file asked.
+TEST_F(CobranzasAplicadasTest, LosPagosSeLeenDeTodasLasRedesPorFechaYPorArchivo)
+{
+    db::TableLayout anterior = TablaPagosAplicados();
+    anterior.name = QStringLiteral("PagosAplicados");
+    anterior.indexes = {{QStringLiteral("byFecha"), {QStringLiteral("Red"), QStringLiteral("Fecha")}}};
+    ASSERT_TRUE(base->dropTable(anterior.name));
+    ASSERT_TRUE(base->createTable(anterior));
+    const auto pago = [&](const char *identidad, int dia, const QString &deArchivo) {
+        return PagoAplicado{QString::fromLatin1(identidad), ClaseAplicada::Pago, 5001, QDate(2026, 3, dia), 10000, deArchivo};
+    };
+    ASSERT_TRUE(RegistrarPagos(*base, 4, {pago("a", 15, archivo)}, ahora));
+    ASSERT_TRUE(RegistrarPagos(*base, 16, {pago("b", 16, otro), pago("c", 20, otro)}, ahora));
+    ASSERT_TRUE(RegistrarPagos(*base, 2, {pago("d", 25, archivo)}, ahora));
+
+    ASSERT_TRUE(AsegurarCobranzasAplicadas(*base));
+    const std::optional<db::TableLayout> guardada = base->layout(anterior.name);
+    ASSERT_TRUE(guardada);
+    QStringList indices;
+    for (const db::IndexDef &indice : guardada->indexes)
+        indices << indice.name + QLatin1Char('=') + indice.fields.join(QLatin1Char(','));
+    indices.sort();
+    EXPECT_EQ(indices, (QStringList{QStringLiteral("byArchivo=Archivo"), QStringLiteral("byFecha=Fecha")}));
+
+    const std::optional<QList<PagoAplicado>> leidos = PagosAplicados(*base, QDate(2026, 3, 14), QDate(2026, 3, 16), archivo);
+    ASSERT_TRUE(leidos);
+    QStringList vistos;
+    for (const PagoAplicado &p : *leidos)
+        vistos << QStringLiteral("%1 %2 %3").arg(p.pago).arg(p.red).arg(p.aplicado == ahora);
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("a 4 1"), QStringLiteral("b 16 1"), QStringLiteral("d 2 1")}));
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST(TablasCobranzas, KeysAndIndexes)
         {"Intimaciones", "", {"Codigo"}},
         {"CobranzasAplicadas", "", {"Archivo", "Linea", "Clase"}},
         {"PagosAplicados", "", {"Red", "Pago", "Clase"}},
-        {"PagosAplicados", "byFecha", {"Red", "Fecha"}},
+        {"PagosAplicados", "byFecha", {"Fecha"}},
+        {"PagosAplicados", "byArchivo", {"Archivo"}},
     });
 }
 
