@@ -10,6 +10,7 @@
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
+#include "platform/ui/GridLines.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
 
@@ -131,9 +132,7 @@ PanelDeCobranzaEnLote::PanelDeCobranzaEnLote(std::function<QDate()> fecha, const
     LVProp->setAllColumnsShowFocus(true);
     LVProp->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVProp->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Grid lines; with them the chosen row must name its own colours, or its text goes white on white.
-    LVProp->setStyleSheet(q("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-                            "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    LVProp->setItemDelegate(new ui::GridLines(LVProp));
     LVProp->setHeaderLabels({q("Código"), q("Unidad"), q("Nombre"), q("Saldo"), q("Cobrado")});
     const int anchos[] = {70, 90, 270, 70, 70};
     for (int c = 0; c < int(std::size(anchos)); ++c)

@@ -13,6 +13,7 @@
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/GridLines.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -135,10 +136,7 @@ void TFormCobranzas::crearImportacion()
     LV1->setRootIsDecorated(false);
     LV1->setAllColumnsShowFocus(true);
     LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Grid lines drawn by the item style; the selected row keeps the selection's own colours, as
-    // in every other grid, which a style sheet on the items would otherwise replace.
-    LV1->setStyleSheet(q("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-                         "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    LV1->setItemDelegate(new ui::GridLines(LV1));
     CrearColumnasDeImportacion(LV1);
     CheckBox1 = Casilla("Seleccionar todos", "CheckBox1", p);
     CBComision = Casilla("Descontar comisiones", "CBComision", p);

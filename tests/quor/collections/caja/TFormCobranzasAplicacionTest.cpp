@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include <QCheckBox>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -66,6 +69,21 @@ protected:
         return q("Pagos del archivo que ya pueden estar imputados:\r- ") + lineas.join(q("\r- "))
                + q("\rSe listan sin marcar y resaltados. Si alguno es un pago nuevo, márquelo: se le preguntará antes de "
                    "imputarlo.");
+    }
+    // The colour most of the name cell of row `i` is painted in.
+    QRgb FondoDeFila(int i)
+    {
+        const QImage imagen = v.LV1->viewport()->grab().toImage();
+        const QRect celda = v.LV1->visualItemRect(v.LV1->topLevelItem(i));
+        QHash<QRgb, int> cuantos;
+        for (int y = celda.top() + 2; y < celda.bottom() - 1; ++y)
+            for (int x = v.LV1->columnViewportPosition(3) + 2; x < v.LV1->columnViewportPosition(4) - 2; ++x)
+                ++cuantos[imagen.pixel(x, y)];
+        QRgb fondo = 0;
+        for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
+            if (it->second > cuantos.value(fondo))
+                fondo = it->first;
+        return fondo;
     }
     static QString Hoy() { return sys::Clock::now().date().toString(q("dd/MM/yyyy")); }
     // "owner/account E I G" of the owners' balance rows that are not all zero.
@@ -258,6 +276,7 @@ TEST_F(AplicacionDeLaLista, UnSegundoPagoIgualSeImputaSiElCajeroLoConfirma)
               QStringList{Aviso({q("imputado desde otro archivo el ") + Hoy() + q(": 1")})});
     EXPECT_EQ(marcas(), (QList<bool>{false, true}));
     EXPECT_FALSE(v.LV1->topLevelItem(0)->toolTip(4).isEmpty());
+    EXPECT_NE(FondoDeFila(0), FondoDeFila(1));
     EXPECT_EQ(v.CheckBox1->text(), q("Seleccionar todos (salvo los resaltados, que se marcan uno a uno)"));
     QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
     QTest::mouseClick(v.CheckBox1, Qt::LeftButton);

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -290,7 +292,33 @@ double ContrasteDeFila(QTreeWidget *lista, int i)
     return mayor;
 }
 
-// The selected row reads as the selected row of a plain list in the same window.
+// The contrast of the check mark of row `i` of `lista` with its box.
+double ContrasteDeLaMarca(QTreeWidget *lista, int i)
+{
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(lista->viewport());
+    opcion.rect = lista->visualItemRect(lista->topLevelItem(i));
+    opcion.rect.setWidth(lista->columnWidth(0));
+    opcion.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opcion.text = lista->topLevelItem(i)->text(0);
+    const QRect caja = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, lista).adjusted(3, 3, -3, -3);
+    const QImage imagen = lista->viewport()->grab().toImage();
+    QHash<QRgb, int> cuantos;
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+        for (int x = caja.left(); x <= caja.right(); ++x)
+            ++cuantos[imagen.pixel(x, y)];
+    QRgb fondo = 0;
+    for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
+        if (it->second > cuantos.value(fondo))
+            fondo = it->first;
+    double mayor = 1;
+    for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
+        mayor = std::max(mayor, Contraste(QColor(fondo), QColor(it->first)));
+    return mayor;
+}
+
+// The selected row reads as the selected row of a plain list in the same window, its check mark
+// too.
 TEST_F(PanelDeImportacion, LaFilaElegidaSeLeeComoEnCualquierLista)
 {
     elegirModo(2);
@@ -300,7 +328,7 @@ TEST_F(PanelDeImportacion, LaFilaElegidaSeLeeComoEnCualquierLista)
     muestra.setHeaderLabels({q("Fecha"), q("Propietario"), q("Nombre")});
     muestra.setRootIsDecorated(false);
     for (int i = 0; i < 2; ++i)
-        new QTreeWidgetItem(&muestra, fila(i).mid(0, 3));
+        (new QTreeWidgetItem(&muestra, fila(i).mid(0, 3)))->setCheckState(0, Qt::Checked);
     muestra.setGeometry(v.LV1->geometry());
     muestra.setColumnWidth(0, v.LV1->columnWidth(0));
     muestra.setColumnWidth(1, v.LV1->columnWidth(1));
@@ -312,6 +340,9 @@ TEST_F(PanelDeImportacion, LaFilaElegidaSeLeeComoEnCualquierLista)
     ASSERT_TRUE(v.LV1->topLevelItem(0)->isSelected());
     ASSERT_TRUE(muestra.topLevelItem(0)->isSelected());
     EXPECT_GT(ContrasteDeFila(v.LV1, 0), 0.9 * ContrasteDeFila(&muestra, 0));
+    // A check mark reads as text does (4.5:1), as the plain list's does.
+    EXPECT_GT(ContrasteDeLaMarca(&muestra, 0), 4.5);
+    EXPECT_GT(ContrasteDeLaMarca(v.LV1, 0), 4.5);
 }
 
 } // namespace
