@@ -146,6 +146,10 @@ public:
     // server already closed (a restart, the session ended) is found lost before a write is sent
     // on it: a write whose answer waits would learn it only at its commit.
     virtual void noticeLoss() {}
+    // True once the connection was ended here because an answer did not come within its wait,
+    // rather than closed by the server or the network: the server may still be running what was
+    // sent, and running it again on a new connection would keep the caller waiting as long again.
+    virtual bool gaveUpWaiting() const { return false; }
     // A new connection in place of the lost one, with the same settings; false (with `error`
     // filled, in Spanish) while the engine cannot be reached.
     virtual bool reconnect(Error *) { return true; }

@@ -134,6 +134,11 @@ std::function<bool()> PostgresConnection::answersProbe() const
     return [address = m_address] { return PostgresSessionStart::answers(address); };
 }
 
+bool PostgresConnection::gaveUpWaiting() const
+{
+    return isLost() && m_pipeline.gaveUpWaiting();
+}
+
 bool PostgresConnection::reconnect(Error *error)
 {
     pg_conn *fresh = PostgresSessionStart::connect(m_address);

@@ -58,6 +58,7 @@ public:
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
     bool isLost() const override;
     void noticeLoss() override;
+    bool gaveUpWaiting() const override;
     // A new session in place of the lost one, its lock time-out set again; the lost session is
     // ended (picked by its process and its start), so that the server lets its transaction and
     // its write lock go at once. What the old session had prepared is gone with it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/Error.h"
+#include "platform/db/storage/PostgresAnswer.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -95,6 +96,9 @@ public:
     // How long any answer is waited for before the connection is taken as lost: longer than any
     // statement of the programs takes on a server that works.
     void setAnswerTimeout(int milliseconds);
+    // True once an answer did not come in time and the connection was ended for it here; false
+    // again on a new session.
+    bool gaveUpWaiting() const;
 
     // Round trips to the server so far (the connection's own catalogue queries too).
     qint64 roundTrips() const;
@@ -128,7 +132,7 @@ private:
     // handed over in `last` (the caller clears it), failed or not.
     bool readAnswers(Error *error, pg_result **last, const std::function<void()> &sent);
     // When the answers of what is sent now must have come.
-    QDeadlineTimer answerDeadline() const;
+    PostgresAnswer::Wait answerWait();
     // After a failure among the unanswered writes: the transaction is undone whole.
     void rollBackWhole();
     // Sends the put-off statements in pipeline mode, unanswered; a unit's savepoint nothing was
@@ -148,6 +152,7 @@ private:
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
+    bool m_gaveUpWaiting = false;
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;
     // Unanswered writes are settled after this many, so that a failure is told soon enough and the

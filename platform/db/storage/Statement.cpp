@@ -54,7 +54,10 @@ bool Statement::next()
     if (writes && !m_database.writable(&m_error))
         return false;
     EngineStatement::Step step = m_statement->step(&m_error);
-    if (step == EngineStatement::Step::Failed && retriedOnNewConnection(writes))
+    // A statement whose answer did not come in time is not run again: the server may still be
+    // running it, and a new connection would keep the caller waiting as long once more.
+    if (step == EngineStatement::Step::Failed && !Statement::engine(m_database).gaveUpWaiting()
+        && retriedOnNewConnection(writes))
         step = m_statement->step(&m_error);
     if (step == EngineStatement::Step::Row) {
         m_unread = false;

@@ -68,7 +68,8 @@ public:
 
 private:
     // After a read that failed because the connection was lost, before it gave any row, or a
-    // statement that began its transaction: runs it once more on a new connection.
+    // statement that began its transaction: runs it once more on a new connection. Not after a
+    // statement whose own answer did not come in time (see next()).
     bool retriedOnNewConnection(bool writes);
 
     Database &m_database;

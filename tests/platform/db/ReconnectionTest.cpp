@@ -578,3 +578,25 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeTheRowTellsWhetherThePostWasStored
 }
 
 } // namespace
+
+namespace {
+
+// A read that outlasts the answer wait is given up once: on a new session it would keep the
+// window waiting as long again, and the server would run it twice.
+TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
+{
+    constexpr int Wait = 1000;
+    server->value("CREATE SEQUENCE corridas");
+    engine().setAnswerTimeout(Wait);
+    QElapsedTimer clock;
+    clock.start();
+    db::Error error;
+    EXPECT_FALSE(database->scalar(QStringLiteral("SELECT nextval('corridas'), pg_sleep(20)"), {}, &error));
+    const qint64 waited = clock.elapsed();
+    engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos"))) << error.message.toStdString();
+    EXPECT_LT(waited, 2 * Wait);
+    EXPECT_EQ(stored("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM corridas"), QStringLiteral("1"));
+}
+
+} // namespace
