@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/AnswerWait.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/WrittenRowQuery.h"
 
@@ -52,6 +53,8 @@ public:
     // commit's answer be lost before the engine learnt which transaction it was, it tells whether
     // the transaction is stored. Cleared by bind().
     virtual void setAnswerMayWait(const WrittenRowQuery &written) { Q_UNUSED(written); }
+    // How long the answer is waited for; AnswerWait::Daily unless said. Cleared by reset().
+    virtual void setAnswerWait(AnswerWait wait) { Q_UNUSED(wait); }
 };
 
 // BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE: a statement that steers the transaction, writing no

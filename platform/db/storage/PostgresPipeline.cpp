@@ -4,8 +4,11 @@
 #include "platform/db/storage/PostgresError.h"
 #include "platform/db/storage/SqliteError.h"
 
+#include <QScopedValueRollback>
+
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -275,8 +278,11 @@ bool PostgresPipeline::makeRoomForName(const QByteArray &sql, Error *error)
     return true;
 }
 
-pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &values, Error *error)
+pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &values, Error *error, AnswerWait wait)
 {
+    const QScopedValueRollback longer(m_answerTimeoutMs, wait == AnswerWait::Administrative
+                                                           ? std::max(m_answerTimeoutMs, AdministrativeAnswerTimeoutMs)
+                                                           : m_answerTimeoutMs);
     if (!settle(error))
         return nullptr;
     for (int attempt = 0;; ++attempt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/AnswerWait.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/PostgresAnswer.h"
 
@@ -37,15 +38,18 @@ class PostgresPipeline
 {
 public:
     static constexpr int DefaultAnswerTimeoutMs = 30000;
+    // For a statement whose answer may take an administrator's while (AnswerWait::Administrative).
+    static constexpr int AdministrativeAnswerTimeoutMs = 10 * 60 * 1000;
 
     explicit PostgresPipeline(pg_conn *connection);
     ~PostgresPipeline();
     PostgresPipeline(const PostgresPipeline &) = delete;
     PostgresPipeline &operator=(const PostgresPipeline &) = delete;
 
-    // Runs one statement (in the server's terms) with `values` bound; the caller owns the result.
-    // Null with `error` filled when it fails.
-    pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error);
+    // Runs one statement (in the server's terms) with `values` bound, its answer waited for as
+    // `wait` says; the caller owns the result. Null with `error` filled when it fails.
+    pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error,
+                       AnswerWait wait = AnswerWait::Daily);
     // As execute(), for a read of the connection's own (the catalogue, the snapshot): while a
     // transaction's BEGIN is put off it runs before it, outside the transaction, and what was put
     // off waits for the transaction's first statement.
@@ -94,7 +98,7 @@ public:
     // pipeline mode; null once the connection is lost.
     pg_result *run(const QByteArray &sql);
     // How long any answer is waited for before the connection is taken as lost: longer than any
-    // statement of the programs takes on a server that works.
+    // statement of the programs' daily work takes on a server that works.
     void setAnswerTimeout(int milliseconds);
     // True once an answer did not come in time and the connection was ended for it here; false
     // again on a new session.

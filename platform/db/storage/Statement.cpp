@@ -38,7 +38,9 @@ bool Statement::bind(const QVariantList &values)
         stored << FieldCodec::storageOf(value);
     m_bound = stored;
     m_unread = true;
-    return m_statement->bind(stored, &m_error);
+    const bool bound = m_statement->bind(stored, &m_error);
+    m_statement->setAnswerWait(m_answerWait);
+    return bound;
 }
 
 bool Statement::next()
@@ -94,7 +96,9 @@ bool Statement::retriedOnNewConnection(bool writes)
         || !(m_statement = m_database.d->takeStatement(m_sql, &m_error)))
         return false;
     m_error = Error();
-    return m_statement->bind(m_bound, &m_error);
+    const bool bound = m_statement->bind(m_bound, &m_error);
+    m_statement->setAnswerWait(m_answerWait);
+    return bound;
 }
 
 bool Statement::exec()
@@ -113,6 +117,13 @@ void Statement::setAnswerMayWait(const WrittenRowQuery &written)
 {
     if (m_statement)
         m_statement->setAnswerMayWait(written);
+}
+
+void Statement::setAnswerWait(AnswerWait wait)
+{
+    m_answerWait = wait;
+    if (m_statement)
+        m_statement->setAnswerWait(wait);
 }
 
 Connection &Statement::engine(Database &database)
