@@ -4,6 +4,7 @@
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/WrittenRowQuery.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -156,6 +157,10 @@ public:
     // A new connection in place of the lost one, with the same settings; false (with `error`
     // filled, in Spanish) while the engine cannot be reached.
     virtual bool reconnect(Error *) { return true; }
+    // Until `until` passes, every wait of the connection (for a new connection, for an answer,
+    // for a lost session to end) ends by then; QDeadlineTimer::Forever lifts the limit. For a
+    // question that must be answered within a bound whatever the network does.
+    virtual void limitWaits(const QDeadlineTimer &until) { Q_UNUSED(until); }
     // Whether the engine would let a new connection in now, asked in a form that runs on any
     // thread and touches nothing of this connection: an attempt made while nobody waits for it
     // must not hold the program for as long as an unanswering network takes. Empty where the

@@ -12,6 +12,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace db {
@@ -97,10 +98,11 @@ bool PostgresConnection::learnSession(bool *lostOneGone)
     bool gone = true;
     const bool ok = query(QStringLiteral("SELECT (SELECT extract(epoch FROM backend_start)::text FROM pg_stat_activity "
                                          "WHERE pid = pg_backend_pid()), "
-                                         "(SELECT bool_and(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                         "(SELECT bool_and(pg_terminate_backend(pid, $3)) FROM pg_stat_activity "
                                          "WHERE pid = $1 AND extract(epoch FROM backend_start) = $2::numeric "
                                          "AND datname = current_database())"),
-                          {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start)},
+                          {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start),
+                           lostSessionWaitMs()},
                           nullptr, [&](const EngineStatement &s) {
                               start = s.value(0).toString().toLatin1();
                               gone = s.value(1).isNull() || s.value(1).toString() == QLatin1String("t");
@@ -139,9 +141,24 @@ bool PostgresConnection::gaveUpWaiting() const
     return isLost() && m_pipeline.gaveUpWaiting();
 }
 
+void PostgresConnection::limitWaits(const QDeadlineTimer &until)
+{
+    m_waitLimit = until;
+    m_pipeline.limitAnswers(until);
+}
+
+int PostgresConnection::lostSessionWaitMs() const
+{
+    // Within a limit, half of what is left, so that the answer that tells it still comes in time;
+    // never nothing, which would take a session still going for one gone.
+    if (m_waitLimit.isForever())
+        return LostSessionWaitMs;
+    return int(std::clamp<qint64>(m_waitLimit.remainingTime() / 2, 1, LostSessionWaitMs));
+}
+
 bool PostgresConnection::reconnect(Error *error)
 {
-    pg_conn *fresh = PostgresSessionStart::connect(m_address);
+    pg_conn *fresh = PostgresSessionStart::connect(m_address, m_waitLimit);
     if (PQstatus(fresh) != CONNECTION_OK) {
         if (error)
             *error = PostgresSessionStart::failure(QStringLiteral("Se perdió la conexión con el servidor de datos y todavía no "

@@ -139,6 +139,11 @@ void PostgresPipeline::setAnswerTimeout(int milliseconds)
     m_answerTimeoutMs = milliseconds;
 }
 
+void PostgresPipeline::limitAnswers(const QDeadlineTimer &until)
+{
+    m_answerLimit = until;
+}
+
 bool PostgresPipeline::gaveUpWaiting() const
 {
     return m_gaveUpWaiting;
@@ -146,7 +151,8 @@ bool PostgresPipeline::gaveUpWaiting() const
 
 PostgresAnswer::Wait PostgresPipeline::answerWait()
 {
-    return {QDeadlineTimer(m_answerTimeoutMs), &m_gaveUpWaiting};
+    const QDeadlineTimer usual(m_answerTimeoutMs);
+    return {m_answerLimit < usual ? m_answerLimit : usual, &m_gaveUpWaiting};
 }
 
 qint64 PostgresPipeline::roundTrips() const

@@ -100,6 +100,9 @@ public:
     // How long any answer is waited for before the connection is taken as lost: longer than any
     // statement of the programs' daily work takes on a server that works.
     void setAnswerTimeout(int milliseconds);
+    // Every answer is waited for until `until` at the latest (QDeadlineTimer::Forever: no limit
+    // beyond the answer's own wait). Kept on a new session.
+    void limitAnswers(const QDeadlineTimer &until);
     // True once an answer did not come in time and the connection was ended for it here; false
     // again on a new session.
     bool gaveUpWaiting() const;
@@ -156,6 +159,7 @@ private:
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
+    QDeadlineTimer m_answerLimit{QDeadlineTimer::Forever};
     bool m_gaveUpWaiting = false;
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;

@@ -6,6 +6,8 @@
 
 #include <libpq-fe.h>
 
+#include <poll.h>
+
 namespace db::PostgresSessionStart {
 
 namespace {
@@ -58,10 +60,26 @@ private:
 
 } // namespace
 
-pg_conn *connect(const ServerAddress &address)
+pg_conn *connect(const ServerAddress &address, const QDeadlineTimer &limit)
 {
     const SessionSettings settings(address);
-    return PQconnectdbParams(settings.keys(), settings.values(), 0);
+    if (limit.isForever())
+        return PQconnectdbParams(settings.keys(), settings.values(), 0);
+    // libpq's own time-out counts each address apart, and only the blocking call keeps it: here
+    // the session is made step by step, waited for until the deadline.
+    QDeadlineTimer until(ConnectTimeoutSeconds * 1000);
+    if (limit < until)
+        until = limit;
+    pg_conn *session = PQconnectStartParams(settings.keys(), settings.values(), 0);
+    for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+         PQstatus(session) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED;
+         state = PQconnectPoll(session)) {
+        pollfd socket{PQsocket(session), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const qint64 left = until.remainingTime();
+        if (left == 0 || poll(&socket, 1, int(qMin<qint64>(left, 1 << 30))) == 0)
+            break; // the session stays unfinished: not CONNECTION_OK, nothing more is sent on it
+    }
+    return session;
 }
 
 bool answers(const ServerAddress &address)
@@ -72,7 +90,10 @@ bool answers(const ServerAddress &address)
 
 Error failure(const QString &prefix, const ServerAddress &address, const pg_conn *failed)
 {
-    const QString detail = QString::fromUtf8(PQerrorMessage(failed)).trimmed();
+    // A session given up on before libpq itself failed has no words of libpq's.
+    QString detail = QString::fromUtf8(PQerrorMessage(failed)).trimmed();
+    if (detail.isEmpty())
+        detail = QStringLiteral("timeout expired");
     const QString server = QStringLiteral("servidor \"%1\", puerto %2, base de datos \"%3\"")
                                .arg(address.host.isEmpty() ? QStringLiteral("este equipo") : address.host)
                                .arg(address.port)

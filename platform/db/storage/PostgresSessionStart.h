@@ -3,6 +3,7 @@
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/ServerAddress.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 struct pg_conn;
@@ -18,8 +19,10 @@ namespace PostgresSessionStart {
 constexpr int ConnectTimeoutSeconds = 5;
 
 // A new session with the server at `address`; may be bad (PQstatus), the caller frees it either
-// way. Each address the server's name stands for is waited for up to ConnectTimeoutSeconds.
-pg_conn *connect(const ServerAddress &address);
+// way. Each address the server's name stands for is waited for up to ConnectTimeoutSeconds; with
+// a `limit`, the whole is given up once the limit or ConnectTimeoutSeconds passed, whichever
+// comes first, however many addresses were tried.
+pg_conn *connect(const ServerAddress &address, const QDeadlineTimer &limit = QDeadlineTimer(QDeadlineTimer::Forever));
 // Whether the server at `address` would let a new session in now; runs on any thread.
 bool answers(const ServerAddress &address);
 // Why the session `failed` could not be made: `prefix`, naming the server (host, port,
