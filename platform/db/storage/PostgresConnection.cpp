@@ -211,9 +211,14 @@ bool PostgresConnection::prepareDatabase(Error *error)
                [&](const EngineStatement &s) { present = s.value(0).toString() == QLatin1String("t"); }))
         return false;
     if (present) {
-        auto *leftovers = m_pipeline.run(CommitToken::removeLeftoversSql());
+        // Every commit writes the token table: a user that may not write it is told so now, not
+        // at each post.
+        PGresult *leftovers = m_pipeline.run(CommitToken::removeLeftoversSql());
+        const bool refused = qstrcmp(PQresultErrorField(leftovers, PG_DIAG_SQLSTATE), InsufficientPrivilege) == 0;
+        if (refused && error)
+            *error = postgresError(m_connection, leftovers);
         PQclear(leftovers);
-        return true;
+        return !refused;
     }
     // Logicals are kept as 0/1, as on SQLite; local SQL that compares them with TRUE or FALSE
     // ("CERRADA = FALSE") reads them as SQLite does.

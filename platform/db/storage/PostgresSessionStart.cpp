@@ -98,6 +98,14 @@ Error failure(const QString &prefix, const ServerAddress &address, const pg_conn
                                .arg(address.host.isEmpty() ? QStringLiteral("este equipo") : address.host)
                                .arg(address.port)
                                .arg(address.database);
+    // Every session sets parameters that an older server does not know, and it refuses the
+    // session at once for the first of them.
+    if (detail.contains(QLatin1String("unrecognized configuration parameter")))
+        return makeError(ErrorKind::Refused,
+                         QStringLiteral("El servidor de datos es de una versión anterior a la 14 de PostgreSQL, que los programas "
+                                        "no pueden usar (%1). El administrador del servidor debe actualizarlo a PostgreSQL 14 o "
+                                        "posterior.\nDetalle técnico: %2")
+                             .arg(server, detail));
     return makeError(ErrorKind::Io, QStringLiteral("%1 (%2).\nDetalle técnico: %3").arg(prefix, server, detail));
 }
 

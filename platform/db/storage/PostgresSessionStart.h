@@ -12,7 +12,8 @@ namespace db {
 
 // New sessions with a PostgreSQL server, each with the settings every session of the layer runs
 // with: time-outs that tell a server that does not answer within seconds, keepalives and checks
-// that end a session whose workstation is gone.
+// that end a session whose workstation is gone (client_connection_check_interval, which a server
+// older than PostgreSQL 14 does not know, so it refuses the session).
 namespace PostgresSessionStart {
 
 // How long one address of the server is waited for a new session (libpq's connect_timeout).
@@ -25,8 +26,9 @@ constexpr int ConnectTimeoutSeconds = 5;
 pg_conn *connect(const ServerAddress &address, const QDeadlineTimer &limit = QDeadlineTimer(QDeadlineTimer::Forever));
 // Whether the server at `address` would let a new session in now; runs on any thread.
 bool answers(const ServerAddress &address);
-// Why the session `failed` could not be made: `prefix`, naming the server (host, port,
-// database), libpq's own words after it as a technical detail.
+// Why the session `failed` could not be made, in Spanish, naming the server (host, port,
+// database), libpq's own words after it as a technical detail: a server too old for the
+// settings every session makes says so (ErrorKind::Refused); anything else is `prefix`.
 Error failure(const QString &prefix, const ServerAddress &address, const pg_conn *failed);
 
 } // namespace PostgresSessionStart
