@@ -598,7 +598,8 @@ bool Database::beginWriting(Error *error)
 {
     Error failure;
     if (d->connection->beginWriting(&failure)
-        || (d->connection->isLost() && reconnect(&failure) && d->connection->beginWriting(&failure)))
+        || (d->connection->isLost() && !d->connection->gaveUpWaiting() && reconnect(&failure)
+            && d->connection->beginWriting(&failure)))
         return true;
     if (error)
         *error = failure;

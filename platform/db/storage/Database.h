@@ -209,7 +209,8 @@ private:
     // Reconnects unless a transaction is open on the lost connection; then tries again later.
     void attemptWhenFree();
     // Begins the writing transaction of a unit or a scope; a connection found lost by its first
-    // statement (nothing of the transaction reached the server) is made again and tried once more.
+    // statement (nothing of the transaction reached the server) is made again and tried once more,
+    // unless its answer did not come in time (Connection::gaveUpWaiting).
     bool beginWriting(Error *error);
     // Commits the writing transaction. When the connection is lost before the commit's answer
     // came, the outcome is asked on a new connection (settleLostCommit(), within

@@ -620,6 +620,28 @@ TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
     EXPECT_EQ(stored("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM corridas"), QStringLiteral("1"));
 }
 
+// The same for the beginning of an operation that waits for the folder's write lock, which another
+// program holds, longer than the answer wait.
+TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUpOnce)
+{
+    constexpr int Wait = 1000;
+    const QByteArray writeLock = "1366650738"; // "Quor", the key of the folder's write lock
+    server->value("SELECT pg_advisory_lock(" + writeLock + ")");
+    engine().setAnswerTimeout(Wait);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        db::Transaction scope(*database);
+        EXPECT_FALSE(scope.isActive());
+        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("Se perdió la conexión con el servidor de datos")))
+            << scope.error().message.toStdString();
+    }
+    const qint64 waited = clock.elapsed();
+    engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    server->value("SELECT pg_advisory_unlock(" + writeLock + ")");
+    EXPECT_LT(waited, 2 * Wait);
+}
+
 // A commit whose answer was lost, and a server that lets the new sessions' calls in and never
 // answers them: the question keeps to its limit in all, not per attempt, and the user is told
 // that the outcome is unknown.
