@@ -11,6 +11,9 @@ QString ServidorSinRespuesta(const QString &carpeta)
     db::Error error;
     if (!servidor || db::reachServer(*servidor, &error))
         return QString();
+    // A server that answers and refuses the programs or their user: its message names the cause.
+    if (error.kind == db::ErrorKind::Refused)
+        return error.message;
     return error.message + QStringLiteral("\r\r")
         + QStringLiteral("Verifique que el servidor esté en marcha y que este equipo llegue a él por la red, o revise en la "
                          "ventana \"Parámetros\" de Quor (\"Tablas en:\") dónde se guardan las tablas.");

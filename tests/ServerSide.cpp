@@ -13,6 +13,7 @@ ServerSide::ServerSide(const QString &database)
 ServerSide::~ServerSide()
 {
     allowConnections(true);
+    PQfinish(m_holder);
     PQfinish(m_connection);
 }
 
@@ -52,4 +53,16 @@ void ServerSide::allowConnections(bool allowed) const
     pg_conn *maintenance = PQconnectdb("dbname=postgres");
     PQclear(PQexec(maintenance, "ALTER DATABASE " + m_database + " ALLOW_CONNECTIONS " + (allowed ? "true" : "false")));
     PQfinish(maintenance);
+}
+
+void ServerSide::holdTable(const QByteArray &table, double seconds)
+{
+    PQfinish(m_holder);
+    m_holder = PQconnectdb(("dbname=" + m_database).constData());
+    PQsendQuery(m_holder, "BEGIN; LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep("
+                              + QByteArray::number(seconds) + "); COMMIT");
+    const QByteArray held = "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname = '" + table
+        + "' AND l.mode = 'AccessExclusiveLock' AND l.granted AND l.pid = " + QByteArray::number(PQbackendPID(m_holder));
+    for (int i = 0; i < 500 && value(held) != "1"; ++i)
+        QThread::msleep(10);
 }

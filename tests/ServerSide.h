@@ -24,8 +24,12 @@ public:
     void awaitIdle(int pid) const;
     // The database refuses new sessions while `allowed` is false: for this folder, the server is away.
     void allowConnections(bool allowed) const;
+    // Another session takes `table` whole (nobody reads or writes it meanwhile) for `seconds`,
+    // then lets it go by itself; returns once that session holds it.
+    void holdTable(const QByteArray &table, double seconds);
 
 private:
     pg_conn *m_connection;
+    pg_conn *m_holder = nullptr;
     QByteArray m_database;
 };

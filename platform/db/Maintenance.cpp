@@ -3,6 +3,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/sql/FilterExpression.h"
 #include "platform/db/storage/SqliteError.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QStringList>
 
@@ -115,7 +116,17 @@ bool remove(Database &database, const BatchPlan &p, int *moved, Error *error)
 bool Maintenance::reindex(Database &database, const QString &table, Error *error)
 {
     const std::optional<TableLayout> layout = database.layout(table, error);
-    return layout && database.execute(QStringLiteral("REINDEX ") + Database::quoted(layout->name), {}, error);
+    if (!layout)
+        return false;
+    // A large table's indexes take the server minutes to build again: more than any daily
+    // statement is given.
+    Statement rebuild(database, QStringLiteral("REINDEX ") + Database::quoted(layout->name));
+    rebuild.setAnswerWait(AnswerWait::Administrative);
+    if (rebuild.exec())
+        return true;
+    if (error)
+        *error = rebuild.error();
+    return false;
 }
 
 bool Maintenance::pack(Database &database, const QString &table, Error *error)

@@ -18,7 +18,8 @@ class Database;
 class Maintenance
 {
 public:
-    // Rebuilds every index of the table.
+    // Rebuilds every index of the table; on a server its answer may take an administrator's
+    // while (AnswerWait::Administrative).
     static bool reindex(Database &database, const QString &table, Error *error = nullptr);
 
     // Gives back the room that deleted rows left in the data folder's file. It needs the folder

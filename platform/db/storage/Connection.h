@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/db/storage/AnswerWait.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/WrittenRowQuery.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -52,6 +54,8 @@ public:
     // commit's answer be lost before the engine learnt which transaction it was, it tells whether
     // the transaction is stored. Cleared by bind().
     virtual void setAnswerMayWait(const WrittenRowQuery &written) { Q_UNUSED(written); }
+    // How long the answer is waited for; AnswerWait::Daily unless said. Cleared by reset().
+    virtual void setAnswerWait(AnswerWait wait) { Q_UNUSED(wait); }
 };
 
 // BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE: a statement that steers the transaction, writing no
@@ -146,9 +150,17 @@ public:
     // server already closed (a restart, the session ended) is found lost before a write is sent
     // on it: a write whose answer waits would learn it only at its commit.
     virtual void noticeLoss() {}
+    // True once the connection was ended here because an answer did not come within its wait,
+    // rather than closed by the server or the network: the server may still be running what was
+    // sent, and running it again on a new connection would keep the caller waiting as long again.
+    virtual bool gaveUpWaiting() const { return false; }
     // A new connection in place of the lost one, with the same settings; false (with `error`
     // filled, in Spanish) while the engine cannot be reached.
     virtual bool reconnect(Error *) { return true; }
+    // Until `until` passes, every wait of the connection (for a new connection, for an answer,
+    // for a lost session to end) ends by then; QDeadlineTimer::Forever lifts the limit. For a
+    // question that must be answered within a bound whatever the network does.
+    virtual void limitWaits(const QDeadlineTimer &until) { Q_UNUSED(until); }
     // Whether the engine would let a new connection in now, asked in a form that runs on any
     // thread and touches nothing of this connection: an attempt made while nobody waits for it
     // must not hold the program for as long as an unanswering network takes. Empty where the

@@ -39,6 +39,23 @@ QString folderKey(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+// Every wait of a connection ends by a deadline while this lives.
+class WaitsLimited
+{
+public:
+    WaitsLimited(Connection &connection, const QDeadlineTimer &until)
+        : m_connection(connection)
+    {
+        connection.limitWaits(until);
+    }
+    ~WaitsLimited() { m_connection.limitWaits(QDeadlineTimer(QDeadlineTimer::Forever)); }
+    WaitsLimited(const WaitsLimited &) = delete;
+    WaitsLimited &operator=(const WaitsLimited &) = delete;
+
+private:
+    Connection &m_connection;
+};
+
 
 } // namespace
 
@@ -581,7 +598,8 @@ bool Database::beginWriting(Error *error)
 {
     Error failure;
     if (d->connection->beginWriting(&failure)
-        || (d->connection->isLost() && reconnect(&failure) && d->connection->beginWriting(&failure)))
+        || (d->connection->isLost() && !d->connection->gaveUpWaiting() && reconnect(&failure)
+            && d->connection->beginWriting(&failure)))
         return true;
     if (error)
         *error = failure;
@@ -601,16 +619,19 @@ bool Database::commitWriting(Error *error)
 bool Database::settleLostCommit(Error *error)
 {
     // The server may be restarting: it is waited for a few times, at the reconnection's pace.
-    // A few times, and for a few seconds at most, whatever each attempt takes (a host that drops
-    // every packet keeps a new session waiting up to its connect time-out).
+    // The whole question keeps to its limit: each new session, each answer and the end of the
+    // lost session wait only for what is left of it, whatever the network does (a host that
+    // drops every packet keeps a new session waiting up to its connect time-out).
     constexpr int Attempts = 6;
-    const QDeadlineTimer asking(8000);
+    const QDeadlineTimer asking(LostCommitQuestionMs);
+    const WaitsLimited limited(*d->connection, asking);
     Error unreachable;
     for (int attempt = 0; attempt < Attempts && d->connection->isLost() && !asking.hasExpired(); ++attempt) {
-        d->reconnection.awaitTurn();
+        d->reconnection.awaitTurn(asking);
         reconnect(&unreachable);
     }
-    switch (d->connection->isLost() ? Connection::CommitOutcome::Unknown : d->connection->lostCommitOutcome()) {
+    const bool answers = !d->connection->isLost() && !asking.hasExpired();
+    switch (answers ? d->connection->lostCommitOutcome() : Connection::CommitOutcome::Unknown) {
     case Connection::CommitOutcome::Stored:
         return true;
     case Connection::CommitOutcome::NotStored:

@@ -124,6 +124,9 @@ public:
     // True when the last commit's answer was lost and the server could not be asked afterwards:
     // its writes may or may not be stored.
     bool lastCommitUnknown() const;
+    // How long the server is asked, in all, about a commit whose answer was lost before the user
+    // is told that its outcome is unknown.
+    static constexpr int LostCommitQuestionMs = 8000;
     // True while an atomic unit outside any scope has written nothing: should the connection be
     // lost, its transaction begins again on the new one, and the statement that found it lost
     // runs there; a write now may be the unit's only one, and go with its commit.
@@ -206,11 +209,12 @@ private:
     // Reconnects unless a transaction is open on the lost connection; then tries again later.
     void attemptWhenFree();
     // Begins the writing transaction of a unit or a scope; a connection found lost by its first
-    // statement (nothing of the transaction reached the server) is made again and tried once more.
+    // statement (nothing of the transaction reached the server) is made again and tried once more,
+    // unless its answer did not come in time (Connection::gaveUpWaiting).
     bool beginWriting(Error *error);
     // Commits the writing transaction. When the connection is lost before the commit's answer
-    // came, the outcome is asked on a new connection: stored is success, not stored a failure
-    // that says so.
+    // came, the outcome is asked on a new connection (settleLostCommit(), within
+    // LostCommitQuestionMs): stored is success, not stored a failure that says so.
     bool commitWriting(Error *error);
     bool settleLostCommit(Error *error);
 

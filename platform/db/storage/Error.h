@@ -16,6 +16,8 @@ enum class ErrorKind {
     InvalidOperation, // an operation the cursor's state does not allow (delete on an empty view...)
     Aborted,          // an event handler refused the operation (its message may be empty)
     RowChanged,       // another program changed the row since it was read: read it again and retry
+    Refused,          // the server refuses the programs or their user (a server too old, a user
+                      // without rights on the data): its message names the cause and the remedy
 };
 
 // What went wrong, in a Spanish message a window can show as it stands. `position` is the

@@ -17,26 +17,27 @@ bool madeUpByLibpq(const PGresult *result)
     return status == PGRES_FATAL_ERROR && (!state || !*state);
 }
 
-// Waits until libpq can give a result without blocking; false when the deadline passed or the
-// line failed.
-bool awaitReadable(pg_conn *connection, const QDeadlineTimer &deadline)
+enum class Readiness { Ready, TimedOut, LineFailed };
+
+// Waits until libpq can give a result without blocking.
+Readiness awaitReadable(pg_conn *connection, const QDeadlineTimer &deadline)
 {
     while (PQisBusy(connection)) {
         if (PQflush(connection) < 0)
-            return false;
+            return Readiness::LineFailed;
         pollfd socket{PQsocket(connection), POLLIN, 0};
         const qint64 left = deadline.remainingTime();
         if (left == 0)
-            return false;
+            return Readiness::TimedOut;
         const int ready = poll(&socket, 1, left < 0 ? -1 : int(qMin<qint64>(left, 1 << 30)));
         if (ready == 0)
-            return false;
+            return Readiness::TimedOut;
         if (ready < 0 && errno != EINTR)
-            return false;
+            return Readiness::LineFailed;
         if (ready > 0 && !PQconsumeInput(connection))
-            return false;
+            return Readiness::LineFailed;
     }
-    return true;
+    return Readiness::Ready;
 }
 
 } // namespace
@@ -51,11 +52,14 @@ void abandon(pg_conn *connection)
         PQconsumeInput(connection);
 }
 
-pg_result *next(pg_conn *connection, const QDeadlineTimer &deadline)
+pg_result *next(pg_conn *connection, const Wait &wait)
 {
     if (PQstatus(connection) == CONNECTION_BAD)
         return nullptr;
-    if (!awaitReadable(connection, deadline)) {
+    const Readiness readiness = awaitReadable(connection, wait.until);
+    if (readiness != Readiness::Ready) {
+        if (readiness == Readiness::TimedOut && wait.gaveUp)
+            *wait.gaveUp = true;
         abandon(connection);
         return nullptr;
     }
@@ -72,10 +76,10 @@ pg_result *next(pg_conn *connection, const QDeadlineTimer &deadline)
     return result;
 }
 
-pg_result *last(pg_conn *connection, const QDeadlineTimer &deadline)
+pg_result *last(pg_conn *connection, const Wait &wait)
 {
     PGresult *kept = nullptr;
-    while (PGresult *result = next(connection, deadline)) {
+    while (PGresult *result = next(connection, wait)) {
         const ExecStatusType status = PQresultStatus(result);
         const bool keptFailed = kept && PQresultStatus(kept) == PGRES_FATAL_ERROR;
         if (keptFailed || status == PGRES_COPY_IN || status == PGRES_COPY_OUT) {
@@ -92,13 +96,13 @@ pg_result *last(pg_conn *connection, const QDeadlineTimer &deadline)
     return kept;
 }
 
-pg_result *run(pg_conn *connection, const QByteArray &sql, const QDeadlineTimer &deadline)
+pg_result *run(pg_conn *connection, const QByteArray &sql, const Wait &wait)
 {
     if (PQstatus(connection) == CONNECTION_BAD || !PQsendQuery(connection, sql.constData())) {
         abandon(connection);
         return nullptr;
     }
-    return last(connection, deadline);
+    return last(connection, wait);
 }
 
 } // namespace db::PostgresAnswer

@@ -16,14 +16,22 @@ namespace db {
 // (PQstatus CONNECTION_BAD) like one the server closed, and every later call fails at once.
 namespace PostgresAnswer {
 
-// The next result, as PQgetResult gives it, waited for until `deadline`; null once the
-// connection is lost.
-pg_result *next(pg_conn *connection, const QDeadlineTimer &deadline);
+// How long answers are waited for. When they do not come by `until`, the connection is ended
+// here and `gaveUp` (when given) set: the server may still be running what was sent, whereas a
+// connection that the server or the network closed runs nothing more.
+struct Wait {
+    QDeadlineTimer until;
+    bool *gaveUp = nullptr;
+};
+
+// The next result, as PQgetResult gives it, waited for as `wait` says; null once the connection
+// is lost.
+pg_result *next(pg_conn *connection, const Wait &wait);
 // Waits for what was sent (one statement or several) and gives the last result, or the first
 // that failed, as PQexec does; null once the connection is lost.
-pg_result *last(pg_conn *connection, const QDeadlineTimer &deadline);
+pg_result *last(pg_conn *connection, const Wait &wait);
 // Sends `sql` (one statement or several, no values) and waits for its answer as last() does.
-pg_result *run(pg_conn *connection, const QByteArray &sql, const QDeadlineTimer &deadline);
+pg_result *run(pg_conn *connection, const QByteArray &sql, const Wait &wait);
 // Ends the connection on this side, so that libpq takes it as lost.
 void abandon(pg_conn *connection);
 

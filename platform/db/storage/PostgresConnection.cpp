@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/PostgresAnswer.h"
 #include "platform/db/storage/PostgresError.h"
+#include "platform/db/storage/PostgresSessionStart.h"
 #include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresStatement.h"
 #include "platform/db/storage/SqliteError.h"
@@ -11,6 +12,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace db {
@@ -73,77 +75,13 @@ PostgresConnection::~PostgresConnection()
     PQfinish(m_connection);
 }
 
-namespace {
-
-// The settings of every session the layer opens with the server at `address`, as libpq's keys and
-// values (each list ends with a null).
-class SessionSettings
-{
-public:
-    explicit SessionSettings(const ServerAddress &address)
-        : m_host(address.host.toUtf8())
-        , m_port(QByteArray::number(address.port))
-        , m_database(address.database.toUtf8())
-        , m_user(address.user.toUtf8())
-    {
-        // A server that does not answer is told within seconds, not after the network's own
-        // time-out; a line that drops is found dead within seconds on both ends (keepalives, and
-        // data left unacknowledged), and a session left idle inside its transaction (its program
-        // gone without a word) is ended by the server, so that its write lock does not hold the
-        // office's writes. The limits are far above what a working operation takes.
-        m_keys = {"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout",
-                  "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
-        m_values = {m_database.constData(), m_port.constData(), "Quor", "UTF8",
-                    "-c datestyle=ISO -c lock_timeout=5000 -c idle_in_transaction_session_timeout=60000 "
-                    "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3 "
-                    "-c tcp_user_timeout=15000 -c client_connection_check_interval=5000",
-                    "5", "1", "10", "5", "3", "15000"};
-        if (!m_host.isEmpty()) {
-            m_keys << "host";
-            m_values << m_host.constData();
-        }
-        if (!m_user.isEmpty()) {
-            m_keys << "user";
-            m_values << m_user.constData();
-        }
-        m_keys << nullptr;
-        m_values << nullptr;
-    }
-    SessionSettings(const SessionSettings &) = delete;
-    SessionSettings &operator=(const SessionSettings &) = delete;
-
-    const char *const *keys() const { return m_keys.constData(); }
-    const char *const *values() const { return m_values.constData(); }
-
-private:
-    QByteArray m_host, m_port, m_database, m_user;
-    QList<const char *> m_keys, m_values;
-};
-
-// A new session with the server at `address`, as the layer runs every session; may be bad.
-pg_conn *connectTo(const ServerAddress &address)
-{
-    const SessionSettings settings(address);
-    return PQconnectdbParams(settings.keys(), settings.values(), 0);
-}
-
-// `prefix` and the server the user set up (host, port, database), with libpq's own reason.
-Error unreachable(const QString &prefix, const ServerAddress &address, const pg_conn *handle)
-{
-    return makeError(ErrorKind::Io, QStringLiteral("%1 (servidor \"%2\", puerto %3, base de datos \"%4\").\nDetalle técnico: %5")
-                                        .arg(prefix, address.host.isEmpty() ? QStringLiteral("este equipo") : address.host)
-                                        .arg(address.port)
-                                        .arg(address.database, QString::fromUtf8(PQerrorMessage(handle)).trimmed()));
-}
-
-} // namespace
-
 std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress &address, Error *error)
 {
-    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(connectTo(address), address));
+    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(PostgresSessionStart::connect(address), address));
     if (PQstatus(connection->m_connection) != CONNECTION_OK) {
         if (error)
-            *error = unreachable(QStringLiteral("El servidor de datos no responde"), address, connection->m_connection);
+            *error = PostgresSessionStart::failure(QStringLiteral("El servidor de datos no responde"), address,
+                                                   connection->m_connection);
         return nullptr;
     }
     if (!connection->prepareDatabase(error))
@@ -160,10 +98,11 @@ bool PostgresConnection::learnSession(bool *lostOneGone)
     bool gone = true;
     const bool ok = query(QStringLiteral("SELECT (SELECT extract(epoch FROM backend_start)::text FROM pg_stat_activity "
                                          "WHERE pid = pg_backend_pid()), "
-                                         "(SELECT bool_and(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                         "(SELECT bool_and(pg_terminate_backend(pid, $3)) FROM pg_stat_activity "
                                          "WHERE pid = $1 AND extract(epoch FROM backend_start) = $2::numeric "
                                          "AND datname = current_database())"),
-                          {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start)},
+                          {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start),
+                           lostSessionWaitMs()},
                           nullptr, [&](const EngineStatement &s) {
                               start = s.value(0).toString().toLatin1();
                               gone = s.value(1).isNull() || s.value(1).toString() == QLatin1String("t");
@@ -194,20 +133,37 @@ void PostgresConnection::noticeLoss()
 
 std::function<bool()> PostgresConnection::answersProbe() const
 {
-    return [address = m_address] {
-        const SessionSettings settings(address);
-        return PQpingParams(settings.keys(), settings.values(), 0) == PQPING_OK;
-    };
+    return [address = m_address] { return PostgresSessionStart::answers(address); };
+}
+
+bool PostgresConnection::gaveUpWaiting() const
+{
+    return isLost() && m_pipeline.gaveUpWaiting();
+}
+
+void PostgresConnection::limitWaits(const QDeadlineTimer &until)
+{
+    m_waitLimit = until;
+    m_pipeline.limitAnswers(until);
+}
+
+int PostgresConnection::lostSessionWaitMs() const
+{
+    // Within a limit, half of what is left, so that the answer that tells it still comes in time;
+    // never nothing, which would take a session still going for one gone.
+    if (m_waitLimit.isForever())
+        return LostSessionWaitMs;
+    return int(std::clamp<qint64>(m_waitLimit.remainingTime() / 2, 1, LostSessionWaitMs));
 }
 
 bool PostgresConnection::reconnect(Error *error)
 {
-    pg_conn *fresh = connectTo(m_address);
+    pg_conn *fresh = PostgresSessionStart::connect(m_address, m_waitLimit);
     if (PQstatus(fresh) != CONNECTION_OK) {
         if (error)
-            *error = unreachable(QStringLiteral("Se perdió la conexión con el servidor de datos y todavía no responde; "
-                                                "se volverá a intentar en la próxima operación"),
-                                 m_address, fresh);
+            *error = PostgresSessionStart::failure(QStringLiteral("Se perdió la conexión con el servidor de datos y todavía no "
+                                                                  "responde; se volverá a intentar en la próxima operación"),
+                                                   m_address, fresh);
         PQfinish(fresh);
         return false;
     }
@@ -255,9 +211,14 @@ bool PostgresConnection::prepareDatabase(Error *error)
                [&](const EngineStatement &s) { present = s.value(0).toString() == QLatin1String("t"); }))
         return false;
     if (present) {
-        auto *leftovers = m_pipeline.run(CommitToken::removeLeftoversSql());
+        // Every commit writes the token table: a user that may not write it is told so now, not
+        // at each post.
+        PGresult *leftovers = m_pipeline.run(CommitToken::removeLeftoversSql());
+        const bool refused = qstrcmp(PQresultErrorField(leftovers, PG_DIAG_SQLSTATE), InsufficientPrivilege) == 0;
+        if (refused && error)
+            *error = postgresError(m_connection, leftovers);
         PQclear(leftovers);
-        return true;
+        return !refused;
     }
     // Logicals are kept as 0/1, as on SQLite; local SQL that compares them with TRUE or FALSE
     // ("CERRADA = FALSE") reads them as SQLite does.

@@ -58,10 +58,13 @@ public:
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
     bool isLost() const override;
     void noticeLoss() override;
+    bool gaveUpWaiting() const override;
     // A new session in place of the lost one, its lock time-out set again; the lost session is
     // ended (picked by its process and its start), so that the server lets its transaction and
-    // its write lock go at once. What the old session had prepared is gone with it.
+    // its write lock go at once, waited for up to LostSessionWaitMs. What the old session had
+    // prepared is gone with it.
     bool reconnect(Error *error) override;
+    void limitWaits(const QDeadlineTimer &until) override;
     // Pings the server with the sessions' own settings (connect_timeout included).
     std::function<bool()> answersProbe() const override;
     // Once the lost session is gone, the row the transaction begun last wrote with its commit
@@ -78,6 +81,8 @@ public:
     // server gave its number to another session).
     const Session &session() const;
     void setSession(const Session &session);
+    // How long a new session waits for the lost one to end.
+    static constexpr int LostSessionWaitMs = 5000;
 
     // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
     // answer is read (`Sent`), to lose the connection at those points.
@@ -122,6 +127,8 @@ private:
     // Reads this session's start, and ends the lost session (when there is one); `lostOneGone`
     // tells whether that one is gone now. False when the server did not answer.
     bool learnSession(bool *lostOneGone);
+    // How long learnSession() waits for the lost session to end, within the limit of the waits.
+    int lostSessionWaitMs() const;
 
     pg_conn *m_connection;
     PostgresPipeline m_pipeline;
@@ -140,6 +147,7 @@ private:
     };
     QHash<QString, ReservedRowIds> m_reservedRowIds;
     std::function<void(CommitStage)> m_commitHook;
+    QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever}; // limitWaits()
 };
 
 } // namespace db

@@ -53,6 +53,15 @@ Error postgresError(const pg_conn *connection, const pg_result *result)
         return makeError(ErrorKind::RequiredField, QStringLiteral("Falta un valor obligatorio."));
     if (state.startsWith(QLatin1String("23")))
         return makeError(ErrorKind::KeyViolation, QStringLiteral("Violación de clave: ya existe un registro con la misma clave."));
+    // The programs make and write their own tables: a user that does not own the database cannot.
+    if (state == QLatin1String(InsufficientPrivilege))
+        return makeError(ErrorKind::Refused,
+                         withDetail(QStringLiteral("El usuario \"%1\" no puede escribir en la base de datos \"%2\" del servidor: "
+                                                   "los programas necesitan que su usuario sea el dueño de la base de datos. "
+                                                   "Pida al administrador del servidor que lo haga dueño, o indique en "
+                                                   "\"Parámetros\" de Quor el usuario dueño.")
+                                        .arg(QString::fromUtf8(PQuser(connection)), QString::fromUtf8(PQdb(connection))),
+                                    message));
     if (state == QLatin1String("42P01"))
         return missingTableError(quotedName(message));
     if (state == QLatin1String("42703"))

@@ -7,6 +7,9 @@ struct pg_conn;
 
 namespace db {
 
+// The SQLSTATE of a statement the server refuses to the session's user.
+constexpr const char *InsufficientPrivilege = "42501";
+
 // The typed error, with its Spanish message, of a failed result (its SQLSTATE), or of the
 // connection when there is no result or the line failed.
 Error postgresError(const pg_conn *connection, const pg_result *result);

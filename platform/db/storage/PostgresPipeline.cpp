@@ -4,8 +4,11 @@
 #include "platform/db/storage/PostgresError.h"
 #include "platform/db/storage/SqliteError.h"
 
+#include <QScopedValueRollback>
+
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -122,12 +125,13 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_unanswered.clear();
     m_dropped.clear();
     m_beginPutOff = false;
+    m_gaveUpWaiting = false;
 }
 
 pg_result *PostgresPipeline::run(const QByteArray &sql)
 {
     ++m_roundTrips;
-    return PostgresAnswer::run(m_connection, sql, answerDeadline());
+    return PostgresAnswer::run(m_connection, sql, answerWait());
 }
 
 void PostgresPipeline::setAnswerTimeout(int milliseconds)
@@ -135,9 +139,20 @@ void PostgresPipeline::setAnswerTimeout(int milliseconds)
     m_answerTimeoutMs = milliseconds;
 }
 
-QDeadlineTimer PostgresPipeline::answerDeadline() const
+void PostgresPipeline::limitAnswers(const QDeadlineTimer &until)
 {
-    return QDeadlineTimer(m_answerTimeoutMs);
+    m_answerLimit = until;
+}
+
+bool PostgresPipeline::gaveUpWaiting() const
+{
+    return m_gaveUpWaiting;
+}
+
+PostgresAnswer::Wait PostgresPipeline::answerWait()
+{
+    const QDeadlineTimer usual(m_answerTimeoutMs);
+    return {m_answerLimit < usual ? m_answerLimit : usual, &m_gaveUpWaiting};
 }
 
 qint64 PostgresPipeline::roundTrips() const
@@ -167,7 +182,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
             PostgresAnswer::abandon(m_connection);
             return nullptr;
         }
-        return PostgresAnswer::last(m_connection, answerDeadline());
+        return PostgresAnswer::last(m_connection, answerWait());
     }
     makeRoomForName(sql, nullptr);
     if (!PQenterPipelineMode(m_connection))
@@ -183,12 +198,12 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
-    const QDeadlineTimer deadline = answerDeadline();
+    const PostgresAnswer::Wait wait = answerWait();
     for (qsizetype i = 0; i < readers.size(); ++i) {
-        PGresult *result = PostgresAnswer::next(m_connection, deadline);
+        PGresult *result = PostgresAnswer::next(m_connection, wait);
         if (!result)
             break; // the connection is lost
-        while (PGresult *more = PostgresAnswer::next(m_connection, deadline))
+        while (PGresult *more = PostgresAnswer::next(m_connection, wait))
             PQclear(more);
         if (readers.at(i) && succeeded(result))
             readers.at(i)(result, nullptr);
@@ -199,7 +214,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
         else
             PQclear(result);
     }
-    while (PGresult *result = PostgresAnswer::next(m_connection, deadline)) {
+    while (PGresult *result = PostgresAnswer::next(m_connection, wait)) {
         const bool end = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
         PQclear(result);
         if (end)
@@ -269,8 +284,11 @@ bool PostgresPipeline::makeRoomForName(const QByteArray &sql, Error *error)
     return true;
 }
 
-pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &values, Error *error)
+pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &values, Error *error, AnswerWait wait)
 {
+    const QScopedValueRollback longer(m_answerTimeoutMs, wait == AnswerWait::Administrative
+                                                           ? std::max(m_answerTimeoutMs, AdministrativeAnswerTimeoutMs)
+                                                           : m_answerTimeoutMs);
     if (!settle(error))
         return nullptr;
     for (int attempt = 0;; ++attempt) {
@@ -291,7 +309,7 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
         if (guarded && PQtransactionStatus(m_connection) == PQTRANS_INERROR) {
             ++m_roundTrips;
             PQclear(PostgresAnswer::run(m_connection, "ROLLBACK TO SAVEPOINT quor_statement; RELEASE SAVEPOINT quor_statement",
-                                        answerDeadline()));
+                                        answerWait()));
         }
         // A name the server does not know (its session began again) or a plan made before another
         // program changed the table's columns: prepared again, once, when nothing was spoilt.
@@ -486,9 +504,9 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
     std::optional<Error> failure;
     qsizetype answers = 0;
     bool synced = false;
-    const QDeadlineTimer deadline = answerDeadline();
+    const PostgresAnswer::Wait wait = answerWait();
     for (int nulls = 0; !synced;) {
-        PGresult *result = PostgresAnswer::next(m_connection, deadline);
+        PGresult *result = PostgresAnswer::next(m_connection, wait);
         if (!result) {
             if (PQstatus(m_connection) == CONNECTION_BAD || ++nulls > 1)
                 break;
@@ -533,7 +551,7 @@ void PostgresPipeline::rollBackWhole()
 {
     if (PQtransactionStatus(m_connection) != PQTRANS_IDLE) {
         ++m_roundTrips;
-        PQclear(PostgresAnswer::run(m_connection, "ROLLBACK", answerDeadline()));
+        PQclear(PostgresAnswer::run(m_connection, "ROLLBACK", answerWait()));
     }
     m_putOff.clear();
     m_dropped.clear();
@@ -543,7 +561,7 @@ void PostgresPipeline::forgetNames()
 {
     if (!m_names.isEmpty() && PQtransactionStatus(m_connection) != PQTRANS_INERROR) {
         ++m_roundTrips;
-        PQclear(PostgresAnswer::run(m_connection, "DEALLOCATE ALL", answerDeadline()));
+        PQclear(PostgresAnswer::run(m_connection, "DEALLOCATE ALL", answerWait()));
     }
     m_names.clear();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/db/storage/AnswerWait.h"
 #include "platform/db/storage/Error.h"
+#include "platform/db/storage/PostgresAnswer.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -36,15 +38,18 @@ class PostgresPipeline
 {
 public:
     static constexpr int DefaultAnswerTimeoutMs = 30000;
+    // For a statement whose answer may take an administrator's while (AnswerWait::Administrative).
+    static constexpr int AdministrativeAnswerTimeoutMs = 10 * 60 * 1000;
 
     explicit PostgresPipeline(pg_conn *connection);
     ~PostgresPipeline();
     PostgresPipeline(const PostgresPipeline &) = delete;
     PostgresPipeline &operator=(const PostgresPipeline &) = delete;
 
-    // Runs one statement (in the server's terms) with `values` bound; the caller owns the result.
-    // Null with `error` filled when it fails.
-    pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error);
+    // Runs one statement (in the server's terms) with `values` bound, its answer waited for as
+    // `wait` says; the caller owns the result. Null with `error` filled when it fails.
+    pg_result *execute(const QByteArray &sql, const QVariantList &values, Error *error,
+                       AnswerWait wait = AnswerWait::Daily);
     // As execute(), for a read of the connection's own (the catalogue, the snapshot): while a
     // transaction's BEGIN is put off it runs before it, outside the transaction, and what was put
     // off waits for the transaction's first statement.
@@ -93,8 +98,14 @@ public:
     // pipeline mode; null once the connection is lost.
     pg_result *run(const QByteArray &sql);
     // How long any answer is waited for before the connection is taken as lost: longer than any
-    // statement of the programs takes on a server that works.
+    // statement of the programs' daily work takes on a server that works.
     void setAnswerTimeout(int milliseconds);
+    // Every answer is waited for until `until` at the latest (QDeadlineTimer::Forever: no limit
+    // beyond the answer's own wait). Kept on a new session.
+    void limitAnswers(const QDeadlineTimer &until);
+    // True once an answer did not come in time and the connection was ended for it here; false
+    // again on a new session.
+    bool gaveUpWaiting() const;
 
     // Round trips to the server so far (the connection's own catalogue queries too).
     qint64 roundTrips() const;
@@ -128,7 +139,7 @@ private:
     // handed over in `last` (the caller clears it), failed or not.
     bool readAnswers(Error *error, pg_result **last, const std::function<void()> &sent);
     // When the answers of what is sent now must have come.
-    QDeadlineTimer answerDeadline() const;
+    PostgresAnswer::Wait answerWait();
     // After a failure among the unanswered writes: the transaction is undone whole.
     void rollBackWhole();
     // Sends the put-off statements in pipeline mode, unanswered; a unit's savepoint nothing was
@@ -148,6 +159,8 @@ private:
     bool m_insideUnit = false;
     qint64 m_roundTrips = 0;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
+    QDeadlineTimer m_answerLimit{QDeadlineTimer::Forever};
+    bool m_gaveUpWaiting = false;
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;
     // Unanswered writes are settled after this many, so that a failure is told soon enough and the

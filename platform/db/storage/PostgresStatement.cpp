@@ -68,11 +68,17 @@ void PostgresStatement::reset()
     m_values.clear();
     m_deferred = Error();
     m_answerMayWait.reset();
+    m_answerWait = AnswerWait::Daily;
 }
 
 void PostgresStatement::setAnswerMayWait(const WrittenRowQuery &written)
 {
     m_answerMayWait = written;
+}
+
+void PostgresStatement::setAnswerWait(AnswerWait wait)
+{
+    m_answerWait = wait;
 }
 
 bool PostgresStatement::sendInsertUnanswered(Error *error)
@@ -111,7 +117,7 @@ bool PostgresStatement::execute(Error *error)
         if (!m_answerMayWait->sql.isEmpty())
             return sendUpdateUnanswered(error);
     }
-    m_result = m_connection.pipeline().execute(m_sql, m_values, error);
+    m_result = m_connection.pipeline().execute(m_sql, m_values, error, m_answerWait);
     if (!m_result)
         return false;
     m_changed = QByteArray(PQcmdTuples(m_result)).toInt();

@@ -32,6 +32,7 @@ public:
     QVariant value(int column) const override;
     int changedRows() const override;
     void setAnswerMayWait(const WrittenRowQuery &written) override;
+    void setAnswerWait(AnswerWait wait) override;
 
 private:
     bool execute(Error *error);
@@ -50,6 +51,7 @@ private:
     QString m_rowIdTable;
     QByteArray m_numberedSql; // the insert naming its row number; empty when it is no plain VALUES list
     std::optional<WrittenRowQuery> m_answerMayWait; // set while it may wait: what an update wrote
+    AnswerWait m_answerWait = AnswerWait::Daily;
     bool m_namesRowId;
     QList<int> m_columns; // the result's columns shown
     QVariantList m_values;

@@ -16,9 +16,9 @@ int ReconnectionPace::remainingMs() const
     return int(std::max<qint64>(0, m_due.remainingTime()));
 }
 
-void ReconnectionPace::awaitTurn() const
+void ReconnectionPace::awaitTurn(const QDeadlineTimer &until) const
 {
-    const qint64 left = m_due.remainingTime();
+    const qint64 left = (until < m_due ? until : m_due).remainingTime();
     if (left > 0)
         QThread::msleep(static_cast<unsigned long>(left));
 }

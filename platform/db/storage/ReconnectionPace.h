@@ -19,9 +19,9 @@ public:
     bool due() const;
     // Milliseconds until the next attempt is due; 0 when it is.
     int remainingMs() const;
-    // Waits (blocking) until the next attempt is due: for what must know the server's answer
-    // (a commit whose answer was lost), up to LongestWaitMs.
-    void awaitTurn() const;
+    // Waits (blocking) until the next attempt is due, and not past `until`: for what must know
+    // the server's answer (a commit whose answer was lost), up to LongestWaitMs.
+    void awaitTurn(const QDeadlineTimer &until) const;
     // The attempt failed: the next one waits longer.
     void failed();
     // The server answered: a later loss is tried again at once.

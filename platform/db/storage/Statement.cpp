@@ -38,7 +38,9 @@ bool Statement::bind(const QVariantList &values)
         stored << FieldCodec::storageOf(value);
     m_bound = stored;
     m_unread = true;
-    return m_statement->bind(stored, &m_error);
+    const bool bound = m_statement->bind(stored, &m_error);
+    m_statement->setAnswerWait(m_answerWait);
+    return bound;
 }
 
 bool Statement::next()
@@ -54,7 +56,10 @@ bool Statement::next()
     if (writes && !m_database.writable(&m_error))
         return false;
     EngineStatement::Step step = m_statement->step(&m_error);
-    if (step == EngineStatement::Step::Failed && retriedOnNewConnection(writes))
+    // A statement whose answer did not come in time is not run again: the server may still be
+    // running it, and a new connection would keep the caller waiting as long once more.
+    if (step == EngineStatement::Step::Failed && !Statement::engine(m_database).gaveUpWaiting()
+        && retriedOnNewConnection(writes))
         step = m_statement->step(&m_error);
     if (step == EngineStatement::Step::Row) {
         m_unread = false;
@@ -91,7 +96,9 @@ bool Statement::retriedOnNewConnection(bool writes)
         || !(m_statement = m_database.d->takeStatement(m_sql, &m_error)))
         return false;
     m_error = Error();
-    return m_statement->bind(m_bound, &m_error);
+    const bool bound = m_statement->bind(m_bound, &m_error);
+    m_statement->setAnswerWait(m_answerWait);
+    return bound;
 }
 
 bool Statement::exec()
@@ -110,6 +117,13 @@ void Statement::setAnswerMayWait(const WrittenRowQuery &written)
 {
     if (m_statement)
         m_statement->setAnswerMayWait(written);
+}
+
+void Statement::setAnswerWait(AnswerWait wait)
+{
+    m_answerWait = wait;
+    if (m_statement)
+        m_statement->setAnswerWait(wait);
 }
 
 Connection &Statement::engine(Database &database)

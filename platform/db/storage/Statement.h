@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/AnswerWait.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/WrittenRowQuery.h"
 
@@ -53,6 +54,10 @@ public:
     // statement that waits, or with the commit, the whole transaction undone
     // (EngineStatement::setAnswerMayWait).
     void setAnswerMayWait(const WrittenRowQuery &written = {});
+    // How long an engine reached over the network waits for the statement's answer: an
+    // administrator's work over a whole table (AnswerWait::Administrative) may take minutes, the
+    // office's daily statements keep the daily limit. Kept across bind().
+    void setAnswerWait(AnswerWait wait);
 
     // The engine a folder's statements run on (SQLite or a server), for the layer's catalogue and
     // layouts.
@@ -68,7 +73,8 @@ public:
 
 private:
     // After a read that failed because the connection was lost, before it gave any row, or a
-    // statement that began its transaction: runs it once more on a new connection.
+    // statement that began its transaction: runs it once more on a new connection. Not after a
+    // statement whose own answer did not come in time (see next()).
     bool retriedOnNewConnection(bool writes);
 
     Database &m_database;
@@ -80,6 +86,7 @@ private:
     int m_changed = 0;
     QVariantList m_bound;   // storage forms, for a run on a new connection
     bool m_unread = true;   // no row given since the values were bound
+    AnswerWait m_answerWait = AnswerWait::Daily;
 };
 
 } // namespace db

@@ -66,6 +66,8 @@ quint64 tableChecksum(Database &database, const QString &table, qint64 *rows, Er
     for (const FieldDef &field : layout->fields)
         fields << field.name;
     Statement read(database, QStringLiteral("SELECT %1 FROM %2").arg(Database::quotedList(fields), Database::quoted(layout->name)));
+    // The whole table comes in one answer, which may take a server minutes on a large folder.
+    read.setAnswerWait(AnswerWait::Administrative);
     quint64 sum = 0;
     *rows = 0;
     while (read.next()) {
@@ -100,8 +102,10 @@ bool copyFolder(Database &source, Database &target, const std::function<void(con
     for (const QString &table : source.tableNames()) {
         const std::optional<TableLayout> layout = source.layout(table, error);
         qint64 copied = 0;
+        progress(QStringLiteral("%1: copiando...").arg(table));
         if (!layout || !target.createTable(*layout, error) || !copyRows(source, target, *layout, &copied, error))
             return false;
+        progress(QStringLiteral("%1: verificando %2 filas...").arg(table).arg(copied));
         qint64 sourceRows = 0;
         qint64 targetRows = 0;
         const quint64 expected = tableChecksum(source, table, &sourceRows, error);

@@ -1,5 +1,7 @@
 #include "platform/db/storage/Database.h"
+#include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
+#include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/Maintenance.h"
 #include "platform/db/storage/Transaction.h"
@@ -168,4 +170,24 @@ TEST_F(MaintenanceTest, ReindexAndPackKeepTheRows)
     EXPECT_EQ(rows(QStringLiteral("Liquidacion")), (QStringList{"1:100.0", "3:300.0"}));
     EXPECT_FALSE(Maintenance::reindex(*m_db, QStringLiteral("Caja.db"), &error));
     EXPECT_EQ(error.kind, db::ErrorKind::TableMissing);
+}
+
+// Rebuilding a large table's indexes takes the server longer than a daily statement may take: it
+// is waited for (here another session holds the table for longer than the daily wait), while a
+// daily read of the table still ends at the daily wait.
+TEST_F(MaintenanceTest, AReindexIsWaitedForBeyondTheDailyAnswerWait)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answers are waited for";
+    auto &engine = static_cast<db::PostgresConnection &>(db::Statement::engine(*m_db));
+    engine.setAnswerTimeout(300);
+    ServerSide server(TestEngine::addressOf(m_dir.path()).database);
+    db::Error error;
+    server.holdTable("liquidacion", 1.5);
+    EXPECT_TRUE(Maintenance::reindex(*m_db, QStringLiteral("Liquidacion.db"), &error)) << error.message.toStdString();
+
+    server.holdTable("liquidacion", 1.5);
+    EXPECT_FALSE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Liquidacion"), {}, &error));
+    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos"))) << error.message.toStdString();
+    engine.setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
 }

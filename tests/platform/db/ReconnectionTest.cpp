@@ -4,6 +4,7 @@
 // and a program that keeps asking while the server is away waits between its attempts.
 #include "TableFixture.h"
 
+#include "tests/LoopbackListener.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 
@@ -18,7 +19,6 @@
 #include <QThread>
 
 #include <libpq-fe.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,6 +59,38 @@ public:
 private:
     int m_serverSide;
     int m_silentEnd;
+};
+
+// A listener that never takes its calls: a new session waits there, its connection made and its
+// first message unanswered, until it gives up.
+class UnansweringServer
+{
+public:
+    UnansweringServer()
+        : m_listener(listenOnLoopback())
+    {
+        EXPECT_GE(m_listener.socket, 0);
+    }
+    ~UnansweringServer() { close(); }
+    UnansweringServer(const UnansweringServer &) = delete;
+    UnansweringServer &operator=(const UnansweringServer &) = delete;
+
+    // `reachable` as reached through this listener.
+    db::ServerAddress in(db::ServerAddress reachable) const
+    {
+        reachable.host = QStringLiteral("127.0.0.1");
+        reachable.port = m_listener.port;
+        return reachable;
+    }
+    // The calls waiting are refused at once.
+    void close()
+    {
+        if (m_listener.socket >= 0)
+            ::close(std::exchange(m_listener.socket, -1));
+    }
+
+private:
+    LoopbackListener m_listener;
 };
 
 class ReconnectionTest : public TableFixture
@@ -305,20 +337,9 @@ TEST_F(ReconnectionTest, AttemptsNobodyWaitsForHoldNoWindowOnANetworkThatDoesNot
 {
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     ASSERT_TRUE(movimientos.first());
-    // A listener that never takes its calls: a new session waits there for its time-out.
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof where;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr *>(&where), size), 0);
-    ASSERT_EQ(listen(silent, 64), 0);
-    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr *>(&where), &size), 0);
+    UnansweringServer silent;
     const db::ServerAddress reachable = TestEngine::addressOf(folder.path());
-    db::ServerAddress unanswered = reachable;
-    unanswered.host = QStringLiteral("127.0.0.1");
-    unanswered.port = ntohs(where.sin_port);
-    engine().setAddress(unanswered);
+    engine().setAddress(silent.in(reachable));
     cutNetwork(engine().handle());
 
     EXPECT_FALSE(movimientos.refresh()); // the user's own attempt waits for the network's answer
@@ -336,7 +357,7 @@ TEST_F(ReconnectionTest, AttemptsNobodyWaitsForHoldNoWindowOnANetworkThatDoesNot
     EXPECT_TRUE(database->serverAway());
 
     // The unanswered calls are refused at once when the listener goes.
-    close(silent);
+    silent.close();
     engine().setAddress(reachable);
     clock.restart();
     while (database->serverAway() && clock.elapsed() < 6000)
@@ -575,6 +596,73 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeTheRowTellsWhetherThePostWasStored
         EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QString::fromLatin1(c.shown));
         EXPECT_EQ(stored(detalle), QString::fromLatin1(c.shown));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A read that outlasts the answer wait is given up once: on a new session it would keep the
+// window waiting as long again, and the server would run it twice.
+TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
+{
+    constexpr int Wait = 1000;
+    server->value("CREATE SEQUENCE corridas");
+    engine().setAnswerTimeout(Wait);
+    QElapsedTimer clock;
+    clock.start();
+    db::Error error;
+    EXPECT_FALSE(database->scalar(QStringLiteral("SELECT nextval('corridas'), pg_sleep(20)"), {}, &error));
+    const qint64 waited = clock.elapsed();
+    engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos"))) << error.message.toStdString();
+    EXPECT_LT(waited, 2 * Wait);
+    EXPECT_EQ(stored("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM corridas"), QStringLiteral("1"));
+}
+
+// The same for the beginning of an operation that waits for the folder's write lock, which another
+// program holds, longer than the answer wait.
+TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUpOnce)
+{
+    constexpr int Wait = 1000;
+    const QByteArray writeLock = "1366650738"; // "Quor", the key of the folder's write lock
+    server->value("SELECT pg_advisory_lock(" + writeLock + ")");
+    engine().setAnswerTimeout(Wait);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        db::Transaction scope(*database);
+        EXPECT_FALSE(scope.isActive());
+        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("Se perdió la conexión con el servidor de datos")))
+            << scope.error().message.toStdString();
+    }
+    const qint64 waited = clock.elapsed();
+    engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    server->value("SELECT pg_advisory_unlock(" + writeLock + ")");
+    EXPECT_LT(waited, 2 * Wait);
+}
+
+// A commit whose answer was lost, and a server that lets the new sessions' calls in and never
+// answers them: the question keeps to its limit in all, not per attempt, and the user is told
+// that the outcome is unknown.
+TEST_F(ReconnectionTest, AskingAboutALostCommitKeepsToItsLimitOnAServerThatDoesNotAnswer)
+{
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    UnansweringServer silent;
+    loseNextCommitAt(db::PostgresConnection::CommitStage::Sent,
+                     [&] { engine().setAddress(silent.in(TestEngine::addressOf(folder.path()))); });
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(movimientos.findKey({1}) && movimientos.edit());
+    movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Del usuario"));
+    EXPECT_FALSE(movimientos.post());
+    const qint64 asked = clock.elapsed();
+    engine().setCommitHook(nullptr);
+    engine().setAddress(TestEngine::addressOf(folder.path()));
+    EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("no se pudo saber si quedó guardada")))
+        << movimientos.lastError().message.toStdString();
+    EXPECT_LT(asked, db::Database::LostCommitQuestionMs + 1500);
+    EXPECT_EQ(stored("SELECT detalle FROM movimientos WHERE nroop = 1"), QStringLiteral("Del usuario"));
 }
 
 } // namespace

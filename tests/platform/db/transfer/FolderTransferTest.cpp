@@ -1,8 +1,11 @@
 // Moving a data folder's tables from its SQLite file onto the tests' PostgreSQL server.
 
+#include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/Statement.h"
 #include "platform/db/storage/ServerAddress.h"
 #include "platform/db/transfer/FolderTransfer.h"
 
@@ -30,9 +33,9 @@ protected:
             ASSERT_TRUE(source->execute("INSERT INTO \"Movimientos\" VALUES (?, ?, ?, ?, ?, ?)",
                                         {n, 1 + n % 2, QDate(2024, 1, 1).addDays(n), n % 7 ? QVariant(n * 10.25) : QVariant(),
                                          n % 3 == 0, QByteArray("\x00\x01", 2)}));
-        const db::ServerAddress address = TestEngine::freshDatabase();
+        address = TestEngine::freshDatabase();
         const QString key = QDir::cleanPath(QFileInfo(targetFolder.path()).absoluteFilePath());
-        db::setServerResolver([address, key](const QString &folder) {
+        db::setServerResolver([address = address, key](const QString &folder) {
             return folder == key ? std::optional<db::ServerAddress>(address) : std::nullopt;
         });
         target = db::Database::open(targetFolder.path());
@@ -62,6 +65,7 @@ protected:
         return layout;
     }
 
+    db::ServerAddress address; // the target's
     QTemporaryDir sourceFolder;
     QTemporaryDir targetFolder;
     std::shared_ptr<db::Database> source;
@@ -76,7 +80,8 @@ TEST_F(FolderTransfer, EveryTableArrivesWithItsLayoutRowsAndChecksumOneLineEach)
     db::Error error;
     ASSERT_TRUE(db::copyFolder(*source, *target, [&](const QString &line) { lines << line; }, &error))
         << error.message.toStdString();
-    EXPECT_EQ(lines, (QStringList{"Edificio: 2 filas", "Movimientos: 300 filas"}));
+    EXPECT_EQ(lines, (QStringList{"Edificio: copiando...", "Edificio: verificando 2 filas...", "Edificio: 2 filas",
+                                  "Movimientos: copiando...", "Movimientos: verificando 300 filas...", "Movimientos: 300 filas"}));
     for (const db::TableLayout &layout : {edificios(), movimientos()}) {
         const std::optional<db::TableLayout> copied = target->layout(layout.name);
         ASSERT_TRUE(copied);
@@ -109,7 +114,8 @@ TEST_F(FolderTransfer, ACopyThatFailsHalfwayOrATargetWithTablesLeavesNothingBehi
     db::Error error;
     QStringList lines;
     EXPECT_FALSE(db::copyFolder(*source, *target, [&](const QString &line) { lines << line; }, &error));
-    EXPECT_EQ(lines, QStringList{"Edificio: 2 filas"});
+    EXPECT_EQ(lines, (QStringList{"Edificio: copiando...", "Edificio: verificando 2 filas...", "Edificio: 2 filas",
+                                  "Movimientos: copiando..."}));
     EXPECT_TRUE(error.isError());
     EXPECT_TRUE(target->tableNames().isEmpty());
 
@@ -122,4 +128,23 @@ TEST_F(FolderTransfer, ACopyThatFailsHalfwayOrATargetWithTablesLeavesNothingBehi
     ASSERT_TRUE(target->createTable(edificios()));
     EXPECT_FALSE(db::copyFolder(*source, *target, [](const QString &) {}, &error));
     EXPECT_EQ(error.message, "La base de datos de destino ya tiene tablas: debe estar vacía.");
+}
+
+// The check reads each table whole, which takes the server longer than a daily statement may take
+// on a large folder: it is waited for (here another session holds the table for longer than the
+// daily wait).
+TEST_F(FolderTransfer, TheCheckOfATableIsWaitedForBeyondTheDailyAnswerWait)
+{
+    db::Error error;
+    ASSERT_TRUE(db::copyFolder(*source, *target, [](const QString &) {}, &error)) << error.message.toStdString();
+    auto &engine = static_cast<db::PostgresConnection &>(db::Statement::engine(*target));
+    engine.setAnswerTimeout(300);
+    ServerSide server(address.database);
+    server.holdTable("movimientos", 1.5);
+    qint64 sourceRows = 0, targetRows = 0;
+    const quint64 found = db::tableChecksum(*target, QStringLiteral("Movimientos"), &targetRows, &error);
+    engine.setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    EXPECT_FALSE(error.isError()) << error.message.toStdString();
+    EXPECT_EQ(found, db::tableChecksum(*source, QStringLiteral("Movimientos"), &sourceRows, &error));
+    EXPECT_EQ(targetRows, 300);
 }
