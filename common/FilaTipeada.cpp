@@ -3,8 +3,11 @@
 FilaTipeada::FilaTipeada(db::Table &tabla)
     : tabla_(tabla), nueva_(tabla.state() == db::Table::State::Insert), fila_(tabla.bookmark())
 {
-    for (int i = 0; i < tabla.fieldCount(); ++i)
-        valores_ << tabla.field(i)->value();
+    for (int i = 0; i < tabla.fieldCount(); ++i) {
+        const db::Field *campo = tabla.field(i);
+        if (campo->kind() == db::Field::Kind::Data && (nueva_ || campo->isModified()))
+            campos_.append({i, campo->value(), campo->oldValue()});
+    }
 }
 
 bool FilaTipeada::reponer()
@@ -13,8 +16,10 @@ bool FilaTipeada::reponer()
         return true;
     if (!(nueva_ ? tabla_.append() : tabla_.gotoBookmark(fila_) && tabla_.edit()))
         return false;
-    for (int i = 0; i < tabla_.fieldCount(); ++i)
-        if (db::Field *campo = tabla_.field(i); campo->kind() == db::Field::Kind::Data)
-            campo->setValue(valores_.at(i));
+    for (const Campo &campo : std::as_const(campos_)) {
+        db::Field *f = tabla_.field(campo.indice);
+        if (!f->setValue(campo.tipeado) || (!nueva_ && !f->setOldValue(campo.alEmpezar)))
+            return false;
+    }
     return true;
 }

@@ -68,6 +68,33 @@ bool Field::clear()
     return setValue(QVariant());
 }
 
+bool Field::isModified() const
+{
+    return m_table->d->modified.contains(m_index);
+}
+
+QVariant Field::oldValue() const
+{
+    const Table::Private &t = *m_table->d;
+    if (t.state != Table::State::Edit || m_kind != Kind::Data)
+        return QVariant();
+    return FieldCodec::fromStorage(m_def.type, t.original.values.value(m_index));
+}
+
+bool Field::setOldValue(const QVariant &value)
+{
+    Table::Private &t = *m_table->d;
+    if (t.state != Table::State::Edit || m_kind != Kind::Data)
+        return t.fail(ErrorKind::InvalidOperation,
+                      QStringLiteral("El campo %1 no tiene un valor anterior que fijar.").arg(m_def.name));
+    bool ok = true;
+    const QVariant stored = FieldCodec::toStorage(m_def.type, value, &ok);
+    if (!ok)
+        return t.failBadValue(value, m_def.name);
+    t.original.values[m_index] = stored;
+    return true;
+}
+
 qint64 Field::asInteger() const
 {
     const QVariant v = value();

@@ -32,6 +32,17 @@ public:
     // than the field's size are cut.
     bool setValue(const QVariant &value);
     bool clear();
+    // True when the field was set since edit(), insert() or append(): the post writes it.
+    bool isModified() const;
+    // In Edit, the value the stored row must still hold for the post to write (what edit() read);
+    // null in any other state.
+    QVariant oldValue() const;
+    // In Edit, for an edit taken up again on a row read afresh: the post writes only while the
+    // stored row still holds `value` here (what the field held when the user's edit began), so
+    // a change another program made to the field since fails the post (RowChanged) instead of
+    // being overwritten. False (lastError InvalidOperation) outside Edit or for a field that is
+    // not stored.
+    bool setOldValue(const QVariant &value);
 
     qint64 asInteger() const;  // 0 when empty; a fraction is rounded
     double asFloat() const;    // 0 when empty

@@ -7,10 +7,12 @@
 
 #include "platform/db/Abort.h"
 #include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/OtraSesion.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 #include "tests/reclamos/OtraEstacion.h"
 #include "tests/support/AlAbrirse.h"
@@ -174,6 +176,43 @@ TEST(TFormABM, HoursForAnOwnerThatIsGoneAreRefusedAndTheClaimStaysTyped)
     });
     QTest::mouseClick(FormMain->BtnModificar, Qt::LeftButton);
     EXPECT_FALSE(marcado);
+}
+
+// Another workstation marks the claim visited while "OK" is saving it and the owner's row refuses
+// the hours: the claim is typed again with the change made here and the other's mark, and the
+// next "OK" stores both.
+TEST(TFormABM, AClaimTypedAgainKeepsWhatAnotherWorkstationMarkedMeanwhile)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    Datos(carpeta);
+    carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 5}, {"EDIFICIO", q("Torre")}, {"PROPIETARI", 5002},
+                                        {"NAMEPROP", q("Ana Pérez")}, {"UNIDAD", q("2 B")}, {"DESCRIPCIO", q("Ruido")},
+                                        {"VISITADO", false}});
+    Programa p;
+    OtraSesion otra(carpeta.carpetaDatos());
+    DM2->Propietarios->events.beforePost = [&otra](db::Table &) {
+        otra.enviar(q("UPDATE Reclamos SET VISITADO = 1 WHERE NUMERO = 1"));
+        throw db::Abort{q("Propietario bloqueado")};
+    };
+    // The other workstation's statement waited for the operation's lock; it is done once the
+    // operation has rolled back, before the claim is typed again.
+    const QMetaObject::Connection espera = QObject::connect(DM2->Reclamos->database().get(), &db::Database::rolledBack,
+                                                            [&otra] { EXPECT_TRUE(otra.esperar()); });
+    ui::ScriptedAnswers respuestas;
+    AlAbrirse<TFormABM>([&](TFormABM &editor) {
+        Escribir(editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO")), q("Ruido fuerte"));
+        Escribir(editor.findChild<ui::DBEdit *>(q("EditHORARIO")), q("Noches"));
+        editor.CheckActualiza->setChecked(true);
+        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+        QObject::disconnect(espera);
+        DM2->Propietarios->events.beforePost = {};
+        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(FormMain->BtnModificar, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Propietario bloqueado"));
+    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 1 and DESCRIPCIO = 'Ruido fuerte' and VISITADO")), 1);
+    EXPECT_EQ(carpeta.contar(q("Propieta.DB"), q("COD = 5002 and HORARIO = 'Noches'")), 1);
 }
 
 // The owner's row refuses the hours: the new claim's post goes back with the scope and the claim

@@ -3,6 +3,7 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Database.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "tests/OtraSesion.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -96,5 +97,72 @@ TEST(GrabacionConjunta, ARowAndItsCompanionsStandTogetherOrTheRowIsBackAsTyped)
         EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Rubros")), c.nueva ? 2 : 1);
         EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM Divisas")), 1);
         dm.Database1->setFailureHook({});
+    }
+}
+
+// Owner 5001 of building 5 is being changed when another workstation changes it too, while the
+// operation that posted it holds the row and fails. The row put back keeps what the other
+// workstation stored in the fields left alone here; a field both changed is not overwritten: the
+// next "Aceptar" is refused and what was typed stays.
+TEST(GrabacionConjunta, ARowPutBackKeepsWhatAnotherWorkstationStoredMeanwhile)
+{
+    const struct {
+        const char *nombre;
+        const char *campo;
+        QVariant tipeado;
+        bool grabado;
+        QString enPantalla; // EDIFICIO and NOMBRE once put back
+        QString guardado;   // EDIFICIO and NOMBRE stored in the end
+    } casos[] = {
+        {"another field changed here", "NOMBRE", q("Gómez"), true, q("9 Gómez"), q("9 Gómez")},
+        {"the same field changed here", "EDIFICIO", 7, false, q("7 Propietario 1"), q("9 Propietario 1")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+        TDM1 &dm = carpeta.dm();
+        db::Table &propietarios = *dm.Propietarios;
+        ASSERT_TRUE(propietarios.findKey({5001}));
+        ASSERT_EQ(propietarios.fieldByName(q("NOMBRE"))->asString(), q("Propietario 1"));
+        ASSERT_TRUE(propietarios.edit());
+        ASSERT_TRUE(propietarios.fieldByName(q(c.campo))->setValue(c.tipeado));
+
+        OtraSesion otra(carpeta.carpetaDatos());
+        bool fallar = true;
+        const auto saldos = [&](db::Error &error) {
+            if (!fallar)
+                return true;
+            otra.enviar(q("UPDATE Propieta SET EDIFICIO = 9 WHERE COD = 5001"));
+            error = {db::ErrorKind::Io, q("No hay lugar en el disco.")};
+            return false;
+        };
+        // The other workstation's statement waited for the operation's lock; it is done once
+        // the operation has rolled back, before the row is put back.
+        const QMetaObject::Connection espera =
+            QObject::connect(dm.Database1.get(), &db::Database::rolledBack, [&] { EXPECT_TRUE(otra.esperar()); });
+        db::Error error;
+        EXPECT_FALSE(GrabarConSusFilas(propietarios, q("el propietario con sus saldos"), saldos, error));
+        QObject::disconnect(espera);
+        EXPECT_EQ(error.message, q("No se pudo guardar el propietario con sus saldos; no se guardó ningún cambio.\r"
+                                   "No hay lugar en el disco.\rLo ingresado sigue en pantalla."));
+        const auto fila = [&propietarios] {
+            return propietarios.fieldByName(q("EDIFICIO"))->asString() + u' ' + propietarios.fieldByName(q("NOMBRE"))->asString();
+        };
+        EXPECT_EQ(fila(), c.enPantalla);
+
+        fallar = false;
+        EXPECT_EQ(GrabarConSusFilas(propietarios, q("el propietario con sus saldos"), saldos, error), c.grabado)
+            << error.message.toStdString();
+        if (!c.grabado) {
+            EXPECT_EQ(error.message, q("No se pudo guardar el propietario con sus saldos; no se guardó ningún cambio.\r"
+                                       "El registro fue modificado por otro usuario\rLo ingresado sigue en pantalla."));
+            EXPECT_EQ(propietarios.state(), db::Table::State::Edit);
+            EXPECT_EQ(fila(), c.enPantalla);
+        }
+        db::Query guardado(dm.Database1);
+        guardado.setSql(q("SELECT EDIFICIO, NOMBRE FROM Propieta WHERE COD = 5001"));
+        ASSERT_TRUE(guardado.open()) << guardado.lastError().message.toStdString();
+        EXPECT_EQ(guardado.value(0).toString() + u' ' + guardado.value(1).toString(), c.guardado);
+        propietarios.cancel();
     }
 }
