@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 
 namespace {
 
@@ -66,6 +67,33 @@ public:
     Cierre(TDM1 &dm, const PedidoDeCierre &p, const RubrosDelCierre &r, db::Error &error)
         : dm_(dm), p_(p), r_(r), error_(error)
     {
+    }
+
+    // Whether the summary still holds what the period's movements hold, rubro by rubro of each
+    // account, as the summary sums them: read inside the closing's transaction, so what is
+    // closed and carried is what the summary shows. False with the error filled.
+    bool resumenAlDia(bool &alDia)
+    {
+        using Importes = std::pair<qint64, qint64>; // debits, credits
+        QMap<std::pair<int, int>, Importes> movimientos, resumen;
+        const auto sumar = [](QMap<std::pair<int, int>, Importes> &grupos) {
+            return [&grupos](const db::Query &fila) {
+                Importes &importes = grupos[{fila.value(0).toInt(), fila.value(1).toInt()}];
+                importes.first += Diezmilesimos(fila.value(2));
+                importes.second += Diezmilesimos(fila.value(3));
+            };
+        };
+        alDia = Leer(dm_, "SELECT Cuenta, Subcuenta, Debe, Haber FROM Movimientos WHERE Edificio = ? AND Periodo = ?",
+                     {p_.edificio, p_.periodo}, error_, sumar(movimientos))
+                && Leer(dm_,
+                        "SELECT Cuenta, Subcuenta, Debe, Haber FROM Resumen WHERE Edificio = ? AND Periodo = ? AND "
+                        "Subcuenta <> ? AND Subcuenta <> ?",
+                        {p_.edificio, p_.periodo, r_.resumen.totalCuenta, r_.resumen.totalEdificio}, error_,
+                        sumar(resumen));
+        if (!alDia)
+            return false;
+        alDia = movimientos == resumen;
+        return true;
     }
 
     // Steps 3 and 4: the summary's figures of account 0 and the five other accounts' totals,
@@ -301,6 +329,9 @@ ResultadoDelCierre CerrarPeriodo(TDM1 &dm, const PedidoDeCierre &pedido, const R
     if (alcance.isActive() && SigueEnCurso(dm, pedido, error, enCurso) && !enCurso)
         return ResultadoDelCierre::NoEnCurso;
     Cierre cierre(dm, pedido, rubros, error);
+    bool alDia = false;
+    if (alcance.isActive() && error.message.isEmpty() && cierre.resumenAlDia(alDia) && !alDia)
+        return ResultadoDelCierre::ResumenDesactualizado;
     decir("Volcando saldos al estado de caja...");
     bool hecho = alcance.isActive() && error.message.isEmpty() && cierre.leerResumen() && cierre.escribirEstado();
     if (hecho)

@@ -173,11 +173,12 @@ void TFormResumen::BtnCerrarPeriodoClick()
         QCoreApplication::processEvents();
     });
     CursorEspera(false);
-    // A period is closed once: the summary shown is of a closed period from now on.
-    if (resultado == ResultadoDelCierre::Cerrado || resultado == ResultadoDelCierre::NoEnCurso) {
+    // A period is closed once: the summary shown is of a closed period from now on. A summary
+    // the movements outgrew is built again before anything is closed.
+    const bool sigueCerrable = resultado == ResultadoDelCierre::SinPeriodo || resultado == ResultadoDelCierre::Fallo;
+    if (!sigueCerrable)
         resumido_.reset();
-        BtnCerrarPeriodo->setEnabled(false);
-    }
+    BtnCerrarPeriodo->setEnabled(sigueCerrable);
     switch (resultado) {
     case ResultadoDelCierre::Cerrado:
         StatusBar1->setText(q("Listo.."));
@@ -192,6 +193,13 @@ void TFormResumen::BtnCerrarPeriodoClick()
         StatusBar1->clear();
         MensajeError(q("El período ") + descripcion_ + q(" ya no es el período en curso del edificio ") + nombre_
                      + q(": ya fue cerrado o se asignó otro. No se cerró ningún período."));
+        break;
+    case ResultadoDelCierre::ResumenDesactualizado:
+        StatusBar1->clear();
+        MensajeError(q("Los movimientos del período ") + descripcion_ + q(" del edificio ") + nombre_
+                     + q(" cambiaron desde que se calculó este resumen: otro usuario registró, modificó o borró alguno. "
+                         "Vuelva a calcularlo con \"Ver resumen\" en \"Cerrar Períodos\" y revíselo antes de cerrar. "
+                         "No se cerró ningún período."));
         break;
     case ResultadoDelCierre::Fallo:
         StatusBar1->clear();

@@ -1,6 +1,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/periodos/CierreDelPeriodo.h"
+#include "tests/OtraSesion.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 
@@ -179,4 +180,35 @@ TEST_F(Cierre, APeriodIsClosedOnce)
     EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 2);
     EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Subcuenta = 2").toDouble(), 1000);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2 AND Cerrada = 0").toInt(), 1);
+}
+
+// Another workstation posts a collection of 100.00 in the period once its summary is built: the
+// closing refuses and changes nothing, as it would close 700.00 and carry the summary's 600.00.
+// Built again, the summary closes everything, and the carried balance is what was closed.
+TEST_F(Cierre, AMovementPostedAfterTheSummaryIsNeverClosedWithoutIt)
+{
+    movimiento(0, 2, 0, 1000);
+    movimiento(0, 20, 400, 0);
+    ASSERT_EQ(resumir(), ResultadoDelResumen::Escrito);
+    OtraSesion otra(carpeta.carpetaDatos());
+    otra.enviar(q("INSERT INTO Movimientos (NroOp, Edificio, Periodo, Cuenta, Subcuenta, Debe, Haber, Cerrada) "
+                  "VALUES (1000, 5, 1, 0, 10, 0, 100, 0)"));
+    ASSERT_TRUE(otra.esperar());
+
+    db::Error error;
+    EXPECT_EQ(cerrar(error), ResultadoDelCierre::ResumenDesactualizado);
+    EXPECT_TRUE(error.message.isEmpty()) << error.message.toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos").toInt(), 3);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Edificio = 5").toInt(), 1);
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
+
+    ASSERT_EQ(resumir(), ResultadoDelResumen::Escrito);
+    ASSERT_EQ(cerrar(error), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    const double cerrado =
+        valor("SELECT SUM(Haber) - SUM(Debe) FROM Movimientos WHERE Periodo = 1 AND Cerrada = 1").toDouble();
+    EXPECT_DOUBLE_EQ(cerrado, 700);
+    EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Subcuenta = 2").toDouble(), cerrado);
+    EXPECT_DOUBLE_EQ(valor("SELECT SALDO FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 1").toDouble(), cerrado);
 }

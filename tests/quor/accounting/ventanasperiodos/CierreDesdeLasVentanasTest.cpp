@@ -8,6 +8,7 @@
 #include "quor/accounting/ventanasperiodos/TFormResumen.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "tests/OtraSesion.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/GrillaALaVista.h"
 
@@ -53,6 +54,14 @@ protected:
         for (const ui::Message &m : mensajes.messages())
             textos << m.text;
         return textos;
+    }
+
+    // The summary of building 5's January, as "Ver resumen" builds it.
+    void resumir()
+    {
+        db::Error error;
+        ASSERT_EQ(ConstruirResumen(dm(), 5, 1, q("Consorcio de prueba"), {2, 3, 4}, error), ResultadoDelResumen::Escrito)
+            << error.message.toStdString();
     }
 
     QString estado;
@@ -173,6 +182,7 @@ TEST_F(CierreDesdeLasVentanas, WhatStopsTheClosingWritesNothing)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
+        resumir();
         c.antes();
         const QStringList mensajes = cerrar(c.dialogo, {ui::Answer::Yes});
         dm().Database1->setFailureHook({});
@@ -223,6 +233,39 @@ TEST_F(CierreDesdeLasVentanas, TheSummaryClosesItsPeriodOnce)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 1);
     EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Cuenta = 0 AND Subcuenta = 2").toDouble(), 600);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2 AND Cerrada = 0").toInt(), 1);
+}
+
+// Another workstation posts a collection in the period while its summary is shown: the closing
+// would close money the summary does not carry, so it closes nothing and asks for the summary
+// again; the summary shown can no longer be closed.
+TEST_F(CierreDesdeLasVentanas, AMovementPostedWhileTheSummaryIsShownStopsTheClosing)
+{
+    resumir();
+    OtraSesion otra(carpeta.carpetaDatos());
+    otra.enviar(q("INSERT INTO Movimientos (NroOp, Edificio, Periodo, Cuenta, Subcuenta, Debe, Haber, Cerrada) "
+                  "VALUES (1000, 5, 1, 0, 13, 0, 100, 0)"));
+    ASSERT_TRUE(otra.esperar());
+    bool activoDespues = true;
+    ui::ScriptedAnswers mensajes({ui::Answer::Yes});
+    TFormResumen resumen;
+    AlAbrirse<TFormResumen>([&](TFormResumen &r) {
+        AlAbrirse<TFormNewDesc>(Aceptar);
+        r.BtnCerrarPeriodo->click();
+        activoDespues = r.BtnCerrarPeriodo->isEnabled();
+        r.close();
+    });
+    resumen.Mostrar({2, 3, 4}, PeriodoResumido{5, 1});
+
+    ASSERT_EQ(mensajes.messages().size(), 2);
+    EXPECT_EQ(mensajes.last().text,
+              q("Los movimientos del período Enero 2026 del edificio Consorcio de prueba cambiaron desde que se calculó "
+                "este resumen: otro usuario registró, modificó o borró alguno. Vuelva a calcularlo con \"Ver resumen\" en "
+                "\"Cerrar Períodos\" y revíselo antes de cerrar. No se cerró ningún período."));
+    EXPECT_FALSE(activoDespues);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2").toInt(), 0);
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
 }
 
 // A summary shown without being built now (the window opened by itself) closes nothing.
