@@ -48,9 +48,12 @@ void TDM2::reglas()
 
     for (db::Table *t : {Edificios, Propietarios, Proveedores, Comunes, Reclamos, Referencia, Antecedentes})
         GuardarAlPostear(t);
-    Referencia->events.onPostError = [](db::Table &, const db::Error &) {
-        MensajeErr(q("El edificio seleccionado ya fue ingresado.\rIngrese uno nuevo."));
-        return db::Table::PostErrorAction::Abort;
+    // Worded, not shown: the by-law row is posted inside the building's scope, which a message
+    // would hold. Any other failure keeps the engine's words.
+    Referencia->events.onPostError = [](db::Table &, const db::Error &error) {
+        if (error.kind == db::ErrorKind::KeyViolation)
+            throw db::Abort{q("El edificio seleccionado ya fue ingresado.\rIngrese uno nuevo.")};
+        return db::Table::PostErrorAction::Fail;
     };
 }
 

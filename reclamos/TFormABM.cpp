@@ -370,6 +370,9 @@ void TFormABM::BtnOKClick()
         MensajeErr(q("No se encontró el propietario del reclamo para guardar su horario."));
         return;
     }
+    // What a control cannot take is told before the scope begins.
+    if (!reclamos.inputAccepted())
+        return;
     FilaTipeada tipeada(reclamos);
     const QString error = guardar(conHorario);
     if (error.isEmpty()) {

@@ -80,36 +80,40 @@ void TFormEdificios::aceptar()
         EditNombre->setFocus();
         return;
     }
+    // What a control cannot take is told before the scope begins.
+    if (!edificios.inputAccepted())
+        return;
     FilaTipeada tipeada(edificios);
-    // A building posted and gone back with the scope is typed again.
-    if (!guardar() && !tipeada.reponer())
+    const db::Error error = guardar();
+    if (!error.isError())
+        return;
+    // A building posted and gone back with the scope is typed again; the scope is over by now.
+    const bool repuesta = tipeada.reponer();
+    if (!error.message.isEmpty())
+        MensajeErr(error.message);
+    if (!repuesta)
         MensajeErr(edificios.lastError().message);
 }
 
-// The building and its by-law row, in one scope; false after telling why.
-bool TFormEdificios::guardar()
+// The building and its by-law row, in one scope that has ended when it returns; what failed.
+db::Error TFormEdificios::guardar()
 {
     db::Table &edificios = tabla();
-    db::Transaction alcance(*edificios.database());
-    if (!alcance.isActive()) {
-        MensajeErr(alcance.error().message);
-        return false;
-    }
-    if (!postear())
-        return false;
-    db::Table &referencia = *DM2->Referencia;
-    const qint64 codigo = edificios.fieldByName(q("COD"))->asInteger();
-    if (!referencia.findKey({codigo})
-        && !(referencia.append() && referencia.fieldByName(q("EDIFICIO"))->setValue(codigo) && referencia.post())) {
-        MensajeErr(referencia.lastError().message);
-        referencia.cancel();
-        return false;
-    }
-    if (!alcance.commit()) {
-        MensajeErr(alcance.error().message);
-        return false;
-    }
-    return true;
+    return db::Transaction::run(*edificios.database(), [&edificios](db::Error &falla) {
+        if (!edificios.post()) {
+            falla = edificios.lastError();
+            return false;
+        }
+        db::Table &referencia = *DM2->Referencia;
+        const qint64 codigo = edificios.fieldByName(q("COD"))->asInteger();
+        if (!referencia.findKey({codigo})
+            && !(referencia.append() && referencia.fieldByName(q("EDIFICIO"))->setValue(codigo) && referencia.post())) {
+            falla = referencia.lastError();
+            referencia.cancel();
+            return false;
+        }
+        return true;
+    });
 }
 
 bool TFormEdificios::confirmarBorrado()

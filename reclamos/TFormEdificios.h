@@ -2,6 +2,8 @@
 
 #include "reclamos/VentanaDeFichero.h"
 
+#include "platform/db/storage/Error.h"
+
 // "Consorcios": the buildings Quor and the claims program share. A building is saved only with a
 // name, and gets its by-law notes row with it.
 class TFormEdificios : public VentanaDeFichero
@@ -19,7 +21,7 @@ protected:
     void FormShow() override;
 
 private:
-    bool guardar();
+    db::Error guardar();
 };
 
 extern TFormEdificios *FormEdificios;

@@ -133,17 +133,19 @@ void TFormProblemas::BtnBorrarClick()
     if (problemas.isEmpty()
         || MensajeSiNo(q("¿Está seguro de borrar este registro? (Se borrarán los sub problemas asociados)")) != ui::Answer::Yes)
         return;
-    db::Transaction alcance(*problemas.database());
-    QString error = alcance.isActive() ? QString() : alcance.error().message;
-    while (error.isEmpty() && !subproblemas.isEmpty())
-        if (!subproblemas.deleteRecord())
-            error = subproblemas.lastError().message;
-    if (error.isEmpty() && !problemas.deleteRecord())
-        error = problemas.lastError().message;
-    if (error.isEmpty() && !alcance.commit())
-        error = alcance.error().message;
-    if (!error.isEmpty())
-        MensajeErr(error);
+    const db::Error error = db::Transaction::run(*problemas.database(), [&](db::Error &falla) {
+        while (!subproblemas.isEmpty())
+            if (!subproblemas.deleteRecord()) {
+                falla = subproblemas.lastError();
+                return false;
+            }
+        if (problemas.deleteRecord())
+            return true;
+        falla = problemas.lastError();
+        return false;
+    });
+    if (!error.message.isEmpty())
+        MensajeErr(error.message);
 }
 
 void TFormProblemas::BtnAgregarSubClick()

@@ -1,5 +1,7 @@
 #include "TestEngine.h"
 
+#include "platform/ui/ScopeCheck.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,6 +33,12 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A box or a modal window that waits for the user while an operation's scope holds the
+    // office's write lock fails the test that showed it, scripted answers included.
+    ui::setScopeBreachHandler([](const QString &what) {
+        ADD_FAILURE() << "Espera al usuario con una operación abierta: " << what.toStdString();
+    });
+    ui::checkModalWindows(app);
     TestEngine::install();
     const int result = RUN_ALL_TESTS();
     TestEngine::dropDatabases();

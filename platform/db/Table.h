@@ -87,6 +87,9 @@ public:
         Handler onCalcFields;
         // A post the database refused: Fail reports the error, Abort drops it silently (lastError
         // of kind Aborted keeps the message), Retry posts again. The row stays in Edit or Insert.
+        // It must not talk to the user, as the post may run inside a transaction scope, whose
+        // write lock a message would hold: throwing Abort with a message words the refusal
+        // (lastError of kind Aborted, that message) for the caller to tell once the scope is over.
         std::function<PostErrorAction(Table &, const Error &)> onPostError;
     };
     Events events;
@@ -246,6 +249,11 @@ public:
     // (kind Aborted, empty message) after `refuse` has told the user. A null `refuse` lets go, as
     // does destroying `owner`.
     void holdInput(QObject *owner, std::function<void()> refuse);
+    // False (lastError Aborted, empty message) after the control has told the user, as post()
+    // does, while a control holds input the row could not take. An operation that posts the row
+    // inside a transaction scope asks first, so that nothing is told while the scope holds the
+    // write lock.
+    bool inputAccepted();
 
 signals:
     void stateChanged();

@@ -300,7 +300,14 @@ bool Table::post()
             break;
         if (refused)
             return false;
-        const PostErrorAction action = events.onPostError ? events.onPostError(*this, failure) : PostErrorAction::Fail;
+        PostErrorAction action = PostErrorAction::Fail;
+        try {
+            if (events.onPostError)
+                action = events.onPostError(*this, failure);
+        } catch (const Abort &abort) {
+            action = PostErrorAction::Abort;
+            failure.message = abort.message;
+        }
         if (action == PostErrorAction::Retry)
             continue;
         if (action == PostErrorAction::Abort)
@@ -381,6 +388,11 @@ bool Table::deleteRecord()
     d->fire(events.afterDelete);
     d->fire(events.afterScroll);
     return ok;
+}
+
+bool Table::inputAccepted()
+{
+    return d->noInputHeld();
 }
 
 void Table::holdInput(QObject *owner, std::function<void()> refuse)

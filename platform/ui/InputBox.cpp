@@ -1,5 +1,7 @@
 #include "platform/ui/InputBox.h"
 
+#include "platform/ui/ScopeCheck.h"
+
 #include <QApplication>
 #include <QInputDialog>
 
@@ -17,6 +19,7 @@ InputBox::Answerer &installedAnswerer()
 
 std::optional<QString> InputBox::ask(const QString &caption, const QString &prompt, const QString &value)
 {
+    checkNoScopeOpen(caption);
     if (const Answerer &answerer = installedAnswerer())
         return answerer({caption, prompt, value});
     bool ok = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/ScopeCheck.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHash>
@@ -79,6 +81,7 @@ Answer showReal(const Message &message)
 
 Answer MessageBox::ask(const Message &message)
 {
+    checkNoScopeOpen(message.text);
     const Answerer &answerer = installedAnswerer();
     return answerer ? answerer(message) : showReal(message);
 }

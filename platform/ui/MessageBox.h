@@ -32,7 +32,8 @@ struct Message {
 using Answerer = std::function<Answer(const Message &)>;
 
 // Every message box of the programs goes through here: a modal QMessageBox with the message's
-// icon, title, text and buttons, unless an answerer is installed.
+// icon, title, text and buttons, unless an answerer is installed. Never while a transaction
+// scope is open (see ScopeCheck.h).
 class MessageBox
 {
 public:

@@ -111,6 +111,30 @@ TEST(DosEstaciones, ProblemTypesWindowWhileAnotherWorkstationAddsProblems)
     EXPECT_FALSE(carpeta.dm().Problemas->isFiltered());
 }
 
+// The problem being deleted here was deleted by the other workstation: its sub-problems stay, and
+// the refusal is told once the operation is over, so its message holds no lock of the office.
+TEST(DosEstaciones, AProblemTheOtherWorkstationDeletedIsToldOnceTheDeletionIsUndone)
+{
+    CarpetaDeReclamos carpeta;
+    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 1}, {"PADRE", 0}, {"DESCRIPCION", q("Plomería")}});
+    carpeta.escribir(q("Problemas.db"), {{"CODIGO", 2}, {"PADRE", 1}, {"DESCRIPCION", q("Pérdida")}});
+    QTreeWidget arbol;
+    carpeta.dm().TVProblemas = &arbol;
+    TFormProblemas ventana;
+    Mostrar(ventana);
+    grid_typing::clickCell(*ventana.GridProblemas, 0, 0);
+    ASSERT_EQ(ventana.GridSubproblemas->rowCountShown(), 1);
+    ASSERT_EQ(OtraEstacion(carpeta.carpetaDatos(), q("DELETE FROM Problemas WHERE CODIGO = 1")), q("ok"));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        QTest::mouseClick(ventana.BtnBorrar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 2);
+        EXPECT_EQ(respuestas.last().text, q("El registro fue eliminado por otro usuario."));
+    }
+    EXPECT_EQ(carpeta.contar(q("Problemas.db"), q("CODIGO = 2")), 1);
+    ventana.hide();
+}
+
 // A day of claims as a person works it, while another workstation adds and finishes claims: a new
 // claim for an owner picked from the list, with a photo, numbered after the other's; the photo
 // filter; its work order; all filters off; the claim deleted.

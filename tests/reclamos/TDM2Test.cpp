@@ -157,13 +157,12 @@ TEST(TDM2, EveryBuildingGetsOneByLawRowAndASecondIsRefused)
     EXPECT_EQ(carpeta.contar(q("Referencia.db")), 2);
     EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("EDIFICIO = 2")), 1);
 
-    ui::ScriptedAnswers respuestas;
     ASSERT_TRUE(dm.Referencia->append());
     dm.Referencia->fieldByName(q("EDIFICIO"))->setValue(2);
     dm.Referencia->fieldByName(q("REF1"))->setValue(q("Segunda"));
     EXPECT_FALSE(dm.Referencia->post());
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("El edificio seleccionado ya fue ingresado.\rIngrese uno nuevo."));
+    EXPECT_EQ(dm.Referencia->lastError().kind, db::ErrorKind::Aborted);
+    EXPECT_EQ(dm.Referencia->lastError().message, q("El edificio seleccionado ya fue ingresado.\rIngrese uno nuevo."));
     dm.Referencia->cancel();
     EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("REF1 = 'Segunda'")), 0);
 

@@ -6,6 +6,7 @@
 
 #include "platform/db/Abort.h"
 #include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
@@ -122,6 +123,31 @@ TEST(TFormEdificios, AFailedByLawRowKeepsTheBuildingTyped)
     EXPECT_EQ(carpeta.contar(q("Edificio.DB")), 1);
     EXPECT_EQ(carpeta.contar(q("Edificio.DB"), q("COD = 1 and NOMBRE = 'Alvear 1450'")), 1);
     EXPECT_EQ(carpeta.contar(q("Referencia.db"), q("EDIFICIO = 1")), 1);
+}
+
+// The disk refuses the by-law row: the building goes back with it, typed again, and the refusal
+// is told in the engine's words once the operation is over, so its message holds no lock.
+TEST(TFormEdificios, AByLawRowTheDiskRefusesIsToldOnceTheOperationIsOver)
+{
+    CarpetaDeReclamos carpeta;
+    Abierta<TFormEdificios> v;
+    v.clic(v.ventana.BtnAgregar);
+    v.escribir(v.ventana.EditNombre, q("Alvear 1400"));
+    db::Database &base = *DM2->Referencia->database();
+    base.setFailureHook([posts = 0](db::Database::FailurePoint p) mutable {
+        return p == db::Database::FailurePoint::Post && ++posts == 2;
+    });
+    {
+        ui::ScriptedAnswers respuestas;
+        v.clic(v.ventana.BtnAceptar);
+        base.setFailureHook({});
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("No se pudo grabar el registro en el archivo de datos."));
+    }
+    EXPECT_EQ(DM2->Edificios->state(), db::Table::State::Insert);
+    EXPECT_EQ(v.ventana.EditNombre->text(), q("Alvear 1400"));
+    EXPECT_EQ(carpeta.contar(q("Edificio.DB")), 0);
+    EXPECT_EQ(carpeta.contar(q("Referencia.db")), 0);
 }
 
 TEST(TFormEdificios, ADeletedBuildingLeavesItsOwnersAndClaims)

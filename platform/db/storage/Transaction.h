@@ -2,6 +2,8 @@
 
 #include "platform/db/storage/Database.h"
 
+#include <functional>
+
 namespace db {
 
 // One user operation that writes (accepting a liquidation, applying a collection file): every
@@ -23,6 +25,12 @@ namespace db {
 class Transaction
 {
 public:
+    // Runs `work` in a scope of its own on `database` and ends the scope before it returns, so
+    // that the caller tells the user what happened once the write lock is let go. `work` returns
+    // false, with its error filled, to undo everything. Returns what failed: the work's error,
+    // or the scope's own when it could not begin or commit; none when everything stands.
+    static Error run(Database &database, const std::function<bool(Error &)> &work);
+
     explicit Transaction(Database &database);
     ~Transaction();
     Transaction(const Transaction &) = delete;
@@ -31,6 +39,10 @@ public:
     // True when the scope began and has not ended (false: the database could not start it; see
     // error()).
     bool isActive() const;
+    // True while any scope of this process lives, on any data folder, one that could not begin
+    // too: it holds the office's write lock, so nothing may wait for the user meanwhile (no
+    // window, dialog or message): the operation ends its scope, then tells. Costs a load.
+    static bool anyOpen();
     // Makes the writes permanent (for an inner scope: leaves them to the outer one). False with
     // error() filled when the commit fails or the operation was doomed; everything is then undone.
     bool commit();

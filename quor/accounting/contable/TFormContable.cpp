@@ -517,19 +517,21 @@ void TFormContable::VerificarPeriodos()
                       "cerrados) correspondan\ral número de período asigando al edificio.\r\r¿Desea proceder?")))
         return;
     db::Table &movimientos = *DM1->Movimientos;
-    db::Transaction alcance(*movimientos.database());
-    bool escrito = alcance.isActive();
-    for (bool hay = escrito && movimientos.first(); escrito && hay && !movimientos.isEmpty() && !movimientos.eof();
-         movimientos.next()) {
-        const QVariant periodo = DM1->EdificiosLookup->lookup(q("COD"), {F("Edificio")->value()}, q("PERIODO"));
-        if (periodo.isValid() && !periodo.isNull() && periodo.toInt() != F("Periodo")->asInteger())
-            escrito = movimientos.edit() && F("Periodo")->setValue(periodo) && movimientos.post();
-    }
-    if (!escrito || !alcance.commit()) {
-        const QString motivo = alcance.error().message.isEmpty() ? movimientos.lastError().message : alcance.error().message;
+    const db::Error error = db::Transaction::run(*movimientos.database(), [&](db::Error &falla) {
+        for (bool hay = movimientos.first(); hay && !movimientos.isEmpty() && !movimientos.eof(); movimientos.next()) {
+            const QVariant periodo = DM1->EdificiosLookup->lookup(q("COD"), {F("Edificio")->value()}, q("PERIODO"));
+            if (periodo.isValid() && !periodo.isNull() && periodo.toInt() != F("Periodo")->asInteger()
+                && !(movimientos.edit() && F("Periodo")->setValue(periodo) && movimientos.post())) {
+                falla = movimientos.lastError();
+                return false;
+            }
+        }
+        return true;
+    });
+    if (error.isError()) {
         movimientos.cancel();
         movimientos.refresh();
-        MensajeError(q("No se pudieron corregir los períodos:\r") + motivo);
+        MensajeError(q("No se pudieron corregir los períodos:\r") + error.message);
         return;
     }
     MensajeInformacion(q("Terminado."));

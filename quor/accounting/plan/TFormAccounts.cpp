@@ -215,22 +215,21 @@ void TFormAccounts::BtnBorrarClick()
         return;
     const bool saldos = !F("CTACTE")->asBoolean()
                         && Confirmado(q("¿Quiere borrar los saldos existentes de esta cuenta en la cta.cte de cada propietario?"));
-    db::Transaction alcance(*cuentas.database());
-    db::Error error;
-    bool borrado = alcance.isActive();
-    if (borrado && saldos)
-        borrado = EscribirEnCursorPropio(*DM1->Saldos,
-                                         q("(EDIFICIO = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(F("EDIFICIO")->asInteger())).arg(NumeroDeFiltro(F("NUMERO")->asInteger())),
-                                         BorrarTodas, error);
-    borrado = borrado && cuentas.deleteRecord() && alcance.commit();
-    if (!borrado) {
-        const QString motivo = !error.message.isEmpty() ? error.message
-                               : !alcance.error().message.isEmpty() ? alcance.error().message
-                                                                    : cuentas.lastError().message;
-        MensajeError(q("No se pudo borrar la cuenta:\r") + motivo);
-    }
+    const db::Error error = db::Transaction::run(*cuentas.database(), [&](db::Error &falla) {
+        if (saldos
+            && !EscribirEnCursorPropio(*DM1->Saldos,
+                                       q("(EDIFICIO = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(F("EDIFICIO")->asInteger())).arg(NumeroDeFiltro(F("NUMERO")->asInteger())),
+                                       BorrarTodas, falla))
+            return false;
+        if (cuentas.deleteRecord())
+            return true;
+        falla = cuentas.lastError();
+        return false;
+    });
     DM1->Saldos->refresh();
     cuentas.refresh();
+    if (error.isError())
+        MensajeError(q("No se pudo borrar la cuenta:\r") + error.message);
 }
 
 void TFormAccounts::BtnGeneradorClick()
@@ -245,23 +244,26 @@ void TFormAccounts::BtnGeneradorClick()
                                   F("CTACTE")->asBoolean()};
     const QList<CodigoGenerado> generados = GenerarCodigos(lista);
     QStringList conservados;
-    db::Transaction alcance(*cuentas.database());
-    bool escrito = alcance.isActive();
-    int i = 0;
-    for (bool hay = escrito && cuentas.first(); escrito && hay && !cuentas.eof() && i < generados.size(); cuentas.next(), ++i) {
-        if (generados.at(i).conservado)
-            conservados << q("Consorcio %1, cuenta %2 (%3): %4")
-                               .arg(lista.at(i).edificio)
-                               .arg(lista.at(i).numero)
-                               .arg(F("NOMBRE")->asString(), lista.at(i).codigo);
-        if (generados.at(i).codigo != lista.at(i).codigo)
-            escrito = cuentas.edit() && F("CODIGO")->setValue(generados.at(i).codigo) && cuentas.post();
-    }
-    if (!escrito || !alcance.commit()) {
-        const QString motivo = alcance.error().message.isEmpty() ? cuentas.lastError().message : alcance.error().message;
+    const db::Error error = db::Transaction::run(*cuentas.database(), [&](db::Error &falla) {
+        int i = 0;
+        for (bool hay = cuentas.first(); hay && !cuentas.eof() && i < generados.size(); cuentas.next(), ++i) {
+            if (generados.at(i).conservado)
+                conservados << q("Consorcio %1, cuenta %2 (%3): %4")
+                                   .arg(lista.at(i).edificio)
+                                   .arg(lista.at(i).numero)
+                                   .arg(F("NOMBRE")->asString(), lista.at(i).codigo);
+            if (generados.at(i).codigo != lista.at(i).codigo
+                && !(cuentas.edit() && F("CODIGO")->setValue(generados.at(i).codigo) && cuentas.post())) {
+                falla = cuentas.lastError();
+                return false;
+            }
+        }
+        return true;
+    });
+    if (error.isError()) {
         cuentas.cancel();
         cuentas.refresh();
-        MensajeError(q("No se pudieron definir los códigos:\r") + motivo);
+        MensajeError(q("No se pudieron definir los códigos:\r") + error.message);
         return;
     }
     if (!conservados.isEmpty())

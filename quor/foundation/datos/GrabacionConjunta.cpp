@@ -33,12 +33,18 @@ bool Grabar(db::Table &tabla, const std::function<bool(db::Error &)> &completar,
 bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::function<bool(db::Error &)> &completar,
                        db::Error &error)
 {
+    // What a control cannot take is told before the scope begins.
+    if (!tabla.inputAccepted()) {
+        error = tabla.lastError();
+        return false;
+    }
     FilaTipeada tipeada(tabla);
     bool delAlcance = false;
     if (Grabar(tabla, completar, error, delAlcance))
         return true;
     const bool repuesta = tipeada.reponer();
-    if (error.kind == db::ErrorKind::Aborted && error.message.isEmpty())
+    // A rule's refusal keeps the rule's own words, none when it has told the user itself.
+    if (error.kind == db::ErrorKind::Aborted)
         return false;
     // A refused row or companion undid the whole scope; a scope that failed itself is told by the
     // engine, which knows whether the commit may have stood.

@@ -13,6 +13,7 @@ namespace db { class Table; }
 // A row left in browse has nothing to post, and `completar` still runs. Otherwise nothing is
 // stored, the row is back in insert or edit with what the user typed, and `error` says so in a
 // message that names `queCosa` ("el propietario con sus saldos") and tells what became of the
-// data; a refusal its own check has told the user already stays silent (kind Aborted, no message).
+// data; a refusal by a rule of the table (kind Aborted) keeps the rule's own words, and none when
+// it has told the user already. Nothing is told while the scope lives: the caller tells `error`.
 bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::function<bool(db::Error &)> &completar,
                        db::Error &error);

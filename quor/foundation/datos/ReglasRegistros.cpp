@@ -1,6 +1,5 @@
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/db/Abort.h"
 
@@ -39,8 +38,7 @@ void TDM1::instalarReglasDeRegistros()
     Encadenar(Propietarios->events.beforePost, [this](Tabla &t) {
         if (Edificios->fieldByName(q("COD"))->asFloat() == 0 || t.fieldByName(q("COD"))->asFloat() >= 1000)
             return;
-        MensajeInformacion(q("Se necesitan al menos códigos de 4 dígitos."));
-        throw db::Abort{};
+        throw db::Abort{q("Se necesitan al menos códigos de 4 dígitos.")};
     });
 
     // Read through the task table itself, as the task description is.

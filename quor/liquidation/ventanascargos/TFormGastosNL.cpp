@@ -252,8 +252,13 @@ void TFormGastosNL::BtnEnviarClick()
     const OpcionesDeEnvio opciones{IRAM->isChecked(), CBCUIT->isChecked(), CBDireccion->isChecked(), CBTitulos->isChecked(),
                                    CBSubtotales->isChecked()};
     int enviados = 0;
-    if (!ejecutar([&] { enviados = EnviarGastos(*DM1, opciones, [](const QString &falta) { MensajeError(falta); }); }))
+    // A missing rubro is told once the sending is over: a box shown inside it would hold the
+    // office's write lock.
+    QStringList faltan;
+    if (!ejecutar([&] { enviados = EnviarGastos(*DM1, opciones, [&faltan](const QString &falta) { faltan << falta; }); }))
         return;
+    for (const QString &falta : std::as_const(faltan))
+        MensajeError(falta);
     MensajeInformacion(MensajeDeEnvio(enviados));
     if (enviados == 0)
         return;

@@ -395,17 +395,20 @@ bool TFormEncargados::Grabar(bool conBruto)
         return true;
     if (!Escribir())
         return false;
-    db::Transaction alcance(*DM1->Database1);
-    bool hecho = alcance.isActive() && e->post();
-    // The gross pay is the one of the task and building just stored.
-    if (hecho && conBruto) {
-        const double bruto = F("SueldoBruto")->asFloat();
-        hecho = e->edit() && F("BRUTO")->setValue(bruto) && e->post();
-    }
-    if (hecho && alcance.commit())
+    const db::Error error = db::Transaction::run(*DM1->Database1, [&](db::Error &falla) {
+        bool hecho = e->post();
+        // The gross pay is the one of the task and building just stored.
+        if (hecho && conBruto) {
+            const double bruto = F("SueldoBruto")->asFloat();
+            hecho = e->edit() && F("BRUTO")->setValue(bruto) && e->post();
+        }
+        if (!hecho)
+            falla = e->lastError();
+        return hecho;
+    });
+    if (!error.isError())
         return true;
-    MensajeError(q("No se pudo grabar el encargado:\r")
-                 + (e->lastError().isError() ? e->lastError().message : alcance.error().message));
+    MensajeError(q("No se pudo grabar el encargado:\r") + error.message);
     if (e->state() == db::Table::State::Edit && !e->isModified())
         e->cancel();
     return false;

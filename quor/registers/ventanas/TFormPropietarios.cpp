@@ -256,7 +256,8 @@ bool TFormPropietarios::grabarPendiente()
     db::Error error;
     if (GrabarConSusFilas(propietarios, q("el propietario con sus saldos"), saldos, error))
         return true;
-    // The four-digit check has told the user already; other refusals say why here.
+    // A refusal without words has told the user already; the others, the four-digit check's too,
+    // say why here, once the scope is over.
     if (error.kind != db::ErrorKind::Aborted || !error.message.isEmpty())
         MensajeError(error.message);
     return false;

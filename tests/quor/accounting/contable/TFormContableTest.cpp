@@ -1,4 +1,5 @@
 #include "platform/db/Abort.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -68,6 +69,17 @@ protected:
         for (const auto &[campo, valor] : valores)
             ASSERT_TRUE(t.fieldByName(q(campo))->setValue(valor)) << campo;
         ASSERT_TRUE(t.post()) << t.lastError().message.toStdString();
+    }
+    // Two open movements of building 5 left in period 3, the building gone on to period 4.
+    void periodosAtrasados()
+    {
+        for (int i = 0; i < 2; ++i)
+            movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 1}, {"Periodo", 3}});
+        ASSERT_TRUE(dm().Edificios->findKey({5}));
+        dm().Edificios->edit();
+        dm().Edificios->fieldByName(q("PERIODO"))->setValue(4);
+        ASSERT_TRUE(dm().Edificios->post());
+        dm().EdificiosLookup->refresh();
     }
     static QVariant valor(db::Table *t, const char *campo) { return t->fieldByName(q(campo))->value(); }
     static void escribir(QLineEdit *edit, const QString &texto)
@@ -408,19 +420,29 @@ TEST_F(VentanaContable, CorregirUnMovimientoConservaSuFechaSalvoQueSeCambieElSel
 
 TEST_F(VentanaContable, VerificarPeriodosLlevaLosAbiertosAlPeriodoDelEdificio)
 {
-    for (int i = 0; i < 2; ++i)
-        movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 1}, {"Periodo", 3}});
-    ASSERT_TRUE(dm().Edificios->findKey({5}));
-    dm().Edificios->edit();
-    dm().Edificios->fieldByName(q("PERIODO"))->setValue(4);
-    ASSERT_TRUE(dm().Edificios->post());
-    dm().EdificiosLookup->refresh();
+    periodosAtrasados();
     ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Ok});
     ventana->LabelVerificarPeriodo->click();
     ASSERT_EQ(respuestas.messages().size(), 2);
     EXPECT_EQ(respuestas.last().text, q("Terminado."));
     EXPECT_EQ(dm().Movimientos->maximum(q("Periodo")).toInt(), 4);
     EXPECT_TRUE(dm().Movimientos->maximum(q("NroOp"), q("Periodo = 3")).isNull());
+}
+
+// The second movement refused by the disk: the first goes back to its period, and the refusal is
+// told once the operation is over, so that its message holds no lock of the office.
+TEST_F(VentanaContable, VerificarPeriodosRechazadoNoCambiaNingunoYAvisaAlTerminar)
+{
+    periodosAtrasados();
+    dm().Database1->setFailureHook(
+        [posts = 0](db::Database::FailurePoint p) mutable { return p == db::Database::FailurePoint::Post && ++posts == 2; });
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Ok});
+    ventana->LabelVerificarPeriodo->click();
+    dm().Database1->setFailureHook({});
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.last().text.toStdString(),
+              "No se pudieron corregir los períodos:\rNo se pudo grabar el registro en el archivo de datos.");
+    EXPECT_TRUE(dm().Movimientos->maximum(q("NroOp"), q("Periodo = 4")).isNull());
 }
 
 TEST_F(VentanaContable, LaBusquedaDejaElCodigoElegidoYEscCancelaSinCerrar)

@@ -1,9 +1,11 @@
 #include "platform/db/Abort.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/TFormAccounts.h"
+#include "tests/OtraSesion.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
@@ -192,4 +194,49 @@ TEST_F(VentanaDeCuentas, LaListaDeCodigosVaPorConsorcio)
     EXPECT_LT(texto.indexOf(q("Consorcio de prueba")), texto.indexOf(q("Nueve")));
     EXPECT_LT(texto.indexOf(q("Nueve")), texto.indexOf(q("Cuenta 3")));
     EXPECT_TRUE(texto.contains(q("Pág. 1")));
+}
+
+// What the data refuses in the middle of an operation is told once the operation is over, so
+// that its message holds no lock of the office, and nothing of the operation stays.
+TEST_F(VentanaDeCuentas, LoQueSeRechazaAMitadDeUnaOperacionSeAvisaAlTerminarlaYNoQuedaNada)
+{
+    const auto saldosDeLaCuenta0 = [this] {
+        return dm().Saldos->maximum(q("PROPIETARI"), q("(EDIFICIO = 5) and (CUENTA = 0)")).isNull() ? 0 : 1;
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> antes;
+        QPushButton *boton;
+        QList<ui::Answer> respuestas;
+        QString mensaje;
+    } casos[] = {
+        {"deleting an account another workstation deleted, with its balances",
+         [this] {
+             ASSERT_TRUE(dm().Accounts->findKey({5, 0}));
+             OtraSesion otra(carpeta.carpetaDatos());
+             otra.enviar(q("DELETE FROM Accounts WHERE EDIFICIO = 5 AND NUMERO = 0"));
+             ASSERT_TRUE(otra.esperar());
+         },
+         ventana.BtnBorrar, {ui::Answer::Yes, ui::Answer::Yes},
+         q("No se pudo borrar la cuenta:\rEl registro fue eliminado por otro usuario.")},
+        {"coding the accounts on a full disk",
+         [this] {
+             dm().Database1->setFailureHook([](db::Database::FailurePoint p) { return p == db::Database::FailurePoint::Post; });
+         },
+         ventana.BtnGenerador, {ui::Answer::Yes},
+         q("No se pudieron definir los códigos:\rNo se pudo grabar el registro en el archivo de datos.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.antes();
+        ui::ScriptedAnswers respuestas(c.respuestas);
+        c.boton->click();
+        dm().Database1->setFailureHook({});
+        ASSERT_FALSE(respuestas.messages().isEmpty());
+        EXPECT_EQ(respuestas.last().text, c.mensaje);
+        EXPECT_EQ(saldosDeLaCuenta0(), 1);
+        ASSERT_TRUE(dm().Accounts->findKey({9, 3}));
+        EXPECT_EQ(valor("CODIGO").toString(), q("3"));
+        EXPECT_EQ(dm().Accounts->state(), db::Table::State::Browse);
+    }
 }

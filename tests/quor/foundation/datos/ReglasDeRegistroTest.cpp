@@ -85,13 +85,13 @@ TEST_F(ReglasDeRegistro, UnComprobanteNuevoEsUnaFacturaImpagaQueVenceEnTreintaDi
 
 TEST_F(ReglasDeRegistro, UnPropietarioDeUnEdificioNecesitaCuatroDigitos)
 {
-    ui::ScriptedAnswers respuestas;
     ASSERT_TRUE(dm.Edificios->findKey({5}));
     ASSERT_TRUE(dm.Propietarios->append());
     Poner(dm.Propietarios, QStringLiteral("COD"), 999.0);
     EXPECT_FALSE(dm.Propietarios->post());
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, QStringLiteral("Se necesitan al menos códigos de 4 dígitos."));
+    // Worded for the window to tell: the post may run inside a scope, which a box would hold.
+    EXPECT_EQ(dm.Propietarios->lastError().kind, db::ErrorKind::Aborted);
+    EXPECT_EQ(dm.Propietarios->lastError().message, QStringLiteral("Se necesitan al menos códigos de 4 dígitos."));
     EXPECT_EQ(dm.Propietarios->state(), db::Table::State::Insert);
     Poner(dm.Propietarios, QStringLiteral("COD"), 1000.0);
     EXPECT_TRUE(dm.Propietarios->post());

@@ -1,3 +1,4 @@
+#include "platform/db/storage/Database.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/registers/encargados/TFormEncargados.h"
@@ -146,4 +147,27 @@ TEST_F(VentanaEncargados, ElGestorDeRecibosCopiaYPegaEntreEncargados)
     ventana->btnGestionarRecibos->click();
     EXPECT_EQ(dm.SueldosD->recordCount(), 2);
     EXPECT_EQ(ventana->GrillaLineas->rowCountShown(), 2);
+}
+
+// A caretaker the disk refuses is told once the operation is over, so its message holds no lock
+// of the office; nothing is stored and what was typed stays.
+TEST_F(VentanaEncargados, UnEncargadoQueNoSePudoGrabarSeAvisaTerminadaLaOperacion)
+{
+    ventana->BtnAgregar->click();
+    ventana->EditNombre->setText(QStringLiteral("Pérez, Ana"));
+    ventana->CBEdificio->setCurrentIndex(ventana->CBEdificio->findText(QStringLiteral("Consorcio de prueba")));
+    ventana->CBTarea->setCurrentIndex(0);
+    dm.Database1->setFailureHook([](db::Database::FailurePoint punto) { return punto == db::Database::FailurePoint::Post; });
+    {
+        ui::ScriptedAnswers respuestas;
+        ventana->BtnAceptar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text,
+                  QStringLiteral("No se pudo grabar el encargado:\rNo se pudo grabar el registro en el archivo de datos."));
+    }
+    dm.Database1->setFailureHook({});
+    EXPECT_EQ(dm.Encargados->state(), db::Table::State::Insert);
+    EXPECT_EQ(ventana->EditNombre->text(), QStringLiteral("Pérez, Ana"));
+    ventana->BtnCancelar->click();
+    EXPECT_EQ(dm.Encargados->recordCount(), 1);
 }

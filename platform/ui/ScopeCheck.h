@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+
+namespace ui {
+
+// Nothing that waits for the user (a message, an input box, a modal window) may run while a
+// transaction scope is open (db::Transaction::anyOpen()): the scope holds the office's write
+// lock, and every other workstation's post would wait behind the box and fail while it is up.
+// An operation ends its scope, then tells.
+
+// Called before something waits for the user; `what` names it (a title, a text). Inside a scope
+// it is a mistake of the program's: the handler installed is told (the tests fail the test), or
+// without one it is logged. The box runs all the same: the user must still be told.
+void checkNoScopeOpen(const QString &what);
+
+using ScopeBreachHandler = std::function<void(const QString &what)>;
+// Installs `handler` (an empty one logs again) and returns the previous one.
+ScopeBreachHandler setScopeBreachHandler(ScopeBreachHandler handler);
+
+// From now on every modal window `application` shows, Qt's own dialogs too, is checked as
+// checkNoScopeOpen() checks a box.
+void checkModalWindows(QApplication &application);
+
+} // namespace ui
