@@ -53,6 +53,11 @@ ScopeBreachHandler setScopeBreachHandler(ScopeBreachHandler handler)
     return previous;
 }
 
+void drawWhileWorking()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void checkModalWindows(QApplication &application)
 {
     application.installEventFilter(new ModalWindowCheck(&application));

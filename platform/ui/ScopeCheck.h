@@ -22,6 +22,12 @@ using ScopeBreachHandler = std::function<void(const QString &what)>;
 // Installs `handler` (an empty one logs again) and returns the previous one.
 ScopeBreachHandler setScopeBreachHandler(ScopeBreachHandler handler);
 
+// Draws what is pending (a status text, a progress count) while an operation works on the
+// user-interface thread, keeping out what the user does meanwhile: a click or a key taken now
+// would start another operation inside the scope of the one running. The operation disables its
+// own command too, for the clicks that reach the window once it is over.
+void drawWhileWorking();
+
 // From now on every modal window `application` shows, Qt's own dialogs too, is checked as
 // checkNoScopeOpen() checks a box.
 void checkModalWindows(QApplication &application);

@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ScopeCheck.h"
 #include "quor/accounting/consultas/ListasContables.h"
 #include "quor/accounting/estadocaja/ImpresionDeEstadoDeCaja.h"
 #include "quor/accounting/estadocaja/SumasDelPeriodo.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -432,8 +432,12 @@ void TFormCajaEdificio::BtnRecalcularClick()
     }
     CursorEspera(true);
     db::Error error;
+    // Nothing the user does reaches the window while the summary's scope is open: a second click
+    // would build it again inside the same transaction.
+    BtnRecalcular->setEnabled(false);
     const ResultadoDelResumen hecho = ConstruirResumen(*DM1, edificio(), *elegido, CBEdificio->currentText(), rubros_,
-                                                       error, [] { QCoreApplication::processEvents(); });
+                                                       error, ui::drawWhileWorking);
+    BtnRecalcular->setEnabled(true);
     filtrarResumen();
     CursorEspera(false);
     if (hecho == ResultadoDelResumen::SinMovimientos)

@@ -3,6 +3,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ScopeCheck.h"
 #include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
 #include "quor/accounting/periodos/PeriodoActual.h"
 #include "quor/accounting/ventanasperiodos/GlobalOPropia.h"
@@ -13,7 +14,6 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -127,9 +127,13 @@ void TFormClosePeriod::BtnVerResumenClick()
         return;
     CursorEspera(true);
     db::Error error;
+    // Nothing the user does reaches the window while the summary's scope is open: a second click
+    // would build it again inside the same transaction.
+    BtnVerResumen->setEnabled(false);
     const ResultadoDelResumen hecho =
         ConstruirResumen(*DM1, int(Edificio("COD")->asInteger()), int(Edificio("PERIODO")->asInteger()),
-                         Edificio("NOMBRE")->asString(), rubros->resumen, error, [] { QCoreApplication::processEvents(); });
+                         Edificio("NOMBRE")->asString(), rubros->resumen, error, ui::drawWhileWorking);
+    BtnVerResumen->setEnabled(true);
     CursorEspera(false);
     if (hecho == ResultadoDelResumen::SinMovimientos)
         MensajeInformacion(q("No se registraron movimientos en este período."));

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScopeCheck.h"
 #include "quor/accounting/periodos/PeriodoActual.h"
 #include "quor/accounting/ventanasperiodos/GlobalOPropia.h"
 #include "quor/accounting/ventanasperiodos/LineaSobreTotales.h"
@@ -16,7 +17,6 @@
 #include "quor/registers/Controles.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -168,9 +168,12 @@ void TFormResumen::BtnCerrarPeriodoClick()
     }
     const PedidoDeCierre pedido{resumido_->edificio, resumido_->periodo, descripcion_, *nuevo};
     db::Error error;
+    // While the closing's scope is open the status bar is drawn, and nothing the user does
+    // reaches the window: a second click would close again inside the same transaction.
+    BtnCerrarPeriodo->setEnabled(false);
     const ResultadoDelCierre resultado = CerrarPeriodo(*DM1, pedido, *rubros, error, [this](const QString &estado) {
         StatusBar1->setText(estado);
-        QCoreApplication::processEvents();
+        ui::drawWhileWorking();
     });
     CursorEspera(false);
     // A period is closed once: the summary shown is of a closed period from now on. A summary

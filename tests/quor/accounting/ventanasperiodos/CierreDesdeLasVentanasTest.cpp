@@ -1,5 +1,6 @@
 #include "PeriodoDePrueba.h"
 
+#include "platform/db/storage/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/VentanasContables.h"
@@ -13,9 +14,12 @@
 #include "tests/support/GrillaALaVista.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -68,6 +72,24 @@ protected:
 };
 
 const auto Aceptar = [](TFormNewDesc &d) { d.BtnAceptar->click(); };
+
+// While it lives, a person clicks `boton` again whenever the window is drawn while an operation's
+// scope is open: a second click on the command that started it.
+struct OtroClicDuranteLaOperacion {
+    explicit OtroClicDuranteLaOperacion(QPushButton *boton)
+    {
+        QObject::connect(&reloj, &QTimer::timeout, [this, boton] {
+            if (!db::Transaction::anyOpen())
+                return;
+            ++clics;
+            QTest::mouseClick(boton, Qt::LeftButton);
+        });
+        reloj.start(0);
+    }
+
+    int clics = 0;
+    QTimer reloj;
+};
 
 } // namespace
 
@@ -266,6 +288,64 @@ TEST_F(CierreDesdeLasVentanas, AMovementPostedWhileTheSummaryIsShownStopsTheClos
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2").toInt(), 0);
     EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
+}
+
+// A second click on "Cerrar Período" while the closing runs (its status is drawn meanwhile) is
+// not taken: the period is closed once, and nothing is asked while the closing holds the lock.
+TEST_F(CierreDesdeLasVentanas, AClickWhileTheClosingRunsIsNotTaken)
+{
+    resumir();
+    TFormResumen resumen;
+    int clics = 0;
+    ui::ScriptedAnswers mensajes({ui::Answer::Yes, ui::Answer::Ok, ui::Answer::Yes});
+    AlAbrirse<TFormResumen>([&](TFormResumen &r) {
+        AlAbrirse<TFormNewDesc>(Aceptar);
+        const OtroClicDuranteLaOperacion otroClic(r.BtnCerrarPeriodo);
+        r.BtnCerrarPeriodo->click();
+        clics = otroClic.clics;
+        r.close();
+    });
+    resumen.Mostrar({2, 3, 4}, PeriodoResumido{5, 1});
+
+    EXPECT_GT(clics, 0);
+    ASSERT_EQ(mensajes.messages().size(), 2);
+    EXPECT_EQ(mensajes.last().text, q("Terminado."));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Periodos WHERE Edificio = 5").toInt(), 2);
+    EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 2").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Periodo = 3").toInt(), 0);
+}
+
+// A second click on "Ver resumen" while the summary is built is not taken: the summary is shown
+// once, and not while the building holds the office's lock (which the test support would fail).
+TEST_F(CierreDesdeLasVentanas, AClickWhileTheSummaryIsBuiltIsNotTaken)
+{
+    const ui::ScriptedAnswers avisos; // what the windows tell on the way, the missing rubros among them
+    TFormClosePeriod ventana;
+    ventana.show();
+    ASSERT_TRUE(ventana.DBGrid1->goToRow(fila(*ventana.DBGrid1, q("NOMBRE"), q("Consorcio de prueba"))));
+    int mostrados = 0;
+    QTimer cerrarResumenes;
+    QObject::connect(&cerrarResumenes, &QTimer::timeout, [&mostrados] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<TFormResumen *>(w); r && r->isVisible()) {
+                ++mostrados;
+                r->close();
+            }
+    });
+    cerrarResumenes.start(10);
+    int clics = 0;
+    {
+        const OtroClicDuranteLaOperacion otroClic(ventana.BtnVerResumen);
+        ventana.BtnVerResumen->click();
+        clics = otroClic.clics;
+    }
+    ventana.close();
+
+    EXPECT_GT(clics, 0);
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_TRUE(ventana.BtnVerResumen->isEnabled());
+    EXPECT_DOUBLE_EQ(valor("SELECT Total FROM Resumen WHERE Edificio = 5 AND Periodo = 1 AND Subcuenta = 3").toDouble(), 600);
 }
 
 // A summary shown without being built now (the window opened by itself) closes nothing.
