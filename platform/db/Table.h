@@ -46,7 +46,8 @@ class DataSource;
 // edit() and post() read fresh rows; a cached window of rows is dropped at once when anything of
 // this process writes to the folder, and when another program's commit is noticed (at the next
 // read of a window or refresh()); a rolled back transaction scope makes every object in Browse
-// read its row again.
+// read its row again, and so does a new connection that took the place of a lost one, once no
+// control is being typed into (noteTyping()) and no edit is pending.
 // Record counts and positions are counted by the database.
 class Table : public QObject
 {
@@ -246,6 +247,11 @@ public:
     // (kind Aborted, empty message) after `refuse` has told the user. A null `refuse` lets go, as
     // does destroying `owner`.
     void holdInput(QObject *owner, std::function<void()> refuse);
+    // A control the user is typing into whose text has not reached the row yet (a grid's cell
+    // editor): while `owner` types, the re-read a new connection asks for waits, as it waits while
+    // the row is in Edit or Insert, and runs once both ended, so it never takes what is being
+    // typed. False `typing` lets go, as does destroying `owner`.
+    void noteTyping(QObject *owner, bool typing);
 
 signals:
     void stateChanged();

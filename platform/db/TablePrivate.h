@@ -125,6 +125,10 @@ struct Table::Private {
         std::function<void()> refuse;
     };
     QList<HeldInput> heldInputs;
+    // Controls the user is typing into whose text has not reached the row yet (noteTyping()), and
+    // a re-read of the view that waits for them and for the pending edit to end.
+    QList<QPointer<QObject>> typists;
+    bool rereadDue = false;
 
     enum class Step { Moved, AtEdge, Failed };
 
@@ -161,6 +165,10 @@ struct Table::Private {
     bool readEnd(bool fromEnd, bool commitsLookedFor = false);
     quint64 freshVersion() const;
     bool resync();
+    // The re-read a new connection asks for (rereadDue): now, unless a control is being typed into
+    // or an edit is pending; rereadLater() asks again, after the caller's work, once they ended.
+    void rereadWhenFree();
+    void rereadLater();
     // What tells the row apart from a later row that took its rowid: its primary key values, or
     // with no primary key every value read.
     QVariantList identity(const Record &record) const;

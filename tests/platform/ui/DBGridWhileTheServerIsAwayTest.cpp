@@ -1,13 +1,17 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/platform/ui/GridOnATable.h"
 #include "tests/ServerSide.h"
+#include "tests/support/GridTyping.h"
 #include "tests/TestEngine.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <functional>
+
+using namespace grid_typing;
 
 namespace {
 
@@ -108,4 +112,65 @@ TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
     EXPECT_EQ(grid->cellText(1, Detalle), q("Cambiado"));
     EXPECT_EQ(grid->rowCountShown(), 3);
     EXPECT_TRUE(answers.messages().isEmpty());
+}
+
+// What the user is typing stays while the list is read again once the server answers, however its
+// rows changed meanwhile; the list is read again when the row is posted or dropped.
+TEST_F(GridWhileTheServerIsAway, ARereadWhenItAnswersWaitsUntilWhatIsBeingTypedIsPostedOrDropped)
+{
+    const struct {
+        const char *typing;
+        bool rowChangedBefore; // a cell of the row was typed into and left before the server went away
+        Column column;
+        const char *typed;
+        std::function<void(ui::DBGrid &)> end;
+        const char *detail; // shown and stored afterwards
+        int questions;
+    } cases[] = {
+        {"into a row not changed yet, then Enter", false, Detalle, "Escrito",
+         [](ui::DBGrid &g) { press(g, Qt::Key_Return); }, "Escrito", 0},
+        {"into a row changed already, then Esc and Esc, not saving it", true, Importe, "55",
+         [](ui::DBGrid &g) {
+             press(g, Qt::Key_Escape);
+             press(g, Qt::Key_Escape);
+         },
+         "Gasto 1", 1},
+    };
+    openGrid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typing);
+        ui::ScriptedAnswers answers({ui::Answer::No});
+        if (c.rowChangedBefore) {
+            typeInto(*grid, 0, Detalle, q("Antes"));
+            press(*grid, Qt::Key_Tab);
+            ASSERT_EQ(table.state(), db::Table::State::Edit);
+        }
+        goAway();
+        server->value("INSERT INTO gastos (numero, detalle, importe, fecha) VALUES (4, 'Gasto 4', 402, '2026-03-01')");
+        server->value("UPDATE gastos SET importe = 7 WHERE numero = 1");
+        ASSERT_FALSE(database->scalar(q("SELECT 1")).has_value()); // the program finds it away
+        typeInto(*grid, 0, c.column, q(c.typed));
+
+        server->allowConnections(true);
+        waitFor([&] { return !database->serverAway(); }, 6000);
+        ASSERT_FALSE(database->serverAway());
+        QCoreApplication::processEvents(); // what the new connection set off
+        QLineEdit *editor = openEditor(*grid);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), q(c.typed));
+        EXPECT_EQ(grid->rowCountShown(), 3);
+
+        c.end(*grid);
+        waitFor([&] { return grid->rowCountShown() == 4 && grid->cellText(0, Importe) == q("7.00"); }, 2000);
+        EXPECT_EQ(grid->rowCountShown(), 4);
+        EXPECT_EQ(grid->cellText(0, Importe), q("7.00"));
+        EXPECT_EQ(grid->cellText(0, Detalle), q(c.detail));
+        EXPECT_EQ(grid->cellText(3, Detalle), q("Gasto 4"));
+        EXPECT_EQ(stored(1, "DETALLE").toString(), q(c.detail));
+        EXPECT_EQ(answers.messages().size(), c.questions);
+
+        server->value("DELETE FROM gastos WHERE numero = 4");
+        server->value("UPDATE gastos SET importe = 100.5, detalle = 'Gasto 1' WHERE numero = 1");
+        ASSERT_TRUE(table.refresh());
+    }
 }
