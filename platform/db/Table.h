@@ -48,6 +48,8 @@ class DataSource;
 // read of a window or refresh()); a rolled back transaction scope makes every object in Browse
 // read its row again, and so does a new connection that took the place of a lost one, once no
 // control is being typed into (noteTyping()) and no edit is pending.
+// A new filter, range or master row whose rows cannot be read leaves the object on no row rather
+// than on a row the former view selected.
 // Record counts and positions are counted by the database.
 class Table : public QObject
 {
@@ -226,6 +228,11 @@ public:
     QString filter() const;
     bool setFiltered(bool filtered);
     bool isFiltered() const;
+
+    // A number that moves when what the view stands for changes (its index, range, filter or
+    // master row; set again the same, none of them moves it) and when the object closes: rows
+    // read under another number are another view's.
+    quint64 viewGeneration() const;
 
     // --- Master-detail link -------------------------------------------------------------------
 

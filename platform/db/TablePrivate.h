@@ -92,6 +92,10 @@ struct Table::Private {
     QList<QMetaObject::Connection> masterConnections;
     QVariantList masterValues;
     bool masterUnmatched = false;
+    // The view as last applied (its condition and its order): setting it again the same is no
+    // change of what the object stands for.
+    SqlFragment appliedView;
+    QString appliedOrder;
 
     RowReader reader;
     std::optional<RecordWriter> writer;
@@ -152,7 +156,13 @@ struct Table::Private {
     bool resolveOrder();
     bool changeOrder(const QString &name, const QStringList &fieldNames);
     bool compileFilter(const QString &text, SqlFragment *sql) const;
-    void applyView();
+    // Sets the view from the order, range, filter and master link; true when it is not the view
+    // applied before (viewGeneration moved).
+    bool applyView();
+    // To the first row of the view just applied (`changed`: another than before). A new view whose
+    // rows cannot be read leaves the object on no row, and its observers are told: the row it
+    // stood on belongs to the former view.
+    bool enterView(bool changed);
     void applyMaster();
     void masterChanged();
 

@@ -41,11 +41,39 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
+    // The texts of the detail column, as the grid shows them.
+    QStringList detailsShown() const
+    {
+        QStringList details;
+        for (int row = 0; row < grid->rowCountShown(); ++row)
+            details << grid->cellText(row, Detalle);
+        return details;
+    }
+
     std::unique_ptr<ServerSide> server;
 };
 
 const QString CouldNotRead = q("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún dato. "
                                "Se mostrarán en cuanto el servidor vuelva a responder.");
+
+// A list set, while the server is away, to stand for other rows than those it shows (`change`,
+// after `before` set what it showed), or set again to the same; `details`: its rows once the
+// server answers. The leader is a second object on the same table, for a master link.
+struct ViewChange {
+    const char *name;
+    std::function<void(db::Table &list, db::DataSource &leader)> before, change;
+    bool standsForOtherRows;
+    QStringList details;
+};
+
+void PrintTo(const ViewChange &change, std::ostream *os)
+{
+    *os << change.name;
+}
+
+class ListChangedWhileTheServerIsAway : public GridWhileTheServerIsAway, public ::testing::WithParamInterface<ViewChange>
+{
+};
 
 } // namespace
 
@@ -174,3 +202,69 @@ TEST_F(GridWhileTheServerIsAway, ARereadWhenItAnswersWaitsUntilWhatIsBeingTypedI
         ASSERT_TRUE(table.refresh());
     }
 }
+
+// A list set to stand for other rows while the server is away (another filter, range, index or
+// master row) shows none of the former rows under its new heading: it shows none and says that
+// they could not be read, and shows its rows once the server answers. Set again to what it stood
+// for, it keeps its rows and says nothing, as a read of the same rows again does.
+TEST_P(ListChangedWhileTheServerIsAway, ShowsNoRowsOfWhatItStoodForBefore)
+{
+    const ViewChange &c = GetParam();
+    openGrid(10);
+    db::Table leaderTable;
+    leaderTable.setDatabase(database);
+    leaderTable.setTableName(QStringLiteral("Gastos.DB"));
+    ASSERT_TRUE(leaderTable.open());
+    db::DataSource leader;
+    leader.setTable(&leaderTable);
+    c.before(table, leader);
+    const QStringList before = detailsShown();
+    ui::ScriptedAnswers answers;
+    goAway();
+
+    c.change(table, leader); // the leader moves within the rows it read: what the list reads fails
+    QCoreApplication::processEvents(); // the grid tells once the table's signal has run its course
+    if (c.standsForOtherRows) {
+        EXPECT_EQ(grid->rowCountShown(), 0);
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_TRUE(answers.last().text.startsWith(CouldNotRead)) << answers.last().text.toStdString();
+    } else {
+        EXPECT_EQ(detailsShown(), before);
+        EXPECT_TRUE(answers.messages().isEmpty());
+    }
+
+    server->allowConnections(true);
+    waitFor([&] { return detailsShown() == c.details; }, 6000);
+    EXPECT_EQ(detailsShown(), c.details);
+    EXPECT_EQ(answers.messages().size(), c.standsForOtherRows ? 1 : 0);
+}
+
+const auto noView = [](db::Table &, db::DataSource &) {};
+const auto numbersUpTo2 = [](db::Table &list, db::DataSource &) {
+    list.setFilter(QStringLiteral("NUMERO <= 2"));
+    list.setFiltered(true);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ListChangedWhileTheServerIsAway,
+    ::testing::Values(
+        ViewChange{"AnotherFilter", numbersUpTo2,
+                   [](db::Table &list, db::DataSource &) { list.setFilter(QStringLiteral("NUMERO >= 9")); }, true,
+                   {q("Gasto 9"), q("Gasto 10")}},
+        ViewChange{"AnotherRange", [](db::Table &list, db::DataSource &) { list.setRange({1}, {2}); },
+                   [](db::Table &list, db::DataSource &) { list.setRange({9}, {10}); }, true,
+                   {q("Gasto 9"), q("Gasto 10")}},
+        ViewChange{"AnotherIndex", noView,
+                   [](db::Table &list, db::DataSource &) { list.setIndexFieldNames(QStringLiteral("DETALLE")); }, true,
+                   {q("Gasto 1"), q("Gasto 10"), q("Gasto 2"), q("Gasto 3"), q("Gasto 4"), q("Gasto 5"), q("Gasto 6"),
+                    q("Gasto 7"), q("Gasto 8"), q("Gasto 9")}},
+        ViewChange{"AnotherMasterRow",
+                   [](db::Table &list, db::DataSource &leader) {
+                       list.setMasterSource(&leader);
+                       list.setMasterFields(QStringLiteral("NUMERO"));
+                   },
+                   [](db::Table &, db::DataSource &leader) { leader.table()->next(); }, true, {q("Gasto 2")}},
+        ViewChange{"TheSameFilterAgain", numbersUpTo2,
+                   [](db::Table &list, db::DataSource &) { list.setFilter(QStringLiteral("NUMERO <= 2")); }, false,
+                   {q("Gasto 1"), q("Gasto 2")}}),
+    [](const ::testing::TestParamInfo<ViewChange> &info) { return std::string(info.param.name); });
