@@ -279,9 +279,7 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
 {
     OperacionDePlanilla operacion(dm);
     SiguenLibres(dm, plan, lista);
-    EscrituraDeAplicacion escritura(*dm.Database1);
-    for (const FilaDeCobranza &fila : plan.asientos.filas)
-        escritura.escribir(fila);
+    EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
     if (!RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Pago, plan.pagos, ahora, &error)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "quor/collections/cobranza/PlanDeCobranza.h"
+#include "quor/collections/importacion/FilasDeAplicacion.h"
 
 #include <QHash>
 #include <QVariant>
 
-#include <functional>
-#include <initializer_list>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace db {
 class Database;
@@ -35,40 +32,35 @@ public:
     explicit EscrituraDeAplicacion(db::Database &base);
     ~EscrituraDeAplicacion();
 
-    // Writes `fila`; throws FallaDePlanilla when it is refused, when a balance row is gone or no
-    // longer holds the balances it was planned on, or when the failure hook fails the post.
-    void escribir(const FilaDeCobranza &fila);
+    // Writes the movements, then the entries, then the balance rows of `filas`; throws
+    // FallaDePlanilla when a row is refused, when a balance row is gone or no longer holds the
+    // balances it was planned on, or when the failure hook fails a post.
+    void escribir(const FilasDeAplicacion &filas);
 
 private:
-    enum class Forma { Movimiento, Entrada, SaldoAgregado, SaldoCambiado };
-    // A statement prepared for the rows of one form and one list of fields, kept for the list: the
-    // rows of a list come in a few kinds, each naming its fields in one shared list.
-    struct Sentencia {
-        Forma forma;
-        FilaDeCobranza::Nombres nombres; // held, so that no other list takes its address
-        std::unique_ptr<db::Statement> sql;
-    };
-
-    void movimiento(const FilaDeCobranza &fila);
-    void entrada(const FilaDeCobranza &fila);
-    void saldo(const FilaDeCobranza &fila);
-    // The statement of `forma` over the fields of `fila` and then `propios`, made by `armar` from
-    // their names the first time.
-    db::Statement &sentencia(Forma forma, const FilaDeCobranza &fila, const QStringList &propios,
-                             const std::function<QString(const QStringList &)> &armar);
-    // Runs `sql` with `valores` and then `propios`; the rows it changed.
-    int ejecutar(db::Statement &sql, const QVariantList &valores, std::initializer_list<QVariant> propios);
-    // `valor` as it is bound; a date in its stored form. The rows of a list carry few dates: each
-    // is turned into its form once, while the rows that repeat it follow one another.
-    QVariant guardado(const QVariant &valor);
+    void movimiento(const MovimientoDeAplicacion &m);
+    void entrada(const EntradaDeAplicacion &e);
+    void saldo(const SaldoEnCurso &s);
+    // The statement kept in `sentencia`, prepared from `sql` the first time; FallaDePlanilla when
+    // it cannot be prepared.
+    db::Statement &preparada(std::unique_ptr<db::Statement> &sentencia, const QString &sql);
+    // Runs `sql` with valores_; the rows it changed.
+    int ejecutar(db::Statement &sql);
+    // `fecha` in its stored form. The rows of a list carry few dates: each is turned into its
+    // form once, while the rows that repeat it follow one another.
+    const QVariant &guardada(const QDate &fecha);
     // The post is over: the failure hook may fail it.
     void escrito();
     double siguiente(const QString &sql, const QVariantList &valores);
 
     db::Database &base_;
-    QVariant hora_;                     // the time the rows are written, in its stored form
-    QVariant fecha_, fechaGuardada_;    // the last date bound and its stored form
-    double movimiento_ = 0; // the last ledger number taken
-    QHash<std::pair<double, double>, double> entradas_; // the last entry number of (owner, account)
-    std::vector<Sentencia> sentencias_;
+    const QVariant hora_;    // the time the rows are written, in its stored form
+    const QVariant falso_;   // false in its stored form: an open movement, a balance row out of legal action
+    QDate fecha_;            // the last date bound
+    QVariant fechaGuardada_; // and its stored form
+    double movimiento_ = 0;  // the last ledger number taken
+    QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
+    QVariantList valores_;   // the values of the row being written, in its statement's order
+    // Each prepared the first time a row needs it.
+    std::unique_ptr<db::Statement> insertarMovimiento_, insertarEntrada_, agregarSaldo_, cambiarSaldo_;
 };
