@@ -8,17 +8,31 @@
 #include "platform/db/storage/Statement.h"
 #include "platform/sys/Clock.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
 const auto Pesos = &Dinero::DeDiezmilesimos;
 
-// The INSERT of the fields `nombres` into `tabla`.
-QString Insercion(const QString &tabla, const QStringList &nombres)
+// A whole number in the width the engine binds it in: one of another width is converted at every
+// bind.
+QVariant Entero(int numero)
 {
-    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
-                                                    QStringList(nombres.size(), u"?"_s).join(u", "_s));
+    return QVariant(qint64(numero));
+}
+
+// Rows inserted by one statement: the engine's work for each statement run (its cursors on the
+// table and each index, its own bookkeeping) is shared by that many rows.
+constexpr qsizetype FilasPorInsercion = 64;
+
+// The INSERT of `filas` rows of the fields `nombres` into `tabla`.
+QString Insercion(const QString &tabla, const QStringList &nombres, qsizetype filas)
+{
+    const QString fila = u"("_s + QStringList(nombres.size(), u"?"_s).join(u", "_s) + u")"_s;
+    return u"INSERT INTO %1 (%2) VALUES %3"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
+                                                  QStringList(filas, fila).join(u", "_s));
 }
 
 const QStringList CamposDeMovimiento{u"Periodo"_s, u"Edificio"_s, u"Fecha"_s,   u"Cuenta"_s, u"Subcuenta"_s,
@@ -32,9 +46,6 @@ const QStringList CamposDeEntrada{u"PROPIETARI"_s, u"FECHA"_s,     u"CUENTA"_s, 
 constexpr int ImportesDeEntrada = 4;
 const QStringList CamposDeSaldoNuevo{u"PROPIETARI"_s, u"CUENTA"_s,  u"EDIFICIO"_s, u"DESCRIPCIO"_s, u"LEGALES"_s,
                                      u"FECHA"_s,      u"SALDO_E"_s, u"SALDO_I"_s,  u"SALDO_G"_s};
-const QString InsercionDeMovimiento = Insercion(u"Movimientos"_s, CamposDeMovimiento);
-const QString InsercionDeEntrada = Insercion(u"CtaCte"_s, CamposDeEntrada);
-const QString InsercionDeSaldo = Insercion(u"Saldos"_s, CamposDeSaldoNuevo);
 
 // The row is changed only while it still holds the balances the plan was made on, compared in
 // ten-thousandths.
@@ -58,66 +69,80 @@ FallaDePlanilla NingunPagoAplicado(const QString &motivo)
 EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
     : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time())), falso_(db::FieldCodec::storageOf(false))
 {
-    movimiento_ = siguiente(u"SELECT MAX(NroOp) FROM Movimientos"_s, {}) - 1;
+    movimiento_ = siguiente(*preparada(u"SELECT MAX(NroOp) FROM Movimientos"_s), {}) - 1;
 }
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
 void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
 {
-    for (const MovimientoDeAplicacion &m : filas.movimientos) {
-        movimiento(m);
-        escrito();
-    }
-    for (const EntradaDeAplicacion &e : filas.entradas) {
-        entrada(e);
-        escrito();
-    }
+    insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
+             [&](qsizetype k) { movimiento(filas.movimientos.at(k)); });
+    insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(), [&](qsizetype k) { entrada(filas.entradas.at(k)); });
     for (const SaldoEnCurso &s : filas.saldos) {
         saldo(s);
         escrito();
     }
 }
 
+template <typename Poner>
+void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &campos, qsizetype filas, Poner poner)
+{
+    std::unique_ptr<db::Statement> sql;
+    for (qsizetype desde = 0; desde < filas; desde += FilasPorInsercion) {
+        const qsizetype hasta = std::min(filas, desde + FilasPorInsercion);
+        valores_.clear();
+        for (qsizetype k = desde; k < hasta; ++k)
+            poner(k);
+        // The last statement may insert fewer rows.
+        if (!sql || hasta - desde < FilasPorInsercion)
+            sql = preparada(Insercion(tabla, campos, hasta - desde));
+        ejecutar(*sql);
+        for (qsizetype k = desde; k < hasta; ++k)
+            escrito();
+    }
+}
+
 void EscrituraDeAplicacion::movimiento(const MovimientoDeAplicacion &m)
 {
-    valores_.clear();
-    valores_ << m.periodo << m.edificio << guardada(m.fecha) << m.cuenta
-             << (m.rubro.isEmpty() ? QVariant() : QVariant(m.rubro)) << m.detalle << Pesos(m.haber) << m.propietario
-             << m.columna << ++movimiento_ << 1 << hora_ << falso_;
-    ejecutar(preparada(insertarMovimiento_, InsercionDeMovimiento));
+    valores_ << Entero(m.periodo) << Entero(m.edificio) << guardada(m.fecha) << Entero(m.cuenta)
+             << (m.rubro.isEmpty() ? QVariant() : QVariant(m.rubro)) << m.detalle << Pesos(m.haber)
+             << Entero(m.propietario) << Entero(m.columna) << ++movimiento_ << Entero(1) << hora_ << falso_;
 }
 
 void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e)
 {
     const std::pair clave{e.propietario, e.cuenta};
     auto ultima = entradas_.find(clave);
-    if (ultima == entradas_.end())
-        ultima = entradas_.insert(
-            clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s, {e.propietario, e.cuenta}) - 1);
+    if (ultima == entradas_.end()) {
+        if (!ultimaEntrada_)
+            ultimaEntrada_ = preparada(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s);
+        ultima = entradas_.insert(clave, siguiente(*ultimaEntrada_, {Entero(e.propietario), Entero(e.cuenta)}) - 1);
+    }
     using Clase = EntradaDeAplicacion::Clase;
     const bool deGastos = e.clase == Clase::PagoDeGastos || e.clase == Clase::CargoDeGastos;
-    valores_.clear();
-    valores_ << e.propietario << guardada(e.fecha) << e.cuenta << e.concepto << (deGastos ? QVariant(e.gastos) : QVariant());
+    valores_ << Entero(e.propietario) << guardada(e.fecha) << Entero(e.cuenta) << e.concepto
+             << (deGastos ? QVariant(e.gastos) : QVariant());
     for (int k = 0; k < ImportesDeEntrada; ++k)
         valores_ << (k == int(e.clase) ? QVariant(Pesos(e.importe)) : QVariant());
     valores_ << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << ++*ultima;
-    ejecutar(preparada(insertarEntrada_, InsercionDeEntrada));
 }
 
 void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
 {
     valores_.clear();
     if (s.nuevo) {
-        valores_ << s.propietario << s.cuenta() << s.edificio << s.descripcion << falso_ << guardada(s.fecha)
-                 << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
-        ejecutar(preparada(agregarSaldo_, InsercionDeSaldo));
+        valores_ << Entero(s.propietario) << Entero(s.cuenta()) << Entero(s.edificio) << s.descripcion << falso_
+                 << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
+        ejecutar(*preparada(Insercion(u"Saldos"_s, CamposDeSaldoNuevo, 1)));
         return;
     }
-    valores_ << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g) << s.propietario << s.cuenta()
-             << Dinero::ADiezmilesimos(s.leido.saldoE) << Dinero::ADiezmilesimos(s.leido.saldoI)
+    valores_ << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g) << Entero(s.propietario)
+             << Entero(s.cuenta()) << Dinero::ADiezmilesimos(s.leido.saldoE) << Dinero::ADiezmilesimos(s.leido.saldoI)
              << Dinero::ADiezmilesimos(s.leido.saldoG);
-    if (ejecutar(preparada(cambiarSaldo_, CambioDeSaldo)) == 1)
+    if (!cambiarSaldo_)
+        cambiarSaldo_ = preparada(CambioDeSaldo);
+    if (ejecutar(*cambiarSaldo_) == 1)
         return;
     const bool existe = base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, {s.propietario, s.cuenta()})
                             .value_or(QVariant())
@@ -126,15 +151,12 @@ void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
                           + (existe ? u" fue modificado por otro usuario; no se imputó nada."_s : u" ya no existe; no se imputó nada."_s)};
 }
 
-db::Statement &EscrituraDeAplicacion::preparada(std::unique_ptr<db::Statement> &sentencia, const QString &sql)
+std::unique_ptr<db::Statement> EscrituraDeAplicacion::preparada(const QString &sql)
 {
-    if (!sentencia) {
-        auto preparada = std::make_unique<db::Statement>(base_, sql);
-        if (!preparada->isValid())
-            throw NingunPagoAplicado(preparada->error().message);
-        sentencia = std::move(preparada);
-    }
-    return *sentencia;
+    auto sentencia = std::make_unique<db::Statement>(base_, sql);
+    if (!sentencia->isValid())
+        throw NingunPagoAplicado(sentencia->error().message);
+    return sentencia;
 }
 
 int EscrituraDeAplicacion::ejecutar(db::Statement &sql)
@@ -160,11 +182,9 @@ void EscrituraDeAplicacion::escrito()
         throw NingunPagoAplicado(error.message);
 }
 
-double EscrituraDeAplicacion::siguiente(const QString &sql, const QVariantList &valores)
+double EscrituraDeAplicacion::siguiente(db::Statement &sql, const QVariantList &valores)
 {
-    db::Error error;
-    const std::optional<QVariant> ultimo = base_.scalar(sql, valores, &error);
-    if (!ultimo)
-        throw NingunPagoAplicado(error.message);
-    return ultimo->toDouble() + 1;
+    if (!sql.bind(valores) || (!sql.next() && sql.error().isError()))
+        throw NingunPagoAplicado(sql.error().message);
+    return sql.value(0).toDouble() + 1;
 }

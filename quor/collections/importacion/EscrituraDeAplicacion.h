@@ -19,13 +19,13 @@ struct FallaDePlanilla;
 FallaDePlanilla NingunPagoAplicado(const QString &motivo);
 
 // Writes the rows of an applied list inside the caller's transaction, by statements prepared once
-// for the whole list: a list of fifty thousand payments is written in seconds, where a post
-// through the table objects recomputes each row's lookups at every field. It keeps the tables'
-// record rules itself: a ledger movement takes the number after the ledger's highest, currency 1,
-// the time it is written and stays open; a current-account entry the number after the highest of
-// its owner's account; a balance row its balances rounded to cents. The write transaction holds
-// the folder's write lock from its start, so no other program takes those numbers meanwhile.
-// Each row written counts as a post for the folder's failure hook.
+// for the whole list, each inserting many rows: a list of fifty thousand payments is written in
+// about a second, where a post through the table objects recomputes each row's lookups at every
+// field. It keeps the tables' record rules itself: a ledger movement takes the number after the
+// ledger's highest, currency 1, the time it is written and stays open; a current-account entry
+// the number after the highest of its owner's account; a balance row its balances rounded to
+// cents. The write transaction holds the folder's write lock from its start, so no other program
+// takes those numbers meanwhile. Each row written counts as a post for the folder's failure hook.
 class EscrituraDeAplicacion
 {
 public:
@@ -38,12 +38,15 @@ public:
     void escribir(const FilasDeAplicacion &filas);
 
 private:
+    // Inserts `filas` rows of the fields `campos` into `tabla`, many by each statement, the values
+    // of row k appended to valores_ by poner(k).
+    template <typename Poner>
+    void insertar(const QString &tabla, const QStringList &campos, qsizetype filas, Poner poner);
     void movimiento(const MovimientoDeAplicacion &m);
     void entrada(const EntradaDeAplicacion &e);
     void saldo(const SaldoEnCurso &s);
-    // The statement kept in `sentencia`, prepared from `sql` the first time; FallaDePlanilla when
-    // it cannot be prepared.
-    db::Statement &preparada(std::unique_ptr<db::Statement> &sentencia, const QString &sql);
+    // A statement of `sql`; FallaDePlanilla when it cannot be prepared.
+    std::unique_ptr<db::Statement> preparada(const QString &sql);
     // Runs `sql` with valores_; the rows it changed.
     int ejecutar(db::Statement &sql);
     // `fecha` in its stored form. The rows of a list carry few dates: each is turned into its
@@ -51,7 +54,8 @@ private:
     const QVariant &guardada(const QDate &fecha);
     // The post is over: the failure hook may fail it.
     void escrito();
-    double siguiente(const QString &sql, const QVariantList &valores);
+    // The number after the highest that `sql` reads with `valores` bound.
+    static double siguiente(db::Statement &sql, const QVariantList &valores);
 
     db::Database &base_;
     const QVariant hora_;    // the time the rows are written, in its stored form
@@ -60,7 +64,6 @@ private:
     QVariant fechaGuardada_; // and its stored form
     double movimiento_ = 0;  // the last ledger number taken
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
-    QVariantList valores_;   // the values of the row being written, in its statement's order
-    // Each prepared the first time a row needs it.
-    std::unique_ptr<db::Statement> insertarMovimiento_, insertarEntrada_, agregarSaldo_, cambiarSaldo_;
+    std::unique_ptr<db::Statement> ultimaEntrada_, cambiarSaldo_;
+    QVariantList valores_;   // the values of the statement being written, in its order
 };
