@@ -4,8 +4,10 @@
 // data module's tables. Prints "name: value" lines:
 //   lines          payments in the file
 //   read_s         seconds to read the file into the list
-//   apply_s        seconds to plan and write the whole list (our goal: under 5)
-//   plan_s         of which planning
+//   apply_s        seconds to apply the whole list as "Aceptar" does (our goal: under 2): read
+//                  which payments earlier runs booked, plan, write
+//   booked_s       of which reading which payments earlier runs booked
+//   plan_s         of which planning (our goal: under 0.5)
 //   movements      ledger movements written
 //   peak_rss_mb    peak resident memory of the process
 
@@ -107,11 +109,12 @@ int main(int argc, char **argv)
     opciones.rubros.punitorios = QStringLiteral("20");
     opciones.rubros.reintegros = QStringLiteral("30");
     reloj.restart();
-    double planificacion = 0;
+    double aplicadas = 0, planificacion = 0;
     try {
-        const PlanDeAplicacion plan =
-            PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(carpeta.dm(), lista), consultas, {});
-        planificacion = reloj.nsecsElapsed() / 1e9;
+        const LineasYaAplicadas yaAplicadas = LeerLineasAplicadas(carpeta.dm(), lista);
+        aplicadas = reloj.nsecsElapsed() / 1e9;
+        const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, yaAplicadas, consultas, {});
+        planificacion = reloj.nsecsElapsed() / 1e9 - aplicadas;
         AsentarAplicacion(carpeta.dm(), plan, lista);
     } catch (const FallaDePlanilla &falla) {
         require(false, falla.mensaje.toUtf8().constData());
@@ -121,6 +124,7 @@ int main(int argc, char **argv)
     std::printf("lines: %lld\n", static_cast<long long>(lista.filas.size()));
     std::printf("read_s: %.3f\n", lectura);
     std::printf("apply_s: %.3f\n", aplicacion);
+    std::printf("booked_s: %.3f\n", aplicadas);
     std::printf("plan_s: %.3f\n", planificacion);
     std::printf("movements: %d\n", carpeta.dm().Movimientos->recordCount());
     std::printf("peak_rss_mb: %.1f\n", peakMegabytes());

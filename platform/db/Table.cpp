@@ -126,11 +126,14 @@ void Table::setDatabase(std::shared_ptr<Database> database)
                 d->resync();
         });
     // What a table shows while the server is away stays, read before; once a new connection
-    // answers, it is read again (after the operation that reconnected, not inside it).
+    // answers, it is read again (after the operation that reconnected, not inside it), and not
+    // while the user is typing into its row: that would take the text being typed.
     if (d->database)
         d->reconnectConnection = connect(d->database.get(), &Database::reconnected, this, [this] {
-            if (isOpen() && d->state == State::Browse)
-                d->resync();
+            if (!isOpen())
+                return;
+            d->rereadDue = true;
+            d->rereadWhenFree();
         }, Qt::QueuedConnection);
 }
 
@@ -300,6 +303,7 @@ void Table::close()
     if (d->state == State::Edit || d->state == State::Insert)
         cancel();
     d->state = State::Inactive;
+    d->rereadDue = false;
     d->ranged = false; // a range belongs to the open cursor, as in the engine
     d->clearCurrent();
     d->window.clear();

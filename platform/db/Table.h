@@ -46,7 +46,10 @@ class DataSource;
 // edit() and post() read fresh rows; a cached window of rows is dropped at once when anything of
 // this process writes to the folder, and when another program's commit is noticed (at the next
 // read of a window or refresh()); a rolled back transaction scope makes every object in Browse
-// read its row again.
+// read its row again, and so does a new connection that took the place of a lost one, once no
+// control is being typed into (noteTyping()) and no edit is pending.
+// A new filter, range or master row whose rows cannot be read leaves the object on no row rather
+// than on a row the former view selected.
 // Record counts and positions are counted by the database.
 class Table : public QObject
 {
@@ -229,6 +232,11 @@ public:
     bool setFiltered(bool filtered);
     bool isFiltered() const;
 
+    // A number that moves when what the view stands for changes (its index, range, filter or
+    // master row; set again the same, none of them moves it) and when the object closes: rows
+    // read under another number are another view's.
+    quint64 viewGeneration() const;
+
     // --- Master-detail link -------------------------------------------------------------------
 
     // The view follows the current row of the master: rows whose leading index fields equal the
@@ -254,6 +262,11 @@ public:
     // inside a transaction scope asks first, so that nothing is told while the scope holds the
     // write lock.
     bool inputAccepted();
+    // A control the user is typing into whose text has not reached the row yet (a grid's cell
+    // editor): while `owner` types, the re-read a new connection asks for waits, as it waits while
+    // the row is in Edit or Insert, and runs once both ended, so it never takes what is being
+    // typed. False `typing` lets go, as does destroying `owner`.
+    void noteTyping(QObject *owner, bool typing);
 
 signals:
     void stateChanged();

@@ -339,6 +339,7 @@ bool Table::post()
     emit stateChanged();
     emit dataChanged(nullptr);
     d->fire(events.afterPost);
+    d->rereadLater();
     return true;
 }
 
@@ -355,6 +356,7 @@ void Table::cancel()
     emit stateChanged();
     if (!reread || !d->resync())
         emit dataChanged(nullptr);
+    d->rereadLater();
 }
 
 bool Table::deleteRecord()
@@ -400,6 +402,15 @@ void Table::holdInput(QObject *owner, std::function<void()> refuse)
     d->heldInputs.removeIf([owner](const Private::HeldInput &held) { return held.owner.isNull() || held.owner == owner; });
     if (refuse)
         d->heldInputs.append({owner, std::move(refuse)});
+}
+
+void Table::noteTyping(QObject *owner, bool typing)
+{
+    d->typists.removeIf([owner](const QPointer<QObject> &typist) { return typist.isNull() || typist == owner; });
+    if (!typing)
+        return d->rereadLater();
+    d->typists.append(owner);
+    connect(owner, &QObject::destroyed, this, [this] { d->rereadLater(); });
 }
 
 } // namespace db

@@ -152,6 +152,7 @@ int Table::Private::knownPosition() const
 // without events.
 bool Table::Private::resync()
 {
+    rereadDue = false;
     window.clear();
     position = 0;
     database->dataVersion(); // so the windows of other objects notice another program's commit too
@@ -170,6 +171,19 @@ bool Table::Private::resync()
     ok = ok && readEnd(hasCurrent);
     emit q->dataChanged(nullptr);
     return ok;
+}
+
+void Table::Private::rereadWhenFree()
+{
+    typists.removeIf([](const QPointer<QObject> &typist) { return typist.isNull(); });
+    if (rereadDue && state == State::Browse && typists.isEmpty())
+        resync();
+}
+
+void Table::Private::rereadLater()
+{
+    if (rereadDue)
+        QMetaObject::invokeMethod(q, [this] { rereadWhenFree(); }, Qt::QueuedConnection);
 }
 
 QVariantList Table::Private::identity(const Record &record) const

@@ -92,6 +92,10 @@ struct Table::Private {
     QList<QMetaObject::Connection> masterConnections;
     QVariantList masterValues;
     bool masterUnmatched = false;
+    // The view as last applied (its condition and its order): setting it again the same is no
+    // change of what the object stands for.
+    SqlFragment appliedView;
+    QString appliedOrder;
 
     RowReader reader;
     std::optional<RecordWriter> writer;
@@ -125,6 +129,10 @@ struct Table::Private {
         std::function<void()> refuse;
     };
     QList<HeldInput> heldInputs;
+    // Controls the user is typing into whose text has not reached the row yet (noteTyping()), and
+    // a re-read of the view that waits for them and for the pending edit to end.
+    QList<QPointer<QObject>> typists;
+    bool rereadDue = false;
 
     enum class Step { Moved, AtEdge, Failed };
 
@@ -148,7 +156,13 @@ struct Table::Private {
     bool resolveOrder();
     bool changeOrder(const QString &name, const QStringList &fieldNames);
     bool compileFilter(const QString &text, SqlFragment *sql) const;
-    void applyView();
+    // Sets the view from the order, range, filter and master link; true when it is not the view
+    // applied before (viewGeneration moved).
+    bool applyView();
+    // To the first row of the view just applied (`changed`: another than before). A new view whose
+    // rows cannot be read leaves the object on no row, and its observers are told: the row it
+    // stood on belongs to the former view.
+    bool enterView(bool changed);
     void applyMaster();
     void masterChanged();
 
@@ -161,6 +175,10 @@ struct Table::Private {
     bool readEnd(bool fromEnd, bool commitsLookedFor = false);
     quint64 freshVersion() const;
     bool resync();
+    // The re-read a new connection asks for (rereadDue): now, unless a control is being typed into
+    // or an edit is pending; rereadLater() asks again, after the caller's work, once they ended.
+    void rereadWhenFree();
+    void rereadLater();
     // What tells the row apart from a later row that took its rowid: its primary key values, or
     // with no primary key every value read.
     QVariantList identity(const Record &record) const;

@@ -57,8 +57,7 @@ bool Table::setRange(const QVariantList &start, const QVariantList &end)
     d->ranged = true;
     d->rangeStart = from;
     d->rangeEnd = to;
-    d->applyView();
-    return first();
+    return d->enterView(d->applyView());
 }
 
 bool Table::cancelRange()
@@ -66,8 +65,7 @@ bool Table::cancelRange()
     if (!d->checkOpen() || !d->checkBrowseMode())
         return false;
     d->ranged = false;
-    d->applyView();
-    return first();
+    return d->enterView(d->applyView());
 }
 
 bool Table::findKey(const QVariantList &values)

@@ -88,8 +88,7 @@ bool Table::Private::changeOrder(const QString &name, const QStringList &fieldNa
     ranged = false;
     if (master) {
         applyMaster();
-        applyView();
-        return q->first();
+        return enterView(applyView());
     }
     applyView();
     bof = eof = !hasCurrent;
@@ -97,7 +96,7 @@ bool Table::Private::changeOrder(const QString &name, const QStringList &fieldNa
     return true;
 }
 
-void Table::Private::applyView()
+bool Table::Private::applyView()
 {
     SqlFragment view;
     if (filtered)
@@ -108,8 +107,26 @@ void Table::Private::applyView()
         view = view && (masterUnmatched ? SqlFragment{QStringLiteral("1 = 0"), {}} : reader.order().equalTo(masterValues));
     reader.setView(view);
     window.clear();
-    ++viewGeneration;
     position = 0;
+    const QString order = reader.order().orderBy(false);
+    if (view.sql == appliedView.sql && view.values == appliedView.values && order == appliedOrder)
+        return false;
+    appliedView = view;
+    appliedOrder = order;
+    ++viewGeneration;
+    return true;
+}
+
+bool Table::Private::enterView(bool changed)
+{
+    if (q->first())
+        return true;
+    if (changed && state == State::Browse) {
+        clearCurrent();
+        window.clear();
+        emit q->dataChanged(nullptr);
+    }
+    return false;
 }
 
 // The master's current values of the link fields, in the storage forms of this object's
@@ -137,8 +154,7 @@ void Table::Private::masterChanged()
         return;
     if (!checkBrowseMode())
         return;
-    applyView();
-    q->first();
+    enterView(applyView());
 }
 
 // --- Indexes -------------------------------------------------------------------------------------
@@ -190,8 +206,7 @@ bool Table::setFilter(const QString &text)
     d->filterSql = sql;
     if (!isOpen() || !d->filtered)
         return true;
-    d->applyView();
-    return first();
+    return d->enterView(d->applyView());
 }
 
 QString Table::filter() const
@@ -208,13 +223,17 @@ bool Table::setFiltered(bool filtered)
     d->filtered = filtered;
     if (!isOpen())
         return true;
-    d->applyView();
-    return first();
+    return d->enterView(d->applyView());
 }
 
 bool Table::isFiltered() const
 {
     return d->filtered;
+}
+
+quint64 Table::viewGeneration() const
+{
+    return d->viewGeneration;
 }
 
 // --- Master-detail link --------------------------------------------------------------------------
@@ -237,8 +256,7 @@ void Table::setMasterSource(DataSource *source)
     }
     if (isOpen()) {
         d->applyMaster();
-        d->applyView();
-        first();
+        d->enterView(d->applyView());
     }
 }
 
@@ -252,8 +270,7 @@ void Table::setMasterFields(const QString &fieldNames)
     d->masterFields = splitFieldNames(fieldNames);
     if (isOpen() && d->master) {
         d->applyMaster();
-        d->applyView();
-        first();
+        d->enterView(d->applyView());
     }
 }
 

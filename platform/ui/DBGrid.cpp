@@ -53,6 +53,9 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         grid_->editor_ = editor;
         grid_->editorIndex_ = index;
+        // What is typed has not reached the row yet: the table reads its rows again only after.
+        if (db::Table *t = grid_->table())
+            t->noteTyping(editor, true);
         return editor;
     }
 
@@ -60,6 +63,8 @@ public:
     {
         if (grid_->editor_ == editor)
             grid_->editor_ = nullptr;
+        if (db::Table *t = grid_->table())
+            t->noteTyping(editor, false);
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 

@@ -122,13 +122,18 @@ void DBGridModel::showAfresh()
     db::Table *t = table();
     const int counted = t ? t->recordCount() : 0;
     const bool inserting = t && t->state() == db::Table::State::Insert;
+    const quint64 view = t ? t->viewGeneration() : 0;
     // While the server is away the rows already shown stay, as the table keeps them: the operation
     // that failed said so, and they are read again once the server answers (the table resyncs).
-    if (counted < 0 && stored_ > 0 && !inserting && !inserting_ && t->database() && t->database()->serverAway()) {
+    // Rows of another view (another filter, range, index or master row) are not this list's: it
+    // shows none then, and says that they could not be read.
+    if (counted < 0 && stored_ > 0 && view == view_ && !inserting && !inserting_ && t->database()
+        && t->database()->serverAway()) {
         unreadable_ = true;
         emit tableFollowed();
         return;
     }
+    view_ = view;
     const int stored = std::max(0, counted);
     window_.clear();
     const int before = stored_ + (inserting_ ? 1 : 0);

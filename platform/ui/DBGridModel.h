@@ -73,7 +73,8 @@ signals:
     // The table moved, or its rows were shown afresh: the grid's current row should follow.
     void tableFollowed();
     // The table's rows could not be read (the server is away, the file cannot be read): the grid
-    // shows none. Emitted at each failed read; `reason` is the table's message.
+    // shows none. Emitted at each failed read but those of the view shown, whose rows stay while
+    // the server is away; `reason` is the table's message.
     void rowsUnreadable(const QString &reason);
 
 private:
@@ -94,6 +95,7 @@ private:
     bool inserting_ = false;  // one more row, the one being inserted
     int current_ = -1;
     bool unreadable_ = false; // the last count of the view failed
+    quint64 view_ = 0;        // the table's view generation the rows shown belong to
     mutable int windowFirst_ = 0;
     mutable QList<QVariantList> window_;
 };

@@ -146,6 +146,10 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path, bo
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // Other programs on the same folder hold the write lock only for one operation: wait for it.
     sqlite3_busy_timeout(handle, BusyTimeout);
+    // A statement of an operation that changes many rows keeps, until it ends, the pages it
+    // changes as they were, to undo itself alone if it fails: in memory, not in a file of its own
+    // written page by page.
+    sqlite3_exec(handle, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     if (!SpanishCollation::install(handle)) {
         if (error)
             *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo preparar el orden alfabético español."));

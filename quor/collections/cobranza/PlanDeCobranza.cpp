@@ -286,15 +286,6 @@ void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::
     filas << std::move(fila);
 }
 
-void PlanDeCobranza::agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Nombres &nombres, QVariantList valores)
-{
-    FilaDeCobranza fila;
-    fila.tabla = tabla;
-    fila.nombres = nombres;
-    fila.valores = std::move(valores);
-    filas << std::move(fila);
-}
-
 void PlanDeCobranza::editarSaldo(const QVariantList &clave, const std::array<double, 3> &antes,
                                  const FilaDeCobranza::Campos &campos)
 {

@@ -58,8 +58,7 @@ struct CobranzaManual : PagoDePropietario {
 struct FilaDeCobranza {
     enum class Tabla { Recibos, Movimientos, Caja, CtaCte, Saldos, RecibosD };
     using Campos = QList<std::pair<QString, QVariant>>;
-    // The names of a row's fields in order. Rows of one kind share one list: a list of thousands
-    // of payments names each field once, and a writer knows the rows it prepared a statement for.
+    // The names of a row's fields in order.
     using Nombres = std::shared_ptr<const QStringList>;
     Tabla tabla = Tabla::Recibos;
     Nombres nombres;
@@ -87,8 +86,6 @@ struct PlanDeCobranza {
     QList<FilaDeCobranza> de(FilaDeCobranza::Tabla tabla) const;
     // A row added at the end.
     void agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Campos &campos, const QString &campoRecibo = {});
-    // A row of the fields `nombres` added at the end, with `valores` in their order.
-    void agregar(FilaDeCobranza::Tabla tabla, const FilaDeCobranza::Nombres &nombres, QVariantList valores);
     // The balance row `clave` edited to `campos`; it must still hold the balances E, I and G of
     // `antes` when it is written.
     void editarSaldo(const QVariantList &clave, const std::array<double, 3> &antes, const FilaDeCobranza::Campos &campos);

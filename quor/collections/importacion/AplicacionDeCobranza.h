@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quor/collections/cobranza/PlanDeCobranza.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/collections/importacion/FilasDeAplicacion.h"
 #include "quor/collections/importacion/ListaDeCobranza.h"
 
 #include <QDate>
@@ -49,7 +49,7 @@ struct LineasYaAplicadas {
 // balances it was read with, so a change by another program since is refused), the log lines,
 // the lines booked now, and what the closing message tells.
 struct PlanDeAplicacion {
-    PlanDeCobranza asientos;
+    FilasDeAplicacion asientos;
     QStringList log;
     QList<int> pagos, comisiones; // the lines whose payment, or commission, is borne now
     int marcadas = 0;

@@ -29,19 +29,39 @@ std::optional<qint64> ImporteListado(const QString &texto)
     }
 }
 
-// A listed payment as it is recorded; nothing for a row that names no owner.
-std::optional<PagoAplicado> ComoAplicado(const FilaImportada &fila, const QString &archivo)
+// The list's payments as they are recorded, each with its row, for the rows that name an owner.
+// A payment's identity is a hash of its record: one use of the whole list works them out once.
+struct PagosDeLaLista {
+    QList<PagoAplicado> pagos;
+    QList<const FilaImportada *> filas;
+};
+
+PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
 {
-    if (!TienePropietario(fila))
-        return std::nullopt;
-    PagoAplicado pago;
-    pago.pago = IdentidadDePago(fila);
-    pago.propietario = fila.celdas.value(0).trimmed().toInt();
-    pago.fecha = FechaListada(fila.fecha);
-    // An amount that cannot be read is booked by no one; it is known by its record alone.
-    pago.importe = ImporteListado(fila.celdas.value(3)).value_or(0);
-    pago.archivo = archivo;
-    return pago;
+    PagosDeLaLista listados;
+    listados.pagos.reserve(lista.filas.size());
+    listados.filas.reserve(lista.filas.size());
+    // A file carries few dates, one after another: each is read once while its rows follow.
+    QString textoDeFecha;
+    QDate fecha;
+    for (const FilaImportada &fila : lista.filas) {
+        if (!TienePropietario(fila))
+            continue;
+        if (fila.fecha != textoDeFecha || listados.pagos.isEmpty()) {
+            textoDeFecha = fila.fecha;
+            fecha = FechaListada(fila.fecha);
+        }
+        PagoAplicado pago;
+        pago.pago = IdentidadDePago(fila);
+        pago.propietario = fila.celdas.value(0).trimmed().toInt();
+        pago.fecha = fecha;
+        // An amount that cannot be read is booked by no one; it is known by its record alone.
+        pago.importe = ImporteListado(fila.celdas.value(3)).value_or(0);
+        pago.archivo = lista.huella;
+        listados.pagos << pago;
+        listados.filas << &fila;
+    }
+    return listados;
 }
 
 // The first and last dates the list's payments carry (the first day of the scale when none does).
@@ -57,10 +77,14 @@ std::pair<QDate, QDate> Fechas(const QList<PagoAplicado> &pagos)
 }
 
 // Owner, date and amount of a payment, as a like payment is told.
-QString Semejanza(const PagoAplicado &p)
-{
-    return QStringLiteral("%1|%2|%3").arg(p.propietario).arg(p.fecha.toString(Qt::ISODate)).arg(p.importe);
-}
+struct Semejanza {
+    int propietario = 0;
+    qint64 dia = 0;
+    qint64 importe = 0;
+    explicit Semejanza(const PagoAplicado &p) : propietario(p.propietario), dia(p.fecha.toJulianDay()), importe(p.importe) {}
+    friend bool operator==(const Semejanza &, const Semejanza &) = default;
+    friend size_t qHash(const Semejanza &s, size_t semilla = 0) { return qHashMulti(semilla, s.propietario, s.dia, s.importe); }
+};
 
 QString Dia(const QDateTime &cuando)
 {
@@ -104,9 +128,8 @@ Ocurrencias RecorrerOcurrencias(const FilaImportada &fila, const QString &huella
     }
 }
 
-} // namespace
-
-LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
+// LeerLineasAplicadas, for the payments `listados` of `lista`.
+LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
 {
     db::Database &base = BaseDePlanillas(dm);
     db::Error error;
@@ -126,15 +149,8 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
         for (int linea : *lineas)
             aplicadas.origen.insert(linea, q("imputado por una versión anterior del programa desde este mismo archivo"));
     }
-    QList<PagoAplicado> listados;
-    QList<const FilaImportada *> filas;
-    for (const FilaImportada &fila : lista.filas)
-        if (const std::optional<PagoAplicado> pago = ComoAplicado(fila, lista.huella)) {
-            listados << *pago;
-            filas << &fila;
-        }
     // Read also for a list without payments: the file's bytes may have been applied in another mode.
-    const auto [desde, hasta] = Fechas(listados);
+    const auto [desde, hasta] = Fechas(listados.pagos);
     const std::optional<QList<PagoAplicado>> anteriores = PagosAplicados(base, desde, hasta, lista.huella, &error);
     if (!anteriores)
         throw FallaDePlanilla{error.message};
@@ -142,7 +158,8 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
     if (!cobros)
         throw FallaDePlanilla{error.message};
 
-    QHash<QString, const PagoAplicado *> pagados, deOtrosArchivos;
+    QHash<QString, const PagoAplicado *> pagados;
+    QHash<Semejanza, const PagoAplicado *> deOtrosArchivos;
     QSet<QString> soportadas, tomadas;
     for (const PagoAplicado &p : *anteriores) {
         if (p.clase == ClaseAplicada::Comision) {
@@ -158,12 +175,12 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
             deOtrosArchivos.insert(Semejanza(p), &p);
         }
     }
-    for (const PagoAplicado &p : std::as_const(listados))
+    for (const PagoAplicado &p : listados.pagos)
         tomadas.insert(p.pago);
     const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
-    for (qsizetype i = 0; i < listados.size(); ++i) {
-        const PagoAplicado &p = listados.at(i);
-        const FilaImportada &fila = *filas.at(i);
+    for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
+        const PagoAplicado &p = listados.pagos.at(i);
+        const FilaImportada &fila = *listados.filas.at(i);
         if (soportadas.contains(p.pago))
             aplicadas.comisiones.insert(fila.linea);
         if (aplicadas.pagos.contains(fila.linea))
@@ -193,6 +210,31 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
         }
     }
     return aplicadas;
+}
+
+// RegistrarLineas, for the payments `listados` of its list.
+bool Registrar(db::Database &base, int modo, const PagosDeLaLista &listados, ClaseAplicada clase,
+               const QList<int> &lineas, const QDateTime &cuando, db::Error *error)
+{
+    QHash<int, const PagoAplicado *> porLinea;
+    porLinea.reserve(listados.pagos.size());
+    for (qsizetype i = 0; i < listados.pagos.size(); ++i)
+        porLinea.insert(listados.filas.at(i)->linea, &listados.pagos.at(i));
+    QList<PagoAplicado> pagos;
+    pagos.reserve(lineas.size());
+    for (int linea : lineas)
+        if (const PagoAplicado *pago = porLinea.value(linea)) {
+            pagos << *pago;
+            pagos.last().clase = clase;
+        }
+    return RegistrarPagos(base, RedDelModo(modo), pagos, cuando, error);
+}
+
+} // namespace
+
+LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
+{
+    return LeerLineas(dm, lista, PagosListados(lista));
 }
 
 QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas)
@@ -239,27 +281,16 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
 bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseAplicada clase, const QList<int> &lineas,
                      const QDateTime &cuando, db::Error *error)
 {
-    QHash<int, const FilaImportada *> porLinea;
-    for (const FilaImportada &fila : lista.filas)
-        porLinea.insert(fila.linea, &fila);
-    QList<PagoAplicado> pagos;
-    pagos.reserve(lineas.size());
-    for (int linea : lineas)
-        if (const FilaImportada *fila = porLinea.value(linea))
-            if (std::optional<PagoAplicado> pago = ComoAplicado(*fila, lista.huella)) {
-                pago->clase = clase;
-                pagos << *pago;
-            }
-    return RegistrarPagos(base, RedDelModo(lista.modo), pagos, cuando, error);
+    return Registrar(base, lista.modo, PagosListados(lista), clase, lineas, cuando, error);
 }
 
 namespace {
 
 // Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
 // found equal to one booked meanwhile unless the clerk said it is a new payment.
-void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista)
+void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
 {
-    const LineasYaAplicadas ahora = LeerLineasAplicadas(dm, lista);
+    const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados);
     QHash<int, const FilaImportada *> porLinea;
     for (const FilaImportada &fila : lista.filas)
         porLinea.insert(fila.linea, &fila);
@@ -277,15 +308,14 @@ void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza 
 
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista)
 {
+    const PagosDeLaLista listados = PagosListados(lista);
     OperacionDePlanilla operacion(dm);
-    SiguenLibres(dm, plan, lista);
-    EscrituraDeAplicacion escritura(*dm.Database1);
-    for (const FilaDeCobranza &fila : plan.asientos.filas)
-        escritura.escribir(fila);
+    SiguenLibres(dm, plan, lista, listados);
+    EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
-    if (!RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Pago, plan.pagos, ahora, &error)
-        || !RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Comision, plan.comisiones, ahora, &error))
+    if (!Registrar(*dm.Database1, lista.modo, listados, ClaseAplicada::Pago, plan.pagos, ahora, &error)
+        || !Registrar(*dm.Database1, lista.modo, listados, ClaseAplicada::Comision, plan.comisiones, ahora, &error))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);

@@ -1,49 +1,14 @@
 #include "quor/collections/importacion/AsientosDeAplicacion.h"
 
-#include "quor/foundation/utiles/UtilesFechas.h"
-
 #include "common/Dinero.h"
 
 namespace {
 
-// A list of thousands of payments names these fields and texts millions of times: as literals
-// (u"..."_s) they cost no allocation.
+// Every payment of a list repeats these texts: as literals (u"..."_s) they cost no allocation.
 using namespace Qt::Literals::StringLiterals;
 
-// Amounts are worked out in ten-thousandths and written as pesos.
-const auto Pesos = &Dinero::DeDiezmilesimos;
-using Nombres = FilaDeCobranza::Nombres;
-using Tabla = FilaDeCobranza::Tabla;
+using Clase = EntradaDeAplicacion::Clase;
 using Dinero::ADiezmilesimos;
-
-Nombres Lista(QStringList nombres)
-{
-    return std::make_shared<const QStringList>(std::move(nombres));
-}
-
-// The fields of each kind of row a list books, named once for all its rows.
-const Nombres CamposDeMovimiento = Lista({u"Periodo"_s, u"Edificio"_s, u"Fecha"_s, u"Cuenta"_s, u"Subcuenta"_s,
-                                          u"Detalle"_s, u"Haber"_s, u"Ref"_s, u"Columna"_s});
-// A current-account entry: the owner, date and account, the fields of its kind, then the balances
-// of the account after it and their total.
-Nombres CamposDeEntrada(const QStringList &propios)
-{
-    return Lista(QStringList{u"PROPIETARI"_s, u"FECHA"_s, u"CUENTA"_s} + propios
-                 + QStringList{u"EXPENSA_S"_s, u"INTERES_AC"_s, u"GASTOS_S"_s, u"TOTAL"_s});
-}
-const Nombres PagoDeIntereses = CamposDeEntrada({u"CONCEPTO"_s, u"INTERES_PA"_s});
-const Nombres PagoDeExpensas = CamposDeEntrada({u"CONCEPTO"_s, u"EXPENSA_H"_s});
-const Nombres PagoDeGastos = CamposDeEntrada({u"CONCEPTO"_s, u"GASTOS_DES"_s, u"GASTOS_H"_s});
-const Nombres CargoDeGastos = CamposDeEntrada({u"CONCEPTO"_s, u"GASTOS_DES"_s, u"GASTOS_D"_s});
-const Nombres SaldoCambiado = Lista({u"FECHA"_s, u"SALDO_E"_s, u"SALDO_I"_s, u"SALDO_G"_s});
-const Nombres SaldoNuevo = Lista({u"PROPIETARI"_s, u"CUENTA"_s, u"EDIFICIO"_s, u"DESCRIPCIO"_s, u"LEGALES"_s,
-                                  u"FECHA"_s, u"SALDO_E"_s, u"SALDO_I"_s, u"SALDO_G"_s});
-
-// An empty rubro code (the rubro does not exist) leaves the field empty.
-QVariant Rubro(const QString &codigo)
-{
-    return codigo.isEmpty() ? QVariant() : QVariant(codigo);
-}
 
 } // namespace
 
@@ -92,46 +57,32 @@ SaldoEnCurso &AsientosDeAplicacion::agregarSaldo(const PagoImportado &p, int cue
     return filas[lugar];
 }
 
-void AsientosDeAplicacion::propietario(const PropietarioDeCobranza &propietario, const EdificioDeAplicacion &edificio)
+void AsientosDeAplicacion::pago(const PagoImportado &p, const PropietarioDeCobranza &propietario,
+                                const EdificioDeAplicacion &edificio)
 {
     nombreYUnidad_ = propietario.nombre + u" - "_s + propietario.unidad;
+    detalle_ = u"("_s + p.etiqueta + u") "_s + nombreYUnidad_;
+    conceptos_ = &textos_.conceptos(p.etiqueta);
     edificio_ = edificio;
 }
 
 void AsientosDeAplicacion::registrar(const QString &linea)
 {
     if (log_)
-        plan_.log << compartido(linea);
+        plan_.log << linea;
 }
 
-QString AsientosDeAplicacion::compartido(const QString &texto)
+void AsientosDeAplicacion::movimiento(const PagoImportado &p, int cuenta, const QString &rubro, const QString &detalle,
+                                      qint64 importe)
 {
-    auto guardado = textos_.constFind(texto);
-    if (guardado == textos_.cend())
-        guardado = textos_.insert(texto);
-    return *guardado;
+    plan_.asientos.movimientos.append(
+        {edificio_.periodo, p.edificio, p.fecha, cuenta, rubro, detalle, importe, p.propietario, o_.columna});
 }
 
-void AsientosDeAplicacion::movimiento(const PagoImportado &p, const QVariant &cuenta, const QString &rubro,
-                                      const QString &detalle, qint64 importe)
+void AsientosDeAplicacion::entrada(const PagoImportado &p, int cuenta, Clase clase, const QString &concepto,
+                                   qint64 importe, const SaldoEnCurso &s, const QString &gastos)
 {
-    plan_.asientos.agregar(Tabla::Movimientos, CamposDeMovimiento,
-                           {edificio_.periodo, p.edificio, p.fecha, cuenta, Rubro(rubro), compartido(detalle),
-                            Pesos(importe), p.propietario, o_.columna});
-}
-
-// A current-account entry of the fields `nombres`, `propios` being the values of its kind, with
-// the balances of the account after it and their total.
-void AsientosDeAplicacion::entrada(const PagoImportado &p, int cuenta, const Nombres &nombres,
-                                   std::initializer_list<QVariant> propios, qint64 e, qint64 i, qint64 g)
-{
-    QVariantList valores;
-    valores.reserve(nombres->size());
-    valores << p.propietario << p.fecha << cuenta;
-    for (const QVariant &valor : propios)
-        valores << (valor.typeId() == QMetaType::QString ? QVariant(compartido(valor.toString())) : valor);
-    valores << Pesos(e) << Pesos(i) << Pesos(g) << Pesos(e + i + g);
-    plan_.asientos.agregar(Tabla::CtaCte, nombres, std::move(valores));
+    plan_.asientos.entradas.append({clase, p.propietario, cuenta, p.fecha, concepto, gastos, importe, s.e, s.i, s.g});
 }
 
 void AsientosDeAplicacion::cambio(const PagoImportado &p, SaldoEnCurso &s)
@@ -146,16 +97,19 @@ void AsientosDeAplicacion::deposito(const PagoImportado &p, int cuentaBancaria)
                u"Cobranza RIPSA ("_s + o_.archivo + u") "_s + nombreYUnidad_, p.importe);
 }
 
+// The surcharge is charged to the interest of `s` and paid at once.
 void AsientosDeAplicacion::recargo(PagoImportado &p, const SaldoEnCurso &s, int cuenta)
 {
     const qint64 recargo = p.recargo;
     movimiento(p, cuenta, o_.rubros.punitorios,
                u"(2do.V. "_s + QString::number(p.dias) + u" días) "_s + p.etiqueta + u" "_s + nombreYUnidad_, recargo);
     p.importe -= recargo;
-    registrar(u"Imputación de 2do. vencimiento en cta. "_s + QString::number(s.cuenta()));
-    entrada(p, cuenta, PagoDeIntereses, {u"Punitorios 2do.V."_s + p.etiqueta, Pesos(-recargo)}, s.e, s.i + recargo, s.g);
-    registrar(u"Imputación del pago del 2do. vencimiento en cta. "_s + QString::number(s.cuenta()));
-    entrada(p, cuenta, PagoDeIntereses, {u"Pago punit. 2do.v."_s + p.etiqueta, Pesos(recargo)}, s.e, s.i, s.g);
+    registrar(textos_.lineas(s.cuenta()).recargo);
+    SaldoEnCurso cargado = s;
+    cargado.i += recargo;
+    entrada(p, cuenta, Clase::PagoDeIntereses, conceptos_->recargo, -recargo, cargado);
+    registrar(textos_.lineas(s.cuenta()).pagoDelRecargo);
+    entrada(p, cuenta, Clase::PagoDeIntereses, conceptos_->pagoDelRecargo, recargo, s);
 }
 
 // Interest is paid whole or not at all.
@@ -164,11 +118,11 @@ void AsientosDeAplicacion::intereses(PagoImportado &p, SaldoEnCurso &s)
     const qint64 interes = s.i;
     if (interes < 100 || p.importe < interes)
         return;
-    movimiento(p, s.cuenta(), o_.rubros.punitorios, u"("_s + p.etiqueta + u") "_s + nombreYUnidad_, interes);
+    movimiento(p, s.cuenta(), o_.rubros.punitorios, detalle_, interes);
     p.importe -= interes;
-    registrar(u"Imputación del pago de intereses en cta. "_s + QString::number(s.cuenta()));
+    registrar(textos_.lineas(s.cuenta()).intereses);
     s.i -= interes;
-    entrada(p, s.cuenta(), PagoDeIntereses, {u"Pago de intereses "_s + p.etiqueta, Pesos(interes)}, s.e, s.i, s.g);
+    entrada(p, s.cuenta(), Clase::PagoDeIntereses, conceptos_->intereses, interes, s);
     cambio(p, s);
 }
 
@@ -193,10 +147,9 @@ AsientosDeAplicacion::Pago AsientosDeAplicacion::expensas(PagoImportado &p, Sald
     if (!entera && !(s.e > p.importe && p.importe > 100))
         return Pago::Nada;
     return saldar(p, s, s.e, entera, [&](qint64 pago) {
-        movimiento(p, s.cuenta(), o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad_, pago);
-        registrar(u"Imputación del pago de expensas en cta. "_s + QString::number(s.cuenta()));
-        const QString concepto = entera ? u"Pago de expensas "_s + p.etiqueta : u"Pago a cta. ("_s + p.etiqueta + u")"_s;
-        entrada(p, s.cuenta(), PagoDeExpensas, {concepto, Pesos(pago)}, s.e, s.i, s.g);
+        movimiento(p, s.cuenta(), o_.rubros.expensas, detalle_, pago);
+        registrar(textos_.lineas(s.cuenta()).expensas);
+        entrada(p, s.cuenta(), Clase::PagoDeExpensas, entera ? conceptos_->expensas : conceptos_->aCuenta, pago, s);
     });
 }
 
@@ -207,10 +160,9 @@ AsientosDeAplicacion::Pago AsientosDeAplicacion::particulares(PagoImportado &p, 
         return Pago::Nada;
     return saldar(p, s, s.g, entero, [&](qint64 pago) {
         movimiento(p, s.cuenta(), o_.rubros.reintegros, u"RGP "_s + p.etiqueta + u": "_s + nombreYUnidad_, pago);
-        registrar(u"Imputación del pago de gastos particulares en cta. "_s + QString::number(s.cuenta()));
-        const QString concepto = entero ? u"Pago "_s + p.etiqueta : u"Pago a cuenta "_s + p.etiqueta;
-        entrada(p, s.cuenta(), PagoDeGastos, {concepto, entero ? u"RGP. "_s + p.etiqueta : concepto, Pesos(pago)}, s.e,
-                s.i, s.g);
+        registrar(textos_.lineas(s.cuenta()).gastos);
+        const QString &concepto = entero ? conceptos_->gastos : conceptos_->gastosACuenta;
+        entrada(p, s.cuenta(), Clase::PagoDeGastos, concepto, pago, s, entero ? conceptos_->reintegro : concepto);
     });
 }
 
@@ -220,43 +172,27 @@ void AsientosDeAplicacion::resto(PagoImportado &p, SaldoEnCurso &s, int cuenta)
     if (p.importe < 100)
         return;
     const qint64 resto = p.importe;
-    movimiento(p, cuenta, o_.rubros.expensas, u"("_s + p.etiqueta + u") "_s + nombreYUnidad_, resto);
+    movimiento(p, cuenta, o_.rubros.expensas, detalle_, resto);
     p.importe = 0;
     registrar(u"Imputación del saldo restante a cuenta de expensas en cta. 0"_s);
     s.e -= resto;
-    entrada(p, cuenta, PagoDeExpensas, {u"Pago a cta. ("_s + p.etiqueta + u")"_s, Pesos(resto)}, s.e, s.i, s.g);
+    entrada(p, cuenta, Clase::PagoDeExpensas, conceptos_->aCuenta, resto, s);
     cambio(p, s);
 }
 
+// The charge has no concept; its description names the network and the day.
 void AsientosDeAplicacion::comision(const PagoImportado &p, SaldoEnCurso &s, int cuenta)
 {
     registrar(u"Imputación de comisión como gasto particular en cta. 0"_s);
     s.g += p.comision;
-    entrada(p, cuenta, CargoDeGastos, {QString(), u"Com."_s + p.etiqueta + u" "_s + FechaCorta(p.fecha), Pesos(p.comision)},
-            s.e, s.i, s.g);
+    entrada(p, cuenta, Clase::CargoDeGastos, QString(), p.comision, s, textos_.comision(p.etiqueta, p.fecha));
     cambio(p, s);
 }
 
 void AsientosDeAplicacion::terminar()
 {
-    for (int propietario : std::as_const(orden_)) {
-        for (const SaldoEnCurso &s : std::as_const(saldos_.at(propietario))) {
-            if (!s.nuevo && !s.cambiado)
-                continue;
-            FilaDeCobranza fila;
-            fila.tabla = Tabla::Saldos;
-            fila.nombres = s.nuevo ? SaldoNuevo : SaldoCambiado;
-            fila.valores.reserve(fila.nombres->size());
-            if (s.nuevo)
-                fila.valores << s.propietario << s.cuenta() << s.edificio << s.descripcion << false;
-            fila.valores << s.fecha << Pesos(s.e) << Pesos(s.i) << Pesos(s.g);
-            if (!s.nuevo) {
-                fila.clave = {s.propietario, s.cuenta()};
-                fila.antesE = s.leido.saldoE;
-                fila.antesI = s.leido.saldoI;
-                fila.antesG = s.leido.saldoG;
-            }
-            plan_.asientos.filas << std::move(fila);
-        }
-    }
+    for (int propietario : std::as_const(orden_))
+        for (const SaldoEnCurso &s : std::as_const(saldos_.at(propietario)))
+            if (s.nuevo || s.cambiado)
+                plan_.asientos.saldos.append(s);
 }

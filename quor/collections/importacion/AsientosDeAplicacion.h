@@ -2,25 +2,12 @@
 
 #include "quor/collections/importacion/ConsultasDeAplicacion.h"
 #include "quor/collections/importacion/PagoImportado.h"
+#include "quor/collections/importacion/TextosDeAplicacion.h"
 
 #include <QList>
-#include <QSet>
 
 #include <functional>
-#include <initializer_list>
 #include <map>
-
-// A balance row of an owner as the rows planned so far leave it (ten-thousandths).
-struct SaldoEnCurso {
-    int propietario = 0, edificio = 0;
-    SaldoDeCuenta leido; // as read; an added row has none
-    qint64 e = 0, i = 0, g = 0;
-    QString descripcion; // of an added row: the account's name
-    bool nuevo = false;
-    bool cambiado = false;
-    QDate fecha;         // of its last change
-    int cuenta() const { return leido.cuenta; }
-};
 
 // The bookings of an imported payment, shared by the application over all accounts and the one
 // per account: each adds its ledger movement, current-account entries and log line to the plan
@@ -42,8 +29,8 @@ public:
 
     // Whether the booking step writes its log line.
     void conLog(bool registrar) { log_ = registrar; }
-    // The owner, name, unit and building's period the next bookings are for.
-    void propietario(const PropietarioDeCobranza &propietario, const EdificioDeAplicacion &edificio);
+    // The payment, owner (name and unit) and building's period the next bookings are for.
+    void pago(const PagoImportado &p, const PropietarioDeCobranza &propietario, const EdificioDeAplicacion &edificio);
 
     void deposito(const PagoImportado &p, int cuentaBancaria);
     // The second-due surcharge charged and paid at once on `s`, under account `cuenta`.
@@ -62,13 +49,10 @@ public:
 
 private:
     void registrar(const QString &linea);
-    // `texto` as first kept. The texts of a list repeat (its log lines, its entries' concepts, the
-    // detail of each movement of a payment): rows sharing one copy spare the memory of thousands.
-    QString compartido(const QString &texto);
-    void movimiento(const PagoImportado &p, const QVariant &cuenta, const QString &rubro, const QString &detalle,
-                    qint64 importe);
-    void entrada(const PagoImportado &p, int cuenta, const FilaDeCobranza::Nombres &nombres,
-                 std::initializer_list<QVariant> propios, qint64 e, qint64 i, qint64 g);
+    void movimiento(const PagoImportado &p, int cuenta, const QString &rubro, const QString &detalle, qint64 importe);
+    // An entry of `clase` with the balances of `s` after it.
+    void entrada(const PagoImportado &p, int cuenta, EntradaDeAplicacion::Clase clase, const QString &concepto,
+                 qint64 importe, const SaldoEnCurso &s, const QString &gastos = {});
     void cambio(const PagoImportado &p, SaldoEnCurso &s);
     // Pays `deuda` of `s` whole, or, when not `entera`, with all the amount left, which then
     // ends; `asentar` books the payment after the balance took it.
@@ -79,9 +63,11 @@ private:
     ConsultasDeAplicacion &consultas_;
     bool log_ = true;
     QString nombreYUnidad_; // "name - unit" of the owner the bookings are for
+    QString detalle_;       // "(word) name - unit": the detail of most movements of the payment
+    const ConceptosDeLaRed *conceptos_ = nullptr; // of the payment's network
     EdificioDeAplicacion edificio_;
     // Kept in a map, whose elements stay where they are, as callers hold them while others are read.
     std::map<int, QList<SaldoEnCurso>> saldos_;
     QList<int> orden_; // owners in the order first read
-    QSet<QString> textos_;
+    TextosDeAplicacion textos_;
 };

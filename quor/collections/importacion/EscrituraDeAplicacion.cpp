@@ -8,11 +8,56 @@
 #include "platform/db/storage/Statement.h"
 #include "platform/sys/Clock.h"
 
+#include <algorithm>
+
 namespace {
 
-// A list of thousands of payments names these fields and texts millions of times: as literals
-// (u"..."_s) they cost no allocation.
 using namespace Qt::Literals::StringLiterals;
+
+const auto Pesos = &Dinero::DeDiezmilesimos;
+
+// A whole number in the width the engine binds it in: one of another width is converted at every
+// bind.
+QVariant Entero(int numero)
+{
+    return QVariant(qint64(numero));
+}
+
+// Rows inserted by one statement: the engine's work for each statement run (its cursors on the
+// table and each index, its own bookkeeping) is shared by that many rows.
+constexpr qsizetype FilasPorInsercion = 64;
+
+// The INSERT of `filas` rows of the fields `nombres` into `tabla`.
+QString Insercion(const QString &tabla, const QStringList &nombres, qsizetype filas)
+{
+    const QString fila = u"("_s + QStringList(nombres.size(), u"?"_s).join(u", "_s) + u")"_s;
+    return u"INSERT INTO %1 (%2) VALUES %3"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
+                                                  QStringList(filas, fila).join(u", "_s));
+}
+
+const QStringList CamposDeMovimiento{u"Periodo"_s, u"Edificio"_s, u"Fecha"_s,   u"Cuenta"_s, u"Subcuenta"_s,
+                                     u"Detalle"_s, u"Haber"_s,    u"Ref"_s,     u"Columna"_s, u"NroOp"_s,
+                                     u"Moneda"_s,  u"Hora"_s,     u"Cerrada"_s};
+// Every entry fills the same fields, those of another kind of entry left empty: the amount fields
+// go in the order of EntradaDeAplicacion::Clase.
+const QStringList CamposDeEntrada{u"PROPIETARI"_s, u"FECHA"_s,     u"CUENTA"_s,   u"CONCEPTO"_s, u"GASTOS_DES"_s,
+                                  u"INTERES_PA"_s, u"EXPENSA_H"_s, u"GASTOS_H"_s, u"GASTOS_D"_s, u"EXPENSA_S"_s,
+                                  u"INTERES_AC"_s, u"GASTOS_S"_s,  u"TOTAL"_s,    u"NROOP"_s};
+constexpr int ImportesDeEntrada = 4;
+const QStringList CamposDeSaldoNuevo{u"PROPIETARI"_s, u"CUENTA"_s,  u"EDIFICIO"_s, u"DESCRIPCIO"_s, u"LEGALES"_s,
+                                     u"FECHA"_s,      u"SALDO_E"_s, u"SALDO_I"_s,  u"SALDO_G"_s};
+
+// The row is changed only while it still holds the balances the plan was made on, compared in
+// ten-thousandths.
+const QString CambioDeSaldo =
+    u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ? AND ROUND(COALESCE(SALDO_E, 0) * 10000) = ? "
+    "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
+        .arg(db::Database::quotedList({u"FECHA"_s, u"SALDO_E"_s, u"SALDO_I"_s, u"SALDO_G"_s}, u" = ?"_s));
+
+double Centavos(qint64 saldo)
+{
+    return Dinero::RedondearCentavos(Pesos(saldo));
+}
 
 } // namespace
 
@@ -22,124 +67,110 @@ FallaDePlanilla NingunPagoAplicado(const QString &motivo)
 }
 
 EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
-    : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time()))
+    : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time())), falso_(db::FieldCodec::storageOf(false))
 {
-    movimiento_ = siguiente(u"SELECT MAX(NroOp) FROM Movimientos"_s, {}) - 1;
+    movimiento_ = siguiente(*preparada(u"SELECT MAX(NroOp) FROM Movimientos"_s), {}) - 1;
 }
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
-void EscrituraDeAplicacion::escribir(const FilaDeCobranza &fila)
+void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
 {
-    using T = FilaDeCobranza::Tabla;
-    switch (fila.tabla) {
-    case T::Movimientos: movimiento(fila); break;
-    case T::CtaCte: entrada(fila); break;
-    case T::Saldos: saldo(fila); break;
-    default: Q_UNREACHABLE();
+    insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
+             [&](qsizetype k) { movimiento(filas.movimientos.at(k)); });
+    insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(), [&](qsizetype k) { entrada(filas.entradas.at(k)); });
+    for (const SaldoEnCurso &s : filas.saldos) {
+        saldo(s);
+        escrito();
     }
-    escrito();
 }
 
-namespace {
-
-// The fields the writer fills itself, after a row's own.
-const QStringList DelMovimiento{u"NroOp"_s, u"Moneda"_s, u"Hora"_s, u"Cerrada"_s};
-const QStringList DeLaEntrada{u"NROOP"_s};
-
-// The INSERT of the fields `nombres` into `tabla`.
-QString Insercion(const QString &tabla, const QStringList &nombres)
+template <typename Poner>
+void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &campos, qsizetype filas, Poner poner)
 {
-    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
-                                                    QStringList(nombres.size(), u"?"_s).join(u", "_s));
+    std::unique_ptr<db::Statement> sql;
+    for (qsizetype desde = 0; desde < filas; desde += FilasPorInsercion) {
+        const qsizetype hasta = std::min(filas, desde + FilasPorInsercion);
+        valores_.clear();
+        for (qsizetype k = desde; k < hasta; ++k)
+            poner(k);
+        // The last statement may insert fewer rows.
+        if (!sql || hasta - desde < FilasPorInsercion)
+            sql = preparada(Insercion(tabla, campos, hasta - desde));
+        ejecutar(*sql);
+        for (qsizetype k = desde; k < hasta; ++k)
+            escrito();
+    }
 }
 
-} // namespace
-
-void EscrituraDeAplicacion::movimiento(const FilaDeCobranza &fila)
+void EscrituraDeAplicacion::movimiento(const MovimientoDeAplicacion &m)
 {
-    db::Statement &sql = sentencia(Forma::Movimiento, fila, DelMovimiento,
-                                   [](const QStringList &nombres) { return Insercion(u"Movimientos"_s, nombres); });
-    ejecutar(sql, fila.valores, {++movimiento_, 1, hora_, false});
+    valores_ << Entero(m.periodo) << Entero(m.edificio) << guardada(m.fecha) << Entero(m.cuenta)
+             << (m.rubro.isEmpty() ? QVariant() : QVariant(m.rubro)) << m.detalle << Pesos(m.haber)
+             << Entero(m.propietario) << Entero(m.columna) << ++movimiento_ << Entero(1) << hora_ << falso_;
 }
 
-void EscrituraDeAplicacion::entrada(const FilaDeCobranza &fila)
+void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e)
 {
-    const std::pair clave{fila.valor(u"PROPIETARI"_s).toDouble(), fila.valor(u"CUENTA"_s).toDouble()};
+    const std::pair clave{e.propietario, e.cuenta};
     auto ultima = entradas_.find(clave);
-    if (ultima == entradas_.end())
-        ultima = entradas_.insert(clave, siguiente(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s,
-                                                   {clave.first, clave.second}) - 1);
-    db::Statement &sql = sentencia(Forma::Entrada, fila, DeLaEntrada,
-                                   [](const QStringList &nombres) { return Insercion(u"CtaCte"_s, nombres); });
-    ejecutar(sql, fila.valores, {++*ultima});
+    if (ultima == entradas_.end()) {
+        if (!ultimaEntrada_)
+            ultimaEntrada_ = preparada(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s);
+        ultima = entradas_.insert(clave, siguiente(*ultimaEntrada_, {Entero(e.propietario), Entero(e.cuenta)}) - 1);
+    }
+    using Clase = EntradaDeAplicacion::Clase;
+    const bool deGastos = e.clase == Clase::PagoDeGastos || e.clase == Clase::CargoDeGastos;
+    valores_ << Entero(e.propietario) << guardada(e.fecha) << Entero(e.cuenta) << e.concepto
+             << (deGastos ? QVariant(e.gastos) : QVariant());
+    for (int k = 0; k < ImportesDeEntrada; ++k)
+        valores_ << (k == int(e.clase) ? QVariant(Pesos(e.importe)) : QVariant());
+    valores_ << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << ++*ultima;
 }
 
-void EscrituraDeAplicacion::saldo(const FilaDeCobranza &fila)
+void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
 {
-    QVariantList valores = fila.valores;
-    for (qsizetype k = 0; k < valores.size(); ++k)
-        if (fila.nombres->at(k).startsWith(u"SALDO_"_s))
-            valores[k] = Dinero::RedondearCentavos(valores.at(k).toDouble());
-    if (fila.clave.isEmpty()) {
-        ejecutar(sentencia(Forma::SaldoAgregado, fila, {},
-                           [](const QStringList &nombres) { return Insercion(u"Saldos"_s, nombres); }),
-                 valores, {});
+    valores_.clear();
+    if (s.nuevo) {
+        valores_ << Entero(s.propietario) << Entero(s.cuenta()) << Entero(s.edificio) << s.descripcion << falso_
+                 << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
+        ejecutar(*preparada(Insercion(u"Saldos"_s, CamposDeSaldoNuevo, 1)));
         return;
     }
-    // The row is changed only while it still holds the balances the plan was made on, compared in
-    // ten-thousandths.
-    db::Statement &sql = sentencia(Forma::SaldoCambiado, fila, {}, [](const QStringList &nombres) {
-        QStringList asignaciones;
-        for (const QString &campo : nombres)
-            asignaciones << db::Database::quoted(campo) + u" = ?"_s;
-        return u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ? AND ROUND(COALESCE(SALDO_E, 0) * 10000) = ? "
-               "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
-            .arg(asignaciones.join(u", "_s));
-    });
-    const int cambiadas = ejecutar(sql, valores,
-                                   {fila.clave.at(0), fila.clave.at(1), Dinero::ADiezmilesimos(fila.antesE),
-                                    Dinero::ADiezmilesimos(fila.antesI), Dinero::ADiezmilesimos(fila.antesG)});
-    if (cambiadas == 1)
+    valores_ << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g) << Entero(s.propietario)
+             << Entero(s.cuenta()) << Dinero::ADiezmilesimos(s.leido.saldoE) << Dinero::ADiezmilesimos(s.leido.saldoI)
+             << Dinero::ADiezmilesimos(s.leido.saldoG);
+    if (!cambiarSaldo_)
+        cambiarSaldo_ = preparada(CambioDeSaldo);
+    if (ejecutar(*cambiarSaldo_) == 1)
         return;
-    const bool existe = base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, fila.clave).value_or(QVariant()).isValid();
-    throw FallaDePlanilla{u"El saldo del propietario %1 en la cuenta %2"_s.arg(fila.clave.at(0).toString(), fila.clave.at(1).toString())
+    const bool existe = base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, {s.propietario, s.cuenta()})
+                            .value_or(QVariant())
+                            .isValid();
+    throw FallaDePlanilla{u"El saldo del propietario %1 en la cuenta %2"_s.arg(s.propietario).arg(s.cuenta())
                           + (existe ? u" fue modificado por otro usuario; no se imputó nada."_s : u" ya no existe; no se imputó nada."_s)};
 }
 
-db::Statement &EscrituraDeAplicacion::sentencia(Forma forma, const FilaDeCobranza &fila, const QStringList &propios,
-                                                const std::function<QString(const QStringList &)> &armar)
+std::unique_ptr<db::Statement> EscrituraDeAplicacion::preparada(const QString &sql)
 {
-    for (const Sentencia &hecha : sentencias_)
-        if (hecha.forma == forma && hecha.nombres == fila.nombres)
-            return *hecha.sql;
-    auto sql = std::make_unique<db::Statement>(base_, armar(*fila.nombres + propios));
-    if (!sql->isValid())
-        throw NingunPagoAplicado(sql->error().message);
-    sentencias_.push_back({forma, fila.nombres, std::move(sql)});
-    return *sentencias_.back().sql;
+    auto sentencia = std::make_unique<db::Statement>(base_, sql);
+    if (!sentencia->isValid())
+        throw NingunPagoAplicado(sentencia->error().message);
+    return sentencia;
 }
 
-int EscrituraDeAplicacion::ejecutar(db::Statement &sql, const QVariantList &valores, std::initializer_list<QVariant> propios)
+int EscrituraDeAplicacion::ejecutar(db::Statement &sql)
 {
-    QVariantList todos;
-    todos.reserve(valores.size() + qsizetype(propios.size()));
-    for (const QVariant &valor : valores)
-        todos << guardado(valor);
-    for (const QVariant &valor : propios)
-        todos << valor;
-    if (!sql.bind(todos) || !sql.exec())
+    if (!sql.bind(valores_) || !sql.exec())
         throw NingunPagoAplicado(sql.error().message);
     return sql.changedRows();
 }
 
-QVariant EscrituraDeAplicacion::guardado(const QVariant &valor)
+const QVariant &EscrituraDeAplicacion::guardada(const QDate &fecha)
 {
-    if (valor.typeId() != QMetaType::QDate)
-        return valor;
-    if (valor != fecha_) {
-        fecha_ = valor;
-        fechaGuardada_ = db::FieldCodec::storageOf(valor);
+    if (fecha != fecha_ || !fechaGuardada_.isValid()) {
+        fecha_ = fecha;
+        fechaGuardada_ = db::FieldCodec::storageOf(fecha);
     }
     return fechaGuardada_;
 }
@@ -151,11 +182,9 @@ void EscrituraDeAplicacion::escrito()
         throw NingunPagoAplicado(error.message);
 }
 
-double EscrituraDeAplicacion::siguiente(const QString &sql, const QVariantList &valores)
+double EscrituraDeAplicacion::siguiente(db::Statement &sql, const QVariantList &valores)
 {
-    db::Error error;
-    const std::optional<QVariant> ultimo = base_.scalar(sql, valores, &error);
-    if (!ultimo)
-        throw NingunPagoAplicado(error.message);
-    return ultimo->toDouble() + 1;
+    if (!sql.bind(valores) || (!sql.next() && sql.error().isError()))
+        throw NingunPagoAplicado(sql.error().message);
+    return sql.value(0).toDouble() + 1;
 }

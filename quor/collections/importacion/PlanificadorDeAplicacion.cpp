@@ -51,9 +51,11 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
                                   : q("Todos los pagos de este archivo ya fueron imputados desde otro archivo; no se "
                                       "imputó nada.")};
     plan_.completa = true;
-    // A payment over two accounts books up to ten rows: room for them at once spares moving the
-    // plan as it grows, and room never used costs no memory.
-    plan_.asientos.filas.reserve(filas.size() * 10);
+    // A payment over two accounts books four movements and four entries when it pays the interest
+    // and the expenses of both and leaves a rest: room for them at once spares moving the plan as
+    // it grows.
+    plan_.asientos.movimientos.reserve(filas.size() * 4);
+    plan_.asientos.entradas.reserve(filas.size() * 4);
     for (qsizetype i = 0; i < filas.size(); ++i) {
         const FilaImportada &f = filas.at(i);
         if (TienePropietario(f)) {
@@ -155,7 +157,7 @@ std::optional<EdificioDeAplicacion> PlanificadorDeAplicacion::aplicable(const Pa
         omitir(p, fila);
         return std::nullopt;
     }
-    asientos_.propietario(*propietario, *delPago);
+    asientos_.pago(p, *propietario, *delPago);
     return delPago;
 }
 

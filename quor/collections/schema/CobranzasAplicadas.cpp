@@ -81,11 +81,20 @@ bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pago
     db::Statement insercion(base, QStringLiteral("INSERT INTO %1 (\"Red\", \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", "
                                                  "\"Importe\", \"Archivo\", \"Aplicado\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                                       .arg(TablaDePagos()));
+    // Each value in its stored form once for all the rows that share it: the time, and the
+    // dates while the rows that carry one follow one another.
+    const QVariant aplicado = db::FieldCodec::storageOf(cuando);
+    QDate fecha;
+    QVariant fechaGuardada;
     bool escritos = insercion.isValid();
     for (qsizetype i = 0; escritos && i < pagos.size(); ++i) {
         const PagoAplicado &p = pagos.at(i);
-        escritos = insercion.bind({red, p.pago, int(p.clase), p.propietario, p.fecha.isValid() ? QVariant(p.fecha) : QVariant(),
-                                   Dinero::DeDiezmilesimos(p.importe), p.archivo, cuando})
+        if (i == 0 || p.fecha != fecha) {
+            fecha = p.fecha;
+            fechaGuardada = fecha.isValid() ? db::FieldCodec::storageOf(fecha) : QVariant();
+        }
+        escritos = insercion.bind({red, p.pago, int(p.clase), p.propietario, fechaGuardada,
+                                   Dinero::DeDiezmilesimos(p.importe), p.archivo, aplicado})
             && insercion.exec();
     }
     if (!escritos && error)

@@ -20,10 +20,19 @@ bool ConFilas(db::DataSource *origen)
     return tabla && !tabla->isEmpty();
 }
 
-void Habilitar(QWidget *ventana, const QString &nombre, bool habilitado)
+// Whether each button of `botones` is on for a table that is (or is not) being edited and that
+// has (or has not) rows; a button named in two lists is on only when both let it.
+template <typename Habilitar>
+void Aplicar(const ReglaDeBotones::Botones &botones, bool editando, bool conFilas, Habilitar habilitar)
 {
-    if (QWidget *control = ventana->findChild<QWidget *>(nombre))
-        control->setEnabled(habilitado);
+    const auto sinFilas = [&](const QString &nombre) { return !conFilas && botones.conFilas.contains(nombre); };
+    for (const QString &nombre : botones.alEditar)
+        habilitar(nombre, editando && !sinFilas(nombre));
+    for (const QString &nombre : botones.alNoEditar)
+        habilitar(nombre, !editando && !sinFilas(nombre));
+    for (const QString &nombre : botones.conFilas)
+        if (!botones.alEditar.contains(nombre) && !botones.alNoEditar.contains(nombre))
+            habilitar(nombre, conFilas);
 }
 
 } // namespace
@@ -50,8 +59,12 @@ void ReglaDeBotones::adjuntar(db::DataSource *origen, QWidget *ventana, const Bo
     soltar(origen, ventana);
     if (!adjuntas_.contains(origen))
         escuchar(origen, origen);
-    adjuntas_[origen].append({ventana, botones});
-    aplicar(ventana, botones, Editando(origen), ConFilas(origen));
+    Adjunta adjunta{ventana, botones, {}, std::nullopt};
+    for (const QStringList &nombres : {botones.alEditar, botones.alNoEditar, botones.conFilas})
+        for (const QString &nombre : nombres)
+            adjunta.controles.insert(nombre, ventana->findChild<QWidget *>(nombre));
+    aplicarSiCambio(adjunta, {Editando(origen), ConFilas(origen)});
+    adjuntas_[origen].append(adjunta);
 }
 
 void ReglaDeBotones::soltar(db::DataSource *origen, QWidget *ventana)
@@ -80,23 +93,39 @@ void ReglaDeBotones::escuchar(db::DataSource *origen, db::DataSource *grupo)
 
 void ReglaDeBotones::aplicar(QWidget *ventana, const Botones &botones, bool editando, bool conFilas)
 {
-    // A button named in two lists is on only when both let it.
-    const auto sinFilas = [&](const QString &nombre) { return !conFilas && botones.conFilas.contains(nombre); };
-    for (const QString &nombre : botones.alEditar)
-        Habilitar(ventana, nombre, editando && !sinFilas(nombre));
-    for (const QString &nombre : botones.alNoEditar)
-        Habilitar(ventana, nombre, !editando && !sinFilas(nombre));
-    for (const QString &nombre : botones.conFilas)
-        if (!botones.alEditar.contains(nombre) && !botones.alNoEditar.contains(nombre))
-            Habilitar(ventana, nombre, conFilas);
+    Aplicar(botones, editando, conFilas, [ventana](const QString &nombre, bool habilitado) {
+        if (QWidget *control = ventana->findChild<QWidget *>(nombre))
+            control->setEnabled(habilitado);
+    });
+}
+
+void ReglaDeBotones::aplicarSiCambio(Adjunta &a, Aplicado ahora)
+{
+    if (a.aplicado == ahora)
+        return;
+    a.aplicado = ahora;
+    // Copies (shared, not duplicated): enabling a button may run code that attaches or lets go
+    // of windows, which moves the attachments.
+    const Botones botones = a.botones;
+    const QHash<QString, QPointer<QWidget>> controles = a.controles;
+    Aplicar(botones, ahora.editando, ahora.conFilas, [&controles](const QString &nombre, bool habilitado) {
+        if (QWidget *control = controles.value(nombre))
+            control->setEnabled(habilitado);
+    });
 }
 
 void ReglaDeBotones::cambioDeEstado(db::DataSource *origen)
 {
-    const bool editando = Editando(origen), conFilas = ConFilas(origen);
-    for (const Adjunta &a : adjuntas_.value(origen))
+    const Aplicado ahora{Editando(origen), ConFilas(origen)};
+    // Found again for each window, as applying the rule to one may attach or let go of others.
+    for (qsizetype i = 0;; ++i) {
+        const auto adjuntas = adjuntas_.find(origen);
+        if (adjuntas == adjuntas_.end() || i >= adjuntas->size())
+            return;
+        Adjunta &a = (*adjuntas)[i];
         if (a.ventana && activa(a.ventana))
-            aplicar(a.ventana, a.botones, editando, conFilas);
+            aplicarSiCambio(a, ahora);
+    }
 }
 
 bool ReglaDeBotones::activa(const QWidget *ventana) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 namespace db { class DataSource; }
 
 // The button rule of the windows that edit a shared table: while the window is the program's
@@ -20,6 +22,10 @@ namespace db { class DataSource; }
 // While another program has the focus, the program's active window is still the one that was
 // active last: the click that comes back to it ("Editar" after the other program changed the
 // row) is handled before the window is active again, and its buttons must follow all the same.
+// The rule is applied to a window only when what it depends on (editing or not, rows or none)
+// differs from what was applied to it last, with its buttons found once when it attaches: a walk
+// over thousands of rows costs it nothing, and a window that sets a button itself meanwhile (the
+// owners window, as the building changes) keeps what it set until that changes.
 class ReglaDeBotones : public QObject
 {
     Q_OBJECT
@@ -50,10 +56,19 @@ public:
     static void aplicar(QWidget *ventana, const Botones &botones, bool editando, bool conFilas = true);
 
 private:
+    // What the rule last applied to an attached window.
+    struct Aplicado {
+        bool editando = false, conFilas = false;
+        friend bool operator==(const Aplicado &, const Aplicado &) = default;
+    };
     struct Adjunta {
         QPointer<QWidget> ventana;
         Botones botones;
+        QHash<QString, QPointer<QWidget>> controles; // the buttons named, found once
+        std::optional<Aplicado> aplicado;
     };
+    // Applies the rule to `a` unless it holds it already.
+    static void aplicarSiCambio(Adjunta &a, Aplicado ahora);
     void cambioDeEstado(db::DataSource *origen);
     // Whether `ventana` is the program's active window, as the class comment says.
     bool activa(const QWidget *ventana) const;

@@ -6,6 +6,7 @@
 #include "platform/db/AmountText.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,6 +22,50 @@ double leerNumero(const QString &limpio, const QString &original)
     if (!ok || !std::isfinite(valor) || std::fabs(valor) > kImporteMaximo)
         throw ErrorConversion::ImporteInvalido(original);
     return valor;
+}
+
+// `texto` without its thousands commas when it is an amount in the program's own notation, the one
+// the lists and the networks' files are written in: an optional minus, digits (with or without
+// commas between groups of three, the first group not starting with 0), an optional point and
+// decimals ("1,300.00", "-0.5"); nothing for any other text, which the general reading then reads
+// or refuses as it reads it. A list of thousands of rows reads its amounts without the general
+// reading's patterns.
+std::optional<QString> sinMilesLlano(const QString &texto)
+{
+    const qsizetype n = texto.size();
+    const auto digito = [&](qsizetype i) { return i < n && texto.at(i).unicode() >= '0' && texto.at(i).unicode() <= '9'; };
+    QString limpio;
+    limpio.reserve(n);
+    qsizetype i = 0;
+    if (i < n && texto.at(i) == QLatin1Char('-'))
+        limpio += texto.at(i++);
+    const qsizetype inicio = i;
+    int grupo = 0, grupos = 0;
+    for (; i < n && (digito(i) || texto.at(i) == QLatin1Char(',')); ++i) {
+        if (texto.at(i) != QLatin1Char(',')) {
+            ++grupo;
+            limpio += texto.at(i);
+            continue;
+        }
+        const bool valido = grupos == 0 ? grupo >= 1 && grupo <= 3 && texto.at(inicio) != QLatin1Char('0') : grupo == 3;
+        if (!valido)
+            return std::nullopt;
+        ++grupos;
+        grupo = 0;
+    }
+    if (grupos > 0 && grupo != 3)
+        return std::nullopt;
+    bool decimales = false;
+    if (i < n && texto.at(i) == QLatin1Char('.')) {
+        limpio += texto.at(i++);
+        for (; digito(i); ++i) {
+            limpio += texto.at(i);
+            decimales = true;
+        }
+    }
+    if (i != n || (i - inicio == 0) || (grupo == 0 && grupos == 0 && !decimales))
+        return std::nullopt;
+    return limpio;
 }
 
 QString agruparMiles(qint64 entero)
@@ -66,6 +111,8 @@ double TextoAImporte(const QString &texto)
     const QString recortado = texto.trimmed();
     if (recortado.isEmpty())
         return 0;
+    if (const std::optional<QString> llano = sinMilesLlano(recortado))
+        return leerNumero(*llano, texto);
     const QString limpio = QuitarCaracteres(recortado, QStringLiteral(" #$%"));
     switch (db::readAmountText(limpio)) {
     case db::AmountReading::DecimalComma: throw ErrorConversion(db::decimalCommaMessage(limpio));

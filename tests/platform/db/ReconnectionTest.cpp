@@ -330,6 +330,47 @@ TEST_F(ReconnectionTest, ATableThatCouldNotReadWhileTheServerWasAwayReadsItsRows
     EXPECT_EQ(movimientos.recordCount(), 6);
 }
 
+// A table set to other rows while the server is away (another filter) stands on none of the rows
+// it stood on, so no window shows them under the new heading; set again to the same rows, it keeps
+// its row, as a read of the same rows again does. Once the server answers each shows its rows.
+TEST_F(ReconnectionTest, ATableSetToOtherRowsWhileTheServerIsAwayStandsOnNoneOfTheFormerOnes)
+{
+    const struct {
+        const char *filter;
+        const char *meanwhile; // the detail the table shows while the server is away
+        const char *then;
+    } cases[] = {
+        {"Edificio = 2", "", "Movimiento 1"},
+        {"Edificio = 1", "Movimiento 2", "Movimiento 2"},
+    };
+    QList<db::Table *> movimientos; // one for each case
+    while (movimientos.size() < qsizetype(std::size(cases))) {
+        movimientos << &openTable(QStringLiteral("Movimientos"));
+        ASSERT_TRUE(movimientos.last()->setFilter(QStringLiteral("Edificio = 1")));
+        ASSERT_TRUE(movimientos.last()->setFiltered(true));
+        ASSERT_EQ(movimientos.last()->fieldByName("Detalle")->asString(), QStringLiteral("Movimiento 2"));
+    }
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+
+    for (int i = 0; i < movimientos.size(); ++i) {
+        SCOPED_TRACE(cases[i].filter);
+        EXPECT_FALSE(movimientos[i]->setFilter(QString::fromUtf8(cases[i].filter)));
+        EXPECT_EQ(movimientos[i]->fieldByName("Detalle")->asString(), QString::fromUtf8(cases[i].meanwhile));
+    }
+
+    server->allowConnections(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (database->serverAway() && clock.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents(); // the tables read their rows again
+    for (int i = 0; i < movimientos.size(); ++i) {
+        SCOPED_TRACE(cases[i].filter);
+        EXPECT_EQ(movimientos[i]->fieldByName("Detalle")->asString(), QString::fromUtf8(cases[i].then));
+    }
+}
+
 // The program's own attempts, made while nobody waits (a window's rows could not be read), hold
 // no window however long a network that does not answer takes to say so; they go on until the
 // server answers, and the rows show then.

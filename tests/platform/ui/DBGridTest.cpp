@@ -1,112 +1,18 @@
-#include "platform/db/DataSource.h"
-#include "platform/db/storage/Database.h"
-#include "platform/db/Table.h"
-#include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
-#include "tests/ServerSide.h"
+#include "tests/platform/ui/GridOnATable.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/MensajesMostrados.h"
-#include "tests/TestEngine.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <functional>
 
 using namespace grid_typing;
-
-namespace {
-
-const auto q = [](const char *text) { return QString::fromUtf8(text); };
-
-enum Column { Numero, Detalle, Importe, Fecha, Doble };
-
-// A folder with a table of expenses (number, detail, amount, date) and a grid on it, shown; the
-// grid also shows a calculated field (twice the amount), as windows show lookups and sums.
-class GridOnATable : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        database = db::Database::open(folder.path());
-        ASSERT_TRUE(database);
-        db::TableLayout layout;
-        layout.name = QStringLiteral("Gastos");
-        layout.fields = {{"NUMERO", db::FieldType::Integer, 0, true},
-                         {"DETALLE", db::FieldType::String, 40},
-                         {"IMPORTE", db::FieldType::Currency},
-                         {"FECHA", db::FieldType::Date}};
-        layout.primaryKey = {"NUMERO"};
-        ASSERT_TRUE(database->createTable(layout));
-    }
-
-    void addRows(int count)
-    {
-        ASSERT_TRUE(database->execute(
-            QStringLiteral("INSERT INTO \"Gastos\" (NUMERO, DETALLE, IMPORTE, FECHA) "
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                           "SELECT i, 'Gasto ' || i, i * 100.5, '2026-03-01' FROM n"),
-            {count}));
-    }
-
-    void openGrid(int rows = 3)
-    {
-        addRows(rows);
-        table.setDatabase(database);
-        table.setTableName(QStringLiteral("Gastos.DB"));
-        table.addCalculatedField(QStringLiteral("DOBLE"), db::FieldType::Currency);
-        table.events.onCalcFields = [](db::Table &t) {
-            t.fieldByName(QStringLiteral("DOBLE"))->setValue(t.fieldByName(QStringLiteral("IMPORTE"))->asFloat() * 2);
-        };
-        ASSERT_TRUE(table.open());
-        source.setTable(&table);
-        showGrid();
-    }
-
-    // The grid over the open table, shown and active, as a window opening shows it.
-    void showGrid()
-    {
-        grid = std::make_unique<ui::DBGrid>(&source, QList<ui::DBGrid::Column>{{q("NUMERO"), q("Nº"), 6},
-                                                                               {q("DETALLE"), q("Detalle"), 20},
-                                                                               {q("IMPORTE"), q("Importe"), 12},
-                                                                               {q("FECHA"), q("Fecha"), 10},
-                                                                               {q("DOBLE"), q("Doble"), 12}});
-        grid->setReadOnly(false);
-        grid->resize(700, 300);
-        grid->show();
-        grid->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
-    }
-
-    // What is stored, read apart from the grid's table object.
-    QVariant stored(int numero, const char *field)
-    {
-        db::Table other;
-        other.setDatabase(database);
-        other.setTableName(QStringLiteral("Gastos.DB"));
-        other.open();
-        return other.lookup(QStringLiteral("NUMERO"), {numero}, q(field));
-    }
-
-    QTemporaryDir folder;
-    std::shared_ptr<db::Database> database;
-    db::Table table;
-    db::DataSource source;
-    std::unique_ptr<ui::DBGrid> grid;
-};
-
-} // namespace
 
 TEST_F(GridOnATable, ShowsStoredAndCalculatedFieldsAndFollowsTheTableBothWays)
 {
@@ -380,99 +286,4 @@ TEST_F(GridOnATable, AfterTheMessageOfARefusedTextTheEditorKeepsItAndTheCorrecti
         ASSERT_TRUE(database->execute(QStringLiteral("UPDATE \"Gastos\" SET IMPORTE = 201 WHERE NUMERO = 2")));
         table.refresh();
     }
-}
-
-// What the server does while a grid is on screen: it goes away (no new session let in, the grid's
-// ended) and comes back.
-class GridWhileTheServerIsAway : public GridOnATable
-{
-protected:
-    void SetUp() override
-    {
-        if (!TestEngine::onServer())
-            GTEST_SKIP() << "only a server can be away";
-        GridOnATable::SetUp();
-        server = std::make_unique<ServerSide>(TestEngine::addressOf(folder.path()).database);
-    }
-    void goAway()
-    {
-        server->allowConnections(false);
-        server->endOtherSessions();
-    }
-    static void waitFor(const std::function<bool()> &done, int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-
-    std::unique_ptr<ServerSide> server;
-};
-
-// A grid whose rows cannot be read while the server is away (a window opened meanwhile) says so
-// once, and shows the rows once the server answers again, with nobody asking for them.
-TEST_F(GridWhileTheServerIsAway, RowsThatCouldNotBeReadAreToldOnceAndShownWhenItAnswers)
-{
-    openGrid();
-    grid.reset();
-    ui::ScriptedAnswers answers({ui::Answer::Ok, ui::Answer::Ok});
-    goAway();
-
-    EXPECT_FALSE(table.refresh());
-    showGrid();
-    waitFor([] { return false; }, 1500); // several attempts to reach the server fail meanwhile
-    EXPECT_FALSE(table.refresh());        // and the user tries again: told already
-    waitFor([] { return false; }, 200);
-    EXPECT_EQ(grid->rowCountShown(), 0);
-    ASSERT_EQ(answers.messages().size(), 1);
-    const QString told = answers.last().text;
-    EXPECT_TRUE(told.startsWith(q("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún dato. "
-                                  "Se mostrarán en cuanto el servidor vuelva a responder.")))
-        << told.toStdString();
-    EXPECT_TRUE(told.contains(q("todavía no responde"))) << told.toStdString();
-
-    server->allowConnections(true);
-    waitFor([&] { return grid->rowCountShown() == 3; }, 6000);
-    EXPECT_EQ(grid->rowCountShown(), 3);
-    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
-    EXPECT_EQ(answers.messages().size(), 1);
-}
-
-// Rows already on screen stay while the server is away, as the table keeps them (an operation
-// that failed said why), and show what the server holds once it answers. A read that fails while
-// another message is up (the failed operation's own) adds none of its own.
-TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
-{
-    openGrid();
-    ui::ScriptedAnswers answers(QList<ui::Answer>{});
-    goAway();
-    server->value("UPDATE \"gastos\" SET detalle = 'Cambiado' WHERE numero = 2");
-
-    EXPECT_FALSE(table.refresh());
-    waitFor([] { return false; }, 300);
-    EXPECT_EQ(grid->rowCountShown(), 3);
-    EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
-
-    QDialog operationsMessage; // stands for the message of the operation that failed
-    operationsMessage.setModal(true);
-    operationsMessage.show();
-    QWidget emptyWindow;
-    db::Table other;
-    other.setDatabase(database);
-    other.setTableName(QStringLiteral("Gastos.DB"));
-    db::DataSource otherSource;
-    otherSource.setTable(&other);
-    ui::DBGrid unread(&otherSource, {{q("NUMERO"), q("Nº"), 6}}, &emptyWindow);
-    emptyWindow.show();
-    EXPECT_FALSE(other.open());
-    waitFor([] { return false; }, 300);
-    operationsMessage.hide();
-    EXPECT_TRUE(answers.messages().isEmpty());
-
-    server->allowConnections(true);
-    waitFor([&] { return grid->cellText(1, Detalle) == q("Cambiado"); }, 6000);
-    EXPECT_EQ(grid->cellText(1, Detalle), q("Cambiado"));
-    EXPECT_EQ(grid->rowCountShown(), 3);
-    EXPECT_TRUE(answers.messages().isEmpty());
 }

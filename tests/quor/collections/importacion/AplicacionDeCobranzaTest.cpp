@@ -2,6 +2,8 @@
 #include "quor/collections/importacion/ConsultasDeAplicacion.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "common/Dinero.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +11,7 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+const auto Pesos = &Dinero::DeDiezmilesimos;
 
 // Building 5 (period 3, collection bank account "1001") with its accounts 0 and 1, owner 5001
 // "Perez" of unit "1A" and owner 5002 "Gomez" of unit "2B"; balances as each test puts them.
@@ -72,42 +75,38 @@ protected:
     static QStringList movimientos(const PlanDeAplicacion &plan)
     {
         QStringList m;
-        for (const FilaDeCobranza &f : plan.asientos.de(FilaDeCobranza::Tabla::Movimientos))
-            m << q("%1 %2 %3 %4").arg(f.valor(q("Cuenta")).toString(), f.valor(q("Subcuenta")).toString(),
-                                      QString::number(f.valor(q("Haber")).toDouble(), 'f', 2), f.valor(q("Detalle")).toString());
+        for (const MovimientoDeAplicacion &f : plan.asientos.movimientos)
+            m << q("%1 %2 %3 %4").arg(QString::number(f.cuenta), f.rubro, QString::number(Pesos(f.haber), 'f', 2), f.detalle);
         return m;
     }
     // "account concept paid | E I G" of each current-account entry, the amount paid or charged
     // being whichever column the entry fills.
     static QStringList entradas(const PlanDeAplicacion &plan)
     {
+        using Clase = EntradaDeAplicacion::Clase;
+        const std::map<Clase, QString> campos{{Clase::PagoDeIntereses, q("INTERES_PA")}, {Clase::PagoDeExpensas, q("EXPENSA_H")},
+                                              {Clase::PagoDeGastos, q("GASTOS_H")}, {Clase::CargoDeGastos, q("GASTOS_D")}};
         QStringList e;
-        for (const FilaDeCobranza &f : plan.asientos.de(FilaDeCobranza::Tabla::CtaCte)) {
-            QString importe;
-            for (const char *campo : {"EXPENSA_H", "INTERES_PA", "GASTOS_H", "GASTOS_D"})
-                if (f.valor(q(campo)).isValid())
-                    importe += q(" %1=%2").arg(q(campo)).arg(f.valor(q(campo)).toDouble(), 0, 'f', 2);
-            e << q("%1 %2%3 | %4 %5 %6")
-                     .arg(f.valor(q("CUENTA")).toString(), f.valor(q("CONCEPTO")).toString(), importe)
-                     .arg(f.valor(q("EXPENSA_S")).toDouble(), 0, 'f', 2)
-                     .arg(f.valor(q("INTERES_AC")).toDouble(), 0, 'f', 2)
-                     .arg(f.valor(q("GASTOS_S")).toDouble(), 0, 'f', 2);
-        }
+        for (const EntradaDeAplicacion &f : plan.asientos.entradas)
+            e << q("%1 %2 %3=%4 | %5 %6 %7")
+                     .arg(QString::number(f.cuenta), f.concepto, campos.at(f.clase))
+                     .arg(Pesos(f.importe), 0, 'f', 2)
+                     .arg(Pesos(f.e), 0, 'f', 2)
+                     .arg(Pesos(f.i), 0, 'f', 2)
+                     .arg(Pesos(f.g), 0, 'f', 2);
         return e;
     }
     // "owner/account E I G" of each balance row written.
     static QStringList saldos(const PlanDeAplicacion &plan)
     {
         QStringList s;
-        for (const FilaDeCobranza &f : plan.asientos.de(FilaDeCobranza::Tabla::Saldos)) {
-            const QVariant propietario = f.clave.isEmpty() ? f.valor(q("PROPIETARI")) : f.clave.at(0);
-            const QVariant cuenta = f.clave.isEmpty() ? f.valor(q("CUENTA")) : f.clave.at(1);
+        for (const SaldoEnCurso &f : plan.asientos.saldos)
             s << q("%1/%2 %3 %4 %5")
-                     .arg(propietario.toString(), cuenta.toString())
-                     .arg(f.valor(q("SALDO_E")).toDouble(), 0, 'f', 2)
-                     .arg(f.valor(q("SALDO_I")).toDouble(), 0, 'f', 2)
-                     .arg(f.valor(q("SALDO_G")).toDouble(), 0, 'f', 2);
-        }
+                     .arg(f.propietario)
+                     .arg(f.cuenta())
+                     .arg(Pesos(f.e), 0, 'f', 2)
+                     .arg(Pesos(f.i), 0, 'f', 2)
+                     .arg(Pesos(f.g), 0, 'f', 2);
         return s;
     }
 
@@ -187,19 +186,19 @@ TEST_F(Aplicacion, ElDepositoYLosCamposDeCadaAsiento)
     const PlanDeAplicacion plan = aplicar({Fila("15/03/2026", "5001", "1,100.00")});
     EXPECT_EQ(movimientos(plan), (QStringList{q("1001 45 1100.00 Cobranza RIPSA (PF0315.305) Perez - 1A"),
                                               q("0 3 100.00 (PF) Perez - 1A"), q("0 3 1000.00 (PF) Perez - 1A")}));
-    const FilaDeCobranza deposito = plan.asientos.filas.first();
-    EXPECT_EQ(deposito.valor(q("Periodo")), QVariant(3));
-    EXPECT_EQ(deposito.valor(q("Edificio")), QVariant(5));
-    EXPECT_EQ(deposito.valor(q("Fecha")), QVariant(QDate(2026, 3, 15)));
-    EXPECT_EQ(deposito.valor(q("Ref")), QVariant(5001));
-    EXPECT_EQ(deposito.valor(q("Columna")), QVariant(3));
-    const FilaDeCobranza entrada = plan.asientos.de(FilaDeCobranza::Tabla::CtaCte).first();
-    EXPECT_EQ(entrada.valor(q("PROPIETARI")), QVariant(5001));
-    EXPECT_EQ(entrada.valor(q("FECHA")), QVariant(QDate(2026, 3, 15)));
-    EXPECT_DOUBLE_EQ(entrada.valor(q("TOTAL")).toDouble(), 0);
-    const FilaDeCobranza saldo = plan.asientos.de(FilaDeCobranza::Tabla::Saldos).first();
-    EXPECT_EQ(saldo.valor(q("FECHA")), QVariant(QDate(2026, 3, 15)));
-    EXPECT_DOUBLE_EQ(saldo.antesE, 100);
+    const MovimientoDeAplicacion deposito = plan.asientos.movimientos.first();
+    EXPECT_EQ(deposito.periodo, 3);
+    EXPECT_EQ(deposito.edificio, 5);
+    EXPECT_EQ(deposito.fecha, QDate(2026, 3, 15));
+    EXPECT_EQ(deposito.propietario, 5001);
+    EXPECT_EQ(deposito.columna, 3);
+    const EntradaDeAplicacion entrada = plan.asientos.entradas.first();
+    EXPECT_EQ(entrada.propietario, 5001);
+    EXPECT_EQ(entrada.fecha, QDate(2026, 3, 15));
+    EXPECT_EQ(entrada.e + entrada.i + entrada.g, 0);
+    const SaldoEnCurso saldo = plan.asientos.saldos.first();
+    EXPECT_EQ(saldo.fecha, QDate(2026, 3, 15));
+    EXPECT_DOUBLE_EQ(saldo.leido.saldoE, 100);
 }
 
 // With "ordinary first" off the passes run from the last account back, and every account's
@@ -230,9 +229,9 @@ TEST_F(Aplicacion, CadaFilaPartedeLoQueDejaronLasAnteriores)
                                            q("0 Pago de expensas PF EXPENSA_H=40.00 | 0.00 0.00 0.00"),
                                            q("0 Pago a cta. (PF) EXPENSA_H=20.00 | -20.00 0.00 0.00")}));
     EXPECT_EQ(saldos(plan), QStringList{q("5001/0 -20.00 0.00 0.00")});
-    const FilaDeCobranza saldo = plan.asientos.de(FilaDeCobranza::Tabla::Saldos).first();
-    EXPECT_DOUBLE_EQ(saldo.antesE, 100);
-    EXPECT_EQ(saldo.valor(q("FECHA")), QVariant(QDate(2026, 3, 16)));
+    const SaldoEnCurso saldo = plan.asientos.saldos.first();
+    EXPECT_DOUBLE_EQ(saldo.leido.saldoE, 100);
+    EXPECT_EQ(saldo.fecha, QDate(2026, 3, 16));
 }
 
 // The surcharge listed (here Pago Fácil's cells 4 and 5) is charged and paid at once on the first
@@ -249,7 +248,7 @@ TEST_F(Aplicacion, RecargoYComisionEnLaPrimeraCuenta)
                                            q("0 Pago de expensas PF EXPENSA_H=100.00 | 0.00 0.00 0.00"),
                                            q("0 Pago a cta. (PF) EXPENSA_H=1000.00 | -1000.00 0.00 0.00"),
                                            q("0  GASTOS_D=1.50 | -1000.00 0.00 1.50")}));
-    EXPECT_EQ(plan.asientos.de(FilaDeCobranza::Tabla::CtaCte).last().valor(q("GASTOS_DES")), QVariant(q("Com.PF 15/03/2026")));
+    EXPECT_EQ(plan.asientos.entradas.last().gastos, q("Com.PF 15/03/2026"));
     EXPECT_EQ(plan.log, (QStringList{q("Imputación de 2do. vencimiento en cta. 0"),
                                      q("Imputación del pago del 2do. vencimiento en cta. 0"),
                                      q("Imputación del pago de expensas en cta. 0"),
@@ -290,9 +289,9 @@ TEST_F(Aplicacion, FilasQueNoSePuedenAplicar)
     EXPECT_EQ(plan.omitidas, (QStringList{q("5009: 10.00"), q("7001: 20.00")}));
     EXPECT_EQ(plan.sinDeposito, QStringList{q("edificio 5, cuenta \"CBU 0170\"")});
     EXPECT_EQ(movimientos(plan), QStringList{q("0 3 1234.56 (PF) Gomez - 2B")});
-    const FilaDeCobranza nuevo = plan.asientos.de(FilaDeCobranza::Tabla::Saldos).first();
-    EXPECT_TRUE(nuevo.clave.isEmpty());
-    EXPECT_EQ(nuevo.valor(q("DESCRIPCIO")), QVariant(q("Expensas comunes")));
+    const SaldoEnCurso nuevo = plan.asientos.saldos.first();
+    EXPECT_TRUE(nuevo.nuevo);
+    EXPECT_EQ(nuevo.descripcion, q("Expensas comunes"));
     EXPECT_EQ(saldos(plan), QStringList{q("5002/0 -1234.56 0.00 0.00")});
     EXPECT_EQ(plan.marcadas, 4);
     EXPECT_EQ(plan.pagos, QList<int>{3});

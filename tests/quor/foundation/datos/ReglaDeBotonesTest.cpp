@@ -106,3 +106,26 @@ TEST(ReglaDeBotones, LosResumenesSiguenElEstadoDeLosMovimientos)
     EXPECT_FALSE(composicion.habilitado("BtnAceptar"));
     EXPECT_FALSE(composicion.habilitado("BtnEditar")) << "no movement to edit";
 }
+
+// The rule acts when what it depends on changes, not at every row: walking the rows leaves alone
+// a button the window set itself for its own reasons (the owners window, as the building changes).
+TEST(ReglaDeBotones, RecorrerLasFilasNoDeshaceLoQueLaVentanaHizoConSusBotones)
+{
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio}; // a supplier, and one more below
+    TDM1 &dm = carpeta.dm();
+    DosVentanas ventanas(dm);
+    Ventana &activa = ventanas.activa;
+    ASSERT_TRUE(dm.Proveedores->append());
+    ASSERT_TRUE(dm.Proveedores->post());
+
+    activa.findChild<QPushButton *>(QStringLiteral("BtnEditar"))->setEnabled(false);
+    dm.Proveedores->first();
+    dm.Proveedores->last();
+    dm.Proveedores->first();
+    EXPECT_FALSE(activa.habilitado("BtnEditar"));
+
+    ASSERT_TRUE(dm.Proveedores->edit());
+    EXPECT_TRUE(activa.habilitado("BtnAceptar"));
+    dm.Proveedores->cancel();
+    EXPECT_TRUE(activa.habilitado("BtnEditar")) << "a change of state applies the rule again";
+}

@@ -31,6 +31,14 @@ TEST(UtilesImportes, TextoAImporteRefusesWhatWouldBeReadAsAnotherAmount)
         {"1,5000", "\"1,5000\" no es un importe válido."},
         {"1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
         {"$ 12,5", "'12,5': el separador decimal es el punto (12.5)."},
+        {"0,300", "'0,300': el separador decimal es el punto (0.300)."},
+        {"1,30", "'1,30': el separador decimal es el punto (1.30)."},
+        {",300", "\",300\" no es un importe válido."},
+        {"1,30,000", "\"1,30,000\" no es un importe válido."},
+        {"1234,567", "\"1234,567\" no es un importe válido."},
+        {"-", "\"-\" no es un importe válido."},
+        {".", "\".\" no es un importe válido."},
+        {"1.2.3", "\"1.2.3\" no es un importe válido."},
     };
     for (const auto &caso : casos) {
         try {
@@ -40,8 +48,13 @@ TEST(UtilesImportes, TextoAImporteRefusesWhatWouldBeReadAsAnotherAmount)
             EXPECT_EQ(error.mensaje(), QString::fromUtf8(caso.mensaje));
         }
     }
-    EXPECT_DOUBLE_EQ(TextoAImporte("1,500,000.5"), 1500000.5);
-    EXPECT_DOUBLE_EQ(TextoAImporte("1500"), 1500);
+    const struct {
+        const char *texto;
+        double importe;
+    } leidos[] = {{"1,500,000.5", 1500000.5}, {"1500", 1500}, {"-1,300.05", -1300.05}, {".5", 0.5}, {"5.", 5},
+                  {"00012", 12}, {" 999,999.99 ", 999999.99}};
+    for (const auto &leido : leidos)
+        EXPECT_DOUBLE_EQ(TextoAImporte(QString::fromUtf8(leido.texto)), leido.importe) << leido.texto;
 }
 
 TEST(UtilesImportes, AnAmountOutOfRangeIsAsUnreadableAsAnyOther)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "quor/collections/cobranza/ImputacionDeCobranza.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The rows applying an import list writes, worked out before anything is written. A list of fifty
+// thousand payments books hundreds of thousands of rows: each is a record of typed values, amounts
+// in ten-thousandths, its texts shared with the rows that repeat them, so that the plan costs a
+// fraction of the memory of rows of named values and is written without converting a value twice.
+
+// A ledger movement: money in, on the building's account `cuenta`, under a rubro.
+struct MovimientoDeAplicacion {
+    int periodo = 0, edificio = 0;
+    QDate fecha;
+    int cuenta = 0;
+    QString rubro; // the rubro's code; empty when the rubro does not exist, and the field stays empty
+    QString detalle;
+    qint64 haber = 0;
+    int propietario = 0; // Ref
+    int columna = 0;     // the mode the file was opened in
+};
+
+// A current-account entry of an owner's account, with the account's balances after it.
+struct EntradaDeAplicacion {
+    // What the entry books, and so the field of its amount: INTERES_PA, EXPENSA_H, GASTOS_H or GASTOS_D.
+    enum class Clase { PagoDeIntereses, PagoDeExpensas, PagoDeGastos, CargoDeGastos };
+    Clase clase = Clase::PagoDeExpensas;
+    int propietario = 0, cuenta = 0;
+    QDate fecha;
+    QString concepto;
+    QString gastos; // GASTOS_DES, of the entries on particular expenses only
+    qint64 importe = 0;
+    qint64 e = 0, i = 0, g = 0;
+};
+
+// A balance row of an owner as the rows planned so far leave it (ten-thousandths).
+struct SaldoEnCurso {
+    int propietario = 0, edificio = 0;
+    SaldoDeCuenta leido; // as read; an added row has none
+    qint64 e = 0, i = 0, g = 0;
+    QString descripcion; // of an added row: the account's name
+    bool nuevo = false;
+    bool cambiado = false;
+    QDate fecha;         // of its last change
+    int cuenta() const { return leido.cuenta; }
+};
+
+// Each table's rows in the order they are written. A balance row that changed is written once,
+// after every movement and entry, and only while it still holds the balances it was read with.
+struct FilasDeAplicacion {
+    QList<MovimientoDeAplicacion> movimientos;
+    QList<EntradaDeAplicacion> entradas;
+    QList<SaldoEnCurso> saldos; // added or changed
+};
