@@ -346,6 +346,45 @@ TEST_F(Mostrador, SoloElPagoDelSaldoEnteroLlevaRedondeo)
     }
 }
 
+// A building that rounds down to tens, an owner who owes only interest: the rounding takes the
+// expensas below zero and is collected with them, with its sign, so that receipt, ledger, current
+// account and balance all take the cash handed over. A collection that fails leaves the screen as
+// it was offered.
+TEST_F(Mostrador, ElRedondeoHaciaAbajoSeCobraConLasExpensasConSuSigno)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 1}, {q("REDONDEOTIPO"), 1}});
+    cambiarSaldo({{q("SALDO_E"), 0}, {q("SALDO_I"), 1235}});
+    abrir();
+    propietario("5001");
+    const auto pantalla = [this] {
+        return QStringList{v.Edit_E->text(), v.Edit_I->text(), v.Edit_Redondeo->text(), v.Edit_Total->text()};
+    };
+    const QStringList ofrecido{q("0.00"), q("1,235.00"), q("-5.00"), q("1,230.00")};
+    ASSERT_EQ(pantalla(), ofrecido);
+    EXPECT_TRUE(v.CBRedondeo->isChecked());
+    {
+        fallarEnPost(1);
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        EXPECT_EQ(respuestas.messages().size(), 1); // the failure, said
+        EXPECT_EQ(pantalla(), ofrecido);
+        EXPECT_EQ(filas("Recibos"), 0);
+    }
+    ui::ScriptedAnswers respuestas;
+    aceptar();
+    EXPECT_TRUE(respuestas.messages().isEmpty()) << respuestas.last().text.toStdString();
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos")), q("1230.00"));
+    EXPECT_EQ(leerFilas("%s %.2f", q("SELECT CONCEPTO, MONTO FROM RecibosD ORDER BY ID")),
+              q("Pago de intereses acumulados 1235.00 ; Redondeo -5.00"));
+    EXPECT_EQ(leerFilas("%d %.2f", q("SELECT Subcuenta, Haber FROM Movimientos ORDER BY rowid")), q("3 -5.00 ; 20 1235.00"));
+    EXPECT_EQ(leerFilas("%s %.2f %.2f %.2f %.2f",
+                        q("SELECT CONCEPTO, EXPENSA_H, EXPENSA_S, INTERES_PA, INTERES_AC FROM CtaCte ORDER BY rowid")),
+              q("Pago de expensas -5.00 5.00 0.00 1235.00 ; Pago de intereses 0.00 5.00 1235.00 0.00"));
+    EXPECT_EQ(leerFilas("%.2f %.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
+              q("5.00 0.00"));
+}
+
 TEST_F(Mostrador, ConReciboManualElNumeroVaAlDetalleYElReciboLoNumeraLaTabla)
 {
     recibo(5002, QDate(2026, 3, 1), 10);
