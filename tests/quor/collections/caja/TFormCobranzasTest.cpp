@@ -385,6 +385,46 @@ TEST_F(Mostrador, ElRedondeoHaciaAbajoSeCobraConLasExpensasConSuSigno)
               q("5.00 0.00"));
 }
 
+// A total typed in "Ingreso manual" is what was handed over, on a building that rounds up to
+// whole pesos: the amounts split from it take no rounding, and receipt, ledger, current account
+// and balance take that total; more than the balance is a credit for the owner.
+TEST_F(Mostrador, ElIngresoManualEsLoEntregadoSinRedondeo)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}});
+    const struct {
+        const char *tipeado, *expensas, *total, *haber, *saldoE;
+    } casos[] = {
+        {"1080.40", "1,000.40", "1,080.40", "1080.40", "0.00"},
+        {"1081", "1,001.00", "1,081.00", "1081.00", "-0.60"},
+    };
+    abrir();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        cambiarSaldo({{q("SALDO_E"), 1000.40}, {q("SALDO_I"), 80}});
+        propietario("5001");
+        ASSERT_EQ(v.Edit_Redondeo->text(), q("0.60")); // the whole balance offered is rounded
+        QTest::mouseClick(v.Edit_Total, Qt::LeftButton);
+        ASSERT_TRUE(v.EditManual->isVisible());
+        tipear(v.EditManual, c.tipeado);
+        QTest::keyClick(v.EditManual, Qt::Key_Return);
+        EXPECT_EQ((QStringList{v.Edit_E->text(), v.Edit_I->text(), v.Edit_Redondeo->text(), v.Edit_Total->text()}),
+                  (QStringList{q(c.expensas), q("80.00"), q("0.00"), q(c.total)}));
+        EXPECT_FALSE(v.CBRedondeo->isEnabled());
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        EXPECT_TRUE(respuestas.messages().isEmpty()) << respuestas.last().text.toStdString();
+        const QVariantList recibo{leer(q("SELECT MAX(NUMERO) FROM Recibos"))};
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos WHERE NUMERO = ?"), recibo), q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(MONTO) FROM RecibosD WHERE NUMERO = ?"), recibo), q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(Haber) FROM Movimientos WHERE Moneda = ?"), recibo), q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(EXPENSA_H) + SUM(INTERES_PA) FROM CtaCte WHERE REF = ?"), recibo),
+                  q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f %.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
+                  q(c.saldoE) + q(" 0.00"));
+    }
+}
+
 TEST_F(Mostrador, ConReciboManualElNumeroVaAlDetalleYElReciboLoNumeraLaTabla)
 {
     recibo(5002, QDate(2026, 3, 1), 10);
