@@ -169,6 +169,9 @@ TEST_F(Mostrador, ElTotalNoMuestraCifraMientrasUnImporteSeRechaza)
         {"2o000", "'2o000' no es un valor numérico válido."},
         {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
         {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        // A point between thousands, as it is written here: no amount a thousand times smaller.
+        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {"1.000", "'1.000': un importe lleva como máximo 2 decimales."},
     };
     abrir();
     propietario("5001");
