@@ -3,6 +3,7 @@
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
+#include "quor/collections/cobranza/Punitorios.h"
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 #include "tests/quor/collections/CajaDePrueba.h"
 
@@ -566,6 +567,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDePunitorio{"ConHojaLiquidada", true, "10/03/2026", 45, "45.00", "65.00"},
                       CasoDePunitorio{"SinHojaLiquidada", false, "No hay datos", 0, "0.00", "20.00"}),
     [](const ::testing::TestParamInfo<CasoDePunitorio> &info) { return std::string(info.param.nombre); });
+
+// 14 days after the first due date at 2.5% a month: the rate is 14 x 2.5 / 30 = 1.1666...%, and
+// the interest on 74,907.94 is 873.93 worked out with it whole (873.95 with the rate rounded
+// first). The edit shows the rate with two decimals and its hint shows it whole; a rate typed is
+// used as typed.
+TEST_F(Mostrador, ElPunitorioProporcionalUsaLaTasaEntera)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("INTXEXP"), 2.5}});
+    cambiarSaldo({{q("SALDO_E"), 74907.94}});
+    abrir();
+    propietario("5001");
+    v.DatePicker->setDate(QDate(2026, 3, 24));
+    AlAbrirse<TFormCobrarPunitorios>([](TFormCobrarPunitorios &d) {
+        EXPECT_EQ(d.EditDias->value(), 14);
+        EXPECT_EQ(d.EditInteres->text(), q("1.17"));
+        EXPECT_EQ(d.EditInteres->toolTip(), q("Interes a aplicar al capital: 1.16666666666667 %"));
+        EXPECT_EQ(d.EditPunitorio->text(), q("873.93"));
+        d.CBTipoInteres->setCurrentIndex(InteresFijo);
+        tipear(d.EditInteres, "1.17");
+        EXPECT_EQ(d.EditPunitorio->text(), q("876.42"));
+        EXPECT_EQ(d.EditInteres->toolTip(), q("Interes a aplicar al capital"));
+        d.CBTipoInteres->setCurrentIndex(InteresProporcional);
+        EXPECT_EQ(d.EditPunitorio->text(), q("873.93"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(v.Edit_I->text(), q("953.93"));
+}
 
 // Both interest dialogs show the building's rate as the coupon does, "0.00 %" when it has none.
 TEST_F(Mostrador, LosDialogosDePunitoriosMuestranLaTasaComoElCupon)
