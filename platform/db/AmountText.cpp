@@ -7,16 +7,12 @@ namespace db {
 
 namespace {
 
-// The decimals of an amount text that count: those before its trailing zeros.
+// The digits of an amount text after its point, zeros too: "150.000" is how a hundred and fifty
+// thousand is written with the point between thousands, not 150.
 qsizetype decimalsOf(const QString &amount)
 {
     const qsizetype point = amount.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return 0;
-    qsizetype last = amount.size() - 1;
-    while (last > point && amount.at(last) == QLatin1Char('0'))
-        --last;
-    return last - point;
+    return point < 0 ? 0 : amount.size() - 1 - point;
 }
 
 } // namespace

@@ -26,8 +26,10 @@ QString decimalCommaMessage(const QString &text);
 QString notANumberMessage(const QString &text);
 
 // Why a text typed for a number of at most `decimals` decimals (any number of them when negative)
-// cannot be taken, naming the text; empty when it can. Zeros after the last decimal that counts
-// are no decimals: "12.50" has one, "12.00" none. With `decimals` 0 the number must be whole.
+// cannot be taken, naming the text; empty when it can. Every digit after the point is a decimal,
+// zeros too: "150.000" and "12.500" have three, and a field of two decimals refuses them rather
+// than take a thousand times less than a point between thousands meant. With `decimals` 0 the
+// number must be written whole.
 QString amountTextRefusal(const QString &text, int decimals);
 
 } // namespace db

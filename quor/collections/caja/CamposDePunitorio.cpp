@@ -11,6 +11,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+namespace {
+
+const QString AyudaDeInteres = QStringLiteral("Interes a aplicar al capital");
+
+} // namespace
+
 QString TextoDeTasa(double intxexp)
 {
     return QString::number(intxexp, 'f', 2) + QStringLiteral(" %");
@@ -29,7 +35,7 @@ ControlesDePunitorio CrearControlesDePunitorio(QWidget *padre)
     c.periodo->setToolTip(q("Cantidad de días correspondientes al interés definido para el edificio"));
     c.tipo = CampoDeTipoDeInteres(padre);
     c.interes = CampoDeImporte(padre, false);
-    c.interes->setToolTip(q("Interes a aplicar al capital"));
+    c.interes->setToolTip(AyudaDeInteres);
     c.porciento = new QLabel(q("%"), padre);
     c.calcular = new QPushButton(q("Calcular"), padre);
     c.calcular->setAutoDefault(false);
@@ -58,7 +64,14 @@ std::optional<Punitorio> CalcularEnCampos(const CamposDePunitorio &c, const QDat
     c.dias->setValue(DiasDeAtraso(vence, c.fecha->date()));
     const std::optional<Punitorio> calculado =
         CalcularPunitorio(c.tipo, c.dias->value(), intxexp, c.periodo->value(), c.tasa->value(), capital);
-    if (calculado)
+    // The edit shows the rate worked out with two decimals; its hint shows it whole, as the
+    // interest is computed with it, so the clerk can check the figure.
+    if (calculado && c.tipo == InteresProporcional) {
         c.tasa->setValue(calculado->tasa);
+        c.tasa->setToolTip(AyudaDeInteres + QStringLiteral(": ") + QString::number(calculado->tasa, 'g', 15)
+                           + QStringLiteral(" %"));
+    } else {
+        c.tasa->setToolTip(AyudaDeInteres);
+    }
     return calculado;
 }

@@ -94,12 +94,14 @@ void TFormCobranzas::BtnAceptarClick()
         cobrarConImputacion();
         return;
     }
-    Edit_E->setValue(Dinero::RedondearDiezmilesimos(Edit_E->value() + Edit_Redondeo->value()));
-    Edit_Redondeo->setValue(0);
+    // The rounding is booked with the expensas, with its sign, but only the amounts typed are
+    // checked: a building that rounds down takes it below zero when the expensas owed are less.
+    // The screen keeps what it shows until the collection is posted.
     const double E = Edit_E->value(), I = Edit_I->value(), G = Edit_G->value();
-    if (D(Disponible) != 0 && D(E + I + G) > D(Disponible)) {
+    const double total = Dinero::RedondearDiezmilesimos(E + I + G + Edit_Redondeo->value());
+    if (D(Disponible) != 0 && D(total) > D(Disponible)) {
         MensajeAdvertencia(q("El total calculado es superior al \"total disponible\"\r\rCalculado:  ")
-                           + ImporteMoneda(E + I + G, 15) + q("\rDisponible: ") + ImporteMoneda(Disponible, 15));
+                           + ImporteMoneda(total, 15) + q("\rDisponible: ") + ImporteMoneda(Disponible, 15));
         if (MensajeConfirmacion(q("¿Desea continuar con la cobranza e ignorar este mensaje?")) != 6)
             return;
     }
@@ -127,7 +129,7 @@ void TFormCobranzas::BtnAceptarClick()
         ChequesModificados = true;
     compuestos_.clear();
     if (D(Disponible) != 0)
-        Disponible = AjustarDisponible(Dinero::RedondearDiezmilesimos(Disponible - E - I - G));
+        Disponible = AjustarDisponible(Dinero::RedondearDiezmilesimos(Disponible - total));
     vaciarValores();
     TotalValores = TotalDivisas = 0;
     LabelTotal->setText(ImporteMoneda(0, 15));
@@ -193,7 +195,8 @@ CobranzaManual TFormCobranzas::datosDeCobranza(const QString &recibo, const QStr
     c.saldoG = Importe(saldos, "SALDO_G");
     c.descripcion = Valor(saldos, "DESCRIPCIO").toString();
     c.legales = Valor(saldos, "LEGALES").toBool();
-    c.E = Edit_E->value();
+    c.redondeo = Edit_Redondeo->value();
+    c.E = Dinero::RedondearDiezmilesimos(Edit_E->value() + c.redondeo);
     c.I = Edit_I->value();
     c.G = Edit_G->value();
     c.reciboTipeado = recibo;

@@ -340,6 +340,8 @@ void TFormCobranzas::Edit_TotalEnter()
 void TFormCobranzas::EditManualChange()
 {
     CBDetallarExpensaenRecibo->setEnabled(D(EditManual->value()) >= TotalSaldos);
+    if (conPropietario())
+        CBRedondeoClick();
 }
 
 // Enter in the manual amount: in mode 1 it goes to "Aceptar"; in the other modes it is split.
@@ -362,16 +364,21 @@ void TFormCobranzas::repartirManual()
 
 // The rounding makes the payment of the account's whole balance a round amount. Added to a part
 // payment it would record more than was handed over, so while the amounts typed do not settle the
-// balance (with the late-payment interest accepted) the box is off and the rounding is 0.
+// balance (with the late-payment interest accepted) the box is off and the rounding is 0. The
+// same while they add up to the amount typed in "Ingreso manual": that is what was handed over.
 void TFormCobranzas::CBRedondeoClick()
 {
     const double total = Importe(*dm_->Saldos, "Total");
-    const bool cancela = D(Edit_E->value()) + D(Edit_I->value()) + D(Edit_G->value()) == D(total) + D(Punitorio);
-    CBRedondeo->setEnabled(cancela);
-    const QString aviso = cancela ? QString() : q("Sin redondeo: el importe a cobrar no cancela el saldo de la cuenta.");
+    const qint64 cobrado = D(Edit_E->value()) + D(Edit_I->value()) + D(Edit_G->value());
+    const bool cancela = cobrado == D(total) + D(Punitorio);
+    const bool entregado = D(EditManual->value()) != 0 && cobrado == D(EditManual->value());
+    CBRedondeo->setEnabled(cancela && !entregado);
+    const QString aviso = !cancela  ? q("Sin redondeo: el importe a cobrar no cancela el saldo de la cuenta.")
+                          : entregado ? q("Sin redondeo: el ingreso manual es el importe recibido.")
+                                      : QString();
     CBRedondeo->setToolTip(aviso);
     Edit_Redondeo->setToolTip(aviso);
-    if (!cancela || !CBRedondeo->isChecked()) {
+    if (!cancela || entregado || !CBRedondeo->isChecked()) {
         Fondo(Edit_Redondeo, ColorSinRedondeo);
         Edit_Redondeo->setValue(0);
         return;

@@ -51,6 +51,8 @@ public:
         expensas();
         intereses();
         gastos();
+        if (redondeoAparte_)
+            linea(q("Redondeo"), FormatearImporte(c_.redondeo));
         // A line without an amount (the value handed over) keeps it empty, not 0.00.
         for (qsizetype i = 0; i < conceptos_.size(); ++i)
             agregar(Tabla::RecibosD, {{q("CONCEPTO"), conceptos_.at(i)}, {q("MONTO"), MontoDeLinea(importes_.at(i))}},
@@ -173,9 +175,12 @@ private:
         }
     }
 
+    // A rounding down larger than the expensas paid takes E below zero: it is booked all the
+    // same, so that ledger, current account and balance take the cash, and the receipt shows
+    // the expensas paid and the rounding apart, its lines adding up to its total.
     void expensas()
     {
-        if (D(c_.E) <= 0)
+        if (D(c_.E) == 0)
             return;
         const QString concepto = c_.valor ? prefijo_ + q("Pago de expensas")
                                  : c_.reciboTipeado.isEmpty()
@@ -184,16 +189,22 @@ private:
         entrada({{q("CONCEPTO"), concepto}, {q("EXPENSA_H"), c_.E}}, Resta(saldoE_, c_.E), saldoI_, saldoG_);
         if (copiada_)
             return;
-        const qint64 saldo = D(saldoE_), pago = D(c_.E);
-        QString texto;
+        redondeoAparte_ = D(c_.E) < 0;
+        const double pagado = redondeoAparte_ ? Resta(c_.E, c_.redondeo) : c_.E;
+        if (D(pagado) > 0)
+            linea(ConceptoDeExpensas(D(pagado)), FormatearImporte(pagado));
+    }
+
+    // The receipt's line of the expensas `pago` (ten-thousandths), by what the account owed.
+    QString ConceptoDeExpensas(qint64 pago) const
+    {
+        const qint64 saldo = D(saldoE_);
         if (saldo > 0 && saldo > pago)
-            texto = pago >= D(c_.deudaLiquidada) ? q("A cuenta de expensas (") + c_.periodoLiquidado + q(" y/o anteriores)")
-                                                 : q("A cuenta de deudas");
-        else if (saldo > 0)
-            texto = D(saldoI_) <= 0 && !c_.legales ? c_.descripcion + q(" ") + c_.periodoLiquidado : c_.descripcion;
-        else
-            texto = q("A cuenta de futuras expensas (") + c_.descripcion + q(")");
-        linea(texto, FormatearImporte(c_.E));
+            return pago >= D(c_.deudaLiquidada) ? q("A cuenta de expensas (") + c_.periodoLiquidado + q(" y/o anteriores)")
+                                                : q("A cuenta de deudas");
+        if (saldo > 0)
+            return D(saldoI_) <= 0 && !c_.legales ? c_.descripcion + q(" ") + c_.periodoLiquidado : c_.descripcion;
+        return q("A cuenta de futuras expensas (") + c_.descripcion + q(")");
     }
 
     void intereses()
@@ -240,6 +251,7 @@ private:
     double saldoE_, saldoI_, saldoG_;
     double gastosSinComponer_;
     bool copiada_;
+    bool redondeoAparte_ = false;
     QString prefijo_;
     QStringList conceptos_, importes_;
     PlanDeCobranza plan_;

@@ -36,6 +36,7 @@ struct CobranzaManual : PagoDePropietario {
     QString descripcion;          // its DESCRIPCIO
     bool legales = false;
     double E = 0, I = 0, G = 0;   // expenses (rounding included), interest, particular charges
+    double redondeo = 0;          // the part of E that is the building's rounding, with its sign
     QString reciboTipeado;        // the pre-printed receipt's number; empty but in its mode
     qint64 saldoAnteriorLiquidado = 0; // the previous debt of the last liquidation, ten-thousandths
     double deudaLiquidada = 0;    // the previous debt and interest of the last liquidation

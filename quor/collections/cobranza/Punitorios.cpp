@@ -18,9 +18,10 @@ std::optional<Punitorio> CalcularPunitorio(int tipo, int dias, double intxexp, i
     if (tipo == InteresProporcional) {
         if (periodo == 0)
             return std::nullopt;
-        tasa = Dinero::RedondearDiezmilesimos(dias * intxexp / periodo);
+        // The rate as the rule gives it: rounding it first would move the interest by cents.
+        tasa = dias * intxexp / periodo;
     } else if (tipo != InteresFijo) {
         return std::nullopt;
     }
-    return Punitorio{tasa, Dinero::RedondearDiezmilesimos(capital * tasa / 100)};
+    return Punitorio{tasa, Dinero::RedondearCentavos(capital * tasa / 100)};
 }

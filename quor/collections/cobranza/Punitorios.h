@@ -18,7 +18,8 @@ struct Punitorio {
 };
 
 // "Interes proporcional": the rate is `dias` × the building's monthly `intxexp` / `periodo` days
-// (nothing with a period of 0); "Interés fijo": the rate typed, `tasaTipeada`. The interest is
-// `capital` × rate / 100. Nothing for "Monto fijo", whose amount is typed.
+// (nothing with a period of 0), unrounded; "Interés fijo": the rate typed, `tasaTipeada`. The
+// interest is `capital` × rate / 100 rounded to cents. Nothing for "Monto fijo", whose amount is
+// typed.
 std::optional<Punitorio> CalcularPunitorio(int tipo, int dias, double intxexp, int periodo, double tasaTipeada,
                                            double capital);

@@ -27,6 +27,10 @@ int MensajeInformacion(const QString &texto)
 
 int MensajeError(const QString &texto)
 {
+    // A post the edit refused for a text it could not take has already been told by the edit,
+    // and its failure carries no text: a second box would show none.
+    if (texto.isEmpty())
+        return static_cast<int>(ui::Answer::Ok);
     return mostrar(ui::MessageKind::Error, QStringLiteral("Error"), texto);
 }
 

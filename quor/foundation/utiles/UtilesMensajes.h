@@ -6,7 +6,8 @@
 // ui::ScriptedAnswers). A "\r" in a text breaks the line.
 
 // Warning "Atención", information "Información" and error "Error" boxes with one "Aceptar"
-// button; each returns its modal result (1).
+// button; each returns its modal result (1). An error without a text shows nothing: a refusal
+// already told leaves a failure without one.
 int MensajeAdvertencia(const QString &texto);
 int MensajeInformacion(const QString &texto);
 int MensajeError(const QString &texto);

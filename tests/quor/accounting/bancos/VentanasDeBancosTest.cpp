@@ -167,6 +167,29 @@ TEST(TFormBancos, TheAgreementOfPagoFacilAndACodeInUseKeepTheRowInEditing)
     EXPECT_EQ(Contar(dm.Bancos, q("Bancos"), q("CODIGO = 306 AND NOMBRE = 'Boleta ROELA Torre'")), 1);
 }
 
+// A number the agreement's edit refuses is told by the edit; the post it stops shows no empty
+// box after it, and the row stays as typed.
+TEST(TFormBancos, ANumberTheEditRefusesShowsNoEmptyErrorBox)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    TFormBancos ventana;
+    Activar(ventana);
+    QTest::mouseClick(ventana.BtnAgregar, Qt::LeftButton);
+    Teclear(ventana.EditCodigo, q("8"));
+    ventana.EditConvenio->setFocus();
+    Teclear(ventana.EditConvenio, q("1e3"));
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(textos.first(), q("'1e3' no es un valor numérico válido."));
+    EXPECT_FALSE(textos.contains(QString())) << textos.join(q(" | ")).toStdString();
+    EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
+}
+
 TEST(TFormVerDetallesBanco, ShowsTheRowTheBuildingPrintsWith)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);

@@ -3,6 +3,7 @@
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
+#include "quor/collections/cobranza/Punitorios.h"
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 #include "tests/quor/collections/CajaDePrueba.h"
 
@@ -169,6 +170,9 @@ TEST_F(Mostrador, ElTotalNoMuestraCifraMientrasUnImporteSeRechaza)
         {"2o000", "'2o000' no es un valor numérico válido."},
         {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
         {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        // A point between thousands, as it is written here: no amount a thousand times smaller.
+        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {"1.000", "'1.000': un importe lleva como máximo 2 decimales."},
     };
     abrir();
     propietario("5001");
@@ -346,6 +350,85 @@ TEST_F(Mostrador, SoloElPagoDelSaldoEnteroLlevaRedondeo)
     }
 }
 
+// A building that rounds down to tens, an owner who owes only interest: the rounding takes the
+// expensas below zero and is collected with them, with its sign, so that receipt, ledger, current
+// account and balance all take the cash handed over. A collection that fails leaves the screen as
+// it was offered.
+TEST_F(Mostrador, ElRedondeoHaciaAbajoSeCobraConLasExpensasConSuSigno)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 1}, {q("REDONDEOTIPO"), 1}});
+    cambiarSaldo({{q("SALDO_E"), 0}, {q("SALDO_I"), 1235}});
+    abrir();
+    propietario("5001");
+    const auto pantalla = [this] {
+        return QStringList{v.Edit_E->text(), v.Edit_I->text(), v.Edit_Redondeo->text(), v.Edit_Total->text()};
+    };
+    const QStringList ofrecido{q("0.00"), q("1,235.00"), q("-5.00"), q("1,230.00")};
+    ASSERT_EQ(pantalla(), ofrecido);
+    EXPECT_TRUE(v.CBRedondeo->isChecked());
+    {
+        fallarEnPost(1);
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        EXPECT_EQ(respuestas.messages().size(), 1); // the failure, said
+        EXPECT_EQ(pantalla(), ofrecido);
+        EXPECT_EQ(filas("Recibos"), 0);
+    }
+    ui::ScriptedAnswers respuestas;
+    aceptar();
+    EXPECT_TRUE(respuestas.messages().isEmpty()) << respuestas.last().text.toStdString();
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos")), q("1230.00"));
+    EXPECT_EQ(leerFilas("%s %.2f", q("SELECT CONCEPTO, MONTO FROM RecibosD ORDER BY ID")),
+              q("Pago de intereses acumulados 1235.00 ; Redondeo -5.00"));
+    EXPECT_EQ(leerFilas("%d %.2f", q("SELECT Subcuenta, Haber FROM Movimientos ORDER BY rowid")), q("3 -5.00 ; 20 1235.00"));
+    EXPECT_EQ(leerFilas("%s %.2f %.2f %.2f %.2f",
+                        q("SELECT CONCEPTO, EXPENSA_H, EXPENSA_S, INTERES_PA, INTERES_AC FROM CtaCte ORDER BY rowid")),
+              q("Pago de expensas -5.00 5.00 0.00 1235.00 ; Pago de intereses 0.00 5.00 1235.00 0.00"));
+    EXPECT_EQ(leerFilas("%.2f %.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
+              q("5.00 0.00"));
+}
+
+// A total typed in "Ingreso manual" is what was handed over, on a building that rounds up to
+// whole pesos: the amounts split from it take no rounding, and receipt, ledger, current account
+// and balance take that total; more than the balance is a credit for the owner.
+TEST_F(Mostrador, ElIngresoManualEsLoEntregadoSinRedondeo)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 0}, {q("REDONDEOTIPO"), 0}});
+    const struct {
+        const char *tipeado, *expensas, *total, *haber, *saldoE;
+    } casos[] = {
+        {"1080.40", "1,000.40", "1,080.40", "1080.40", "0.00"},
+        {"1081", "1,001.00", "1,081.00", "1081.00", "-0.60"},
+    };
+    abrir();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        cambiarSaldo({{q("SALDO_E"), 1000.40}, {q("SALDO_I"), 80}});
+        propietario("5001");
+        ASSERT_EQ(v.Edit_Redondeo->text(), q("0.60")); // the whole balance offered is rounded
+        QTest::mouseClick(v.Edit_Total, Qt::LeftButton);
+        ASSERT_TRUE(v.EditManual->isVisible());
+        tipear(v.EditManual, c.tipeado);
+        QTest::keyClick(v.EditManual, Qt::Key_Return);
+        EXPECT_EQ((QStringList{v.Edit_E->text(), v.Edit_I->text(), v.Edit_Redondeo->text(), v.Edit_Total->text()}),
+                  (QStringList{q(c.expensas), q("80.00"), q("0.00"), q(c.total)}));
+        EXPECT_FALSE(v.CBRedondeo->isEnabled());
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        EXPECT_TRUE(respuestas.messages().isEmpty()) << respuestas.last().text.toStdString();
+        const QVariantList recibo{leer(q("SELECT MAX(NUMERO) FROM Recibos"))};
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos WHERE NUMERO = ?"), recibo), q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(MONTO) FROM RecibosD WHERE NUMERO = ?"), recibo), q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(Haber) FROM Movimientos WHERE Moneda = ?"), recibo), q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(EXPENSA_H) + SUM(INTERES_PA) FROM CtaCte WHERE REF = ?"), recibo),
+                  q(c.haber));
+        EXPECT_EQ(leerFilas("%.2f %.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
+                  q(c.saldoE) + q(" 0.00"));
+    }
+}
+
 TEST_F(Mostrador, ConReciboManualElNumeroVaAlDetalleYElReciboLoNumeraLaTabla)
 {
     recibo(5002, QDate(2026, 3, 1), 10);
@@ -484,6 +567,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDePunitorio{"ConHojaLiquidada", true, "10/03/2026", 45, "45.00", "65.00"},
                       CasoDePunitorio{"SinHojaLiquidada", false, "No hay datos", 0, "0.00", "20.00"}),
     [](const ::testing::TestParamInfo<CasoDePunitorio> &info) { return std::string(info.param.nombre); });
+
+// 14 days after the first due date at 2.5% a month: the rate is 14 x 2.5 / 30 = 1.1666...%, and
+// the interest on 74,907.94 is 873.93 worked out with it whole (873.95 with the rate rounded
+// first). The edit shows the rate with two decimals and its hint shows it whole; a rate typed is
+// used as typed.
+TEST_F(Mostrador, ElPunitorioProporcionalUsaLaTasaEntera)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("INTXEXP"), 2.5}});
+    cambiarSaldo({{q("SALDO_E"), 74907.94}});
+    abrir();
+    propietario("5001");
+    v.DatePicker->setDate(QDate(2026, 3, 24));
+    AlAbrirse<TFormCobrarPunitorios>([](TFormCobrarPunitorios &d) {
+        EXPECT_EQ(d.EditDias->value(), 14);
+        EXPECT_EQ(d.EditInteres->text(), q("1.17"));
+        EXPECT_EQ(d.EditInteres->toolTip(), q("Interes a aplicar al capital: 1.16666666666667 %"));
+        EXPECT_EQ(d.EditPunitorio->text(), q("873.93"));
+        d.CBTipoInteres->setCurrentIndex(InteresFijo);
+        tipear(d.EditInteres, "1.17");
+        EXPECT_EQ(d.EditPunitorio->text(), q("876.42"));
+        EXPECT_EQ(d.EditInteres->toolTip(), q("Interes a aplicar al capital"));
+        d.CBTipoInteres->setCurrentIndex(InteresProporcional);
+        EXPECT_EQ(d.EditPunitorio->text(), q("873.93"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(v.Edit_I->text(), q("953.93"));
+}
 
 // Both interest dialogs show the building's rate as the coupon does, "0.00 %" when it has none.
 TEST_F(Mostrador, LosDialogosDePunitoriosMuestranLaTasaComoElCupon)

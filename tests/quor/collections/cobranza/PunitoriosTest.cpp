@@ -45,4 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"MontoFijoNoCalcula", Vence, QDate(2026, 4, 24), MontoFijo, 30, 2.5, 45, {}, {}}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
+// The rate of the proportional interest is not rounded before the interest is worked out: 14 days
+// at 2.5% a month on 74,907.94 give 873.93, not the 873.95 of a rate of 1.1667%.
+TEST(CalculoDePunitorios, LaTasaProporcionalNoSeRedondeaAntesDelInteres)
+{
+    const std::optional<Punitorio> p = CalcularPunitorio(InteresProporcional, 14, 2.5, 30, 0, 74907.94);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_DOUBLE_EQ(p->tasa, 14 * 2.5 / 30);
+    EXPECT_DOUBLE_EQ(p->importe, 873.93);
+}
+
 } // namespace
