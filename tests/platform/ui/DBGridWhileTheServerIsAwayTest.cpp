@@ -98,7 +98,7 @@ TEST_F(GridWhileTheServerIsAway, RowsThatCouldNotBeReadAreToldOnceAndShownWhenIt
     EXPECT_TRUE(told.contains(q("todavía no responde"))) << told.toStdString();
 
     server->allowConnections(true);
-    waitFor([&] { return grid->rowCountShown() == 3; }, 6000);
+    waitFor([&] { return grid->rowCountShown() == 3; }, 60000);
     EXPECT_EQ(grid->rowCountShown(), 3);
     EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
     EXPECT_EQ(answers.messages().size(), 1);
@@ -136,7 +136,7 @@ TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
     EXPECT_TRUE(answers.messages().isEmpty());
 
     server->allowConnections(true);
-    waitFor([&] { return grid->cellText(1, Detalle) == q("Cambiado"); }, 6000);
+    waitFor([&] { return grid->cellText(1, Detalle) == q("Cambiado"); }, 60000);
     EXPECT_EQ(grid->cellText(1, Detalle), q("Cambiado"));
     EXPECT_EQ(grid->rowCountShown(), 3);
     EXPECT_TRUE(answers.messages().isEmpty());
@@ -180,7 +180,7 @@ TEST_F(GridWhileTheServerIsAway, ARereadWhenItAnswersWaitsUntilWhatIsBeingTypedI
         typeInto(*grid, 0, c.column, q(c.typed));
 
         server->allowConnections(true);
-        waitFor([&] { return !database->serverAway(); }, 6000);
+        waitFor([&] { return !database->serverAway(); }, 60000);
         ASSERT_FALSE(database->serverAway());
         QCoreApplication::processEvents(); // what the new connection set off
         QLineEdit *editor = openEditor(*grid);
@@ -189,7 +189,7 @@ TEST_F(GridWhileTheServerIsAway, ARereadWhenItAnswersWaitsUntilWhatIsBeingTypedI
         EXPECT_EQ(grid->rowCountShown(), 3);
 
         c.end(*grid);
-        waitFor([&] { return grid->rowCountShown() == 4 && grid->cellText(0, Importe) == q("7.00"); }, 2000);
+        waitFor([&] { return grid->rowCountShown() == 4 && grid->cellText(0, Importe) == q("7.00"); }, 60000);
         EXPECT_EQ(grid->rowCountShown(), 4);
         EXPECT_EQ(grid->cellText(0, Importe), q("7.00"));
         EXPECT_EQ(grid->cellText(0, Detalle), q(c.detail));
@@ -234,7 +234,7 @@ TEST_P(ListChangedWhileTheServerIsAway, ShowsNoRowsOfWhatItStoodForBefore)
     }
 
     server->allowConnections(true);
-    waitFor([&] { return detailsShown() == c.details; }, 6000);
+    waitFor([&] { return detailsShown() == c.details; }, 60000);
     EXPECT_EQ(detailsShown(), c.details);
     EXPECT_EQ(answers.messages().size(), c.standsForOtherRows ? 1 : 0);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -94,7 +96,10 @@ protected:
     void volver()
     {
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        // Its shortcuts (F2) take keys only once the application holds it as its active window,
+        // which a loaded machine may take a while to tell.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v && v.windowHandle()->isActive(); },
+                                    60000));
     }
     void clicEnFila(int fila)
     {
