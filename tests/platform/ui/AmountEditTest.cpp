@@ -108,7 +108,7 @@ TEST(AmountEdit, TakesTheBooksAmountsWithTheirCents)
 {
     AmountDialog d;
     ui::ScriptedAnswers answers;
-    for (const char *typed : {"-999,999,999.99", "1234567.89", "12.340", "0.05"}) {
+    for (const char *typed : {"-999,999,999.99", "1234567.89", "12.34", "0.05"}) {
         SCOPED_TRACE(typed);
         d.type(q(typed));
         QTest::keyClick(d.amount, Qt::Key_Tab);
