@@ -470,6 +470,24 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
     EXPECT_FALSE(v.BtnAceptar->isEnabled());
 }
 
+// Right after the connection dropped, the look-up of an owner that exists says that it could
+// not read the owner and that no data changed, never that there is no such owner.
+TEST_F(Mostrador, SinServidorLaBusquedaDeUnPropietarioDiceQueNoPudoLeerlo)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    abrir();
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    servidor.allowConnections(false);
+    servidor.endOtherSessions();
+    ui::ScriptedAnswers respuestas;
+    propietario("5001");
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudo leer el propietario 5001: "))) << respuestas.last().text.toStdString();
+    EXPECT_TRUE(respuestas.last().text.endsWith(q("\rNo se cambió ningún dato."))) << respuestas.last().text.toStdString();
+    EXPECT_TRUE(v.PanelCuentas->isVisible());
+}
+
 struct CasoDePunitorio {
     const char *nombre;
     bool liquidada;
