@@ -1,5 +1,6 @@
 #include "quor/registers/encargados/TFormEncargados.h"
 
+#include "common/GrabacionIncierta.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
@@ -404,7 +405,7 @@ bool TFormEncargados::Grabar(bool conBruto)
     }
     if (hecho && alcance.commit())
         return true;
-    MensajeError(q("No se pudo grabar el encargado:\r")
+    MensajeError(QueSeSabeDeLaGrabacion(*e->database(), q("el encargado"), q("No se pudo grabar el encargado:")) + q("\r")
                  + (e->lastError().isError() ? e->lastError().message : alcance.error().message));
     if (e->state() == db::Table::State::Edit && !e->isModified())
         e->cancel();
