@@ -136,7 +136,7 @@ bool TFormNovedades::FaltaEleccion()
         }
     }
     if (CBColumnas->currentIndex() < 0) {
-        MensajeAdvertencia(q("No se ha selecionado la columna."));
+        MensajeAdvertencia(q("No se ha seleccionado la columna."));
         MensajeInformacion(q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\r"
                              "Si utiliza montos fijos, revise la solapa de parámetros del consorcio y verifique\r"
                              "que al menos una columna no tenga la opción de monto fijo tildada."));
