@@ -9,6 +9,7 @@
 #include "reclamos/TFormSelecProp.h"
 
 #include "common/FilaTipeada.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
@@ -367,7 +368,9 @@ void TFormABM::BtnOKClick()
     }
     const bool conHorario = CheckActualiza->isEnabled() && CheckActualiza->isChecked();
     if (conHorario && !DM2->Propietarios->findKey({reclamos.fieldByName(q("PROPIETARI"))->asFloat()})) {
-        MensajeErr(q("No se encontró el propietario del reclamo para guardar su horario."));
+        const db::Error &lectura = DM2->Propietarios->lastError();
+        MensajeErr(lectura.isError() ? NoSePudoLeer(q("el propietario del reclamo"), lectura.message)
+                                     : q("No se encontró el propietario del reclamo para guardar su horario."));
         return;
     }
     // What a control cannot take is told before the scope begins.

@@ -5,6 +5,7 @@
 #include "reclamos/TDM2.h"
 #include "reclamos/UbicacionDeDatos.h"
 
+#include "platform/db/EngineAlias.h"
 #include "platform/sys/EngineConfig.h"
 
 #include <QFileDialog>
@@ -63,7 +64,7 @@ TFormParametros::TFormParametros(QWidget *parent)
     nota(q("Debe ser único para toda la red:"));
     linea(Edit3, BtnBuscar3);
     nota(q("Directorio privado:"));
-    nota(q("Debe ser un directorio en el dico local:"));
+    nota(q("Debe ser un directorio en el disco local:"));
     linea(Edit4, BtnBuscar4);
 
     auto *botones = new QHBoxLayout;
@@ -134,10 +135,20 @@ void TFormParametros::BtnAceptarClick()
 
 bool TFormParametros::confirmarOtraCarpeta(const QString &datos)
 {
-    return MensajeSiNo(q("Los datos de Quor y de Reclamos están en la carpeta\r") + carpetaDelAlias_
-                       + q("\rque nombra el alias Quor, compartido por ambos programas.\r\r¿Quiere que el alias pase a "
-                           "nombrar la carpeta\r")
-                       + datos + q("?\rQuor lo notará en su próximo inicio y preguntará qué carpeta conservar."))
+    // Tables kept on a server stay there: the alias names the server with the folder, and only
+    // the folder changes.
+    const std::optional<db::ServerAddress> servidor = db::serverOfAlias(q("Quor"), carpetaDelAlias_);
+    const QString donde =
+        servidor ? q("Los datos de Quor y de Reclamos están en el servidor de datos (servidor \"%1\", puerto %2, base de "
+                     "datos \"%3\"), que nombra el alias Quor, compartido por ambos programas, junto con la carpeta\r%4.")
+                       .arg(servidor->host.isEmpty() ? q("este equipo") : servidor->host)
+                       .arg(servidor->port)
+                       .arg(servidor->database, carpetaDelAlias_)
+                 : q("Los datos de Quor y de Reclamos están en la carpeta\r") + carpetaDelAlias_
+                       + q("\rque nombra el alias Quor, compartido por ambos programas.");
+    return MensajeSiNo(donde + q("\r\r¿Quiere que el alias pase a nombrar la carpeta\r") + datos + q("?\r")
+                       + (servidor ? q("Las tablas seguirán en ese servidor. ") : QString())
+                       + q("Quor lo notará en su próximo inicio y preguntará qué carpeta conservar."))
         == ui::Answer::Yes;
 }
 

@@ -3,6 +3,8 @@
 #include <QThread>
 
 #include <libpq-fe.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 ServerSide::ServerSide(const QString &database)
     : m_connection(PQconnectdb(("dbname=" + database.toUtf8()).constData()))
@@ -65,4 +67,15 @@ void ServerSide::holdTable(const QByteArray &table, double seconds)
         + "' AND l.mode = 'AccessExclusiveLock' AND l.granted AND l.pid = " + QByteArray::number(PQbackendPID(m_holder));
     for (int i = 0; i < 500 && value(held) != "1"; ++i)
         QThread::msleep(10);
+}
+
+bool ServerSide::cutNetwork(pg_conn *session)
+{
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return false;
+    close(ends[1]);
+    const bool replaced = dup2(ends[0], PQsocket(session)) >= 0;
+    close(ends[0]);
+    return replaced;
 }

@@ -28,6 +28,10 @@ public:
     // then lets it go by itself; returns once that session holds it.
     void holdTable(const QByteArray &table, double seconds);
 
+    // The network drops the program's session `session`: its socket reads as closed, and the
+    // server sees it closed. False when the socket could not be replaced.
+    static bool cutNetwork(pg_conn *session);
+
 private:
     pg_conn *m_connection;
     pg_conn *m_holder = nullptr;

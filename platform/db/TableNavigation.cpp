@@ -345,7 +345,10 @@ bool Table::gotoBookmark(const Bookmark &bookmark)
 {
     if (!d->checkOpen() || !d->checkBrowseMode())
         return false;
+    d->error = Error();
     const std::optional<Record> row = d->reader.fetch(bookmark.rowId, true, &d->error);
+    if (!row && d->error.isError())
+        return false;
     if (!row || (!bookmark.key.isEmpty() && d->identity(*row) != bookmark.key))
         return d->fail(ErrorKind::InvalidOperation, QStringLiteral("El registro marcado ya no existe."));
     return d->scrollTo(*row);

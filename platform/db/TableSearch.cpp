@@ -119,6 +119,7 @@ QVariant Table::Private::lookup(const QStringList &keyFields, const QVariantList
 
 QVariant Table::lookup(const QString &keyFields, const QVariantList &values, const QString &resultField)
 {
+    d->error = Error(); // a null answer with no error means "no row"
     return d->lookup(splitFieldNames(keyFields), values, resultField);
 }
 

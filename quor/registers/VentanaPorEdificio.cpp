@@ -1,5 +1,6 @@
 #include "quor/registers/VentanaPorEdificio.h"
 
+#include "common/GrabacionIncierta.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -106,7 +107,9 @@ void VentanaPorEdificio::Grabar()
 {
     db::Table *t = Tabla();
     if (!t->post()) {
-        MensajeError(QStringLiteral("No se pudo grabar ") + registro_.queCosa + QStringLiteral(":\r") + t->lastError().message);
+        MensajeError(QueSeSabeDeLaGrabacion(*t->database(), registro_.queCosa,
+                                            QStringLiteral("No se pudo grabar ") + registro_.queCosa + QStringLiteral(":"))
+                     + QStringLiteral("\r") + t->lastError().message);
         t->cancel();
     }
     MostrarGrilla(DBGrid1, Tabla());

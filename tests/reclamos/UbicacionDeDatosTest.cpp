@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +119,40 @@ TEST(UbicacionDeDatos, AnotherFolderRepointsTheSharedAliasOnlyOnceConfirmed)
         if (!confirmada)
             QTest::mouseClick(d.ventana.BtnCancelar, Qt::LeftButton);
     }
+}
+
+// With the tables on a server, the question says so, and that they stay there: only the folder
+// the alias names changes. The dialog's notes are spelt right.
+TEST(UbicacionDeDatos, WithTheTablesOnAServerTheQuestionSaysTheyStayOnIt)
+{
+    CarpetaDeReclamos carpeta;
+    {
+        QString error;
+        const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start(carpeta.archivoMotor(), &error);
+        ASSERT_TRUE(motor) << error.toStdString();
+        ASSERT_TRUE(motor->setAliasServer(q("Quor"), sys::ServerAddress{q("datos.oficina"), 5433, q("oficina"), q("quor")}, &error)
+                    && motor->save(&error))
+            << error.toStdString();
+    }
+    const QString otra = carpeta.carpetaPrograma() + q("Otra");
+    Dialogo d;
+    QStringList notas;
+    for (const QLabel *nota : d.ventana.findChildren<QLabel *>())
+        notas << nota->text();
+    EXPECT_TRUE(notas.contains(q("Debe ser un directorio en el disco local:"))) << notas.join(q(" | ")).toStdString();
+    Escribir(d.ventana.Edit1, otra);
+    ui::ScriptedAnswers respuestas({ui::Answer::No});
+    d.aceptar();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text,
+              q("Los datos de Quor y de Reclamos están en el servidor de datos (servidor \"datos.oficina\", puerto 5433, base de "
+                "datos \"oficina\"), que nombra el alias Quor, compartido por ambos programas, junto con la carpeta\r")
+                  + carpeta.carpetaDatos()
+                  + q(".\r\r¿Quiere que el alias pase a nombrar la carpeta\r") + otra
+                  + q("?\rLas tablas seguirán en ese servidor. Quor lo notará en su próximo inicio y preguntará qué carpeta "
+                      "conservar."));
+    EXPECT_EQ(Alias(), carpeta.carpetaDatos());
+    QTest::mouseClick(d.ventana.BtnCancelar, Qt::LeftButton);
 }
 
 TEST(UbicacionDeDatos, AFolderDifferingOnlyInCaseIsAChangeWrittenToTheEngineAndTheIni)

@@ -1,6 +1,7 @@
 #include "quor/accounting/contable/OperacionesContables.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -104,8 +105,12 @@ bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error)
 CargaDeGasto CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error)
 {
     db::Table &saldos = *dm.Saldos, &entradas = *dm.CtaCte;
-    if (!saldos.findKey({gasto.propietario, gasto.cuenta}))
-        return CargaDeGasto::SinSaldos;
+    if (!saldos.findKey({gasto.propietario, gasto.cuenta})) {
+        if (!saldos.lastError().isError())
+            return CargaDeGasto::SinSaldos;
+        error.message = NoSePudoLeer(QStringLiteral("el saldo del propietario"), saldos.lastError().message);
+        return CargaDeGasto::Fallida;
+    }
     const bool hecho = EnUnaTransaccion(saldos, {&entradas, &saldos}, error, [&] {
         const double saldoGastos = F(saldos, "SALDO_G")->asFloat();
         if (!entradas.append())

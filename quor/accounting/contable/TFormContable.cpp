@@ -1,6 +1,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
@@ -370,8 +371,11 @@ void TFormContable::BtnAceptarClick()
         return rechazar(q("Debe ser ingresada una subcuenta válida."), DBLookupComboBox1);
     if (DBEditDebe->text().isEmpty() && DBEditHaber->text().isEmpty())
         return rechazar(q("Debe ser ingresado un importe como crédito o débito."), DBEditHaber);
-    if (!DM1->Accounts->findKey({EditCod->text()}))
+    if (!DM1->Accounts->findKey({EditCod->text()})) {
+        if (DM1->Accounts->lastError().isError())
+            return rechazar(NoSePudoLeer(q("la cuenta ") + EditCod->text(), DM1->Accounts->lastError().message), nullptr);
         return rechazar(q("Debe ser ingresado un código válido."), nullptr);
+    }
     ErrorLabel->hide();
     F("Fecha")->setValue(DateTimePicker1->date());
     tomarCuenta();

@@ -10,6 +10,7 @@
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/ui/GridLines.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
@@ -67,7 +68,8 @@ QCheckBox *Casilla(const char *texto, const char *nombre, QWidget *padre)
     return c;
 }
 
-// The rows `sql` selects with `valores` bound in order.
+// The rows `sql` selects with `valores` bound in order. Rows that cannot be read are a
+// FallaDePlanilla that says so: whatever the caller was doing wrote nothing yet or is undone.
 QList<QVariantList> Filas(TDM1 &dm, const char *sql, const QVariantList &valores)
 {
     db::Query consulta(dm.Database1);
@@ -75,7 +77,7 @@ QList<QVariantList> Filas(TDM1 &dm, const char *sql, const QVariantList &valores
     for (const QVariant &valor : valores)
         consulta.addBindValue(valor);
     if (!consulta.open())
-        throw FallaDePlanilla{consulta.lastError().message};
+        throw FallaDePlanilla{NoSePudoLeer(q("la lista de edificios y propietarios"), consulta.lastError().message)};
     QList<QVariantList> filas;
     for (; !consulta.eof(); consulta.next()) {
         QVariantList fila;
@@ -197,13 +199,16 @@ void PanelDeCobranzaEnLote::Mostrar(TDM1 &dm)
     const QSignalBlocker quieto(CBEdificio);
     CBEdificio->clear();
     CodigosEdificios.clear();
-    for (const QVariantList &fila : Filas(dm, "SELECT COD, NOMBRE FROM Edificio WHERE COD <> 0 ORDER BY COD", {})) {
-        const QString nombre = fila.at(1).toString();
-        if (nombre.startsWith(QLatin1Char('@')))
-            continue;
-        CodigosEdificios << fila.at(0).toString();
-        CBEdificio->addItem(nombre);
-    }
+    // Without the buildings the list stays empty: the window stays usable and says why.
+    EjecutarOperacion([&] {
+        for (const QVariantList &fila : Filas(dm, "SELECT COD, NOMBRE FROM Edificio WHERE COD <> 0 ORDER BY COD", {})) {
+            const QString nombre = fila.at(1).toString();
+            if (nombre.startsWith(QLatin1Char('@')))
+                continue;
+            CodigosEdificios << fila.at(0).toString();
+            CBEdificio->addItem(nombre);
+        }
+    });
     CBEdificio->setCurrentIndex(EdificioLote >= 0 && EdificioLote < CBEdificio->count() ? EdificioLote : 0);
     CheckBoxSeleccionarTodo->setChecked(false);
     ponerRedondeo();

@@ -261,7 +261,8 @@ void TFormCobranzas::FormShow()
     }
 }
 
-// The reserved rubros: "Aceptar" only while none is missing, as this show found them.
+// The reserved rubros: "Aceptar" only while none is missing and they could be read, as this
+// show found them.
 void TFormCobranzas::verificarRubros()
 {
     Rubros = LeerRubrosDeLaCaja(*dm_->Rubros);
@@ -269,7 +270,7 @@ void TFormCobranzas::verificarRubros()
     BtnAceptar->setEnabled(faltantes.isEmpty());
     if (!faltantes.isEmpty())
         MensajeError(faltantes);
-    if (Rubros.adeudadas.isEmpty() && !Rubros.expensas.isEmpty())
+    if (Rubros.fallaDeLectura.isEmpty() && Rubros.adeudadas.isEmpty() && !Rubros.expensas.isEmpty())
         ofrecerAdeudadas();
 }
 

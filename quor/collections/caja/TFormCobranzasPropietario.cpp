@@ -13,6 +13,7 @@
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/ui/AmountEdit.h"
 
@@ -173,13 +174,23 @@ void TFormCobranzas::BuscarPropietario()
     Edit_I->setToolTip(QString());
     mostrarManual(modo() == ModoImputacion);
     dm_->FiltroSaldosPropietario = true;
+    // An owner whose rows cannot be read is not an owner that does not exist.
+    const auto ilegible = [this](const db::Table &tabla) {
+        MensajeError(NoSePudoLeer(q("el propietario ") + EditPropietario->text(), tabla.lastError().message));
+    };
     for (db::Table *t : {dm_->Movimientos, dm_->CtaCte, dm_->Saldos, dm_->Recibos, dm_->RecibosD})
-        t->refresh();
+        if (!t->refresh()) {
+            ilegible(*t);
+            return;
+        }
     db::Table &propietarios = *dm_->Propietarios;
     bool numero = false;
     const double codigo = EditPropietario->text().toDouble(&numero);
     if (!numero || !propietarios.locate(q("COD"), {codigo})) {
-        MensajeInformacion(q("No se encontró ningún propietario con ese código."));
+        if (numero && propietarios.lastError().isError())
+            ilegible(propietarios);
+        else
+            MensajeInformacion(q("No se encontró ningún propietario con ese código."));
         return;
     }
     // The balances follow the owner also when the owner was current already.

@@ -1,5 +1,6 @@
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 
 #include <utility>
@@ -18,17 +19,28 @@ RubrosDeLaCaja LeerRubrosDeLaCaja(db::Table &rubros)
         {q("PUNITORIOS"), &r.punitorios}, {q("REINTEGROS"), &r.reintegros},
         {q("DEPOSITOS"), &r.depositos},   {q("DEPOSITOS RIPSA"), &r.depositosRipsa},
         {q("GASTOS BANCARIOS"), &r.gastosBancarios}};
-    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next()) {
+    const auto fallida = [&rubros] {
+        RubrosDeLaCaja ninguno;
+        ninguno.fallaDeLectura = rubros.lastError().message;
+        return ninguno;
+    };
+    if (!rubros.first())
+        return fallida();
+    while (!rubros.isEmpty() && !rubros.eof()) {
         const QString descripcion = rubros.fieldByName(q("DESCRIPCION"))->asString().toUpper();
         for (const auto &[nombre, codigo] : nombres)
             if (descripcion == nombre)
                 *codigo = rubros.fieldByName(q("CODIGO"))->asString();
+        if (!rubros.next())
+            return fallida();
     }
     return r;
 }
 
 QString RubrosFaltantes(const RubrosDeLaCaja &r)
 {
+    if (!r.fallaDeLectura.isEmpty())
+        return NoSePudoLeer(q("la tabla de rubros"), r.fallaDeLectura);
     QString faltantes;
     for (const auto &[codigo, nombre] : {std::pair{&r.expensas, "EXPENSAS"}, {&r.adeudadas, "EXPENSAS ADEUDADAS"},
                                          {&r.punitorios, "PUNITORIOS"}, {&r.reintegros, "REINTEGROS"},

@@ -144,11 +144,15 @@ void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
         cambiarSaldo_ = preparada(CambioDeSaldo);
     if (ejecutar(*cambiarSaldo_) == 1)
         return;
-    const bool existe = base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, {s.propietario, s.cuenta()})
-                            .value_or(QVariant())
-                            .isValid();
-    throw FallaDePlanilla{u"El saldo del propietario %1 en la cuenta %2"_s.arg(s.propietario).arg(s.cuenta())
-                          + (existe ? u" fue modificado por otro usuario; no se imputó nada."_s : u" ya no existe; no se imputó nada."_s)};
+    db::Error lectura;
+    const std::optional<QVariant> hay =
+        base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, {s.propietario, s.cuenta()}, &lectura);
+    const QString saldo = u"El saldo del propietario %1 en la cuenta %2"_s.arg(s.propietario).arg(s.cuenta());
+    // A row that could not be read is not a row that is gone.
+    if (!hay)
+        throw FallaDePlanilla{saldo + u" no se pudo volver a leer: "_s + lectura.message + u"\rNo se imputó nada."_s};
+    throw FallaDePlanilla{saldo + (hay->isValid() ? u" fue modificado por otro usuario; no se imputó nada."_s
+                                                  : u" ya no existe; no se imputó nada."_s)};
 }
 
 std::unique_ptr<db::Statement> EscrituraDeAplicacion::preparada(const QString &sql)

@@ -11,6 +11,8 @@
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 #include "quor/registers/Impresion.h"
 
+#include "common/LecturaFallida.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -63,7 +65,9 @@ void TFormMorosos::SpeedButton4Click()
     db::Table &modelos = *DM1->Intimaciones;
     const QString codigo = CodigosNotas.value(CBNota->currentIndex());
     if (codigo.isEmpty() || !modelos.locate(q("Codigo"), {codigo.toDouble()})) {
-        MensajeError(q("No se encontró el modelo de nota elegido."));
+        MensajeError(!codigo.isEmpty() && modelos.lastError().isError()
+                         ? NoSePudoLeer(q("el modelo de nota elegido"), modelos.lastError().message)
+                         : q("No se encontró el modelo de nota elegido."));
         return;
     }
     TFormReporteIntimaciones reporte;

@@ -1,5 +1,6 @@
 #include "quor/collections/saldos/CuentaDePropietario.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -18,8 +19,11 @@ QString FiltroDeCuenta(double propietario, int cuenta)
 
 void IrAlSaldo(TDM1 &dm, double propietario, int cuenta)
 {
-    if (!dm.Saldos->locate(q("PROPIETARI;CUENTA"), {propietario, cuenta}))
-        throw FallaDePlanilla{q("No se encuentra el saldo del propietario.")};
+    if (dm.Saldos->locate(q("PROPIETARI;CUENTA"), {propietario, cuenta}))
+        return;
+    if (dm.Saldos->lastError().isError())
+        throw FallaDePlanilla{NoSePudoLeer(q("el saldo del propietario"), dm.Saldos->lastError().message)};
+    throw FallaDePlanilla{q("No se encuentra el saldo del propietario.")};
 }
 
 bool AgregarSaldoSiFalta(TDM1 &dm, const CuentaDePropietario &cuenta, const QDate &fecha)

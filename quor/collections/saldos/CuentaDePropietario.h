@@ -18,7 +18,7 @@ struct CuentaDePropietario {
 QString FiltroDeCuenta(double propietario, int cuenta);
 
 // `Saldos` on the owner's balance row of the account, within its view. FallaDePlanilla when the
-// view holds none.
+// view holds none, or when it could not be read (then said so, never as a missing row).
 void IrAlSaldo(TDM1 &dm, double propietario, int cuenta);
 
 // The owner's balance row of the account, added to `Saldos` when the owner has none: dated

@@ -2,6 +2,7 @@
 
 #include "quor/collections/recibos/BusquedaDeRecibos.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -38,7 +39,11 @@ void TFormRecibos::Button1Click()
             return;
         // The number only moves the list: nothing is filtered.
         const std::optional<qint64> numero = NumeroTecleado(EditBuscar->text());
-        if (!numero || !recibos.locate(q("NUMERO"), {*numero}))
+        if (numero && recibos.locate(q("NUMERO"), {*numero}))
+            return;
+        if (numero && recibos.lastError().isError())
+            MensajeError(NoSePudoLeer(q("el recibo ") + EditBuscar->text(), recibos.lastError().message));
+        else
             MensajeInformacion(q("No se encontró el recibo ") + EditBuscar->text());
         return;
     } else if (RadioButtonFecha->isChecked()) {

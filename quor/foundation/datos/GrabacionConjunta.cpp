@@ -1,7 +1,9 @@
 #include "quor/foundation/datos/GrabacionConjunta.h"
 
 #include "common/FilaTipeada.h"
+#include "common/GrabacionIncierta.h"
 #include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/storage/Transaction.h"
 
 namespace {
@@ -47,10 +49,14 @@ bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::func
     if (error.kind == db::ErrorKind::Aborted)
         return false;
     // A refused row or companion undid the whole scope; a scope that failed itself is told by the
-    // engine, which knows whether the commit may have stood.
-    error.message = (delAlcance ? QStringLiteral("No se pudo guardar %1.\r%2")
-                                : QStringLiteral("No se pudo guardar %1; no se guardó ningún cambio.\r%2"))
-                        .arg(queCosa, error.message);
+    // engine, which knows whether the commit may have stood: when it cannot know, neither may
+    // the first line.
+    if (delAlcance && tabla.database()->lastCommitUnknown())
+        error.message = GrabacionIncierta(queCosa) + QStringLiteral("\r") + error.message;
+    else
+        error.message = (delAlcance ? QStringLiteral("No se pudo guardar %1.\r%2")
+                                    : QStringLiteral("No se pudo guardar %1; no se guardó ningún cambio.\r%2"))
+                            .arg(queCosa, error.message);
     if (repuesta)
         error.message += QStringLiteral("\rLo ingresado sigue en pantalla.");
     else

@@ -1,5 +1,6 @@
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -76,7 +77,10 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     const bool pagado = DescontarPago(g, pago, fechaPago);
 
     if (dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("COD")).isNull())
-        throw FallaDePlanilla{QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
+        throw FallaDePlanilla{dm.Edificios->lastError().isError()
+                                  ? NoSePudoLeer(QString::fromUtf8("el edificio ") + Texto(g, "EDIFICIO"),
+                                                 dm.Edificios->lastError().message)
+                                  : QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
     const QVariant periodo = dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("PERIODO"));
     if (!mov.append())
         throw FallaDePlanilla{mov.lastError().message};

@@ -1,6 +1,7 @@
 #include "quor/liquidation/liquidacion/AceptacionDeLiquidacion.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/ReglasComunes.h"
@@ -72,11 +73,14 @@ void ImputarPropietario(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion &o)
     db::Table &saldo = *dm.Saldos;
     db::Table &entrada = *dm.CtaCte;
     const QVariant propietario = Valor(fila, "PROPIETARI");
-    if (!saldo.findKey({propietario, Valor(fila, "TIPOCUENTA")}))
+    if (!saldo.findKey({propietario, Valor(fila, "TIPOCUENTA")})) {
+        const QString cual = fila.fieldByName(q("PROPIETARI"))->asString();
+        if (saldo.lastError().isError())
+            throw FallaDePlanilla{NoSePudoLeer(q("el saldo del propietario ") + cual, saldo.lastError().message)};
         throw FallaDePlanilla{q("No se encontró el saldo del propietario %1 (unidad %2) en la cuenta %3.\r"
                                 "Vuelva a presionar el botón [Liquidar].")
-                                  .arg(fila.fieldByName(q("PROPIETARI"))->asString(), fila.fieldByName(q("UNIDAD"))->asString(),
-                                       QString::number(h.cuenta))};
+                                  .arg(cual, fila.fieldByName(q("UNIDAD"))->asString(), QString::number(h.cuenta))};
+    }
 
     const double d = Importe(fila, "TOTAL_EXPE"), s = Importe(saldo, "SALDO_E");
     const double redondeo = Importe(fila, "REDONDEO"), subtotal = Importe(fila, "SUBTOTAL");
@@ -261,9 +265,20 @@ void EstablecerTotalAnterior(TDM1 &dm)
         for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next()) {
             recibo = Valor(filas, "RECIBONRO");
             const QVariant propietario = Valor(filas, "PROPIETARI");
-            if (dm.Propietarios->lookup(q("COD"), {propietario}, q("COD")).isNull()
-                || !saldo.findKey({propietario, h.cuenta}))
+            // An owner or a balance that could not be read is no owner without a balance: the
+            // whole operation stops rather than leave this one out.
+            const bool conPropietario = !dm.Propietarios->lookup(q("COD"), {propietario}, q("COD")).isNull();
+            if (dm.Propietarios->lastError().isError())
+                throw FallaDePlanilla{NoSePudoLeer(q("el propietario ") + propietario.toString(),
+                                                   dm.Propietarios->lastError().message)};
+            if (!conPropietario)
                 continue;
+            if (!saldo.findKey({propietario, h.cuenta})) {
+                if (saldo.lastError().isError())
+                    throw FallaDePlanilla{NoSePudoLeer(q("el saldo del propietario ") + propietario.toString(),
+                                                       saldo.lastError().message)};
+                continue;
+            }
             if (!saldo.edit())
                 throw FallaDePlanilla{saldo.lastError().message};
             Poner(saldo, "DESCRIPCION_ANTERIOR", h.descripcion);

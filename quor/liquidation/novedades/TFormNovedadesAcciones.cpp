@@ -1,6 +1,8 @@
 // What the buttons and menus of the voucher window do.
 #include "quor/liquidation/novedades/TFormNovedades.h"
 
+#include "common/GrabacionIncierta.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/InputBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -134,7 +136,7 @@ bool TFormNovedades::FaltaEleccion()
         }
     }
     if (CBColumnas->currentIndex() < 0) {
-        MensajeAdvertencia(q("No se ha selecionado la columna."));
+        MensajeAdvertencia(q("No se ha seleccionado la columna."));
         MensajeInformacion(q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\r"
                              "Si utiliza montos fijos, revise la solapa de parámetros del consorcio y verifique\r"
                              "que al menos una columna no tenga la opción de monto fijo tildada."));
@@ -153,7 +155,11 @@ void TFormNovedades::BtnAceptarClick()
     try {
         GrabarComprobante(*DM1, Leer(), importeEditable_);
     } catch (const FallaDePlanilla &falla) {
-        Fallo(q("No se pudo grabar el comprobante."), falla);
+        // A commit whose answer was lost may have stored the voucher: the first line must not
+        // say it was not.
+        Fallo(DM1->Database1->lastCommitUnknown() ? GrabacionIncierta(q("el comprobante"))
+                                                  : q("No se pudo grabar el comprobante."),
+              falla);
         // Back to the voucher being entered: the controls still hold what the user typed, and an
         // edited voucher is read afresh, so accepting again writes over what another user changed.
         if (!nuevo && Editando())

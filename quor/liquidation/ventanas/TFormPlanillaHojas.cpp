@@ -14,6 +14,7 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/InvalidInput.h"
 
 
@@ -394,6 +395,8 @@ void TFormPlanilla::DBText11DblClick()
                                                        q("Descripcion"));
     if (!descripcion.toString().isEmpty())
         MensajeInformacion(q("Período contable: ") + numero + q("\r") + q("Nombre del período: ") + descripcion.toString());
+    else if (DM1->Periodos->lastError().isError())
+        MensajeError(NoSePudoLeer(q("el período ") + numero, DM1->Periodos->lastError().message));
     else
         MensajeInformacion(q("No se encontró el período ") + numero);
 }

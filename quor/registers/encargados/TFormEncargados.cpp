@@ -1,5 +1,6 @@
 #include "quor/registers/encargados/TFormEncargados.h"
 
+#include "common/GrabacionIncierta.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
@@ -408,7 +409,8 @@ bool TFormEncargados::Grabar(bool conBruto)
     });
     if (!error.isError())
         return true;
-    MensajeError(q("No se pudo grabar el encargado:\r") + error.message);
+    MensajeError(QueSeSabeDeLaGrabacion(*e->database(), q("el encargado"), q("No se pudo grabar el encargado:")) + q("")
+                 + error.message);
     if (e->state() == db::Table::State::Edit && !e->isModified())
         e->cancel();
     return false;

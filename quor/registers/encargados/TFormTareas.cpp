@@ -1,5 +1,6 @@
 #include "quor/registers/encargados/TFormTareas.h"
 
+#include "common/GrabacionIncierta.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -103,7 +104,8 @@ void TFormTareas::Editar(bool nueva)
             t->fieldByName(q("CAT") + QString::number(i + 1))->setValue(dialogo.EditCat[i]->value());
     }
     if (!empezado || !t->post()) {
-        MensajeError(q("No se pudo grabar la tarea:\r") + t->lastError().message);
+        MensajeError(QueSeSabeDeLaGrabacion(*t->database(), q("la tarea"), q("No se pudo grabar la tarea:")) + q("\r")
+                     + t->lastError().message);
         t->cancel();
     }
     MostrarGrilla(DBGrid1, DM1->Tareas);

@@ -20,7 +20,8 @@ bool AsegurarSaldosDePropietario(db::Table &saldos, double propietario, int edif
         for (int cuenta : {0, 1}) {
             if (t.lookup(q("CUENTA"), {cuenta}, q("CUENTA")).isValid())
                 continue;
-            if (!t.append())
+            // A row that could not be read is not a missing one: adding it would make a second.
+            if (t.lastError().isError() || !t.append())
                 return false;
             LlenarSaldoNuevo(t, {propietario, cuenta, edificio, NombreDeCuentaInicial(cuenta), sys::Clock::today()});
             if (!t.post())

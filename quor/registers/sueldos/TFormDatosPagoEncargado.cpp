@@ -5,6 +5,8 @@
 #include "quor/registers/Controles.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
+#include "common/GrabacionIncierta.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -89,7 +91,8 @@ bool TFormDatosPagoEncargado::Editar()
         if (s->post())
             return true;
     }
-    MensajeError(q("No se pudieron grabar los datos del pago:\r") + s->lastError().message);
+    MensajeError(QueSeSabeDeLaGrabacion(*s->database(), q("el registro del pago"), q("No se pudieron grabar los datos del pago:"))
+                 + q("\r") + s->lastError().message);
     s->cancel();
     return false;
 }

@@ -203,8 +203,11 @@ void TFormEdificios::BtnAceptarClick()
         Campo("CODPCIA")->setValue(provincia);
     AltaDeEdificio alta;
     const auto cuentasYPeriodo = [&alta](db::Error &error) { return CompletarAltaDeEdificio(*DM1, alta, error); };
+    // Only a new building gets its accounts and period: an edit names the building alone.
+    const QString queCosa = edificios.state() == db::Table::State::Insert ? q("el edificio con sus cuentas y su período")
+                                                                          : q("el edificio");
     db::Error error;
-    if (!GrabarConSusFilas(edificios, q("el edificio con sus cuentas y su período"), cuentasYPeriodo, error)) {
+    if (!GrabarConSusFilas(edificios, queCosa, cuentasYPeriodo, error)) {
         if (error.kind != db::ErrorKind::Aborted || !error.message.isEmpty())
             MensajeError(error.message);
         return;

@@ -253,8 +253,11 @@ bool TFormPropietarios::grabarPendiente()
         return AsegurarSaldosDePropietario(*DM1->Saldos, Campo(q("COD"))->asFloat(), int(Campo(q("EDIFICIO"))->asInteger()),
                                            error);
     };
+    // Only a new owner gets its balance rows: an edit names the owner alone.
+    const QString queCosa = propietarios.state() == db::Table::State::Insert ? q("el propietario con sus saldos")
+                                                                             : q("el propietario");
     db::Error error;
-    if (GrabarConSusFilas(propietarios, q("el propietario con sus saldos"), saldos, error))
+    if (GrabarConSusFilas(propietarios, queCosa, saldos, error))
         return true;
     // A refusal without words has told the user already; the others, the four-digit check's too,
     // say why here, once the scope is over.

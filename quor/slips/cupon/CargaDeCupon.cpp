@@ -5,6 +5,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 
 namespace {
@@ -48,14 +49,23 @@ void LeerHojaPublicada(TDM1 &dm, int edificio, CuponCargado &c)
     c.planilla = int(t.fieldByName(q("PLANILLA"))->asInteger());
 }
 
-int CodigoDeRubro(TDM1 &dm, const char *descripcion)
+// The code of the rubro `descripcion`; -1 when there is none, and also when the table could not
+// be read, whose reason then goes to `falla`.
+int CodigoDeRubro(TDM1 &dm, const char *descripcion, QString &falla)
 {
     CursorPropio rubros(dm.Database1, q("Rubros.db"), QString());
-    for (db::Table &t = rubros.tabla(); rubros.abierto() && !t.eof();) {
+    db::Table &t = rubros.tabla();
+    if (!rubros.abierto()) {
+        falla = t.lastError().message;
+        return -1;
+    }
+    while (!t.eof()) {
         if (t.fieldByName(q("DESCRIPCION"))->asString().toUpper() == q(descripcion))
             return int(t.fieldByName(q("CODIGO"))->asInteger());
-        if (!t.next())
-            break;
+        if (!t.next()) {
+            falla = t.lastError().message;
+            return -1;
+        }
     }
     return -1;
 }
@@ -79,9 +89,9 @@ CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio,
         c.cobro = LeerCuentaDeCobro(dm, edificios.fieldByName(q("BANCO"))->asFloat());
     }
     LeerHojaPublicada(dm, edificio, c);
-    c.rubroExpensas = CodigoDeRubro(dm, Rubros[0]);
-    c.rubroPunitorios = CodigoDeRubro(dm, Rubros[1]);
-    c.rubroReintegros = CodigoDeRubro(dm, Rubros[2]);
+    c.rubroExpensas = CodigoDeRubro(dm, Rubros[0], c.fallaDeRubros);
+    c.rubroPunitorios = CodigoDeRubro(dm, Rubros[1], c.fallaDeRubros);
+    c.rubroReintegros = CodigoDeRubro(dm, Rubros[2], c.fallaDeRubros);
     QStringList conceptos, importes, capitales, intereses;
     dm.DetalleDeuda(edificio, cuenta, int(propietario), &conceptos, &importes, &capitales, &intereses, true);
     for (qsizetype i = 0; i < conceptos.size(); ++i)
@@ -94,6 +104,8 @@ CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio,
 
 QString RubrosFaltantes(const CuponCargado &c)
 {
+    if (!c.fallaDeRubros.isEmpty())
+        return NoSePudoLeer(q("la tabla de rubros"), c.fallaDeRubros);
     QString texto;
     const int codigos[] = {c.rubroExpensas, c.rubroPunitorios, c.rubroReintegros};
     for (int i = 0; i < 3; ++i)

@@ -26,8 +26,9 @@ struct CuponCargado {
     CuentaDeCobro cobro;
     QDate publicado;   // due date of the last liquidated ordinary sheet; none without one
     int planilla = 0;  // that sheet's number
-    // Codes of the rubros "EXPENSAS", "PUNITORIOS" and "REINTEGROS"; -1 when missing.
+    // Codes of the rubros "EXPENSAS", "PUNITORIOS" and "REINTEGROS"; -1 when missing or unread.
     int rubroExpensas = -1, rubroPunitorios = -1, rubroReintegros = -1;
+    QString fallaDeRubros; // why the rubros could not be read; empty when they were
     QList<ItemDeCupon> items;
 };
 
@@ -38,6 +39,7 @@ struct CuponCargado {
 // ticked as `marcar` says.
 CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar);
 
-// "Falta la definición del rubro \"EXPENSAS\"." and a line break for each missing rubro, in the
-// order EXPENSAS, PUNITORIOS, REINTEGROS; empty when none is.
+// That the rubros could not be read (no data changed), or "Falta la definición del rubro
+// \"EXPENSAS\"." and a line break for each missing rubro, in the order EXPENSAS, PUNITORIOS,
+// REINTEGROS; empty when none is.
 QString RubrosFaltantes(const CuponCargado &cupon);

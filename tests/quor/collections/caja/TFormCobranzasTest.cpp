@@ -12,6 +12,8 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -520,6 +522,52 @@ TEST_F(Mostrador, ElCodigoDePropietarioSoloAdmiteNumerosDePropietariosQueExisten
     propietario("9999");
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("No se encontró ningún propietario con ese código."));
+    EXPECT_TRUE(v.PanelCuentas->isVisible());
+}
+
+// Opened while the server is away, the desk stays open and says that it could not read the
+// rubros and the buildings, and that no data changed; no rubro is said to be missing, and
+// "Aceptar" waits for a show that could read them.
+TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    servidor.allowConnections(false);
+    servidor.endOtherSessions();
+    ui::ScriptedAnswers respuestas;
+    try {
+        abrir();
+    } catch (...) {
+        FAIL() << "an exception left the window's show";
+    }
+    EXPECT_TRUE(v.isVisible());
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    const QString todos = textos.join(q(" | "));
+    EXPECT_FALSE(todos.contains(q("Falta la definición"))) << todos.toStdString();
+    const QStringList rubros = textos.filter(q("No se pudo leer la tabla de rubros: "));
+    ASSERT_EQ(rubros.size(), 1) << todos.toStdString();
+    EXPECT_TRUE(rubros.first().endsWith(q("\rNo se cambió ningún dato."))) << todos.toStdString();
+    EXPECT_FALSE(v.BtnAceptar->isEnabled());
+}
+
+// Right after the connection dropped, the look-up of an owner that exists says that it could
+// not read the owner and that no data changed, never that there is no such owner.
+TEST_F(Mostrador, SinServidorLaBusquedaDeUnPropietarioDiceQueNoPudoLeerlo)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    abrir();
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    servidor.allowConnections(false);
+    servidor.endOtherSessions();
+    ui::ScriptedAnswers respuestas;
+    propietario("5001");
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudo leer el propietario 5001: "))) << respuestas.last().text.toStdString();
+    EXPECT_TRUE(respuestas.last().text.endsWith(q("\rNo se cambió ningún dato."))) << respuestas.last().text.toStdString();
     EXPECT_TRUE(v.PanelCuentas->isVisible());
 }
 

@@ -2,8 +2,12 @@
 
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/Statement.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/OtraSesion.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +169,41 @@ TEST(GrabacionConjunta, ARowPutBackKeepsWhatAnotherWorkstationStoredMeanwhile)
         EXPECT_EQ(guardado.value(0).toString() + u' ' + guardado.value(1).toString(), c.guardado);
         propietarios.cancel();
     }
+}
+
+// A change whose commit reached the server and whose answer was lost while the server went away
+// is not told as not stored: the message says that it is not known yet, and never that the row
+// is gone because it could not be read again.
+TEST(GrabacionConjunta, ACommitWhoseAnswerWasLostIsToldAsNotKnownYet)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    CarpetaDePrueba carpeta;
+    TDM1 &dm = carpeta.dm();
+    db::Table &rubros = *dm.Rubros;
+    ASSERT_TRUE(rubros.append() && rubros.fieldByName(q("CODIGO"))->setValue(40)
+                && rubros.fieldByName(q("DESCRIPCION"))->setValue(q("Varios")) && rubros.post());
+    ASSERT_TRUE(rubros.edit());
+    rubros.fieldByName(q("DESCRIPCION"))->setValue(q("Limpieza"));
+
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    auto &motor = static_cast<db::PostgresConnection &>(db::Statement::engine(*dm.Database1));
+    bool cortar = true;
+    motor.setCommitHook([&](db::PostgresConnection::CommitStage etapa) {
+        if (!cortar || etapa != db::PostgresConnection::CommitStage::Sent)
+            return;
+        // The commit is on its way to the server, which stores it; its answer never comes back.
+        cortar = false;
+        servidor.allowConnections(false);
+        EXPECT_TRUE(ServerSide::cutNetwork(motor.handle()));
+    });
+    db::Error error;
+    EXPECT_FALSE(GrabarConSusFilas(rubros, q("el rubro"), [](db::Error &) { return true; }, error));
+    EXPECT_TRUE(error.message.startsWith(q("No se sabe todavía si se guardó el rubro.\r"))) << error.message.toStdString();
+    EXPECT_TRUE(error.message.contains(q("no se pudo saber si quedó guardada"))) << error.message.toStdString();
+    EXPECT_FALSE(error.message.contains(q("No se pudo guardar"))) << error.message.toStdString();
+    EXPECT_FALSE(error.message.contains(q("ya no existe"))) << error.message.toStdString();
+
+    servidor.allowConnections(true);
+    EXPECT_EQ(servidor.value("SELECT descripcion FROM rubros WHERE codigo = 40"), q("Limpieza"));
 }

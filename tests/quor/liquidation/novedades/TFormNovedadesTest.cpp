@@ -107,7 +107,7 @@ TEST_F(VentanaNovedades, SinUnaEleccionNoSeGrabaNada)
         {"rubro", {q("No se ha selecionado el Rubro.")}},
         {"cuenta", {q("No se ha selecionado la cuenta a la que se imputará el gasto.")}},
         {"columna",
-         {q("No se ha selecionado la columna."),
+         {q("No se ha seleccionado la columna."),
           q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\rSi utiliza montos "
             "fijos, revise la solapa de parámetros del consorcio y verifique\rque al menos una columna no tenga la "
             "opción de monto fijo tildada.")}}};

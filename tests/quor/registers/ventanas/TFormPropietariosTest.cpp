@@ -135,6 +135,25 @@ TEST(TFormPropietarios, AnOwnerWhoseBalancesCannotBeWrittenIsNotStoredAndStaysAs
     EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7004")), 2);
 }
 
+// A plain change of an owner that cannot be saved names the owner alone: no balance is involved.
+TEST(TFormPropietarios, AChangedOwnerThatCannotBeSavedIsNamedWithoutItsBalances)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 7, 3);
+    VentanaPropietarios v(carpeta);
+    v.irA(7002);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Ana Gomez"));
+    v.dm.Database1->setFailureHook([](db::Database::FailurePoint punto) { return punto == db::Database::FailurePoint::Commit; });
+    const ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    v.dm.Database1->setFailureHook({});
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No se pudo guardar el propietario.\rNo se pudo confirmar la operación en el archivo de "
+                                        "datos.\rLo ingresado sigue en pantalla."));
+    EXPECT_EQ(v.ventana.EditNombre->text(), q("Ana Gomez"));
+}
+
 TEST(TFormPropietarios, AThreeDigitCodeInARealBuildingIsRefusedAndStaysInEdit)
 {
     CarpetaDePrueba carpeta;

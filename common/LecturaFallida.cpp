@@ -1,0 +1,6 @@
+#include "common/LecturaFallida.h"
+
+QString NoSePudoLeer(const QString &que, const QString &motivo)
+{
+    return QStringLiteral("No se pudo leer %1: %2\rNo se cambió ningún dato.").arg(que, motivo);
+}
