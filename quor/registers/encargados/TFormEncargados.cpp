@@ -409,7 +409,7 @@ bool TFormEncargados::Grabar(bool conBruto)
     });
     if (!error.isError())
         return true;
-    MensajeError(QueSeSabeDeLaGrabacion(*e->database(), q("el encargado"), q("No se pudo grabar el encargado:")) + q("")
+    MensajeError(QueSeSabeDeLaGrabacion(*e->database(), q("el encargado"), q("No se pudo grabar el encargado:")) + q("\r")
                  + error.message);
     if (e->state() == db::Table::State::Edit && !e->isModified())
         e->cancel();
