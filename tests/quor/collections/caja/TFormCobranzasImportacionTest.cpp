@@ -272,15 +272,13 @@ double Contraste(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The contrast of the letters of row `i` of `lista` with the row's background: the colour of
-// most of its pixels, and the one furthest from it.
-double ContrasteDeFila(QTreeWidget *lista, int i)
+// The contrast within `zona` of `imagen`: of the colour of most of its pixels (the background)
+// with the one furthest from it.
+double ContrasteEn(const QImage &imagen, const QRect &zona)
 {
-    const QImage imagen = lista->viewport()->grab().toImage();
-    const QRect fila = lista->visualItemRect(lista->topLevelItem(i)).intersected(QRect(QPoint(), imagen.size()));
     QHash<QRgb, int> cuantos;
-    for (int y = fila.top() + 2; y < fila.bottom() - 1; ++y)
-        for (int x = lista->columnViewportPosition(1) + 2; x < lista->columnViewportPosition(2) - 2; ++x)
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
             ++cuantos[imagen.pixel(x, y)];
     QRgb fondo = 0;
     for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
@@ -290,6 +288,15 @@ double ContrasteDeFila(QTreeWidget *lista, int i)
     for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
         mayor = std::max(mayor, Contraste(QColor(fondo), QColor(it->first)));
     return mayor;
+}
+
+// The contrast of the letters of row `i` of `lista` with the row's background.
+double ContrasteDeFila(QTreeWidget *lista, int i)
+{
+    const QImage imagen = lista->viewport()->grab().toImage();
+    const QRect fila = lista->visualItemRect(lista->topLevelItem(i)).intersected(QRect(QPoint(), imagen.size()));
+    return ContrasteEn(imagen, QRect(QPoint(lista->columnViewportPosition(1) + 2, fila.top() + 2),
+                                     QPoint(lista->columnViewportPosition(2) - 3, fila.bottom() - 2)));
 }
 
 // The contrast of the check mark of row `i` of `lista` with its box.
@@ -302,19 +309,7 @@ double ContrasteDeLaMarca(QTreeWidget *lista, int i)
     opcion.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
     opcion.text = lista->topLevelItem(i)->text(0);
     const QRect caja = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, lista).adjusted(3, 3, -3, -3);
-    const QImage imagen = lista->viewport()->grab().toImage();
-    QHash<QRgb, int> cuantos;
-    for (int y = caja.top(); y <= caja.bottom(); ++y)
-        for (int x = caja.left(); x <= caja.right(); ++x)
-            ++cuantos[imagen.pixel(x, y)];
-    QRgb fondo = 0;
-    for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
-        if (it->second > cuantos.value(fondo))
-            fondo = it->first;
-    double mayor = 1;
-    for (auto it = cuantos.keyValueBegin(); it != cuantos.keyValueEnd(); ++it)
-        mayor = std::max(mayor, Contraste(QColor(fondo), QColor(it->first)));
-    return mayor;
+    return ContrasteEn(lista->viewport()->grab().toImage(), caja);
 }
 
 // The selected row reads as the selected row of a plain list in the same window, its check mark
