@@ -34,6 +34,7 @@ std::optional<qint64> ImporteListado(const QString &texto)
 struct PagosDeLaLista {
     QList<PagoAplicado> pagos;
     QList<const FilaImportada *> filas;
+    QHash<int, qsizetype> porLinea; // the line of each row -> its place in both lists
 };
 
 PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
@@ -41,6 +42,7 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     PagosDeLaLista listados;
     listados.pagos.reserve(lista.filas.size());
     listados.filas.reserve(lista.filas.size());
+    listados.porLinea.reserve(lista.filas.size());
     // A file carries few dates, one after another: each is read once while its rows follow.
     QString textoDeFecha;
     QDate fecha;
@@ -58,6 +60,7 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
         // An amount that cannot be read is booked by no one; it is known by its record alone.
         pago.importe = ImporteListado(fila.celdas.value(3)).value_or(0);
         pago.archivo = lista.huella;
+        listados.porLinea.insert(fila.linea, listados.pagos.size());
         listados.pagos << pago;
         listados.filas << &fila;
     }
@@ -216,15 +219,11 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
 bool Registrar(db::Database &base, int modo, const PagosDeLaLista &listados, ClaseAplicada clase,
                const QList<int> &lineas, const QDateTime &cuando, db::Error *error)
 {
-    QHash<int, const PagoAplicado *> porLinea;
-    porLinea.reserve(listados.pagos.size());
-    for (qsizetype i = 0; i < listados.pagos.size(); ++i)
-        porLinea.insert(listados.filas.at(i)->linea, &listados.pagos.at(i));
     QList<PagoAplicado> pagos;
     pagos.reserve(lineas.size());
     for (int linea : lineas)
-        if (const PagoAplicado *pago = porLinea.value(linea)) {
-            pagos << *pago;
+        if (const auto i = listados.porLinea.constFind(linea); i != listados.porLinea.cend()) {
+            pagos << listados.pagos.at(*i);
             pagos.last().clase = clase;
         }
     return RegistrarPagos(base, RedDelModo(modo), pagos, cuando, error);
@@ -291,14 +290,12 @@ namespace {
 void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
 {
     const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados);
-    QHash<int, const FilaImportada *> porLinea;
-    for (const FilaImportada &fila : lista.filas)
-        porLinea.insert(fila.linea, &fila);
     for (int linea : plan.pagos) {
         if (ahora.pagos.contains(linea))
             throw FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")};
-        const FilaImportada *fila = porLinea.value(linea);
-        if (ahora.iguales.contains(linea) && !(fila && fila->confirmada))
+        const auto i = listados.porLinea.constFind(linea);
+        const bool confirmada = i != listados.porLinea.cend() && listados.filas.at(*i)->confirmada;
+        if (ahora.iguales.contains(linea) && !confirmada)
             throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual a uno de esta lista; no se imputó nada. "
                                     "Lea el archivo de nuevo para verlo.")};
     }
