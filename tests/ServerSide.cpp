@@ -1,10 +1,27 @@
 #include "tests/ServerSide.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <functional>
 
 #include <libpq-fe.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// What the server does after it was asked (a session ended, a lock granted) comes when it comes:
+// a loaded machine can take seconds. The bound only keeps a broken server from hanging the test.
+void waitUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000)
+        QThread::msleep(10);
+}
+
+} // namespace
 
 ServerSide::ServerSide(const QString &database)
     : m_connection(PQconnectdb(("dbname=" + database.toUtf8()).constData()))
@@ -31,8 +48,7 @@ void ServerSide::endSession(int pid) const
 {
     const QByteArray number = QByteArray::number(pid);
     value("SELECT pg_terminate_backend(" + number + ")");
-    for (int i = 0; i < 200 && value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + number) != "0"; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + number) == "0"; });
 }
 
 void ServerSide::endOtherSessions() const
@@ -45,8 +61,7 @@ void ServerSide::endOtherSessions() const
 
 void ServerSide::awaitIdle(int pid) const
 {
-    for (int i = 0; i < 200 && value("SELECT state FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) != "idle"; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return value("SELECT state FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) == "idle"; });
 }
 
 void ServerSide::allowConnections(bool allowed) const
@@ -65,8 +80,7 @@ void ServerSide::holdTable(const QByteArray &table, double seconds)
                               + QByteArray::number(seconds) + "); COMMIT");
     const QByteArray held = "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname = '" + table
         + "' AND l.mode = 'AccessExclusiveLock' AND l.granted AND l.pid = " + QByteArray::number(PQbackendPID(m_holder));
-    for (int i = 0; i < 500 && value(held) != "1"; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return value(held) == "1"; });
 }
 
 bool ServerSide::cutNetwork(pg_conn *session)
