@@ -222,7 +222,7 @@ TEST_P(ListChangedWhileTheServerIsAway, ShowsNoRowsOfWhatItStoodForBefore)
     ui::ScriptedAnswers answers;
     goAway();
 
-    c.change(table, leader); // the leader moves within the rows it read: what the list reads fails
+    c.change(table, leader); // what the list reads then fails
     QCoreApplication::processEvents(); // the grid tells once the table's signal has run its course
     if (c.standsForOtherRows) {
         EXPECT_EQ(grid->rowCountShown(), 0);
@@ -258,12 +258,19 @@ INSTANTIATE_TEST_SUITE_P(
                    [](db::Table &list, db::DataSource &) { list.setIndexFieldNames(QStringLiteral("DETALLE")); }, true,
                    {q("Gasto 1"), q("Gasto 10"), q("Gasto 2"), q("Gasto 3"), q("Gasto 4"), q("Gasto 5"), q("Gasto 6"),
                     q("Gasto 7"), q("Gasto 8"), q("Gasto 9")}},
+        // The leader's linked field changes while its row is being edited. A move of the leader
+        // would read the server itself whenever a commit (of any database of the server) was
+        // noticed since its rows were read, and would not move while the server is away.
         ViewChange{"AnotherMasterRow",
                    [](db::Table &list, db::DataSource &leader) {
                        list.setMasterSource(&leader);
                        list.setMasterFields(QStringLiteral("NUMERO"));
+                       ASSERT_TRUE(leader.table()->edit());
                    },
-                   [](db::Table &, db::DataSource &leader) { leader.table()->next(); }, true, {q("Gasto 2")}},
+                   [](db::Table &, db::DataSource &leader) {
+                       leader.table()->fieldByName(QStringLiteral("NUMERO"))->setValue(2);
+                   },
+                   true, {q("Gasto 2")}},
         ViewChange{"TheSameFilterAgain", numbersUpTo2,
                    [](db::Table &list, db::DataSource &) { list.setFilter(QStringLiteral("NUMERO <= 2")); }, false,
                    {q("Gasto 1"), q("Gasto 2")}}),
