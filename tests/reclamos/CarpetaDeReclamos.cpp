@@ -4,6 +4,7 @@
 #include "reclamos/TablasReclamos.h"
 #include "platform/db/storage/Database.h"
 #include "platform/sys/EngineConfig.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -95,7 +96,7 @@ void Mostrar(QWidget &ventana)
 {
     ventana.show();
     ventana.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    EXPECT_TRUE(EsperarVentanaActiva(&ventana));
 }
 
 void Escribir(QLineEdit *edit, const QString &texto)

@@ -9,6 +9,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -152,7 +153,7 @@ TEST_F(DesignByHand, MakesSavesReloadsAndPreviewsATemplate)
     EXPECT_DOUBLE_EQ(banda().elements[2].left, expresion.left + 20);
     EXPECT_DOUBLE_EQ(banda().elements[2].top, expresion.top + 1);
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(EsperarVentanaActiva(&w));
     QTest::keyClick(&area(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(banda().elements[2], expresion);
 

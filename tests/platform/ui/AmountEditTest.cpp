@@ -1,5 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,7 +26,7 @@ struct AmountDialog {
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         dialog.show();
         dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(EsperarVentanaActiva(&dialog));
     }
     void type(const QString &text)
     {

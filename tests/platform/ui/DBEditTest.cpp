@@ -4,6 +4,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -41,7 +42,7 @@ struct EditedRow {
         layoutBox->addWidget(button);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(EsperarVentanaActiva(&window));
     }
 
     ui::DBEdit *edit(const QString &field) { return window.findChild<ui::DBEdit *>(field); }

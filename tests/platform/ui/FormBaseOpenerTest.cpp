@@ -1,4 +1,5 @@
 #include "platform/ui/FormBase.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,7 +13,7 @@ namespace {
 
 bool becomesActive(QWidget *window)
 {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+    return EsperarVentanaActiva(window);
 }
 
 // The programs' layout: a main window that parents every dialog, and a second top-level window,

@@ -4,6 +4,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,7 +72,7 @@ protected:
         grid->resize(700, 300);
         grid->show();
         grid->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+        ASSERT_TRUE(EsperarVentanaActiva(grid.get()));
     }
 
     // What is stored, read apart from the grid's table object.

@@ -9,6 +9,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,7 +31,7 @@ void Activar(QWidget &ventana)
 {
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
 }
 
 void Elegir(QComboBox *combo, const char *texto)

@@ -7,6 +7,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
 #include "tests/support/GrillaALaVista.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -41,7 +42,7 @@ TEST(TFormChequesAlCobro, ListsWhatIsDueTodayAndEachListDeletesFromItsOwnTable)
     TFormChequesAlCobro ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     ASSERT_EQ(ventana.DBGrid1->rowCountShown(), 1);
     EXPECT_EQ(ventana.DBGrid1->cellText(0, 3), q("100.00"));
     ASSERT_EQ(ventana.DBGrid3->rowCountShown(), 1);
@@ -83,7 +84,7 @@ TEST(TFormChequesAlCobro, OpensWithEveryColumnOfBothListsInView)
     TFormChequesAlCobro ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     ASSERT_EQ(ventana.DBGrid1->rowCountShown(), 1);
     ASSERT_EQ(ventana.DBGrid3->rowCountShown(), 1);
     ColumnasALaVista(*ventana.DBGrid1);
@@ -100,7 +101,7 @@ TEST(TFormBuscarCheques, SearchesAsTheUserTypesDeletesAResultAndEmptiesTheTableW
     TFormBuscarCheques ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     EXPECT_GT(ventana.minimumWidth(), 600);
     EXPECT_GT(ventana.minimumHeight(), 400);
     EXPECT_FALSE(ventana.DBGrid1->isVisible());

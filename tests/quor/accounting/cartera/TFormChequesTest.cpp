@@ -10,6 +10,7 @@
 #include "tests/quor/accounting/cartera/DialogoModal.h"
 #include "tests/support/GrillaALaVista.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ TEST(TFormCheques, DepositingTheChequeOfABuildingAsAPersonWould)
     TFormCheques ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     EXPECT_EQ(Textos(*ventana.CBEdificio), (QStringList{q("Todos"), q("Consorcio de prueba"), q("Otro")}));
     ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 2);
     SinTextosCortados(*ventana.DBGrid2);
@@ -179,7 +180,7 @@ TEST(TFormCheques, OpensWithEveryColumnInViewAndEveryCellWhole)
     TFormCheques ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1);
     EXPECT_EQ(ventana.DBGrid2->cellText(0, 3), q("1234567.89"));
     ColumnasALaVista(*ventana.DBGrid2);

@@ -8,6 +8,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
 #include "tests/quor/accounting/cartera/DialogoModal.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -157,7 +158,7 @@ TEST(TFormDivisas, ANewCurrencyTakesTheLastCodePlusOneWhereverTheCursorIs)
     TFormDivisas ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     ASSERT_TRUE(ventana.DBGrid1->goToRow(0));
     QTest::keyClick(ventana.DBGrid1, Qt::Key_Insert);
     EXPECT_EQ(dm.Divisas->fieldByName(q("CODIGO"))->asInteger(), 4);

@@ -10,6 +10,7 @@
 #include "tests/support/CarpetaDePrueba.h"
 
 #include "platform/sys/Clock.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ protected:
         FormContable = ventana = new TFormContable;
         ventana->show();
         ventana->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+        ASSERT_TRUE(EsperarVentanaActiva(ventana));
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,7 @@ protected:
     {
         ventana.show();
         ventana.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ASSERT_TRUE(EsperarVentanaActiva(&ventana));
         ventana.CBEdificio->setCurrentIndex(ventana.CBEdificio->findText(q("Consorcio de prueba")));
         ventana.CBEdificioChange();
     }

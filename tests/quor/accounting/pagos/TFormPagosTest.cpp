@@ -11,6 +11,7 @@
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -42,7 +43,7 @@ protected:
         ventana = std::make_unique<TFormPagos>();
         ventana->show();
         ventana->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(EsperarVentanaActiva(ventana.get()));
     }
     void elegirProveedor()
     {

@@ -8,6 +8,7 @@
 #include "tests/OtraSesion.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ protected:
             agregarCuenta(9, numero, q("%1").arg(numero), false);
         ventana.show();
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(EsperarVentanaActiva(&ventana));
     }
 
     TDM1 &dm() { return carpeta.dm(); }

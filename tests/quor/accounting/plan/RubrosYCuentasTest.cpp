@@ -3,6 +3,7 @@
 #include "quor/accounting/plan/TFormCuentas.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,7 +35,7 @@ protected:
         dm().Rubros->first();
         ventana.show();
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(EsperarVentanaActiva(&ventana));
     }
     ~VentanaDeRubros() override { ventana.hide(); }
 

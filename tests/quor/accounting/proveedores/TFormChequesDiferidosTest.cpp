@@ -10,6 +10,7 @@
 #include "tests/support/CeldasEnteras.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/GrillaALaVista.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,7 @@ bool Mostrar(QWidget &ventana)
 {
     ventana.show();
     ventana.activateWindow();
-    return QTest::qWaitForWindowActive(&ventana);
+    return EsperarVentanaActiva(&ventana);
 }
 
 void Cheque(TDM1 &dm, int edificio, const QDate &fechaCh, double importe, double subcuenta = 12,
@@ -162,7 +163,7 @@ TEST(TFormChequesDiferidos, OpensWithEveryColumnInView)
     TFormChequesDiferidos ventana;
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     ASSERT_EQ(ventana.DBGrid1->rowCountShown(), 1);
     EXPECT_EQ(ventana.DBGrid1->cellText(0, 5), q("1234567.89"));
     ColumnasALaVista(*ventana.DBGrid1);

@@ -12,6 +12,7 @@
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/MensajesMostrados.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ struct VentanaCuenta {
         ventana = std::make_unique<TFormCtaProveedores>();
         ventana->show();
         ventana->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(EsperarVentanaActiva(ventana.get()));
     }
     ~VentanaCuenta()
     {

@@ -9,6 +9,7 @@
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -43,7 +44,7 @@ struct VentanaProveedores {
     {
         ventana.show();
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(EsperarVentanaActiva(&ventana));
     }
     ~VentanaProveedores() { ventana.hide(); }
 

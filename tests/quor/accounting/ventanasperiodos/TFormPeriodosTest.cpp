@@ -3,6 +3,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/ventanasperiodos/TFormPeriodos.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QPushButton>
 
@@ -36,7 +37,7 @@ protected:
             movimiento(QDate(2026, 3, 2), q("Cobro"), 0, 100, {{"Periodo", 3}, {"Edificio", edificio}});
         ventana.show();
         ventana.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     }
 
     int movimientos(int edificio, int periodo)

@@ -2,6 +2,7 @@
 
 #include "tests/quor/collections/LineasDeArchivo.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,7 +26,7 @@ PanelDeImportacion::PanelDeImportacion()
     EXPECT_TRUE(dm.Database1->execute(q("UPDATE Edificio SET BANCO = 7 WHERE COD = 5"), {}));
     v.show();
     v.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+    EXPECT_TRUE(EsperarVentanaActiva(&v));
 }
 
 void PanelDeImportacion::elegirModo(int modo)

@@ -3,6 +3,7 @@
 #include "tests/quor/collections/LineasDeArchivo.h"
 
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
         v.hide();
         v.show();
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
     }
 
     // The list's context menu opened and its entry clicked; the messages shown, answering Yes.

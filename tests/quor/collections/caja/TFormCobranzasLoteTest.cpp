@@ -4,6 +4,7 @@
 
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@ protected:
         dm.Edificios->refresh();
         v.show();
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
         v.DatePicker->setDate(QDate(2026, 3, 20));
         v.CBTipo->setFocus();
         for (int paso = 0; paso < 25 && v.CBTipo->currentIndex() != 19; ++paso)

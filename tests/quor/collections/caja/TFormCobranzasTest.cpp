@@ -14,6 +14,7 @@
 #include "tests/support/TextoDeVistaPrevia.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ protected:
     {
         v.show();
         v.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        ASSERT_TRUE(EsperarVentanaActiva(&v));
         v.CBImprimirRecibo->setChecked(false);
     }
     void propietario(const char *codigo)

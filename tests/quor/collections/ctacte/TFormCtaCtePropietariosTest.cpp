@@ -18,6 +18,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/GroupedHeader.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,10 +97,8 @@ protected:
     void volver()
     {
         v.activateWindow();
-        // Its shortcuts (F2) take keys only once the application holds it as its active window,
-        // which a loaded machine may take a while to tell.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &v && v.windowHandle()->isActive(); },
-                                    60000));
+        // Its shortcuts (F2) take keys only once the application holds it as its active window.
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
     }
     void clicEnFila(int fila)
     {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -54,7 +55,7 @@ protected:
     void volver()
     {
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
     }
     QVariant modelo(const char *campo, int codigo)
     {

@@ -11,6 +11,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,7 +66,7 @@ protected:
     {
         v.show();
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
     }
     void elegir(const char *opcion)
     {

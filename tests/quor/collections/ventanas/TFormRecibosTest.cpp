@@ -9,6 +9,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/CeldasEnteras.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ protected:
         FormSeleccionaRecibos = &selector;
         v.show();
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
     }
     ~VentanaRecibos() override
     {

@@ -1,5 +1,6 @@
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -29,7 +30,7 @@ struct DosVentanas {
         otra.show();
         activa.show();
         activa.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&activa));
+        EXPECT_TRUE(EsperarVentanaActiva(&activa));
         dm.Botones->adjuntar(dm.DSProveedores, &activa);
         dm.Botones->adjuntar(dm.DSProveedores, &otra);
     }
@@ -90,7 +91,7 @@ TEST(ReglaDeBotones, LosResumenesSiguenElEstadoDeLosMovimientos)
     Ventana composicion;
     composicion.show();
     composicion.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&composicion));
+    ASSERT_TRUE(EsperarVentanaActiva(&composicion));
     dm.Botones->adjuntar(dm.DSResumen, &composicion);
 
     ASSERT_TRUE(dm.Movimientos->append());

@@ -5,6 +5,7 @@
 #include "quor/foundation/principal/BarraEstado.h"
 #include "quor/foundation/principal/ComandosMain.h"
 #include "platform/ui/SpanishLanguage.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,7 +165,7 @@ TEST(TFormMainTest, CtrlNOpensANoteWithTheToolBarHidden)
     ventana.AccionMenu(ComandoMain::VerBarraBotones)->trigger();
     ASSERT_FALSE(ventana.ToolBar1->isVisible());
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     const qsizetype antes = ventana.Notas.size();
     QTest::keyClick(&ventana, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(ventana.Notas.size(), antes + 1);

@@ -4,6 +4,7 @@
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -18,7 +19,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 bool activa(QWidget *ventana)
 {
-    return QTest::qWaitFor([ventana] { return QApplication::activeWindow() == ventana; }, 2000);
+    return EsperarVentanaActiva(ventana);
 }
 
 // What the person does in the dialog of type T, once it is in front.

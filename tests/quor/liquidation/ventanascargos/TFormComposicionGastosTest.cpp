@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 #include "tests/quor/liquidation/CobranzaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,7 @@ protected:
     {
         v.show();
         v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        EXPECT_TRUE(EsperarVentanaActiva(&v));
     }
     ~VentanaComposicion() override { v.close(); }
 

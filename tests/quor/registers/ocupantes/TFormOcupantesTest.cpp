@@ -3,6 +3,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,7 +44,7 @@ protected:
     {
         ventana.show();
         ventana.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        ASSERT_TRUE(EsperarVentanaActiva(&ventana));
     }
 
     QVariant ficha(const char *campo) { return dm.Ocupantes->fieldByName(QString::fromLatin1(campo))->value(); }

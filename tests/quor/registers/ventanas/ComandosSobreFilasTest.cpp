@@ -3,6 +3,7 @@
 
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -27,7 +28,7 @@ void MostrarActiva(QWidget &ventana)
 {
     ventana.show();
     ventana.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    EXPECT_TRUE(EsperarVentanaActiva(&ventana));
 }
 
 const QStringList SobreUnaFila{q("BtnBorrar"), q("BtnEditar"), q("BtnImprimir"), q("BtnExportar")};

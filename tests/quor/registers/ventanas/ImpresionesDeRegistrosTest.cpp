@@ -7,6 +7,7 @@
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +39,7 @@ protected:
     {
         ventana.show();
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(EsperarVentanaActiva(&ventana));
     }
     double actual(db::Table *tabla) { return tabla->fieldByName(q("COD"))->asFloat(); }
 

@@ -8,6 +8,7 @@
 #include "tests/quor/registers/ventanas/AceptarConFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/MensajesMostrados.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +31,7 @@ struct VentanaEdificios {
     {
         ventana.show();
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(EsperarVentanaActiva(&ventana));
     }
     ~VentanaEdificios() { ventana.hide(); }
 
@@ -298,7 +299,7 @@ TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
         SCOPED_TRACE(s.salida);
         // The window manager gives the window back its activation when a box closes.
         v.ventana.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v.ventana));
+        ASSERT_TRUE(EsperarVentanaActiva(&v.ventana));
         mensajes.textos.clear();
         s.salir();
         QTest::qWait(150);

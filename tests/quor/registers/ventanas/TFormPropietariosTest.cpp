@@ -6,6 +6,7 @@
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/quor/registers/ventanas/AceptarConFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -38,7 +39,7 @@ struct VentanaPropietarios {
     {
         ventana.show();
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(EsperarVentanaActiva(&ventana));
     }
     ~VentanaPropietarios() { ventana.hide(); }
 

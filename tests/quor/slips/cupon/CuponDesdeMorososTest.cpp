@@ -5,6 +5,7 @@
 
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -39,7 +40,7 @@ TEST_F(CuponDesdeMorosos, UnaPersonaEmiteElCuponDeUnDeudorYLoCobra)
     ui::ScriptedAnswers respuestas;
     morosos.show();
     morosos.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&morosos));
+    ASSERT_TRUE(EsperarVentanaActiva(&morosos));
     for (QAbstractButton *b : morosos.Opciones->buttons())
         if (b->text() == q("Expensas"))
             b->click();
