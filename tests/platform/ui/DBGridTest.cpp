@@ -134,6 +134,10 @@ TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
         {Fecha, "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {Importe, "1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
         {Importe, "1.500,50", "'1.500,50' no es un valor numérico válido."},
+        // An amount cell shows two decimals: a third is refused, zeros too, never rounded away.
+        {Importe, "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        {Importe, "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {Importe, "+5", "'+5' no es un valor numérico válido."},
     };
     openGrid();
     for (const auto &c : cases) {
