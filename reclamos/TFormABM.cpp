@@ -18,6 +18,7 @@
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ ui::DBMemo *Memo(const char *campo, QWidget *padre)
 
 QDateEdit *Fecha(const char *nombre, QWidget *padre)
 {
-    auto *fecha = new QDateEdit(padre);
+    auto *fecha = new ui::DateEdit(padre);
     fecha->setObjectName(q(nombre));
     fecha->setCalendarPopup(true);
     fecha->setDisplayFormat(q("dd/MM/yyyy"));

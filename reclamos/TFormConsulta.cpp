@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,7 +37,7 @@ template <typename T> T *Nombrado(T *control, const char *nombre)
 
 QDateEdit *Fecha(const char *nombre, QWidget *padre)
 {
-    auto *fecha = Nombrado(new QDateEdit(sys::Clock::today(), padre), nombre);
+    auto *fecha = Nombrado(new ui::DateEdit(sys::Clock::today(), padre), nombre);
     fecha->setCalendarPopup(true);
     fecha->setDisplayFormat(q("dd/MM/yyyy"));
     return fecha;

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace db::FieldFormat {
@@ -44,13 +45,45 @@ QString plainNumber(double number, int decimals, int minDecimals, int minWhole, 
     return negative ? QLatin1Char('-') + out : out;
 }
 
+// Fifteen significant digits, never in exponent form: the program reads a number's text back
+// only as it writes amounts ("0.000015", not "1.5e-05").
+QString numberText(double number)
+{
+    const QString general = QLocale::c().toString(number, 'g', 15);
+    if (!general.contains(QLatin1Char('e')) || !std::isfinite(number))
+        return general;
+    const int wholeDigits = int(std::floor(std::log10(std::fabs(number)))) + 1;
+    QString fixed = QLocale::c().toString(number, 'f', std::max(0, 15 - wholeDigits));
+    if (fixed.contains(QLatin1Char('.'))) {
+        while (fixed.endsWith(QLatin1Char('0')))
+            fixed.chop(1);
+        if (fixed.endsWith(QLatin1Char('.')))
+            fixed.chop(1);
+    }
+    return fixed;
+}
+
+// The digits pattern of a numeric display format ("#,##0.00" of "$ #,##0.00"); no match without one.
+QRegularExpressionMatch numberPattern(const QString &format)
+{
+    static const QRegularExpression pattern(QStringLiteral("[#0,.]+"));
+    return pattern.match(format.section(QLatin1Char(';'), 0, 0));
+}
+
 } // namespace
+
+int typedDecimals(FieldType type, const QString &format)
+{
+    if (type != FieldType::Currency)
+        return -1;
+    const QRegularExpressionMatch m = numberPattern(format);
+    return m.hasMatch() ? int(m.captured(0).section(QLatin1Char('.'), 1).size()) : 2;
+}
 
 QString formatNumber(double number, const QString &format)
 {
     const QString section = format.section(QLatin1Char(';'), 0, 0);
-    static const QRegularExpression pattern(QStringLiteral("[#0,.]+"));
-    const QRegularExpressionMatch m = pattern.match(section);
+    const QRegularExpressionMatch m = numberPattern(format);
     if (!m.hasMatch())
         return section;
     const QString digits = m.captured(0);
@@ -68,7 +101,7 @@ QString text(FieldType type, const QVariant &value)
     switch (type) {
     case FieldType::Float:
     case FieldType::Currency:
-        return QLocale::c().toString(value.toDouble(), 'g', 15);
+        return numberText(value.toDouble());
     case FieldType::Date:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case FieldType::Time:

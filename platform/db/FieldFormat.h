@@ -6,8 +6,8 @@
 
 namespace db::FieldFormat {
 
-// A field's natural value as text in the program's notation: "1234.5", "12/03/2024", "09:05:00",
-// "True". Empty for an empty value.
+// A field's natural value as text in the program's notation, the one FieldCodec reads back:
+// "1234.5" (never an exponent), "12/03/2024", "09:05:00", "True". Empty for an empty value.
 QString text(FieldType type, const QVariant &value);
 
 // The text to show: `format` when given (for numbers), money as "1,234.50", otherwise text().
@@ -18,5 +18,10 @@ QString display(FieldType type, const QVariant &value, const QString &format);
 // digit, '#' allows one, a ',' anywhere in the whole part asks for thousands separators. Always
 // "." for decimals and "," for thousands.
 QString formatNumber(double number, const QString &format);
+
+// How many decimals an amount typed for a field of `type` shown by `format` (its default display
+// when empty) may have: a Currency field takes as many as it shows, two without a format; any
+// other kind any number (-1).
+int typedDecimals(FieldType type, const QString &format);
 
 } // namespace db::FieldFormat

@@ -1,6 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 
-#include "platform/db/AmountText.h"
+#include "platform/db/storage/AmountText.h"
 #include "platform/ui/InvalidInput.h"
 
 #include <QApplication>

@@ -42,7 +42,7 @@ DBEdit::DBEdit(db::DataSource *source, const QString &fieldName, QWidget *parent
 void DBEdit::typed(const QString &text)
 {
     const db::Field *f = link_->field();
-    QString refusal = f ? invalidInputMessage(f->type(), text) : QString();
+    QString refusal = f ? invalidInputMessage(f->type(), text, f->displayFormat()) : QString();
     if (refusal.isEmpty() && f && rule_ && !text.isEmpty())
         refusal = rule_(db::FieldCodec::toStorage(f->type(), text), text);
     if (refusal.isEmpty()) {

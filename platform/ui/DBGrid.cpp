@@ -340,8 +340,10 @@ void DBGrid::commitData(QWidget *editor)
     editor->setFocus();
 }
 
-// Enter in an editor also posts the row. Esc in an editor drops what was typed into it; in an
-// editor with nothing typed it drops the pending row, as Esc in the grid does.
+// Enter in an editor also posts the row. Esc in an editor drops the pending row as Esc in the grid
+// does, asking first when something was typed: a text typed into the editor goes into the row
+// first, so that the question is about it and "Sí" saves it. A text the field cannot take is
+// dropped with the editor.
 void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (refused_) {
@@ -350,12 +352,16 @@ void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hin
     }
     const bool submit = hint == QAbstractItemDelegate::SubmitModelCache;
     const bool revert = hint == QAbstractItemDelegate::RevertModelCache;
-    const bool untouched = revert && editor == editor_ && editorIndex_.isValid()
-                           && editorText(editor) == editorIndex_.data(Qt::EditRole).toString();
+    const bool ours = revert && editor == editor_ && editorIndex_.isValid();
+    bool keptInTheRow = ours && editorText(editor) == editorIndex_.data(Qt::EditRole).toString();
+    if (ours && !keptInTheRow) {
+        QString error;
+        keptInTheRow = model_->writeText(editorIndex_, editorText(editor), &error);
+    }
     QTableView::closeEditor(editor, submit || revert ? QAbstractItemDelegate::NoHint : hint);
     if (submit && post())
         emit enterPressed();
-    if (untouched)
+    if (keptInTheRow)
         dropPendingRow();
 }
 

@@ -19,9 +19,10 @@ class GroupedHeader;
 //
 // Editing, as the grid of the programs' platform does it: what the user types into a cell goes
 // into the table's row and stays pending there (the table in edit or insert) until the row is
-// left, Enter is pressed or the window posts; Esc outside a cell's editor drops the pending
-// row, asking first when something was typed into it. A text that does not fit its field (a letter in an amount, an impossible date) and a post
-// the table refuses (another program changed the row meanwhile) are told in a message; the grid
+// left, Enter is pressed or the window posts; Esc drops the pending row, asking first when
+// something was typed into it, the text in an open cell's editor included (it goes into the row
+// before the question). A text that does not fit its field (a letter in an amount, an
+// impossible date) and a post the table refuses (another program changed the row meanwhile) are told in a message; the grid
 // stays on the row with the typed text, and nothing is posted.
 class DBGrid : public QTableView
 {

@@ -212,6 +212,13 @@ const db::Field *DBGridModel::fieldOf(int column) const
     return t && i >= 0 ? t->field(i) : nullptr;
 }
 
+QString DBGridModel::shownFormat(int column) const
+{
+    const QString &format = columns_[column].format;
+    const db::Field *f = fieldOf(column);
+    return format.isEmpty() && f ? f->displayFormat() : format;
+}
+
 // Logical fields read "Si"/"No" in a grid; everything else as the field shows its own value,
 // through the column's format when it has one.
 QString DBGridModel::displayText(int row, int column) const
@@ -222,8 +229,7 @@ QString DBGridModel::displayText(int row, int column) const
     const QVariant value = valueAt(row, fieldIndexes_[column]);
     if (f->type() == db::FieldType::Boolean && !value.isNull())
         return value.toBool() ? QStringLiteral("Si") : QStringLiteral("No");
-    const QString &format = columns_[column].format;
-    return db::FieldFormat::display(f->type(), value, format.isEmpty() ? f->displayFormat() : format);
+    return db::FieldFormat::display(f->type(), value, shownFormat(column));
 }
 
 QString DBGridModel::cellText(int row, int column) const
@@ -282,7 +288,7 @@ bool DBGridModel::writeText(const QModelIndex &index, const QString &typed, QStr
         return false;
     db::Field *field = t->field(fieldIndexes_[index.column()]);
     const QString text = typed.trimmed();
-    if (const QString refusal = invalidInputMessage(field->type(), text); !refusal.isEmpty()) {
+    if (const QString refusal = invalidInputMessage(field->type(), text, shownFormat(index.column())); !refusal.isEmpty()) {
         *error = refusal;
         return false;
     }

@@ -84,6 +84,8 @@ private:
     QVariant valueAt(int row, int fieldIndex) const;
     const db::Field *fieldOf(int column) const;
     QString displayText(int row, int column) const;
+    // The display format of a column: its own, else its field's.
+    QString shownFormat(int column) const;
 
     QPointer<db::DataSource> source_;
     QList<DBGridColumn> columns_;

@@ -1,6 +1,7 @@
 #include "platform/ui/InvalidInput.h"
 
-#include "platform/db/AmountText.h"
+#include "platform/db/FieldFormat.h"
+#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/MessageBox.h"
 
@@ -27,13 +28,14 @@ bool holdsWholeNumbers(db::FieldType type)
 
 } // namespace
 
-QString invalidInputMessage(db::FieldType type, const QString &text)
+QString invalidInputMessage(db::FieldType type, const QString &text, const QString &displayFormat)
 {
-    // A number is written as the program writes it, or it would be stored as another number: the
-    // engine drops every ",", so a decimal comma would be read a hundred times larger, and a whole
-    // number field would round away the decimals.
+    // A number is written as the program writes it, or it would be stored as another number: a
+    // decimal comma would be read a hundred times larger, a whole number field would round away
+    // the decimals, and an amount with more decimals than it shows would be kept other than seen.
     if (db::isNumeric(type)) {
-        const QString refusal = db::amountTextRefusal(text, holdsWholeNumbers(type) ? 0 : -1);
+        const int decimals = holdsWholeNumbers(type) ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
+        const QString refusal = db::amountTextRefusal(text, decimals);
         if (!refusal.isEmpty())
             return refusal;
     }

@@ -1,7 +1,8 @@
 #include "platform/db/storage/FieldCodec.h"
 
+#include "platform/db/storage/AmountText.h"
+
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -20,13 +21,12 @@ bool isText(const QVariant &value)
     return value.typeId() == QMetaType::QString;
 }
 
-// "1,234.50" -> 1234.5: the program writes "." for decimals and "," for thousands.
-std::optional<double> numberFromText(QString text)
+// "1,234.50" -> 1234.5: a number is read only as the program writes it ("." for decimals, ","
+// between thousands), as an amount typed on the screen is; a decimal comma ("12,5"), an exponent,
+// a sign "+", "inf" or "nan" would be stored as another number than the one written, or as none.
+std::optional<double> numberFromText(const QString &text)
 {
-    text = text.trimmed().remove(QLatin1Char(','));
-    bool ok = false;
-    const double number = QLocale::c().toDouble(text, &ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    return readAmountText(text) == AmountReading::Amount ? std::optional<double>(amountOfText(text)) : std::nullopt;
 }
 
 std::optional<double> number(const QVariant &value)
@@ -77,12 +77,12 @@ QDateTime dateTimeFromText(const QString &text)
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
-// A text holds a whole number only as digits, with "," between groups and no decimals but
-// zeros: "1e5" or "12.5" would be stored as another number than the one written.
+// A text holds a whole number only as a number the program writes with no decimals but zeros:
+// "12.5" would be stored rounded.
 std::optional<double> wholeNumberFromText(const QString &text)
 {
-    static const QRegularExpression whole(QStringLiteral("^-?[\\d,]*\\d(\\.0*)?$"));
-    return whole.match(text.trimmed()).hasMatch() ? numberFromText(text) : std::nullopt;
+    static const QRegularExpression fraction(QStringLiteral("\\.\\d*[1-9]"));
+    return text.contains(fraction) ? std::nullopt : numberFromText(text);
 }
 
 QVariant wholeNumber(const QVariant &value, qint64 low, qint64 high, bool *ok)

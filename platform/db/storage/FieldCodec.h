@@ -24,10 +24,11 @@ namespace FieldCodec {
 
 // The storage form of `value` for a field of kind `type`, or a null QVariant when `value` is empty.
 // `value` may be given in the natural Qt type of the kind (int, double, QString, QDate, QTime,
-// QDateTime, bool, QByteArray) or as text in the program's own notation: numbers with "." for
-// decimals (thousands "," allowed; no exponent, and no decimals but zeros for a whole-number
-// kind), dates "dd/mm/yyyy", times "hh:mm[:ss]", logicals
-// "True"/"False". Sets `*ok` to false (and returns null) when the value does not fit the kind.
+// QDateTime, bool, QByteArray) or as text in the program's own notation: numbers as amounts are
+// written (AmountText: "." for decimals, "," only between groups of thousands, no exponent, no
+// "+", no decimal comma; no decimals but zeros for a whole-number kind), dates "dd/mm/yyyy",
+// times "hh:mm[:ss]", logicals "True"/"False". Sets `*ok` to false (and returns null) when the
+// value does not fit the kind.
 QVariant toStorage(FieldType type, const QVariant &value, bool *ok = nullptr);
 
 // The storage form of a value given in its natural Qt type, whatever field it is for: a QDate,

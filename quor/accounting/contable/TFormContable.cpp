@@ -9,6 +9,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/plan/ListaDeRubros.h"
@@ -102,7 +103,7 @@ TFormContable::TFormContable(QWidget *parent)
       DBEditDebe(Edit("Debe")),
       DBEditHaber(Edit("Haber")),
       DBLookupComboBox1(new ui::DBComboBox(DM1->DSMovimientos, q("Subcuenta"))),
-      DateTimePicker1(new QDateEdit),
+      DateTimePicker1(new ui::DateEdit),
       BtnBuscar(new QPushButton(q("..."))),
       BtnAgregar(Boton(this, "Agregar", "BtnAgregar")),
       BtnEditar(Boton(this, "Editar", "BtnEditar")),

@@ -1,6 +1,7 @@
 #include "quor/collections/caja/CamposDeCaja.h"
 
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -43,7 +44,7 @@ QComboBox *CampoDeTipoDeInteres(QWidget *padre)
 
 QDateEdit *CampoDeFecha(QWidget *padre)
 {
-    auto *e = new QDateEdit(padre);
+    auto *e = new ui::DateEdit(padre);
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return e;

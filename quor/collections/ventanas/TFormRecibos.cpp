@@ -12,6 +12,7 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +85,7 @@ TFormRecibos::TFormRecibos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     RadioButtonProp = new QRadioButton(q("Por &propietario"), TabBuscar);
     RadioButtonNro = new QRadioButton(q("Por &número"), TabBuscar);
     RadioButtonEdificio = new QRadioButton(q("Por &edificio"), TabBuscar);
-    FechaPicker = new QDateEdit(TabBuscar);
+    FechaPicker = new ui::DateEdit(TabBuscar);
     FechaPicker->setDisplayFormat(q("dd/MM/yyyy"));
     FechaPicker->setCalendarPopup(true);
     Label12 = new QLabel(TabBuscar);

@@ -1,5 +1,6 @@
 #include "quor/foundation/principal/TFormNotify.h"
 
+#include "platform/ui/DateEdit.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ QStringList MediasHoras()
 TFormNotify::TFormNotify(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       EditTitulo(new QLineEdit(this)),
-      DateFecha(new QDateEdit(this)),
+      DateFecha(new ui::DateEdit(this)),
       CBHora(new QComboBox(this)),
       CBRecordar(new QComboBox(this)),
       MemoMensaje(new QPlainTextEdit(this)),

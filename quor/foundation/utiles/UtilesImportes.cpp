@@ -3,7 +3,7 @@
 #include "quor/foundation/utiles/UtilesTextos.h"
 
 #include "common/Dinero.h"
-#include "platform/db/AmountText.h"
+#include "platform/db/storage/AmountText.h"
 
 #include <cmath>
 #include <optional>

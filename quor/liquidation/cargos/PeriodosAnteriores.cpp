@@ -5,7 +5,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
-#include "platform/db/AmountText.h"
+#include "platform/db/storage/AmountText.h"
 
 #include <algorithm>
 

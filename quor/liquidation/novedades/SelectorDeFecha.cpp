@@ -1,10 +1,12 @@
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 
+#include "platform/ui/DateEdit.h"
+
 #include <QDateEdit>
 
 QDateEdit *SelectorDeFecha(QWidget *padre)
 {
-    auto *fecha = new QDateEdit(padre);
+    auto *fecha = new ui::DateEdit(padre);
     fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     fecha->setCalendarPopup(true);
     return fecha;

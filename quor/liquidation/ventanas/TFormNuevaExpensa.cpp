@@ -9,6 +9,7 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -32,7 +33,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 QDateEdit *NuevaFecha(QWidget *parent)
 {
-    auto *fecha = new QDateEdit(parent);
+    auto *fecha = new ui::DateEdit(parent);
     fecha->setCalendarPopup(true);
     fecha->setDisplayFormat(q("dd/MM/yyyy"));
     fecha->setMinimumWidth(110);

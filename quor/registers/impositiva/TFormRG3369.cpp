@@ -10,6 +10,7 @@
 #include "quor/foundation/utiles/UtilesTextos.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +31,8 @@ TFormRG3369::TFormRG3369(TDM1 &dm, QWidget *parent) : ui::FormBase(ColoresDialog
     setTitlePanel(titulo);
     CBPeriodo = new QComboBox;
     connect(CBPeriodo, &QComboBox::activated, this, &TFormRG3369::CBPeriodoChange);
-    Desde = new QDateEdit(sys::Clock::today().addDays(-180));
-    Hasta = new QDateEdit(sys::Clock::today());
+    Desde = new ui::DateEdit(sys::Clock::today().addDays(-180));
+    Hasta = new ui::DateEdit(sys::Clock::today());
     for (QDateEdit *fecha : {Desde, Hasta}) {
         fecha->setCalendarPopup(true);
         fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -10,6 +10,8 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 
+#include "platform/ui/DateEdit.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,7 +160,7 @@ QWidget *TFormOcupantes::paginaExterior()
     CBPaisNacimiento = lista(QStringLiteral("PAIS_NACIMIENTO"), {}, Lista::Posicion);
     CBTipoEntidad = lista(QStringLiteral("ENTIDAD"), TiposDeEntidad, Lista::Posicion);
     connect(CBTipoEntidad, &QComboBox::currentIndexChanged, this, &TFormOcupantes::tipoDePersona);
-    DatePicker = new QDateEdit;
+    DatePicker = new ui::DateEdit;
     DatePicker->setObjectName(QStringLiteral("DatePicker"));
     DatePicker->setCalendarPopup(true);
     DatePicker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

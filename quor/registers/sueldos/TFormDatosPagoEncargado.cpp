@@ -6,6 +6,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/GrabacionIncierta.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,7 +32,7 @@ TFormDatosPagoEncargado::TFormDatosPagoEncargado(QWidget *parent)
       EditLeyMes(CampoDeTexto(this, 30)),
       EditLeyBanco(CampoDeTexto(this, 50)),
       CBFormaPago(new QComboBox(this)),
-      DateLeyFecha(new QDateEdit(this)),
+      DateLeyFecha(new ui::DateEdit(this)),
       BtnAceptar(new QPushButton(q("Aceptar"), this)),
       BtnCancelar(new QPushButton(q("Cancelar"), this))
 {

@@ -15,6 +15,7 @@
 
 #include "common/Dinero.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -94,7 +95,7 @@ TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDial
     CheckRecargo = new QCheckBox(q("Recargo:"), this);
     CheckRecargo->setChecked(true);
     CheckRedondeo = new QCheckBox(q("Redondeo:"), this);
-    DateVencimiento = new QDateEdit(sys::Clock::today(), this);
+    DateVencimiento = new ui::DateEdit(sys::Clock::today(), this);
     DateVencimiento->setObjectName(q("DateVencimiento"));
     DateVencimiento->setCalendarPopup(true);
     DateVencimiento->setDisplayFormat(q("dd/MM/yyyy"));

@@ -56,6 +56,20 @@ TEST(FieldCodec, ValuesTakeOneStorageFormPerKind)
         {db::FieldType::Integer, "12.5", {}, false},
         {db::FieldType::Integer, "1e5", {}, false},
         {db::FieldType::SmallInt, "1.234,56", {}, false},
+        {db::FieldType::Integer, "12,5", {}, false},
+        // An amount is read as the program writes it, or refused: a decimal comma is never read
+        // ten or a hundred times larger, nor an exponent, a sign "+", "inf" or "nan" taken. Its
+        // decimals are all kept: refusing more than a field shows is the screen's business.
+        {db::FieldType::Currency, "0,5", {}, false},
+        {db::FieldType::Currency, "12,5", {}, false},
+        {db::FieldType::Currency, "1e3", {}, false},
+        {db::FieldType::Currency, "inf", {}, false},
+        {db::FieldType::Currency, "nan", {}, false},
+        {db::FieldType::Currency, "+5", {}, false},
+        {db::FieldType::Float, "0,215", {}, false},
+        {db::FieldType::Float, "1.5e-05", {}, false},
+        {db::FieldType::Currency, "-1,500,000.25", -1500000.25, true},
+        {db::FieldType::Currency, "12.345", 12.345, true},
         {db::FieldType::SmallInt, 40000, {}, false},
         {db::FieldType::Date, "31/12/2024", "2024-12-31", true},
         {db::FieldType::Date, QDate(2024, 2, 1), "2024-02-01", true},
@@ -74,6 +88,32 @@ TEST(FieldCodec, ValuesTakeOneStorageFormPerKind)
         EXPECT_EQ(stored, c.stored) << c.given.toString().toStdString();
     }
     EXPECT_EQ(db::FieldCodec::fromStorage(db::FieldType::Date, "2024-12-31"), QVariant(QDate(2024, 12, 31)));
+}
+
+// Every number the program writes as a field's text is read back by the codec as that number:
+// no exponent, whatever its size.
+TEST(FieldCodec, ReadsBackTheNumbersTheProgramWrites)
+{
+    const struct {
+        double number;
+        const char *text;
+    } cases[] = {
+        {1234.5, "1234.5"},
+        {-0.25, "-0.25"},
+        {0.000015, "0.000015"},
+        {-0.0000001, "-0.0000001"},
+        {1e20, "100000000000000000000"},
+        {123456789012.34, "123456789012.34"},
+    };
+    for (const auto &c : cases) {
+        for (const db::FieldType type : {db::FieldType::Float, db::FieldType::Currency}) {
+            const QString text = db::FieldFormat::text(type, c.number);
+            EXPECT_EQ(text, c.text);
+            bool fits = false;
+            EXPECT_DOUBLE_EQ(db::FieldCodec::toStorage(type, text, &fits).toDouble(), c.number) << c.text;
+            EXPECT_TRUE(fits) << c.text;
+        }
+    }
 }
 
 TEST_F(TableFixture, FieldsReadAndWriteTheirKinds)

@@ -91,6 +91,9 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"COEF", "0,215", "'0,215': el separador decimal es el punto (0.215)."},
         {"FECHA", "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {"HORA", "25:10", "'25:10' no es una hora válida."},
+        // An amount shows two decimals: a third is refused, zeros too, never rounded away.
+        {"IMPORTE", "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        {"IMPORTE", "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -104,6 +104,37 @@ TEST_F(GridOnATable, EscapeAsksBeforeDroppingThePendingRow)
     EXPECT_EQ(table.state(), db::Table::State::Browse);
 }
 
+// Esc while an amount is being typed into a cell does not lose it: it goes into the row, and the
+// question is about the row with it: "Sí" saves it, "Cancelar" keeps the row pending with it,
+// "No" drops the row.
+TEST_F(GridOnATable, EscapeInAnOpenCellKeepsTheTypedAmountForTheQuestion)
+{
+    const struct {
+        ui::Answer answer;
+        db::Table::State state;
+        const char *shown;
+        double stored;
+    } cases[] = {
+        {ui::Answer::No, db::Table::State::Browse, "201.00", 201},
+        {ui::Answer::Cancel, db::Table::State::Edit, "250.00", 201},
+        {ui::Answer::Yes, db::Table::State::Browse, "250.00", 250},
+    };
+    openGrid();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        typeInto(*grid, 1, Importe, q("250"));
+        ASSERT_NE(openEditor(*grid), nullptr);
+        ui::ScriptedAnswers answers({c.answer});
+        press(*grid, Qt::Key_Escape);
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_EQ(answers.last().text, q("¿Desea guardar los cambios?"));
+        EXPECT_EQ(openEditor(*grid), nullptr);
+        EXPECT_EQ(table.state(), c.state);
+        EXPECT_EQ(grid->cellText(1, Importe), q(c.shown));
+        EXPECT_DOUBLE_EQ(stored(2, "IMPORTE").toDouble(), c.stored);
+    }
+}
+
 TEST_F(GridOnATable, APostRefusedBecauseAnotherProgramChangedTheRowIsToldAndKeepsTheTypedText)
 {
     openGrid();
@@ -134,6 +165,10 @@ TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
         {Fecha, "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {Importe, "1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
         {Importe, "1.500,50", "'1.500,50' no es un valor numérico válido."},
+        // An amount cell shows two decimals: a third is refused, zeros too, never rounded away.
+        {Importe, "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        {Importe, "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {Importe, "+5", "'+5' no es un valor numérico válido."},
     };
     openGrid();
     for (const auto &c : cases) {

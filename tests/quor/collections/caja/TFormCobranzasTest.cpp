@@ -151,6 +151,30 @@ TEST_F(Mostrador, SeCobraConUnChequeComoLoHariaUnaPersona)
 
 // While an amount shows a text that is refused, the total shows no figure: the box's value is
 // still the last amount it took, not the one shown. Enter says what was typed and what is expected.
+// The clerk types the collection's date, with or without its slashes; a date that does not
+// exist is told and the date stays.
+TEST_F(Mostrador, LaFechaSeTipeaConOSinBarras)
+{
+    abrir();
+    const auto tipearFecha = [this](const char *texto) {
+        QTest::mouseClick(v.DatePicker->findChild<QLineEdit *>(), Qt::LeftButton);
+        QTest::keyClicks(v.DatePicker, q(texto));
+        QTest::keyClick(v.DatePicker, Qt::Key_Tab);
+    };
+    for (const char *texto : {"24042026", "24/04/2026"}) {
+        SCOPED_TRACE(texto);
+        v.DatePicker->setDate(QDate(2026, 3, 1));
+        tipearFecha(texto);
+        EXPECT_EQ(v.DatePicker->date(), QDate(2026, 4, 24));
+    }
+    ui::ScriptedAnswers respuestas;
+    tipearFecha("31022026");
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("'31/02/2026' no es una fecha válida."));
+    EXPECT_EQ(v.DatePicker->date(), QDate(2026, 4, 24));
+    EXPECT_EQ(v.DatePicker->text(), q("24/04/2026"));
+}
+
 TEST_F(Mostrador, LaListaDeValoresMuestraEnteroElNombreDelBanco)
 {
     abrir();

@@ -191,37 +191,53 @@ TEST_F(VentanaPlanilla, UnImporteConUnaLetraSeAvisaYNoSeGraba)
     EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 5);
 }
 
-// Esc in the grid on a line being typed asks, as closing the window does: Cancelar keeps the
-// line as typed, Sí accepts it as Enter does (posted, totals counted).
+// Esc in the grid on a line being typed asks, as closing the window does, also while the amount
+// is still in its cell's editor (it goes into the line for the question): Cancelar keeps the line
+// as typed, Sí accepts it as Enter does (posted, totals counted).
 TEST_F(VentanaPlanilla, EscapeConUnaLineaAMedioTipearPregunta)
 {
+    const struct {
+        const char *como;
+        const char *detalle, *importe, *mostrado;
+        bool importeEnSuCelda;
+    } casos[] = {
+        {"con el importe ya dejado", "Pintura del hall", "250", "250.00", false},
+        {"con el importe aún en su celda", "Pintura del patio", "300", "300.00", true},
+    };
     hoja(1);
     linea(1, 1, 10, 5);
     TFormPlanilla &v = *planilla_;
     v.show();
     ui::DBGrid &grilla = *v.DBGrid2;
-    grid_typing::typeInto(grilla, 0, 3, q("Pintura del hall"));
-    grid_typing::press(grilla, Qt::Key_Tab);
-    ASSERT_NE(grid_typing::openEditor(grilla), nullptr);
-    QTest::keyClicks(grid_typing::openEditor(grilla), q("250"));
-    grid_typing::press(grilla, Qt::Key_Tab);
-    ASSERT_EQ(dm.Planillas->state(), db::Table::State::Edit);
-    {
-        ui::ScriptedAnswers respuestas({ui::Answer::Cancel});
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.como);
+        const double guardado = dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble();
+        grid_typing::typeInto(grilla, 0, 3, q(caso.detalle));
+        grid_typing::press(grilla, Qt::Key_Tab);
+        ASSERT_NE(grid_typing::openEditor(grilla), nullptr);
+        QTest::keyClicks(grid_typing::openEditor(grilla), q(caso.importe));
+        if (!caso.importeEnSuCelda)
+            grid_typing::press(grilla, Qt::Key_Tab);
+        ASSERT_EQ(dm.Planillas->state(), db::Table::State::Edit);
+        {
+            ui::ScriptedAnswers respuestas({ui::Answer::Cancel});
+            grid_typing::press(grilla, Qt::Key_Escape);
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
+            EXPECT_EQ(dm.Planillas->state(), db::Table::State::Edit);
+            EXPECT_EQ(grilla.cellText(0, 3), q(caso.detalle));
+            EXPECT_EQ(grilla.cellText(0, 4), q(caso.mostrado));
+            EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), guardado);
+            EXPECT_TRUE(v.isVisible());
+        }
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
         grid_typing::press(grilla, Qt::Key_Escape);
-        ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
-        EXPECT_EQ(dm.Planillas->state(), db::Table::State::Edit);
-        EXPECT_EQ(grilla.cellText(0, 3), q("Pintura del hall"));
-        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(dm.Planillas->state(), db::Table::State::Browse);
+        EXPECT_EQ(*dm.Database1->scalar(q("SELECT DETALLE FROM Planillas")), q(caso.detalle));
+        EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), q(caso.importe).toDouble());
+        EXPECT_EQ(v.EditCOL[0]->text().remove(QLatin1Char(',')), q(caso.mostrado));
     }
-    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
-    grid_typing::press(grilla, Qt::Key_Escape);
-    EXPECT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(dm.Planillas->state(), db::Table::State::Browse);
-    EXPECT_EQ(*dm.Database1->scalar(q("SELECT DETALLE FROM Planillas")), q("Pintura del hall"));
-    EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 250);
-    EXPECT_EQ(v.EditCOL[0]->text().remove(QLatin1Char(',')), q("250.00"));
 }
 
 TEST_F(VentanaPlanilla, LaNuevaHojaRechazaVencimientosAlReves)

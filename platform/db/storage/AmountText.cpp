@@ -1,4 +1,4 @@
-#include "platform/db/AmountText.h"
+#include "platform/db/storage/AmountText.h"
 
 #include <QLocale>
 #include <QRegularExpression>

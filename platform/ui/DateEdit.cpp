@@ -1,0 +1,139 @@
+#include "platform/ui/DateEdit.h"
+
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/ui/InvalidInput.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+namespace ui {
+
+namespace {
+
+// A date typed without its slashes has two digits for the day, two for the month and four for
+// the year; with them it is read as any date typed into a field ("25/1/27" too).
+QString withSlashes(const QString &typed)
+{
+    static const QRegularExpression digitsOnly(QStringLiteral("^\\d{8}$"));
+    if (!digitsOnly.match(typed).hasMatch())
+        return typed;
+    return typed.left(2) + QLatin1Char('/') + typed.mid(2, 2) + QLatin1Char('/') + typed.mid(4);
+}
+
+bool editsTheTypedText(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
+{
+}
+
+DateEdit::DateEdit(QDate date, QWidget *parent) : QDateEdit(date, parent)
+{
+}
+
+// While a date is typed, the box holds digits and slashes, never yet a date of its own: the
+// window hears of the date only once it is taken.
+QValidator::State DateEdit::validate(QString &input, int &pos) const
+{
+    if (!typing_)
+        return QDateEdit::validate(input, pos);
+    static const QRegularExpression typed(QStringLiteral("^[\\d/]{0,10}$"));
+    return typed.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void DateEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool dateCharacter = plain && text.size() == 1 && (text.at(0).isDigit() || text.at(0) == QLatin1Char('/'));
+    // The text typed goes to the line under the box unheard by the box itself, which would show
+    // its date again over a text it cannot read as one.
+    QSignalBlocker unheard(lineEdit());
+    if (dateCharacter && !isReadOnly()) {
+        if (!typing_) {
+            typing_ = true;
+            lineEdit()->clear();
+        }
+        lineEdit()->insert(text);
+        return event->accept();
+    }
+    if (typing_ && editsTheTypedText(event->key())) {
+        lineEdit()->event(event);
+        return event->accept();
+    }
+    unheard.unblock();
+    if (typing_ && event->key() == Qt::Key_Escape) {
+        typing_ = false;
+        setDate(date());
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (typing_ && !takeTyped() && enter)
+        return event->accept();
+    QDateEdit::keyPressEvent(event);
+}
+
+// A click on the calendar's arrow or on a section works on the date typed.
+void DateEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (typing_)
+        takeTyped();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DateEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Another window (the message saying why a date is refused, among them) leaves the typing
+    // as it is.
+    if (typing_ && event->reason() != Qt::ActiveWindowFocusReason)
+        takeTyped();
+    QDateEdit::focusOutEvent(event);
+}
+
+// Tab after a date typed whole takes it and goes on to the next control, as from any box; the
+// date's sections are for the arrow keys.
+bool DateEdit::focusNextPrevChild(bool next)
+{
+    if (!typing_)
+        return QDateEdit::focusNextPrevChild(next);
+    return !takeTyped() || QWidget::focusNextPrevChild(next);
+}
+
+bool DateEdit::takeTyped()
+{
+    typing_ = false;
+    const QDate previous = date();
+    const QString typed = withSlashes(lineEdit()->text().trimmed());
+    if (typed.isEmpty()) {
+        setDate(previous);
+        return true;
+    }
+    bool fits = false;
+    const QVariant stored = db::FieldCodec::toStorage(db::FieldType::Date, typed, &fits);
+    const QDate taken = fits ? db::FieldCodec::fromStorage(db::FieldType::Date, stored).toDate() : QDate();
+    if (taken.isValid() && taken >= minimumDate() && taken <= maximumDate()) {
+        setDate(taken);
+        return true;
+    }
+    setDate(previous);
+    showInvalidInput(QStringLiteral("'%1' no es una fecha válida.").arg(typed));
+    setFocus();
+    return false;
+}
+
+} // namespace ui
