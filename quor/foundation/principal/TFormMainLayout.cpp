@@ -247,7 +247,11 @@ void TFormMain::CrearPaneles()
     auto *error = new QHBoxLayout(PanelError);
     error->setSpacing(0);
     error->addWidget(new QLabel(QStringLiteral("Error de acceso a los datos. Haga clic "), PanelError));
-    LabelAqui = Nombrado(new Enlace(QStringLiteral("aquí"), [this] { Ejecutar(QStringLiteral("TFormParametros")); }, PanelError), "LabelAqui");
+    // A real link, which takes the press itself: a press left to the window is one that a window
+    // manager, or a style that drags windows by their empty areas, may take, and the click is lost.
+    LabelAqui = Etiqueta(QStringLiteral("<a href=\"TFormParametros\">aquí</a>"), "LabelAqui", PanelError);
+    LabelAqui->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(LabelAqui, &QLabel::linkActivated, this, [this](const QString &comando) { Ejecutar(comando); });
     error->addWidget(LabelAqui);
     error->addWidget(new QLabel(QStringLiteral(" para corregir el problema"), PanelError), 1);
     PanelError->hide();
