@@ -1,5 +1,6 @@
 #include "tests/quor/AperturaPorNombre.h"
 
+#include "platform/sys/EngineConfig.h"
 #include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
@@ -45,12 +46,17 @@ QuorSobreLaMuestra::~QuorSobreLaMuestra()
     }
 }
 
-bool QuorSobreLaMuestra::arrancar()
+bool QuorSobreLaMuestra::arrancar(const std::optional<sys::ServerAddress> &servidor)
 {
     if (QProcess::execute(QStringLiteral(QUOR_CARPETA_MUESTRA), {carpeta_}) != 0)
         return false;
     qputenv("QUOR_HOME", carpeta_.toUtf8());
     qputenv("QUOR_ENGINE_CONFIG", (carpeta_ + QStringLiteral("engine.cfg")).toUtf8());
+    if (servidor) {
+        const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start();
+        if (!motor || !motor->setAliasServer(QStringLiteral("Quor"), servidor) || !motor->save())
+            return false;
+    }
     InstalarQuor();
     guardia_ = std::make_unique<sys::SingleInstance>(QCoreApplication::applicationFilePath(), carpeta_);
     if (!Arrancar(*guardia_))

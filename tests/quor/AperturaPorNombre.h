@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sys/ServerAddress.h"
 #include "platform/sys/SingleInstance.h"
 
 #include <QSet>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -22,7 +24,9 @@ public:
     QuorSobreLaMuestra &operator=(const QuorSobreLaMuestra &) = delete;
 
     // Makes the folder and starts the program up to its message loop; false when either failed.
-    bool arrancar();
+    // With `servidor`, the folder's tables are kept on that database instead of the sample's
+    // file: the program starts there as on a new office's server, its tables made empty.
+    bool arrancar(const std::optional<sys::ServerAddress> &servidor = std::nullopt);
     // The top-level windows shown once the program started (the main window among them).
     const QSet<QWidget *> &antes() const { return antes_; }
 

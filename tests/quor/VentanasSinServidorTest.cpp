@@ -45,8 +45,9 @@ TEST(VentanasSinServidor, NingunaVentanaTerminaElProgramaNiDiceQueFaltaLoQueNoPu
         GTEST_SKIP() << "only a server can be away";
     const ui::ScriptedAnswers respuestas;
     QuorSobreLaMuestra quor;
-    ASSERT_TRUE(quor.arrancar());
-    ServerSide servidor(TestEngine::addressOf(DirDatos).database);
+    const db::ServerAddress base = TestEngine::freshDatabase();
+    ASSERT_TRUE(quor.arrancar(base));
+    ServerSide servidor(base.database);
     servidor.allowConnections(false);
     servidor.endOtherSessions();
 
@@ -64,8 +65,8 @@ TEST(VentanasSinServidor, NingunaVentanaTerminaElProgramaNiDiceQueFaltaLoQueNoPu
             if (DiceQueFalta(respuestas.messages().at(i).text))
                 faltas << ventana + QStringLiteral(": ") + respuestas.messages().at(i).text;
     }
-    EXPECT_EQ(escapadas, QStringList());
-    EXPECT_EQ(faltas, QStringList());
+    EXPECT_TRUE(escapadas.isEmpty()) << escapadas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
