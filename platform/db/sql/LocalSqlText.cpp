@@ -32,7 +32,7 @@ bool isTableFile(const QString &name)
 
 } // namespace
 
-std::optional<LocalSqlText> LocalSqlText::read(const Database &database, const QString &text, Error *error)
+std::optional<LocalSqlText> LocalSqlText::read(Database &database, const QString &text, Error *error)
 {
     LocalSqlText result;
     const QStringList tableNames = database.tableNames();
@@ -59,8 +59,13 @@ std::optional<LocalSqlText> LocalSqlText::read(const Database &database, const Q
             const QString inner = quoted.mid(1, quoted.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
             const QString found = c == u'"' ? table(Database::tableNameOf(inner)) : QString();
             if (c == u'"' && found.isEmpty() && isTableFile(inner)) {
-                if (error)
-                    *error = missingTableError(inner);
+                if (error) {
+                    // The list of tables comes back empty from a server that does not answer: a
+                    // question of its own tells a missing table from a database not reached.
+                    Error asked;
+                    database.scalar(QStringLiteral("SELECT 1"), {}, &asked);
+                    *error = asked.isError() ? asked : missingTableError(inner);
+                }
                 return std::nullopt;
             }
             if (!found.isEmpty() && (isTableFile(inner) || found == inner))

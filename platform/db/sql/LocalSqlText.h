@@ -19,8 +19,9 @@ struct LocalSqlText {
     QStringList parameters; // per placeholder in order: the parameter's name, empty for a '?'
     QStringList tables;     // stored spelling of every table the text names, once each
 
-    // Fails with TableMissing when a quoted table file has no table in the database.
-    static std::optional<LocalSqlText> read(const Database &database, const QString &text, Error *error);
+    // Fails with TableMissing when a quoted table file has no table in the database, and with the
+    // engine's error when the database could not be asked (a server that does not answer).
+    static std::optional<LocalSqlText> read(Database &database, const QString &text, Error *error);
 };
 
 } // namespace db

@@ -102,9 +102,10 @@ void TFormCobrarCheques::FormShow()
     ponerCodigo(cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("CODIGO"))->asString());
     EditDetalle->setText(DetalleDelDeposito(cheque));
     EditMonto->setValue(Importe(cheque, "MONTO_IN"));
-    DM1->RubroDepositos = CodigoDeRubroReservado(*DM1->Rubros, q("DEPOSITOS"));
+    const RubrosBuscados depositos = BuscarRubrosReservados(*DM1->Rubros, {q("DEPOSITOS")});
+    DM1->RubroDepositos = depositos.codigos.constFirst();
     if (DM1->RubroDepositos.isEmpty())
-        MensajeInformacion(q("Falta la definición de la cuenta \"DEPOSITOS\"."));
+        MensajeInformacion(depositos.mensaje(FaltaDeRubro::Cuenta));
 }
 
 void TFormCobrarCheques::FormHide()

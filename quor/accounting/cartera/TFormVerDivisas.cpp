@@ -90,9 +90,10 @@ void TFormVerDivisas::BtnVenderClick()
     db::Table &caja = *DM1->Caja;
     if (caja.isEmpty())
         return;
-    RubroDiferencia = CodigoDeRubroReservado(*DM1->Rubros, q("DIFERENCIA DE CAMBIO"));
+    const RubrosBuscados diferencia = BuscarRubrosReservados(*DM1->Rubros, {q("DIFERENCIA DE CAMBIO")});
+    RubroDiferencia = diferencia.codigos.constFirst();
     if (RubroDiferencia.isEmpty()) {
-        MensajeError(q("Falta la definición de la cuenta \"DIFERENCIA DE CAMBIO\".\r"));
+        MensajeError(diferencia.mensaje(FaltaDeRubro::Cuenta) + q("\r"));
         reject();
         return;
     }

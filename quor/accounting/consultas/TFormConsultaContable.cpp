@@ -214,9 +214,10 @@ void TFormConsultaContable::PermitirModificar(bool permitir)
 
 void TFormConsultaContable::LeerRubroTransporte()
 {
-    RubroTransporte = CodigoDeRubroReservado(*DM1->Rubros, q("TRANSPORTE"));
+    const RubrosBuscados transporte = BuscarRubrosReservados(*DM1->Rubros, {q("TRANSPORTE")});
+    RubroTransporte = transporte.codigos.constFirst();
     if (RubroTransporte.isEmpty())
-        MensajeError(q("Falta la definición de la cuenta \"TRANSPORTE\"."));
+        MensajeError(transporte.mensaje(FaltaDeRubro::Cuenta));
 }
 
 QString TFormConsultaContable::ArmarFiltro()

@@ -1,6 +1,7 @@
 #include "quor/accounting/pagos/TFormNewOrdenDePago.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
 #include "quor/accounting/pagos/DialogoGlobal.h"
@@ -154,7 +155,12 @@ void TFormNewOrdenDePago::Preparar(const OrdenDePago &orden, const QString &filt
 // The initial number matters only until the first order is stored.
 void TFormNewOrdenDePago::FormShow()
 {
-    btnNroOP->setVisible(PrimerValor(*DM1, q("SELECT COUNT(*) FROM OPago"), {}).toInt() == 0);
+    try {
+        btnNroOP->setVisible(PrimerValor(*DM1, q("SELECT COUNT(*) FROM OPago"), {}).toInt() == 0);
+    } catch (const FallaDePlanilla &falla) {
+        btnNroOP->hide(); // a number already given must not be given again
+        MensajeError(NoSePudoLeer(q("las órdenes de pago"), falla.mensaje));
+    }
 }
 
 void TFormNewOrdenDePago::ActualizarTotales()

@@ -1,19 +1,35 @@
 #include "quor/accounting/plan/RubrosReservados.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 
-QString CodigoDeRubroReservado(db::Table &rubros, const QString &descripcion)
+namespace {
+
+// Puts in `codigo` the code of `descripcion` (empty when there is none); false, `codigo` empty,
+// when a step through `rubros` could not be read.
+bool LeerCodigo(db::Table &rubros, const QString &descripcion, QString &codigo)
 {
     const QString buscada = descripcion.toUpper();
-    QString codigo;
-    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next())
+    codigo.clear();
+    if (!rubros.first())
+        return false;
+    while (!rubros.isEmpty() && !rubros.eof()) {
         if (rubros.fieldByName(QStringLiteral("DESCRIPCION"))->asString().toUpper() == buscada)
             codigo = rubros.fieldByName(QStringLiteral("CODIGO"))->asString();
-    return codigo;
+        if (!rubros.next()) {
+            codigo.clear();
+            return false;
+        }
+    }
+    return true;
 }
+
+} // namespace
 
 QString RubrosBuscados::mensaje(FaltaDeRubro estilo) const
 {
+    if (!fallaDeLectura.isEmpty())
+        return NoSePudoLeer(QStringLiteral("la tabla de rubros"), fallaDeLectura);
     const QString forma = estilo == FaltaDeRubro::Rubro ? QStringLiteral("Falta la definición del rubro \"%1\".")
                                                         : QStringLiteral("Falta la definición de la cuenta \"%1\".");
     QStringList lineas;
@@ -26,8 +42,15 @@ RubrosBuscados BuscarRubrosReservados(db::Table &rubros, const QStringList &desc
 {
     RubrosBuscados buscados;
     for (const QString &descripcion : descripciones) {
-        buscados.codigos << CodigoDeRubroReservado(rubros, descripcion);
-        if (buscados.codigos.last().isEmpty())
+        QString codigo;
+        if (!LeerCodigo(rubros, descripcion, codigo)) {
+            RubrosBuscados ninguno;
+            ninguno.codigos.fill(QString(), descripciones.size());
+            ninguno.fallaDeLectura = rubros.lastError().message;
+            return ninguno;
+        }
+        buscados.codigos << codigo;
+        if (codigo.isEmpty())
             buscados.faltantes << descripcion;
     }
     return buscados;

@@ -2,6 +2,7 @@
 #include "quor/foundation/datos/ExportacionXLS.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Maintenance.h"
 
@@ -62,12 +63,21 @@ void TDM1::VerificarRubrosEspeciales()
 {
     RubroExtracciones.clear();
     RubroDepositos.clear();
-    for (bool hay = Rubros->first() && !Rubros->isEmpty(); hay && !Rubros->eof(); Rubros->next()) {
+    const auto fallida = [this] {
+        RubroExtracciones.clear();
+        RubroDepositos.clear();
+        MensajeError(NoSePudoLeer(q("la tabla de rubros"), Rubros->lastError().message));
+    };
+    if (!Rubros->first())
+        return fallida();
+    while (!Rubros->isEmpty() && !Rubros->eof()) {
         const QString descripcion = Rubros->fieldByName(q("DESCRIPCION"))->asString().toUpper();
         if (descripcion == q("EXTRACCIONES"))
             RubroExtracciones = Rubros->fieldByName(q("CODIGO"))->asString();
         else if (descripcion == q("DEPOSITOS"))
             RubroDepositos = Rubros->fieldByName(q("CODIGO"))->asString();
+        if (!Rubros->next())
+            return fallida();
     }
     QString mensaje;
     if (RubroExtracciones.isEmpty())

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -37,7 +38,10 @@ QLabel *Etiqueta(const QString &texto, const char *nombre, QWidget *parent)
     return Nombrado(new QLabel(texto, parent), nombre);
 }
 
-// A quick link of the options panel: underlined while the mouse is over it, clickable while enabled.
+// A link of the main window (the options panel's, the red bar's "aquí"): underlined while the
+// mouse is over it, clickable while enabled. It takes the press itself, as a button does: a press
+// left to the window is one that a window manager, or a style that drags windows by their empty
+// areas, may take, and the click is lost.
 class Enlace : public QLabel
 {
 public:
@@ -50,10 +54,11 @@ public:
 protected:
     void enterEvent(QEnterEvent *) override { subrayar(true); }
     void leaveEvent(QEvent *) override { subrayar(false); }
-    void mouseReleaseEvent(QMouseEvent *) override
+    void mousePressEvent(QMouseEvent *evento) override { evento->setAccepted(evento->button() == Qt::LeftButton); }
+    void mouseReleaseEvent(QMouseEvent *evento) override
     {
         subrayar(false);
-        if (isEnabled())
+        if (isEnabled() && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
             clic_();
     }
 

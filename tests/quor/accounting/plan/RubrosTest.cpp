@@ -3,6 +3,8 @@
 #include "quor/accounting/plan/CodigoDeRubroNuevo.h"
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "quor/accounting/plan/TFormRubroSelect.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QLabel>
@@ -58,8 +60,7 @@ TEST_F(Rubros, LosReservadosSeReconocenEnMayusculasYGanaElUltimo)
     agregar(3, "expensas");
     agregar(7, "TRANSPORTE");
     agregar(12, "Transporte");
-    EXPECT_EQ(CodigoDeRubroReservado(*carpeta.dm().Rubros, q("EXPENSAS")), q("3"));
-    EXPECT_EQ(CodigoDeRubroReservado(*carpeta.dm().Rubros, q("TRANSPORTE")), q("12"));
+    EXPECT_EQ(BuscarRubrosReservados(*carpeta.dm().Rubros, {q("EXPENSAS"), q("TRANSPORTE")}).codigos, QStringList({q("3"), q("12")}));
 
     const RubrosBuscados buscados =
         BuscarRubrosReservados(*carpeta.dm().Rubros, {q("PUNITORIOS"), q("EXPENSAS"), q("REINTEGROS")});
@@ -69,6 +70,38 @@ TEST_F(Rubros, LosReservadosSeReconocenEnMayusculasYGanaElUltimo)
     EXPECT_EQ(buscados.mensaje(FaltaDeRubro::Cuenta),
               q("Falta la definición de la cuenta \"PUNITORIOS\".\rFalta la definición de la cuenta \"REINTEGROS\"."));
     EXPECT_TRUE(BuscarRubrosReservados(*carpeta.dm().Rubros, {q("EXPENSAS")}).mensaje(FaltaDeRubro::Rubro).isEmpty());
+}
+
+// With the server away the reserved rubros are not told as missing, whether the window names
+// them as rubros or as accounts, one or several: the message says the rubros could not be read
+// and that no data changed, and no code is given.
+TEST_F(Rubros, SinServidorLosReservadosNoSeDanPorFaltantes)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    agregar(3, "EXPENSAS");
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    servidor.allowConnections(false);
+    servidor.endOtherSessions();
+    struct Caso {
+        QStringList descripciones;
+        FaltaDeRubro estilo;
+    };
+    const Caso casos[] = {
+        {{q("EXPENSAS")}, FaltaDeRubro::Rubro},
+        {{q("DEPOSITOS")}, FaltaDeRubro::Cuenta},
+        {{q("TRANSPORTE"), q("SALDO INICIAL")}, FaltaDeRubro::Cuenta},
+        {{q("EXPENSAS"), q("PUNITORIOS"), q("REINTEGROS")}, FaltaDeRubro::Rubro},
+    };
+    for (const Caso &c : casos) {
+        const RubrosBuscados buscados = BuscarRubrosReservados(*carpeta.dm().Rubros, c.descripciones);
+        const QString mensaje = buscados.mensaje(c.estilo);
+        const std::string caso = c.descripciones.join(q(", ")).toStdString() + ": " + mensaje.toStdString();
+        EXPECT_TRUE(mensaje.startsWith(q("No se pudo leer la tabla de rubros: "))) << caso;
+        EXPECT_TRUE(mensaje.endsWith(q("\rNo se cambió ningún dato."))) << caso;
+        EXPECT_EQ(buscados.codigos, QStringList(c.descripciones.size(), QString())) << caso;
+        EXPECT_TRUE(buscados.faltantes.isEmpty()) << caso;
+    }
 }
 
 TEST_F(Rubros, AgregarPoneElRubroNuevoDetrasDelElegidoYCierra)

@@ -49,7 +49,50 @@ void Clic(QWidget *etiqueta)
     QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, etiqueta->mapTo(ventana, etiqueta->rect().center()));
 }
 
+// Counts the presses that reach the window it watches: those no widget inside took.
+class PulsacionesSinDueno : public QObject
+{
+public:
+    int pulsaciones = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        pulsaciones += evento->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
+
+// The red bar's "aquí" is a link that takes the press itself, so no window manager or style can
+// take the click from it: clicked, it opens "Parámetros" as "Sistema > Origen de datos" does.
+TEST(RecuperacionDeDatos, TheRedBarsLinkTakesThePressAndOpensTheDataSource)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
+    DatosFueraDeAlcance(carpeta.carpetaDatos());
+    sys::SingleInstance guardia(QCoreApplication::applicationFilePath(), carpeta.carpetaPrograma());
+    {
+        const ui::ScriptedAnswers respuestas;
+        ASSERT_TRUE(Arrancar(guardia));
+    }
+    ASSERT_TRUE(FormMain);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormMain));
+    ASSERT_TRUE(FormMain->PanelError->isVisible());
+    PulsacionesSinDueno sinDueno;
+    FormMain->installEventFilter(&sinDueno);
+    bool abierto = false;
+    AlAbrirse<TFormParametros>([&abierto](TFormParametros &dialogo) {
+        abierto = true;
+        dialogo.BitBtn2->click();
+    });
+    Clic(FormMain->LabelAqui);
+    EXPECT_EQ(sinDueno.pulsaciones, 0) << "the press went past the link to the window";
+    EXPECT_TRUE(abierto) << "the link opens the data-source dialog";
+    FormMain->removeEventFilter(&sinDueno);
+    FormMain->close();
+    delete FormMain;
+}
 
 // Started while its data cannot be opened, the program recovers without a restart: the red bar's
 // "aquí" opens "Parámetros", whose "Aceptar" opens the tables again on the same folder; the bar
