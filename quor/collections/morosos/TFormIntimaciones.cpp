@@ -4,6 +4,7 @@
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/editor/TFormMemoRTF.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -169,10 +170,7 @@ void TFormIntimaciones::BtnCancelarClick()
 bool TFormIntimaciones::grabar()
 {
     db::Table &modelos = *DM1->Intimaciones;
-    if (!Editando(modelos) || modelos.post())
-        return true;
-    MensajeError(modelos.lastError().message);
-    return false;
+    return !Editando(modelos) || GrabarOAvisar(modelos);
 }
 
 void TFormIntimaciones::SpeedButtonNotaClick()
