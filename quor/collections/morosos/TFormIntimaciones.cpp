@@ -124,9 +124,12 @@ void TFormIntimaciones::crearControles()
 void TFormIntimaciones::FormShow()
 {
     crearControles();
-    // While adding a model it can be neither edited again, nor another added, nor deleted.
+    // While adding a model it can be neither edited again, nor another added, nor deleted; without
+    // models there is none to edit or delete.
     DM1->Botones->adjuntar(DM1->DSIntimaciones, this,
-                           {{q("BtnAceptar"), q("BtnCancelar")}, {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")}, {}});
+                           {{q("BtnAceptar"), q("BtnCancelar")},
+                            {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")},
+                            {q("BtnEditar"), q("BtnBorrar")}});
 }
 
 void TFormIntimaciones::FormClose()

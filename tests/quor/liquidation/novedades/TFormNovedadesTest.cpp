@@ -253,6 +253,38 @@ TEST_F(VentanaNovedades, BorrarPideConfirmacionYNoBorraUnoLiquidado)
     EXPECT_TRUE(ventana->LabelRef->text().isEmpty());
 }
 
+// "Editar" and "Borrar" act on the voucher shown: without vouchers there is none, and they are
+// off until one is entered, and again once the last is deleted; so also when the window is
+// opened again on the register.
+TEST_F(VentanaNovedades, EditarYBorrarSoloCuandoHayComprobantes)
+{
+    const auto ofrece = [this](bool ambos) {
+        for (bool reabierta : {false, true}) {
+            if (reabierta) {
+                ventana->hide();
+                ventana->show();
+            }
+            EXPECT_EQ(ventana->BtnEditar->isEnabled(), ambos) << reabierta;
+            EXPECT_EQ(ventana->BtnBorrar->isEnabled(), ambos) << reabierta;
+            EXPECT_TRUE(ventana->BtnAgregar->isEnabled()) << reabierta;
+        }
+    };
+    ASSERT_EQ(dm.Gastos->recordCount(), 0);
+    ofrece(false);
+
+    completar(q("Proveedor de prueba"), q("1234"), 1000);
+    ventana->BtnAceptar->click();
+    ASSERT_EQ(dm.Gastos->recordCount(), 1);
+    ofrece(true);
+
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        ventana->BtnBorrar->click();
+    }
+    ASSERT_EQ(dm.Gastos->recordCount(), 0);
+    ofrece(false);
+}
+
 TEST_F(VentanaNovedades, LosMenusDeEstadoCambianElComprobante)
 {
     agregar(1000);
