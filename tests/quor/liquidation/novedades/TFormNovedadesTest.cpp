@@ -102,10 +102,10 @@ TEST_F(VentanaNovedades, SinUnaEleccionNoSeGrabaNada)
         QStringList mensajes;
     };
     const Caso casos[] = {
-        {"proveedor", {q("No se ha selecionado el Proveedor.")}},
-        {"edificio", {q("No se ha selecionado el Edificio.")}},
-        {"rubro", {q("No se ha selecionado el Rubro.")}},
-        {"cuenta", {q("No se ha selecionado la cuenta a la que se imputará el gasto.")}},
+        {"proveedor", {q("No se ha seleccionado el Proveedor.")}},
+        {"edificio", {q("No se ha seleccionado el Edificio.")}},
+        {"rubro", {q("No se ha seleccionado el Rubro.")}},
+        {"cuenta", {q("No se ha seleccionado la cuenta a la que se imputará el gasto.")}},
         {"columna",
          {q("No se ha seleccionado la columna."),
           q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\rSi utiliza montos "
