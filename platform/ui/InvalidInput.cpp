@@ -4,6 +4,8 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/MessageBox.h"
 
+#include <limits>
+
 namespace ui {
 
 namespace {
@@ -25,6 +27,21 @@ bool holdsWholeNumbers(db::FieldType type)
     return type == db::FieldType::SmallInt || type == db::FieldType::Integer || type == db::FieldType::AutoInc;
 }
 
+// Why a whole number written as the program writes numbers does not fit a field of kind `type`,
+// naming the bound it passes; empty when it fits. A small field holds a short integer only.
+QString outOfRange(db::FieldType type, const QString &text)
+{
+    const bool small = type == db::FieldType::SmallInt;
+    const qint64 lowest = small ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    const qint64 highest = small ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    const double value = db::amountOfText(text);
+    if (value > highest)
+        return QStringLiteral("'%1' es demasiado grande: el máximo es %2.").arg(text.trimmed()).arg(highest);
+    if (value < lowest)
+        return QStringLiteral("'%1' es demasiado pequeño: el mínimo es %2.").arg(text.trimmed()).arg(lowest);
+    return QString();
+}
+
 } // namespace
 
 QString invalidInputMessage(db::FieldType type, const QString &text)
@@ -33,7 +50,10 @@ QString invalidInputMessage(db::FieldType type, const QString &text)
     // engine drops every ",", so a decimal comma would be read a hundred times larger, and a whole
     // number field would round away the decimals.
     if (db::isNumeric(type)) {
-        const QString refusal = db::amountTextRefusal(text, holdsWholeNumbers(type) ? 0 : -1);
+        const bool whole = holdsWholeNumbers(type);
+        QString refusal = db::amountTextRefusal(text, whole ? 0 : -1);
+        if (refusal.isEmpty() && whole)
+            refusal = outOfRange(type, text);
         if (!refusal.isEmpty())
             return refusal;
     }
