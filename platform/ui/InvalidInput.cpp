@@ -5,6 +5,8 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/MessageBox.h"
 
+#include <limits>
+
 namespace ui {
 
 namespace {
@@ -26,6 +28,21 @@ bool holdsWholeNumbers(db::FieldType type)
     return type == db::FieldType::SmallInt || type == db::FieldType::Integer || type == db::FieldType::AutoInc;
 }
 
+// Why a whole number written as the program writes numbers does not fit a field of kind `type`,
+// naming the bound it passes; empty when it fits. A small field holds a short integer only.
+QString outOfRange(db::FieldType type, const QString &text)
+{
+    const bool small = type == db::FieldType::SmallInt;
+    const qint64 lowest = small ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    const qint64 highest = small ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    const double value = db::amountOfText(text);
+    if (value > highest)
+        return QStringLiteral("'%1' es demasiado grande: el máximo es %2.").arg(text.trimmed()).arg(highest);
+    if (value < lowest)
+        return QStringLiteral("'%1' es demasiado pequeño: el mínimo es %2.").arg(text.trimmed()).arg(lowest);
+    return QString();
+}
+
 } // namespace
 
 QString invalidInputMessage(db::FieldType type, const QString &text, const QString &displayFormat)
@@ -34,8 +51,11 @@ QString invalidInputMessage(db::FieldType type, const QString &text, const QStri
     // decimal comma would be read a hundred times larger, a whole number field would round away
     // the decimals, and an amount with more decimals than it shows would be kept other than seen.
     if (db::isNumeric(type)) {
-        const int decimals = holdsWholeNumbers(type) ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
-        const QString refusal = db::amountTextRefusal(text, decimals);
+        const bool whole = holdsWholeNumbers(type);
+        const int decimals = whole ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
+        QString refusal = db::amountTextRefusal(text, decimals);
+        if (refusal.isEmpty() && whole)
+            refusal = outOfRange(type, text);
         if (!refusal.isEmpty())
             return refusal;
     }

@@ -11,6 +11,7 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -201,13 +202,14 @@ void TFormBancos::BtnAceptarClick()
         MensajeInformacion(q("El convenio de Pago Fácil debe ser un código numérico de 4 dígitos."));
         return;
     }
-    if (bancos.post())
-        return;
-    // The row stays as typed, for the user to mend.
-    EditCodigo->setFocus();
-    MensajeError(bancos.lastError().kind == db::ErrorKind::KeyViolation
-                     ? q("El código ingresado ya ha sido utilizado.\rVerifíquelo y vuelva a ingresarlo.")
-                     : bancos.lastError().message);
+    const auto mensaje = [](const db::Error &error) {
+        return error.kind == db::ErrorKind::KeyViolation
+                   ? q("El código ingresado ya ha sido utilizado.\rVerifíquelo y vuelva a ingresarlo.")
+                   : error.message;
+    };
+    // The row stays as typed, for the user to mend: a code in use in its edit.
+    if (!GrabarOAvisar(bancos, mensaje) && bancos.lastError().kind == db::ErrorKind::KeyViolation)
+        EditCodigo->setFocus();
 }
 
 void TFormBancos::BtnCancelarClick()

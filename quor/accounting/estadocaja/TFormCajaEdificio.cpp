@@ -13,6 +13,7 @@
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -391,10 +392,8 @@ void TFormCajaEdificio::BtnSaldoClick()
     const db::Table::State estado = caja.state();
     if (estado == db::Table::State::Edit || estado == db::Table::State::Insert) {
         darPeriodo();
-        if (!caja.post()) {
-            MensajeError(caja.lastError().message);
+        if (!GrabarOAvisar(caja))
             return;
-        }
     }
     if (!caja.edit()) {
         MensajeError(caja.lastError().message);
@@ -408,8 +407,7 @@ void TFormCajaEdificio::BtnSaldoClick()
 
 void TFormCajaEdificio::BtnGuardarClick()
 {
-    if (!DM1->Caja_Ed->post())
-        MensajeError(DM1->Caja_Ed->lastError().message);
+    GrabarOAvisar(*DM1->Caja_Ed);
 }
 
 void TFormCajaEdificio::BtnCancelarClick()

@@ -7,6 +7,7 @@
 #include "quor/accounting/periodos/RenumeracionDePeriodo.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -187,9 +188,13 @@ void TFormPeriodos::BtnAceptarClick()
 {
     db::Table &periodos = *DM1->Periodos;
     const int edificio = int(P("Edificio")->asInteger()), nuevo = int(P("Periodo")->asInteger());
+    // A text an edit could not take is told by the edit now, not from inside the renumbering's
+    // transaction, and nothing is asked meanwhile.
+    if (editando() && !periodos.inputAccepted())
+        return;
     if (periodos.state() != db::Table::State::Edit || nuevo == PeriodoAnterior) {
-        if (editando() && !periodos.post())
-            MensajeError(periodos.lastError().message);
+        if (editando())
+            GrabarOAvisar(periodos);
         return;
     }
     // The movements move with the number in the same transaction as the row, so the ledger and
@@ -204,8 +209,7 @@ void TFormPeriodos::BtnAceptarClick()
             return;
         }
         MensajeInformacion(q("Terminado"));
-    } else if (!periodos.post()) {
-        MensajeError(periodos.lastError().message);
+    } else if (!GrabarOAvisar(periodos)) {
         return;
     }
     if (ubicarEdificio() && DM1->Edificios->fieldByName(q("PERIODO"))->asInteger() == PeriodoAnterior
@@ -219,8 +223,7 @@ void TFormPeriodos::AsignarAlEdificio()
     if (!ubicarEdificio() || !edificios.edit())
         return;
     edificios.fieldByName(q("PERIODO"))->setValue(P("Periodo")->value());
-    if (!edificios.post()) {
-        MensajeError(edificios.lastError().message);
+    if (!GrabarOAvisar(edificios)) {
         edificios.cancel();
         return;
     }

@@ -4,6 +4,7 @@
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
+#include "quor/collections/recibos/BusquedaDeRecibos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -184,10 +185,15 @@ void TFormCobranzas::BuscarPropietario()
             return;
         }
     db::Table &propietarios = *dm_->Propietarios;
-    bool numero = false;
-    const double codigo = EditPropietario->text().toDouble(&numero);
-    if (!numero || !propietarios.locate(q("COD"), {codigo})) {
-        if (numero && propietarios.lastError().isError())
+    // A code is a whole number as typed: "5e3" is no way of writing owner 5000.
+    const QString texto = EditPropietario->text();
+    const std::optional<qint64> codigo = NumeroTecleado(texto);
+    if (!codigo && !texto.trimmed().isEmpty()) {
+        MensajeError(q("\"%1\" no es un código de propietario.").arg(texto));
+        return;
+    }
+    if (!codigo || !propietarios.locate(q("COD"), {double(*codigo)})) {
+        if (codigo && propietarios.lastError().isError())
             ilegible(propietarios);
         else
             MensajeInformacion(q("No se encontró ningún propietario con ese código."));

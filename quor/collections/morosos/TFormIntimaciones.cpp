@@ -4,6 +4,7 @@
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/editor/TFormMemoRTF.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -123,9 +124,12 @@ void TFormIntimaciones::crearControles()
 void TFormIntimaciones::FormShow()
 {
     crearControles();
-    // While adding a model it can be neither edited again, nor another added, nor deleted.
+    // While adding a model it can be neither edited again, nor another added, nor deleted; without
+    // models there is none to edit or delete.
     DM1->Botones->adjuntar(DM1->DSIntimaciones, this,
-                           {{q("BtnAceptar"), q("BtnCancelar")}, {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")}, {}});
+                           {{q("BtnAceptar"), q("BtnCancelar")},
+                            {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")},
+                            {q("BtnEditar"), q("BtnBorrar")}});
 }
 
 void TFormIntimaciones::FormClose()
@@ -169,10 +173,7 @@ void TFormIntimaciones::BtnCancelarClick()
 bool TFormIntimaciones::grabar()
 {
     db::Table &modelos = *DM1->Intimaciones;
-    if (!Editando(modelos) || modelos.post())
-        return true;
-    MensajeError(modelos.lastError().message);
-    return false;
+    return !Editando(modelos) || GrabarOAvisar(modelos);
 }
 
 void TFormIntimaciones::SpeedButtonNotaClick()

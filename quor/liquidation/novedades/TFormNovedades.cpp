@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBNavigator.h"
+#include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -140,6 +141,12 @@ TFormNovedades::TFormNovedades(QWidget *parent)
     cabecera->addStretch(1);
     cabecera->addWidget(LabelOrdenFecha);
     cabecera->addWidget(LabelOrdenNumero);
+    // The button rule finds the buttons by these names.
+    const std::pair<QPushButton *, const char *> nombres[] = {
+        {BtnAgregar, "BtnAgregar"},   {BtnEditar, "BtnEditar"}, {BtnBorrar, "BtnBorrar"},  {BtnAceptar, "BtnAceptar"},
+        {BtnCancelar, "BtnCancelar"}, {BtnBuscar, "BtnBuscar"}, {BtnListado, "BtnListado"}};
+    for (const auto &[boton, nombre] : nombres)
+        boton->setObjectName(q(nombre));
     botonera_ = FilaDeBotones({BtnAgregar, BtnEditar, BtnBorrar, BtnAceptar, BtnCancelar, BtnBuscar, BtnListado},
                               {BtnCerrar});
     auto *columna = new QVBoxLayout(this);
@@ -275,10 +282,17 @@ void TFormNovedades::FormShow()
     g->last();
     Mostrar();
     EstadoCambio();
+    // Nothing is added, searched or listed while a voucher is being entered, and without vouchers
+    // there is none to edit or delete.
+    DM1->Botones->adjuntar(DM1->DSGastos, this,
+                           {{q("BtnAceptar"), q("BtnCancelar")},
+                            {q("BtnAgregar"), q("BtnEditar"), q("BtnBorrar"), q("BtnBuscar"), q("BtnListado")},
+                            {q("BtnEditar"), q("BtnBorrar")}});
 }
 
 void TFormNovedades::FormHide()
 {
+    DM1->Botones->soltar(DM1->DSGastos, this);
     if (Editando())
         DM1->Gastos->cancel();
     for (const QMetaObject::Connection &enlace : enlaces_)

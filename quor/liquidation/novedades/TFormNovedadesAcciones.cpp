@@ -121,13 +121,13 @@ void TFormNovedades::BtnEditarClick()
 bool TFormNovedades::FaltaEleccion()
 {
     if (CBProveedor->currentIndex() < 0) {
-        MensajeAdvertencia(q("No se ha selecionado el Proveedor."));
+        MensajeAdvertencia(q("No se ha seleccionado el Proveedor."));
         return true;
     }
     const std::pair<QComboBox *, const char *> elecciones[] = {
-        {CBEdificio, "No se ha selecionado el Edificio."},
-        {CBRubro, "No se ha selecionado el Rubro."},
-        {CBCuentas, "No se ha selecionado la cuenta a la que se imputará el gasto."}};
+        {CBEdificio, "No se ha seleccionado el Edificio."},
+        {CBRubro, "No se ha seleccionado el Rubro."},
+        {CBCuentas, "No se ha seleccionado la cuenta a la que se imputará el gasto."}};
     for (const auto &[combo, mensaje] : elecciones) {
         if (combo->currentIndex() < 0) {
             MensajeAdvertencia(q(mensaje));

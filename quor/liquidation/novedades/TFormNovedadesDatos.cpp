@@ -195,11 +195,7 @@ void TFormNovedades::LimpiarAviso()
 void TFormNovedades::EstadoCambio()
 {
     const bool editando = Editando();
-    BtnAceptar->setEnabled(editando);
-    BtnCancelar->setEnabled(editando);
     PanelDatos->setEnabled(editando);
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnAgregar, BtnEditar, BtnBorrar, BtnBuscar, BtnListado})
-        w->setEnabled(!editando);
     if (Navegador)
         Navegador->setEnabled(!editando);
     BtnNuevoProve->setVisible(editando);

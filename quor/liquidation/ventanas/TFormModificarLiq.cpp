@@ -1,6 +1,7 @@
 #include "quor/liquidation/ventanas/TFormModificarLiq.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/ventanas/VentanaDeFilas.h"
@@ -72,8 +73,7 @@ void TFormModificarLiq::FormShow()
 void TFormModificarLiq::FormClose()
 {
     db::Table &filas = *DM1->Liquidacion;
-    if (filas.state() == db::Table::State::Browse || filas.post())
+    if (filas.state() == db::Table::State::Browse || GrabarOAvisar(filas))
         return;
-    MensajeError(filas.lastError().message);
     filas.cancel();
 }

@@ -6,6 +6,7 @@
 #include "quor/registers/ocupantes/RegistroDeUnidad.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
@@ -318,10 +319,8 @@ void TFormOcupantes::BtnAceptarClick()
     if (o.state() == db::Table::State::Browse)
         o.edit();
     escribirListas();
-    if (!o.post()) {
-        MensajeError(o.lastError().message);
+    if (!GrabarOAvisar(o))
         return;
-    }
     try {
         VerificarIdentidad(o);
     } catch (const ErrorRegistros &error) {

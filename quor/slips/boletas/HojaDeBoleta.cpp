@@ -41,9 +41,9 @@ void HojaDeBoleta::parte(const char *numero, const char *titulo, double left, do
     rotulo(titulo, left + 6, top + 1, ancho, 8, true);
 }
 
-void HojaDeBoleta::detalleDeResumen(double top)
+void HojaDeBoleta::detalleDeResumen(double top, double ancho)
 {
-    recuadro(1, top, 193, 5);
+    recuadro(1, top, ancho, 5);
     rotulo("DETALLE", 2.1, top + 0.6, 40, 8, true);
     rotulo("DEBITO", kColumnaDebe + 8, top + 0.6, 20, 8, true);
     rotulo("CREDITO", kColumnaHaber + 8, top + 0.6, 20, 8, true);
@@ -70,25 +70,26 @@ void HojaDeBoleta::recuadro(double left, double top, double ancho, double alto)
 }
 
 void HojaDeBoleta::mitadDeRecibo(const char *numero, const char *titulo, double left, double top, const QByteArray &nombre,
-                                 const QList<FilaDeRecibo> &filas, const QByteArray &legal)
+                                 const QList<FilaDeRecibo> &filas, const QByteArray &legal, double ancho)
 {
-    parte(numero, titulo, left, top, 80);
-    dato(nombre.constData(), left, top + 7, 95, 8, true);
+    const double derecha = left + ancho;
+    parte(numero, titulo, left, top, ancho - 15);
+    dato(nombre.constData(), left, top + 7, ancho, 8, true);
     double y = top + 12;
     for (const FilaDeRecibo &f : filas) {
         rotulo(f.rotulo, left, y, 25, 8, true);
         if (!f.dato.isEmpty())
-            dato(f.dato.constData(), left + 26, y, 68);
+            dato(f.dato.constData(), left + 26, y, ancho - 27);
         y += 4;
     }
     if (!legal.isEmpty()) {
-        dato(legal.constData(), left, y, 95, 8, true);
+        dato(legal.constData(), left, y, ancho, 8, true);
         y += 4;
     }
     y += 1;
     rotulo("Efectivo", left, y, 30);
     rotulo("Cheque/Giro Nº", left, y + 4, 30);
     rotulo("C/Banco:", left, y + 8, 30);
-    rotulo("IMPORTE", left + 60, y, 30, 8, true);
-    recuadro(left + 58, y + 4, 36, 8);
+    rotulo("IMPORTE", derecha - 35, y, 30, 8, true);
+    recuadro(derecha - 37, y + 4, 36, 8);
 }

@@ -88,6 +88,9 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"UNIDADES", "1e3", "'1e3' no es un valor numérico válido."},
         {"UNIDADES", "1,2345", "'1,2345' no es un valor numérico válido."},
         {"UNIDADES", "1.234,56", "'1.234,56' no es un valor numérico válido."},
+        // A whole number the small field cannot hold is told as too large or too small.
+        {"UNIDADES", "40000", "'40000' es demasiado grande: el máximo es 32767."},
+        {"UNIDADES", "-40000", "'-40000' es demasiado pequeño: el mínimo es -32768."},
         {"COEF", "0,215", "'0,215': el separador decimal es el punto (0.215)."},
         {"FECHA", "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {"HORA", "25:10", "'25:10' no es una hora válida."},

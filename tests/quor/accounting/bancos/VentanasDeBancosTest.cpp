@@ -168,9 +168,9 @@ TEST(TFormBancos, TheAgreementOfPagoFacilAndACodeInUseKeepTheRowInEditing)
     EXPECT_EQ(Contar(dm.Bancos, q("Bancos"), q("CODIGO = 306 AND NOMBRE = 'Boleta ROELA Torre'")), 1);
 }
 
-// A number the agreement's edit refuses is told by the edit; the post it stops shows no empty
-// box after it, and the row stays as typed.
-TEST(TFormBancos, ANumberTheEditRefusesShowsNoEmptyErrorBox)
+// A number the agreement's edit refuses is told by the edit, once: the post it stops adds no
+// box of its own, neither empty nor the same again, and the row stays as typed.
+TEST(TFormBancos, ANumberTheEditRefusesIsToldOnceAndKept)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
     TDM1 &dm = carpeta.dm();
@@ -185,9 +185,9 @@ TEST(TFormBancos, ANumberTheEditRefusesShowsNoEmptyErrorBox)
     QStringList textos;
     for (const ui::Message &m : respuestas.messages())
         textos << m.text;
-    ASSERT_FALSE(textos.isEmpty());
-    EXPECT_EQ(textos.first(), q("'1e3' no es un valor numérico válido."));
-    EXPECT_FALSE(textos.contains(QString())) << textos.join(q(" | ")).toStdString();
+    EXPECT_EQ(textos, QStringList{q("'1e3' no es un valor numérico válido.")}) << textos.join(q(" | ")).toStdString();
+    EXPECT_EQ(ventana.EditConvenio->text(), q("1e3"));
+    EXPECT_EQ(ventana.EditCodigo->text(), q("8"));
     EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
@@ -548,6 +549,23 @@ TEST_F(Mostrador, ElCodigoDePropietarioSoloAdmiteNumerosDePropietariosQueExisten
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("No se encontró ningún propietario con ese código."));
     EXPECT_TRUE(v.PanelCuentas->isVisible());
+}
+
+// The lookup reads the code as a whole number, whatever put the text in the edit (typing clears
+// a text that is none): owner 5001 written in exponent form is refused with a message, not found.
+TEST_F(Mostrador, UnCodigoEnOtraNotacionSeRechazaConUnMensaje)
+{
+    abrir();
+    {
+        const QSignalBlocker sinCambio(v.EditPropietario);
+        v.EditPropietario->setText(q("5.001e3"));
+    }
+    ui::ScriptedAnswers respuestas;
+    QTest::keyClick(v.EditPropietario, Qt::Key_Return);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("\"5.001e3\" no es un código de propietario."));
+    EXPECT_TRUE(v.PanelCuentas->isVisible());
+    EXPECT_FALSE(v.DBText1->isVisible());
 }
 
 // Opened while the server is away, the desk stays open and says that it could not read the

@@ -112,6 +112,32 @@ TEST_F(VentanaIntimaciones, UnaPersonaAgregaUnModeloLoEditaEnElEditorYBorraOtro)
     }
 }
 
+// "Editar" and "Borrar" act on the model shown: without models they are off, with one on.
+TEST_F(VentanaIntimaciones, SinModelosNoSeOfreceEditarNiBorrar)
+{
+    EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM Intimaciones")));
+    EXPECT_TRUE(dm.Intimaciones->refresh());
+    v.show();
+    volver();
+    EXPECT_EQ(botones(), q("10000"));
+
+    v.BtnAgregar->click();
+    QTest::keyClicks(v.DBEdit1, q("Primer aviso"));
+    v.BtnAceptar->click();
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Intimaciones")).toInt(), 1);
+    EXPECT_EQ(botones(), q("11100"));
+    // Opened again on a register with a model.
+    v.close();
+    v.show();
+    volver();
+    EXPECT_EQ(botones(), q("11100"));
+
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+    v.BtnBorrar->click();
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Intimaciones")).toInt(), 0);
+    EXPECT_EQ(botones(), q("10000"));
+}
+
 // The model chosen on the third line of the list and being edited when the window is closed: the
 // window asks first; Sí stores it on that model, No drops it, Cancelar keeps the window and the text.
 TEST_F(VentanaIntimaciones, CerrarConElTercerModeloEnEdicionPreguntaSiGuardarlo)

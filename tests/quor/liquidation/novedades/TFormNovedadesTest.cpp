@@ -102,10 +102,10 @@ TEST_F(VentanaNovedades, SinUnaEleccionNoSeGrabaNada)
         QStringList mensajes;
     };
     const Caso casos[] = {
-        {"proveedor", {q("No se ha selecionado el Proveedor.")}},
-        {"edificio", {q("No se ha selecionado el Edificio.")}},
-        {"rubro", {q("No se ha selecionado el Rubro.")}},
-        {"cuenta", {q("No se ha selecionado la cuenta a la que se imputará el gasto.")}},
+        {"proveedor", {q("No se ha seleccionado el Proveedor.")}},
+        {"edificio", {q("No se ha seleccionado el Edificio.")}},
+        {"rubro", {q("No se ha seleccionado el Rubro.")}},
+        {"cuenta", {q("No se ha seleccionado la cuenta a la que se imputará el gasto.")}},
         {"columna",
          {q("No se ha seleccionado la columna."),
           q("Al menos debe existir una columna con porcentual al cual puedan imputarse los gastos.\rSi utiliza montos "
@@ -251,6 +251,38 @@ TEST_F(VentanaNovedades, BorrarPideConfirmacionYNoBorraUnoLiquidado)
     EXPECT_EQ(dm.CtaProveedores->recordCount(), 0);
     EXPECT_EQ(ventana->CBEdificio->currentIndex(), -1);
     EXPECT_TRUE(ventana->LabelRef->text().isEmpty());
+}
+
+// "Editar" and "Borrar" act on the voucher shown: without vouchers there is none, and they are
+// off until one is entered, and again once the last is deleted; so also when the window is
+// opened again on the register.
+TEST_F(VentanaNovedades, EditarYBorrarSoloCuandoHayComprobantes)
+{
+    const auto ofrece = [this](bool ambos) {
+        for (bool reabierta : {false, true}) {
+            if (reabierta) {
+                ventana->hide();
+                ventana->show();
+            }
+            EXPECT_EQ(ventana->BtnEditar->isEnabled(), ambos) << reabierta;
+            EXPECT_EQ(ventana->BtnBorrar->isEnabled(), ambos) << reabierta;
+            EXPECT_TRUE(ventana->BtnAgregar->isEnabled()) << reabierta;
+        }
+    };
+    ASSERT_EQ(dm.Gastos->recordCount(), 0);
+    ofrece(false);
+
+    completar(q("Proveedor de prueba"), q("1234"), 1000);
+    ventana->BtnAceptar->click();
+    ASSERT_EQ(dm.Gastos->recordCount(), 1);
+    ofrece(true);
+
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        ventana->BtnBorrar->click();
+    }
+    ASSERT_EQ(dm.Gastos->recordCount(), 0);
+    ofrece(false);
 }
 
 TEST_F(VentanaNovedades, LosMenusDeEstadoCambianElComprobante)

@@ -9,12 +9,16 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 void VentanaDeComprobantes::SetUp()
 {
     FormNovedades = ventana = new TFormNovedades;
+    // Shown as a person opens it: the program's active window, whose buttons follow the vouchers.
     ventana->show();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
 }
 
 void VentanaDeComprobantes::TearDown()

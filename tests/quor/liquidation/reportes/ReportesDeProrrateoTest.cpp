@@ -140,6 +140,27 @@ TEST_F(ReportesDeProrrateo, SinRedondeoNoHayUltimaColumnaYLosCerosQuedanEnBlanco
     EXPECT_TRUE(item(*totales, "QRExprSUBTOTAL")->element.frame.top);
 }
 
+// The TOTALES row sums the particular charges as it sums every other amount: 12.50 of owner 5001
+// and 30.00 of owner 5002 print 42.50 under "G.Part." in both layouts.
+TEST_F(ReportesDeProrrateo, LosTotalesSumanLosGastosParticulares)
+{
+    saldo(5001, 0, {{q("SALDO_G"), 12.50}});
+    saldo(5002, 0, {{q("SALDO_G"), 30.00}});
+    liquidarMarzo();
+    for (const char *tercera : {"Cochera", ""}) {
+        SCOPED_TRACE(tercera);
+        edificio({{q("COL3"), q(tercera)}});
+        const std::vector<report::Page> paginas = PaginasDeProrrateo(dm, {});
+        const report::PlacedBand *totales = banda(paginas, report::BandKind::Summary, QString());
+        ASSERT_TRUE(totales);
+        const report::PlacedItem *gastos = item(*totales, "QRExprGASTOS_EXT");
+        ASSERT_TRUE(gastos);
+        EXPECT_EQ(gastos->element.text, q("42.50"));
+        EXPECT_TRUE(gastos->element.visible);
+        contiene(texto(paginas), {"42.50"});
+    }
+}
+
 TEST_F(ReportesDeProrrateo, OpcionesDeLaRevision)
 {
     saldo(5002, 0, {{q("SALDO_E"), 100.0}, {q("LEGALES"), true}, {q("TEXTO_LEGA"), q("En juicio")}});

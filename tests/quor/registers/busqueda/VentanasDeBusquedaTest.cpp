@@ -2,6 +2,7 @@
 #include "quor/registers/busqueda/TFormBuscarPropietario.h"
 #include "quor/registers/busqueda/TFormPropEtiquetasList.h"
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
+#include "quor/registers/busqueda/TFormSelectPropietario2.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -84,6 +86,40 @@ TEST_F(Ventanas, ThePickerShowsTheInitialOwnersBuildingAndClearsTheFilter)
     EXPECT_EQ(picker.UltimoEdificio, QStringLiteral("Plaza"));
     picker.accept();
     EXPECT_EQ(picker.PropietarioElegido, QStringLiteral("7001"));
+}
+
+// The owners' names show whole in both pickers: the name column is at least as wide as the
+// longest name of the building plus the cell's margins, so the grid draws it without "...".
+TEST_F(Ventanas, ThePickersShowTheOwnersNamesWhole)
+{
+    const QString largo = QStringLiteral("Fernández Castellanos, María de los Ángeles");
+    dm.Propietarios->findKey({7001});
+    dm.Propietarios->edit();
+    dm.Propietarios->fieldByName(QStringLiteral("NOMBRE"))->setValue(largo);
+    ASSERT_TRUE(dm.Propietarios->post());
+
+    TFormSelectPropietario picker(dm);
+    TFormSelectPropietario2 picker2(dm);
+    for (QDialog *dialogo : std::initializer_list<QDialog *>{&picker, &picker2}) {
+        SCOPED_TRACE(dialogo->objectName().toStdString());
+        if (dialogo == &picker)
+            picker.PropietarioInicial = QStringLiteral("7001");
+        dialogo->show();
+        auto *grilla = dialogo->findChild<QTableView *>();
+        ASSERT_TRUE(grilla);
+        const QAbstractItemModel *modelo = grilla->model();
+        QString nombres;
+        int mayor = 0;
+        for (int fila = 0; fila < modelo->rowCount(); ++fila) {
+            const QString nombre = modelo->index(fila, 1).data().toString();
+            nombres += nombre + QLatin1Char('|');
+            mayor = std::max(mayor, grilla->fontMetrics().horizontalAdvance(nombre));
+        }
+        ASSERT_TRUE(nombres.contains(largo)) << nombres.toStdString();
+        const int margen = grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1;
+        EXPECT_GE(grilla->columnWidth(1), mayor + 2 * margen);
+        dialogo->reject();
+    }
 }
 
 TEST_F(Ventanas, TheLabelSelectionMarksLegalUnitsAndWritesTheChecksBack)

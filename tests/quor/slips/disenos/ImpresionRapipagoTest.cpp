@@ -4,11 +4,13 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
 #include "tests/quor/slips/disenos/PdfDeBoletas.h"
 
+#include "platform/report/render/FontConversion.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 
 namespace {
 
@@ -79,6 +81,39 @@ TEST_F(ImpresionRapipago, NoCodeNoFile)
     corrida.imprimir(paginas, {});
     EXPECT_FALSE(QFile::exists(archivoDeDeuda()));
     EXPECT_FALSE(diseno.DeudaGuardada);
+}
+
+// Printed with the usual margins of 10 mm, every element of the slip lies within the band's frame
+// and the page, and every text that is not wrapped fits its element: no box sticks out, the frame
+// line crosses no amount and the last receipt's "IMPORTE" box is not cut at the page edge.
+TEST_F(ImpresionRapipago, CadaElementoQuedaDentroDelMarcoYDeLaPagina)
+{
+    CorridaDeBoletas corrida(dm, diseno);
+    report::PageCollector paginas;
+    ASSERT_EQ(corrida.imprimir(paginas, {10, 10, 10, 10}), 2);
+    const double holgura = 0.01;
+    for (const report::Page &p : paginas.pages) {
+        const QRectF hoja(QPointF(0, 0), p.size);
+        for (const report::PlacedBand &b : p.bands) {
+            EXPECT_TRUE(hoja.contains(b.rect)) << b.name.toStdString();
+            const QRectF &marco = b.rect; // the items stand on the page, as the band does
+            for (const report::PlacedItem &i : b.items) {
+                const report::Element &e = i.element;
+                const std::string nombre = (e.name.isEmpty() ? e.text : e.name).toStdString();
+                const QRectF r(e.left, e.top, e.width, e.height);
+                EXPECT_GE(r.left(), marco.left() - holgura) << nombre;
+                EXPECT_GE(r.top(), marco.top() - holgura) << nombre;
+                EXPECT_LE(r.right(), marco.right() + holgura) << nombre;
+                EXPECT_LE(r.bottom(), marco.bottom() + holgura) << nombre;
+                const bool linea = e.kind == report::ElementKind::Label || e.kind == report::ElementKind::DataField
+                                || e.kind == report::ElementKind::Expression;
+                if (!linea || e.wordWrap || e.text.isEmpty())
+                    continue;
+                const QFontMetricsF medidas(report::layoutFont(e.font));
+                EXPECT_LE(medidas.horizontalAdvance(e.text) / report::kUnitsPerMm, e.width + holgura) << nombre;
+            }
+        }
+    }
 }
 
 // The liquidation stores the amount to pay (22,457.00 rounded up) in every row; the slip asks for
