@@ -5,6 +5,7 @@
 #include "platform/db/storage/PostgresSessionStart.h"
 #include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresStatement.h"
+#include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 
 #include <QHash>
@@ -267,7 +268,7 @@ qint64 PostgresConnection::roundTrips() const
 
 bool PostgresConnection::run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row)
 {
-    if (!m_pipeline.sendPutOff(error))
+    if (ServerWait::refusedInsideWatcher(error) || !m_pipeline.sendPutOff(error))
         return false;
     return deliver(m_pipeline.run(sql.toUtf8()), error, row);
 }
@@ -275,6 +276,8 @@ bool PostgresConnection::run(const QString &sql, Error *error, const std::functi
 bool PostgresConnection::query(const QString &sql, const QVariantList &values, Error *error,
                                const std::function<void(const EngineStatement &)> &row)
 {
+    if (ServerWait::refusedInsideWatcher(error))
+        return false;
     Error failure;
     PGresult *result = m_pipeline.executeBesideTransaction(sql.toUtf8(), values, &failure);
     if (!result && error)
