@@ -1,4 +1,5 @@
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/SpanishLanguage.h"
 #include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
@@ -79,6 +80,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     const ui::SpanishLanguage espanol(app);
+    ui::ServerWaitIndicator::install();
     InstalarQuor();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     if (!Arrancar(guardia))

@@ -27,6 +27,16 @@ public:
     // Another session takes `table` whole (nobody reads or writes it meanwhile) for `seconds`,
     // then lets it go by itself; returns once that session holds it.
     void holdTable(const QByteArray &table, double seconds);
+    // How another workstation's session goes on once it holds the folder's write lock.
+    enum class LockHolder {
+        Working, // runs a statement that takes long
+        Silent,  // sent a write in the middle of a transaction's messages (with no Sync after it) and
+                 // sends nothing more: the server runs it and waits for the rest, as long as the
+                 // connection stays up
+    };
+    // Another workstation's session takes the folder's write lock and goes on with `sql` as `how`
+    // says; returns its process once the server runs it or waits for it.
+    int holdWriteLock(const QByteArray &sql, LockHolder how);
 
     // The network drops the program's session `session`: its socket reads as closed, and the
     // server sees it closed. False when the socket could not be replaced.

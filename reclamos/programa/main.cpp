@@ -3,6 +3,7 @@
 #include "reclamos/TFormMain.h"
 
 #include "platform/db/EngineAlias.h"
+#include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/SpanishLanguage.h"
 
 #include <QAbstractButton>
@@ -102,6 +103,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Reclamos"));
     const ui::SpanishLanguage spanish(app);
+    ui::ServerWaitIndicator::install();
     // Quor's tables are where Quor keeps them: the alias's folder, or the server it names.
     db::followAlias(QStringLiteral("Quor"));
     CrearFormularios();

@@ -1,6 +1,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "trazel/TReportEditor.h"
 
+#include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/SpanishLanguage.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quor Trazel"));
     const ui::SpanishLanguage spanish(app);
+    ui::ServerWaitIndicator::install();
     TReportEditor editor(sys::programFolder());
     editor.show();
     takeScreenshotIfAsked(editor);

@@ -3,6 +3,7 @@
 #include "platform/db/storage/DatabasePrivate.h"
 #include "platform/db/storage/LayoutStore.h"
 #include "platform/db/storage/PostgresConnection.h"
+#include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/ServerAddress.h"
 #include "platform/db/storage/SqliteConnection.h"
 #include "platform/db/storage/SqliteError.h"
@@ -515,6 +516,9 @@ bool Database::reconnect(Error *error)
 {
     if (!d->connection->isLost())
         return true;
+    // Not from inside a wait of the lost connection's (asking about its lost commit).
+    if (ServerWait::refusedInsideWatcher(error))
+        return false;
     // A unit outside any scope that has written nothing yet lost nothing with the connection: it
     // begins again on the new one. Any other transaction is broken.
     const bool beginsAgain = loneUnitHasNotWritten();
@@ -623,6 +627,7 @@ bool Database::settleLostCommit(Error *error)
     // lost session wait only for what is left of it, whatever the network does (a host that
     // drops every packet keeps a new session waiting up to its connect time-out).
     constexpr int Attempts = 6;
+    const ServerWait wait; // the question is one wait, however many it is made of
     const QDeadlineTimer asking(LostCommitQuestionMs);
     const WaitsLimited limited(*d->connection, asking);
     Error unreachable;

@@ -1,6 +1,10 @@
 #include "platform/db/storage/PostgresAnswer.h"
 
+#include "platform/db/storage/ServerWait.h"
+
 #include <libpq-fe.h>
+
+#include <optional>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,9 +23,10 @@ bool madeUpByLibpq(const PGresult *result)
 
 enum class Readiness { Ready, TimedOut, LineFailed };
 
-// Waits until libpq can give a result without blocking.
+// Waits until libpq can give a result without blocking, telling the wait's watcher meanwhile.
 Readiness awaitReadable(pg_conn *connection, const QDeadlineTimer &deadline)
 {
+    std::optional<ServerWait> wait; // only once the answer is not there yet
     while (PQisBusy(connection)) {
         if (PQflush(connection) < 0)
             return Readiness::LineFailed;
@@ -29,9 +34,12 @@ Readiness awaitReadable(pg_conn *connection, const QDeadlineTimer &deadline)
         const qint64 left = deadline.remainingTime();
         if (left == 0)
             return Readiness::TimedOut;
-        const int ready = poll(&socket, 1, left < 0 ? -1 : int(qMin<qint64>(left, 1 << 30)));
+        if (!wait)
+            wait.emplace();
+        const int ready = poll(&socket, 1, ServerWait::sliceMs(left));
+        wait->tick();
         if (ready == 0)
-            return Readiness::TimedOut;
+            continue;
         if (ready < 0 && errno != EINTR)
             return Readiness::LineFailed;
         if (ready > 0 && !PQconsumeInput(connection))

@@ -5,6 +5,7 @@
 #include "platform/db/storage/PostgresSessionStart.h"
 #include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresStatement.h"
+#include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 
 #include <QHash>
@@ -267,7 +268,7 @@ qint64 PostgresConnection::roundTrips() const
 
 bool PostgresConnection::run(const QString &sql, Error *error, const std::function<void(const EngineStatement &)> &row)
 {
-    if (!m_pipeline.sendPutOff(error))
+    if (ServerWait::refusedInsideWatcher(error) || !m_pipeline.sendPutOff(error))
         return false;
     return deliver(m_pipeline.run(sql.toUtf8()), error, row);
 }
@@ -275,6 +276,8 @@ bool PostgresConnection::run(const QString &sql, Error *error, const std::functi
 bool PostgresConnection::query(const QString &sql, const QVariantList &values, Error *error,
                                const std::function<void(const EngineStatement &)> &row)
 {
+    if (ServerWait::refusedInsideWatcher(error))
+        return false;
     Error failure;
     PGresult *result = m_pipeline.executeBesideTransaction(sql.toUtf8(), values, &failure);
     if (!result && error)
@@ -354,15 +357,31 @@ bool PostgresConnection::inTransaction() const
     return (status != PQTRANS_IDLE && status != PQTRANS_UNKNOWN) || m_pipeline.beginPutOff();
 }
 
-namespace {
-
-// The folder's write lock.
-QString writeLockQuery()
+QString PostgresConnection::writeLockQuery() const
 {
-    return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriteLock);
+    // Taken at once when free. Otherwise the session holding it is ended first when it has been
+    // waiting for its program longer than the limit (ClientRead, its last message that old), and
+    // waited for to go; its transaction rolls back and lets the lock go. The server's own limits
+    // miss such a session in the middle of a transaction's messages (a line that carries nothing
+    // while the connection stays up, a program stopped): they end only one idle between them.
+    // Only this user's sessions, which the server lets it end. One that is not late is waited
+    // for, up to the lock time-out.
+    return QStringLiteral(
+               "SELECT CASE WHEN pg_try_advisory_xact_lock(%1) THEN NULL ELSE pg_advisory_xact_lock(%1 + 0 * ("
+               "SELECT count(pg_terminate_backend(a.pid, %3)) FROM pg_stat_activity a JOIN pg_locks l ON l.pid = a.pid "
+               "WHERE l.locktype = 'advisory' AND l.granted AND l.classid = 0 AND l.objid = %1 AND l.objsubid = 1 "
+               "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+               "AND a.usename = current_user AND a.wait_event = 'ClientRead' "
+               "AND a.state_change < clock_timestamp() - interval '%2 milliseconds')) END")
+        .arg(WriteLock)
+        .arg(m_silentHolderLimitMs)
+        .arg(LostSessionWaitMs);
 }
 
-} // namespace
+void PostgresConnection::setSilentHolderLimit(int milliseconds)
+{
+    m_silentHolderLimitMs = milliseconds;
+}
 
 void PostgresConnection::newWritingTransaction()
 {

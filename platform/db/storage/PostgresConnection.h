@@ -83,6 +83,12 @@ public:
     void setSession(const Session &session);
     // How long a new session waits for the lost one to end.
     static constexpr int LostSessionWaitMs = 5000;
+    // How long a session may hold the folder's write lock while it waits for its program, whatever
+    // its state: asked for the lock by another, it is ended once it has waited longer. As long as
+    // the server gives a session left idle inside its transaction (PostgresSessionStart).
+    static constexpr int SilentHolderLimitMs = 60000;
+    // Tests: a shorter limit for the sessions this one finds holding the lock.
+    void setSilentHolderLimit(int milliseconds);
 
     // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
     // answer is read (`Sent`), to lose the connection at those points.
@@ -129,6 +135,8 @@ private:
     bool learnSession(bool *lostOneGone);
     // How long learnSession() waits for the lost session to end, within the limit of the waits.
     int lostSessionWaitMs() const;
+    // Takes the folder's write lock (an advisory lock per database) for the transaction.
+    QString writeLockQuery() const;
 
     pg_conn *m_connection;
     PostgresPipeline m_pipeline;
@@ -148,6 +156,7 @@ private:
     QHash<QString, ReservedRowIds> m_reservedRowIds;
     std::function<void(CommitStage)> m_commitHook;
     QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever}; // limitWaits()
+    int m_silentHolderLimitMs = SilentHolderLimitMs;
 };
 
 } // namespace db

@@ -1,10 +1,14 @@
 #include "platform/db/storage/PostgresSessionStart.h"
 
+#include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 
 #include <QList>
 
 #include <libpq-fe.h>
+
+#include <chrono>
+#include <future>
 
 #include <poll.h>
 
@@ -63,21 +67,31 @@ private:
 pg_conn *connect(const ServerAddress &address, const QDeadlineTimer &limit)
 {
     const SessionSettings settings(address);
-    if (limit.isForever())
-        return PQconnectdbParams(settings.keys(), settings.values(), 0);
-    // libpq's own time-out counts each address apart, and only the blocking call keeps it: here
-    // the session is made step by step, waited for until the deadline.
+    ServerWait wait;
+    if (limit.isForever()) {
+        // libpq's own time-out counts each address apart, and only its blocking call keeps it: it
+        // runs on a thread of its own, while this one tells how long it waits.
+        std::future<pg_conn *> made =
+            std::async(std::launch::async, [&settings] { return PQconnectdbParams(settings.keys(), settings.values(), 0); });
+        while (made.wait_for(std::chrono::milliseconds(ServerWait::TickMs)) != std::future_status::ready)
+            wait.tick();
+        return made.get();
+    }
+    // Within a limit the session is made step by step, waited for until the deadline.
     QDeadlineTimer until(ConnectTimeoutSeconds * 1000);
     if (limit < until)
         until = limit;
     pg_conn *session = PQconnectStartParams(settings.keys(), settings.values(), 0);
     for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;
-         PQstatus(session) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED;
-         state = PQconnectPoll(session)) {
+         PQstatus(session) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED;) {
         pollfd socket{PQsocket(session), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         const qint64 left = until.remainingTime();
-        if (left == 0 || poll(&socket, 1, int(qMin<qint64>(left, 1 << 30))) == 0)
+        if (left == 0)
             break; // the session stays unfinished: not CONNECTION_OK, nothing more is sent on it
+        const int ready = poll(&socket, 1, ServerWait::sliceMs(left));
+        wait.tick();
+        if (ready != 0)
+            state = PQconnectPoll(session);
     }
     return session;
 }

@@ -1,5 +1,7 @@
 #include "platform/db/storage/ReconnectionPace.h"
 
+#include "platform/db/storage/ServerWait.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -18,9 +20,14 @@ int ReconnectionPace::remainingMs() const
 
 void ReconnectionPace::awaitTurn(const QDeadlineTimer &until) const
 {
-    const qint64 left = (until < m_due ? until : m_due).remainingTime();
-    if (left > 0)
-        QThread::msleep(static_cast<unsigned long>(left));
+    const QDeadlineTimer turn = until < m_due ? until : m_due;
+    if (turn.hasExpired())
+        return;
+    ServerWait wait;
+    for (qint64 left = turn.remainingTime(); left > 0; left = turn.remainingTime()) {
+        QThread::msleep(static_cast<unsigned long>(ServerWait::sliceMs(left)));
+        wait.tick();
+    }
 }
 
 void ReconnectionPace::failed()

@@ -3,6 +3,7 @@
 #include "platform/db/storage/Connection.h"
 #include "platform/db/storage/DatabasePrivate.h"
 #include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/ServerWait.h"
 
 namespace db {
 
@@ -45,7 +46,7 @@ bool Statement::bind(const QVariantList &values)
 
 bool Statement::next()
 {
-    if (!m_statement)
+    if (!m_statement || ServerWait::refusedInsideWatcher(&m_error))
         return false;
     // Beginning or ending a transaction changes no row (a rollback is noted by whoever runs it).
     const bool writes = !m_statement->readOnly() && !m_control;

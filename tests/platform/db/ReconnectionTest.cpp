@@ -6,6 +6,7 @@
 
 #include "tests/LoopbackListener.h"
 #include "tests/ServerSide.h"
+#include "tests/SilentLine.h"
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
@@ -33,33 +34,6 @@ void cutNetwork(pg_conn *session)
     ASSERT_GE(dup2(ends[0], PQsocket(session)), 0);
     close(ends[0]);
 }
-
-// The network goes silent: the line stays open on both ends and carries nothing more. The
-// session's real socket is kept open here, so the server does not see it go either.
-class SilentLine
-{
-public:
-    explicit SilentLine(pg_conn *session)
-        : m_serverSide(dup(PQsocket(session)))
-    {
-        int ends[2];
-        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-        dup2(ends[0], PQsocket(session));
-        close(ends[0]);
-        m_silentEnd = ends[1];
-    }
-    ~SilentLine()
-    {
-        close(m_serverSide);
-        close(m_silentEnd);
-    }
-    SilentLine(const SilentLine &) = delete;
-    SilentLine &operator=(const SilentLine &) = delete;
-
-private:
-    int m_serverSide;
-    int m_silentEnd;
-};
 
 // A listener that never takes its calls: a new session waits there, its connection made and its
 // first message unanswered, until it gives up.

@@ -1,0 +1,114 @@
+#include "platform/ui/ServerWaitIndicator.h"
+
+#include "platform/db/storage/ServerWait.h"
+#include "platform/ui/BusyCursor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+// Takes every click, key and wheel turn while a wait is shown: the program does not answer them.
+class InputKeptOut : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->isInputEvent(); }
+};
+
+struct Notice {
+    QPointer<QLabel> label;
+    std::unique_ptr<InputKeptOut> inputKeptOut;
+    std::unique_ptr<BusyCursor> busy;
+};
+
+Notice &notice()
+{
+    static Notice notice;
+    return notice;
+}
+
+bool onInterfaceThread()
+{
+    return qApp && QThread::currentThread() == qApp->thread();
+}
+
+// The window the user works in: a modal one first, then the active one, then any shown.
+QWidget *windowInUse()
+{
+    if (QWidget *window = QApplication::activeModalWidget())
+        return window;
+    if (QWidget *window = QApplication::activeWindow())
+        return window;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup)
+            return window;
+    return nullptr;
+}
+
+void showWaited(qint64 waitedMs)
+{
+    if (waitedMs < ServerWaitIndicator::ShownAfterMs || !onInterfaceThread())
+        return;
+    Notice &shown = notice();
+    if (!shown.label) {
+        QWidget *window = windowInUse();
+        if (!window)
+            return;
+        shown.label = new QLabel(window);
+        shown.label->setObjectName(QStringLiteral("EsperaDelServidor"));
+        shown.label->setStyleSheet(
+            QStringLiteral("QLabel { background: #ffffe1; color: black; border: 1px solid #808080; padding: 6px 12px; }"));
+        shown.inputKeptOut = std::make_unique<InputKeptOut>();
+        qApp->installEventFilter(shown.inputKeptOut.get());
+        shown.busy = std::make_unique<BusyCursor>();
+    }
+    QLabel *label = shown.label;
+    label->setText(ServerWaitIndicator::text(waitedMs));
+    label->adjustSize();
+    const QWidget *window = label->parentWidget();
+    label->move((window->width() - label->width()) / 2, window->height() - label->height() - 12);
+    label->raise();
+    label->show();
+    // Drawing only: whatever else is pending waits for the end of the wait.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void endShown()
+{
+    Notice &shown = notice();
+    if (!shown.inputKeptOut || !onInterfaceThread())
+        return;
+    delete shown.label;
+    shown.inputKeptOut.reset();
+    shown.busy.reset();
+    // A list drawn during the wait could not read its rows then.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->update();
+}
+
+} // namespace
+
+void ServerWaitIndicator::install()
+{
+    db::ServerWait::setWatcher({showWaited, endShown});
+}
+
+const QLabel *ServerWaitIndicator::shown()
+{
+    return notice().label;
+}
+
+QString ServerWaitIndicator::text(qint64 waitedMs)
+{
+    return QStringLiteral("Esperando al servidor de datos… %1 s").arg((waitedMs + 500) / 1000);
+}
+
+} // namespace ui
