@@ -16,13 +16,16 @@ namespace {
 
 // A window that does not lie inside its screen's available area, frame and title bar included, or
 // that has no title bar (and with it no button that closes it), as "TFormPlanilla 1584x700+0-20".
-// A window as large as the area counts as maximised, which a window manager frames inside it.
+// A window as large as the area counts as maximised, which a window manager frames inside it and
+// places itself: only its size is its own (the platform moves it into place with an event of its
+// own, which a loaded machine delivers later).
 QString FueraDeLaPantalla(const QWidget &ventana)
 {
     const QRect disponible = ventana.screen()->availableGeometry();
     const bool maximizada = ventana.isMaximized() || ventana.size() == disponible.size();
     const QRect ocupa = maximizada ? ventana.geometry() : ventana.frameGeometry();
-    if (disponible.contains(ocupa) && !(ventana.windowFlags() & Qt::FramelessWindowHint))
+    const bool cabe = maximizada ? disponible.size().expandedTo(ocupa.size()) == disponible.size() : disponible.contains(ocupa);
+    if (cabe && !(ventana.windowFlags() & Qt::FramelessWindowHint))
         return {};
     return QStringLiteral("%1 %2x%3%4%5%6%7")
         .arg(QString::fromLatin1(ventana.metaObject()->className()))
