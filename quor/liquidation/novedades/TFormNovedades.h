@@ -22,6 +22,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class GrabacionPendiente;
 enum class BuscarPor;
 struct DatosDeComprobante;
 namespace ui { class DBNavigator; }
@@ -103,6 +104,9 @@ private:
     void PagarAlAceptar();
     // Runs a state command on the current voucher and shows it again; a failure is told.
     void Ejecutar(const std::function<void()> &orden);
+    // The voucher `referencia`, whose outcome was not known, stands: what was typed for it goes,
+    // and it is shown.
+    void Guardado(qint64 referencia);
 
     QStringList edificios_, cuentas_;
     QList<int> rubros_;
@@ -112,6 +116,7 @@ private:
     bool operando_ = false;      // while an operation writes, the voucher is shown once it ends
     QList<QMetaObject::Connection> enlaces_;
     QHBoxLayout *botonera_ = nullptr;
+    GrabacionPendiente *pendiente_ = nullptr; // a voucher whose outcome is not known yet
 };
 
 extern TFormNovedades *FormNovedades;
