@@ -154,7 +154,10 @@ bool TFormCobranzas::asentar(const PlanDeCobranza &plan, qint64 &numero, std::fu
         // known yet, and the clerk must not take the payment again meanwhile. Noted before the
         // tables read again, which may reach the server and learn the outcome.
         const bool incierta =
-            pendiente_->anotar(*dm_->Database1, tomado, [siSeGuardo, tomado] { siSeGuardo(tomado); });
+            pendiente_->anotar(*dm_->Database1, tomado, [siSeGuardo, tomado](bool guardada) {
+                if (guardada)
+                    siSeGuardo(tomado);
+            });
         for (db::Table *t : {dm_->Movimientos, dm_->CtaCte, dm_->Saldos, dm_->Recibos, dm_->RecibosD, dm_->Caja})
             t->refresh();
         const QString primera =

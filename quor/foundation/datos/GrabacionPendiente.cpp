@@ -15,14 +15,14 @@ GrabacionPendiente::GrabacionPendiente(Textos textos, QObject *padre)
 {
 }
 
-bool GrabacionPendiente::anotar(db::Database &base, qint64 numero, std::function<void()> siSeGuardo)
+bool GrabacionPendiente::anotar(db::Database &base, qint64 numero, std::function<void(bool guardada)> alSaberse)
 {
     if (!base.lastCommitUnknown() || !base.lostCommitPending())
         return false;
     QObject::disconnect(enlace_);
     base_ = &base;
     numero_ = numero;
-    siSeGuardo_ = std::move(siSeGuardo);
+    alSaberse_ = std::move(alSaberse);
     // The answer may come as another operation begins: it is told once that one has let go.
     enlace_ = connect(&base, &db::Database::lostCommitSettled, this, &GrabacionPendiente::seSupo, Qt::QueuedConnection);
     return true;
@@ -49,8 +49,8 @@ void GrabacionPendiente::seSupo(bool guardada)
     }
     QObject::disconnect(enlace_);
     base_ = nullptr;
-    const std::function<void()> siSeGuardo = std::exchange(siSeGuardo_, {});
+    const std::function<void(bool)> alSaberse = std::exchange(alSaberse_, {});
     MensajeInformacion(guardada ? textos_.guardada.arg(numero_) : textos_.noGuardada);
-    if (guardada && siSeGuardo)
-        siSeGuardo();
+    if (alSaberse)
+        alSaberse(guardada);
 }

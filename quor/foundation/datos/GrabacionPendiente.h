@@ -24,8 +24,8 @@ public:
     GrabacionPendiente(Textos textos, QObject *padre);
 
     // After the operation failed on `base`: when its outcome is unknown it is pending, named by
-    // `numero`, and `siSeGuardo` runs once the server says that it was stored. True then.
-    bool anotar(db::Database &base, qint64 numero, std::function<void()> siSeGuardo);
+    // `numero`, and `alSaberse(guardada)` runs once the server tells the outcome. True then.
+    bool anotar(db::Database &base, qint64 numero, std::function<void(bool guardada)> alSaberse);
     // True while the outcome is unknown, the user told so: the window does not run the operation.
     // The server is asked again first when it answers.
     bool rehusar();
@@ -37,6 +37,6 @@ private:
     Textos textos_;
     db::Database *base_ = nullptr;
     qint64 numero_ = 0;
-    std::function<void()> siSeGuardo_;
+    std::function<void(bool)> alSaberse_;
     QMetaObject::Connection enlace_;
 };

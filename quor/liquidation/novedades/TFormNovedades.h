@@ -105,8 +105,11 @@ private:
     // Runs a state command on the current voucher and shows it again; a failure is told.
     void Ejecutar(const std::function<void()> &orden);
     // The voucher `referencia`, whose outcome was not known, stands: what was typed for it goes,
-    // and it is shown.
-    void Guardado(qint64 referencia);
+    // and it is shown. Not stored, the window is back to entering it (`nuevo`) or editing it,
+    // with what was typed.
+    void SeSupo(bool guardado, qint64 referencia, bool nuevo);
+    // Back to the voucher being entered or edited after a failure, the controls as typed.
+    void VolverAlComprobante(bool nuevo);
 
     QStringList edificios_, cuentas_;
     QList<int> rubros_;

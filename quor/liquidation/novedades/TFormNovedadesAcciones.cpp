@@ -161,18 +161,15 @@ void TFormNovedades::BtnAceptarClick()
         // A commit whose answer was lost may have stored the voucher: the first line must not
         // say it was not, and the server is asked once it answers.
         const bool incierta =
-            pendiente_->anotar(*DM1->Database1, referencia, [this, referencia] { Guardado(referencia); });
+            pendiente_->anotar(*DM1->Database1, referencia,
+                               [this, referencia, nuevo](bool guardado) { SeSupo(guardado, referencia, nuevo); });
         Fallo(incierta ? GrabacionIncierta(q("el comprobante"))
                        : q("No se pudo grabar el comprobante; no se guardó ningún cambio."),
               falla);
-        // Back to the voucher being entered: the controls still hold what the user typed, and an
-        // edited voucher is read afresh, so accepting again writes over what another user changed.
+        // An edited voucher is read afresh, so accepting again writes over what another user changed.
         if (!nuevo && Editando())
             g->cancel();
-        if (!Editando())
-            nuevo ? g->append() : g->edit();
-        LabelRef->setText(TextoDeCampo(*g, q("REF")));
-        EstadoCambio();
+        VolverAlComprobante(nuevo);
         return;
     }
     LimpiarAviso();
@@ -182,8 +179,20 @@ void TFormNovedades::BtnAceptarClick()
     EstadoCambio();
 }
 
-void TFormNovedades::Guardado(qint64 referencia)
+void TFormNovedades::VolverAlComprobante(bool nuevo)
 {
+    // The controls still hold what the user typed.
+    db::Table *g = DM1->Gastos;
+    if (!Editando())
+        nuevo ? g->append() : g->edit();
+    LabelRef->setText(TextoDeCampo(*g, q("REF")));
+    EstadoCambio();
+}
+
+void TFormNovedades::SeSupo(bool guardado, qint64 referencia, bool nuevo)
+{
+    if (!guardado)
+        return VolverAlComprobante(nuevo);
     db::Table *g = DM1->Gastos;
     if (Editando())
         g->cancel();
