@@ -562,8 +562,8 @@ TEST_F(ReconnectionTest, ASilentNetworkEndsTheWaitAndTheLostSessionsWriteLock)
         engine().setCommitHook(nullptr);
         EXPECT_EQ(posted, c.stored) << told.message.toStdString();
         if (!c.stored) {
-            EXPECT_TRUE(told.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos")))
-                << told.message.toStdString();
+            EXPECT_EQ(told.message, QStringLiteral("El servidor no respondió en 1 segundo; la operación se canceló y no "
+                                                   "se guardó ningún cambio."));
             movimientos.cancel();
         }
         EXPECT_EQ(stored(count), c.stored ? QStringLiteral("1") : QStringLiteral("0"));
