@@ -166,11 +166,18 @@ public:
     // must not hold the program for as long as an unanswering network takes. Empty where the
     // engine cannot be away.
     virtual std::function<bool()> answersProbe() const { return {}; }
+    // What tells the transaction that beginWriting() began last from every other, once its
+    // commit's answer is lost; empty where the engine keeps no such mark.
+    virtual QByteArray writingMark() const { return {}; }
     // Asked on the new connection after a commit whose answer was lost with the old one: whether
-    // the transaction that beginWriting() began last is stored. `Unknown` while the engine cannot
-    // tell (it keeps no trace of a transaction that old).
+    // the transaction marked `mark` (writingMark()) is stored. `Unknown` while the engine cannot
+    // tell (the lost session may still be about to commit, or the question got no answer).
     enum class CommitOutcome { Stored, NotStored, Unknown };
-    virtual CommitOutcome lostCommitOutcome() { return CommitOutcome::Unknown; }
+    virtual CommitOutcome lostCommitOutcome(const QByteArray &mark)
+    {
+        Q_UNUSED(mark);
+        return CommitOutcome::Unknown;
+    }
 };
 
 } // namespace db

@@ -355,6 +355,8 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     if (!reconnect(error) || !writable(error))
         return false;
     const bool nested = inTransaction();
+    if (!nested)
+        askAboutLostCommit();
     const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
     Error failure;
     if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure)
@@ -507,6 +509,24 @@ bool Database::lastCommitUnknown() const
     return d->commitUnknown;
 }
 
+bool Database::lostCommitPending() const
+{
+    return !d->lostCommitMark.isEmpty();
+}
+
+void Database::askAboutLostCommit()
+{
+    // Asked outside any transaction: one that begins next must not take the question's place.
+    if (d->lostCommitMark.isEmpty() || d->transactionOpen() || d->connection->isLost() || d->connection->inTransaction())
+        return;
+    const Connection::CommitOutcome outcome = d->connection->lostCommitOutcome(d->lostCommitMark);
+    if (outcome == Connection::CommitOutcome::Unknown)
+        return;
+    d->lostCommitMark.clear();
+    d->commitUnknown = false;
+    emit lostCommitSettled(outcome == Connection::CommitOutcome::Stored);
+}
+
 bool Database::loneUnitHasNotWritten() const
 {
     return d->scopeDepth == 0 && d->savepoints == 1 && !d->unitWrote;
@@ -543,6 +563,7 @@ bool Database::reconnect(Error *error)
     // Other programs may have written while the connection was away: every cursor reads again.
     d->externalVersion = -1;
     noteChange();
+    askAboutLostCommit();
     emit reconnected();
     return !beginsAgain || d->connection->beginWritingWithNextStatement(error);
 }
@@ -600,6 +621,7 @@ void Database::attemptWhenFree()
 
 bool Database::beginWriting(Error *error)
 {
+    askAboutLostCommit();
     Error failure;
     if (d->connection->beginWriting(&failure)
         || (d->connection->isLost() && !d->connection->gaveUpWaiting() && reconnect(&failure)
@@ -636,7 +658,8 @@ bool Database::settleLostCommit(Error *error)
         reconnect(&unreachable);
     }
     const bool answers = !d->connection->isLost() && !asking.hasExpired();
-    switch (answers ? d->connection->lostCommitOutcome() : Connection::CommitOutcome::Unknown) {
+    const QByteArray mark = d->connection->writingMark();
+    switch (answers ? d->connection->lostCommitOutcome(mark) : Connection::CommitOutcome::Unknown) {
     case Connection::CommitOutcome::Stored:
         return true;
     case Connection::CommitOutcome::NotStored:
@@ -648,6 +671,7 @@ bool Database::settleLostCommit(Error *error)
         break;
     }
     d->commitUnknown = true;
+    d->lostCommitMark = mark;
     if (error)
         *error = makeError(ErrorKind::Io, QStringLiteral("Se perdió la conexión con el servidor de datos al confirmar la operación "
                                                          "y no se pudo saber si quedó guardada. Verifique los datos antes de "

@@ -127,6 +127,14 @@ public:
     // How long the server is asked, in all, about a commit whose answer was lost before the user
     // is told that its outcome is unknown.
     static constexpr int LostCommitQuestionMs = 8000;
+    // True from a commit whose outcome was left unknown (lastCommitUnknown()) until the server
+    // told it: it is asked as soon as a new connection answers, and before any other write of
+    // this program begins; lostCommitSettled() then tells the outcome. One at a time: a later
+    // commit left unknown takes the place of the one before.
+    bool lostCommitPending() const;
+    // Asks now about the pending commit, when the connection answers and no transaction is open;
+    // nothing otherwise (a lost connection is made again at its pace, and asks then).
+    void askAboutLostCommit();
     // True while an atomic unit outside any scope has written nothing: should the connection be
     // lost, its transaction begins again on the new one, and the statement that found it lost
     // runs there; a write now may be the unit's only one, and go with its commit.
@@ -175,6 +183,10 @@ signals:
     // A new connection took the place of a lost one: what table objects show was read before
     // (or could not be read while the server was away).
     void reconnected();
+    // The server told the outcome of the pending commit (lostCommitPending()): `stored` when its
+    // writes stand. It may come as an operation begins: whoever tells the user connects queued,
+    // and waits for the operation's scope to end.
+    void lostCommitSettled(bool stored);
 
 private:
     friend class Statement;
@@ -214,7 +226,8 @@ private:
     bool beginWriting(Error *error);
     // Commits the writing transaction. When the connection is lost before the commit's answer
     // came, the outcome is asked on a new connection (settleLostCommit(), within
-    // LostCommitQuestionMs): stored is success, not stored a failure that says so.
+    // LostCommitQuestionMs): stored is success, not stored a failure that says so, and one the
+    // server could not tell stays pending (lostCommitPending()) until it can.
     bool commitWriting(Error *error);
     bool settleLostCommit(Error *error);
 

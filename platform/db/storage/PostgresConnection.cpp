@@ -186,17 +186,24 @@ bool PostgresConnection::reconnect(Error *error)
     return true;
 }
 
-Connection::CommitOutcome PostgresConnection::lostCommitOutcome()
+QByteArray PostgresConnection::writingMark() const
+{
+    return m_token.current();
+}
+
+Connection::CommitOutcome PostgresConnection::lostCommitOutcome(const QByteArray &mark)
 {
     // The old session may still be about to commit, or hold its transaction open: only once it is
     // gone (ended when this session began) does its token's row tell the outcome for good.
     if (!m_lostSessionGone)
         return CommitOutcome::Unknown;
     qint64 rows = -1;
-    if (!query(QString::fromLatin1(CommitToken::presenceSql()), {QString::fromLatin1(m_token.current())}, nullptr,
+    if (!query(QString::fromLatin1(CommitToken::presenceSql()), {QString::fromLatin1(mark)}, nullptr,
                [&](const EngineStatement &s) { rows = s.value(0).toLongLong(); }))
         return CommitOutcome::Unknown;
-    if (rows > 0)
+    // The next transaction removes the row of the last one stored; a row of an older one stays
+    // until the leftovers are removed.
+    if (rows > 0 && mark == m_token.current())
         m_token.stored();
     return rows > 0 ? CommitOutcome::Stored : CommitOutcome::NotStored;
 }
@@ -295,7 +302,7 @@ bool PostgresConnection::deliver(pg_result *result, Error *error, const std::fun
             row(rows);
     }
     if (!ok && error)
-        *error = postgresError(m_connection, result);
+        *error = m_pipeline.errorOf(result);
     PQclear(result);
     return ok;
 }

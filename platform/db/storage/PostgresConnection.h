@@ -67,9 +67,11 @@ public:
     void limitWaits(const QDeadlineTimer &until) override;
     // Pings the server with the sessions' own settings (connect_timeout included).
     std::function<bool()> answersProbe() const override;
-    // Once the lost session is gone, the row the transaction begun last wrote with its commit
-    // (CommitToken) tells whether it is stored.
-    CommitOutcome lostCommitOutcome() override;
+    // The token of the transaction begun last (CommitToken).
+    QByteArray writingMark() const override;
+    // Once the lost session is gone, the row the transaction wrote with its commit (CommitToken)
+    // tells whether it is stored.
+    CommitOutcome lostCommitOutcome(const QByteArray &mark) override;
 
     // A session of the server, known by its process and by when it began: a restarted server may
     // give the same process number to another session.

@@ -5,6 +5,8 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -36,6 +38,15 @@ Error lostConnectionError(const pg_conn *connection)
 {
     return makeError(ErrorKind::Io, withDetail(QStringLiteral("Se perdió la conexión con el servidor de datos."),
                                                QString::fromUtf8(PQerrorMessage(connection))));
+}
+
+Error unansweredError(int waitedMs)
+{
+    const int seconds = std::max(1, (waitedMs + 500) / 1000);
+    return makeError(ErrorKind::Io, QStringLiteral("El servidor no respondió en %1 %2; la operación se canceló y no se "
+                                                   "guardó ningún cambio.")
+                                        .arg(seconds)
+                                        .arg(seconds == 1 ? QStringLiteral("segundo") : QStringLiteral("segundos")));
 }
 
 Error postgresError(const pg_conn *connection, const pg_result *result)

@@ -15,6 +15,10 @@ constexpr const char *InsufficientPrivilege = "42501";
 Error postgresError(const pg_conn *connection, const pg_result *result);
 // "Se perdió la conexión…", libpq's own words after it as a technical detail.
 Error lostConnectionError(const pg_conn *connection);
+// The connection ended here because no answer came within `waitedMs`: the server ends the
+// session's transaction with it, so nothing of what was sent is stored (a commit's outcome is
+// asked afterwards and told apart). libpq's words would blame the server, and are left out.
+Error unansweredError(int waitedMs);
 // True, with `error` filled, when the server answered a COMMIT by rolling back: it ends so a
 // transaction a failed statement spoilt, and reports it as a success.
 bool rolledBackOnCommit(const pg_result *result, Error *error);

@@ -152,7 +152,22 @@ bool PostgresPipeline::gaveUpWaiting() const
 PostgresAnswer::Wait PostgresPipeline::answerWait()
 {
     const QDeadlineTimer usual(m_answerTimeoutMs);
-    return {m_answerLimit < usual ? m_answerLimit : usual, &m_gaveUpWaiting};
+    const QDeadlineTimer until = m_answerLimit < usual ? m_answerLimit : usual;
+    m_waitedMs = int(until.remainingTime());
+    return {until, &m_gaveUpWaiting};
+}
+
+Error PostgresPipeline::errorOf(const pg_result *result) const
+{
+    if (m_gaveUpWaiting && PQstatus(m_connection) == CONNECTION_BAD)
+        return unansweredError(m_waitedMs);
+    return postgresError(m_connection, result);
+}
+
+void PostgresPipeline::exitPipelineMode()
+{
+    if (PQstatus(m_connection) != CONNECTION_BAD)
+        PQexitPipelineMode(m_connection);
 }
 
 qint64 PostgresPipeline::roundTrips() const
@@ -220,7 +235,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
         if (end)
             break;
     }
-    PQexitPipelineMode(m_connection);
+    exitPipelineMode();
     m_namesSent.clear();
     if (!failure)
         return last;
@@ -266,7 +281,7 @@ void PostgresPipeline::sendAhead(const Ahead &statement, QList<Reader> *readers)
 
 Error PostgresPipeline::failureOf(const pg_result *result)
 {
-    const Error error = postgresError(m_connection, result);
+    const Error error = errorOf(result);
     if (result && qstrcmp(PQresultErrorField(result, PG_DIAG_SQLSTATE), "25P02") == 0)
         return m_firstFailure.value_or(error);
     if (result && !m_firstFailure && PQtransactionStatus(m_connection) == PQTRANS_INERROR)
@@ -449,12 +464,12 @@ bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList 
     if (!makeRoomForName(sql, error))
         return false;
     if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
-        *error = postgresError(m_connection, nullptr);
+        *error = errorOf(nullptr);
         return false;
     }
     sendPutOffUnanswered();
     if (!sendNamed(sql, values, std::move(read), &m_unanswered)) {
-        const Error failure = postgresError(m_connection, nullptr);
+        const Error failure = errorOf(nullptr);
         if (settle(error))
             *error = failure;
         return false;
@@ -477,7 +492,7 @@ bool PostgresPipeline::commit(Error *error, const std::function<void()> &sent)
 {
     if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
         if (error)
-            *error = postgresError(m_connection, nullptr);
+            *error = errorOf(nullptr);
         return false;
     }
     // Its round trip is counted by endTransaction().
@@ -534,14 +549,14 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
         else
             PQclear(result);
     }
-    PQexitPipelineMode(m_connection);
+    exitPipelineMode();
     m_namesSent.clear();
     // Without the sync's answer the others' are not all known either.
     const bool lost = PQstatus(m_connection) == CONNECTION_BAD || !synced;
     if (!failure && !lost)
         return true;
     if (error)
-        *error = failure ? *failure : postgresError(m_connection, nullptr);
+        *error = failure ? *failure : errorOf(nullptr);
     if (!lost)
         rollBackWhole();
     return false;

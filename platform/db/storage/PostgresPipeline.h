@@ -106,6 +106,9 @@ public:
     // True once an answer did not come in time and the connection was ended for it here; false
     // again on a new session.
     bool gaveUpWaiting() const;
+    // The error `result` tells (postgresError()); a connection ended here because an answer did
+    // not come in time says so (unansweredError()).
+    Error errorOf(const pg_result *result) const;
 
     // Round trips to the server so far (the connection's own catalogue queries too).
     qint64 roundTrips() const;
@@ -145,6 +148,9 @@ private:
     // Sends the put-off statements in pipeline mode, unanswered; a unit's savepoint nothing was
     // sent under yet is dropped instead (recorded in m_dropped).
     void sendPutOffUnanswered();
+    // Leaves pipeline mode, on a connection still up: libpq refuses it on a lost one while answers
+    // were pending, and would add its refusal to the words that tell why the line was lost.
+    void exitPipelineMode();
 
     pg_conn *m_connection;
     QHash<QByteArray, QByteArray> m_names; // statement text -> its prepared name
@@ -161,6 +167,7 @@ private:
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
     QDeadlineTimer m_answerLimit{QDeadlineTimer::Forever};
     bool m_gaveUpWaiting = false;
+    int m_waitedMs = DefaultAnswerTimeoutMs; // the length of the last answer wait set
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;
     // Unanswered writes are settled after this many, so that a failure is told soon enough and the

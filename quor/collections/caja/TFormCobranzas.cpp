@@ -9,6 +9,7 @@
 #include "quor/collections/caja/TFormPagosCheque.h"
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
 #include "quor/collections/ventanas/TFormSeleccionaRecibos.h"
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -80,6 +81,11 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
     setObjectName(q("FormCobranzas"));
     setWindowTitle(q("Cobranzas"));
     resize(1000, 720);
+    pendiente_ = new GrabacionPendiente(
+        {q("Todavía no se sabe si la cobranza anterior quedó guardada; se verificará en cuanto el servidor responda."),
+         q("La cobranza anterior sí quedó guardada (recibo %1)."),
+         q("La cobranza anterior no quedó guardada; puede repetirla.")},
+        this);
     PanelTitle = PanelDeTitulo(this, q("Cobro de expensas"));
     DBText3 = Rotulo("DBText3", this);
     Label11 = Enlace(q("Cerrar"), "Label11", this);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,11 +33,13 @@ class TFormCobrarPunitoriosAuto;
 class TFormPagoMoneda;
 class TFormPagosCheque;
 class TFormSelectPropietario;
+class GrabacionPendiente;
 struct CobranzaManual;
 struct FilaImportada;
 struct ListaDeCobranza;
 struct OpcionesDeAplicacion;
 struct PagoDePropietario;
+struct PlanDeCobranza;
 struct TMyCobranza;
 namespace ui { class DBGrid; }
 
@@ -206,6 +209,11 @@ private:
     void mostrarMoneda(QTreeWidgetItem *item, const TMyMoneda &moneda);
     bool componer(QStringList &conceptos, QStringList &importes);
     void cobrarConImputacion();
+    // Books `plan` as one operation: true with the receipt's `numero` when it stands. Otherwise
+    // the clerk is told what became of the data; when that is not known, the desk takes no
+    // collection until the server tells, and `siSeGuardo(numero)` finishes the desk then if it
+    // was stored.
+    bool asentar(const PlanDeCobranza &plan, qint64 &numero, std::function<void(qint64)> siSeGuardo);
     PagoDePropietario pagoDePropietario() const;
     CobranzaManual datosDeCobranza(const QString &recibo, const QStringList &conceptos, const QStringList &importes) const;
     void terminar(qint64 numero);
@@ -214,6 +222,7 @@ private:
     QWidget *panelDeCaja_ = nullptr; // the owner's accounts and the collection, out of the import modes
     TDM1 *dm_ = nullptr;
     TFormSelectPropietario *selector_ = nullptr;
+    GrabacionPendiente *pendiente_ = nullptr; // a collection whose outcome is not known yet
     QList<TMyCheque> valores_;    // parallel to the items of ListViewCheques
     QList<TMyMoneda> monedas_;    // parallel to the items of ListViewDivisas
     QList<GastoCompuesto> compuestos_; // what the particular-expense composition booked

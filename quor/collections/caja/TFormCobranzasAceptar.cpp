@@ -7,15 +7,16 @@
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/collections/recibos/ArchivosDeRecibo.h"
 #include "quor/collections/recibos/PlantillaDeRecibos.h"
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
+#include "common/GrabacionIncierta.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
 
@@ -44,6 +45,9 @@ qint64 D(double importe)
 
 void TFormCobranzas::BtnAceptarClick()
 {
+    // A collection whose outcome is not known yet may stand: taken again, it would be paid twice.
+    if (pendiente_->rehusar())
+        return;
     const bool imputacion = !PanelPagoManual->isHidden();
     // Nothing to collect is said, so the clerk does not take the silence for a payment recorded.
     const auto sinMontos = [this] {
@@ -119,23 +123,48 @@ void TFormCobranzas::BtnAceptarClick()
 
     const CobranzaManual cobranza = datosDeCobranza(recibo, conceptos, importes);
     const PlanDeCobranza plan = PlanificarCobranza(cobranza);
+    const bool conCheque = cobranza.valor && cobranza.valor->TipoPago == TipoCheque;
+    const bool conLineas = !plan.de(FilaDeCobranza::Tabla::RecibosD).isEmpty();
+    const auto cobrada = [this, conCheque, conLineas, total](qint64 numero) {
+        if (conCheque)
+            ChequesModificados = true;
+        compuestos_.clear();
+        if (D(Disponible) != 0)
+            Disponible = AjustarDisponible(Dinero::RedondearDiezmilesimos(Disponible - total));
+        vaciarValores();
+        TotalValores = TotalDivisas = 0;
+        LabelTotal->setText(ImporteMoneda(0, 15));
+        mostrarDisponible();
+        Remanente = Disponible;
+        terminar(conLineas ? numero : 0);
+    };
     qint64 numero = 0;
-    if (!EjecutarOperacion([&] { numero = AsentarCobranza(*dm_, plan); }, q("No se pudo ingresar el pago."))) {
+    if (asentar(plan, numero, cobrada))
+        cobrada(numero);
+}
+
+bool TFormCobranzas::asentar(const PlanDeCobranza &plan, qint64 &numero, std::function<void(qint64)> siSeGuardo)
+{
+    qint64 tomado = 0;
+    try {
+        numero = AsentarCobranza(*dm_, plan, &tomado);
+        return true;
+    } catch (const FallaDePlanilla &falla) {
+        // Nothing stands after a failure, unless its commit's answer was lost: then it is not
+        // known yet, and the clerk must not take the payment again meanwhile. Noted before the
+        // tables read again, which may reach the server and learn the outcome.
+        const bool incierta =
+            pendiente_->anotar(*dm_->Database1, tomado, [siSeGuardo, tomado](bool guardada) {
+                if (guardada)
+                    siSeGuardo(tomado);
+            });
         for (db::Table *t : {dm_->Movimientos, dm_->CtaCte, dm_->Saldos, dm_->Recibos, dm_->RecibosD, dm_->Caja})
             t->refresh();
-        return;
+        const QString primera =
+            incierta ? GrabacionIncierta(q("la cobranza")) : q("No se pudo ingresar el pago; no se guardó ningún cambio.");
+        MensajeError(falla.mensaje.isEmpty() ? primera : primera + q("\r") + falla.mensaje);
+        return false;
     }
-    if (cobranza.valor && cobranza.valor->TipoPago == TipoCheque)
-        ChequesModificados = true;
-    compuestos_.clear();
-    if (D(Disponible) != 0)
-        Disponible = AjustarDisponible(Dinero::RedondearDiezmilesimos(Disponible - total));
-    vaciarValores();
-    TotalValores = TotalDivisas = 0;
-    LabelTotal->setText(ImporteMoneda(0, 15));
-    mostrarDisponible();
-    Remanente = Disponible;
-    terminar(plan.de(FilaDeCobranza::Tabla::RecibosD).isEmpty() ? 0 : numero);
 }
 
 // The expense composition of the last liquidation for the receipt, when the amounts collected

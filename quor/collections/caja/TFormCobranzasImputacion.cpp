@@ -4,23 +4,14 @@
 #include "quor/collections/caja/TFormCobranzas.h"
 
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
-#include "quor/collections/cobranza/AsientoDeCobranza.h"
 #include "quor/collections/cobranza/CuentaOrdinaria.h"
 #include "quor/collections/cobranza/ImputacionDeCobranza.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
 
 #include <QDoubleSpinBox>
-
-namespace {
-
-const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-} // namespace
 
 void TFormCobranzas::cobrarConImputacion()
 {
@@ -50,12 +41,7 @@ qint64 TFormCobranzas::ImputarAutomaticamente(const QList<TMyCobranza> &cuentas,
     c.saldos = FormCobrarPunitoriosAuto->Saldos;
     const PlanDeCobranza plan = PlanificarImputacion(c);
     qint64 numero = 0;
-    const bool asentada = EjecutarOperacion([&] { numero = AsentarCobranza(*dm_, plan); }, q("No se pudo ingresar el pago."));
+    const bool asentada = asentar(plan, numero, [this](qint64 guardado) { terminar(guardado); });
     CursorEspera(false);
-    if (!asentada) {
-        for (db::Table *t : {dm_->Movimientos, dm_->CtaCte, dm_->Saldos, dm_->Recibos, dm_->RecibosD})
-            t->refresh();
-        return 0;
-    }
-    return numero;
+    return asentada ? numero : 0;
 }

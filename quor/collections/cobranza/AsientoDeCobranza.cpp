@@ -62,10 +62,11 @@ void NumerarCompuestos(TDM1 &dm, const PlanDeCobranza &plan, qint64 recibo)
         dm.CtaCte->refresh();
 }
 
-// Writes the rows of `plan` in order; the number of the receipt among them, 0 without one.
-qint64 Escribir(TDM1 &dm, const PlanDeCobranza &plan)
+// Writes the rows of `plan` in order; `recibo` takes the number of the receipt among them as soon
+// as it is known (0 without one).
+void Escribir(TDM1 &dm, const PlanDeCobranza &plan, qint64 &recibo)
 {
-    qint64 recibo = 0;
+    recibo = 0;
     for (const FilaDeCobranza &fila : plan.filas) {
         db::Table &tabla = TablaDe(dm, fila.tabla);
         if (fila.tabla == FilaDeCobranza::Tabla::Saldos && !fila.clave.isEmpty())
@@ -89,23 +90,25 @@ qint64 Escribir(TDM1 &dm, const PlanDeCobranza &plan)
             NumerarCompuestos(dm, plan, recibo);
         }
     }
-    return recibo;
 }
 
 } // namespace
 
-qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan)
+qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan, qint64 *reciboTomado)
 {
     dm.Caja->setIndexName(QString());
     dm.Caja->setFiltered(false);
     dm.Caja->setFilter(QString());
     OperacionDePlanilla operacion(dm);
-    const qint64 recibo = Escribir(dm, plan);
+    qint64 recibo = 0;
+    qint64 &numero = reciboTomado ? *reciboTomado : recibo;
+    Escribir(dm, plan, numero);
     operacion.confirmar();
-    return recibo;
+    return numero;
 }
 
 void AsentarSinRecibo(TDM1 &dm, const PlanDeCobranza &plan)
 {
-    Escribir(dm, plan);
+    qint64 recibo = 0;
+    Escribir(dm, plan, recibo);
 }

@@ -13,7 +13,9 @@ struct PlanDeCobranza;
 // Throws FallaDePlanilla, with nothing written, when any row is refused, when the balance row is
 // no longer as the desk read it (another program posted to it) or when the operation cannot
 // begin or end. `Caja` loses its filter and index first, as every writer of values leaves it.
-qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan);
+// `reciboTomado`, when given, takes the receipt's number as soon as it is read back, and keeps it
+// when the operation then fails: a commit whose outcome is not known is named by it.
+qint64 AsentarCobranza(TDM1 &dm, const PlanDeCobranza &plan, qint64 *reciboTomado = nullptr);
 
 // Writes the rows of `plan`, which holds no receipt, inside the operation the caller has begun,
 // so that several owners' collections stand or fall together. Throws FallaDePlanilla as above.

@@ -106,7 +106,7 @@ void MoverPago(TDM1 &dm)
 
 } // namespace
 
-void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEditable)
+void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEditable, qint64 *referencia)
 {
     db::Table &g = *dm.Gastos;
     const bool nuevo = g.state() == db::Table::State::Insert;
@@ -114,6 +114,8 @@ void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEd
     EscribirDatos(g, datos, nuevo || importeEditable);
     if (!g.post())
         throw FallaDePlanilla{g.lastError().message};
+    if (referencia)
+        *referencia = qRound64(g.fieldByName(q("REF"))->asFloat());
     DebitarAlProveedor(dm, nuevo);
     if (!nuevo && g.fieldByName(q("PAGADO"))->asBoolean())
         MoverPago(dm);

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBNavigator.h"
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -106,6 +107,11 @@ TFormNovedades::TFormNovedades(QWidget *parent)
     setObjectName(q("FormNovedades"));
     setWindowTitle(q("Novedades"));
     resize(760, 640);
+    pendiente_ = new GrabacionPendiente(
+        {q("Todavía no se sabe si el comprobante anterior quedó guardado; se verificará en cuanto el servidor responda."),
+         q("El comprobante anterior sí quedó guardado (comprobante %1)."),
+         q("El comprobante anterior no quedó guardado; puede repetirlo.")},
+        this);
     for (int i = 1; i <= 4; ++i)
         EditDesc << CampoDeTexto(this, 255);
     DBNumero->setReadOnly(true);

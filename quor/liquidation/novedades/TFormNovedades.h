@@ -22,6 +22,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class GrabacionPendiente;
 enum class BuscarPor;
 struct DatosDeComprobante;
 namespace ui { class DBNavigator; }
@@ -103,6 +104,12 @@ private:
     void PagarAlAceptar();
     // Runs a state command on the current voucher and shows it again; a failure is told.
     void Ejecutar(const std::function<void()> &orden);
+    // The voucher `referencia`, whose outcome was not known, stands: what was typed for it goes,
+    // and it is shown. Not stored, the window is back to entering it (`nuevo`) or editing it,
+    // with what was typed.
+    void SeSupo(bool guardado, qint64 referencia, bool nuevo);
+    // Back to the voucher being entered or edited after a failure, the controls as typed.
+    void VolverAlComprobante(bool nuevo);
 
     QStringList edificios_, cuentas_;
     QList<int> rubros_;
@@ -112,6 +119,7 @@ private:
     bool operando_ = false;      // while an operation writes, the voucher is shown once it ends
     QList<QMetaObject::Connection> enlaces_;
     QHBoxLayout *botonera_ = nullptr;
+    GrabacionPendiente *pendiente_ = nullptr; // a voucher whose outcome is not known yet
 };
 
 extern TFormNovedades *FormNovedades;

@@ -4,6 +4,7 @@
 #include "common/GrabacionIncierta.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/InputBox.h"
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -148,31 +149,57 @@ bool TFormNovedades::FaltaEleccion()
 void TFormNovedades::BtnAceptarClick()
 {
     db::Table *g = DM1->Gastos;
-    if (!Editando() || FaltaEleccion())
+    // A voucher whose outcome is not known yet may stand: accepted again, it would be booked twice.
+    if (!Editando() || pendiente_->rehusar() || FaltaEleccion())
         return;
     const bool nuevo = g->state() == db::Table::State::Insert;
     const QScopedValueRollback operando(operando_, true);
+    qint64 referencia = 0;
     try {
-        GrabarComprobante(*DM1, Leer(), importeEditable_);
+        GrabarComprobante(*DM1, Leer(), importeEditable_, &referencia);
     } catch (const FallaDePlanilla &falla) {
         // A commit whose answer was lost may have stored the voucher: the first line must not
-        // say it was not.
-        Fallo(DM1->Database1->lastCommitUnknown() ? GrabacionIncierta(q("el comprobante"))
-                                                  : q("No se pudo grabar el comprobante."),
+        // say it was not, and the server is asked once it answers.
+        const bool incierta =
+            pendiente_->anotar(*DM1->Database1, referencia,
+                               [this, referencia, nuevo](bool guardado) { SeSupo(guardado, referencia, nuevo); });
+        Fallo(incierta ? GrabacionIncierta(q("el comprobante"))
+                       : q("No se pudo grabar el comprobante; no se guardó ningún cambio."),
               falla);
-        // Back to the voucher being entered: the controls still hold what the user typed, and an
-        // edited voucher is read afresh, so accepting again writes over what another user changed.
+        // An edited voucher is read afresh, so accepting again writes over what another user changed.
         if (!nuevo && Editando())
             g->cancel();
-        if (!Editando())
-            nuevo ? g->append() : g->edit();
-        LabelRef->setText(TextoDeCampo(*g, q("REF")));
-        EstadoCambio();
+        VolverAlComprobante(nuevo);
         return;
     }
     LimpiarAviso();
     EditNumero->clear();
     PagarAlAceptar();
+    Mostrar();
+    EstadoCambio();
+}
+
+void TFormNovedades::VolverAlComprobante(bool nuevo)
+{
+    // The controls still hold what the user typed.
+    db::Table *g = DM1->Gastos;
+    if (!Editando())
+        nuevo ? g->append() : g->edit();
+    LabelRef->setText(TextoDeCampo(*g, q("REF")));
+    EstadoCambio();
+}
+
+void TFormNovedades::SeSupo(bool guardado, qint64 referencia, bool nuevo)
+{
+    if (!guardado)
+        return VolverAlComprobante(nuevo);
+    db::Table *g = DM1->Gastos;
+    if (Editando())
+        g->cancel();
+    g->refresh();
+    g->locate(q("REF"), {referencia});
+    LimpiarAviso();
+    EditNumero->clear();
     Mostrar();
     EstadoCambio();
 }

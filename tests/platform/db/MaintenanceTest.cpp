@@ -188,6 +188,6 @@ TEST_F(MaintenanceTest, AReindexIsWaitedForBeyondTheDailyAnswerWait)
 
     server.holdTable("liquidacion", 1.5);
     EXPECT_FALSE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Liquidacion"), {}, &error));
-    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos"))) << error.message.toStdString();
+    EXPECT_TRUE(error.message.startsWith(QStringLiteral("El servidor no respondió en "))) << error.message.toStdString();
     engine.setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
 }

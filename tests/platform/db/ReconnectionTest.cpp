@@ -5,6 +5,7 @@
 #include "TableFixture.h"
 
 #include "tests/LoopbackListener.h"
+#include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
 #include "tests/SilentLine.h"
 #include "tests/TestEngine.h"
@@ -535,8 +536,8 @@ TEST_F(ReconnectionTest, ASilentNetworkEndsTheWaitAndTheLostSessionsWriteLock)
         engine().setCommitHook(nullptr);
         EXPECT_EQ(posted, c.stored) << told.message.toStdString();
         if (!c.stored) {
-            EXPECT_TRUE(told.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos")))
-                << told.message.toStdString();
+            EXPECT_EQ(told.message, QStringLiteral("El servidor no respondió en 1 segundo; la operación se canceló y no "
+                                                   "se guardó ningún cambio."));
             movimientos.cancel();
         }
         EXPECT_EQ(stored(count), c.stored ? QStringLiteral("1") : QStringLiteral("0"));
@@ -613,6 +614,57 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeTheRowTellsWhetherThePostWasStored
     }
 }
 
+// A commit left unknown (the server away through every attempt) is asked about as soon as the
+// server answers again, by the program itself, though a write tried meanwhile began a transaction
+// of its own: it is told once whether the commit stands.
+TEST_F(ReconnectionTest, ACommitLeftUnknownIsAskedAboutOnceTheServerAnswers)
+{
+    const struct {
+        const char *name;
+        db::PostgresConnection::CommitStage lostAt;
+        bool stored;
+    } cases[] = {
+        {"stored", db::PostgresConnection::CommitStage::Sent, true},
+        {"not stored", db::PostgresConnection::CommitStage::Sending, false},
+    };
+    QList<bool> told;
+    QObject::connect(database.get(), &db::Database::lostCommitSettled, [&](bool stored) { told << stored; });
+    int nroOp = 20;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        ++nroOp;
+        LostCommitAnswer lost(*database, *server, c.lostAt);
+        {
+            db::Transaction scope(*database);
+            ASSERT_TRUE(scope.isActive()) << scope.error().message.toStdString();
+            ASSERT_TRUE(database->execute(
+                QStringLiteral("INSERT INTO Movimientos (NroOp, Edificio, Detalle) VALUES (?, 1, 'Nuevo')"), {nroOp}));
+            EXPECT_FALSE(scope.commit());
+            EXPECT_TRUE(scope.error().message.contains(QStringLiteral("no se pudo saber si quedó guardada")))
+                << scope.error().message.toStdString();
+        }
+        EXPECT_TRUE(database->lastCommitUnknown());
+        EXPECT_TRUE(database->lostCommitPending());
+        {
+            db::Transaction meanwhile(*database);
+            EXPECT_FALSE(meanwhile.isActive());
+        }
+        EXPECT_TRUE(told.isEmpty());
+
+        lost.serverBack();
+        QElapsedTimer clock;
+        clock.start();
+        while (told.isEmpty() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(told, QList<bool>{c.stored});
+        EXPECT_FALSE(database->lostCommitPending());
+        EXPECT_FALSE(database->lastCommitUnknown());
+        EXPECT_EQ(stored("SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp)),
+                  QString::number(c.stored ? 1 : 0));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -630,7 +682,9 @@ TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
     EXPECT_FALSE(database->scalar(QStringLiteral("SELECT nextval('corridas'), pg_sleep(20)"), {}, &error));
     const qint64 waited = clock.elapsed();
     engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
-    EXPECT_TRUE(error.message.startsWith(QStringLiteral("Se perdió la conexión con el servidor de datos"))) << error.message.toStdString();
+    // The program ended the wait, not the server: said so, with what became of the data.
+    EXPECT_EQ(error.message,
+              QStringLiteral("El servidor no respondió en 1 segundo; la operación se canceló y no se guardó ningún cambio."));
     EXPECT_LT(waited, 2 * Wait);
     EXPECT_EQ(stored("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM corridas"), QStringLiteral("1"));
 }
@@ -648,8 +702,9 @@ TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUp
     {
         db::Transaction scope(*database);
         EXPECT_FALSE(scope.isActive());
-        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("Se perdió la conexión con el servidor de datos")))
-            << scope.error().message.toStdString();
+        EXPECT_EQ(scope.error().message, QStringLiteral("La operación no pudo comenzar; no se guardó ningún cambio. El "
+                                                        "servidor no respondió en 1 segundo; la operación se canceló y "
+                                                        "no se guardó ningún cambio."));
     }
     const qint64 waited = clock.elapsed();
     engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);

@@ -12,9 +12,13 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 #include "tests/support/VentanaActiva.h"
+
+#include "platform/db/storage/PostgresPipeline.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -613,6 +617,104 @@ TEST_F(Mostrador, SinServidorLaBusquedaDeUnPropietarioDiceQueNoPudoLeerlo)
     EXPECT_TRUE(respuestas.last().text.endsWith(q("\rNo se cambió ningún dato."))) << respuestas.last().text.toStdString();
     EXPECT_TRUE(v.PanelCuentas->isVisible());
 }
+
+// A statement of the collection that the server leaves unanswered past the wait (here its
+// current-account row, written half-way) is given up by the program: the clerk reads that the
+// server did not answer and that nothing was stored, in Spanish, never the driver's words that
+// blame the server; no receipt stands.
+TEST_F(Mostrador, UnaCobranzaQueElServidorNoContestaDiceQueNoSeGuardoNada)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can leave a statement unanswered";
+    abrir();
+    propietario("5001");
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    servidor.value("CREATE FUNCTION lenta() RETURNS trigger LANGUAGE plpgsql AS "
+                   "$$BEGIN PERFORM pg_sleep(5); RETURN NEW; END$$");
+    servidor.value("CREATE TRIGGER lenta BEFORE INSERT ON ctacte FOR EACH ROW EXECUTE FUNCTION lenta()");
+    auto &motor = static_cast<db::PostgresConnection &>(db::Statement::engine(*dm.Database1));
+    motor.setAnswerTimeout(1000);
+    ui::ScriptedAnswers respuestas;
+    aceptar();
+    motor.setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    const QString texto = respuestas.last().text;
+    EXPECT_TRUE(texto.startsWith(q("No se pudo ingresar el pago; no se guardó ningún cambio.\r"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(
+        q("El servidor no respondió en 1 segundo; la operación se canceló y no se guardó ningún cambio.")))
+        << texto.toStdString();
+    for (const char *ajeno : {"server closed", "pipeline", "Detalle técnico"})
+        EXPECT_FALSE(texto.contains(q(ajeno))) << texto.toStdString();
+    EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), q("0"));
+}
+
+struct CasoDeCorte {
+    const char *nombre;
+    db::PostgresConnection::CommitStage corte;
+    bool guardada;
+};
+
+class CobranzaSinRespuesta : public Mostrador, public ::testing::WithParamInterface<CasoDeCorte>
+{
+};
+
+// The answer to a collection's commit is lost while the server is away: the clerk is told that it
+// is not known yet whether it stood, and "Aceptar" takes no collection until the server answers;
+// then the clerk is told which it was. Stored, by its receipt, and the desk shows what is owed now;
+// not stored, and what was typed stays for the repeat. Either way the owner pays once.
+TEST_P(CobranzaSinRespuesta, SeAveriguaSiQuedoGuardadaYNoSeCobraDosVeces)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    const CasoDeCorte &caso = GetParam();
+    abrir();
+    propietario("5001");
+    ASSERT_EQ(v.Edit_E->text(), q("1,000.00"));
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    LostCommitAnswer cortada(*dm.Database1, servidor, caso.corte);
+    {
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("No se sabe todavía si se guardó la cobranza.\r")))
+            << respuestas.last().text.toStdString();
+    }
+    {
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Todavía no se sabe si la cobranza anterior quedó guardada; se verificará "
+                                            "en cuanto el servidor responda."));
+    }
+    EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), caso.guardada ? q("1") : q("0"));
+
+    ui::ScriptedAnswers respuestas;
+    cortada.serverBack();
+    QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    if (caso.guardada) {
+        EXPECT_EQ(respuestas.last().text, q("La cobranza anterior sí quedó guardada (recibo %1).")
+                                              .arg(servidor.value("SELECT numero FROM recibos")));
+        EXPECT_EQ(v.LabelTotalSaldos->text(), q("0.00"));
+        EXPECT_EQ(v.Edit_E->text(), q("0.00"));
+    } else {
+        EXPECT_EQ(respuestas.last().text, q("La cobranza anterior no quedó guardada; puede repetirla."));
+        EXPECT_EQ(v.Edit_E->text(), q("1,000.00"));
+        EXPECT_EQ(v.Edit_I->text(), q("80.00"));
+    }
+    aceptar(); // stored: nothing is left to collect, and that is said; not stored: taken now
+    EXPECT_EQ(respuestas.messages().size(), caso.guardada ? 2 : 1) << respuestas.last().text.toStdString();
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos")), q("1080.00"));
+    EXPECT_EQ(leerFilas("%.2f %.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")),
+              q("0.00 0.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CobranzaSinRespuesta,
+    ::testing::Values(CasoDeCorte{"Guardada", db::PostgresConnection::CommitStage::Sent, true},
+                      CasoDeCorte{"NoGuardada", db::PostgresConnection::CommitStage::Sending, false}),
+    [](const ::testing::TestParamInfo<CasoDeCorte> &info) { return std::string(info.param.nombre); });
 
 struct CasoDePunitorio {
     const char *nombre;

@@ -8,6 +8,9 @@
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/novedades/TFormBuscarNovedades.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
+#include "tests/LostCommitAnswer.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/liquidation/novedades/VentanaDeComprobantes.h"
 
 #include <QApplication>
@@ -207,7 +210,8 @@ TEST_F(VentanaNovedades, UnaFallaAlGrabarConservaLoEscrito)
         ventana->BtnAceptar->click();
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
-        EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudo grabar el comprobante.")));
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudo grabar el comprobante; no se guardó ningún cambio.")))
+            << respuestas.last().text.toStdString();
     }
     EXPECT_EQ(dm.Gastos->recordCount(), 0);
     EXPECT_EQ(dm.Gastos->state(), db::Table::State::Insert);
@@ -221,6 +225,69 @@ TEST_F(VentanaNovedades, UnaFallaAlGrabarConservaLoEscrito)
     EXPECT_EQ(valor(dm.Gastos, "REF").toInt(), 1);
     EXPECT_EQ(valor(dm.Gastos, "DESC1").toString(), q("Pintura del hall"));
     EXPECT_EQ(dm.CtaProveedores->recordCount(), 1);
+}
+
+// The answer to a voucher's commit is lost while the server is away: the user is told that it is
+// not known yet whether it stood, and "Aceptar" books nothing until the server answers; then the
+// user is told which it was. Stored, by its number, and the voucher is shown; not stored, and what
+// was typed stays to be accepted again. Either way the voucher is booked once.
+TEST_F(VentanaNovedades, UnComprobanteDeResultadoDesconocidoSeAveriguaYNoSeGrabaDosVeces)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    const struct {
+        const char *nombre;
+        db::PostgresConnection::CommitStage corte;
+        bool guardado;
+        const char *numero;
+    } casos[] = {
+        {"stored", db::PostgresConnection::CommitStage::Sent, true, "1234"},
+        {"not stored", db::PostgresConnection::CommitStage::Sending, false, "1235"},
+    };
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    int grabados = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        completar(q("Proveedor de prueba"), q(caso.numero), 1234.56);
+        LostCommitAnswer cortada(*dm.Database1, servidor, caso.corte);
+        {
+            ui::ScriptedAnswers respuestas;
+            ventana->BtnAceptar->click();
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_TRUE(respuestas.last().text.startsWith(q("No se sabe todavía si se guardó el comprobante.\r")))
+                << respuestas.last().text.toStdString();
+        }
+        {
+            // Refused, and said so; unless the voucher could not even be taken up again while the
+            // server is away, and "Aceptar" is off.
+            ui::ScriptedAnswers respuestas;
+            ventana->BtnAceptar->click();
+            EXPECT_EQ(respuestas.messages().size(), ventana->BtnAceptar->isEnabled() ? 1 : 0);
+            if (!respuestas.messages().isEmpty())
+                EXPECT_EQ(respuestas.last().text, q("Todavía no se sabe si el comprobante anterior quedó guardado; se "
+                                                    "verificará en cuanto el servidor responda."));
+        }
+        EXPECT_EQ(servidor.value("SELECT count(*) FROM gastos"), QString::number(grabados + (caso.guardado ? 1 : 0)));
+
+        ui::ScriptedAnswers respuestas;
+        cortada.serverBack();
+        QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        if (caso.guardado) {
+            const QString referencia = servidor.value("SELECT max(ref) FROM gastos");
+            EXPECT_EQ(respuestas.last().text, q("El comprobante anterior sí quedó guardado (comprobante %1).").arg(referencia));
+            EXPECT_EQ(dm.Gastos->state(), db::Table::State::Browse);
+            EXPECT_EQ(valor(dm.Gastos, "REF").toString(), referencia);
+        } else {
+            EXPECT_EQ(respuestas.last().text, q("El comprobante anterior no quedó guardado; puede repetirlo."));
+            EXPECT_EQ(dm.Gastos->state(), db::Table::State::Insert);
+            EXPECT_EQ(ventana->EditNumero->text(), q(caso.numero));
+            ventana->BtnAceptar->click();
+            EXPECT_EQ(respuestas.messages().size(), 1) << respuestas.last().text.toStdString();
+        }
+        ++grabados;
+        EXPECT_EQ(servidor.value("SELECT count(*) FROM gastos WHERE importe = 1234.56"), QString::number(grabados));
+    }
 }
 
 TEST_F(VentanaNovedades, BorrarPideConfirmacionYNoBorraUnoLiquidado)
