@@ -28,7 +28,10 @@ public:
 
     bool bind(const QVariantList &values, Error *error) override
     {
-        reset();
+        // Bindings of the last run are cleared only where no value takes their place.
+        sqlite3_reset(m_statement);
+        if (values.size() < sqlite3_bind_parameter_count(m_statement))
+            sqlite3_clear_bindings(m_statement);
         for (int i = 0; i < values.size(); ++i) {
             const int rc = bindOne(i + 1, values.at(i));
             if (rc != SQLITE_OK) {

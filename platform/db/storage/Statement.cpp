@@ -5,6 +5,8 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/ServerWait.h"
 
+#include <algorithm>
+
 namespace db {
 
 Statement::Statement(Database &database, const QString &sql)
@@ -33,13 +35,29 @@ bool Statement::bind(const QVariantList &values)
     if (!m_statement)
         return false;
     m_error = Error();
-    QVariantList stored;
-    stored.reserve(values.size());
-    for (const QVariant &value : values)
-        stored << FieldCodec::storageOf(value);
-    m_bound = stored;
+    // Values most often come in their storage forms already: they are kept as given, without a
+    // copy of each. The kinds FieldCodec::storageOf() turns into another form:
+    const auto inStorageForm = [](const QVariant &value) {
+        switch (value.typeId()) {
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime:
+        case QMetaType::Bool:
+            return false;
+        default:
+            return true;
+        }
+    };
+    if (std::all_of(values.cbegin(), values.cend(), inStorageForm)) {
+        m_bound = values;
+    } else {
+        m_bound.clear();
+        m_bound.reserve(values.size());
+        for (const QVariant &value : values)
+            m_bound << FieldCodec::storageOf(value);
+    }
     m_unread = true;
-    const bool bound = m_statement->bind(stored, &m_error);
+    const bool bound = m_statement->bind(m_bound, &m_error);
     m_statement->setAnswerWait(m_answerWait);
     return bound;
 }

@@ -5,10 +5,9 @@
 #include "common/Dinero.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/sys/Clock.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -21,18 +20,6 @@ const auto Pesos = &Dinero::DeDiezmilesimos;
 QVariant Entero(int numero)
 {
     return QVariant(qint64(numero));
-}
-
-// Rows inserted by one statement: the engine's work for each statement run (its cursors on the
-// table and each index, its own bookkeeping) is shared by that many rows.
-constexpr qsizetype FilasPorInsercion = 64;
-
-// The INSERT of `filas` rows of the fields `nombres` into `tabla`.
-QString Insercion(const QString &tabla, const QStringList &nombres, qsizetype filas)
-{
-    const QString fila = u"("_s + QStringList(nombres.size(), u"?"_s).join(u", "_s) + u")"_s;
-    return u"INSERT INTO %1 (%2) VALUES %3"_s.arg(db::Database::quoted(tabla), db::Database::quotedList(nombres),
-                                                  QStringList(filas, fila).join(u", "_s));
 }
 
 const QStringList CamposDeMovimiento{u"Periodo"_s, u"Edificio"_s, u"Fecha"_s,   u"Cuenta"_s, u"Subcuenta"_s,
@@ -77,40 +64,37 @@ EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
 {
     insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
-             [&](qsizetype k) { movimiento(filas.movimientos.at(k)); });
-    insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(), [&](qsizetype k) { entrada(filas.entradas.at(k)); });
+             [&](qsizetype k, QVariantList &valores) { movimiento(filas.movimientos.at(k), valores); });
+    insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(),
+             [&](qsizetype k, QVariantList &valores) { entrada(filas.entradas.at(k), valores); });
     for (const SaldoEnCurso &s : filas.saldos) {
         saldo(s);
         escrito();
     }
 }
 
-template <typename Poner>
-void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &campos, qsizetype filas, Poner poner)
+void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &campos, qsizetype filas,
+                                     const std::function<void(qsizetype, QVariantList &)> &poner)
 {
-    std::unique_ptr<db::Statement> sql;
-    for (qsizetype desde = 0; desde < filas; desde += FilasPorInsercion) {
-        const qsizetype hasta = std::min(filas, desde + FilasPorInsercion);
-        valores_.clear();
+    const auto escritas = [&](qsizetype desde, qsizetype hasta, db::Error *falla) {
         for (qsizetype k = desde; k < hasta; ++k)
-            poner(k);
-        // The last statement may insert fewer rows.
-        if (!sql || hasta - desde < FilasPorInsercion)
-            sql = preparada(Insercion(tabla, campos, hasta - desde));
-        ejecutar(*sql);
-        for (qsizetype k = desde; k < hasta; ++k)
-            escrito();
-    }
+            if (base_.injectedFailure(db::Database::FailurePoint::Post, falla))
+                return false;
+        return true;
+    };
+    db::Error error;
+    if (!db::insertRows(base_, tabla, campos, filas, poner, &error, escritas))
+        throw NingunPagoAplicado(error.message);
 }
 
-void EscrituraDeAplicacion::movimiento(const MovimientoDeAplicacion &m)
+void EscrituraDeAplicacion::movimiento(const MovimientoDeAplicacion &m, QVariantList &valores)
 {
-    valores_ << Entero(m.periodo) << Entero(m.edificio) << guardada(m.fecha) << Entero(m.cuenta)
-             << (m.rubro.isEmpty() ? QVariant() : QVariant(m.rubro)) << m.detalle << Pesos(m.haber)
-             << Entero(m.propietario) << Entero(m.columna) << ++movimiento_ << Entero(1) << hora_ << falso_;
+    valores << Entero(m.periodo) << Entero(m.edificio) << guardada(m.fecha) << Entero(m.cuenta)
+            << (m.rubro.isEmpty() ? QVariant() : QVariant(m.rubro)) << m.detalle << Pesos(m.haber)
+            << Entero(m.propietario) << Entero(m.columna) << ++movimiento_ << Entero(1) << hora_ << falso_;
 }
 
-void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e)
+void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &valores)
 {
     const std::pair clave{e.propietario, e.cuenta};
     auto ultima = entradas_.find(clave);
@@ -121,11 +105,11 @@ void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e)
     }
     using Clase = EntradaDeAplicacion::Clase;
     const bool deGastos = e.clase == Clase::PagoDeGastos || e.clase == Clase::CargoDeGastos;
-    valores_ << Entero(e.propietario) << guardada(e.fecha) << Entero(e.cuenta) << e.concepto
-             << (deGastos ? QVariant(e.gastos) : QVariant());
+    valores << Entero(e.propietario) << guardada(e.fecha) << Entero(e.cuenta) << e.concepto
+            << (deGastos ? QVariant(e.gastos) : QVariant());
     for (int k = 0; k < ImportesDeEntrada; ++k)
-        valores_ << (k == int(e.clase) ? QVariant(Pesos(e.importe)) : QVariant());
-    valores_ << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << ++*ultima;
+        valores << (k == int(e.clase) ? QVariant(Pesos(e.importe)) : QVariant());
+    valores << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << ++*ultima;
 }
 
 void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
@@ -134,7 +118,8 @@ void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
     if (s.nuevo) {
         valores_ << Entero(s.propietario) << Entero(s.cuenta()) << Entero(s.edificio) << s.descripcion << falso_
                  << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
-        ejecutar(*preparada(Insercion(u"Saldos"_s, CamposDeSaldoNuevo, 1)));
+        ejecutar(*preparada(u"INSERT INTO Saldos (%1) VALUES (%2)"_s.arg(
+            db::Database::quotedList(CamposDeSaldoNuevo), QStringList(CamposDeSaldoNuevo.size(), u"?"_s).join(u", "_s))));
         return;
     }
     valores_ << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g) << Entero(s.propietario)

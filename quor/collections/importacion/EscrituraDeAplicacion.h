@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -39,11 +40,11 @@ public:
 
 private:
     // Inserts `filas` rows of the fields `campos` into `tabla`, many by each statement, the values
-    // of row k appended to valores_ by poner(k).
-    template <typename Poner>
-    void insertar(const QString &tabla, const QStringList &campos, qsizetype filas, Poner poner);
-    void movimiento(const MovimientoDeAplicacion &m);
-    void entrada(const EntradaDeAplicacion &e);
+    // of row k appended by poner(k, valores); each row written counts as a post.
+    void insertar(const QString &tabla, const QStringList &campos, qsizetype filas,
+                  const std::function<void(qsizetype, QVariantList &)> &poner);
+    void movimiento(const MovimientoDeAplicacion &m, QVariantList &valores);
+    void entrada(const EntradaDeAplicacion &e, QVariantList &valores);
     void saldo(const SaldoEnCurso &s);
     // A statement of `sql`; FallaDePlanilla when it cannot be prepared.
     std::unique_ptr<db::Statement> preparada(const QString &sql);
@@ -65,5 +66,5 @@ private:
     double movimiento_ = 0;  // the last ledger number taken
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
     std::unique_ptr<db::Statement> ultimaEntrada_, cambiarSaldo_;
-    QVariantList valores_;   // the values of the statement being written, in its order
+    QVariantList valores_;   // the values of the balance row being written, in its order
 };

@@ -4,6 +4,7 @@
 
 #include "common/Dinero.h"
 #include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QCryptographicHash>
@@ -78,26 +79,22 @@ std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDat
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error)
 {
-    db::Statement insercion(base, QStringLiteral("INSERT INTO %1 (\"Red\", \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", "
-                                                 "\"Importe\", \"Archivo\", \"Aplicado\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                                      .arg(TablaDePagos()));
     // Each value in its stored form once for all the rows that share it: the time, and the
     // dates while the rows that carry one follow one another.
     const QVariant aplicado = db::FieldCodec::storageOf(cuando);
     QDate fecha;
     QVariant fechaGuardada;
-    bool escritos = insercion.isValid();
-    for (qsizetype i = 0; escritos && i < pagos.size(); ++i) {
+    const auto poner = [&](qsizetype i, QVariantList &valores) {
         const PagoAplicado &p = pagos.at(i);
         if (i == 0 || p.fecha != fecha) {
             fecha = p.fecha;
             fechaGuardada = fecha.isValid() ? db::FieldCodec::storageOf(fecha) : QVariant();
         }
-        escritos = insercion.bind({red, p.pago, int(p.clase), p.propietario, fechaGuardada,
-                                   Dinero::DeDiezmilesimos(p.importe), p.archivo, aplicado})
-            && insercion.exec();
-    }
-    if (!escritos && error)
-        *error = insercion.error();
-    return escritos;
+        valores << qint64(red) << p.pago << qint64(p.clase) << qint64(p.propietario) << fechaGuardada
+                << Dinero::DeDiezmilesimos(p.importe) << p.archivo << aplicado;
+    };
+    const QStringList campos{QStringLiteral("Red"),   QStringLiteral("Pago"),    QStringLiteral("Clase"),
+                             QStringLiteral("Propietario"), QStringLiteral("Fecha"), QStringLiteral("Importe"),
+                             QStringLiteral("Archivo"), QStringLiteral("Aplicado")};
+    return db::insertRows(base, TablaPagosAplicados().name, campos, pagos.size(), poner, error);
 }

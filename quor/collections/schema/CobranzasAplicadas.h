@@ -54,8 +54,8 @@ struct PagoAplicado {
 std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
                                                   const QString &huella, db::Error *error = nullptr);
 
-// Records `pagos` read in network mode `red` as booked at `cuando`, by one statement prepared for
-// all of them. False, with `error` filled, when one is recorded already or the table refuses the
-// write; the caller's transaction then undoes the whole booking.
+// Records `pagos` read in network mode `red` as booked at `cuando`, many rows by each statement
+// run. False, with `error` filled, when one is recorded already or the table refuses the write;
+// the caller's transaction then undoes the whole booking.
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error = nullptr);
