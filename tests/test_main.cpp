@@ -31,6 +31,11 @@ int main(int argc, char **argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }
+    // Qt keeps its own settings (the file dialogs' last folder and history) in the user's
+    // configuration folder: each test program keeps its own, so tests running side by side do not
+    // open their file dialogs in one another's folders nor wait on one another's settings file.
+    if (screenDir.isValid())
+        qputenv("XDG_CONFIG_HOME", screenDir.filePath(QStringLiteral("config")).toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A box or a modal window that waits for the user while an operation's scope holds the
