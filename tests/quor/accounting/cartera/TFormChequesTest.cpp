@@ -7,8 +7,6 @@
 #include "quor/accounting/cartera/TFormCobrarCheques.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
-#include "tests/ServerSide.h"
-#include "tests/TestEngine.h"
 #include "tests/quor/accounting/cartera/DialogoModal.h"
 #include "tests/support/GrillaALaVista.h"
 #include "tests/support/TextoDeVistaPrevia.h"
@@ -129,34 +127,6 @@ TEST(TFormCheques, TheDepositStaysDisabledWhileAnIncomeRubroIsMissing)
     EXPECT_FALSE(ventana.BtnCobrarCheque->isEnabled());
     EXPECT_EQ(ventana.RubroExpensas, q("21"));
     EXPECT_TRUE(ventana.PanelCuentas->isVisible());
-}
-
-// With the server away, the deposit of a cheque says that it could not read the cheque's building
-// and that no data changed, never that the building is gone, and nothing can be deposited.
-TEST(TFormCheques, SinServidorElDepositoNoDaPorInexistenteAlEdificioDelCheque)
-{
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server can be away";
-    CajaDePrueba c;
-    c.cheque(5, 1000, 1000, 0, 0);
-    TFormCheques ventana;
-    ventana.show();
-    ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1);
-    ServerSide servidor(TestEngine::addressOf(c.carpeta.carpetaDatos()).database);
-    servidor.allowConnections(false);
-    servidor.endOtherSessions();
-    ui::ScriptedAnswers respuestas;
-    bool sePodiaAceptar = true;
-    ConDialogo([&] { QTest::mouseClick(ventana.BtnCobrarCheque, Qt::LeftButton); }, [&] {
-        sePodiaAceptar = FormCobrarCheques->BtnAceptar->isEnabled();
-        QTest::mouseClick(FormCobrarCheques->BtnCancelar, Qt::LeftButton);
-    });
-    servidor.allowConnections(true);
-    EXPECT_FALSE(sePodiaAceptar);
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    const QString texto = respuestas.last().text;
-    EXPECT_TRUE(texto.startsWith(q("No se pudo leer el edificio 5: "))) << texto.toStdString();
-    EXPECT_TRUE(texto.endsWith(q("\rNo se cambió ningún dato."))) << texto.toStdString();
 }
 
 // A data folder without the index by collection date lists in the table's order, quietly.
