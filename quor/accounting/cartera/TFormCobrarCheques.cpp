@@ -94,8 +94,11 @@ void TFormCobrarCheques::FormShow()
         CBSubcuenta->setCurrentIndex(-1);
     }
     CBSubcuenta->setCurrentIndex(CBSubcuenta->findText(q("DEPOSITOS")));
-    // A cheque whose building is gone may go to any bank account.
-    const bool existe = PeriodoActualDelEdificio(*DM1, Valor(cheque, "EDIFICIO")).isValid();
+    // A cheque whose building is gone may go to any bank account; one whose building could not
+    // be read goes to none.
+    bool existe = false;
+    if (!leerPeriodo([&] { existe = PeriodoActualDelEdificio(*DM1, Valor(cheque, "EDIFICIO")).isValid(); }))
+        return;
     db::Table &cuentas = *DM1->Accounts;
     OfrecerCuentasBancarias(existe ? EdificioCheque : QString());
     cuentas.first();
@@ -111,6 +114,19 @@ void TFormCobrarCheques::FormShow()
 void TFormCobrarCheques::FormHide()
 {
     QuitarVista(*DM1->Accounts);
+}
+
+// A building period that could not be read is told as such, and nothing can be deposited then.
+bool TFormCobrarCheques::leerPeriodo(const std::function<void()> &lectura)
+{
+    try {
+        lectura();
+        return true;
+    } catch (const FallaDePlanilla &falla) {
+        BtnAceptar->setEnabled(false);
+        MensajeError(falla.mensaje);
+        return false;
+    }
 }
 
 // The code check runs also when the code stays the same: the accounts offered may have changed.
@@ -132,7 +148,8 @@ void TFormCobrarCheques::EditCodChange()
     LabelCuenta->setText(hallada ? cuentas.fieldByName(q("NOMBRE"))->asString() : QString());
     if (hallada) {
         CuentaElegida = cuentas.fieldByName(q("NUMERO"))->asInteger();
-        PeriodoEdificio = PeriodoActualDelEdificio(*DM1, Valor(cuentas, "EDIFICIO")).toInt();
+        if (!leerPeriodo([&] { PeriodoEdificio = PeriodoActualDelEdificio(*DM1, Valor(cuentas, "EDIFICIO")).toInt(); }))
+            return;
     }
     BtnAceptar->setEnabled(hallada);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/FormBase.h"
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -46,6 +48,7 @@ protected:
 
 private:
     void ponerCodigo(const QString &codigo);
+    bool leerPeriodo(const std::function<void()> &lectura);
 };
 
 extern TFormCobrarCheques *FormCobrarCheques;

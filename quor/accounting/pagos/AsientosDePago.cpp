@@ -30,9 +30,9 @@ QString ComprobanteDePago(const db::Table &g)
 
 QVariant PeriodoDelEdificio(TDM1 &dm, const QVariant &edificio)
 {
-    if (!PrimerValor(dm, q("SELECT COD FROM Edificio WHERE COD = ?"), {edificio}).isValid())
+    if (!ValorDelEdificio(dm, q("SELECT COD FROM Edificio WHERE COD = ?"), edificio).isValid())
         throw FallaDePlanilla{q("No se encontró el edificio ") + edificio.toString()};
-    return PrimerValor(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), {edificio});
+    return ValorDelEdificio(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), edificio);
 }
 
 QVariant AsentarMovimiento(TDM1 &dm, const MovimientoDePago &m)

@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/PrimerValor.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/sql/Query.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -15,7 +16,17 @@ QVariant PrimerValor(TDM1 &dm, const QString &sql, const QVariantList &valores)
     return consulta.recordCount() == 0 ? QVariant() : consulta.value(0);
 }
 
+QVariant ValorDelEdificio(TDM1 &dm, const QString &sql, const QVariant &edificio)
+{
+    // A building whose row could not be read is not a building that is gone.
+    try {
+        return PrimerValor(dm, sql, {edificio});
+    } catch (const FallaDePlanilla &falla) {
+        throw FallaDePlanilla{NoSePudoLeer(QStringLiteral("el edificio ") + edificio.toString(), falla.mensaje)};
+    }
+}
+
 QVariant PeriodoActualDelEdificio(TDM1 &dm, const QVariant &edificio)
 {
-    return PrimerValor(dm, QStringLiteral("SELECT PERIODO FROM Edificio WHERE COD = ?"), {edificio});
+    return ValorDelEdificio(dm, QStringLiteral("SELECT PERIODO FROM Edificio WHERE COD = ?"), edificio);
 }

@@ -1,12 +1,16 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 
 #include "platform/sys/Clock.h"
+#include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -102,4 +106,53 @@ TEST(ChequesDiferidos, ARefusedOrFailedRegistrationLeavesEveryTableAsItWas)
     EXPECT_THROW(RegistrarComoPagado(c.dm, QDateTime(QDate(2026, 5, 18), QTime(9, 0))), FallaDePlanilla);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
     EXPECT_EQ(c.contar("Diferidos", "PAGADO <> 0"), 0);
+}
+
+// The building of a cheque is read to book its payment: with the server away each look-up says
+// that it could not read the building and that no data changed, never that the building is gone;
+// with the server there, a building that does not exist is still told as not found.
+TEST(ChequesDiferidos, UnEdificioQueNoSePudoLeerNoSeDaPorInexistente)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    struct Caso {
+        const char *busqueda;
+        bool conServidor;
+        std::function<void(Cheques &)> buscar;
+        QString mensaje;
+    };
+    const QDateTime cuando(QDate(2026, 5, 18), QTime(9, 0));
+    const Caso casos[] = {
+        {"el período actual del edificio", false, [](Cheques &c) { PeriodoActualDelEdificio(c.dm, 5); },
+         q("No se pudo leer el edificio 5: ")},
+        {"el pago de un cheque diferido", false, [&](Cheques &c) { RegistrarComoPagado(c.dm, cuando); },
+         q("No se pudo leer el edificio 5: ")},
+        {"el pago de un cheque de un edificio que no existe", true,
+         [&](Cheques &c) {
+             CambiarFila(c.dm.Diferidos, {c.dm.Diferidos->fieldByName(q("NroOp"))->value()}, "Edificio", 9);
+             RegistrarComoPagado(c.dm, cuando);
+         },
+         q("No se encontró el edificio 9")},
+    };
+    for (const Caso &caso : casos) {
+        Cheques c;
+        c.cheque(7, 12, 500);
+        ServerSide servidor(TestEngine::addressOf(c.carpeta.carpetaDatos()).database);
+        if (!caso.conServidor) {
+            servidor.allowConnections(false);
+            servidor.endOtherSessions();
+        }
+        QString mensaje;
+        try {
+            caso.buscar(c);
+        } catch (const FallaDePlanilla &falla) {
+            mensaje = falla.mensaje;
+        }
+        servidor.allowConnections(true);
+        EXPECT_TRUE(mensaje.startsWith(caso.mensaje)) << caso.busqueda << ": " << mensaje.toStdString();
+        if (!caso.conServidor) {
+            EXPECT_TRUE(mensaje.endsWith(q("\rNo se cambió ningún dato."))) << caso.busqueda << ": " << mensaje.toStdString();
+            EXPECT_FALSE(mensaje.contains(q("No se encontr"))) << caso.busqueda << ": " << mensaje.toStdString();
+        }
+    }
 }
