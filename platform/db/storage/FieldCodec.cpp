@@ -159,8 +159,23 @@ QVariant toStorage(FieldType type, const QVariant &value, bool *ok)
     return QVariant();
 }
 
+bool inStorageForm(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+    case QMetaType::Bool:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QVariant storageOf(const QVariant &value)
 {
+    if (inStorageForm(value))
+        return value;
     switch (value.typeId()) {
     case QMetaType::QDate:
         return toStorage(FieldType::Date, value);
@@ -168,10 +183,8 @@ QVariant storageOf(const QVariant &value)
         return toStorage(FieldType::Time, value);
     case QMetaType::QDateTime:
         return toStorage(FieldType::DateTime, value);
-    case QMetaType::Bool:
-        return toStorage(FieldType::Boolean, value);
     default:
-        return value;
+        return toStorage(FieldType::Boolean, value);
     }
 }
 

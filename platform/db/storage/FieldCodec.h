@@ -35,6 +35,8 @@ QVariant toStorage(FieldType type, const QVariant &value, bool *ok = nullptr);
 // QTime or QDateTime in its text form, a bool as 0 or 1; anything else as it is. Statements bind
 // every value through this.
 QVariant storageOf(const QVariant &value);
+// Whether storageOf() gives `value` back as it is: a statement binds such values without a copy.
+bool inStorageForm(const QVariant &value);
 
 // The natural Qt value of a stored value: qint64 for whole numbers, double, QString, QDate,
 // QTime, QDateTime, bool or QByteArray; null stays null.

@@ -36,19 +36,8 @@ bool Statement::bind(const QVariantList &values)
         return false;
     m_error = Error();
     // Values most often come in their storage forms already: they are kept as given, without a
-    // copy of each. The kinds FieldCodec::storageOf() turns into another form:
-    const auto inStorageForm = [](const QVariant &value) {
-        switch (value.typeId()) {
-        case QMetaType::QDate:
-        case QMetaType::QTime:
-        case QMetaType::QDateTime:
-        case QMetaType::Bool:
-            return false;
-        default:
-            return true;
-        }
-    };
-    if (std::all_of(values.cbegin(), values.cend(), inStorageForm)) {
+    // copy of each.
+    if (std::all_of(values.cbegin(), values.cend(), FieldCodec::inStorageForm)) {
         m_bound = values;
     } else {
         m_bound.clear();
