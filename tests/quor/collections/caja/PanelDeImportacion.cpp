@@ -2,6 +2,7 @@
 
 #include "tests/quor/collections/LineasDeArchivo.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/ElegirArchivo.h"
 #include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
@@ -52,9 +53,7 @@ QStringList PanelDeImportacion::releer(const QString &archivo)
     QStringList visto;
     AlAbrirse<QFileDialog>([&](QFileDialog &d) {
         visto << d.windowTitle() << d.selectedNameFilter();
-        auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
-        nombre->setText(archivo);
-        QTest::keyClick(nombre, Qt::Key_Return);
+        ElegirArchivo(d, archivo);
     });
     QTest::mouseClick(v.SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(v.EditFile->text().toStdString(), archivo.toStdString());

@@ -4,6 +4,7 @@
 #include "platform/sys/Windows1252.h"
 #include "tests/support/AbridorDePaginas.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/ElegirArchivo.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QFile>
@@ -47,8 +48,7 @@ protected:
         AlAbrirse<QFileDialog>([&](QFileDialog &d) {
             auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
             visto << d.windowTitle() << d.nameFilters().join(q("|")) << nombre->text();
-            nombre->setText(destino);
-            QTest::keyClick(nombre, Qt::Key_Return);
+            ElegirArchivo(d, destino);
         });
         QTest::mouseClick(v.BtnExportar, Qt::LeftButton);
         QFile hoja(destino);
