@@ -18,13 +18,15 @@ bool EsTexto(const report::Element &e)
     return EsValor(e) || e.kind == report::ElementKind::Label || e.kind == report::ElementKind::SystemData;
 }
 
-// An owner's previous balance, interest and charges keep their 0.00: blank, they would read as
-// amounts the sheet does not know.
-bool EsSaldoDelPropietario(const report::Element &e)
+// An owner's previous balance, interest and charges keep their 0.00, and so do their totals: blank,
+// they would read as amounts the sheet does not know, and a column of 0.00 under an empty total as a
+// sum left out.
+bool EsSaldoDelPropietario(const report::Element &e, bool enDetalle)
 {
-    return e.kind == report::ElementKind::DataField
-        && QStringList{QStringLiteral("SALDO_ANTE"), QStringLiteral("INTERESES"), QStringLiteral("GASTOS_EXT")}.contains(
-            e.dataField, Qt::CaseInsensitive);
+    static const QStringList columnas{QStringLiteral("SALDO_ANTE"), QStringLiteral("QRDBTextIntereses"),
+                                      QStringLiteral("GASTOS_EXT")};
+    const QString prefijo = enDetalle ? QString() : QStringLiteral("QRExpr");
+    return e.name.startsWith(prefijo) && columnas.contains(e.name.mid(prefijo.size()), Qt::CaseInsensitive);
 }
 
 // The smallest print a reader still takes in.
@@ -40,7 +42,7 @@ void BlanquearCeros(report::Page &pagina, const QStringList &detalle, const QStr
             continue;
         for (report::PlacedItem &item : banda.items) {
             if (!EsValor(item.element) || !(enDetalle ? detalle : resumen).contains(item.element.text)
-                || (enDetalle && EsSaldoDelPropietario(item.element)))
+                || EsSaldoDelPropietario(item.element, enDetalle))
                 continue;
             item.element.text.clear();
             if (!enDetalle)

@@ -8,8 +8,8 @@
 
 // Zero amounts print blank: a field or computed value of a detail band whose text is one of
 // `detalle`, or of the summary band whose text is one of `resumen` (which also loses the top line
-// of its frame), prints nothing. An owner's previous balance, interest and charges in a detail
-// band keep their zero.
+// of its frame), prints nothing. An owner's previous balance, interest and charges keep their
+// zero, in a detail band and in their totals.
 void BlanquearCeros(report::Page &pagina, const QStringList &detalle, const QStringList &resumen);
 
 // The rows of a page: with `resaltar` every second one (counting from the page's first) on light

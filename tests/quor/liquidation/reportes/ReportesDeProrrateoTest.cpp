@@ -131,13 +131,18 @@ TEST_F(ReportesDeProrrateo, SinRedondeoNoHayUltimaColumnaYLosCerosQuedanEnBlanco
         EXPECT_EQ(item(*fila, campo)->element.text, QString()) << campo;
     for (const char *campo : {"SALDO_ANTE", "QRDBTextIntereses", "GASTOS_EXT"})
         EXPECT_EQ(item(*fila, campo)->element.text, q("0.00")) << campo;
-    // A zero total prints nothing and loses the line above it; a total that is not zero keeps it.
+    // A zero total prints nothing and loses the line above it; a total that is not zero keeps it,
+    // and so does a zero total of what the owners owed before, their interest or their charges,
+    // whose column shows 0.00.
     const report::PlacedBand *totales = banda(paginas, report::BandKind::Summary, QString());
     ASSERT_TRUE(totales);
-    EXPECT_EQ(item(*totales, "QRExprQRDBTextIntereses")->element.text, QString());
-    EXPECT_FALSE(item(*totales, "QRExprQRDBTextIntereses")->element.frame.top);
-    EXPECT_EQ(item(*totales, "QRExprSUBTOTAL")->element.text, q("1001.60"));
-    EXPECT_TRUE(item(*totales, "QRExprSUBTOTAL")->element.frame.top);
+    EXPECT_EQ(item(*totales, "QRExprTOTAL_COL2")->element.text, QString());
+    EXPECT_FALSE(item(*totales, "QRExprTOTAL_COL2")->element.frame.top);
+    for (const auto &[campo, total] : {std::pair{"QRExprSUBTOTAL", "1001.60"}, {"QRExprSALDO_ANTE", "0.00"},
+                                       {"QRExprQRDBTextIntereses", "0.00"}, {"QRExprGASTOS_EXT", "0.00"}}) {
+        EXPECT_EQ(item(*totales, campo)->element.text, q(total)) << campo;
+        EXPECT_TRUE(item(*totales, campo)->element.frame.top) << campo;
+    }
 }
 
 // The TOTALES row sums the particular charges as it sums every other amount: 12.50 of owner 5001
