@@ -1,4 +1,5 @@
 #include "tests/reclamos/OtraEstacion.h"
+#include "tests/support/EsperaDeProgramas.h"
 
 #include <QProcess>
 
@@ -6,7 +7,7 @@ QString OtraEstacion(const QString &carpeta, const QString &sql)
 {
     QProcess otra;
     otra.start(QStringLiteral(QUOR_OTRA_ESTACION), {carpeta, sql});
-    if (!otra.waitForFinished(30000))
+    if (!Termina(otra))
         return QStringLiteral("no terminó");
     return QString::fromUtf8(otra.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), -1);
 }

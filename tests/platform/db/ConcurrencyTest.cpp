@@ -7,6 +7,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/storage/Transaction.h"
+#include "tests/support/EsperaDeProgramas.h"
 
 #include <QProcess>
 
@@ -77,7 +78,7 @@ TEST_F(Concurrency, AScopeThatCannotBeginWritesNothing)
     // Another process holds the write lock longer than this one waits.
     QProcess holder;
     holder.start(dbWorkerPath(), {"hold", folder.path(), "1500"});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(Escribe(holder));
     ASSERT_EQ(holder.readLine().trimmed(), "held");
     database->setBusyTimeout(100);
     db::Table &edificios = openTable("Edificio");
@@ -86,7 +87,7 @@ TEST_F(Concurrency, AScopeThatCannotBeginWritesNothing)
         EXPECT_FALSE(scope.isActive());
         EXPECT_EQ(scope.error().kind, db::ErrorKind::Locked);
         database->setBusyTimeout(5000); // the lock is free long before the rows would be written
-        ASSERT_TRUE(holder.waitForFinished(10000));
+        ASSERT_TRUE(Termina(holder));
         EXPECT_FALSE(appendThree(edificios));
         EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Locked);
         EXPECT_FALSE(scope.commit());
@@ -232,7 +233,7 @@ TEST_F(Concurrency, APostWhileAnotherProgramHoldsTheWriteLockSaysSoAndKeepsWhatW
         ASSERT_TRUE(edificios.fieldByName("NOMBRE")->setValue("Escrito"));
         QProcess holder;
         holder.start(dbWorkerPath(), {"hold", folder.path(), "1500"});
-        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        ASSERT_TRUE(Escribe(holder));
         ASSERT_EQ(holder.readLine().trimmed(), "held");
         database->setBusyTimeout(100);
         EXPECT_FALSE(edificios.post());
@@ -242,7 +243,7 @@ TEST_F(Concurrency, APostWhileAnotherProgramHoldsTheWriteLockSaysSoAndKeepsWhatW
         EXPECT_EQ(database->scalar("SELECT count(*) FROM \"Edificio\" WHERE NOMBRE = 'Escrito'")->toInt(), 0);
 
         database->setBusyTimeout(5000);
-        ASSERT_TRUE(holder.waitForFinished(10000));
+        ASSERT_TRUE(Termina(holder));
         ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
         // The row posted is the table's current one: editing it again changes that row.
         ASSERT_TRUE(edificios.edit() && edificios.fieldByName("NOMBRE")->setValue("Corregido") && edificios.post())
@@ -297,8 +298,9 @@ TEST_F(Concurrency, TwoProgramsAddingToOneBalanceCountExactlyThePostsTheyReportD
         adders.back()->start(dbWorkerPath(), {"adds", folder.path(), "150", "2"});
     }
     int posted = 0;
+    const QDeadlineTimer plazo = PlazoDeProgramas();
     for (auto &adder : adders) {
-        ASSERT_TRUE(adder->waitForFinished(120000));
+        ASSERT_TRUE(Termina(*adder, plazo));
         const QStringList lines = QString::fromUtf8(adder->readAllStandardOutput()).trimmed().split(u'\n');
         ASSERT_EQ(lines.last(), "ok") << lines.join(u' ').toStdString();
         ASSERT_GE(lines.size(), 2);

@@ -5,6 +5,7 @@
 
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/ServerAddress.h"
+#include "tests/support/EsperaDeProgramas.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,8 +82,9 @@ TEST(NewFolder, ProgramsStartedTogetherAllOpenIt)
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int i = 0; i < 8; ++i)
         programs.push_back(startWorker({"hold", folder.path(), "0"}));
+    const QDeadlineTimer plazo = PlazoDeProgramas();
     for (const auto &program : programs) {
-        ASSERT_TRUE(program->waitForFinished(60000));
+        ASSERT_TRUE(Termina(*program, plazo));
         EXPECT_EQ(lastLine(*program).toStdString(), "ok");
     }
 }
@@ -95,11 +97,12 @@ TEST_F(MultiProcess, EightProgramsNumberRowsWhileAnotherReadsWithoutDuplicatesOr
     for (int i = 0; i < 8; ++i)
         writers.push_back(startWorker({"number", folder.path(), QString::number(perProgram), QStringLiteral("P%1").arg(i)}));
     auto reader = startWorker({"browse", folder.path(), "1500"});
+    const QDeadlineTimer plazo = PlazoDeProgramas();
     for (auto &writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(120000));
+        ASSERT_TRUE(Termina(*writer, plazo));
         EXPECT_EQ(lastLine(*writer), "ok");
     }
-    ASSERT_TRUE(reader->waitForFinished(120000));
+    ASSERT_TRUE(Termina(*reader, plazo));
     EXPECT_EQ(lastLine(*reader), "ok");
     EXPECT_EQ(countRows("Numeros"), 8 * perProgram);
     EXPECT_EQ(database->scalar("SELECT count(DISTINCT NRO) FROM \"Numeros\"")->toInt(), 8 * perProgram);

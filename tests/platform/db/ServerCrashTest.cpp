@@ -11,6 +11,7 @@
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
+#include "tests/support/EsperaDeProgramas.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -28,7 +29,7 @@ bool testServer(const QString &action, const QString &folder)
         arguments << QStringLiteral("durable");
     QProcess script;
     script.start(testServerScript(), arguments);
-    return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    return Termina(script) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
 // A session of another workstation: what the restarted server holds, and a commit of its own.

@@ -10,6 +10,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/collections/CajaDePrueba.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
+#include "tests/support/EsperaDeProgramas.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ TEST_F(AplicacionInterrumpida, LaCorridaSiguienteImputaCadaPagoUnaVez)
     aplicador.setProcessEnvironment(entorno);
     aplicador.start(q(QUOR_APLICADOR), {DirDatos, archivo, q("3"), q("4")});
     QByteArray salida;
-    while (!salida.contains("a mitad") && aplicador.waitForReadyRead(60000))
+    while (!salida.contains("a mitad") && Escribe(aplicador))
         salida += aplicador.readAllStandardOutput();
     ASSERT_TRUE(salida.contains("a mitad")) << salida.constData();
     aplicador.kill();
