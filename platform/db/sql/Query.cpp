@@ -142,8 +142,13 @@ bool Query::open()
         m_error = statement->error();
         return false;
     }
-    if (statement->columnCount() == 0) { // refused before it runs: open() never writes
-        m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no devuelve registros."));
+    if (statement->columnCount() == 0) {
+        // A query the server refused tells its reason at the first step; any other statement
+        // is refused before it runs: open() never writes.
+        if (!statement->readsOnly() || statement->next() || !statement->error().isError())
+            m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no devuelve registros."));
+        else
+            m_error = statement->error();
         return false;
     }
     const bool server = serverOf(*m_database).has_value();

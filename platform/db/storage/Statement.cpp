@@ -139,6 +139,11 @@ Connection &Statement::engine(Database &database)
     return *database.d->connection;
 }
 
+bool Statement::readsOnly() const
+{
+    return m_statement && m_statement->readOnly() && !m_control;
+}
+
 int Statement::columnCount() const
 {
     return m_statement ? m_statement->columnCount() : 0;

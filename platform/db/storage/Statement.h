@@ -63,6 +63,11 @@ public:
     // layouts.
     static Connection &engine(Database &database);
 
+    // True when running the statement changes nothing: a query, neither a write nor a
+    // transaction's control.
+    bool readsOnly() const;
+    // 0 for a statement that returns no rows, and on a server, which learns a query's columns by
+    // running it, for a query it refused: the first next() then fails with the reason.
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const;

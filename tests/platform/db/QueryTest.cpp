@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include <utility>
+
 using db::FieldType;
 using db::Query;
 
@@ -125,6 +127,22 @@ TEST_F(QueryTest, ValuesAreBoundAndNeverChangeTheStatement)
     remove.bindValue(QStringLiteral("NROREG"), 12);
     ASSERT_TRUE(remove.exec()) << remove.lastError().message.toStdString();
     EXPECT_EQ(remove.changedRows(), 3);
+}
+
+// A query the engine refuses says why, also on a server, which refuses it only once it runs: it
+// never reads as a statement that returns no rows.
+TEST_F(QueryTest, AQueryTheEngineRefusesTellsTheEnginesReason)
+{
+    const std::pair<const char *, db::ErrorKind> cases[] = {
+        {"SELECT NOHAY FROM CtaCte", db::ErrorKind::FieldMissing},
+        {"SELECT COUNT(*) FROM NoEsta", db::ErrorKind::TableMissing},
+    };
+    for (const auto &[sql, kind] : cases) {
+        Query q(m_db);
+        q.setSql(QString::fromUtf8(sql));
+        EXPECT_FALSE(q.open()) << sql;
+        EXPECT_EQ(q.lastError().kind, kind) << sql << ": " << q.lastError().message.toStdString();
+    }
 }
 
 TEST_F(QueryTest, ALongResultIsReadAWindowAtATimeAndHoldsOffNoWriter)

@@ -4,6 +4,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/accounting/cartera/CajaDePrueba.h"
+#include "tests/support/FilasRechazadas.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(DepositoDeCheque, BooksTheBankMovementAndEachPartAsIncome)
                   1)
             << rubro;
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 4);
-    EXPECT_EQ(c.contar("Caja", "COBRADO"), 1);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 1);
 }
 
 TEST(DepositoDeCheque, ANegativeAmountIsTakenOutAndPartsOfZeroBookNothing)
@@ -55,7 +56,7 @@ TEST(DepositoDeCheque, ANegativeAmountIsTakenOutAndPartsOfZeroBookNothing)
     c.cheque(5, 300, 0, 0, 0);
     DepositarCheque(c.dm, Deposito1001(300), Rubros, QTime(10, 30));
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 3);
-    EXPECT_EQ(c.contar("Caja", "COBRADO"), 2);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 2);
 }
 
 // Nothing is written for a cheque of building 0, nor when a posting fails half-way.
@@ -65,11 +66,10 @@ TEST(DepositoDeCheque, ARefusedOrFailedDepositLeavesEveryTableAsItWas)
     c.cheque(0, 1000, 700, 100, 200);
     EXPECT_EQ(DepositarCheque(c.dm, Deposito1001(1000), Rubros, QTime(10, 30)), Deposito::EdificioCero);
     c.cheque(5, 1000, 700, 100, 200);
-    Ejecutar(c.dm.Caja, q("CREATE TRIGGER SinIngresos BEFORE INSERT ON Movimientos WHEN NEW.Haber > 0 "
-                          "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    RechazarFilas(c.dm.Caja, q("Movimientos"), q("INSERT"), q("NEW.Haber > 0"));
     EXPECT_THROW(DepositarCheque(c.dm, Deposito1001(1000), Rubros, QTime(10, 30)), FallaDePlanilla);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
-    EXPECT_EQ(c.contar("Caja", "COBRADO"), 0);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 0);
 }
 
 TEST(VentaDeDivisas, ThePurchaseRateIsReadBackFromTheConcept)
@@ -103,10 +103,10 @@ TEST(VentaDeDivisas, AGainIsACreditAndALossADebitOnTheRowsAccount)
     c.divisa(100, q("DOLAR100=$35000 (DOLAR1 = $ 350.00)"));
     VenderDivisa(c.dm, DiferenciaDeCambio(100, 350, 340), q("25"), ahora);
     EXPECT_EQ(c.contar("Movimientos", "Debe = 1000 AND Haber IS NULL AND Subcuenta = 25"), 1);
-    EXPECT_EQ(c.contar("Caja", "COBRADO"), 2);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 2);
 
     c.divisa(10, q("DOLAR10=$3500 (DOLAR1 = $ 350.00)"));
-    Ejecutar(c.dm.Caja, q("CREATE TRIGGER SinCaja BEFORE UPDATE ON Caja BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    RechazarFilas(c.dm.Caja, q("Caja"), q("UPDATE"));
     EXPECT_THROW(VenderDivisa(c.dm, 50000, q("25"), ahora), FallaDePlanilla);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 2);
 }

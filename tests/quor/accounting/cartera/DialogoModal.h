@@ -1,19 +1,31 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <exception>
 #include <functional>
 
 // Runs `abrir`, which opens a modal dialog, and does `accion` in the dialog once it is up, as a
-// person would.
+// person would. A check of `accion` that throws (a query the engine refused) fails the test and
+// closes the dialog: thrown through Qt's event loop it would end the whole test program.
 inline void ConDialogo(const std::function<void()> &abrir, std::function<void()> accion)
 {
     QTimer::singleShot(0, [accion] {
-        if (QWidget *dialogo = QApplication::activeModalWidget())
+        const QPointer<QWidget> dialogo = QApplication::activeModalWidget();
+        if (dialogo)
             dialogo->activateWindow();
-        accion();
+        try {
+            accion();
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << "en el diálogo: " << error.what();
+            if (dialogo)
+                dialogo->close();
+        }
     });
     abrir();
 }

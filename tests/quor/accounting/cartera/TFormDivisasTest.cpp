@@ -82,7 +82,7 @@ TEST(TFormVerDivisas, SellingBooksTheExchangeDifferenceAndTakesTheNotesOut)
     const Venta vista = Vender(ventana, q("360"));
     EXPECT_EQ(vista.diferencia, q("$ 0.00"));
     EXPECT_EQ(c.contar("Movimientos", "Haber = 1000 AND Debe IS NULL AND Subcuenta = 25 AND Cuenta = 1 AND Edificio = 5 AND Periodo = 1"), 1);
-    EXPECT_EQ(c.contar("Caja", "COBRADO AND DIVISA = 2"), 1);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0 AND DIVISA = 2"), 1);
     EXPECT_TRUE(ventana.PanelVacio->isVisible());
     EXPECT_FALSE(ventana.BtnVender->isEnabled());
     ventana.hide();
@@ -110,7 +110,7 @@ TEST(TFormVerDivisas, NoSaleWithoutTheExchangeRubroOrAReadableRate)
     EXPECT_EQ(respuestas.last().text, q("Falta la definición de la cuenta \"DIFERENCIA DE CAMBIO\".\r"));
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
-    EXPECT_EQ(c.contar("Caja", "COBRADO"), 0);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 0);
 }
 
 // "Aceptar" with no sale rate, or one that is no amount, says why and keeps the dialog with the
@@ -139,14 +139,14 @@ TEST(TFormVerDivisas, AnEmptyOrUnreadableSaleRateIsToldAndKeptForMending)
             EXPECT_TRUE(dialogo.isVisible());
             EXPECT_EQ(dialogo.EditCotiz2->text(), q(tasa));
             EXPECT_EQ(dialogo.focusWidget(), dialogo.EditCotiz2);
-            EXPECT_EQ(c.contar("Movimientos", "1 = 1") + c.contar("Caja", "COBRADO"), 0);
+            EXPECT_EQ(c.contar("Movimientos", "1 = 1") + c.contar("Caja", "COBRADO <> 0"), 0);
         }
         dialogo.EditCotiz2->clear();
         QTest::keyClicks(dialogo.EditCotiz2, q("360"));
         QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
     });
     EXPECT_EQ(c.contar("Movimientos", "Haber = 1000 AND Debe IS NULL AND Subcuenta = 25"), 1);
-    EXPECT_EQ(c.contar("Caja", "COBRADO AND DIVISA = 2"), 1);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0 AND DIVISA = 2"), 1);
 }
 
 TEST(TFormDivisas, ANewCurrencyTakesTheLastCodePlusOneWhereverTheCursorIs)

@@ -4,6 +4,8 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
+#include "tests/support/FilasDeConsulta.h"
+#include "tests/support/FilasRechazadas.h"
 
 namespace {
 
@@ -37,11 +39,10 @@ protected:
     // Every row of the tables an order writes, to compare before and after.
     QString todo()
     {
-        return consultar(q("SELECT (SELECT COUNT(*) FROM OPago) || '/' || (SELECT COUNT(*) FROM OPagoD) || '/' || "
-                           "(SELECT COUNT(*) FROM OPagoD2) || '/' || (SELECT COUNT(*) FROM Movimientos) || '/' || "
-                           "(SELECT COUNT(*) FROM CtaProveedores) || '/' || (SELECT COUNT(*) FROM Diferidos) || '/' || "
-                           "(SELECT group_concat(SALDO || PAGADO || COALESCE(OP, '-'), ',') FROM Gastos)"))
-            .toString();
+        QString filas;
+        for (const char *tabla : {"OPago", "OPagoD", "OPagoD2", "Movimientos", "CtaProveedores", "Diferidos"})
+            filas += QString::number(contar(tabla, q("1 = 1"))) + q("/");
+        return filas + FilasDeConsulta(*dm.Gastos->database(), "%.2f %d %s", q("SELECT SALDO, PAGADO, OP FROM Gastos ORDER BY REF"));
     }
 
     double a = 0, b = 0;
@@ -62,7 +63,7 @@ TEST_F(Ordenes, ElEfectivoPagaDesdeLaPrimeraYElChequeLoQueQueda)
     EXPECT_EQ(contar("OPagoD2", q("OPAGO_ID = 1 AND ID = 2 AND TIPO = 'CHEQUE' AND NUMERO = 777 AND MONTO = 300 AND "
                                   "BANCO = '1001: Banco Nación' AND FECHA = '2026-05-19'")),
               1);
-    EXPECT_EQ(contar("Gastos", q("PAGADO AND SALDO = 0")), 2);
+    EXPECT_EQ(contar("Gastos", q("PAGADO <> 0 AND SALDO = 0")), 2);
     EXPECT_EQ(contar("Gastos", q("REF = ? AND OP = 1 AND FECHA_PAG = '2026-05-18'"), {b}), 1);
     EXPECT_EQ(contar("Movimientos", q("Debe = 300 AND Ref = ? AND Detalle = 'Proveedor de prueba S/F. Nro.1 (OP:1)'"), {a}), 1);
     EXPECT_EQ(contar("Movimientos", q("Debe = 200 AND Ref = ? AND Detalle = 'Proveedor de prueba a cuenta  S/F. Nro.2 (OP:1)'"), {b}),
@@ -88,10 +89,10 @@ TEST_F(Ordenes, UnDiferidoParaVariasFacturasNoAsientaNadaHastaQueSePaga)
     EXPECT_EQ(contar("Movimientos", q("1 = 1")), 0);
     EXPECT_EQ(contar("Diferidos", q("Gasto = -1 AND Subcuenta = -1 AND Importe = 800 AND OP = 1 AND Fecha = '2026-05-18' AND "
                                     "Fecha_Ch = '2026-06-30' AND Edificio = 5 AND Cuenta = 1001 AND "
-                                    "Concepto = 'Proveedor de prueba (OP:1)' AND NOT PAGADO")),
+                                    "Concepto = 'Proveedor de prueba (OP:1)' AND PAGADO = 0")),
               1);
     const QVariant cheque = consultar(q("SELECT NroOp FROM Diferidos"));
-    EXPECT_EQ(contar("Gastos", q("SUBCUENTA = ? AND OP = 1 AND PAGADO"), {cheque}), 2);
+    EXPECT_EQ(contar("Gastos", q("SUBCUENTA = ? AND OP = 1 AND PAGADO <> 0"), {cheque}), 2);
     EXPECT_EQ(contar("CtaProveedores", q("DIFERIDO = ? AND HABER = 800 AND OP = 1"), {cheque}), 1);
 
     // The order of one invoice names it in its cheque.
@@ -123,7 +124,7 @@ TEST_F(Ordenes, LasOrdenesSeNumeranDesdeElInicialYLosImportesQuedanExactos)
     EXPECT_EQ(EmitirOrdenDePago(dm, orden), 500);
     EXPECT_EQ(consultar(q("SELECT IMPORTE FROM OPagoD WHERE OPAGO_ID = 500")).toDouble(), 1234567.89);
     EXPECT_EQ(consultar(q("SELECT MONTO FROM OPagoD2 WHERE OPAGO_ID = 500")).toDouble(), 1234567.89);
-    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO AND SALDO = 0"), {grande}), 1);
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO <> 0 AND SALDO = 0"), {grande}), 1);
     orden.facturas = {{a, {}, {}, {}, {}, D(300)}};
     orden.medios = {Efectivo(300)};
     EXPECT_EQ(EmitirOrdenDePago(dm, orden), 501);
@@ -134,8 +135,7 @@ TEST_F(Ordenes, UnaOrdenRechazadaOFallidaNoEscribeNada)
 {
     const QString antes = todo();
     orden.medios = {Efectivo(500), Cheque("CHEQUE", QDate(2026, 5, 18), 300)};
-    Ejecutar(dm.Gastos, q("CREATE TRIGGER Bloqueo BEFORE INSERT ON Movimientos WHEN NEW.Haber > 0 "
-                          "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    RechazarFilas(dm.Gastos, q("Movimientos"), q("INSERT"), q("NEW.Haber > 0"));
     EXPECT_THROW(EmitirOrdenDePago(dm, orden), FallaDePlanilla);
     EXPECT_EQ(todo(), antes);
 

@@ -2,6 +2,7 @@
 
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
+#include "tests/support/FilasRechazadas.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(PagosConBanco, UnChequeDeMananaEsperaComoDiferidoYUnoDeHoyAsientaLaExtrac
     EXPECT_EQ(contar("Movimientos", q("1 = 1")), 0);
     EXPECT_EQ(contar("Diferidos", q("Fecha = '2026-05-20' AND Fecha_Ch = '2026-05-21' AND Edificio = 5 AND Cuenta = 1001 AND "
                                     "Subcuenta = 10 AND Gasto = ? AND Importe = 400 AND Numero = '555' AND "
-                                    "Banco = '1001: Banco Nación' AND NOT PAGADO AND "
+                                    "Banco = '1001: Banco Nación' AND PAGADO = 0 AND "
                                     "Concepto = 'Proveedor de prueba a cuenta  S/F. Nro.123 Ch.555'"),
                      {ref}),
               1);
@@ -29,7 +30,7 @@ TEST_F(PagosConBanco, UnChequeDeMananaEsperaComoDiferidoYUnoDeHoyAsientaLaExtrac
     EXPECT_EQ(contar("CtaProveedores", q("HABER = 400 AND DIFERIDO = ? AND FECHA = '2026-05-21' AND CONCEPTO = ?"),
                      {diferido, q("Pago a cuenta F. Nro.123 Ch.555 c/1001: Banco Nación").left(50)}),
               1);
-    EXPECT_EQ(contar("Gastos", q("SALDO = 600 AND NOT PAGADO AND FECHA_PAG = '2026-05-21'")), 1);
+    EXPECT_EQ(contar("Gastos", q("SALDO = 600 AND PAGADO = 0 AND FECHA_PAG = '2026-05-21'")), 1);
 
     PagarConCheque(dm, {600, QDate(2026, 5, 20), q("556"), Nacion}, QDate(2026, 5, 20));
     EXPECT_EQ(contar("Movimientos", q("Debe = 600 AND Edificio = 5 AND Periodo = 1 AND Cuenta = 0 AND Subcuenta = 10 AND Ref IS NULL "
@@ -40,7 +41,7 @@ TEST_F(PagosConBanco, UnChequeDeMananaEsperaComoDiferidoYUnoDeHoyAsientaLaExtrac
               1);
     const QVariant extraccion = consultar(q("SELECT NroOp FROM Movimientos WHERE Haber = 600"));
     EXPECT_EQ(contar("CtaProveedores", q("HABER = 600 AND CONTABLE = ? AND CONCEPTO LIKE 'Pago F. Nro.123 Ch.556%'"), {extraccion}), 1);
-    EXPECT_EQ(contar("Gastos", q("SALDO = 0 AND PAGADO")), 1);
+    EXPECT_EQ(contar("Gastos", q("SALDO = 0 AND PAGADO <> 0")), 1);
     EXPECT_EQ(contar("Diferidos", q("1 = 1")), 1);
 }
 
@@ -53,7 +54,7 @@ TEST_F(PagosConBanco, UnaTransferenciaAsientaElMismoDetalleDosVecesYUnDepositoSo
     EXPECT_EQ(contar("Movimientos", q("Haber = 1000 AND Cuenta = 1001 AND Subcuenta = 40 AND Detalle = ?"), {detalle}), 1);
     const QVariant extraccion = consultar(q("SELECT NroOp FROM Movimientos WHERE Haber = 1000"));
     EXPECT_EQ(contar("CtaProveedores", q("CONTABLE = ? AND CONCEPTO = ?"), {extraccion, (q("Pago ") + detalle).left(50)}), 1);
-    EXPECT_EQ(contar("Gastos", q("SALDO = 0 AND PAGADO")), 1);
+    EXPECT_EQ(contar("Gastos", q("SALDO = 0 AND PAGADO <> 0")), 1);
 
     factura(500, 124);
     PagarConDepositoOTransferencia(dm, {200, QDate(2026, 5, 20), false, q("Suc. 12"), Nacion});
@@ -76,10 +77,10 @@ TEST_F(PagosConBanco, UnPagoRechazadoOFallidoNoEscribeNada)
         EXPECT_EQ(falla.mensaje, q("No se encontró el edificio 9"));
     }
     factura(1000);
-    Ejecutar(dm.Gastos, q("CREATE TRIGGER Bloqueo BEFORE INSERT ON CtaProveedores BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    RechazarFilas(dm.Gastos, q("CtaProveedores"), q("INSERT"));
     EXPECT_THROW(PagarConCheque(dm, {1000, QDate(2026, 5, 20), q("1"), Nacion}, QDate(2026, 5, 20)), FallaDePlanilla);
     EXPECT_THROW(PagarConCheque(dm, {1000, QDate(2026, 5, 21), q("1"), Nacion}, QDate(2026, 5, 20)), FallaDePlanilla);
     EXPECT_EQ(contar("Movimientos", q("1 = 1")), 0);
     EXPECT_EQ(contar("Diferidos", q("1 = 1")), 0);
-    EXPECT_EQ(contar("Gastos", q("SALDO = 1000 AND NOT PAGADO")), 2);
+    EXPECT_EQ(contar("Gastos", q("SALDO = 1000 AND PAGADO = 0")), 2);
 }

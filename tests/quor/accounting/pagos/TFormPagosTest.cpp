@@ -105,7 +105,7 @@ TEST_F(VentanaDePagos, MuestraLasFacturasImpagasDelProveedorYPagaUnaEnEfectivo)
     QTest::mouseClick(ventana->BtnEfectivo, Qt::LeftButton);
     EXPECT_EQ(fecha, q("18/05/2026"));
     EXPECT_DOUBLE_EQ(propuesto, 1000);
-    EXPECT_EQ(contar("Gastos", q("REF = ? AND SALDO = 600 AND NOT PAGADO AND FECHA_PAG = '2026-05-18'"), {ref}), 1);
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND SALDO = 600 AND PAGADO = 0 AND FECHA_PAG = '2026-05-18'"), {ref}), 1);
     EXPECT_EQ(contar("Movimientos", q("Debe = 400 AND Fecha = '2026-05-18' AND Ref = ? AND "
                                       "Detalle = 'Proveedor de prueba a cuenta  S/F. Nro.123'"),
                      {ref}),
@@ -178,7 +178,7 @@ TEST_F(VentanaDePagos, ElChequeSeFechaPorDiasOEsDelDiaYElDepositoPideUnaCuenta)
     EXPECT_EQ(aTreintaDias, QDate(2026, 6, 19)); // a Friday
     EXPECT_EQ(edificio, q("Consorcio de prueba"));
     EXPECT_EQ(contar("Movimientos", q("Haber = 1000 AND Cuenta = 1001 AND Subcuenta = 40 AND Fecha = '2026-05-20'")), 1);
-    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO"), {ref}), 1);
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO <> 0"), {ref}), 1);
     ASSERT_EQ(ventana->DBGrid2->rowCountShown(), 1);
 
     // Building 6 has no bank account: neither a transfer nor a deposit can be accepted.
@@ -209,7 +209,7 @@ TEST_F(VentanaDePagos, UnaFacturaEnEfectivoYLasOtrasConUnaOrdenDePago)
     clic(0);
     AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &d) { QTest::mouseClick(d.BtnAceptar, Qt::LeftButton); });
     QTest::mouseClick(ventana->BtnEfectivo, Qt::LeftButton);
-    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO"), {c}), 1);
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND PAGADO <> 0"), {c}), 1);
     ASSERT_EQ(ventana->DBGrid2->rowCountShown(), 2);
 
     clic(0);
@@ -280,7 +280,7 @@ TEST_F(VentanaDePagos, UnaFacturaEnEfectivoYLasOtrasConUnaOrdenDePago)
     // The sample folder of a test has no templates: the order is kept all the same.
     EXPECT_EQ(textos.at(2), q("No se puede encontrar el archivo ") + carpeta.carpetaPrograma() + q("Reportes/OrdenDePago.QR2"));
     EXPECT_EQ(contar("OPago", q("ID = 1 AND TOTAL = 800 AND PROVEEDOR = 101")), 1);
-    EXPECT_EQ(contar("Gastos", q("PAGADO AND (REF = ? OR REF = ?)"), {a, b}), 2);
+    EXPECT_EQ(contar("Gastos", q("PAGADO <> 0 AND (REF = ? OR REF = ?)"), {a, b}), 2);
     EXPECT_EQ(contar("Movimientos", q("Haber = 300 AND Cuenta = 1001")), 1);
     EXPECT_TRUE(ventana->PanelVacio->isVisible());
 }
