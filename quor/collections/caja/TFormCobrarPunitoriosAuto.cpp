@@ -178,9 +178,16 @@ void TFormCobrarPunitoriosAuto::llenarLista()
         gastos += ADiezmilesimos(s.saldoG);
         punitorios += qMax<qint64>(0, ADiezmilesimos(punitorio));
     }
+    ajustarColumnas();
+    mostrarTotales(capital, interes, gastos, punitorios);
+}
+
+// The days and the late-payment interest change with the date, the rate and the amounts typed:
+// each column keeps room for its widest figure, so none shows cut.
+void TFormCobrarPunitoriosAuto::ajustarColumnas()
+{
     for (int columna = 0; columna < LV1->columnCount(); ++columna)
         LV1->resizeColumnToContents(columna);
-    mostrarTotales(capital, interes, gastos, punitorios);
 }
 
 void TFormCobrarPunitoriosAuto::mostrarTotales(qint64 capital, qint64 interes, qint64 gastos, qint64 punitorios)
@@ -228,6 +235,7 @@ void TFormCobrarPunitoriosAuto::Recalcular()
         gastos += ADiezmilesimos(s.saldoG);
         punitorios += qMax<qint64>(0, ADiezmilesimos(punitorio));
     }
+    ajustarColumnas();
     mostrarTotales(capital, interes, gastos, punitorios);
 }
 
@@ -252,8 +260,10 @@ void TFormCobrarPunitoriosAuto::LV1SelectItem()
 
 void TFormCobrarPunitoriosAuto::BtnModificarClick()
 {
-    if (QTreeWidgetItem *item = LV1->currentItem())
+    if (QTreeWidgetItem *item = LV1->currentItem()) {
         item->setText(ColPunitorios, Celda(EditPunitorio->value()));
+        ajustarColumnas();
+    }
 }
 
 void TFormCobrarPunitoriosAuto::SpeedButton1Click()

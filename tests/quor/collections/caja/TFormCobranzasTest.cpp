@@ -851,6 +851,33 @@ TEST_F(Mostrador, SeCobraConImputacionAutomaticaComoLoHariaUnaPersona)
     EXPECT_EQ(v.DBGrid2->cellText(0, 3), q("702.00"));
 }
 
+// The days and the late-payment interest worked out again for a later date, and an interest typed
+// for a row, show whole in their columns, as the figures the list was opened with do.
+TEST_F(Mostrador, LasCifrasRecalculadasDeLaImputacionSeVenEnteras)
+{
+    cambiarSaldo({{q("SALDO_E"), 1234567.89}});
+    imputar("500", [](TFormCobrarPunitoriosAuto &d) {
+        const auto celdasEnteras = [&d](const char *paso) {
+            const QFontMetrics medida(d.LV1->font());
+            for (int i = 0; i < d.LV1->topLevelItemCount(); ++i)
+                for (int c = 0; c < d.LV1->columnCount(); ++c)
+                    EXPECT_LE(medida.horizontalAdvance(d.LV1->topLevelItem(i)->text(c)) + 6, d.LV1->columnWidth(c))
+                        << paso << ", columna " << c << ": " << d.LV1->topLevelItem(i)->text(c).toStdString();
+        };
+        celdasEnteras("al abrirse");
+        d.DateAtraso->setDate(QDate(2060, 1, 1));
+        ASSERT_EQ(d.EditDias->value(), 9999);
+        celdasEnteras("con otra fecha");
+        d.CBTipoInteres->setCurrentIndex(MontoFijo);
+        d.LV1->setCurrentItem(d.LV1->topLevelItem(1));
+        d.EditPunitorio->setValue(987654321.09);
+        QTest::mouseClick(d.BtnModificar, Qt::LeftButton);
+        ASSERT_EQ(d.LV1->topLevelItem(1)->text(5), q("987654321.09"));
+        celdasEnteras("con un punitorio tipeado");
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+}
+
 // Without a liquidated sheet the days are 0 and nothing is charged for them.
 TEST_F(Mostrador, SinHojaLiquidadaNoHayPunitoriosNiDias)
 {
