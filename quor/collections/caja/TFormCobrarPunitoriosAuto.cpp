@@ -2,6 +2,7 @@
 
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/collections/caja/CamposDePunitorio.h"
+#include "quor/collections/caja/TotalesBajoColumnas.h"
 #include "quor/collections/cobranza/Punitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -102,7 +103,12 @@ TFormCobrarPunitoriosAuto::TFormCobrarPunitoriosAuto(TDM1 &dm, QWidget *parent)
     campos_->addRow(LabelPorcentajeManual);
     campos_->addRow(new QLabel(q("Seleccionar las cuentas que se desean incluir en la cobranza:"), this));
     campos_->addRow(LV1);
-    campos_->addRow(q("Subtotales:"), EnFila({LabelCapitalT, LabelInteresT, LabelGastosT, LabelPunitoriosT}));
+    campos_->addRow(q("Subtotales:"), new TotalesBajoColumnas(*LV1->header(),
+                                                              {{ColCapital, LabelCapitalT},
+                                                               {ColInteres, LabelInteresT},
+                                                               {ColPunitorios, LabelPunitoriosT},
+                                                               {ColGastos, LabelGastosT}},
+                                                              this));
     campos_->addRow(q("Total:"), LabelTotal);
     campos_->addRow(q("Monto a cobrar:"), EnFila({EditMonto, SpeedButton1}));
     campos_->addRow(q("Punitorio:"), punitorio_);

@@ -20,10 +20,12 @@
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/Statement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -874,6 +876,37 @@ TEST_F(Mostrador, LasCifrasRecalculadasDeLaImputacionSeVenEnteras)
         QTest::mouseClick(d.BtnModificar, Qt::LeftButton);
         ASSERT_EQ(d.LV1->topLevelItem(1)->text(5), q("987654321.09"));
         celdasEnteras("con un punitorio tipeado");
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+}
+
+// Each subtotal stands under the column it sums, whole, also once the columns widen for figures
+// worked out again: "Punitorios" comes before "Gastos Part." in the list, the reverse of the
+// labels' order.
+TEST_F(Mostrador, CadaSubtotalDeLaImputacionQuedaBajoSuColumna)
+{
+    cambiarSaldo({{q("SALDO_E"), 1234567.89}});
+    imputar("500", [](TFormCobrarPunitoriosAuto &d) {
+        const std::pair<QLabel *, int> subtotales[] = {{d.LabelCapitalT, TFormCobrarPunitoriosAuto::ColCapital},
+                                                       {d.LabelInteresT, TFormCobrarPunitoriosAuto::ColInteres},
+                                                       {d.LabelPunitoriosT, TFormCobrarPunitoriosAuto::ColPunitorios},
+                                                       {d.LabelGastosT, TFormCobrarPunitoriosAuto::ColGastos}};
+        const auto bajoSuColumna = [&](const char *paso) {
+            QApplication::processEvents();
+            const QHeaderView *encabezado = d.LV1->header();
+            for (const auto &[total, columna] : subtotales) {
+                const int desde = d.LV1->viewport()->mapFromGlobal(total->mapToGlobal(QPoint())).x();
+                const int columnaDesde = encabezado->sectionViewportPosition(columna);
+                EXPECT_GE(desde, columnaDesde) << paso << ", columna " << columna;
+                EXPECT_LE(desde + total->width(), columnaDesde + encabezado->sectionSize(columna))
+                    << paso << ", columna " << columna;
+                EXPECT_LE(total->fontMetrics().horizontalAdvance(total->text()), total->width())
+                    << paso << ": " << total->text().toStdString();
+            }
+        };
+        bajoSuColumna("al abrirse");
+        d.DateAtraso->setDate(QDate(2060, 1, 1));
+        bajoSuColumna("con otra fecha");
         QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
     });
 }
