@@ -2,6 +2,7 @@
 
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/collections/caja/CamposDePunitorio.h"
+#include "quor/collections/caja/TotalesBajoColumnas.h"
 #include "quor/collections/cobranza/Punitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -102,7 +103,12 @@ TFormCobrarPunitoriosAuto::TFormCobrarPunitoriosAuto(TDM1 &dm, QWidget *parent)
     campos_->addRow(LabelPorcentajeManual);
     campos_->addRow(new QLabel(q("Seleccionar las cuentas que se desean incluir en la cobranza:"), this));
     campos_->addRow(LV1);
-    campos_->addRow(q("Subtotales:"), EnFila({LabelCapitalT, LabelInteresT, LabelGastosT, LabelPunitoriosT}));
+    campos_->addRow(q("Subtotales:"), new TotalesBajoColumnas(*LV1->header(),
+                                                              {{ColCapital, LabelCapitalT},
+                                                               {ColInteres, LabelInteresT},
+                                                               {ColPunitorios, LabelPunitoriosT},
+                                                               {ColGastos, LabelGastosT}},
+                                                              this));
     campos_->addRow(q("Total:"), LabelTotal);
     campos_->addRow(q("Monto a cobrar:"), EnFila({EditMonto, SpeedButton1}));
     campos_->addRow(q("Punitorio:"), punitorio_);
@@ -178,9 +184,16 @@ void TFormCobrarPunitoriosAuto::llenarLista()
         gastos += ADiezmilesimos(s.saldoG);
         punitorios += qMax<qint64>(0, ADiezmilesimos(punitorio));
     }
+    ajustarColumnas();
+    mostrarTotales(capital, interes, gastos, punitorios);
+}
+
+// The days and the late-payment interest change with the date, the rate and the amounts typed:
+// each column keeps room for its widest figure, so none shows cut.
+void TFormCobrarPunitoriosAuto::ajustarColumnas()
+{
     for (int columna = 0; columna < LV1->columnCount(); ++columna)
         LV1->resizeColumnToContents(columna);
-    mostrarTotales(capital, interes, gastos, punitorios);
 }
 
 void TFormCobrarPunitoriosAuto::mostrarTotales(qint64 capital, qint64 interes, qint64 gastos, qint64 punitorios)
@@ -228,6 +241,7 @@ void TFormCobrarPunitoriosAuto::Recalcular()
         gastos += ADiezmilesimos(s.saldoG);
         punitorios += qMax<qint64>(0, ADiezmilesimos(punitorio));
     }
+    ajustarColumnas();
     mostrarTotales(capital, interes, gastos, punitorios);
 }
 
@@ -252,8 +266,10 @@ void TFormCobrarPunitoriosAuto::LV1SelectItem()
 
 void TFormCobrarPunitoriosAuto::BtnModificarClick()
 {
-    if (QTreeWidgetItem *item = LV1->currentItem())
+    if (QTreeWidgetItem *item = LV1->currentItem()) {
         item->setText(ColPunitorios, Celda(EditPunitorio->value()));
+        ajustarColumnas();
+    }
 }
 
 void TFormCobrarPunitoriosAuto::SpeedButton1Click()

@@ -65,6 +65,7 @@ protected:
 private:
     CamposDePunitorio camposDePunitorio() const;
     void llenarLista();
+    void ajustarColumnas();
     void mostrarTotales(qint64 capital, qint64 interes, qint64 gastos, qint64 punitorios);
 
     TDM1 &dm_;

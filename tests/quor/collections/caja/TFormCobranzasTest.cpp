@@ -20,10 +20,12 @@
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/Statement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -849,6 +851,64 @@ TEST_F(Mostrador, SeCobraConImputacionAutomaticaComoLoHariaUnaPersona)
     EXPECT_EQ(leerFilas("%.2f|%.2f", q("SELECT SALDO_E, SALDO_I FROM Saldos WHERE PROPIETARI = 5001 ORDER BY CUENTA")),
               q("702.00|80.00 ; 0.00|0.00"));
     EXPECT_EQ(v.DBGrid2->cellText(0, 3), q("702.00"));
+}
+
+// The days and the late-payment interest worked out again for a later date, and an interest typed
+// for a row, show whole in their columns, as the figures the list was opened with do.
+TEST_F(Mostrador, LasCifrasRecalculadasDeLaImputacionSeVenEnteras)
+{
+    cambiarSaldo({{q("SALDO_E"), 1234567.89}});
+    imputar("500", [](TFormCobrarPunitoriosAuto &d) {
+        const auto celdasEnteras = [&d](const char *paso) {
+            const QFontMetrics medida(d.LV1->font());
+            for (int i = 0; i < d.LV1->topLevelItemCount(); ++i)
+                for (int c = 0; c < d.LV1->columnCount(); ++c)
+                    EXPECT_LE(medida.horizontalAdvance(d.LV1->topLevelItem(i)->text(c)) + 6, d.LV1->columnWidth(c))
+                        << paso << ", columna " << c << ": " << d.LV1->topLevelItem(i)->text(c).toStdString();
+        };
+        celdasEnteras("al abrirse");
+        d.DateAtraso->setDate(QDate(2060, 1, 1));
+        ASSERT_EQ(d.EditDias->value(), 9999);
+        celdasEnteras("con otra fecha");
+        d.CBTipoInteres->setCurrentIndex(MontoFijo);
+        d.LV1->setCurrentItem(d.LV1->topLevelItem(1));
+        d.EditPunitorio->setValue(987654321.09);
+        QTest::mouseClick(d.BtnModificar, Qt::LeftButton);
+        ASSERT_EQ(d.LV1->topLevelItem(1)->text(5), q("987654321.09"));
+        celdasEnteras("con un punitorio tipeado");
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+}
+
+// Each subtotal stands under the column it sums, whole, also once the columns widen for figures
+// worked out again: "Punitorios" comes before "Gastos Part." in the list, the reverse of the
+// labels' order.
+TEST_F(Mostrador, CadaSubtotalDeLaImputacionQuedaBajoSuColumna)
+{
+    cambiarSaldo({{q("SALDO_E"), 1234567.89}});
+    imputar("500", [](TFormCobrarPunitoriosAuto &d) {
+        const std::pair<QLabel *, int> subtotales[] = {{d.LabelCapitalT, TFormCobrarPunitoriosAuto::ColCapital},
+                                                       {d.LabelInteresT, TFormCobrarPunitoriosAuto::ColInteres},
+                                                       {d.LabelPunitoriosT, TFormCobrarPunitoriosAuto::ColPunitorios},
+                                                       {d.LabelGastosT, TFormCobrarPunitoriosAuto::ColGastos}};
+        const auto bajoSuColumna = [&](const char *paso) {
+            QApplication::processEvents();
+            const QHeaderView *encabezado = d.LV1->header();
+            for (const auto &[total, columna] : subtotales) {
+                const int desde = d.LV1->viewport()->mapFromGlobal(total->mapToGlobal(QPoint())).x();
+                const int columnaDesde = encabezado->sectionViewportPosition(columna);
+                EXPECT_GE(desde, columnaDesde) << paso << ", columna " << columna;
+                EXPECT_LE(desde + total->width(), columnaDesde + encabezado->sectionSize(columna))
+                    << paso << ", columna " << columna;
+                EXPECT_LE(total->fontMetrics().horizontalAdvance(total->text()), total->width())
+                    << paso << ": " << total->text().toStdString();
+            }
+        };
+        bajoSuColumna("al abrirse");
+        d.DateAtraso->setDate(QDate(2060, 1, 1));
+        bajoSuColumna("con otra fecha");
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
 }
 
 // Without a liquidated sheet the days are 0 and nothing is charged for them.
