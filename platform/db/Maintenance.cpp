@@ -33,6 +33,19 @@ struct BatchPlan {
     QString where() const { return rows.sql.isEmpty() ? QStringLiteral("1 = 1") : rows.sql; }
 };
 
+// An administrator's statement over whole tables (rebuilding indexes, giving back room): on a
+// large folder the server takes minutes, more than any daily statement is given.
+bool runAdministrative(Database &database, const QString &sql, Error *error)
+{
+    Statement work(database, sql);
+    work.setAnswerWait(AnswerWait::Administrative);
+    if (work.exec())
+        return true;
+    if (error)
+        *error = work.error();
+    return false;
+}
+
 std::optional<BatchPlan> plan(Database &database, const QString &source, const QString &filter,
                               const QString &destination, bool needsKey, Error *error)
 {
@@ -118,15 +131,7 @@ bool Maintenance::reindex(Database &database, const QString &table, Error *error
     const std::optional<TableLayout> layout = database.layout(table, error);
     if (!layout)
         return false;
-    // A large table's indexes take the server minutes to build again: more than any daily
-    // statement is given.
-    Statement rebuild(database, QStringLiteral("REINDEX ") + Database::quoted(layout->name));
-    rebuild.setAnswerWait(AnswerWait::Administrative);
-    if (rebuild.exec())
-        return true;
-    if (error)
-        *error = rebuild.error();
-    return false;
+    return runAdministrative(database, QStringLiteral("REINDEX ") + Database::quoted(layout->name), error);
 }
 
 bool Maintenance::pack(Database &database, const QString &table, Error *error)
@@ -142,7 +147,7 @@ bool Maintenance::pack(Database &database, const QString &table, Error *error)
         return false;
     }
     // SQLite frees room for the whole file at once; packing one table packs them all.
-    return database.execute(QStringLiteral("VACUUM"), {}, error);
+    return runAdministrative(database, QStringLiteral("VACUUM"), error);
 }
 
 bool Maintenance::copyStructure(Database &sourceDatabase, const QString &source, Database &destinationDatabase,

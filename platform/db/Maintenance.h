@@ -25,6 +25,7 @@ public:
     // Gives back the room that deleted rows left in the data folder's file. It needs the folder
     // to itself, so it fails inside a transaction scope (InvalidOperation) and while another
     // program is writing (Locked).
+    // On a server its answer may take an administrator's while (AnswerWait::Administrative).
     static bool pack(Database &database, const QString &table, Error *error = nullptr);
 
     // Makes `destination` (in `destinationDatabase`, which may be another data folder's) an empty

@@ -172,20 +172,29 @@ TEST_F(MaintenanceTest, ReindexAndPackKeepTheRows)
     EXPECT_EQ(error.kind, db::ErrorKind::TableMissing);
 }
 
-// Rebuilding a large table's indexes takes the server longer than a daily statement may take: it
-// is waited for (here another session holds the table for longer than the daily wait), while a
-// daily read of the table still ends at the daily wait.
-TEST_F(MaintenanceTest, AReindexIsWaitedForBeyondTheDailyAnswerWait)
+// Rebuilding a large table's indexes, or giving back the room of a large folder, takes the server
+// longer than a daily statement may take: each is waited for (here another session holds the
+// table for longer than the daily wait), while a daily read of the table still ends at the daily
+// wait.
+TEST_F(MaintenanceTest, AnAdministratorsWorkIsWaitedForBeyondTheDailyAnswerWait)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "only a server's answers are waited for";
     auto &engine = static_cast<db::PostgresConnection &>(db::Statement::engine(*m_db));
     engine.setAnswerTimeout(300);
     ServerSide server(TestEngine::addressOf(m_dir.path()).database);
-    db::Error error;
-    server.holdTable("liquidacion", 1.5);
-    EXPECT_TRUE(Maintenance::reindex(*m_db, QStringLiteral("Liquidacion.db"), &error)) << error.message.toStdString();
+    const struct {
+        const char *name;
+        bool (*work)(db::Database &, const QString &, db::Error *);
+    } works[] = {{"reindex", Maintenance::reindex}, {"pack", Maintenance::pack}};
+    for (const auto &w : works) {
+        SCOPED_TRACE(w.name);
+        db::Error error;
+        server.holdTable("liquidacion", 1.5);
+        EXPECT_TRUE(w.work(*m_db, QStringLiteral("Liquidacion.db"), &error)) << error.message.toStdString();
+    }
 
+    db::Error error;
     server.holdTable("liquidacion", 1.5);
     EXPECT_FALSE(m_db->scalar(QStringLiteral("SELECT count(*) FROM Liquidacion"), {}, &error));
     EXPECT_TRUE(error.message.startsWith(QStringLiteral("El servidor no respondió en "))) << error.message.toStdString();
