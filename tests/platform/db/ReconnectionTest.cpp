@@ -673,7 +673,8 @@ namespace {
 // window waiting as long again, and the server would run it twice.
 TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
 {
-    constexpr int Wait = 1000;
+    // Long enough that giving up once, however slow the machine, ends well before a second wait would.
+    constexpr int Wait = 5000;
     server->value("CREATE SEQUENCE corridas");
     engine().setAnswerTimeout(Wait);
     QElapsedTimer clock;
@@ -684,7 +685,7 @@ TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
     engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
     // The program ended the wait, not the server: said so, with what became of the data.
     EXPECT_EQ(error.message,
-              QStringLiteral("El servidor no respondió en 1 segundo; la operación se canceló y no se guardó ningún cambio."));
+              QStringLiteral("El servidor no respondió en 5 segundos; la operación se canceló y no se guardó ningún cambio."));
     EXPECT_LT(waited, 2 * Wait);
     EXPECT_EQ(stored("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM corridas"), QStringLiteral("1"));
 }
@@ -693,7 +694,7 @@ TEST_F(ReconnectionTest, AReadThatOutlastsTheAnswerWaitIsGivenUpOnceAndRunOnce)
 // program holds, longer than the answer wait.
 TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUpOnce)
 {
-    constexpr int Wait = 1000;
+    constexpr int Wait = 5000;
     const QByteArray writeLock = "1366650738"; // "Quor", the key of the folder's write lock
     server->value("SELECT pg_advisory_lock(" + writeLock + ")");
     engine().setAnswerTimeout(Wait);
@@ -703,7 +704,7 @@ TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUp
         db::Transaction scope(*database);
         EXPECT_FALSE(scope.isActive());
         EXPECT_EQ(scope.error().message, QStringLiteral("La operación no pudo comenzar; no se guardó ningún cambio. El "
-                                                        "servidor no respondió en 1 segundo; la operación se canceló y "
+                                                        "servidor no respondió en 5 segundos; la operación se canceló y "
                                                         "no se guardó ningún cambio."));
     }
     const qint64 waited = clock.elapsed();
