@@ -2,13 +2,13 @@
 
 #include "platform/db/storage/Database.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/ScopeCheck.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/mantenimiento/OperacionesDeTablas.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -18,9 +18,41 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TFormMantenimiento *FormMantenimiento = nullptr;
 
 namespace {
+
+// While an operation works, the window's commands are off, each given back as it was: the status
+// is drawn meanwhile, and a click that reached a command would start another operation inside this
+// one, on tables closed for the repair.
+class ComandosApagados
+{
+public:
+    explicit ComandosApagados(const QList<QWidget *> &comandos)
+    {
+        for (QWidget *comando : comandos) {
+            estados_.append({comando, comando->isEnabled()});
+            comando->setEnabled(false);
+        }
+    }
+    ~ComandosApagados()
+    {
+        for (const auto &[comando, activo] : std::as_const(estados_))
+            comando->setEnabled(activo);
+    }
+    ComandosApagados(const ComandosApagados &) = delete;
+    ComandosApagados &operator=(const ComandosApagados &) = delete;
+
+private:
+    QList<std::pair<QWidget *, bool>> estados_;
+};
+
+QList<QWidget *> Comandos(const TFormMantenimiento &v)
+{
+    return {v.SpeedButton1, v.SpeedButton2, v.SpeedButton3, v.SpeedButton4, v.Label3, v.CheckBox1, v.CheckListBox1};
+}
 
 QPushButton *Boton(const QString &texto, const char *nombre)
 {
@@ -150,7 +182,7 @@ QStringList TFormMantenimiento::Marcadas() const
 void TFormMantenimiento::Progreso(const QString &texto)
 {
     StatusPanel1->setText(texto);
-    QApplication::processEvents();
+    ui::drawWhileWorking();
 }
 
 // A table that another program holds stops the run with the engine's message; any other failure
@@ -164,6 +196,7 @@ void TFormMantenimiento::SpeedButton1Click()
     db::Error detencion;
     {
         ui::BusyCursor espera;
+        const ComandosApagados apagados(Comandos(*this));
         const std::shared_ptr<db::Database> base = BaseDeMantenimiento(*DM1);
         DM1->CerrarTablas();
         for (const QString &tabla : Marcadas()) {
@@ -198,6 +231,7 @@ void TFormMantenimiento::SpeedButton2Click()
     QString fallas;
     {
         ui::BusyCursor espera;
+        const ComandosApagados apagados(Comandos(*this));
         for (const QString &tabla : Marcadas()) {
             Progreso(QStringLiteral("Compactando ") + tabla + QStringLiteral("..."));
             db::Error error;
@@ -224,6 +258,7 @@ void TFormMantenimiento::SpeedButton3Click()
     QString fallas;
     {
         ui::BusyCursor espera;
+        const ComandosApagados apagados(Comandos(*this));
         for (const QString &tabla : Marcadas()) {
             Progreso(QStringLiteral("Exportando ") + tabla + QStringLiteral("..."));
             db::Error error;

@@ -6,12 +6,15 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,48 @@ TEST(TFormMantenimiento, AFailedReindexIsCountedAndTheTablesOpenAgain)
     EXPECT_TRUE(carpeta.dm().Edificios->findKey({5}));
 
     EXPECT_EQ(MensajeIndexado(3, 2), QStringLiteral("Se indexaron 3 archivos. Hubo 2 errores."));
+}
+
+// While a repair, a packing or an export works (its status drawn table by table), a person clicks
+// every command: none is on, so none starts another operation inside it, and each is given back
+// as it was ("Quor Web" stays off without its window).
+TEST(TFormMantenimiento, NoCommandIsTakenWhileAnOperationWorks)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TFormMantenimiento ventana;
+    QTemporaryDir destino;
+    ventana.ElegirCarpeta = [&] { return destino.path(); };
+    ventana.show();
+    Marcar(ventana, {QStringLiteral("Edificio.DB"), QStringLiteral("Propieta.DB")});
+    const QList<QWidget *> comandos{ventana.SpeedButton1, ventana.SpeedButton2, ventana.SpeedButton3, ventana.Label3,
+                                    ventana.CheckBox1, ventana.CheckListBox1};
+    for (QPushButton *operacion : {ventana.SpeedButton1, ventana.SpeedButton2, ventana.SpeedButton3}) {
+        SCOPED_TRACE(operacion->text().toStdString());
+        int clics = 0;
+        QStringList activos;
+        QTimer persona;
+        QObject::connect(&persona, &QTimer::timeout, [&] {
+            if (!QApplication::overrideCursor()) // the hourglass: the operation is working
+                return;
+            for (QWidget *comando : comandos) {
+                if (comando->isEnabled())
+                    activos << comando->objectName();
+                ++clics;
+                QTest::mouseClick(comando, Qt::LeftButton);
+            }
+        });
+        persona.start(0);
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        operacion->click();
+        persona.stop();
+        EXPECT_GT(clics, 0);
+        EXPECT_EQ(activos.join(QStringLiteral(", ")).toStdString(), "");
+        EXPECT_TRUE(ventana.isVisible());
+        for (QWidget *comando : comandos)
+            EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
+        EXPECT_FALSE(ventana.SpeedButton4->isEnabled());
+    }
+    EXPECT_TRUE(carpeta.dm().Edificios->isOpen());
 }
 
 TEST(TFormMantenimiento, PackKeepsTheRowsAndExportFollowsTheTablesFilter)
