@@ -2,6 +2,8 @@
 
 #include "common/Dinero.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every payment of a list repeats these texts: as literals (u"..."_s) they cost no allocation.
@@ -17,8 +19,10 @@ QList<SaldoEnCurso> &AsientosDeAplicacion::saldos(int propietario)
     const auto leidos = saldos_.find(propietario);
     if (leidos != saldos_.end())
         return leidos->second;
+    const QList<SaldoDeCuenta> cuentas = consultas_.saldos(propietario);
     QList<SaldoEnCurso> filas;
-    for (const SaldoDeCuenta &s : consultas_.saldos(propietario)) {
+    filas.reserve(cuentas.size());
+    for (const SaldoDeCuenta &s : cuentas) {
         SaldoEnCurso leido;
         leido.propietario = propietario;
         leido.edificio = propietario / 1000;
@@ -191,6 +195,12 @@ void AsientosDeAplicacion::comision(const PagoImportado &p, SaldoEnCurso &s, int
 
 void AsientosDeAplicacion::terminar()
 {
+    // A large list changes a hundred thousand rows: counted first, they are copied once into room
+    // taken at once.
+    qsizetype cambiados = 0;
+    for (const auto &[propietario, filas] : saldos_)
+        cambiados += std::count_if(filas.cbegin(), filas.cend(), [](const SaldoEnCurso &s) { return s.nuevo || s.cambiado; });
+    plan_.asientos.saldos.reserve(plan_.asientos.saldos.size() + cambiados);
     for (int propietario : std::as_const(orden_))
         for (const SaldoEnCurso &s : std::as_const(saldos_.at(propietario)))
             if (s.nuevo || s.cambiado)

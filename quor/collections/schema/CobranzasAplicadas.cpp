@@ -9,6 +9,11 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 QString Tabla()
@@ -82,11 +87,19 @@ bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pago
     // Each value in its stored form once for all the rows that share it: the time, and the
     // dates while the rows that carry one follow one another.
     const QVariant aplicado = db::FieldCodec::storageOf(cuando);
+    // The payments' identities are hashes, scattered over the whole key: written in the key's
+    // order, each row goes where the one before went instead of to a page of the key's index of
+    // its own, which a large file's rows would read and write again many times over.
+    std::vector<qsizetype> orden(pagos.size());
+    std::iota(orden.begin(), orden.end(), 0);
+    std::sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
+        return std::tie(pagos.at(a).pago, pagos.at(a).clase) < std::tie(pagos.at(b).pago, pagos.at(b).clase);
+    });
     QDate fecha;
     QVariant fechaGuardada;
-    const auto poner = [&](qsizetype i, QVariantList &valores) {
-        const PagoAplicado &p = pagos.at(i);
-        if (i == 0 || p.fecha != fecha) {
+    const auto poner = [&](qsizetype k, QVariantList &valores) {
+        const PagoAplicado &p = pagos.at(orden[k]);
+        if (k == 0 || p.fecha != fecha) {
             fecha = p.fecha;
             fechaGuardada = fecha.isValid() ? db::FieldCodec::storageOf(fecha) : QVariant();
         }
