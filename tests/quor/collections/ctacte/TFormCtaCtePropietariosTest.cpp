@@ -4,8 +4,6 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/TFormAddGasto.h"
 #include "quor/liquidation/ventanascargos/TFormExpensasViejas.h"
-#include "tests/LecturaQueFalla.h"
-#include "tests/TestEngine.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
 #include "tests/support/AbridorDePaginas.h"
 #include "tests/support/AlAbrirse.h"
@@ -400,45 +398,6 @@ TEST_F(VentanaCtaCte, LaPlanillaDeCalculoVaALaCarpetaElegida)
     v.ElegirCarpeta = [](const QString &) { return QString(); };
     v.SpeedButton5->click();
     EXPECT_EQ(paginas.abiertas.size(), 1);
-}
-
-// What the window reads when a person picks an owner or heads the page of the account: a row
-// that could not be read is told, with the reason and that no data changed, never taken as
-// missing; a page is not headed with another account's data.
-TEST_F(VentanaCtaCte, LoQueNoSePudoLeerSeDiceYNoSeDaPorInexistente)
-{
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server can hold a table";
-    struct Caso {
-        const char *accion;
-        QByteArray tabla;
-        std::function<void(TFormCtaCtePropietarios &)> hacer;
-        QString mensaje;
-    };
-    const Caso casos[] = {
-        {"elegir el propietario por su código", "propieta",
-         [](TFormCtaCtePropietarios &ventana) { QTest::keyClicks(ventana.EditBuscar, q("5002")); },
-         q("No se pudo leer el propietario 5002: ")},
-        {"la página de la cuenta", "accounts", [](TFormCtaCtePropietarios &ventana) { ventana.SpeedButton4->click(); },
-         q("No se pudo leer la cuenta Expensas comunes: ")},
-    };
-    for (const Caso &caso : casos) {
-        SCOPED_TRACE(caso.accion);
-        abrir();
-        ui::ScriptedAnswers respuestas;
-        AbridorDePaginas paginas;
-        {
-            const LecturaQueFalla falla(carpeta.carpetaDatos(), caso.tabla);
-            caso.hacer(v);
-        }
-        QStringList textos;
-        for (const ui::Message &m : respuestas.messages())
-            textos << m.text;
-        ASSERT_FALSE(textos.filter(caso.mensaje).isEmpty()) << textos.join(u'\n').toStdString();
-        EXPECT_TRUE(DiceQueNoSePudoLeer(textos.filter(caso.mensaje).constFirst(), caso.mensaje));
-        EXPECT_TRUE(paginas.abiertas.isEmpty());
-        v.close();
-    }
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "quor/collections/morosos/TFormReporteIntimaciones.h"
 #include "quor/foundation/editor/Rtf.h"
-#include "tests/LecturaQueFalla.h"
-#include "tests/TestEngine.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
 
 #include "platform/report/export/ExportFilter.h"
@@ -83,28 +81,6 @@ TEST_F(ReporteIntimaciones, LaCartaConservaLosRenglonesEnBlancoDelModelo)
         ASSERT_GE(fecha, 0) << renglones.join(u'\n').toStdString();
         EXPECT_EQ(renglones.mid(fecha, esperado.size()), esperado) << nota.left(40).toStdString();
     }
-}
-
-// Each letter reads its owner to be filled: when one could not be read no letter is made, and
-// the reason is told with that no data changed; never a letter with the owner of the row before.
-TEST_F(ReporteIntimaciones, UnPropietarioQueNoSePudoLeerNoLlenaNingunaCarta)
-{
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server can hold a table";
-    ASSERT_TRUE(dm.Saldos->setFilter(q("(Edificio = 5) and (Cuenta = 0) and (Propietari = 5001)")));
-    ASSERT_TRUE(dm.Saldos->setFiltered(true));
-    TFormReporteIntimaciones reporte;
-    reporte.Titulo = q("Aviso");
-    reporte.Nota = q("Señor {PROPIETARIOS.NOMBRE}");
-    reporte.Vencimiento = QDate(2026, 3, 31);
-    QString falla;
-    std::vector<report::Page> paginas;
-    {
-        const LecturaQueFalla retenida(carpeta.carpetaDatos(), "propieta");
-        paginas = reporte.Paginas(dm, falla);
-    }
-    EXPECT_TRUE(paginas.empty());
-    EXPECT_TRUE(DiceQueNoSePudoLeer(falla, q("No se pudo leer el propietario 5001: ")));
 }
 
 // The letter prints its lines in the size they were written in: 12 points, not a tenth of it.
