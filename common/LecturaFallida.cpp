@@ -4,3 +4,13 @@ QString NoSePudoLeer(const QString &que, const QString &motivo)
 {
     return QStringLiteral("No se pudo leer %1: %2\rNo se cambió ningún dato.").arg(que, motivo);
 }
+
+QString ElEdificio(const QVariant &edificio)
+{
+    return QStringLiteral("el edificio ") + edificio.toString();
+}
+
+QString ElPropietario(const QVariant &propietario)
+{
+    return QStringLiteral("el propietario ") + propietario.toString();
+}

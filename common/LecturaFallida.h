@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // The text of a read that failed, told as such and never as something missing ("no existe",
 // "falta", "no se encontró"): "No se pudo leer <que>: <motivo>", and that no data changed. `que`
 // names one thing ("la tabla de rubros", "el propietario 1008").
 QString NoSePudoLeer(const QString &que, const QString &motivo);
+
+// How these messages name building `edificio` ("el edificio 5") and owner `propietario` ("el
+// propietario 5001").
+QString ElEdificio(const QVariant &edificio);
+QString ElPropietario(const QVariant &propietario);

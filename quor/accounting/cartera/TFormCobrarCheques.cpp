@@ -1,5 +1,7 @@
 #include "quor/accounting/cartera/TFormCobrarCheques.h"
 
+#include "common/LecturaFallida.h"
+
 #include "platform/sys/Clock.h"
 #include "quor/accounting/cartera/DepositoDeCheque.h"
 #include "quor/accounting/cartera/DialogoGlobal.h"
@@ -143,7 +145,9 @@ void TFormCobrarCheques::EditCodChange()
     db::Table &cuentas = *DM1->Accounts;
     const QString codigo = EditCod->text().trimmed();
     const bool hallada = !codigo.isEmpty() && cuentas.findKey({codigo});
-    LabelError->setVisible(!codigo.isEmpty() && !hallada);
+    // "Error" means there is no such account; one that could not be read is told as such.
+    const bool ilegible = !codigo.isEmpty() && !hallada && cuentas.lastError().isError();
+    LabelError->setVisible(!codigo.isEmpty() && !hallada && !ilegible);
     LabelEdificio->setText(hallada ? cuentas.fieldByName(q("EdificioName"))->asString() : QString());
     LabelCuenta->setText(hallada ? cuentas.fieldByName(q("NOMBRE"))->asString() : QString());
     if (hallada) {
@@ -152,6 +156,8 @@ void TFormCobrarCheques::EditCodChange()
             return;
     }
     BtnAceptar->setEnabled(hallada);
+    if (ilegible)
+        MensajeError(NoSePudoLeer(q("la cuenta ") + codigo, cuentas.lastError().message));
 }
 
 void TFormCobrarCheques::CBSubcuentaChange()

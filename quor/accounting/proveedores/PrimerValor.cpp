@@ -22,7 +22,7 @@ QVariant ValorDelEdificio(TDM1 &dm, const QString &sql, const QVariant &edificio
     try {
         return PrimerValor(dm, sql, {edificio});
     } catch (const FallaDePlanilla &falla) {
-        throw FallaDePlanilla{NoSePudoLeer(QStringLiteral("el edificio ") + edificio.toString(), falla.mensaje)};
+        throw FallaDePlanilla{NoSePudoLeer(ElEdificio(edificio), falla.mensaje)};
     }
 }
 

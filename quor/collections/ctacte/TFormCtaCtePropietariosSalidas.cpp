@@ -3,6 +3,7 @@
 #include "quor/collections/ctacte/TFormReportCtaCte.h"
 #include "quor/collections/ctacte/VistaDeImpresion.h"
 #include "quor/collections/recibos/PlantillaDeRecibos.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/html/ExportacionHTML.h"
 #include "quor/foundation/html/HTML.h"
@@ -42,7 +43,12 @@ void TFormCtaCtePropietarios::SpeedButton4Click()
     const QString propietario = CBPropietario->currentText();
     // A name may hold characters no file name can ("/", ":").
     const QString archivo = CarpetaExportHTML() + ReemplazarCaracteresArchivo(propietario.left(6)) + q("_CtaCte.htm");
-    DM1->Accounts->locate(q("NUMERO"), {cuentaActual().cuenta});
+    // The page is not headed with another account's data when this one could not be read.
+    const FilaBuscada cuenta = BuscarFila(*DM1->Accounts, q("NUMERO"), {cuentaActual().cuenta}, q("la cuenta ") + ComboBoxCuenta->currentText());
+    if (!cuenta.falla.isEmpty()) {
+        MensajeError(cuenta.falla);
+        return;
+    }
     try {
         EscribirPaginaHTML(archivo, {[&](QStringList &l) { HTMLEncabezado(q("DETALLE DE CUENTA CORRIENTE ") + propietario, l); },
                                      [](QStringList &l) {

@@ -3,11 +3,13 @@
 #include "quor/collections/saldos/CamposDeCuenta.h"
 #include "quor/collections/saldos/CuentasDelEdificio.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/ventanas/EjecutarOperacion.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
@@ -73,7 +75,7 @@ void TFormCtaCtePropietarios::CBEdificioChange()
     CBPropietario->setCurrentIndex(ListaDePropietarios.isEmpty() ? -1 : 0);
 
     DM1->Edificios->setFiltered(false);
-    DM1->Edificios->locate(q("COD"), {edificio});
+    BuscarFilaOAvisar(*DM1->Edificios, q("COD"), {edificio}, ElEdificio(edificio));
     interes_ = InteresDe(*DM1->Edificios);
     mostrarTasa();
     CBPropietarioChange();
@@ -93,7 +95,7 @@ void TFormCtaCtePropietarios::CBPropietarioChange()
     if (propietario.isEmpty()) {
         saldos.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificioActual())));
     } else {
-        DM1->Propietarios->locate(q("COD"), {propietario.toDouble()});
+        BuscarFilaOAvisar(*DM1->Propietarios, q("COD"), {propietario.toDouble()}, ElPropietario(propietario));
         saldos.setFilter(q("Propietari = %1 and Edificio = %2").arg(NumeroDeFiltro(propietario.toDouble()), NumeroDeFiltro(edificioActual())));
     }
     saldos.setFiltered(true);

@@ -75,7 +75,13 @@ void TFormMorosos::SpeedButton4Click()
     reporte.Nota = Valor(modelos, "Nota").toString();
     reporte.Pie = Valor(modelos, "Pie").toString();
     reporte.Vencimiento = DatePicker1->date();
-    VistaPrevia(reporte.Paginas(*DM1), reporte.Titulo, this);
+    QString falla;
+    std::vector<report::Page> cartas = reporte.Paginas(*DM1, falla);
+    if (!falla.isEmpty()) {
+        MensajeError(falla);
+        return;
+    }
+    VistaPrevia(std::move(cartas), reporte.Titulo, this);
 }
 
 void TFormMorosos::SpeedButton6Click()

@@ -3,6 +3,7 @@
 #include "quor/collections/morosos/DiccionarioDeIntimacion.h"
 #include "quor/collections/morosos/MembreteDeMorosos.h"
 #include "quor/collections/morosos/VariablesDeNota.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/editor/Rtf.h"
 #include "quor/foundation/utiles/TDiccio.h"
@@ -68,8 +69,9 @@ QString NotaLlenada(const QString &rtf, const TDiccio &diccio)
     return documento.toHtml();
 }
 
-std::vector<report::Page> TFormReporteIntimaciones::Paginas(TDM1 &dm) const
+std::vector<report::Page> TFormReporteIntimaciones::Paginas(TDM1 &dm, QString &falla) const
 {
+    falla.clear();
     report::Report r = Disposicion(dm, Titulo);
     db::Table &saldos = *dm.Saldos;
     report::TableSource fuente(&saldos);
@@ -80,10 +82,16 @@ std::vector<report::Page> TFormReporteIntimaciones::Paginas(TDM1 &dm) const
     // The footer of a page is printed once the next letter has been read, so each letter's
     // footer is kept until its page ends.
     QHash<QString, QString> pies;
-    corrida.setBandHandler([&](report::Band &banda, bool &) {
+    corrida.setBandHandler([&](report::Band &banda, bool &imprimir) {
+        // A letter is never filled with the owner or building of the row before: after a
+        // search that failed, nothing more is printed.
+        if (falla.isEmpty() && banda.kind == BandKind::Detail)
+            falla = BuscarPropietarioYEdificio(dm, Valor(saldos, "PROPIETARI"), Valor(saldos, "EDIFICIO")).falla;
+        if (!falla.isEmpty()) {
+            imprimir = false;
+            return;
+        }
         if (banda.kind == BandKind::Detail) {
-            dm.Propietarios->locate(q("COD"), {Valor(saldos, "PROPIETARI")});
-            dm.Edificios->locate(q("COD"), {Valor(saldos, "EDIFICIO")});
             LlenarDiccionario(diccio, dm, Vencimiento);
             banda.elements.front().text = NotaLlenada(Nota, diccio);
             pies.insert(Clave(Valor(saldos, "PROPIETARI"), Valor(saldos, "CUENTA")), NotaLlenada(Pie, diccio));
@@ -95,5 +103,7 @@ std::vector<report::Page> TFormReporteIntimaciones::Paginas(TDM1 &dm) const
     report::PageCollector paginas;
     corrida.run(paginas);
     saldos.gotoBookmark(lugar);
+    if (!falla.isEmpty())
+        return {};
     return std::move(paginas.pages);
 }

@@ -22,7 +22,9 @@ public:
     QString Nota, Pie;  // the model's body and footer (rich text)
     QDate Vencimiento;  // the date the debts are reckoned to
 
-    std::vector<report::Page> Paginas(TDM1 &dm) const;
+    // The letters; none, with `falla` telling why, when the owner or building of a row could not
+    // be read (`falla` is emptied otherwise).
+    std::vector<report::Page> Paginas(TDM1 &dm, QString &falla) const;
 };
 
 // `rtf` with its places filled from the letter's variables, as the HTML a report prints.

@@ -1,8 +1,10 @@
 #include "quor/foundation/datos/DesgloseDeuda.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 
 namespace {
@@ -122,13 +124,15 @@ TDM1::DatosLiquidacion TDM1::UltimaLiquidacion(int edificio, int cuenta, int pro
     return datos;
 }
 
+// An owner or building whose row could not be read is not one that is missing: FallaDeLectura
+// (NoSePudoLeer) is thrown then, and nothing is filtered.
 TDM1::PagosLiquidacion TDM1::PagosUltimaLiquidacion(int propietario)
 {
     PagosLiquidacion pagos;
     int edificio = 0;
-    if (Propietarios->findKey({propietario})) {
+    if (BuscarFilaOLanzar(*Propietarios, q("COD"), {propietario}, ElPropietario(propietario))) {
         edificio = int(Propietarios->fieldByName(q("EDIFICIO"))->asInteger());
-        pagos.encontrado = Edificios->findKey({edificio});
+        pagos.encontrado = BuscarFilaOLanzar(*Edificios, q("COD"), {edificio}, ElEdificio(edificio));
         if (!pagos.encontrado)
             edificio = 0;
     }

@@ -76,12 +76,17 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     EdicionPasajera edicion(g);
     const bool pagado = DescontarPago(g, pago, fechaPago);
 
-    if (dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("COD")).isNull())
-        throw FallaDePlanilla{dm.Edificios->lastError().isError()
-                                  ? NoSePudoLeer(QString::fromUtf8("el edificio ") + Texto(g, "EDIFICIO"),
-                                                 dm.Edificios->lastError().message)
-                                  : QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
-    const QVariant periodo = dm.Edificios->lookup(q("COD"), {Valor(g, "EDIFICIO")}, q("PERIODO"));
+    // A building whose row could not be read is not a building that is gone.
+    const QVariant edificio = Valor(g, "EDIFICIO");
+    const auto delEdificio = [&dm, &edificio](const char *campo) {
+        const QVariant valor = dm.Edificios->lookup(q("COD"), {edificio}, q(campo));
+        if (dm.Edificios->lastError().isError())
+            throw FallaDePlanilla{NoSePudoLeer(ElEdificio(edificio), dm.Edificios->lastError().message)};
+        return valor;
+    };
+    if (delEdificio("COD").isNull())
+        throw FallaDePlanilla{QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
+    const QVariant periodo = delEdificio("PERIODO");
     if (!mov.append())
         throw FallaDePlanilla{mov.lastError().message};
     Poner(mov, "Fecha", fecha);

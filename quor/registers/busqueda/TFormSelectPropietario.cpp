@@ -3,9 +3,12 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 #include "quor/registers/busqueda/GrillaDePropietarios.h"
 #include "quor/registers/comun/BotonesDeDialogo.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBGrid.h"
 
@@ -42,13 +45,17 @@ void TFormSelectPropietario::FormShow()
     if (!PropietarioInicial.isEmpty()) {
         const QVariant edificio = dm_.PropietariosLookup->lookup(QStringLiteral("COD"), {PropietarioInicial.toDouble()},
                                                                  QStringLiteral("EDIFICIO"));
+        // An owner that could not be read is not one that is gone: the user is told.
+        if (const db::Error &lectura = dm_.PropietariosLookup->lastError(); lectura.isError())
+            MensajeError(NoSePudoLeer(ElPropietario(PropietarioInicial), lectura.message));
         const int posicion = edificio.isNull() ? -1 : int(ListaEdificios.indexOf(edificio.toString()));
         // An owner of a building the list does not offer is not shown: the list stays unchosen.
         if (posicion >= 0) {
             CBEdificio->setCurrentIndex(posicion);
             dm_.Propietarios->setFilter(QStringLiteral("EDIFICIO = ") + NumeroDeFiltro(edificio.toDouble()));
             dm_.Propietarios->setFiltered(true);
-            dm_.Propietarios->locate(QStringLiteral("COD"), {PropietarioInicial.toDouble()});
+            BuscarFilaOAvisar(*dm_.Propietarios, QStringLiteral("COD"), {PropietarioInicial.toDouble()},
+                              ElPropietario(PropietarioInicial));
         } else {
             CBEdificio->setCurrentIndex(-1);
         }

@@ -1,6 +1,8 @@
 #include "quor/registers/ventanas/TFormPropietarios.h"
 
 #include "platform/ui/BusyCursor.h"
+#include "common/LecturaFallida.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/DBGrid.h"
@@ -396,18 +398,23 @@ void TFormPropietarios::ModificarCodigoClick()
     DM1->Propietarios->cancel();
     db::Error error;
     bool hecho = false;
+    FilaBuscada cambiado;
     {
         ui::BusyCursor espera;
         hecho = CambiarCodigoPropietario(DM1->Propietarios->database(), Campo(q("COD"))->asInteger(), nuevo,
                                          int(Campo(q("EDIFICIO"))->asInteger()), error);
         DM1->Propietarios->refresh();
         if (hecho)
-            DM1->Propietarios->locate(q("COD"), {double(nuevo)});
+            cambiado = BuscarFila(*DM1->Propietarios, q("COD"), {double(nuevo)}, ElPropietario(nuevo));
     }
-    if (hecho)
-        MensajeInformacion(q("Terminado"));
-    else
+    if (!hecho) {
         MensajeError(q("No se pudo cambiar el código; no se modificó ningún registro.\r") + error.message);
+        return;
+    }
+    MensajeInformacion(q("Terminado"));
+    // The change is made: an owner that could not be read again afterwards is not one that is gone.
+    if (!cambiado.motivo.isEmpty())
+        MensajeError(q("El código se cambió, pero no se pudo leer ") + ElPropietario(nuevo) + q(": ") + cambiado.motivo);
 }
 
 void TFormPropietarios::BtnEnviarMailClick()

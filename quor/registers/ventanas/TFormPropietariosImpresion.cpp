@@ -2,6 +2,8 @@
 #include "quor/registers/ventanas/TFormPropietarios.h"
 
 #include "quor/foundation/datos/TDM1.h"
+#include "common/LecturaFallida.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/reglas/Membrete.h"
 #include "quor/registers/busqueda/TFormBuscarPropietario.h"
@@ -40,7 +42,7 @@ void TFormPropietarios::BtnBuscarClick()
         return;
     CBEdificio->setCurrentIndex(indice);
     CBEdificioChange();
-    DM1->Propietarios->locate(q("COD"), {busqueda.PropietarioEncontrado});
+    BuscarFilaOAvisar(*DM1->Propietarios, q("COD"), {busqueda.PropietarioEncontrado}, ElPropietario(busqueda.PropietarioEncontrado));
 }
 
 void TFormPropietarios::BtnImprimirCoeficientesClick()

@@ -1,6 +1,7 @@
 #include "quor/slips/cupon/CargaDeCupon.h"
 
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
@@ -75,13 +76,18 @@ int CodigoDeRubro(TDM1 &dm, const char *descripcion, QString &falla)
 CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar)
 {
     CuponCargado c;
-    if (dm.Propietarios->locate(q("COD"), {propietario})) {
+    // An owner or building whose row could not be read would show as an empty coupon.
+    const PropietarioYEdificio buscados = BuscarPropietarioYEdificio(dm, propietario, edificio);
+    c.fallaDeLectura = buscados.falla;
+    if (!c.fallaDeLectura.isEmpty())
+        return c;
+    if (buscados.propietario.hallada) {
         c.nombre = dm.Propietarios->fieldByName(q("NOMBRE"))->asString();
         c.unidad = dm.Propietarios->fieldByName(q("UNIDAD"))->asString();
     }
     c.numero = int(propietario) - edificio * 1000;
     db::Table &edificios = *dm.Edificios;
-    if (edificios.locate(q("COD"), {edificio})) {
+    if (buscados.edificio.hallada) {
         c.edificio = edificios.fieldByName(q("NOMBRE"))->asString();
         c.periodo = int(edificios.fieldByName(q("PERIODO"))->asInteger());
         c.intxexp = edificios.fieldByName(q("INTXEXP"))->asFloat();

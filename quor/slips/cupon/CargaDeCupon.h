@@ -29,6 +29,9 @@ struct CuponCargado {
     // Codes of the rubros "EXPENSAS", "PUNITORIOS" and "REINTEGROS"; -1 when missing or unread.
     int rubroExpensas = -1, rubroPunitorios = -1, rubroReintegros = -1;
     QString fallaDeRubros; // why the rubros could not be read; empty when they were
+    // What to tell when the owner or the building could not be read (nothing else is loaded
+    // then); empty when they were, found or not.
+    QString fallaDeLectura;
     QList<ItemDeCupon> items;
 };
 
@@ -36,7 +39,8 @@ struct CuponCargado {
 // building (the data module's `Edificios` is left on it), its collection account, its last
 // liquidated ordinary sheet, the three rubros and the items the owner owes (the debt breakdown
 // with interest, the current charge included while the coupon window says it is shown), each
-// ticked as `marcar` says.
+// ticked as `marcar` says. When the owner or the building could not be read, only
+// `fallaDeLectura` is filled.
 CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar);
 
 // That the rubros could not be read (no data changed), or "Falta la definición del rubro

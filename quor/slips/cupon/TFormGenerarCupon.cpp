@@ -192,6 +192,13 @@ void TFormGenerarCupon::FormShow()
     LabelConsorcio->setText(textoEdificio_);
     LabelTitulo->setText(q("Períodos adeudados ") + textoCuenta_);
     cargado_ = CargarCupon(*DM1, propietario_, cuenta_, edificio_, CheckBox1->isChecked());
+    // A coupon whose owner or building could not be read is not shown as an empty one: the
+    // window closes once it is told.
+    if (!cargado_.fallaDeLectura.isEmpty()) {
+        MensajeError(cargado_.fallaDeLectura);
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
     if (const QString faltan = RubrosFaltantes(cargado_); !faltan.isEmpty())
         MensajeInformacion(faltan);
     mostrarCuenta();

@@ -74,7 +74,9 @@ TEST_F(ReporteIntimaciones, LaCartaConservaLosRenglonesEnBlancoDelModelo)
         reporte.Titulo = q("Aviso");
         reporte.Nota = nota;
         reporte.Vencimiento = QDate(2026, 3, 31);
-        const QStringList renglones = RenglonesImpresos(reporte.Paginas(dm));
+        QString falla;
+        const QStringList renglones = RenglonesImpresos(reporte.Paginas(dm, falla));
+        EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
         const qsizetype fecha = renglones.indexOf(esperado.front());
         ASSERT_GE(fecha, 0) << renglones.join(u'\n').toStdString();
         EXPECT_EQ(renglones.mid(fecha, esperado.size()), esperado) << nota.left(40).toStdString();
@@ -91,7 +93,9 @@ TEST_F(ReporteIntimaciones, LaCartaSeImprimeEnElTamanoEnQueSeEscribio)
     reporte.Nota = Rtf(q("Señor {PROPIETARIOS.NOMBRE}:\nle recordamos su deuda\nde {TOTAL}"), 12);
     reporte.Pie = Rtf(q("Unidad {PROPIETARIOS.UNIDAD}"), 12);
     reporte.Vencimiento = QDate(2026, 3, 31);
-    const std::vector<report::Page> paginas = reporte.Paginas(dm);
+    QString falla;
+    const std::vector<report::Page> paginas = reporte.Paginas(dm, falla);
+    EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
     ASSERT_EQ(paginas.size(), 1u);
     for (const char *palabra : {"recordamos", "Unidad"}) {
         const double alto = AltoImpreso(paginas, q(palabra));

@@ -1,6 +1,9 @@
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/LecturaQueFalla.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>
@@ -151,6 +154,28 @@ TEST_F(Operaciones, LaUltimaLiquidacionDelPropietario)
     EXPECT_FALSE(dm.PagosUltimaLiquidacion(9999).encontrado);
     EXPECT_FALSE(dm.CtaEdificio->isFiltered());
     EXPECT_FALSE(dm.Liquidacion->isFiltered());
+}
+
+// The owner and then his building are read for the payments of the last sheet: one that could
+// not be read is told as such, with the reason and that no data changed, never taken as missing.
+TEST_F(Operaciones, LosPagosDeLaUltimaLiquidacionNoDanPorInexistenteLoQueNoSePudoLeer)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    for (const FallaEsperada &caso : FallasDePropietarioYEdificio(QStringLiteral("5001"), QStringLiteral("5"))) {
+        SCOPED_TRACE(caso.lectura);
+        QString mensaje;
+        {
+            const LecturaQueFalla falla(carpeta.carpetaDatos(), caso.tabla);
+            try {
+                dm.PagosUltimaLiquidacion(5001);
+            } catch (const FallaDeLectura &lectura) {
+                mensaje = lectura.mensaje;
+            }
+        }
+        EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, caso.comienzo));
+    }
+    EXPECT_TRUE(dm.PagosUltimaLiquidacion(5001).encontrado);
 }
 
 TEST_F(Operaciones, LosRubrosReservadosQueFaltanSeNombran)

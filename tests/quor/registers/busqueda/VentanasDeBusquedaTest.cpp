@@ -5,6 +5,9 @@
 #include "quor/registers/busqueda/TFormSelectPropietario2.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/LecturaQueFalla.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QCheckBox>
@@ -86,6 +89,25 @@ TEST_F(Ventanas, ThePickerShowsTheInitialOwnersBuildingAndClearsTheFilter)
     EXPECT_EQ(picker.UltimoEdificio, QStringLiteral("Plaza"));
     picker.accept();
     EXPECT_EQ(picker.PropietarioElegido, QStringLiteral("7001"));
+}
+
+// The picker reads the owner it starts on: one that could not be read is told, with the reason
+// and that no data changed, and no building is chosen, as for an owner it does not offer.
+TEST_F(Ventanas, ThePickerTellsAnInitialOwnerThatCouldNotBeRead)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can hold a table";
+    const ui::ScriptedAnswers respuestas;
+    TFormSelectPropietario picker(dm);
+    picker.PropietarioInicial = QStringLiteral("7002");
+    {
+        const LecturaQueFalla falla(carpeta.carpetaDatos(), "propieta");
+        picker.show();
+    }
+    EXPECT_EQ(picker.CBEdificio->currentIndex(), -1);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, QStringLiteral("No se pudo leer el propietario 7002: ")));
+    picker.reject();
 }
 
 // The owners' names show whole in both pickers: the name column is at least as wide as the

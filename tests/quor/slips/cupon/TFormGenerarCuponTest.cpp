@@ -1,6 +1,8 @@
 #include "quor/slips/cupon/TFormAgregarDetalleCupon.h"
 #include "tests/quor/slips/cupon/CuponDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/LecturaQueFalla.h"
+#include "tests/TestEngine.h"
 
 #include "platform/ui/ScriptedAnswers.h"
 
@@ -159,6 +161,28 @@ TEST_F(VentanaCupon, SinMontoNiRubrosNoSeCobraNada)
     EXPECT_EQ(textos, (QStringList{falta, falta, q("No se encontró el monto a cobrar.")}));
     EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Recibos")).toInt(), 0);
     EXPECT_EQ(conceptos(), q("EXP. Ordinaria Marzo 2026"));
+}
+
+// The coupon reads the owner and then his building: one that could not be read is told, with the
+// reason and that no data changed, and the window closes instead of showing an empty coupon as if
+// there were nothing to collect.
+TEST_F(VentanaCupon, UnPropietarioOEdificioQueNoSePudoLeerNoDejaUnCuponVacio)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server can be away";
+    for (const FallaEsperada &caso : FallasDePropietarioYEdificio(q("5001"), q("5"))) {
+        SCOPED_TRACE(caso.lectura);
+        ui::ScriptedAnswers respuestas;
+        {
+            const LecturaQueFalla falla(carpeta.carpetaDatos(), caso.tabla);
+            // Should the window stay, the person closes it.
+            AlAbrirse<TFormGenerarCupon>([](TFormGenerarCupon &ventana) { ventana.Label23->click(); });
+            v.Mostrar(5001, 0, 5, q("Consorcio de prueba"), q("Expensas comunes"));
+        }
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, caso.comienzo));
+        EXPECT_FALSE(v.isVisible());
+    }
 }
 
 } // namespace
