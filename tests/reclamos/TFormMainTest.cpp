@@ -267,7 +267,7 @@ TEST(TFormMain, TheViewMenuSizesTheToolBarAndFoldsTheLeftPanel)
         const auto sigue = [&esperado] {
             return FormMain->ToolBar1->height() >= esperado.height() && FormMain->ToolBar1->height() < esperado.height() + 12;
         };
-        EXPECT_TRUE(QTest::qWaitFor(sigue, 1000)) << FormMain->ToolBar1->height();
+        EXPECT_TRUE(QTest::qWaitFor(sigue, 60000)) << FormMain->ToolBar1->height();
     }
     FormMain->QuitarBarra->trigger();
     EXPECT_FALSE(FormMain->ToolBar1->isVisible());

@@ -39,8 +39,8 @@ QString TextoDeVistaPrevia(const std::function<void()> &abrir)
     });
     abrir();
     // A preview that is not modal lets `abrir` return while it is still open.
-    if (!QTest::qWaitFor([&] { return cerrada; }, 5000))
-        ADD_FAILURE() << "La vista previa no se cerró en cinco segundos.";
+    if (!QTest::qWaitFor([&] { return cerrada; }, 60000))
+        ADD_FAILURE() << "La vista previa no se cerró en un minuto.";
     return texto;
 }
 

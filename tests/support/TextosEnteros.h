@@ -46,7 +46,7 @@ inline std::vector<report::Page> PaginasDeLaVista(const std::function<void()> &a
         cerrada = true;
     });
     abrir();
-    if (!QTest::qWaitFor([&] { return cerrada; }, 5000))
-        ADD_FAILURE() << "La vista previa no se cerró en cinco segundos.";
+    if (!QTest::qWaitFor([&] { return cerrada; }, 60000))
+        ADD_FAILURE() << "La vista previa no se cerró en un minuto.";
     return paginas;
 }

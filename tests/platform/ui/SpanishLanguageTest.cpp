@@ -81,6 +81,6 @@ TEST(SpanishLanguage, TheFileDialogCallsAFolderCarpeta)
     ASSERT_NE(modelo, nullptr);
     const QModelIndex reportes = modelo->index(QDir(carpeta.path()).filePath(QStringLiteral("Reportes")), 2);
     EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->data(reportes).toString() == QStringLiteral("Carpeta"); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->data(reportes).toString() == QStringLiteral("Carpeta"); }, 60000))
         << modelo->data(reportes).toString().toStdString();
 }

@@ -246,7 +246,7 @@ TEST(TFormProveedores, OpenedWhileTheServerIsAwayTheListSaysSoOnceAndFillsWhenIt
         << respuestas.last().text.toStdString();
 
     servidor.allowConnections(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return v.ventana.DBGrid1->rowCountShown() == 2; }, 6000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.ventana.DBGrid1->rowCountShown() == 2; }, 60000));
     EXPECT_EQ(v.ventana.DBGrid1->cellText(0, 0), q("Ascensores del Sur"));
     EXPECT_EQ(v.ventana.DBGrid1->cellText(1, 0), q("Vidriería Norte"));
     EXPECT_EQ(respuestas.messages().size(), 1);

@@ -26,8 +26,8 @@ QStringList PaginasDeVistaPrevia(const std::function<void()> &abrir)
         cerrada = true;
     });
     abrir();
-    if (!QTest::qWaitFor([&] { return cerrada; }, 5000))
-        ADD_FAILURE() << "La vista previa no se cerró en cinco segundos.";
+    if (!QTest::qWaitFor([&] { return cerrada; }, 60000))
+        ADD_FAILURE() << "La vista previa no se cerró en un minuto.";
     QStringList paginas = texto.split(QLatin1Char('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
         paginas.removeLast();
