@@ -18,4 +18,9 @@ if(QUOR_COMPILER_CACHE AND QUOR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${QUOR_CCACHE})
+  # A Clang precompiled header records its headers' times, which ccache cannot vouch for: without
+  # them it reuses what compiled against the header instead of compiling it again.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()

@@ -2,6 +2,7 @@
 # every library and program of that kind: the Qt and standard headers most files include cost more to
 # parse than most of our own files. A target that never reaches Qt Widgets gets the Core set only, so
 # a layer kept free of windows cannot lean on a window header the precompiled set would slip in.
+include(${CMAKE_CURRENT_LIST_DIR}/TargetsUnder.cmake)
 
 set(QUOR_PCH_CORE
     <QString> <QStringList> <QList> <QHash> <QMap> <QVariant> <QDate> <QDateTime> <QFile> <QDir>
@@ -60,17 +61,6 @@ function(_quor_reaches_widgets target out)
   endif()
   set_property(GLOBAL PROPERTY _quor_widgets_${target} ${result})
   set(${out} ${result} PARENT_SCOPE)
-endfunction()
-
-# _quor_targets_under(<dir> <out>): every library and program defined in <dir> and below.
-function(_quor_targets_under dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    _quor_targets_under(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
 # quor_share_precompiled_headers(): gives every static library and program of the tree the set of its

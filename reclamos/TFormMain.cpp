@@ -279,7 +279,7 @@ void TFormMain::crearMenus()
         accion->setIcon(style()->standardIcon(icono));
         ToolBar1->addAction(accion);
     }
-    const auto opcion = [this](QMenu *menu, const char *texto, const char *nombre, bool marcada) {
+    const auto opcion = [](QMenu *menu, const char *texto, const char *nombre, bool marcada) {
         QAction *a = menu->addAction(q(texto));
         a->setObjectName(q(nombre));
         a->setCheckable(true);

@@ -41,7 +41,7 @@ DBNavigator::DBNavigator(db::DataSource *source, QWidget *parent)
         {Refresh, [](db::Table *t) { t->refresh(); }}, {Delete, [this](db::Table *t) { deleteCurrent(t); }}};
     for (const auto &[boton, accion] : acciones) {
         fila->addWidget(boton);
-        connect(boton, &QToolButton::clicked, this, [this, source, accion] {
+        connect(boton, &QToolButton::clicked, this, [this, source, accion = accion] {
             if (db::Table *t = source->table(); t && t->isOpen()) {
                 accion(t);
                 emit clicked();

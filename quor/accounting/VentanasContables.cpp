@@ -93,7 +93,7 @@ void InstalarVentanasContables()
         {"TFormAnticipoAProveedores", &TFormCtaProveedores::BtnAnticiposClick},
         {"TFormModificaCtaCteProveedor", &TFormCtaProveedores::BtnEditarClick}};
     for (const auto &[nombre, abrir] : dialogos)
-        AbrirComoSuLlamador(QString::fromLatin1(nombre), [abrir] {
+        AbrirComoSuLlamador(QString::fromLatin1(nombre), [abrir = abrir] {
             TFormCtaProveedores &cuenta = AlPedirla(FormCtaProveedores);
             cuenta.show();
             (cuenta.*abrir)();

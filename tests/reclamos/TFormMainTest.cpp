@@ -264,7 +264,7 @@ TEST(TFormMain, TheViewMenuSizesTheToolBarAndFoldsTheLeftPanel)
         tamanio->trigger();
         FormMain->ConTitulos->setChecked(titulos);
         EXPECT_EQ(boton()->size(), esperado);
-        const auto sigue = [&esperado] {
+        const auto sigue = [&esperado = esperado] {
             return FormMain->ToolBar1->height() >= esperado.height() && FormMain->ToolBar1->height() < esperado.height() + 12;
         };
         EXPECT_TRUE(QTest::qWaitFor(sigue, 60000)) << FormMain->ToolBar1->height();

@@ -106,7 +106,7 @@ TFormCtasBancos::TFormCtasBancos(QWidget *parent)
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(CBCtasBancos, &QComboBox::currentIndexChanged, this, &TFormCtasBancos::CBCtasBancosChange);
     for (auto [grilla, fecha] : {std::pair{DBGrid2, "Fecha"}, {DBGrid1, "FECHA_CH"}, {DBGrid3, "Fecha_Ch"}})
-        connect(grilla, &QAbstractItemView::doubleClicked, this, [this, grilla, fecha] {
+        connect(grilla, &QAbstractItemView::doubleClicked, this, [this, grilla = grilla, fecha = fecha] {
             if (!grilla->table()->isEmpty())
                 MostrarSaldoAl(grilla->table()->fieldByName(q(fecha))->asDate());
         });

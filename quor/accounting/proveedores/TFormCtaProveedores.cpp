@@ -130,7 +130,7 @@ void TFormCtaProveedores::menuContextual()
     QList<std::pair<QAction *, QPushButton *>> acciones;
     for (const auto &[texto, boton] : comandos)
         acciones << std::pair{PopupMenu1->addAction(q(texto), boton, &QPushButton::click), boton};
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this, principio, final, acciones] {
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [principio, final, acciones] {
         const bool hay = !DM1->CtaProveedores->isEmpty();
         principio->setEnabled(hay);
         final->setEnabled(hay);

@@ -62,7 +62,7 @@ TFormPagosCheque::TFormPagosCheque(TDM1 &dm, QWidget *parent) : ui::FormBase(Col
     BtnCobro->setAutoDefault(false);
     auto *dias = new QMenu(BtnCobro);
     for (const auto &[texto, tag] : DiasDeCobro)
-        dias->addAction(q(texto), this, [this, tag] { N15das1Click(tag); });
+        dias->addAction(q(texto), this, [this, tag = tag] { N15das1Click(tag); });
     BtnCobro->setMenu(dias);
 
     auto *grupo = new QGroupBox(q("Tipo de pago"), this);

@@ -196,7 +196,7 @@ void TFormCtaCtePropietarios::crearControles()
     for (auto [grilla, menu] : {std::pair{DBGrid1, PopupMenu2}, {DBGrid2, PopupMenu1}}) {
         grilla->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grilla, &QWidget::customContextMenuRequested, this,
-                [grilla, menu](const QPoint &donde) { menu->popup(grilla->viewport()->mapToGlobal(donde)); });
+                [grilla = grilla, menu = menu](const QPoint &donde) { menu->popup(grilla->viewport()->mapToGlobal(donde)); });
     }
     PanelGrilla->layout()->addWidget(DBGrid1);
     PanelGrilla->layout()->addWidget(DBGrid2);

@@ -329,7 +329,7 @@ void TFormMemoRTF::CrearAcciones()
     });
     for (const auto &[a, alineacion] : {std::pair{LeftAlign, Qt::AlignLeft}, std::pair{CenterAlign, Qt::AlignHCenter},
                                         std::pair{RightAlign, Qt::AlignRight}, std::pair{JustifyAlign, Qt::AlignJustify}})
-        connect(a, &QAction::triggered, this, [this, alineacion] {
+        connect(a, &QAction::triggered, this, [this, alineacion = alineacion] {
             RichEdit1->setAlignment(alineacion);
             SincronizarControles();
         });

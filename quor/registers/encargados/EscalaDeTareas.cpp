@@ -13,7 +13,6 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const QChar kTab = QLatin1Char('\t');
-constexpr int kPrimeraTarea = 2;
 constexpr int kUltimaTarea = 100;
 
 [[noreturn]] void LineaIlegible(int linea, const QString &motivo)

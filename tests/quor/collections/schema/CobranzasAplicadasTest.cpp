@@ -75,7 +75,7 @@ TEST_F(CobranzasAplicadasTest, LosPagosSeLeenDeTodasLasRedesPorFechaYPorArchivo)
     ASSERT_TRUE(base->dropTable(anterior.name));
     ASSERT_TRUE(base->createTable(anterior));
     const auto pago = [&](const char *identidad, int dia, const QString &deArchivo) {
-        return PagoAplicado{QString::fromLatin1(identidad), ClaseAplicada::Pago, 5001, QDate(2026, 3, dia), 10000, deArchivo};
+        return PagoAplicado{QString::fromLatin1(identidad), ClaseAplicada::Pago, 5001, QDate(2026, 3, dia), 10000, deArchivo, 0, {}};
     };
     ASSERT_TRUE(RegistrarPagos(*base, 4, {pago("a", 15, archivo)}, ahora));
     ASSERT_TRUE(RegistrarPagos(*base, 16, {pago("b", 16, otro), pago("c", 20, otro)}, ahora));
