@@ -1,10 +1,12 @@
 #include "quor/registers/ocupantes/FichaDeOcupante.h"
 
+#include "common/LecturaFallida.h"
 #include "quor/registers/comun/ArchivoDeTexto.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/GrabarFila.h"
 #include "quor/registers/ocupantes/ListasDeOcupantes.h"
 #include "quor/registers/ocupantes/RegistroDeUnidad.h"
+#include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
@@ -68,7 +70,10 @@ std::optional<PagosDeLiquidacion> PagosUltimaLiquidacion(TDM1 &dm, double propie
     consulta.addBindValue(edificio);
     consulta.addBindValue(propietario);
     consulta.addBindValue(edificio);
-    if (!consulta.open() || consulta.recordCount() == 0)
+    if (!consulta.open())
+        throw FallaDeLectura{NoSePudoLeer(QStringLiteral("la última liquidación del edificio %1").arg(edificio),
+                                          consulta.lastError().message)};
+    if (consulta.recordCount() == 0)
         return std::nullopt;
     return PagosDeLiquidacion{consulta.value(0).toDouble(), consulta.value(1).toDouble()};
 }

@@ -1,5 +1,7 @@
 #include "quor/registers/ocupantes/TFormOcupantes.h"
 
+#include "quor/foundation/datos/FilaBuscada.h"
+
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/ocupantes/FichaDeOcupante.h"
 #include "quor/registers/ocupantes/ListasDeOcupantes.h"
@@ -336,8 +338,14 @@ void TFormOcupantes::BtnCancelarClick()
 
 void TFormOcupantes::SpeedButton1Click()
 {
-    const auto pagos = PagosUltimaLiquidacion(dm_, dm_.Propietarios->fieldByName(QStringLiteral("COD"))->asFloat(),
-                                              int(dm_.Propietarios->fieldByName(QStringLiteral("EDIFICIO"))->asInteger()));
+    std::optional<PagosDeLiquidacion> pagos;
+    try {
+        pagos = PagosUltimaLiquidacion(dm_, dm_.Propietarios->fieldByName(QStringLiteral("COD"))->asFloat(),
+                                       int(dm_.Propietarios->fieldByName(QStringLiteral("EDIFICIO"))->asInteger()));
+    } catch (const FallaDeLectura &falla) {
+        MensajeError(falla.mensaje);
+        return;
+    }
     if (const auto reparo = ReparoDeExportacion(dm_, pagos)) {
         if (reparo->esError)
             MensajeError(reparo->mensaje);

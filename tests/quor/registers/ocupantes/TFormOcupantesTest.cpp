@@ -124,6 +124,22 @@ TEST_F(VentanaOcupantes, APersonFillsTheRecordAndTheTablesHoldIt)
     EXPECT_EQ(respuestas.last().text, QStringLiteral("No existe información cargada en el campo \"Superficie total\" de la unidad"));
 }
 
+// The one-unit export over a liquidation that could not be read says so, and does not take it for
+// a sheet without the owner's row (whose expenses would be "no more than $2000").
+TEST_F(VentanaOcupantes, ALiquidationThatCouldNotBeReadIsToldAsSuch)
+{
+    paises();
+    TFormOcupantes ventana(dm);
+    mostrar(ventana);
+    ASSERT_TRUE(dm.Database1->dropTable(QStringLiteral("Liquidacion")));
+    ui::ScriptedAnswers respuestas;
+    ventana.SpeedButton1->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    const QString texto = respuestas.last().text;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se pudo leer la última liquidación del edificio 5: "))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\rNo se cambió ningún dato."))) << texto.toStdString();
+}
+
 TEST_F(VentanaOcupantes, TheSameDocumentForATenantIsStoredButReported)
 {
     paises();
