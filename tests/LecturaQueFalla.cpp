@@ -2,6 +2,10 @@
 
 #include "tests/TestEngine.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace {
 
 // Far longer than the program waits for a table: the hold ends when the test lets it go.
@@ -40,4 +44,16 @@ QList<FallaEsperada> FallasDePropietarioYEdificio(const QString &propietario, co
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << texto.toStdString() << "\" does not tell \"" << comienzo.toStdString()
                                          << "...\" and that no data changed";
+}
+
+::testing::AssertionResult ElProgramaVuelveAlServidor(db::Database &base)
+{
+    const QDeadlineTimer plazo(60000);
+    while (base.serverAway() && !plazo.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    if (!base.serverAway())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the program did not reach the server again within a minute";
 }

@@ -2,6 +2,8 @@
 
 #include "tests/ServerSide.h"
 
+#include "platform/db/storage/Database.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -39,3 +41,9 @@ QList<FallaEsperada> FallasDePropietarioYEdificio(const QString &propietario, co
 // Whether `texto` tells a read that failed as such: it begins with `comienzo` ("No se pudo leer
 // el edificio 5: ") and ends saying that no data changed.
 ::testing::AssertionResult DiceQueNoSePudoLeer(const QString &texto, const QString &comienzo);
+
+// Whether the program's `base` has its connection again, once a LecturaQueFalla has gone (waited
+// for, a minute at most): the program makes its next attempt at its own pace, and an operation
+// between two attempts fails at once with the last attempt's reason, so a test that goes on to
+// another failure first lets the program come back.
+::testing::AssertionResult ElProgramaVuelveAlServidor(db::Database &base);

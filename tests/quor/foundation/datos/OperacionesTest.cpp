@@ -173,6 +173,7 @@ TEST_F(Operaciones, LosPagosDeLaUltimaLiquidacionNoDanPorInexistenteLoQueNoSePud
                 mensaje = lectura.mensaje;
             }
         }
+        ASSERT_TRUE(ElProgramaVuelveAlServidor(*carpeta.dm().Database1));
         EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, caso.comienzo));
     }
     EXPECT_TRUE(dm.PagosUltimaLiquidacion(5001).encontrado);

@@ -57,6 +57,7 @@ TEST_F(BusquedasQueFallan, LaCuentaCorrienteDiceLoQueNoPudoLeer)
             const LecturaQueFalla falla(carpeta.carpetaDatos(), caso.tabla);
             caso.hacer(ventana);
         }
+        ASSERT_TRUE(ElProgramaVuelveAlServidor(*carpeta.dm().Database1));
         QStringList textos;
         for (const ui::Message &m : respuestas.messages())
             textos << m.text;

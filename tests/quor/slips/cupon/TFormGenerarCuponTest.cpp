@@ -179,6 +179,7 @@ TEST_F(VentanaCupon, UnPropietarioOEdificioQueNoSePudoLeerNoDejaUnCuponVacio)
             AlAbrirse<TFormGenerarCupon>([](TFormGenerarCupon &ventana) { ventana.Label23->click(); });
             v.Mostrar(5001, 0, 5, q("Consorcio de prueba"), q("Expensas comunes"));
         }
+        ASSERT_TRUE(ElProgramaVuelveAlServidor(*carpeta.dm().Database1));
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, caso.comienzo));
         EXPECT_FALSE(v.isVisible());
