@@ -301,6 +301,8 @@ TEST_F(GridOnATable, AfterTheMessageOfARefusedTextTheEditorKeepsItAndTheCorrecti
         MensajesMostrados told;
         typeInto(*grid, 1, Importe, q("45a"));
         c.leave(*grid);
+        // The message, however slow the machine; then a moment in which a second one would show.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !told.textos.isEmpty(); }, 60000));
         QTest::qWait(150);
         EXPECT_EQ(told.textos, QStringList{q("'45a' no es un valor numérico válido.")});
         QLineEdit *editor = openEditor(*grid);

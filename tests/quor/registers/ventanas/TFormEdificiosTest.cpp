@@ -302,6 +302,8 @@ TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
         ASSERT_TRUE(EsperarVentanaActiva(&v.ventana));
         mensajes.textos.clear();
         s.salir();
+        // The message, however slow the machine; then a moment in which a second one would show.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, 60000));
         QTest::qWait(150);
         EXPECT_EQ(mensajes.textos, QStringList{q("'3x' no es un valor numérico válido.")});
         EXPECT_EQ(v.ventana.PageControl1->currentIndex(), 1);
