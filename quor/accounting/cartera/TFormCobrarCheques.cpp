@@ -156,8 +156,9 @@ void TFormCobrarCheques::EditCodChange()
             return;
     }
     BtnAceptar->setEnabled(hallada);
-    if (ilegible)
+    if (ilegible && !cuentaIlegibleDicha_)
         MensajeError(NoSePudoLeer(q("la cuenta ") + codigo, cuentas.lastError().message));
+    cuentaIlegibleDicha_ = ilegible;
 }
 
 void TFormCobrarCheques::CBSubcuentaChange()

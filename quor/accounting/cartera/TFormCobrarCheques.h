@@ -49,6 +49,8 @@ protected:
 private:
     void ponerCodigo(const QString &codigo);
     bool leerPeriodo(const std::function<void()> &lectura);
+    // An account that could not be read is told once while the reads keep failing, not at every key.
+    bool cuentaIlegibleDicha_ = false;
 };
 
 extern TFormCobrarCheques *FormCobrarCheques;

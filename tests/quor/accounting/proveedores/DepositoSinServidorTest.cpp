@@ -78,7 +78,7 @@ TEST_F(DepositoDeChequeSinServidor, UnaCuentaQueNoSePudoLeerNoSeMarcaComoInexist
     });
     EXPECT_FALSE(marcadaInexistente);
     EXPECT_FALSE(sePodiaAceptar);
-    ASSERT_FALSE(respuestas.messages().isEmpty());
-    for (const ui::Message &mensaje : respuestas.messages())
-        EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje.text, QStringLiteral("No se pudo leer la cuenta B")));
+    // Told once for the code typed, not again at every key.
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, QStringLiteral("No se pudo leer la cuenta B")));
 }
