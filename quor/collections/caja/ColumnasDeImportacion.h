@@ -9,13 +9,14 @@ class QTreeWidget;
 // least a column takes: its caption is read whole, and an amount column holds millions.
 
 // Each row of the list keeps in its first column the file's line it came from (Qt::UserRole), the
-// payment's record (RolDelRegistro), what the books may hold of it (RolEnLosLibros, a
+// payment's record and identity (RolDelRegistro, RolIdentidad), what the books may hold of it (RolEnLosLibros, a
 // YaEnLosLibros, with where it was booked in RolOrigen) and whether the clerk said it is a new
 // payment all the same (RolConfirmada), which its application reads back.
 constexpr int RolDelRegistro = Qt::UserRole + 1;
 constexpr int RolEnLosLibros = Qt::UserRole + 2;
 constexpr int RolOrigen = Qt::UserRole + 3;
 constexpr int RolConfirmada = Qt::UserRole + 4;
+constexpr int RolIdentidad = Qt::UserRole + 5;
 
 void CrearColumnasDeImportacion(QTreeWidget *lista);
 // A column from 5 on that an import mode does not name has its first caption and width; the

@@ -87,6 +87,7 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
                            item->data(0, Qt::UserRole).toInt(),
                            item->checkState(0) == Qt::Checked,
                            item->data(0, RolDelRegistro).toString(),
+                           item->data(0, RolIdentidad).toString(),
                            YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()),
                            item->data(0, RolOrigen).toString(),
                            item->data(0, RolConfirmada).toBool()};

@@ -289,6 +289,7 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         item->setCheckState(0, fila.marcada ? Qt::Checked : Qt::Unchecked);
         item->setData(0, Qt::UserRole, fila.linea);
         item->setData(0, RolDelRegistro, fila.registro);
+        item->setData(0, RolIdentidad, fila.identidad);
         item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
         item->setData(0, RolOrigen, fila.origen);
         if (fila.enLosLibros != YaEnLosLibros::No) {

@@ -30,7 +30,6 @@ std::optional<qint64> ImporteListado(const QString &texto)
 }
 
 // The list's payments as they are recorded, each with its row, for the rows that name an owner.
-// A payment's identity is a hash of its record: one use of the whole list works them out once.
 struct PagosDeLaLista {
     QList<PagoAplicado> pagos;
     QList<const FilaImportada *> filas;
@@ -54,7 +53,7 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
             fecha = FechaListada(fila.fecha);
         }
         PagoAplicado pago;
-        pago.pago = IdentidadDePago(fila);
+        pago.pago = IdentidadListada(fila);
         pago.propietario = fila.celdas.value(0).trimmed().toInt();
         pago.fecha = fecha;
         // An amount that cannot be read is booked by no one; it is known by its record alone.
@@ -271,6 +270,7 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
             continue;
         if (aplicadas.pagos.remove(fila.linea)) {
             fila.registro = aplicadas.registroLibre.value(fila.linea, fila.registro);
+            fila.identidad = IdentidadDePago(fila);
             aplicadas.comisiones.remove(fila.linea);
         }
         aplicadas.iguales.remove(fila.linea);

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 
+#include "quor/collections/importacion/PagoImportado.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/slips/FechasCodigo.h"
 
@@ -109,6 +110,7 @@ void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, doubl
     const int vez = ++registros_[fecha + QLatin1Char('\n') + fila.celdas.at(0) + QLatin1Char('\n') + fila.celdas.at(3)
                                  + QLatin1Char('\n') + leido];
     fila.registro = RegistroDeLaVez(leido, vez);
+    fila.identidad = IdentidadDePago(fila);
     lista.filas << fila;
     ++pagos_;
     total_ += D(importe);

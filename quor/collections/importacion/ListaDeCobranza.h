@@ -30,6 +30,9 @@ struct FilaImportada {
     // amount it makes the payment's identity (IdentidadDePago), whatever the file's line ends,
     // the records around it or the network mode it is read in.
     QString registro = {};
+    // The payment's identity, worked out from the above when the row is read (IdentidadListada):
+    // a list is checked against the books more than once before it is booked.
+    QString identidad = {};
     // A payment the books may hold already is listed unchecked; `origen` says where from ("desde
     // otro archivo, el 16/03/2012"). The clerk may book a repeated or like one by checking it,
     // once asked (`confirmada`).

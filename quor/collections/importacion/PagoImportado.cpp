@@ -128,8 +128,20 @@ PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeA
 
 QString IdentidadDePago(const FilaImportada &fila)
 {
-    const QString contenido = QStringList{fila.fecha, fila.celdas.value(0), fila.celdas.value(3), fila.registro}.join(QLatin1Char('\n'));
-    return QString::fromLatin1(QCryptographicHash::hash(contenido.toUtf8(), QCryptographicHash::Sha256).toHex());
+    // The UTF-8 of date, owner, amount and record, a line feed between each, hashed piece by piece.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QString partes[] = {fila.fecha, fila.celdas.value(0), fila.celdas.value(3), fila.registro};
+    for (const QString &parte : partes) {
+        if (&parte != partes)
+            hash.addData(QByteArrayView("\n", 1));
+        hash.addData(parte.toUtf8());
+    }
+    return QString::fromLatin1(hash.resultView().toByteArray().toHex());
+}
+
+QString IdentidadListada(const FilaImportada &fila)
+{
+    return fila.identidad.isEmpty() ? IdentidadDePago(fila) : fila.identidad;
 }
 
 int RedDelModo(int modo)

@@ -49,6 +49,9 @@ int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon);
 // same date, owner and amount, has the same one.
 QString IdentidadDePago(const FilaImportada &fila);
 
+// The identity worked out when the row was read, or IdentidadDePago for a row made otherwise.
+QString IdentidadListada(const FilaImportada &fila);
+
 // The network mode a file of mode `modo` is recorded as applied in: Banco Macro's files are those
 // of Cámara de La Plata.
 int RedDelModo(int modo);

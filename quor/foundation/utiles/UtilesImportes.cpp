@@ -13,12 +13,43 @@ namespace {
 // The largest amount whose ten-thousandths fit the 64-bit sums of the money arithmetic.
 constexpr double kImporteMaximo = 922337203685477.0;
 
+// A plain decimal ("-1300.05": digits, and a point with more digits) of at most 15 digits, read
+// without the general conversion, which costs a list of thousands of rows more than the rest of
+// its reading: its digits as a whole number and the power of ten of its decimals are both exact
+// doubles, so their quotient is the nearest double to the text, the very value the general
+// conversion gives. Nothing for any other text.
+std::optional<double> decimalCorto(const QString &texto)
+{
+    constexpr double potencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = texto.size();
+    const bool negativo = n > 0 && texto.at(0) == QLatin1Char('-');
+    qint64 digitos = 0;
+    int enteros = 0, decimales = 0;
+    bool punto = false;
+    for (qsizetype i = negativo ? 1 : 0; i < n; ++i) {
+        const char16_t c = texto.at(i).unicode();
+        if (c == u'.' && !punto && enteros > 0) {
+            punto = true;
+        } else if (c >= u'0' && c <= u'9' && enteros + decimales < 15) {
+            digitos = digitos * 10 + (c - u'0');
+            ++(punto ? decimales : enteros);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (enteros == 0 || (punto && decimales == 0))
+        return std::nullopt;
+    const double valor = double(digitos) / potencias[decimales];
+    return negativo ? -valor : valor;
+}
+
 // Reads a number written with "." for decimals (C locale, no thousands separators). An amount
 // too large for the money arithmetic is as unreadable as any other.
 double leerNumero(const QString &limpio, const QString &original)
 {
-    bool ok = false;
-    const double valor = limpio.toDouble(&ok);
+    bool ok = true;
+    const std::optional<double> corto = decimalCorto(limpio);
+    const double valor = corto ? *corto : limpio.toDouble(&ok);
     if (!ok || !std::isfinite(valor) || std::fabs(valor) > kImporteMaximo)
         throw ErrorConversion::ImporteInvalido(original);
     return valor;

@@ -57,4 +57,15 @@ TEST(IdentidadDePago, NiLaMarcaDeOrdenNiLosFinesDeLineaCuentan)
     EXPECT_EQ(Identidades(10, Archivo({Roela("0010500"), Roela("0010000")})), (QStringList{sinMarca.at(1), sinMarca.at(0)}));
 }
 
+// The books keep identities: what a payment hashes to never changes from one version to the
+// next. The SHA-256 of the UTF-8 of date, owner, amount and record, a line feed between each.
+TEST(IdentidadDePago, LaIdentidadGuardadaNoCambiaDeUnaVersionAOtra)
+{
+    FilaImportada fila;
+    fila.fecha = q("15/03/2012");
+    fila.celdas = QStringList{q("12004"), q("x"), q("y"), q("1,250.00")};
+    fila.registro = q("6 0012 ÑANDÚ");
+    EXPECT_EQ(IdentidadDePago(fila), q("76c355eb084e6db47cf1c84bcdeb2aae614af11396b5a99ffedca3d709bcbf0c"));
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <QLocale>
 
+#include <bit>
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -59,12 +61,38 @@ TEST(UtilesImportes, TextoAImporteRefusesWhatWouldBeReadAsAnotherAmount)
 
 TEST(UtilesImportes, AnAmountOutOfRangeIsAsUnreadableAsAnyOther)
 {
-    for (const char *texto : {"1e300", "-1e300", "99999999999999999999", "1e19"}) {
+    for (const char *texto : {"1e300", "-1e300", "99999999999999999999", "1e19", "999999999999999", "-922337203685478.5"}) {
         EXPECT_THROW(TextoAImporte(texto), ErrorConversion) << texto;
         EXPECT_THROW(FormatearImporte(QString::fromLatin1(texto)), ErrorConversion) << texto;
         EXPECT_THROW(TextoComaAImporte(texto), ErrorConversion) << texto;
     }
     EXPECT_EQ(FormatearImporte("900,000,000,000.5"), "900,000,000,000.50");
+}
+
+// A list's amounts are read by a shorter way than the general conversion: the value is the same
+// double, to the last bit, whatever the digits and decimals.
+TEST(UtilesImportes, APlainDecimalIsReadToTheSameDoubleAsTheGeneralConversion)
+{
+    std::mt19937_64 azar(20261216);
+    QStringList textos{"0.1", "0.3", "-0.7", "1300.05", "0.0001", "-0", "000000000000001.5", "92233720368547.75",
+                       "123456789012345", "1.23456789012345", "4.35", "1.005", "8.675"};
+    for (int k = 0; k < 20000; ++k) {
+        const int digitos = 1 + int(azar() % 15), decimales = int(azar() % digitos);
+        QString texto = QString::number(azar() % quint64(std::pow(10.0, digitos))).rightJustified(digitos, u'0');
+        if (decimales > 0)
+            texto.insert(digitos - decimales, u'.');
+        textos << (azar() % 2 ? texto : u'-' + texto);
+    }
+    for (const QString &texto : std::as_const(textos)) {
+        bool ok = false;
+        const double general = texto.toDouble(&ok);
+        ASSERT_TRUE(ok) << texto.toStdString();
+        if (std::fabs(general) > 922337203685477.0) {
+            EXPECT_THROW(TextoAImporte(texto), ErrorConversion) << texto.toStdString();
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<quint64>(TextoAImporte(texto)), std::bit_cast<quint64>(general)) << texto.toStdString();
+    }
 }
 
 TEST(UtilesImportes, FormatearImporteWritesTwoDecimalsWithThousands)
