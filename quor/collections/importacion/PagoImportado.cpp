@@ -91,8 +91,32 @@ std::optional<int> CeldaDeComision(int modo)
     }
 }
 
+namespace {
+
+// dd/mm/yyyy as the readers write every date: read by hand, without the general pattern, each row
+// of a list of thousands carries one. Nothing for any other text.
+std::optional<QDate> FechaComoLaEscribenLosLectores(const QString &texto)
+{
+    if (texto.size() != 10 || texto.at(2) != QLatin1Char('/') || texto.at(5) != QLatin1Char('/'))
+        return std::nullopt;
+    int numeros[3] = {};
+    const std::pair<int, int> campos[] = {{0, 2}, {3, 2}, {6, 4}};
+    for (int k = 0; k < 3; ++k)
+        for (int i = campos[k].first; i < campos[k].first + campos[k].second; ++i) {
+            const char16_t c = texto.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            numeros[k] = numeros[k] * 10 + (c - u'0');
+        }
+    return QDate(numeros[2], numeros[1], numeros[0]);
+}
+
+} // namespace
+
 QDate FechaListada(const QString &texto)
 {
+    if (const std::optional<QDate> fecha = FechaComoLaEscribenLosLectores(texto))
+        return *fecha;
     static const QRegularExpression formato(q("^(\\d{1,2})([/-])(\\d{1,2})\\2(\\d{4})$"));
     const QRegularExpressionMatch partes = formato.match(texto.trimmed());
     return partes.hasMatch() ? QDate(partes.captured(4).toInt(), partes.captured(3).toInt(), partes.captured(1).toInt())
