@@ -124,7 +124,7 @@ TDM1::DatosLiquidacion TDM1::UltimaLiquidacion(int edificio, int cuenta, int pro
     return datos;
 }
 
-// An owner or building whose row could not be read is not one that is missing: FallaDeLectura
+// An owner or building whose row could not be read is not one that is missing: FallaDePlanilla
 // (NoSePudoLeer) is thrown then, and nothing is filtered.
 TDM1::PagosLiquidacion TDM1::PagosUltimaLiquidacion(int propietario)
 {

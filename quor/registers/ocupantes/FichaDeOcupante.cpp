@@ -71,7 +71,7 @@ std::optional<PagosDeLiquidacion> PagosUltimaLiquidacion(TDM1 &dm, double propie
     consulta.addBindValue(propietario);
     consulta.addBindValue(edificio);
     if (!consulta.open())
-        throw FallaDeLectura{NoSePudoLeer(QStringLiteral("la última liquidación del edificio %1").arg(edificio),
+        throw FallaDePlanilla{NoSePudoLeer(QStringLiteral("la última liquidación del edificio %1").arg(edificio),
                                           consulta.lastError().message)};
     if (consulta.recordCount() == 0)
         return std::nullopt;

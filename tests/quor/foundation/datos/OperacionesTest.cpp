@@ -169,7 +169,7 @@ TEST_F(Operaciones, LosPagosDeLaUltimaLiquidacionNoDanPorInexistenteLoQueNoSePud
             const LecturaQueFalla falla(carpeta.carpetaDatos(), caso.tabla);
             try {
                 dm.PagosUltimaLiquidacion(5001);
-            } catch (const FallaDeLectura &lectura) {
+            } catch (const FallaDePlanilla &lectura) {
                 mensaje = lectura.mensaje;
             }
         }
