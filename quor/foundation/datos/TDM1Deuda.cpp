@@ -1,5 +1,6 @@
 #include "quor/foundation/datos/DesgloseDeuda.h"
 #include "quor/foundation/datos/FilaBuscada.h"
+#include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
@@ -85,47 +86,33 @@ void TDM1::DetalleDeudaExpensas(int, int cuenta, int propietario, QStringList *c
     Llenar(DesglosarDeuda(Entradas(CtaCte, propietario, cuenta), pedido), conceptos, importes, capitales, intereses);
 }
 
-namespace {
-
-// `t` filtered by `filtro`; true when it selects a row. The caller takes the filter off (Quitar).
-bool Filtrar(db::Table *t, const QString &filtro)
-{
-    return t->setFilter(filtro) && t->setFiltered(true) && !t->isEmpty();
-}
-
-void Quitar(db::Table *t)
-{
-    t->setFiltered(false);
-    t->setFilter(QString());
-}
-
-} // namespace
-
+// A sheet that could not be read is not one that is missing: FallaDePlanilla (NoSePudoLeer) is
+// thrown then, and no filter is left on.
 TDM1::DatosLiquidacion TDM1::UltimaLiquidacion(int edificio, int cuenta, int propietario)
 {
+    const QString que = LaUltimaLiquidacion(edificio);
     DatosLiquidacion datos;
     double planilla = 0;
-    const bool liquidada = Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)))
-                           && CtaEdificio->last();
-    if (liquidada) {
+    {
+        const LecturaFiltrada hojas(*CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)),
+                                    que, LecturaFiltrada::Fila::Ultima);
+        if (!hojas.hallada())
+            return datos;
         planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
         datos.descripcion = CtaEdificio->fieldByName(q("DESCRIPCIO"))->asString();
     }
-    Quitar(CtaEdificio);
-    if (!liquidada)
-        return datos;
-    if (Filtrar(Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (PROPIETARI = %4)")
-                                     .arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)).arg(NumeroDeFiltro(planilla)).arg(NumeroDeFiltro(propietario)))
-        && Liquidacion->last()) {
+    const LecturaFiltrada filas(*Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (PROPIETARI = %4)")
+                                                   .arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)).arg(NumeroDeFiltro(planilla)).arg(NumeroDeFiltro(propietario)),
+                                que, LecturaFiltrada::Fila::Ultima);
+    if (filas.hallada()) {
         datos.totalExpensa = Escalado(Liquidacion, "TOTAL_EXPE");
         datos.saldoAnterior = Escalado(Liquidacion, "SALDO_ANTE");
     }
-    Quitar(Liquidacion);
     return datos;
 }
 
-// An owner or building whose row could not be read is not one that is missing: FallaDePlanilla
-// (NoSePudoLeer) is thrown then, and nothing is filtered.
+// An owner, building or sheet that could not be read is not one that is missing: FallaDePlanilla
+// (NoSePudoLeer) is thrown then, and no filter is left on.
 TDM1::PagosLiquidacion TDM1::PagosUltimaLiquidacion(int propietario)
 {
     PagosLiquidacion pagos;
@@ -136,16 +123,20 @@ TDM1::PagosLiquidacion TDM1::PagosUltimaLiquidacion(int propietario)
         if (!pagos.encontrado)
             edificio = 0;
     }
+    const QString que = LaUltimaLiquidacion(edificio);
     double planilla = 0;
-    if (Filtrar(CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = 0)").arg(NumeroDeFiltro(edificio))) && CtaEdificio->last())
-        planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
-    if (Filtrar(Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = 0) and (NUMERO = %2) and (PROPIETARI = %3)")
-                                     .arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(planilla)).arg(NumeroDeFiltro(propietario)))
-        && Liquidacion->first()) {
+    {
+        const LecturaFiltrada hojas(*CtaEdificio, q("(EDIFICIO = %1) and (CUENTA = 0)").arg(NumeroDeFiltro(edificio)), que,
+                                    LecturaFiltrada::Fila::Ultima);
+        if (hojas.hallada())
+            planilla = CtaEdificio->fieldByName(q("PLANILLA"))->asFloat();
+    }
+    const LecturaFiltrada filas(*Liquidacion, q("(EDIFICIO = %1) and (TIPOCUENTA = 0) and (NUMERO = %2) and (PROPIETARI = %3)")
+                                                   .arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(planilla)).arg(NumeroDeFiltro(propietario)),
+                                que);
+    if (filas.hallada()) {
         pagos.pagos = Escalado(Liquidacion, "PAGOS");
         pagos.totalAnterior = Escalado(Liquidacion, "TOTAL_ANTERIOR");
     }
-    Quitar(CtaEdificio);
-    Quitar(Liquidacion);
     return pagos;
 }
