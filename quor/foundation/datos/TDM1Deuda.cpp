@@ -18,21 +18,30 @@ qint64 Escalado(const db::Table *t, const char *campo)
 }
 
 // The owner's current-account entries of the account, oldest first; `CtaCte` is left unfiltered.
+// FallaDePlanilla when they could not be read, which is not an account without entries.
 QList<EntradaDeCuenta> Entradas(db::Table *ctaCte, int propietario, int cuenta)
 {
     QList<EntradaDeCuenta> entradas;
-    const QString filtro = q("(Propietari = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(propietario)).arg(NumeroDeFiltro(cuenta));
-    if (ctaCte->setFilter(filtro) && ctaCte->setFiltered(true) && ctaCte->first()) {
-        for (; !ctaCte->eof(); ctaCte->next()) {
-            if (ctaCte->isEmpty())
-                break;
-            entradas << EntradaDeCuenta{ctaCte->fieldByName(q("CONCEPTO"))->asString(), Escalado(ctaCte, "EXPENSA_D"),
-                                        ctaCte->fieldByName(q("GASTOS_DES"))->asString(), Escalado(ctaCte, "GASTOS_D")};
-        }
+    const QString que = q("la cuenta corriente del propietario %1").arg(propietario);
+    const LecturaFiltrada lectura(*ctaCte, q("(Propietari = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(propietario)).arg(NumeroDeFiltro(cuenta)), que);
+    for (bool hay = lectura.hallada(); hay && !ctaCte->eof();) {
+        entradas << EntradaDeCuenta{ctaCte->fieldByName(q("CONCEPTO"))->asString(), Escalado(ctaCte, "EXPENSA_D"),
+                                    ctaCte->fieldByName(q("GASTOS_DES"))->asString(), Escalado(ctaCte, "GASTOS_D")};
+        if (!ctaCte->next())
+            throw FallaDePlanilla{NoSePudoLeer(que, ctaCte->lastError().message)};
     }
-    ctaCte->setFiltered(false);
-    ctaCte->setFilter(QString());
     return entradas;
+}
+
+// `saldos` on the owner's balance row of the account; false when he has none, FallaDePlanilla
+// when it could not be read.
+bool IrAlSaldo(db::Table *saldos, int propietario, int cuenta)
+{
+    if (saldos->findKey({propietario, cuenta}))
+        return true;
+    if (saldos->lastError().isError())
+        throw FallaDePlanilla{NoSePudoLeer(q("los saldos del propietario %1").arg(propietario), saldos->lastError().message)};
+    return false;
 }
 
 void Llenar(const QList<ItemDeDeuda> &items, QStringList *conceptos, QStringList *importes, QStringList *capitales,
@@ -50,6 +59,8 @@ void Llenar(const QList<ItemDeDeuda> &items, QStringList *conceptos, QStringList
 
 } // namespace
 
+// The debt details read the owner's balance and his entries: one that could not be read is not a
+// debt without items, and FallaDePlanilla (NoSePudoLeer) is thrown, with nothing added to the lists.
 void TDM1::DetalleDeuda(int, int cuenta, int propietario, QStringList *conceptos, QStringList *importes,
                         QStringList *capitales, QStringList *intereses, bool cargoActual)
 {
@@ -57,7 +68,7 @@ void TDM1::DetalleDeuda(int, int cuenta, int propietario, QStringList *conceptos
         return;
     PedidoDeDeuda pedido;
     pedido.tasa = Dinero::RedondearDiezmilesimos(Edificios->fieldByName(q("INTXEXP"))->asFloat());
-    if (Saldos->findKey({propietario, cuenta})) {
+    if (IrAlSaldo(Saldos, propietario, cuenta)) {
         pedido.saldoExpensas = Escalado(Saldos, "SALDO_E");
         pedido.saldoGastos = Escalado(Saldos, "SALDO_G");
     }
@@ -74,7 +85,7 @@ void TDM1::DetalleDeuda(int, int cuenta, int propietario, QStringList *conceptos
 void TDM1::DetalleDeudaExpensas(int, int cuenta, int propietario, QStringList *conceptos, QStringList *importes,
                                 QStringList *capitales, QStringList *intereses)
 {
-    if (!conceptos || !importes || !Saldos->findKey({propietario, cuenta}))
+    if (!conceptos || !importes || !IrAlSaldo(Saldos, propietario, cuenta))
         return;
     PedidoDeDeuda pedido;
     pedido.saldoExpensas = Escalado(Saldos, "SALDO_E");
