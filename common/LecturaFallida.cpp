@@ -15,6 +15,11 @@ QString ElPropietario(const QVariant &propietario)
     return QStringLiteral("el propietario ") + propietario.toString();
 }
 
+QString LosSaldos(const QVariant &propietario)
+{
+    return QStringLiteral("los saldos del propietario ") + propietario.toString();
+}
+
 QString LaUltimaLiquidacion(const QVariant &edificio)
 {
     return QStringLiteral("la última liquidación del edificio ") + edificio.toString();

@@ -40,7 +40,7 @@ bool IrAlSaldo(db::Table *saldos, int propietario, int cuenta)
     if (saldos->findKey({propietario, cuenta}))
         return true;
     if (saldos->lastError().isError())
-        throw FallaDePlanilla{NoSePudoLeer(q("los saldos del propietario %1").arg(propietario), saldos->lastError().message)};
+        throw FallaDePlanilla{NoSePudoLeer(LosSaldos(propietario), saldos->lastError().message)};
     return false;
 }
 
