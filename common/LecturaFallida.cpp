@@ -14,3 +14,18 @@ QString ElPropietario(const QVariant &propietario)
 {
     return QStringLiteral("el propietario ") + propietario.toString();
 }
+
+QString LosSaldos(const QVariant &propietario)
+{
+    return QStringLiteral("los saldos del propietario ") + propietario.toString();
+}
+
+QString LaUltimaLiquidacion(const QVariant &edificio)
+{
+    return QStringLiteral("la última liquidación del edificio ") + edificio.toString();
+}
+
+QString LaUltimaPlanilla(const QVariant &edificio, const QVariant &cuenta)
+{
+    return QStringLiteral("la última planilla de la cuenta %1 del edificio %2").arg(cuenta.toString(), edificio.toString());
+}

@@ -12,3 +12,9 @@ QString NoSePudoLeer(const QString &que, const QString &motivo);
 // propietario 5001").
 QString ElEdificio(const QVariant &edificio);
 QString ElPropietario(const QVariant &propietario);
+// How they name the balances of owner `propietario` ("los saldos del propietario 5001").
+QString LosSaldos(const QVariant &propietario);
+// How they name the last liquidation of building `edificio` ("la última liquidación del edificio
+// 5") and the last sheet of its account `cuenta` ("la última planilla de la cuenta 1 del edificio 5").
+QString LaUltimaLiquidacion(const QVariant &edificio);
+QString LaUltimaPlanilla(const QVariant &edificio, const QVariant &cuenta);

@@ -14,6 +14,7 @@
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/plan/ListaDeRubros.h"
 #include "quor/accounting/plan/TFormBuscarCta.h"
+#include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -34,6 +35,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 TFormContable *FormContable = nullptr;
 
@@ -479,14 +482,19 @@ void TFormContable::IncluirEnPlanilla()
     }
     const qint64 edificio = F("Edificio")->asInteger(), cuenta = F("Cuenta")->asInteger();
     db::Table &hojas = *DM1->CtaEdificio, &lineas = *DM1->Planillas;
-    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)));
-    hojas.setFiltered(true);
-    hojas.last();
-    const bool abierta = !hojas.isEmpty() && !hojas.fieldByName(q("LIQUIDADA"))->asBoolean()
+    // A sheet that could not be read is not told as one that is missing.
+    std::optional<LecturaFiltrada> ultima;
+    try {
+        ultima.emplace(hojas, q("(Edificio = %1) and (CUENTA = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)),
+                       LaUltimaPlanilla(edificio, cuenta), LecturaFiltrada::Fila::Ultima);
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return;
+    }
+    const bool abierta = ultima->hallada() && !hojas.fieldByName(q("LIQUIDADA"))->asBoolean()
                          && !hojas.fieldByName(q("PLANILLA"))->isNull();
     if (!abierta) {
-        hojas.setFiltered(false);
-        hojas.setFilter(QString());
+        ultima.reset();
         MensajeInformacion(q("No hay definida una planilla donde pueda inlcuirse este gasto."));
         return;
     }
@@ -507,8 +515,7 @@ void TFormContable::IncluirEnPlanilla()
     lineas.cancel();
     lineas.setFiltered(false);
     lineas.setFilter(QString());
-    hojas.setFiltered(false);
-    hojas.setFilter(QString());
+    ultima.reset();
     if (!grabada) {
         MensajeError(q("No se pudo agregar el registro a la planilla de gastos:\r") + falla);
         return;

@@ -113,7 +113,11 @@ public:
     bool ChequesModificados = false;
 
     void BuscarPropietario();
-    void MostrarUltimaLiquidacion();
+    // Shows the period of the last liquidation of the account the grid stands on and keeps its
+    // amounts for the receipt. False, told to the clerk, when it could not be read: the amounts
+    // are 0 then and LiquidacionLeida is false until a read succeeds.
+    bool MostrarUltimaLiquidacion();
+    bool LiquidacionLeida = true;
     void ActualizarDisponible();
     void mostrarDisponible();
     void ActualizarValores();

@@ -67,6 +67,10 @@ void TFormCobranzas::BtnAceptarClick()
     }
     if (!conPropietario())
         return;
+    // The receipt's period and the split of the expensas come from the last liquidation: when it
+    // could not be read, nothing is collected until it is.
+    if (!LiquidacionLeida && !MostrarUltimaLiquidacion())
+        return;
     if (Disponible != 0 && std::abs(Disponible) < 0.01)
         Disponible = 0;
     QStringList conceptos, importes;
@@ -184,8 +188,13 @@ bool TFormCobranzas::componer(QStringList &conceptos, QStringList &importes)
                              "de la misma forma que fue publicada\ren la última liquidación."));
         return false;
     }
-    const FilaLiquidada liquidada =
-        UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI"));
+    FilaLiquidada liquidada;
+    try {
+        liquidada = UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI"));
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return false;
+    }
     db::Table &edificios = *dm_->Edificios;
     if (liquidada.fila && edificios.findKey({Valor(saldos, "EDIFICIO")})) {
         QStringList columnas;

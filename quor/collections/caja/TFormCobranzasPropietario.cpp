@@ -256,23 +256,32 @@ void TFormCobranzas::DBGrid2DblClick()
     CBRedondeoClick();
 }
 
-void TFormCobranzas::MostrarUltimaLiquidacion()
+bool TFormCobranzas::MostrarUltimaLiquidacion()
 {
     const db::Table &saldos = *dm_->Saldos;
-    const FilaLiquidada liquidada = UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"),
-                                                        Importe(saldos, "PROPIETARI"));
-    LabelPeriodo->setText(liquidada.descripcion);
+    LabelPeriodo->clear();
     LabelPeriodo->setToolTip(QString());
     ExpensaMes = DeudaLiquidada = 0;
     SaldoAnteriorLiquidado = ExpensaMesLiquidada = 0;
+    FilaLiquidada liquidada;
+    try {
+        liquidada = UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI"));
+    } catch (const FallaDePlanilla &falla) {
+        LiquidacionLeida = false;
+        MensajeError(falla.mensaje);
+        return false;
+    }
+    LiquidacionLeida = true;
+    LabelPeriodo->setText(liquidada.descripcion);
     if (!liquidada.fila)
-        return;
+        return true;
     ExpensaMes = liquidada.totalExpe;
     DeudaLiquidada = liquidada.saldoAnte + liquidada.intereses;
     LabelPeriodo->setToolTip(q("Expensa: $ ") + General(ExpensaMes) + q("\nDeuda: $ ") + General(DeudaLiquidada)
                              + q("\nTotal: $ ") + General(ExpensaMes + DeudaLiquidada));
     SaldoAnteriorLiquidado = D(liquidada.saldoAnte);
     ExpensaMesLiquidada = D(liquidada.totalExpe);
+    return true;
 }
 
 void TFormCobranzas::EditPropietarioChange()
@@ -467,8 +476,13 @@ void TFormCobranzas::BtnCalcClick()
         return;
     const db::Table &saldos = *dm_->Saldos;
     const double interes = Importe(saldos, "SALDO_I");
-    FormCobrarPunitorios->Vencimiento =
-        UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI")).vence;
+    try {
+        FormCobrarPunitorios->Vencimiento =
+            UltimaFilaLiquidada(*dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI")).vence;
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return;
+    }
     FormCobrarPunitorios->DateAtraso->setDate(DatePicker->date());
     FormCobrarPunitorios->EditExpensa->setValue(Importe(saldos, "SALDO_E"));
     if (FormCobrarPunitorios->exec() == QDialog::Accepted) {
@@ -485,9 +499,14 @@ void TFormCobranzas::BtnComposicionClick()
 {
     const db::Table &saldos = *dm_->Saldos;
     SaldoAnteriorLiquidado = ExpensaMesLiquidada = 0;
-    const TDM1::DatosLiquidacion ultima =
-        dm_->UltimaLiquidacion(int(Importe(saldos, "EDIFICIO")), int(Importe(saldos, "CUENTA")),
-                               int(Importe(saldos, "PROPIETARI")));
+    TDM1::DatosLiquidacion ultima;
+    try {
+        ultima = dm_->UltimaLiquidacion(int(Importe(saldos, "EDIFICIO")), int(Importe(saldos, "CUENTA")),
+                                        int(Importe(saldos, "PROPIETARI")));
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return;
+    }
     SaldoAnteriorLiquidado = ultima.saldoAnterior;
     ExpensaMesLiquidada = ultima.totalExpensa;
     MensajeInformacion(q("Ultima liquidación: ") + ultima.descripcion + q("\r\rExpensas adeudadas: $ ")

@@ -9,6 +9,7 @@
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -136,8 +137,16 @@ void TFormCobrarPunitoriosAuto::FormShow()
     db::Table &saldos = *dm_.Saldos;
     const db::Table::Bookmark fila = saldos.bookmark();
     saldos.first();
-    const FilaLiquidada liquidada = UltimaFilaLiquidada(dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"),
-                                                        Importe(saldos, "PROPIETARI"));
+    FilaLiquidada liquidada;
+    try {
+        liquidada = UltimaFilaLiquidada(dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI"));
+    } catch (const FallaDePlanilla &falla) {
+        // Without the due dates no late-payment interest can be worked out: nothing is collected.
+        saldos.gotoBookmark(fila);
+        MensajeError(falla.mensaje);
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
     saldos.gotoBookmark(fila);
     Vencimiento = liquidada.vence;
     LabelVencimiento->setText(Vencimiento.isValid() ? FechaCorta(Vencimiento) : q("No hay datos"));

@@ -1,9 +1,12 @@
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 
+#include "quor/foundation/datos/FilaBuscada.h"
+#include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 
 namespace {
@@ -15,38 +18,33 @@ double Importe(const db::Table &t, const QString &campo)
     return t.fieldByName(campo)->asFloat();
 }
 
-void Quitar(db::Table &t)
-{
-    t.setFiltered(false);
-    t.setFilter(QString());
-}
-
 } // namespace
 
 FilaLiquidada UltimaFilaLiquidada(TDM1 &dm, double edificio, double cuenta, double propietario)
 {
     FilaLiquidada liquidada;
     db::Table &hojas = *dm.CtaEdificio;
-    hojas.setFilter(q("(Edificio = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)));
-    hojas.setFiltered(true);
-    liquidada.hoja = hojas.last() && !hojas.isEmpty();
-    if (liquidada.hoja) {
-        liquidada.descripcion = hojas.fieldByName(q("DESCRIPCIO"))->asString();
-        liquidada.vence = hojas.fieldByName(q("VENCE"))->value().toDate();
-        liquidada.vence2 = hojas.fieldByName(q("VENCE2"))->value().toDate();
-        db::Table &filas = *dm.Liquidacion;
-        liquidada.fila = filas.locate(q("EDIFICIO;NUMERO;TIPOCUENTA;PROPIETARI"),
-                                      {hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),
-                                       hojas.fieldByName(q("CUENTA"))->value(), propietario});
-        if (liquidada.fila) {
-            liquidada.totalExpe = Importe(filas, q("TOTAL_EXPE"));
-            liquidada.saldoAnte = Importe(filas, q("SALDO_ANTE"));
-            liquidada.intereses = Importe(filas, q("INTERESES"));
-            for (int k = 1; k <= 10; ++k)
-                liquidada.totalCol << Importe(filas, q("TOTAL_COL%1").arg(k));
-        }
+    const QString que = LaUltimaLiquidacion(edificio);
+    const LecturaFiltrada liquidadas(hojas, q("(Edificio = %1) and (CUENTA = %2) and LIQUIDADA").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)),
+                                     que, LecturaFiltrada::Fila::Ultima);
+    liquidada.hoja = liquidadas.hallada();
+    if (!liquidada.hoja)
+        return liquidada;
+    liquidada.descripcion = hojas.fieldByName(q("DESCRIPCIO"))->asString();
+    liquidada.vence = hojas.fieldByName(q("VENCE"))->value().toDate();
+    liquidada.vence2 = hojas.fieldByName(q("VENCE2"))->value().toDate();
+    db::Table &filas = *dm.Liquidacion;
+    liquidada.fila = BuscarFilaOLanzar(filas, q("EDIFICIO;NUMERO;TIPOCUENTA;PROPIETARI"),
+                                       {hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),
+                                        hojas.fieldByName(q("CUENTA"))->value(), propietario},
+                                       que);
+    if (liquidada.fila) {
+        liquidada.totalExpe = Importe(filas, q("TOTAL_EXPE"));
+        liquidada.saldoAnte = Importe(filas, q("SALDO_ANTE"));
+        liquidada.intereses = Importe(filas, q("INTERESES"));
+        for (int k = 1; k <= 10; ++k)
+            liquidada.totalCol << Importe(filas, q("TOTAL_COL%1").arg(k));
     }
-    Quitar(hojas);
     return liquidada;
 }
 

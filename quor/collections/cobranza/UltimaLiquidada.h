@@ -17,7 +17,8 @@ struct FilaLiquidada {
     QList<double> totalCol;       // TOTAL_COL1 to TOTAL_COL10
 };
 
-// Reads them through `CtaEdificio` and `Liquidacion`, whose filters it leaves cleared.
+// Reads them through `CtaEdificio` and `Liquidacion`, whose filters it leaves cleared. A read
+// that failed is not a sheet or a row that is missing: FallaDePlanilla (NoSePudoLeer) is thrown.
 FilaLiquidada UltimaFilaLiquidada(TDM1 &dm, double edificio, double cuenta, double propietario);
 
 // The receipt's lines that break the expenses down as the last liquidation published them, for

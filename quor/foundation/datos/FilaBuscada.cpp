@@ -27,7 +27,7 @@ bool BuscarFilaOLanzar(db::Table &tabla, const QString &campos, const QVariantLi
 {
     const FilaBuscada fila = BuscarFila(tabla, campos, valores, que);
     if (!fila.falla.isEmpty())
-        throw FallaDeLectura{fila.falla};
+        throw FallaDePlanilla{fila.falla};
     return fila.hallada;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quor/foundation/datos/FallaDePlanilla.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -23,12 +25,8 @@ FilaBuscada BuscarFila(db::Table &tabla, const QString &campos, const QVariantLi
 // BuscarFila for a window: a search that failed is told to the user here. True when found.
 bool BuscarFilaOAvisar(db::Table &tabla, const QString &campos, const QVariantList &valores, const QString &que);
 
-// A search that failed, thrown where no result can carry it; `mensaje` as BuscarFila tells it.
-struct FallaDeLectura {
-    QString mensaje;
-};
-
-// BuscarFila that throws FallaDeLectura when the search failed. True when found.
+// BuscarFila that throws FallaDePlanilla (its `mensaje` as BuscarFila tells it) when the search
+// failed. True when found.
 bool BuscarFilaOLanzar(db::Table &tabla, const QString &campos, const QVariantList &valores, const QString &que);
 
 // The data module's `Propietarios` put on owner `propietario` and `Edificios` on building

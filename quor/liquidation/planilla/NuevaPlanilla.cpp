@@ -1,6 +1,8 @@
 #include "quor/liquidation/planilla/NuevaPlanilla.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/FijosDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -14,17 +16,18 @@ struct Anterior {
     int cuota = 0;
 };
 
-// The notes and the installment of the last sheet of the building and account.
+// The notes and the installment of the last sheet of the building and account; FallaDePlanilla
+// when they could not be read, which is not an account without sheets.
 Anterior UltimaDeLaCuenta(db::Table &hojas, int edificio, int cuenta)
 {
     Anterior anterior;
-    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta))) && hojas.setFiltered(true)
-        && hojas.last() && !hojas.isEmpty()) {
+    const LecturaFiltrada ultima(hojas, q("(Edificio = %1) and (Cuenta = %2)").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta)),
+                                 LaUltimaPlanilla(edificio, cuenta),
+                                 LecturaFiltrada::Fila::Ultima);
+    if (ultima.hallada()) {
         anterior.notas = hojas.fieldByName(q("NOTAS"))->value();
         anterior.cuota = int(hojas.fieldByName(q("CUOTA"))->asInteger());
     }
-    hojas.setFiltered(false);
-    hojas.setFilter(QString());
     return anterior;
 }
 
@@ -47,11 +50,13 @@ int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
 {
     const int cuenta = datos.tipo == 0 ? 0 : datos.cuenta;
     db::Table &hojas = *dm.CtaEdificio;
-    const Anterior anterior = UltimaDeLaCuenta(hojas, edificio, cuenta);
     const int periodo = PeriodoDeLaPlanilla(dm, edificio, datos.descripcion);
 
     CopiaDeFijos copia(dm);
     OperacionDePlanilla operacion(dm);
+    // Read inside the operation, so the installment follows the sheet another program may have
+    // just added.
+    const Anterior anterior = UltimaDeLaCuenta(hojas, edificio, cuenta);
     dm.NumeracionEdificio = QString::number(edificio);
     dm.NumeracionCuenta = QString::number(cuenta);
     if (!hojas.append())

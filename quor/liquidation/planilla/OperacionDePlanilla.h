@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/Transaction.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 
 #include <QString>
 #include <QVariant>
@@ -8,12 +9,6 @@
 class TDM1;
 struct DatosDePlanilla;
 namespace db { class Database; class Table; }
-
-// An operation on the expense sheets that could not be done; `mensaje` is what the user reads
-// (empty when a table rule has already said it).
-struct FallaDePlanilla {
-    QString mensaje;
-};
 
 // The data folder's database; FallaDePlanilla when the tables are not open.
 db::Database &BaseDePlanillas(TDM1 &dm);

@@ -1,5 +1,6 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 
+#include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -7,6 +8,7 @@
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/FechasDePlanilla.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DateEdit.h"
@@ -260,14 +262,25 @@ void TFormNuevaExpensa::Image1Click()
     const bool filtrada = hojas.isFiltered();
     const db::Table::Bookmark marca = hojas.bookmark();
     QDate vence, vence2;
-    if (hojas.setFilter(q("(Edificio = %1) and (Cuenta = 0)").arg(NumeroDeFiltro(Edificio))) && hojas.setFiltered(true) && hojas.last()
-        && !hojas.isEmpty()) {
-        vence = hojas.fieldByName(q("VENCE"))->asDate();
-        vence2 = hojas.fieldByName(q("VENCE2"))->asDate();
+    QString falla;
+    try {
+        const LecturaFiltrada ultima(hojas, q("(Edificio = %1) and (Cuenta = 0)").arg(NumeroDeFiltro(Edificio)), LaUltimaPlanilla(Edificio, 0),
+                                     LecturaFiltrada::Fila::Ultima);
+        if (ultima.hallada()) {
+            vence = hojas.fieldByName(q("VENCE"))->asDate();
+            vence2 = hojas.fieldByName(q("VENCE2"))->asDate();
+        }
+    } catch (const FallaDePlanilla &lectura) {
+        falla = lectura.mensaje;
     }
     hojas.setFilter(filtro);
     hojas.setFiltered(filtrada);
     hojas.gotoBookmark(marca);
+    // Days that could not be read are not a building without sheets: the dates stay as they are.
+    if (!falla.isEmpty()) {
+        MensajeError(falla);
+        return;
+    }
 
     const FechasDePlanilla fechas = FechasDelPeriodo(desde_, hasta_, vence, vence2);
     cambiando_ = true;

@@ -71,8 +71,7 @@ std::optional<PagosDeLiquidacion> PagosUltimaLiquidacion(TDM1 &dm, double propie
     consulta.addBindValue(propietario);
     consulta.addBindValue(edificio);
     if (!consulta.open())
-        throw FallaDeLectura{NoSePudoLeer(QStringLiteral("la última liquidación del edificio %1").arg(edificio),
-                                          consulta.lastError().message)};
+        throw FallaDePlanilla{NoSePudoLeer(LaUltimaLiquidacion(edificio), consulta.lastError().message)};
     if (consulta.recordCount() == 0)
         return std::nullopt;
     return PagosDeLiquidacion{consulta.value(0).toDouble(), consulta.value(1).toDouble()};

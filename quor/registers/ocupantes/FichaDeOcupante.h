@@ -15,7 +15,7 @@ class TDM1;
 void AbrirFichaDeOcupante(TDM1 &dm);
 
 // The owner's row of the building's last ordinary liquidation (the last sheet of account 0):
-// payments and expenses of the period. Nothing when there is no such row; FallaDeLectura when the
+// payments and expenses of the period. Nothing when there is no such row; FallaDePlanilla when the
 // sheet could not be read, which is not a sheet without the owner's row.
 struct PagosDeLiquidacion {
     double pagos = 0;

@@ -342,7 +342,7 @@ void TFormOcupantes::SpeedButton1Click()
     try {
         pagos = PagosUltimaLiquidacion(dm_, dm_.Propietarios->fieldByName(QStringLiteral("COD"))->asFloat(),
                                        int(dm_.Propietarios->fieldByName(QStringLiteral("EDIFICIO"))->asInteger()));
-    } catch (const FallaDeLectura &falla) {
+    } catch (const FallaDePlanilla &falla) {
         MensajeError(falla.mensaje);
         return;
     }

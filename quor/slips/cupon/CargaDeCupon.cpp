@@ -99,7 +99,12 @@ CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio,
     c.rubroPunitorios = CodigoDeRubro(dm, Rubros[1], c.fallaDeRubros);
     c.rubroReintegros = CodigoDeRubro(dm, Rubros[2], c.fallaDeRubros);
     QStringList conceptos, importes, capitales, intereses;
-    dm.DetalleDeuda(edificio, cuenta, int(propietario), &conceptos, &importes, &capitales, &intereses, true);
+    try {
+        dm.DetalleDeuda(edificio, cuenta, int(propietario), &conceptos, &importes, &capitales, &intereses, true);
+    } catch (const FallaDePlanilla &falla) {
+        c.fallaDeLectura = falla.mensaje;
+        return c;
+    }
     for (qsizetype i = 0; i < conceptos.size(); ++i)
         c.items << ItemDeCupon{conceptos.at(i), Importe(importes.value(i)), Importe(capitales.value(i)),
                                Importe(intereses.value(i)), marcar};

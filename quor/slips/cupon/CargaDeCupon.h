@@ -29,8 +29,8 @@ struct CuponCargado {
     // Codes of the rubros "EXPENSAS", "PUNITORIOS" and "REINTEGROS"; -1 when missing or unread.
     int rubroExpensas = -1, rubroPunitorios = -1, rubroReintegros = -1;
     QString fallaDeRubros; // why the rubros could not be read; empty when they were
-    // What to tell when the owner or the building could not be read (nothing else is loaded
-    // then); empty when they were, found or not.
+    // What to tell when the owner, the building or the owner's debt could not be read (the
+    // coupon is not to be shown then); empty when they were, found or not.
     QString fallaDeLectura;
     QList<ItemDeCupon> items;
 };
@@ -40,7 +40,8 @@ struct CuponCargado {
 // liquidated ordinary sheet, the three rubros and the items the owner owes (the debt breakdown
 // with interest, the current charge included while the coupon window says it is shown), each
 // ticked as `marcar` says. When the owner or the building could not be read, only
-// `fallaDeLectura` is filled.
+// `fallaDeLectura` is filled; when the debt could not be read, `fallaDeLectura` tells it and no
+// item is listed.
 CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar);
 
 // That the rubros could not be read (no data changed), or "Falta la definición del rubro

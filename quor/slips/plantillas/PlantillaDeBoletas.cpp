@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/export/ExportFilter.h"
 #include "platform/report/render/PageCollector.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -151,6 +152,9 @@ void PlantillaDeBoletas::ReportDesignerDialog1BandBeforePrint(report::Band &band
     } catch (const std::exception &e) {
         if (fallo_.isEmpty())
             fallo_ = QString::fromUtf8(e.what());
+    } catch (const FallaDePlanilla &falla) {
+        if (fallo_.isEmpty())
+            fallo_ = falla.mensaje;
     }
 }
 

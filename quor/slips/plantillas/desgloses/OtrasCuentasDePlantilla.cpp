@@ -4,7 +4,10 @@
 
 #include "platform/db/Table.h"
 
+#include "quor/foundation/datos/FallaDePlanilla.h"
+
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 
 namespace {
@@ -47,13 +50,18 @@ QList<SaldoDePlantilla> OtrasCuentasDePlantilla(const BandaDeBoleta &banda, bool
         return saldos;
     const QString filtro =
         QStringLiteral("(CUENTA > 0) and (BOLETA = True) and (PROPIETARI = %1)").arg(NumeroDeFiltro(banda.propietario()));
-    if (t->setFilter(filtro) && t->setFiltered(true) && !t->isEmpty())
-        for (t->first(); !t->eof(); t->next())
-            saldos << Leer(t);
+    // The table answers false only when a read failed: a filter that selects nothing leaves it
+    // on no row.
+    bool leido = t->setFilter(filtro) && t->setFiltered(true);
+    for (bool hay = leido && !t->isEmpty(); hay && !t->eof(); hay = leido = t->next())
+        saldos << Leer(t);
+    const QString motivo = leido ? QString() : t->lastError().message;
     t->setFiltered(false);
     if (vaciarFiltro)
         t->setFilter(QString());
     VolverASaldoPropio(banda);
+    if (!leido)
+        throw FallaDePlanilla{NoSePudoLeer(LosSaldos(banda.propietario()), motivo)};
     return saldos;
 }
 

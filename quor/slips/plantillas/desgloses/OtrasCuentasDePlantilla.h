@@ -20,7 +20,9 @@ struct SaldoDePlantilla {
 // The owner's balance rows of accounts above 0 marked for the slip, in the table's order, read
 // under the filter "(CUENTA > 0) and (BOLETA = True) and (PROPIETARI = <owner>)". Afterwards the
 // filter is off (its text emptied too when `vaciarFiltro`) and the table stands on the balance
-// row of the slip's own account again, which later elements read. Empty without the table.
+// row of the slip's own account again, which later elements read. Empty without the table;
+// FallaDePlanilla (NoSePudoLeer) when the rows could not be read, which is not an owner without
+// other accounts.
 // The rows are gathered before anything else reads the table, since the data module's debt
 // list positions a table that may be this same one.
 QList<SaldoDePlantilla> OtrasCuentasDePlantilla(const BandaDeBoleta &banda, bool vaciarFiltro = false);

@@ -7,7 +7,9 @@
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include "platform/sys/Clock.h"
 #include "tests/support/VentanaActiva.h"
@@ -200,6 +202,23 @@ TEST_F(VentanaContable, UnaPersonaIngresaMovimientosEnSerieYUnGastoVaALaPlanilla
         EXPECT_EQ(respuestas.last().text, mensaje);
     }
     EXPECT_EQ(dm().Planillas->recordCount(), 2);
+}
+
+// The sheet an expense goes into is read first: when it cannot be read the clerk reads that, with
+// the reason and that no data changed, never that no sheet is defined; no line is added.
+TEST_F(VentanaContable, UnaPlanillaQueNoSePudoLeerNoSeDaPorInexistente)
+{
+    agregar(*dm().CtaEdificio, {{"EDIFICIO", 5}, {"PLANILLA", 1}, {"CUENTA", 0}, {"LIQUIDADA", false}});
+    movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 100}});
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    {
+        const TablaQueNoSeLee fuera(dm().Edificios, q("CtaEdificio"));
+        ventana->Incluir1->trigger();
+    }
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, q("No se pudo leer la última planilla de la cuenta 0 del edificio 5: ")));
+    EXPECT_EQ(Contar(dm().Edificios, q("Planillas"), q("EDIFICIO = 5")), 0);
+    EXPECT_FALSE(dm().CtaEdificio->isFiltered());
 }
 
 TEST_F(VentanaContable, AceptarPideCodigoSubcuentaEImporteYNoGrabaNada)

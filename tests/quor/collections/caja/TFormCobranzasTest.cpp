@@ -11,7 +11,9 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/TablaQueNoSeLee.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
@@ -717,6 +719,93 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDeCorte{"Guardada", db::PostgresConnection::CommitStage::Sent, true},
                       CasoDeCorte{"NoGuardada", db::PostgresConnection::CommitStage::Sending, false}),
     [](const ::testing::TestParamInfo<CasoDeCorte> &info) { return std::string(info.param.nombre); });
+
+// What the clerk does at the desk that reads the last liquidation of the account.
+enum class Paso { ElegirPropietario, DetallarElRecibo, VerComposicion, CalcularPunitorios, ImputarAutomaticamente };
+
+struct CasoDeLiquidacionQueNoSeLee {
+    const char *nombre;
+    Paso paso;
+    const char *tabla; // the table that cannot be read while the clerk takes the step
+    bool cobraLuego;   // once it reads, "Aceptar" collects
+};
+
+class LiquidacionQueNoSeLee : public Mostrador, public ::testing::WithParamInterface<CasoDeLiquidacionQueNoSeLee>
+{
+};
+
+// The last liquidation gives the receipt its period, its detail and the split of the expensas,
+// and the late-payment interest its due dates: when it cannot be read the clerk reads that, with
+// the reason and that no data changed, never a liquidation without period nor amounts, and nothing
+// is collected until it reads.
+TEST_P(LiquidacionQueNoSeLee, SeDiceYNoSeCobraNada)
+{
+    const CasoDeLiquidacionQueNoSeLee &caso = GetParam();
+    abrir();
+    if (caso.paso != Paso::ElegirPropietario)
+        propietario("5001");
+    if (caso.paso == Paso::DetallarElRecibo) {
+        QTest::mouseClick(v.Edit_Total, Qt::LeftButton);
+        tipear(v.EditManual, "1080");
+        QTest::keyClick(v.EditManual, Qt::Key_Return);
+        ASSERT_TRUE(v.CBDetallarExpensaenRecibo->isEnabled());
+        v.CBDetallarExpensaenRecibo->setChecked(true);
+    }
+    if (caso.paso == Paso::ImputarAutomaticamente) {
+        v.CBTipo->setCurrentIndex(TFormCobranzas::ModoImputacion);
+        v.CBTipoChange();
+        tipear(v.EditManual, "500");
+    }
+    // A dialog opened without the liquidation is left as it came.
+    AlAbrirse<TFormCobrarPunitorios>([](TFormCobrarPunitorios &d) { QTest::mouseClick(d.BtnCancelar, Qt::LeftButton); });
+    AlAbrirse<TFormCobrarPunitoriosAuto>([](TFormCobrarPunitoriosAuto &d) { QTest::mouseClick(d.BtnCancelar, Qt::LeftButton); });
+    ui::ScriptedAnswers respuestas;
+    {
+        const TablaQueNoSeLee fuera(dm.Edificios, q(caso.tabla));
+        switch (caso.paso) {
+        case Paso::ElegirPropietario:
+            propietario("5001");
+            aceptar();
+            break;
+        case Paso::VerComposicion:
+            QTest::mouseClick(v.BtnComposicion, Qt::LeftButton);
+            break;
+        case Paso::CalcularPunitorios:
+            QTest::mouseClick(v.BtnCalc, Qt::LeftButton);
+            break;
+        case Paso::DetallarElRecibo:
+        case Paso::ImputarAutomaticamente:
+            aceptar();
+            break;
+        }
+    }
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    const QString comienzo = q("No se pudo leer la última liquidación del edificio 5: ");
+    ASSERT_FALSE(textos.isEmpty());
+    for (const QString &texto : std::as_const(textos))
+        EXPECT_TRUE(DiceQueNoSePudoLeer(texto, comienzo));
+    EXPECT_EQ(filas("Recibos"), 0);
+    EXPECT_EQ(leer(q("SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0")).toDouble(), 1000);
+    if (!caso.cobraLuego)
+        return;
+    aceptar();
+    EXPECT_EQ(filas("Recibos"), 1);
+    // The previous debt the liquidation left the owner (200.00) goes to "EXPENSAS ADEUDADAS", the
+    // rest to "EXPENSAS".
+    EXPECT_EQ(leerFilas("%d %.2f", q("SELECT Subcuenta, Haber FROM Movimientos WHERE Subcuenta IN (3, 12) ORDER BY Subcuenta")),
+              q("3 800.00 ; 12 200.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LiquidacionQueNoSeLee,
+    ::testing::Values(CasoDeLiquidacionQueNoSeLee{"ElegirPropietario", Paso::ElegirPropietario, "CtaEdificio", true},
+                      CasoDeLiquidacionQueNoSeLee{"DetallarElRecibo", Paso::DetallarElRecibo, "Liquidacion", false},
+                      CasoDeLiquidacionQueNoSeLee{"VerComposicion", Paso::VerComposicion, "Liquidacion", false},
+                      CasoDeLiquidacionQueNoSeLee{"CalcularPunitorios", Paso::CalcularPunitorios, "CtaEdificio", false},
+                      CasoDeLiquidacionQueNoSeLee{"ImputarAutomaticamente", Paso::ImputarAutomaticamente, "CtaEdificio", false}),
+    [](const ::testing::TestParamInfo<CasoDeLiquidacionQueNoSeLee> &info) { return std::string(info.param.nombre); });
 
 struct CasoDePunitorio {
     const char *nombre;

@@ -121,9 +121,8 @@ protected:
     }
     QString saldos(double propietario, int cuenta)
     {
-        return valor(q("SELECT SALDO_E || '|' || SALDO_I || '|' || SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"),
-                     {propietario, cuenta})
-            .toString();
+        return leerFilas("%.1f|%.1f|%.1f", q("SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"),
+                         {propietario, cuenta});
     }
 
     TFormCtaCtePropietarios v;
@@ -253,7 +252,8 @@ TEST_F(VentanaCtaCte, SinLaClaveSoloMuestraYAunAsiSeCorrigenGastosYBoletas)
     saldo(5001, 0, {{q("SALDO_E"), -100.0}});
     saldo(5001, 1, {{q("SALDO_E"), 50.0}});
     entrada(5001, 0, QDate(2026, 3, 6), QString(), {{q("GASTOS_DES"), q("Cerrajero")}, {q("GASTOS_D"), 300.0}});
-    const QString antes = entradas(5001, 0, q("NROOP || COALESCE(EXPENSA_S, '') || COALESCE(TOTAL, '')"));
+    const QString cuenta = q("SELECT NROOP, EXPENSA_S, TOTAL FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 0 ORDER BY NROOP");
+    const QString antes = leerFilas("%d|%s|%s", cuenta);
     {
         ClavesRespondidas claves({q("mala")});
         abrir();
@@ -283,7 +283,7 @@ TEST_F(VentanaCtaCte, SinLaClaveSoloMuestraYAunAsiSeCorrigenGastosYBoletas)
     EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte WHERE PROPIETARI = 5003")).toInt(), 0);
     EXPECT_TRUE(v.DBGrid2->gridModel()->isReadOnly());
     EXPECT_FALSE(v.PermitirModificar->isChecked());
-    EXPECT_EQ(entradas(5001, 0, q("NROOP || COALESCE(EXPENSA_S, '') || COALESCE(TOTAL, '')")), antes);
+    EXPECT_EQ(leerFilas("%d|%s|%s", cuenta), antes);
     EXPECT_EQ(saldos(5001, 1), q("50.0|0.0|0.0"));
 
     // The particular charge is corrected without the password.
@@ -304,7 +304,7 @@ TEST_F(VentanaCtaCte, SinLaClaveSoloMuestraYAunAsiSeCorrigenGastosYBoletas)
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("¿Desea incluir el saldo de esta cuenta en las boletas junto con las ordinarias?\r"
                                         "(Esta operación afectará a todas las unidades del consorcio.)"));
-    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Saldos WHERE BOLETA AND CUENTA = 1 AND EDIFICIO = 5")).toInt(), 3);
+    EXPECT_EQ(leerFilas("%d", q("SELECT COUNT(*) FROM Saldos WHERE BOLETA = ? AND CUENTA = 1 AND EDIFICIO = 5"), {true}), q("3"));
     EXPECT_TRUE(dm.Saldos->fieldByName(q("BOLETA"))->asBoolean());
 }
 
@@ -343,7 +343,8 @@ TEST_F(VentanaCtaCte, ConLaClaveSePasanLosSaldosYSeAbrenLasCuentasVacias)
     v.ButtonCrearSaldos->click();
     EXPECT_EQ(respuestas.last().text, q("Terminado."));
     EXPECT_FALSE(v.ButtonCrearSaldos->isEnabled());
-    EXPECT_EQ(entradas(5003, 0, q("CAST(NROOP AS INTEGER) || '|' || FECHA || '|' || CONCEPTO")), q("1|2026-01-01|Saldo anterior"));
+    EXPECT_EQ(leerFilas("%d|%s|%s", q("SELECT NROOP, FECHA, CONCEPTO FROM CtaCte WHERE PROPIETARI = 5003 AND CUENTA = 0 ORDER BY NROOP")),
+              q("1|2026-01-01|Saldo anterior"));
     EXPECT_EQ(fila(0), q("01/01/2026|Saldo anterior|||0.00|0.00|||||0.00"));
 }
 

@@ -24,9 +24,7 @@ protected:
     }
     QString fila(double propietario)
     {
-        return valor(q("SELECT printf('%.2f', SALDO_I) || '|' || FECHA FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 1"),
-                     {propietario})
-            .toString();
+        return leerFilas("%.2f|%s", q("SELECT SALDO_I, FECHA FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 1"), {propietario});
     }
     bool actualizar(const QDate &fecha, double tasa = 3)
     {
@@ -43,11 +41,12 @@ TEST_F(ActualizacionMensual, SumaElInteresDelMesYAnotaLaActualizacionUnaVezPorFe
     ASSERT_TRUE(actualizar(Elegida));
 
     EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
-    EXPECT_EQ(entradas(5001, 1, q("FECHA || '|' || CONCEPTO || '|' || EXPENSA_S || '|' || INTERES_AC || '|' || GASTOS_S || '|' || TOTAL")),
+    EXPECT_EQ(leerFilas("%s|%s|%.1f|%.1f|%.1f|%.1f", q("SELECT FECHA, CONCEPTO, EXPENSA_S, INTERES_AC, GASTOS_S, TOTAL FROM CtaCte "
+                                                      "WHERE PROPIETARI = 5001 AND CUENTA = 1 ORDER BY NROOP")),
               q("2026-03-31|Actualización mensual|1000.0|80.0|25.0|1105.0"));
     EXPECT_EQ(fila(5002), q("50.00|2026-02-28"));
     EXPECT_EQ(fila(5003), q("0.00|2026-02-28"));
-    EXPECT_EQ(entradas(5002, 1, q("CONCEPTO")) + entradas(5003, 1, q("CONCEPTO")), QString());
+    EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte WHERE PROPIETARI IN (5002, 5003) AND CUENTA = 1")), QString());
 
     // Again on the same day, or on an earlier one, nothing more accrues.
     for (const QDate &otra : {Elegida, Elegida.addDays(-10)}) {
@@ -74,7 +73,7 @@ TEST_F(ActualizacionMensual, ElInteresSeRedondeaACentavosYLosLegalesNoGananInter
         deuda(5001, c.saldoE, c.saldoI, 0, c.legales);
         ASSERT_TRUE(actualizar(Elegida, c.tasa));
         EXPECT_EQ(fila(5001), q(c.interes) + q("|2026-03-31")) << c.saldoE << " " << c.tasa;
-        EXPECT_EQ(valor(q("SELECT printf('%.2f', INTERES_AC) FROM CtaCte ORDER BY rowid DESC LIMIT 1")).toString(), q(c.interes));
+        EXPECT_EQ(leerFilas("%.2f", q("SELECT INTERES_AC FROM CtaCte ORDER BY rowid DESC LIMIT 1")), q(c.interes));
     }
 }
 
@@ -96,7 +95,7 @@ TEST_F(ActualizacionMensual, UnaFilaYSuEntradaVanJuntasYOtraCorridaTerminaLoQueF
     EXPECT_GT(mensaje.indexOf(q("\r")), 0); // the engine's message comes first
     EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
     EXPECT_EQ(fila(5002), q("0.00|2026-02-28"));
-    EXPECT_EQ(entradas(5002, 1, q("CONCEPTO")), QString());
+    EXPECT_EQ(leerFilas("%s", q("SELECT CONCEPTO FROM CtaCte WHERE PROPIETARI = 5002 AND CUENTA = 1")), QString());
     // What the view shows is what is stored.
     ASSERT_TRUE(dm.Saldos->locate(q("PROPIETARI"), {5002}));
     EXPECT_EQ(dm.Saldos->fieldByName(q("FECHA"))->asDate(), Anterior);

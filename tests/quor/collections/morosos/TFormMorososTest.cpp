@@ -136,9 +136,10 @@ TEST_F(VentanaMorosos, UnaPersonaEligeLaCuentaActualizaLosSaldosEImprimeAmbasLis
         EXPECT_EQ(respuestas.last().text, q("Esta operación aplicará el interes mensual a todos los\rsaldos deudores del "
                                             "edificio.\r\r¿Desea proceder ahora?"));
     }
-    EXPECT_EQ(valor(q("SELECT SALDO_I || '|' || FECHA FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 1")).toString(),
+    EXPECT_EQ(leerFilas("%.1f|%s", q("SELECT SALDO_I, FECHA FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 1")),
               q("80.0|2026-03-31"));
-    EXPECT_EQ(entradas(5001, 1, q("CONCEPTO || '|' || TOTAL")), q("Actualización mensual|1105.0"));
+    EXPECT_EQ(leerFilas("%s|%.1f", q("SELECT CONCEPTO, TOTAL FROM CtaCte WHERE PROPIETARI = 5001 AND CUENTA = 1 ORDER BY NROOP")),
+              q("Actualización mensual|1105.0"));
     EXPECT_EQ(v.DBGrid1->cellText(0, 5), q("80.00"));
 
     const QString lista = TextoDeVistaPrevia([&] { v.SpeedButton3->click(); });

@@ -5,9 +5,12 @@
 #include "tests/LecturaQueFalla.h"
 #include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,20 @@ protected:
         dm.Saldos->fieldByName(QStringLiteral("SALDO_E"))->setValue(250.0);
         dm.Saldos->fieldByName(QStringLiteral("SALDO_G"))->setValue(saldoGastos);
         ASSERT_TRUE(dm.Saldos->post());
+    }
+
+    // Sheets 1 and 2 of building 5's account 0 are liquidated, sheet 3 is not; owner 5001 has a
+    // row in sheet 2.
+    void liquidaciones()
+    {
+        for (const auto &[planilla, liquidada] : {std::pair{1, true}, {2, true}, {3, false}})
+            Agregar(dm.CtaEdificio, {{QStringLiteral("EDIFICIO"), 5}, {QStringLiteral("PLANILLA"), planilla}, {QStringLiteral("CUENTA"), 0},
+                                     {QStringLiteral("LIQUIDADA"), liquidada},
+                                     {QStringLiteral("DESCRIPCIO"), QStringLiteral("Mes %1").arg(planilla)}});
+        Agregar(dm.Liquidacion, {{QStringLiteral("EDIFICIO"), 5}, {QStringLiteral("NUMERO"), 2}, {QStringLiteral("TIPOCUENTA"), 0},
+                                 {QStringLiteral("PROPIETARI"), 5001}, {QStringLiteral("TOTAL_EXPE"), 123.45},
+                                 {QStringLiteral("SALDO_ANTE"), 10.0}, {QStringLiteral("PAGOS"), 7.0},
+                                 {QStringLiteral("TOTAL_ANTERIOR"), 8.0}});
     }
 
     CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
@@ -134,14 +151,7 @@ TEST_F(Operaciones, ElEstadoDeCajaSumaLasLiquidacionesDelVencimiento)
 
 TEST_F(Operaciones, LaUltimaLiquidacionDelPropietario)
 {
-    for (const auto &[planilla, liquidada] : {std::pair{1, true}, {2, true}, {3, false}})
-        Agregar(dm.CtaEdificio, {{QStringLiteral("EDIFICIO"), 5}, {QStringLiteral("PLANILLA"), planilla}, {QStringLiteral("CUENTA"), 0},
-                                 {QStringLiteral("LIQUIDADA"), liquidada},
-                                 {QStringLiteral("DESCRIPCIO"), QStringLiteral("Mes %1").arg(planilla)}});
-    Agregar(dm.Liquidacion, {{QStringLiteral("EDIFICIO"), 5}, {QStringLiteral("NUMERO"), 2}, {QStringLiteral("TIPOCUENTA"), 0},
-                             {QStringLiteral("PROPIETARI"), 5001}, {QStringLiteral("TOTAL_EXPE"), 123.45},
-                             {QStringLiteral("SALDO_ANTE"), 10.0}, {QStringLiteral("PAGOS"), 7.0},
-                             {QStringLiteral("TOTAL_ANTERIOR"), 8.0}});
+    liquidaciones();
     const TDM1::DatosLiquidacion ultima = dm.UltimaLiquidacion(5, 0, 5001);
     EXPECT_EQ(ultima.descripcion, QStringLiteral("Mes 2"));
     EXPECT_EQ(ultima.totalExpensa, 1234500);
@@ -169,7 +179,7 @@ TEST_F(Operaciones, LosPagosDeLaUltimaLiquidacionNoDanPorInexistenteLoQueNoSePud
             const LecturaQueFalla falla(carpeta.carpetaDatos(), caso.tabla);
             try {
                 dm.PagosUltimaLiquidacion(5001);
-            } catch (const FallaDeLectura &lectura) {
+            } catch (const FallaDePlanilla &lectura) {
                 mensaje = lectura.mensaje;
             }
         }
@@ -177,6 +187,40 @@ TEST_F(Operaciones, LosPagosDeLaUltimaLiquidacionNoDanPorInexistenteLoQueNoSePud
         EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, caso.comienzo));
     }
     EXPECT_TRUE(dm.PagosUltimaLiquidacion(5001).encontrado);
+}
+
+// The last liquidation is read from the building's sheets and then from the owner's row of the
+// sheet: a read that failed is told, with the reason and that no data changed, never taken for a
+// building without a liquidated sheet or an owner without a row; no filter is left on.
+TEST_F(Operaciones, LaUltimaLiquidacionQueNoSePudoLeerNoSeDaPorInexistente)
+{
+    liquidaciones();
+    const struct {
+        const char *lectura;
+        const char *tabla;
+        std::function<void()> leer;
+    } casos[] = {
+        {"las hojas de la cuenta", "CtaEdificio", [&] { dm.UltimaLiquidacion(5, 0, 5001); }},
+        {"la fila del propietario", "Liquidacion", [&] { dm.UltimaLiquidacion(5, 0, 5001); }},
+        {"las hojas para los pagos", "CtaEdificio", [&] { dm.PagosUltimaLiquidacion(5001); }},
+        {"la fila de los pagos", "Liquidacion", [&] { dm.PagosUltimaLiquidacion(5001); }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.lectura);
+        QString mensaje;
+        {
+            const TablaQueNoSeLee fuera(dm.Edificios, QString::fromLatin1(caso.tabla));
+            try {
+                caso.leer();
+            } catch (const FallaDePlanilla &falla) {
+                mensaje = falla.mensaje;
+            }
+        }
+        EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, QString::fromUtf8("No se pudo leer la última liquidación del edificio 5: ")));
+        EXPECT_FALSE(dm.CtaEdificio->isFiltered());
+        EXPECT_FALSE(dm.Liquidacion->isFiltered());
+    }
+    EXPECT_EQ(dm.UltimaLiquidacion(5, 0, 5001).totalExpensa, 1234500);
 }
 
 TEST_F(Operaciones, LosRubrosReservadosQueFaltanSeNombran)

@@ -5,7 +5,9 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/liquidation/planilla/RubrosDePlanilla.h"
 #include "quor/liquidation/planilla/TotalesDePlanilla.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 namespace {
 
@@ -104,6 +106,25 @@ TEST_F(Planillas, UnaHojaNuevaTomaSuCuotaSusNotasYSusFijos)
     EXPECT_TRUE(valor(dm.CtaEdificio, "NOTAS").isNull());
     EXPECT_EQ(valor(dm.CtaEdificio, "PERIODO_ID").toInt(), 1);
     EXPECT_EQ(dm.Planillas->recordCount(), 0);
+}
+
+// The account's last sheet gives the new one its installment and notes: when it cannot be read
+// no sheet is added, and the clerk reads that it could not be read and that no data changed.
+TEST_F(Planillas, SinLeerLaUltimaHojaDeLaCuentaNoSeAgregaOtra)
+{
+    hoja(1, 1, {{q("CUOTA"), 1}, {q("TIPO"), 1}});
+    QString mensaje;
+    {
+        const TablaQueNoSeLee fuera(dm.Edificios, q("CtaEdificio"));
+        try {
+            NuevaPlanilla(dm, 5, Datos(1, 1));
+        } catch (const FallaDePlanilla &falla) {
+            mensaje = falla.mensaje;
+        }
+    }
+    EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, q("No se pudo leer la última planilla de la cuenta 1 del edificio 5: ")));
+    EXPECT_EQ(Contar(dm.Edificios, q("CtaEdificio"), q("EDIFICIO = 5")), 1);
+    EXPECT_FALSE(dm.CtaEdificio->isFiltered());
 }
 
 TEST_F(Planillas, CambiarElNumeroOLaCuentaLlevaLasLineasYLaLiquidacion)

@@ -4,8 +4,10 @@
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,6 +277,37 @@ TEST_F(VentanaPlanilla, LaFlechaTomaElPeriodoYLosDiasDeLaUltimaOrdinaria)
         QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
     });
     QTest::mouseClick(planilla_->ButtonNueva, Qt::LeftButton);
+}
+
+// The due days come from the last ordinary sheet: when it cannot be read the clerk reads that,
+// with the reason and that no data changed, and the dates stay as they were, never worked out as
+// for a building without sheets.
+TEST_F(VentanaPlanilla, LaFlechaSinLeerLaUltimaOrdinariaLoDiceYNoCambiaLasFechas)
+{
+    hoja(1, 0, {{q("VENCE"), QDate(2026, 1, 31)}, {q("VENCE2"), QDate(2026, 2, 5)}});
+    planilla_->show();
+    QStringList mensajes, antes, despues;
+    const auto fechas = [](TFormNuevaExpensa &d) {
+        return QStringList{d.EditDescrip->text(), d.DatePicker1->date().toString(Qt::ISODate),
+                           d.DatePicker2->date().toString(Qt::ISODate)};
+    };
+    alAbrirseLaNueva([&, this](TFormNuevaExpensa &d) {
+        d.SeleccionarPeriodo(QDate(2026, 1, 5), QDate(2026, 1, 20));
+        antes = fechas(d);
+        ui::ScriptedAnswers respuestas;
+        {
+            const TablaQueNoSeLee fuera(dm.Edificios, q("CtaEdificio"));
+            QTest::mouseClick(d.Image1, Qt::LeftButton);
+        }
+        for (const ui::Message &m : respuestas.messages())
+            mensajes << m.text;
+        despues = fechas(d);
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(planilla_->ButtonNueva, Qt::LeftButton);
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_TRUE(DiceQueNoSePudoLeer(mensajes.first(), q("No se pudo leer la última planilla de la cuenta 0 del edificio 5: ")));
+    EXPECT_EQ(despues, antes);
 }
 
 TEST_F(VentanaPlanilla, AceptarSinImputarSoloConSusTeclas)

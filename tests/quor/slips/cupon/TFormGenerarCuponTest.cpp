@@ -1,5 +1,6 @@
 #include "quor/slips/cupon/TFormAgregarDetalleCupon.h"
 #include "tests/quor/slips/cupon/CuponDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 #include "tests/LecturaQueFalla.h"
 #include "tests/TestEngine.h"
@@ -182,6 +183,33 @@ TEST_F(VentanaCupon, UnPropietarioOEdificioQueNoSePudoLeerNoDejaUnCuponVacio)
         ASSERT_TRUE(ElProgramaVuelveAlServidor(*carpeta.dm().Database1));
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, caso.comienzo));
+        EXPECT_FALSE(v.isVisible());
+    }
+}
+
+// The coupon lists what the owner owes from his balance and his account's entries: when they
+// could not be read that is told, with the reason and that no data changed, and the window closes
+// instead of showing a coupon with nothing to collect.
+TEST_F(VentanaCupon, UnaDeudaQueNoSePudoLeerNoDejaUnCuponVacio)
+{
+    const struct {
+        const char *tabla;
+        const char *comienzo;
+    } casos[] = {
+        {"Saldos", "No se pudo leer los saldos del propietario 5001: "},
+        {"CtaCte", "No se pudo leer la cuenta corriente del propietario 5001: "},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        ui::ScriptedAnswers respuestas;
+        {
+            const TablaQueNoSeLee fuera(dm.Edificios, q(caso.tabla));
+            // Should the window stay, the person closes it.
+            AlAbrirse<TFormGenerarCupon>([](TFormGenerarCupon &ventana) { ventana.Label23->click(); });
+            v.Mostrar(5001, 0, 5, q("Consorcio de prueba"), q("Expensas comunes"));
+        }
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, q(caso.comienzo)));
         EXPECT_FALSE(v.isVisible());
     }
 }

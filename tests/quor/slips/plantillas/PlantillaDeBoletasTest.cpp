@@ -1,6 +1,8 @@
 #include "quor/slips/plantillas/PlantillaDeBoletas.h"
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/quor/slips/disenos/PdfDeBoletas.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/preview/PreviewWindow.h"
@@ -308,6 +310,26 @@ TEST_F(PlantillaDeBoletasTest, ARunWithoutCodesLeavesTheDebtFileAlone)
     EXPECT_TRUE(PlantillaDeBoletas(dm).exportarPdf(archivo, pdf, &error)) << error.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "anterior\r\n");
+}
+
+// A slip that lists the owner's debt reads his account's entries: when they could not be read the
+// run fails saying so, with the reason and that no data changed, never a slip whose debt lists
+// no item.
+TEST_F(PlantillaDeBoletasTest, ADebtThatCouldNotBeReadStopsTheRun)
+{
+    fila(1, 1000);
+    saldo(1, 0, true, 250);
+    Plantilla p;
+    p.rotulos = {q("MemoDeudaDetallada"), q("MontosDeudaDetallada")};
+    const QString archivo = plantilla(p);
+    filtrar();
+    const QString pdf = carpeta.carpetaPrograma() + q("boletas.pdf");
+    QString error;
+    {
+        const TablaQueNoSeLee fuera(dm.Edificios, q("CtaCte"));
+        EXPECT_FALSE(PlantillaDeBoletas(dm).exportarPdf(archivo, pdf, &error));
+    }
+    EXPECT_TRUE(DiceQueNoSePudoLeer(error, q("No se pudo leer la cuenta corriente del propietario 7001: ")));
 }
 
 // A run whose slips build codes writes the debt file once its preview is up; a file that

@@ -2,6 +2,10 @@
 
 #include "quor/slips/plantillas/desgloses/DesglosesDePlantilla.h"
 #include "quor/slips/plantillas/banda/ImportesDePlantilla.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/slips/plantillas/desgloses/OtrasCuentasDePlantilla.h"
+#include "tests/LecturaQueFalla.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include <functional>
 
@@ -129,6 +133,28 @@ TEST_F(DesglosesDePlantilla, ResumenYDetalleConOtrasCuentas)
     EXPECT_DOUBLE_EQ(v.Total1, 685.004);
     EXPECT_DOUBLE_EQ(v.Total2, 691.504);
     EXPECT_EQ(dm.Saldos->fieldByName(q("CUENTA"))->asInteger(), 0);
+}
+
+// The other accounts are read under a filter: when they could not be read the slip is not filled
+// as for an owner without them; the read is told, with the reason and that no data changed, and
+// the balances are left unfiltered.
+TEST_F(DesglosesDePlantilla, OtrasCuentasQueNoSePudieronLeer)
+{
+    plantilla({"MemoDetalle1", "MemoMontos1"});
+    saldo(1, 1, "Extraordinaria", 200.00, 10.00, 5.00);
+    fila(1, 500);
+    BandaDeBoleta b = banda();
+    QString mensaje;
+    {
+        const TablaQueNoSeLee fuera(dm.Edificios, q("Saldos"));
+        try {
+            OtrasCuentasDePlantilla(b);
+        } catch (const FallaDePlanilla &falla) {
+            mensaje = falla.mensaje;
+        }
+    }
+    EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, q("No se pudo leer los saldos del propietario 7001: ")));
+    EXPECT_FALSE(dm.Saldos->isFiltered());
 }
 
 // A sheet of another account lists no other accounts.
