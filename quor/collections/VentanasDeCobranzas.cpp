@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -28,17 +29,27 @@ constexpr int PrimerModoDeImportacion = 2;
 constexpr int ModoDeCobranzaEnLote = 19;
 
 // `clic` runs once the modal window `llamador` is up and answered, with no message of its
-// opening left in front of it, as the person's click there.
-void AlEstarAlFrente(QWidget *llamador, std::function<void()> clic)
+// opening left in front of it, as the person's click there. It is looked for first as soon as
+// the window's own loop runs, before any timer of whoever watches the window (a loaded machine
+// may have made that one due already), and then every while; the wait ends with that opening
+// of the window, clicked or not, and never clicks a later one.
+void AlEstarAlFrente(QDialog *llamador, std::function<void()> clic)
 {
     auto *espera = new QTimer(llamador);
-    QObject::connect(espera, &QTimer::timeout, llamador, [espera, llamador, clic] {
-        if (QApplication::activeModalWidget() != llamador)
+    const auto alFrente = [espera, llamador, clic] {
+        if (!espera->isActive() || QApplication::activeModalWidget() != llamador)
             return;
+        espera->stop();
         espera->deleteLater();
         clic();
+    };
+    QObject::connect(espera, &QTimer::timeout, llamador, alFrente);
+    QObject::connect(llamador, &QDialog::finished, espera, [espera] {
+        espera->stop();
+        espera->deleteLater();
     });
     espera->start(100);
+    QMetaObject::invokeMethod(espera, alFrente, Qt::QueuedConnection);
 }
 
 // A dialog of the desk opens from the open desk, as the clerk's click there opens it.

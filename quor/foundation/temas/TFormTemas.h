@@ -24,19 +24,19 @@ public:
     // The main window's title strip, on which the chosen colour is previewed.
     QWidget *BarraTitulo = nullptr;
 
-    QLabel *PanelTitulo;
-    std::array<QFrame *, 15> Chips; // by tag; 14 is the custom chip "Personalizado"
-    QFrame *ShapeSelect;            // its tag: the selected chip's tag
-    QFrame *ShapeOver;
-    QFrame *ShapeOverSelect;
-    QLabel *LabelColor;             // after "Color actual:"
-    QLabel *ImageTheme;             // after "Imagen actual:"
-    QLabel *LabelTema;              // the theme's NOMBRE
-    QPushButton *BtnAnterior;       // the navigator over the themes table
-    QPushButton *BtnSiguiente;
-    QPushButton *SpeedButton2;      // "Personalizar"
-    QPushButton *BtnAceptar;
-    QPushButton *BtnCancelar;
+    QLabel *PanelTitulo = nullptr;
+    std::array<QFrame *, 15> Chips{};    // by tag; 14 is the custom chip "Personalizado"
+    QFrame *ShapeSelect = nullptr;       // its tag: the selected chip's tag
+    QFrame *ShapeOver = nullptr;
+    QFrame *ShapeOverSelect = nullptr;
+    QLabel *LabelColor = nullptr;        // after "Color actual:"
+    QLabel *ImageTheme = nullptr;        // after "Imagen actual:"
+    QLabel *LabelTema = nullptr;         // the theme's NOMBRE
+    QPushButton *BtnAnterior = nullptr;  // the navigator over the themes table
+    QPushButton *BtnSiguiente = nullptr;
+    QPushButton *SpeedButton2 = nullptr; // "Personalizar"
+    QPushButton *BtnAceptar = nullptr;
+    QPushButton *BtnCancelar = nullptr;
 
     // The colour dialog of "Personalizar", opened on a colour; an invalid colour: cancelled.
     std::function<QColor(const QColor &)> ElegirColor;

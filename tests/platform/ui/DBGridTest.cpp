@@ -2,6 +2,7 @@
 #include "tests/platform/ui/GridOnATable.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/MensajesMostrados.h"
+#include "tests/support/SanitizadorDeDirecciones.h"
 
 #include <QApplication>
 #include <QFile>
@@ -215,11 +216,8 @@ TEST_F(GridOnATable, AHundredThousandRowsOpenAndScrollToTheEndReadingAWindowAtAT
     EXPECT_EQ(grid->cellText(99999, Detalle), q("Gasto 100000"));
     // The address sanitizer sets freed memory aside instead of reusing it: there the rows held
     // tell the window, and the memory says nothing.
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(residentKiB() - before, 4096);
-#else
-    Q_UNUSED(before);
-#endif
+    if (!kSanitizadorDeDirecciones)
+        EXPECT_LT(residentKiB() - before, 4096);
     clickCell(*grid, 99999, Numero);
     EXPECT_EQ(table.fieldByName(QStringLiteral("NUMERO"))->asInteger(), 100000);
 }
