@@ -698,6 +698,9 @@ TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUp
     const QByteArray writeLock = "1366650738"; // "Quor", the key of the folder's write lock
     server->value("SELECT pg_advisory_lock(" + writeLock + ")");
     engine().setAnswerTimeout(Wait);
+    // The server's own wait for a lock (5 s in every session) would otherwise end with this one and
+    // answer "bloqueados" first on a loaded machine: here only the program's wait may end it.
+    engine().setBusyTimeout(10 * Wait);
     QElapsedTimer clock;
     clock.start();
     {
@@ -709,6 +712,7 @@ TEST_F(ReconnectionTest, AnOperationWhoseBeginningOutlastsTheAnswerWaitIsGivenUp
     }
     const qint64 waited = clock.elapsed();
     engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    engine().setBusyTimeout(5000); // every session's own, as it was
     server->value("SELECT pg_advisory_unlock(" + writeLock + ")");
     EXPECT_LT(waited, 2 * Wait);
 }
