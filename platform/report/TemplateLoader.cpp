@@ -130,6 +130,12 @@ QVariant TemplateLoader::evaluate(const QString &expression) const
     return d->running ? d->running->evaluate(expression) : QVariant();
 }
 
+void TemplateLoader::stopRun(const QString &reason)
+{
+    if (d->running)
+        d->running->stop(reason);
+}
+
 bool TemplateLoader::exportTo(ExportFormat format, const QString &path, QString *error)
 {
     std::unique_ptr<ExportFilter> filter = ExportFilter::create(format, path, d->report.title);

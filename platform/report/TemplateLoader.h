@@ -63,6 +63,9 @@ public:
     int run(PageConsumer &out, QString *error = nullptr);
     // While a band handler runs: evaluates an expression on the current row.
     QVariant evaluate(const QString &expression) const;
+    // While a band handler runs: stops the run (ReportRunner::stop); run() then returns -1 with
+    // `reason` in its message.
+    void stopRun(const QString &reason);
 
     // Runs the report into a file of `format`. False with a Spanish message in `error` when the
     // file cannot be written or the run stops; nothing is written then.

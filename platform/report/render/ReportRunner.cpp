@@ -170,7 +170,7 @@ public:
         bool printIt = true;
         if (handler)
             handler(band, printIt);
-        if (!printIt)
+        if (!printIt || !stopped.isEmpty())
             return false;
         PlacedBand placed = lay(band);
         const bool used = y > columnTop + 1e-9;
@@ -306,7 +306,7 @@ public:
             print(*summary, true);
         finishPage(true);
         out = nullptr;
-        return pageNumber;
+        return stopped.isEmpty() ? pageNumber : -1;
     }
 
     struct Group {
@@ -342,6 +342,7 @@ void ReportRunner::setBandHandler(BandHandler handler) { d->handler = std::move(
 void ReportRunner::setPictureFolder(const QString &folder) { d->layout.setPictureFolder(folder); }
 int ReportRunner::run(PageConsumer &out) { return d->run(out); }
 QString ReportRunner::stopReason() const { return d->stopped; }
+void ReportRunner::stop(const QString &reason) { d->stopped = reason; }
 
 QVariant ReportRunner::evaluate(const QString &expression) const
 {

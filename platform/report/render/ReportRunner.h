@@ -43,6 +43,9 @@ public:
 
     // While a band handler runs: evaluates `expression` on the current row.
     QVariant evaluate(const QString &expression) const;
+    // While a band handler runs: stops the run, because the band cannot be filled (a read it
+    // needed failed). The band does not print and run() returns -1 with `reason`.
+    void stop(const QString &reason);
 
 private:
     class Private;

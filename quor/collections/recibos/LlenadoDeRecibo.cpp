@@ -3,10 +3,12 @@
 #include "quor/collections/recibos/DetalleDeRecibo.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -40,6 +42,12 @@ double Numero(const db::Table *tabla, const char *campo)
 qint64 Diez(double importe)
 {
     return Dinero::ADiezmilesimos(importe);
+}
+
+// The text of a read the receipt needed that failed: the run stops with it.
+[[noreturn]] void NoSeLeyo(const QString &que, const db::Table &tabla)
+{
+    throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
 }
 
 QString Moneda(qint64 diezmilesimos)
@@ -85,10 +93,21 @@ bool LlenadoDeRecibo::posible() const
     return recibos_ && edificio_ && liquidacion_ && ctaEdificio_;
 }
 
+// A read the receipt needs that fails stops the print with the reason: a receipt printed as if its
+// building had no sheet, or without its lines, would be a wrong receipt handed to an owner.
 void LlenadoDeRecibo::llenar()
 {
     for (auto it = disenados_.cbegin(); it != disenados_.cend(); ++it)
         it.key()->text = it.value();
+    try {
+        llenarRecibo();
+    } catch (const FallaDePlanilla &falla) {
+        loader_.stopRun(falla.mensaje);
+    }
+}
+
+void LlenadoDeRecibo::llenarRecibo()
+{
     if (!recibos_ || recibos_->isEmpty())
         return;
     // Read through the run, not the table: a page or group footer prints its own receipt while
@@ -125,9 +144,7 @@ void LlenadoDeRecibo::llenar()
 bool LlenadoDeRecibo::buscarHoja(const Recibo &r, Hoja &hoja)
 {
     const QString alcance = q("(CUENTA = %1) and (EDIFICIO = %2)").arg(NumeroDeFiltro(r.cuenta), NumeroDeFiltro(r.edificio));
-    const auto ultima = [this](const QString &filtro) {
-        return loader_.setTableFilter(q("CtaEdificio"), filtro) && ctaEdificio_->last() && !ctaEdificio_->isEmpty();
-    };
+    const auto ultima = [&](const QString &filtro) { return filtrar(q("CtaEdificio"), *ctaEdificio_, filtro, true, r); };
     if (!ultima(alcance + q(" and (FECHA <= %1)").arg(FechaDeFiltro(r.fecha)))
         && !ultima(alcance + q(" And (LIQUIDADA = True)")))
         return false;
@@ -142,7 +159,15 @@ bool LlenadoDeRecibo::buscarLiquidacion(const Recibo &r, const Hoja &hoja)
 {
     const QString filtro = q("(EDIFICIO = %1) and (TIPOCUENTA = %2) and (NUMERO = %3) and (PROPIETARI = %4)")
                                .arg(NumeroDeFiltro(r.edificio), NumeroDeFiltro(r.cuenta), NumeroDeFiltro(hoja.planilla), NumeroDeFiltro(r.propietario));
-    return loader_.setTableFilter(q("Liquidacion"), filtro) && liquidacion_->first() && !liquidacion_->isEmpty();
+    return filtrar(q("Liquidacion"), *liquidacion_, filtro, false, r);
+}
+
+// Whether `filtro` selects a row of the template's `tabla`, standing on the last one or the first.
+bool LlenadoDeRecibo::filtrar(const QString &nombre, db::Table &tabla, const QString &filtro, bool ultima, const Recibo &r)
+{
+    if (!loader_.setTableFilter(nombre, filtro) || (!(ultima ? tabla.last() : tabla.first()) && tabla.lastError().isError()))
+        NoSeLeyo(q("la liquidación del recibo %1").arg(r.numero), tabla);
+    return !tabla.isEmpty();
 }
 
 void LlenadoDeRecibo::llenarNumeroYLugar(const Recibo &r)
@@ -168,6 +193,8 @@ qint64 LlenadoDeRecibo::llenarDetalle(const Recibo &r, const Hoja &hoja, qint64 
     l.gastosExt = Numero(liquidacion_, "GASTOS_EXT");
     l.dias = int(hoja.vence1.daysTo(hoja.vence2));
     const bool conEdificio = edificio_->locate(q("COD"), {r.edificio});
+    if (!conEdificio && edificio_->lastError().isError())
+        NoSeLeyo(ElEdificio(r.edificio), *edificio_);
     for (int n = 1; n <= 10; ++n) {
         l.titulos << (conEdificio ? Valor(edificio_, qPrintable(q("COL%1").arg(n))).toString() : QString());
         l.columnas << Numero(liquidacion_, qPrintable(q("TOTAL_COL%1").arg(n)));
@@ -201,8 +228,12 @@ void LlenadoDeRecibo::agregarLineasDelRecibo(const Recibo &r)
     textos << QString();
     montos << QString();
     CursorPropio lineas(recibosD_->database(), recibosD_->tableName(), q("NUMERO = %1").arg(NumeroDeFiltro(r.numero)));
+    const QString queLineas = q("las líneas del recibo %1").arg(r.numero);
+    db::Table &linea = lineas.tabla();
+    if (!lineas.abierto())
+        NoSeLeyo(queLineas, linea);
     static const QRegularExpression saltos(q("\r\n|\r|\n"));
-    for (db::Table &linea = lineas.tabla(); lineas.abierto() && !linea.eof(); linea.next()) {
+    while (!linea.eof()) {
         // A concept of several lines keeps its amount beside its first line.
         const QStringList partes = Valor(&linea, "CONCEPTO").toString().split(saltos);
         textos << partes;
@@ -210,6 +241,8 @@ void LlenadoDeRecibo::agregarLineasDelRecibo(const Recibo &r)
         montos << (monto.isNull() ? QString() : NumeroDePlantilla(monto.toDouble()));
         for (qsizetype i = 1; i < partes.size(); ++i)
             montos << QString();
+        if (!linea.next())
+            NoSeLeyo(queLineas, linea);
     }
     elementos_.lineas("MemoDetalleME", textos);
     elementos_.lineas("MemoMontosME", montos);

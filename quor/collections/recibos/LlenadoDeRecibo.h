@@ -36,8 +36,10 @@ public:
 private:
     struct Recibo;
     struct Hoja;
+    void llenarRecibo();
     bool buscarHoja(const Recibo &r, Hoja &hoja);
     bool buscarLiquidacion(const Recibo &r, const Hoja &hoja);
+    bool filtrar(const QString &nombre, db::Table &tabla, const QString &filtro, bool ultima, const Recibo &r);
     void llenarNumeroYLugar(const Recibo &r);
     qint64 llenarDetalle(const Recibo &r, const Hoja &hoja, qint64 &total2);
     void agregarLineasDelRecibo(const Recibo &r);

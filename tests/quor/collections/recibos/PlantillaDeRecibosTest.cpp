@@ -3,6 +3,7 @@
 
 #include "platform/report/render/PageCollector.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/TablaQueNoSeLee.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 #include "tests/support/TextosEnteros.h"
 
@@ -199,6 +200,34 @@ TEST_F(PlantillaDeRecibosTest, ElLoteImprimeLaListaSinLosCancelados)
     EXPECT_EQ(t[q("Numero")], (QStringList{q("Nº 00000001"), q("Nº 00000003")}));
     EXPECT_EQ(t[q("ReportSaldo1")], (QStringList{q("$ 1,080.00"), QString()}));
     EXPECT_EQ(t[q("MemoDetalleME")], (QStringList{detalle, QString()}));
+}
+
+// A read the receipt needs that fails is not a building without a sheet nor a receipt without
+// lines: the print stops and says what could not be read, and no page is handed on.
+TEST_F(PlantillaDeRecibosTest, UnaLecturaQueFallaDetieneLaImpresionConSuMotivo)
+{
+    const qint64 numero = recibo(5001, QDate(2026, 3, 5), 500);
+    linea(numero, q("A cuenta de deudas"), 500);
+    soloElRecibo(numero);
+    const std::pair<const char *, const char *> casos[] = {{"CtaEdificio", "la liquidación del recibo 1"},
+                                                           {"Liquidacion", "la liquidación del recibo 1"},
+                                                           {"Edificio", "el edificio 5"},
+                                                           {"RecibosD", "las líneas del recibo 1"}};
+    for (const auto &[tabla, que] : casos) {
+        SCOPED_TRACE(tabla);
+        PlantillaDeRecibos plantilla(dm);
+        ASSERT_TRUE(plantilla.cargar(completa()) && plantilla.enlazarLista());
+        report::PageCollector paginas;
+        QString error;
+        {
+            TablaQueNoSeLee sinLeer(dm.Recibos, q(tabla));
+            EXPECT_EQ(plantilla.correr(paginas, &error), -1);
+        }
+        EXPECT_TRUE(error.startsWith(q("La plantilla \"Completa.QR2\" no puede imprimirse: No se pudo leer %1: ").arg(q(que))))
+            << error.toStdString();
+        EXPECT_TRUE(error.endsWith(q("No se cambió ningún dato."))) << error.toStdString();
+        EXPECT_EQ(plantilla.correr(paginas, &error), 1) << "the same template prints once the table reads again";
+    }
 }
 
 TEST_F(PlantillaDeRecibosTest, SinLasTablasNecesariasNoSeEnlazaNada)
