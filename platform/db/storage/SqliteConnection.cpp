@@ -1,5 +1,6 @@
 #include "platform/db/storage/SqliteConnection.h"
 
+#include "platform/db/storage/BackgroundCheckpoint.h"
 #include "platform/db/storage/SpanishCollation.h"
 #include "platform/db/storage/SqliteError.h"
 
@@ -128,6 +129,7 @@ SqliteConnection::SqliteConnection(sqlite3 *connection)
 
 SqliteConnection::~SqliteConnection()
 {
+    m_checkpoint.reset(); // its connection goes first: the last one to close folds the log back
     sqlite3_close_v2(m_connection);
 }
 
@@ -223,6 +225,8 @@ bool SqliteConnection::chooseJournal(bool networkFolder, Error *error)
     if (!select(QStringLiteral("PRAGMA synchronous = FULL"), {}, [](const EngineStatement &) {}, error))
         return false;
     m_wal = mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    if (m_wal && !m_checkpoint && sqlite3_db_readonly(m_connection, "main") == 0)
+        m_checkpoint = std::make_unique<BackgroundCheckpoint>(m_connection);
     return true;
 }
 

@@ -2,9 +2,13 @@
 
 #include "platform/db/storage/Connection.h"
 
+#include <memory>
+
 struct sqlite3;
 
 namespace db {
+
+class BackgroundCheckpoint;
 
 // A data folder's tables in one SQLite file ("quor.sqlite" in the folder), on a local disk or a
 // network share.
@@ -47,6 +51,7 @@ private:
 
     sqlite3 *m_connection;
     bool m_wal = false;
+    std::unique_ptr<BackgroundCheckpoint> m_checkpoint; // in WAL mode, on a file this program writes
 };
 
 } // namespace db

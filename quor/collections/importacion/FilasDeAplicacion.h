@@ -48,6 +48,12 @@ struct SaldoEnCurso {
     int cuenta() const { return leido.cuenta; }
 };
 
+// Every member moves as its bytes: a list of hundreds of thousands of them grows by moving its
+// memory, not by moving each row member by member (a third of the planning before).
+Q_DECLARE_TYPEINFO(MovimientoDeAplicacion, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(EntradaDeAplicacion, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(SaldoEnCurso, Q_RELOCATABLE_TYPE);
+
 // Each table's rows in the order they are written. A balance row that changed is written once,
 // after every movement and entry, and only while it still holds the balances it was read with.
 struct FilasDeAplicacion {

@@ -9,7 +9,9 @@
 #include "platform/db/storage/Transaction.h"
 #include "tests/support/EsperaDeProgramas.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -269,6 +271,36 @@ TEST_F(Concurrency, AnOpenReaderDoesNotMakeAPostWait)
     EXPECT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
     sqlite3_finalize(reading);
     other.exec("COMMIT");
+}
+
+// A commit that makes the log long is folded back into the database file by the program's own
+// thread (the commit no longer does it); a program that closes while that copy may be under way
+// loses nothing.
+TEST_F(Concurrency, ALongLogIsFoldedBackIntoTheFileAndClosingMeanwhileLosesNothing)
+{
+    SKIP_ON_SERVER("the write-ahead log");
+    const QString file = folder.path() + "/quor.sqlite";
+    const auto manyRows = [this](int from) {
+        // Rows of 200 characters each: about 2,000 pages of log, twice what starts a copy.
+        return database->execute(QStringLiteral("INSERT INTO \"Movimientos\" (NroOp, Edificio, Detalle) "
+                                                "WITH RECURSIVE n(x) AS (SELECT %1 UNION ALL SELECT x + 1 FROM n "
+                                                "WHERE x < %1 + 19999) SELECT x, 1, printf('%0200d', x) FROM n")
+                                     .arg(from));
+    };
+    const qint64 before = QFileInfo(file).size();
+    ASSERT_TRUE(manyRows(1));
+    const QDeadlineTimer plazo = PlazoDeProgramas();
+    while (QFileInfo(file).size() < before + 4'000'000 && !plazo.hasExpired())
+        QThread::msleep(10);
+    EXPECT_GE(QFileInfo(file).size(), before + 4'000'000) << "the log was never folded back";
+
+    ASSERT_TRUE(manyRows(20001));
+    tables.clear();
+    database.reset();
+    db::Error error;
+    database = db::Database::open(folder.path(), &error);
+    ASSERT_TRUE(database) << error.message.toStdString();
+    EXPECT_EQ(countRows("Movimientos"), 40000);
 }
 
 TEST(JournalMode, NetworkFileSystemsKeepTheRollbackJournal)
