@@ -201,10 +201,12 @@ bool Table::open()
         return true;
     if (!d->database)
         return d->fail(ErrorKind::Io, QStringLiteral("La tabla \"%1\" no tiene origen de datos.").arg(d->fileName));
-    // The message names the table file as the program gave it.
-    const std::optional<TableLayout> stored = d->database->layout(d->fileName);
+    // The message of a missing table names the table file as the program gave it; a table whose
+    // name could not be looked for says why.
+    Error lookup;
+    const std::optional<TableLayout> stored = d->database->layout(d->fileName, &lookup);
     if (!stored)
-        return d->fail(missingTableError(d->fileName));
+        return d->fail(lookup.kind == ErrorKind::TableMissing ? missingTableError(d->fileName) : lookup);
     TableLayout layout = *stored;
     if (d->declared) {
         layout.fields = d->declared->fields;

@@ -219,6 +219,7 @@ void Database::checkLayouts() const
 QStringList Database::tableNames() const
 {
     checkLayouts();
+    d->namesFailure = Error();
     if (d->known.names)
         return *d->known.names;
     Error failure;
@@ -227,6 +228,7 @@ QStringList Database::tableNames() const
     // made again here rather than taken for a folder without tables.
     if (failure.isError() && d->connection->isLost() && const_cast<Database *>(this)->reconnect(nullptr))
         names = d->connection->tableNames(&failure);
+    d->namesFailure = failure;
     names.removeIf([](const QString &name) { return LayoutStore::isInternal(name); });
     if (d->known.mark && !failure.isError())
         d->known.names = names;
@@ -257,6 +259,8 @@ bool Database::createTable(const TableLayout &layout, Error *error)
 {
     if (tableExists(layout.name))
         return true;
+    if (!d->namesWereRead(error))
+        return false;
     return atomically([&](Error *e) { return LayoutStore::create(*this, layout, e); }, error);
 }
 
@@ -264,7 +268,7 @@ bool Database::updateIndexes(const TableLayout &layout, Error *error)
 {
     const QString name = findTable(layout.name);
     if (name.isEmpty())
-        return createTable(layout, error);
+        return d->namesWereRead(error) && createTable(layout, error);
     if (!LayoutStore::indexesDiffer(*this, name, layout))
         return true;
     // Another program may have built them while this one waited for the lock.
@@ -275,7 +279,7 @@ bool Database::dropTable(const QString &fileName, Error *error)
 {
     const QString name = findTable(fileName);
     if (name.isEmpty())
-        return true;
+        return d->namesWereRead(error);
     return atomically([&](Error *e) { return LayoutStore::drop(*this, name, e); }, error);
 }
 
@@ -283,7 +287,7 @@ std::optional<TableLayout> Database::layout(const QString &fileName, Error *erro
 {
     const QString name = findTable(fileName);
     if (name.isEmpty()) {
-        if (error)
+        if (d->namesWereRead(error) && error)
             *error = missingTableError(tableNameOf(fileName));
         return std::nullopt;
     }

@@ -49,6 +49,20 @@ struct Database::Private {
         QHash<QString, TableLayout> layouts; // by the table's stored spelling
     };
     KnownLayouts known;
+    // Why the last reading of the tables' names failed (none when they were read): a table not
+    // found among names that could not be read is not a missing table.
+    Error namesFailure;
+
+    // False, with `error` filled, when the last reading of the names failed: a table not found
+    // then is neither made nor taken for gone.
+    bool namesWereRead(Error *error) const
+    {
+        if (!namesFailure.isError())
+            return true;
+        if (error)
+            *error = namesFailure;
+        return false;
+    }
 
     // A scope or an atomic unit holds a transaction that a write must not run outside of.
     bool transactionOpen() const { return scopeDepth > 0 || savepoints > 0; }

@@ -305,6 +305,35 @@ TEST_F(ReconnectionTest, ATableThatCouldNotReadWhileTheServerWasAwayReadsItsRows
     EXPECT_EQ(movimientos.recordCount(), 6);
 }
 
+// While the server is away the tables' names cannot be read: a table is then neither missing
+// (opening it, reading its layout) nor dropped, and a table that exists is not made again.
+TEST_F(ReconnectionTest, ATableWhoseNameCouldNotBeLookedForIsNotMissing)
+{
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+    const auto notMissing = [](const db::Error &error, const char *what) {
+        EXPECT_NE(error.kind, db::ErrorKind::TableMissing) << what << ": " << error.message.toStdString();
+        EXPECT_TRUE(error.message.contains(QStringLiteral("servidor"))) << what << ": " << error.message.toStdString();
+    };
+    db::Table edificios;
+    edificios.setDatabase(database);
+    edificios.setTableName(QStringLiteral("Edificio"));
+    EXPECT_FALSE(edificios.open());
+    notMissing(edificios.lastError(), "open");
+    db::Error error;
+    EXPECT_FALSE(database->layout(QStringLiteral("Edificio"), &error));
+    notMissing(error, "layout");
+    error = db::Error();
+    EXPECT_FALSE(database->dropTable(QStringLiteral("Edificio"), &error)) << "a drop that could not look is no drop";
+    notMissing(error, "drop");
+    error = db::Error();
+    EXPECT_FALSE(database->createTable(edificiosLayout(), &error));
+    notMissing(error, "create");
+
+    server->allowConnections(true);
+    EXPECT_EQ(server->value("SELECT count(*) FROM information_schema.tables WHERE table_name = 'edificio'"), QStringLiteral("1"));
+}
+
 // A table set to other rows while the server is away (another filter) stands on none of the rows
 // it stood on, so no window shows them under the new heading; set again to the same rows, it keeps
 // its row, as a read of the same rows again does. Once the server answers each shows its rows.
