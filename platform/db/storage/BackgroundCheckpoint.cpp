@@ -56,7 +56,7 @@ void BackgroundCheckpoint::run()
         // It reads the file's header first: a connection that has read nothing does not know the
         // file keeps a log, and its checkpoint would copy nothing.
         if (!own
-            && (sqlite3_open_v2(m_file.constData(), &own, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+            && (sqlite3_open_v2(m_file.constData(), &own, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
                 || sqlite3_exec(own, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)) {
             sqlite3_close_v2(own);
             own = nullptr;

@@ -135,10 +135,18 @@ SqliteConnection::~SqliteConnection()
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path, bool readOnly, Error *error)
 {
+    // SQLite counts every block it allocates under a lock of the whole process unless told
+    // otherwise before its first connection; nothing here reads those counts, and taking that
+    // lock was a twentieth of applying a collection file of thousands of payments.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(uncounted);
     const QByteArray file = path.toUtf8();
     sqlite3 *handle = nullptr;
+    // Only the thread that opened a connection uses it: SQLite need not lock it at every call.
     const int rc = sqlite3_open_v2(file.constData(), &handle,
-                                   readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                                       | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     std::unique_ptr<SqliteConnection> connection(new SqliteConnection(handle));
     if (rc != SQLITE_OK) {
         if (error)
