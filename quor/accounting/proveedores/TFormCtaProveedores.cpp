@@ -9,7 +9,9 @@
 #include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 #include "quor/accounting/proveedores/TFormNotasDCProve.h"
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
+#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -147,10 +149,10 @@ void TFormCtaProveedores::FormShow()
     CBProveedores->clear();
     ListaDeProveedores.clear();
     CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), q("NOMBRE <> ''"), q("ByNombre"));
-    for (db::Table &t = proveedores.tabla(); proveedores.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(proveedores, LaListaDeProveedores(), [this](db::Table &t) {
         CBProveedores->addItem(t.fieldByName(q("NOMBRE"))->asString());
         ListaDeProveedores << t.fieldByName(q("COD"))->asString();
-    }
+    });
     DM1->CtaProveedores->setIndexName(QString());
     if (CBProveedores->count() == 0) {
         DBGrid1->hide();
