@@ -50,6 +50,11 @@ QString LaListaDeCuentasBancarias()
     return QStringLiteral("la lista de cuentas bancarias");
 }
 
+QString LaListaDePropietarios(const QVariant &edificio)
+{
+    return QStringLiteral("la lista de propietarios del edificio ") + edificio.toString();
+}
+
 QString LaListaDeCuentas(const QVariant &edificio)
 {
     return QStringLiteral("la lista de cuentas del edificio ") + edificio.toString();

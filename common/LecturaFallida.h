@@ -26,3 +26,5 @@ QString LaListaDeProveedores();
 QString LaListaDeRubros();
 QString LaListaDeCuentasBancarias();
 QString LaListaDeCuentas(const QVariant &edificio);
+// "la lista de propietarios del edificio 5".
+QString LaListaDePropietarios(const QVariant &edificio);

@@ -30,15 +30,23 @@ TEST(ListasQueNoSeLeen, LaVentanaDiceQueListaNoPudoLeerYSeAbreIgual)
         const char *ventana;
         const char *tabla;
         const char *comienzo;
+        qsizetype listas; // the lists of the window filled from that table, each told
     } casos[] = {
-        {"TFormCtaCtePropietarios", "Propieta", "No se pudo leer la lista de propietarios del edificio 1: "},
-        {"TFormPagos", "Edificio", "No se pudo leer la lista de edificios: "},
-        {"TFormPagos", "Proveedo", "No se pudo leer la lista de proveedores: "},
-        {"TFormCtaProveedores", "Proveedo", "No se pudo leer la lista de proveedores: "},
-        {"TFormCtasBancos", "Accounts", "No se pudo leer la lista de cuentas bancarias: "},
-        {"TFormBancos", "Edificio", "No se pudo leer la lista de edificios: "},
-        {"TFormChequesDiferidos", "Edificio", "No se pudo leer la lista de edificios: "},
-        {"TFormCheques", "Edificio", "No se pudo leer la lista de edificios: "},
+        {"TFormCtaCtePropietarios", "Propieta", "No se pudo leer la lista de propietarios del edificio 1: ", 1},
+        {"TFormPagos", "Edificio", "No se pudo leer la lista de edificios: ", 1},
+        {"TFormPagos", "Proveedo", "No se pudo leer la lista de proveedores: ", 1},
+        {"TFormCtaProveedores", "Proveedo", "No se pudo leer la lista de proveedores: ", 1},
+        {"TFormCtasBancos", "Accounts", "No se pudo leer la lista de cuentas bancarias: ", 1},
+        {"TFormBancos", "Edificio", "No se pudo leer la lista de edificios: ", 1},
+        {"TFormChequesDiferidos", "Edificio", "No se pudo leer la lista de edificios: ", 1},
+        {"TFormCheques", "Edificio", "No se pudo leer la lista de edificios: ", 1},
+        {"TFormAccounts", "Edificio", "No se pudo leer la lista de edificios: ", 1},
+        {"TFormQuorWebExport", "Edificio", "No se pudo leer la lista de edificios: ", 1},
+        {"TFormNovedades", "Proveedo", "No se pudo leer la lista de proveedores: ", 1},
+        {"TFormPropietarios", "Rubros", "No se pudo leer la lista de rubros: ", 1},
+        {"TFormCuentas", "Rubros", "No se pudo leer la lista de rubros: ", 2}, // its combo and its tree
+        {"TFormEncargados", "Tareas", "No se pudo leer la lista de tareas: ", 1},
+        {"TFormMorosos", "Intimaciones", "No se pudo leer la lista de modelos de intimación: ", 1},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.ventana) + " sin " + caso.tabla);
@@ -50,7 +58,7 @@ TEST(ListasQueNoSeLeen, LaVentanaDiceQueListaNoPudoLeerYSeAbreIgual)
             const TablaQueNoSeLee sinLeer(DM1->Edificios, QString::fromLatin1(caso.tabla));
             EXPECT_TRUE(AbrirPorSuNombre(ventana, quor.antes(), fuera).contains(ventana));
         }
-        EXPECT_EQ(Cuantos(respuestas, antes, comienzo), 1);
+        EXPECT_EQ(Cuantos(respuestas, antes, comienzo), caso.listas);
         antes = respuestas.messages().size();
         EXPECT_TRUE(AbrirPorSuNombre(ventana, quor.antes(), fuera).contains(ventana));
         EXPECT_EQ(Cuantos(respuestas, antes, QStringLiteral("No se pudo leer ")), 0);

@@ -69,7 +69,7 @@ void TFormCtaCtePropietarios::CBEdificioChange()
     CBPropietario->clear();
     ListaDePropietarios.clear();
     CursorPropio propietarios(DM1->Database1, q("Propieta.DB"), filtro);
-    RecorrerFilasOAvisar(propietarios, q("la lista de propietarios del edificio %1").arg(edificio), [this](db::Table &lista) {
+    RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(edificio), [this](db::Table &lista) {
         CBPropietario->addItem(Valor(lista, "NOMBRE").toString() + q(" - ") + Valor(lista, "UNIDAD").toString());
         ListaDePropietarios << Codigo(Importe(lista, "COD"));
     });

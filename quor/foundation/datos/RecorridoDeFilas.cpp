@@ -5,25 +5,48 @@
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
-void RecorrerFilas(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
+namespace {
+
+// The walk from the row `tabla` stands on, once `leida` tells whether that row could be read.
+void Recorrer(db::Table &tabla, bool leida, const QString &que, const std::function<void(db::Table &)> &porFila)
 {
-    db::Table &tabla = cursor.tabla();
     // next() answers false only when its read failed: at the last row it answers true and sets
     // eof(), so a failed step would otherwise stand on the same row for ever.
-    bool leida = cursor.abierto();
     for (; leida && !tabla.eof(); leida = tabla.next())
         porFila(tabla);
     if (!leida)
         throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
 }
 
-bool RecorrerFilasOAvisar(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
+bool Avisar(const std::function<void()> &recorrer)
 {
     try {
-        RecorrerFilas(cursor, que, porFila);
+        recorrer();
         return true;
     } catch (const FallaDePlanilla &falla) {
         MensajeError(falla.mensaje);
         return false;
     }
+}
+
+} // namespace
+
+void RecorrerFilas(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    Recorrer(cursor.tabla(), cursor.abierto(), que, porFila);
+}
+
+void RecorrerFilas(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    Recorrer(tabla, tabla.first(), que, porFila);
+}
+
+bool RecorrerFilasOAvisar(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    return Avisar([&] { RecorrerFilas(cursor, que, porFila); });
+}
+
+bool RecorrerFilasOAvisar(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    return Avisar([&] { RecorrerFilas(tabla, que, porFila); });
 }

@@ -67,6 +67,26 @@ TEST_F(RecorridoDeFilas, UnaLecturaQueFallaSeDiceYNoEsElFinDeLasFilas)
     }
 }
 
+// The data module's own object is walked from its first row, and a read of it that fails is told.
+TEST_F(RecorridoDeFilas, LaTablaDelModuloSeRecorreDesdeSuPrimeraFila)
+{
+    db::Table &propietarios = *carpeta.dm().Propietarios;
+    ASSERT_TRUE(propietarios.setFilter(QStringLiteral("Edificio = 5")) && propietarios.setFiltered(true) && propietarios.last());
+    QList<int> vistos;
+    const auto anotar = [&vistos](db::Table &t) { vistos << t.fieldByName(QStringLiteral("COD"))->asInteger(); };
+    RecorrerFilas(propietarios, kQue, anotar);
+    EXPECT_EQ(vistos, (QList<int>{5001, 5002, 5003}));
+
+    const TablaQueNoSeLee fuera(carpeta.dm().Edificios, QStringLiteral("Propieta"));
+    QString mensaje;
+    try {
+        RecorrerFilas(propietarios, kQue, anotar);
+    } catch (const FallaDePlanilla &falla) {
+        mensaje = falla.mensaje;
+    }
+    EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, kComienzo));
+}
+
 TEST_F(RecorridoDeFilas, EnUnaVentanaLaLecturaQueFallaSeDiceAlUsuario)
 {
     ui::ScriptedAnswers respuestas;
