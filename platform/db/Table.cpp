@@ -201,10 +201,12 @@ bool Table::open()
         return true;
     if (!d->database)
         return d->fail(ErrorKind::Io, QStringLiteral("La tabla \"%1\" no tiene origen de datos.").arg(d->fileName));
-    // The message names the table file as the program gave it.
-    const std::optional<TableLayout> stored = d->database->layout(d->fileName);
+    // The message names the table file as the program gave it. A table whose names could not be
+    // read is not missing: the read's reason is told.
+    Error unread;
+    const std::optional<TableLayout> stored = d->database->layout(d->fileName, &unread);
     if (!stored)
-        return d->fail(missingTableError(d->fileName));
+        return d->fail(unread.kind == ErrorKind::TableMissing ? missingTableError(d->fileName) : unread);
     TableLayout layout = *stored;
     if (d->declared) {
         layout.fields = d->declared->fields;

@@ -228,6 +228,7 @@ QStringList Database::tableNames() const
     if (failure.isError() && d->connection->isLost() && const_cast<Database *>(this)->reconnect(nullptr))
         names = d->connection->tableNames(&failure);
     names.removeIf([](const QString &name) { return LayoutStore::isInternal(name); });
+    d->namesFailure = failure;
     if (d->known.mark && !failure.isError())
         d->known.names = names;
     return names;
@@ -284,7 +285,7 @@ std::optional<TableLayout> Database::layout(const QString &fileName, Error *erro
     const QString name = findTable(fileName);
     if (name.isEmpty()) {
         if (error)
-            *error = missingTableError(tableNameOf(fileName));
+            *error = d->namesFailure.isError() ? d->namesFailure : missingTableError(tableNameOf(fileName));
         return std::nullopt;
     }
     if (const auto known = d->known.layouts.constFind(name); known != d->known.layouts.cend())

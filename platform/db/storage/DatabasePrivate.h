@@ -49,6 +49,9 @@ struct Database::Private {
         QHash<QString, TableLayout> layouts; // by the table's stored spelling
     };
     KnownLayouts known;
+    // Why the last read of the tables' names failed; none when it was read. A table is missing
+    // only when the names were read without it.
+    Error namesFailure;
 
     // A scope or an atomic unit holds a transaction that a write must not run outside of.
     bool transactionOpen() const { return scopeDepth > 0 || savepoints > 0; }

@@ -1,7 +1,6 @@
 #include "quor/accounting/bancos/SaldoProyectado.h"
 
 #include "common/Dinero.h"
-#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
@@ -56,14 +55,13 @@ QString FiltroDeCheques(int edificio)
 SaldoProyectado ProyectarSaldo(TDM1 &dm, int cuenta, const QString &edificio, const QDate &dia)
 {
     SaldoProyectado p;
-    p.movimientos = Sumar(*dm.Movimientos, FiltroDeMovimientos(cuenta), q("los movimientos de la cuenta %1").arg(cuenta), "Fecha", dia, p.saldo,
+    const QString deLaCuenta = q(" de la cuenta %1").arg(cuenta);
+    p.movimientos = Sumar(*dm.Movimientos, FiltroDeMovimientos(cuenta), q("los movimientos") + deLaCuenta, "Fecha", dia, p.saldo,
                           [](db::Table &t) { return Diezmilesimos(t, "Debe") - Diezmilesimos(t, "Haber"); });
-    p.diferidos = Sumar(*dm.Diferidos, FiltroDeDiferidos(cuenta), q("los cheques diferidos de la cuenta %1").arg(cuenta), "Fecha_Ch", dia,
-                        p.saldo,
+    p.diferidos = Sumar(*dm.Diferidos, FiltroDeDiferidos(cuenta), q("los cheques diferidos") + deLaCuenta, "Fecha_Ch", dia, p.saldo,
                         [](db::Table &t) { return -Diezmilesimos(t, "Importe"); });
     if (!edificio.isEmpty())
-        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(edificio.toInt()), q("los cheques en cartera de ") + ElEdificio(edificio), "FECHA_CH", dia,
-                          p.saldo,
-                          [](db::Table &t) { return Diezmilesimos(t, "MONTO_IN"); });
+        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(edificio.toInt()), q("los cheques en cartera del edificio ") + edificio,
+                          "FECHA_CH", dia, p.saldo, [](db::Table &t) { return Diezmilesimos(t, "MONTO_IN"); });
     return p;
 }

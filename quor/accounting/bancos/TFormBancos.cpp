@@ -1,5 +1,6 @@
 #include "quor/accounting/bancos/TFormBancos.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -8,7 +9,6 @@
 #include "quor/accounting/bancos/ConvenioPagoFacil.h"
 #include "quor/accounting/bancos/CuentasRoela.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
-#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"

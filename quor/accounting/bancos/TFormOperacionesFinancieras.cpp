@@ -1,11 +1,11 @@
 #include "quor/accounting/bancos/TFormOperacionesFinancieras.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/bancos/OperacionFinanciera.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
-#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"

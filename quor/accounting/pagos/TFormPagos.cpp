@@ -1,6 +1,7 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
@@ -14,7 +15,6 @@
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
 #include "quor/accounting/pagos/TFormNewOrdenDePago.h"
-#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"

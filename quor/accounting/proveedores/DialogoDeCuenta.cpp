@@ -67,7 +67,9 @@ void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, cons
 {
     combo->clear();
     CursorPropio propio(tabla.database(), tabla.tableName(), filtro);
-    RecorrerFilasOAvisar(propio, que, [&](db::Table &t) { combo->addItem(t.fieldByName(texto)->asString(), t.fieldByName(valor)->value()); });
+    RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
+        combo->addItem(t.fieldByName(texto)->asString(), t.fieldByName(valor)->value());
+    });
 }
 
 void LlenarEdificios(QComboBox *combo, db::Table &edificios)

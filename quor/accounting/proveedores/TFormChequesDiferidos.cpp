@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormChequesDiferidos.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
@@ -7,7 +8,6 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 #include "quor/accounting/proveedores/ReporteChequesDiferidos.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
-#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"

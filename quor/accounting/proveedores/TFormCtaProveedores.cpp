@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormCtaProveedores.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/TFormDetalleContable.h"
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
@@ -9,7 +10,6 @@
 #include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 #include "quor/accounting/proveedores/TFormNotasDCProve.h"
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
-#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"

@@ -1,7 +1,6 @@
 #include "quor/collections/caja/TFormPagosCheque.h"
 
 #include "common/Dinero.h"
-#include "common/LecturaFallida.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -152,7 +151,7 @@ void TFormPagosCheque::llenarCuentas()
     const QVariant edificio = dm_.Edificios->fieldByName(q("COD"))->value();
     CursorPropio cuentas(dm_.Accounts->database(), dm_.Accounts->tableName(),
                          q("(Edificio = %1) and (CtaCte = TRUE)").arg(NumeroDeFiltro(edificio.toInt())));
-    RecorrerFilasOAvisar(cuentas, q("la lista de cuentas bancarias de ") + ElEdificio(edificio), [this](db::Table &t) {
+    RecorrerFilasOAvisar(cuentas, q("la lista de cuentas bancarias del edificio ") + edificio.toString(), [this](db::Table &t) {
         CBCuentasBancarias->addItem(t.fieldByName(q("NOMBRE"))->asString());
         CodigosCuentas << t.fieldByName(q("CODIGO"))->asString();
     });

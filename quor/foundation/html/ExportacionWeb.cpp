@@ -33,7 +33,7 @@ qint64 NumeroBanelco(const std::shared_ptr<db::Database> &base, int edificio)
 {
     CursorPropio bancos(base, QStringLiteral("Bancos.DB"), QStringLiteral("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
     std::optional<qint64> numero;
-    RecorrerFilas(bancos, QStringLiteral("las boletas de ") + ElEdificio(edificio), [&numero](db::Table &t) {
+    RecorrerFilas(bancos, QStringLiteral("las boletas del edificio %1").arg(edificio), [&numero](db::Table &t) {
         if (!numero && t.fieldByName(QStringLiteral("NOMBRE"))->asString().startsWith(QLatin1String("BANELCO")))
             numero = t.fieldByName(QStringLiteral("NUMERO"))->asString().trimmed().toLongLong();
     });

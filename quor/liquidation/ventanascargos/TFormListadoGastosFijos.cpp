@@ -104,7 +104,8 @@ void TFormListadoGastosFijos::FormShow()
     LV1->clear();
     const bool leidos = RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(DM1->Edificios->fieldByName(q("COD"))->value()),
                                              [this](db::Table &t) {
-        QStringList fila{t.fieldByName(q("COD"))->asString(), t.fieldByName(q("UNIDAD"))->asString(), t.fieldByName(q("NOMBRE"))->asString()};
+        QStringList fila{t.fieldByName(q("COD"))->asString(), t.fieldByName(q("UNIDAD"))->asString(),
+                         t.fieldByName(q("NOMBRE"))->asString()};
         for (int n = 1; n <= 4; ++n)
             fila << FormatearImporte(t.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat());
         auto *item = new QTreeWidgetItem(LV1, fila);

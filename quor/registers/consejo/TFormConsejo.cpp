@@ -79,8 +79,9 @@ void TFormConsejo::BtnEnviarClick()
     QStringList direcciones;
     if (CBTodos->isChecked()) {
         t->disableControls();
-        const bool leidas = RecorrerFilasOAvisar(*t, q("las direcciones del consejo"),
-                                                 [&direcciones](db::Table &fila) { direcciones << fila.fieldByName(q("MAIL"))->asString(); });
+        const bool leidas = RecorrerFilasOAvisar(*t, q("las direcciones del consejo"), [&direcciones](db::Table &fila) {
+            direcciones << fila.fieldByName(q("MAIL"))->asString();
+        });
         t->enableControls();
         if (!leidas)
             return;

@@ -21,7 +21,10 @@ const QString kComienzo = QStringLiteral("No se pudo leer la lista de propietari
 class RecorridoDeFilas : public ::testing::Test
 {
 protected:
-    CursorPropio propietarios() { return CursorPropio(carpeta.dm().Database1, QStringLiteral("Propieta.DB"), QStringLiteral("Edificio = 5")); }
+    CursorPropio propietarios()
+    {
+        return CursorPropio(carpeta.dm().Database1, QStringLiteral("Propieta.DB"), QStringLiteral("Edificio = 5"));
+    }
 
     CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
 };
