@@ -29,3 +29,33 @@ QString LaUltimaPlanilla(const QVariant &edificio, const QVariant &cuenta)
 {
     return QStringLiteral("la última planilla de la cuenta %1 del edificio %2").arg(cuenta.toString(), edificio.toString());
 }
+
+QString LaListaDeEdificios()
+{
+    return QStringLiteral("la lista de edificios");
+}
+
+QString LaListaDeProveedores()
+{
+    return QStringLiteral("la lista de proveedores");
+}
+
+QString LaListaDeRubros()
+{
+    return QStringLiteral("la lista de rubros");
+}
+
+QString LaListaDeCuentasBancarias()
+{
+    return QStringLiteral("la lista de cuentas bancarias");
+}
+
+QString LaListaDePropietarios(const QVariant &edificio)
+{
+    return QStringLiteral("la lista de propietarios del edificio ") + edificio.toString();
+}
+
+QString LaListaDeCuentas(const QVariant &edificio)
+{
+    return QStringLiteral("la lista de cuentas del edificio ") + edificio.toString();
+}

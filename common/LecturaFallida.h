@@ -18,3 +18,13 @@ QString LosSaldos(const QVariant &propietario);
 // 5") and the last sheet of its account `cuenta` ("la última planilla de la cuenta 1 del edificio 5").
 QString LaUltimaLiquidacion(const QVariant &edificio);
 QString LaUltimaPlanilla(const QVariant &edificio, const QVariant &cuenta);
+// How they name the lists a window offers to choose from: "la lista de edificios", "la lista de
+// proveedores", "la lista de rubros", "la lista de cuentas bancarias" and "la lista de cuentas del
+// edificio 5".
+QString LaListaDeEdificios();
+QString LaListaDeProveedores();
+QString LaListaDeRubros();
+QString LaListaDeCuentasBancarias();
+QString LaListaDeCuentas(const QVariant &edificio);
+// "la lista de propietarios del edificio 5".
+QString LaListaDePropietarios(const QVariant &edificio);

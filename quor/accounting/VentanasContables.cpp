@@ -143,12 +143,12 @@ void InstalarVentanasContables()
         FormConfirmaPago->exec();
     });
     AbrirComoSuLlamador(QStringLiteral("TFormConfirmaCheque"), [] {
-        AlPedirla(FormConfirmaCheque).Cuentas->Llenar(CuentasBancarias(*DM1, QString()));
-        FormConfirmaCheque->exec();
+        if (AlPedirla(FormConfirmaCheque).Cuentas->LlenarConCuentas(*DM1, QString()))
+            FormConfirmaCheque->exec();
     });
     AbrirComoSuLlamador(QStringLiteral("TFormConfirmaPagoTransfereciaDeposito"), [] {
-        AlPedirla(FormConfirmaPagoTransfereciaDeposito).Cuentas->Llenar(CuentasBancarias(*DM1, QString()));
-        FormConfirmaPagoTransfereciaDeposito->exec();
+        if (AlPedirla(FormConfirmaPagoTransfereciaDeposito).Cuentas->LlenarConCuentas(*DM1, QString()))
+            FormConfirmaPagoTransfereciaDeposito->exec();
     });
     // The payment orders issued; a new order opens empty, as before invoices are chosen for it.
     ComandoDeVentana(FormOrdenesDePago, QStringLiteral("TFormOrdenesDePago"));

@@ -91,7 +91,8 @@ public:
     // Drops the table and its kept layout; a missing table is no error.
     bool dropTable(const QString &fileName, Error *error = nullptr);
     // The layout of a table: the one kept at creation, or one read from the table's columns for a
-    // table created otherwise (by local SQL). Missing table: nothing, error TableMissing. The
+    // table created otherwise (by local SQL). Missing table: nothing, error TableMissing; names of
+    // the tables that could not be read: nothing, with that read's error (no table is missing). The
     // layout's name is the table's stored spelling. Like every question about the tables above, it
     // looks for another program's commit as dataVersion() does, in the same step on a server.
     std::optional<TableLayout> layout(const QString &fileName, Error *error = nullptr) const;

@@ -3,6 +3,7 @@
 #include "common/Dinero.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <functional>
@@ -11,20 +12,21 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// Walks the rows of `tabla`'s table under `filtro` dated on or before `dia` in `fecha`, adding
-// what `importe` makes of each; returns how many were counted.
-int Sumar(db::Table &tabla, const QString &filtro, const char *fecha, const QDate &dia, qint64 &saldo,
+// Walks the rows of `tabla`'s table under `filtro` (`que` names them when their read fails)
+// dated on or before `dia` in `fecha`, adding what `importe` makes of each; returns how many
+// were counted.
+int Sumar(db::Table &tabla, const QString &filtro, const QString &que, const char *fecha, const QDate &dia, qint64 &saldo,
           const std::function<qint64(db::Table &)> &importe)
 {
     CursorPropio cursor(tabla.database(), tabla.tableName(), filtro);
     int contadas = 0;
-    for (db::Table &t = cursor.tabla(); cursor.abierto() && !t.eof(); t.next()) {
+    RecorrerFilas(cursor, que, [&](db::Table &t) {
         const QDate dada = t.fieldByName(q(fecha))->asDate();
         if (!dada.isValid() || dada > dia)
-            continue;
+            return;
         saldo += importe(t);
         ++contadas;
-    }
+    });
     return contadas;
 }
 
@@ -53,12 +55,13 @@ QString FiltroDeCheques(int edificio)
 SaldoProyectado ProyectarSaldo(TDM1 &dm, int cuenta, const QString &edificio, const QDate &dia)
 {
     SaldoProyectado p;
-    p.movimientos = Sumar(*dm.Movimientos, FiltroDeMovimientos(cuenta), "Fecha", dia, p.saldo,
+    const QString deLaCuenta = q(" de la cuenta %1").arg(cuenta);
+    p.movimientos = Sumar(*dm.Movimientos, FiltroDeMovimientos(cuenta), q("los movimientos") + deLaCuenta, "Fecha", dia, p.saldo,
                           [](db::Table &t) { return Diezmilesimos(t, "Debe") - Diezmilesimos(t, "Haber"); });
-    p.diferidos = Sumar(*dm.Diferidos, FiltroDeDiferidos(cuenta), "Fecha_Ch", dia, p.saldo,
+    p.diferidos = Sumar(*dm.Diferidos, FiltroDeDiferidos(cuenta), q("los cheques diferidos") + deLaCuenta, "Fecha_Ch", dia, p.saldo,
                         [](db::Table &t) { return -Diezmilesimos(t, "Importe"); });
     if (!edificio.isEmpty())
-        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(edificio.toInt()), "FECHA_CH", dia, p.saldo,
-                          [](db::Table &t) { return Diezmilesimos(t, "MONTO_IN"); });
+        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(edificio.toInt()), q("los cheques en cartera del edificio ") + edificio,
+                          "FECHA_CH", dia, p.saldo, [](db::Table &t) { return Diezmilesimos(t, "MONTO_IN"); });
     return p;
 }

@@ -21,5 +21,6 @@ QString FiltroDeDiferidos(int cuenta);
 QString FiltroDeCheques(int edificio);
 
 // The projection at `dia` over those rows, in whatever order they are read. The building's
-// cheques count only when `edificio` is not empty (the account's building exists).
+// cheques count only when `edificio` is not empty (the account's building exists). A read of
+// those rows that fails throws FallaDePlanilla (NoSePudoLeer): no figure is made of part of them.
 SaldoProyectado ProyectarSaldo(TDM1 &dm, int cuenta, const QString &edificio, const QDate &dia);

@@ -1,5 +1,6 @@
 #include "quor/accounting/bancos/TFormBancos.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -9,6 +10,7 @@
 #include "quor/accounting/bancos/CuentasRoela.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/GrabarOAvisar.h"
@@ -164,10 +166,10 @@ void TFormBancos::FormShow()
     QStringList nombres;
     QVariantList codigos;
     CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [&nombres, &codigos](db::Table &t) {
         nombres << t.fieldByName(q("NOMBRE"))->asString();
         codigos << t.fieldByName(q("COD"))->value();
-    }
+    });
     CBEdificio->setItems(nombres, codigos);
     DM1->Bancos->setIndexFieldNames(q("NOMBRE"));
     DM1->Bancos->first();

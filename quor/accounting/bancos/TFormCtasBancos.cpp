@@ -1,15 +1,19 @@
 #include "quor/accounting/bancos/TFormCtasBancos.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/bancos/SaldoProyectado.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Controles.h"
 
 #include <QComboBox>
@@ -118,8 +122,9 @@ void TFormCtasBancos::FormShow()
         const QSignalBlocker quieto(CBCtasBancos);
         CBCtasBancos->clear();
         CursorPropio cuentas(DM1->Accounts->database(), DM1->Accounts->tableName(), q("CtaCte = True"));
-        for (db::Table &t = cuentas.tabla(); cuentas.abierto() && !t.eof(); t.next())
+        RecorrerFilasOAvisar(cuentas, LaListaDeCuentasBancarias(), [this](db::Table &t) {
             CBCtasBancos->addItem(t.fieldByName(q("NOMBRE"))->asString(), t.fieldByName(q("CODIGO"))->asString());
+        });
     }
     if (CBCtasBancos->count() == 0) {
         for (auto [grilla, panel] : {std::pair{DBGrid2, PanelMovimientos}, {DBGrid1, PanelCartera}, {DBGrid3, PanelDiferidos}}) {
@@ -178,7 +183,13 @@ void TFormCtasBancos::mostrarVistas()
 
 void TFormCtasBancos::MostrarSaldoAl(const QDate &dia)
 {
-    const SaldoProyectado saldo = ProyectarSaldo(*DM1, cuenta_, edificio_, dia);
+    SaldoProyectado saldo;
+    try {
+        saldo = ProyectarSaldo(*DM1, cuenta_, edificio_, dia);
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return;
+    }
     LabelFecha->setText(FechaCorta(dia) + q(":"));
     LabelSaldo->setText(ImporteMoneda(Dinero::DeDiezmilesimos(saldo.saldo), 10));
     LabelTotalMovimientos->setText(QString::number(saldo.movimientos));

@@ -1,11 +1,13 @@
 #include "quor/accounting/bancos/TFormOperacionesFinancieras.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/bancos/OperacionFinanciera.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -39,8 +41,9 @@ void LlenarCuentas(QComboBox &cuentas, const QVariant &edificio)
     if (!edificio.isValid())
         return;
     CursorPropio lista(DM1->Accounts->database(), DM1->Accounts->tableName(), q("Edificio = %1").arg(NumeroDeFiltro(edificio.toInt())));
-    for (db::Table &t = lista.tabla(); lista.abierto() && !t.eof(); t.next())
+    RecorrerFilasOAvisar(lista, LaListaDeCuentas(edificio), [&cuentas](db::Table &t) {
         cuentas.addItem(t.fieldByName(q("NOMBRE"))->asString(), t.fieldByName(q("NUMERO"))->asInteger());
+    });
 }
 
 } // namespace
@@ -111,10 +114,11 @@ void TFormOperacionesFinancieras::FormShow()
         CBEdificios1->clear();
         CBEdificios2->clear();
         CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-        for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next())
+        RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
             if (const QString nombre = t.fieldByName(q("NOMBRE"))->asString(); !nombre.startsWith(QLatin1Char('@')))
                 for (QComboBox *combo : {CBEdificios1, CBEdificios2})
                     combo->addItem(nombre, t.fieldByName(q("COD"))->asInteger());
+        });
     }
     CBEdificios2->setCurrentIndex(CBEdificios2->count() ? 0 : -1);
     CBEdificios2Change();

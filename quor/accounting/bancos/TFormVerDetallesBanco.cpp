@@ -1,10 +1,12 @@
 #include "quor/accounting/bancos/TFormVerDetallesBanco.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Controles.h"
 
 #include <QFormLayout>
@@ -53,6 +55,9 @@ void TFormVerDetallesBanco::FormShow()
     CursorPropio cuenta(DM1->Bancos->database(), DM1->Bancos->tableName(),
                         banco.isNull() ? q("CODIGO = -1") : q("CODIGO = %1").arg(NumeroDeFiltro(banco.toDouble())));
     db::Table &t = cuenta.tabla();
+    if (!cuenta.abierto())
+        MensajeError(NoSePudoLeer(q("la cuenta de cobranza del edificio ") + DM1->Edificios->fieldByName(q("COD"))->asString(),
+                                  t.lastError().message));
     const bool hay = cuenta.abierto() && !t.isEmpty();
     for (int i = 0; i < Valores.size(); ++i)
         Valores.at(i)->setText(hay ? t.fieldByName(q(Campos[i].second))->displayText() : QString());

@@ -1,6 +1,8 @@
 #include "quor/accounting/cartera/EdificiosConTodos.h"
 
+#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <QComboBox>
@@ -11,10 +13,10 @@ void LlenarEdificiosConTodos(QComboBox &combo)
     combo.clear();
     combo.addItem(QStringLiteral("Todos"), -1);
     CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [&combo](db::Table &t) {
         const int codigo = t.fieldByName(QStringLiteral("COD"))->asInteger();
         if (const QString nombre = t.fieldByName(QStringLiteral("NOMBRE"))->asString(); codigo != 0 && !nombre.startsWith(QLatin1Char('@')))
             combo.addItem(nombre, codigo);
-    }
+    });
     combo.setCurrentIndex(0);
 }

@@ -10,6 +10,7 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -91,8 +92,9 @@ void TFormCobrarCheques::FormShow()
         const QSignalBlocker quieto(CBSubcuenta);
         CBSubcuenta->clear();
         db::Table &rubros = *DM1->Rubros;
-        for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next())
-            CBSubcuenta->addItem(rubros.fieldByName(q("DESCRIPCION"))->asString(), rubros.fieldByName(q("CODIGO"))->asString());
+        RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [this](db::Table &t) {
+            CBSubcuenta->addItem(t.fieldByName(q("DESCRIPCION"))->asString(), t.fieldByName(q("CODIGO"))->asString());
+        });
         CBSubcuenta->setCurrentIndex(-1);
     }
     CBSubcuenta->setCurrentIndex(CBSubcuenta->findText(q("DEPOSITOS")));

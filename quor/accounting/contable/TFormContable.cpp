@@ -16,6 +16,7 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -448,13 +449,14 @@ void TFormContable::ImputarGastoParticular()
     propietarios.setFiltered(true);
     QList<double> codigos;
     dialogo.CBPropietarios->clear();
-    for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
-        dialogo.CBPropietarios->addItem(propietarios.fieldByName(q("NOMBRE"))->asString() + q(" - ")
-                                        + propietarios.fieldByName(q("UNIDAD"))->asString());
-        codigos << propietarios.fieldByName(q("COD"))->asFloat();
-    }
+    const bool leidos = RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(F("Edificio")->value()), [&](db::Table &t) {
+        dialogo.CBPropietarios->addItem(t.fieldByName(q("NOMBRE"))->asString() + q(" - ") + t.fieldByName(q("UNIDAD"))->asString());
+        codigos << t.fieldByName(q("COD"))->asFloat();
+    });
     propietarios.setFiltered(false);
     propietarios.setFilter(QString());
+    if (!leidos)
+        return;
     dialogo.CBPropietarios->setCurrentIndex(codigos.isEmpty() ? -1 : 0);
     if (dialogo.exec() != QDialog::Accepted || dialogo.CBPropietarios->currentIndex() < 0)
         return;

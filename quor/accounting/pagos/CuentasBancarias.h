@@ -15,5 +15,6 @@ struct CuentaBancaria {
 };
 
 // The current accounts of building 0 and of the buildings `filtroEdificios` names ("(Edificio =
-// 5) or (Edificio = 6)"; empty: building 0 alone), in table order.
+// 5) or (Edificio = 6)"; empty: building 0 alone), in table order. A read that fails throws
+// FallaDePlanilla (NoSePudoLeer): a list cut short is never offered as the whole.
 QList<CuentaBancaria> CuentasBancarias(TDM1 &dm, const QString &filtroEdificios);

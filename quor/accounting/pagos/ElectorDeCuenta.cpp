@@ -1,5 +1,8 @@
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
 #include <QComboBox>
 #include <QLabel>
 
@@ -19,6 +22,18 @@ void ElectorDeCuenta::Llenar(const QList<CuentaBancaria> &cuentas)
         combo->addItem(c.texto);
     combo->setCurrentIndex(cuentas_.isEmpty() ? -1 : 0);
     Elegir();
+}
+
+bool ElectorDeCuenta::LlenarConCuentas(TDM1 &dm, const QString &filtroEdificios)
+{
+    try {
+        Llenar(CuentasBancarias(dm, filtroEdificios));
+        return true;
+    } catch (const FallaDePlanilla &falla) {
+        Llenar({});
+        MensajeError(falla.mensaje);
+        return false;
+    }
 }
 
 const CuentaBancaria *ElectorDeCuenta::Elegida() const

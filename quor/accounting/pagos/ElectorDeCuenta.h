@@ -20,6 +20,9 @@ public:
 
     // Offers `cuentas` and chooses the first, if any.
     void Llenar(const QList<CuentaBancaria> &cuentas);
+    // Offers the accounts CuentasBancarias(dm, filtroEdificios) reads; when their read fails it is
+    // told, nothing is offered and the answer is false (the dialog then has nothing to pay from).
+    bool LlenarConCuentas(TDM1 &dm, const QString &filtroEdificios);
     // The account chosen; null with none.
     const CuentaBancaria *Elegida() const;
     // Its building; -1 with none.

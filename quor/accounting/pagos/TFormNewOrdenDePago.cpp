@@ -192,7 +192,8 @@ void TFormNewOrdenDePago::BtnEfectivoClick()
 void TFormNewOrdenDePago::BtnChequeClick()
 {
     TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
-    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, filtroEdificios_));
+    if (!dialogo.Cuentas->LlenarConCuentas(*DM1, filtroEdificios_))
+        return;
     dialogo.EditImporte->setValue(DeDiezmilesimos(Resto()));
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
         return;
@@ -214,7 +215,8 @@ void TFormNewOrdenDePago::BtnChequeClick()
 void TFormNewOrdenDePago::BtnDepositoClick()
 {
     TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
-    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, filtroEdificios_));
+    if (!dialogo.Cuentas->LlenarConCuentas(*DM1, filtroEdificios_))
+        return;
     dialogo.EditImporte->setValue(DeDiezmilesimos(Resto()));
     dialogo.DateCobro->setDate(orden_.fecha);
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())

@@ -1,6 +1,7 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
@@ -15,6 +16,7 @@
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
 #include "quor/accounting/pagos/TFormNewOrdenDePago.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -156,20 +158,20 @@ void TFormPagos::FormShow()
     CBEdificio->clear();
     ListaEdificios.clear();
     CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
         const QString nombre = t.fieldByName(q("NOMBRE"))->asString();
         if (t.fieldByName(q("COD"))->asInteger() != 0 && !nombre.startsWith(QLatin1Char('@'))) {
             CBEdificio->addItem(nombre);
             ListaEdificios << t.fieldByName(q("COD"))->asString();
         }
-    }
+    });
     CBProveedor->clear();
     ListaDeProveedores.clear();
     CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), QString(), q("ByNombre"));
-    for (db::Table &t = proveedores.tabla(); proveedores.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(proveedores, LaListaDeProveedores(), [this](db::Table &t) {
         CBProveedor->addItem(t.fieldByName(q("NOMBRE"))->asString());
         ListaDeProveedores << t.fieldByName(q("COD"))->asString();
-    }
+    });
     CBEdificio->setCurrentIndex(-1);
     CBProveedor->setCurrentIndex(-1);
     RBProveedor->setEnabled(CBProveedor->count() > 0);
@@ -294,7 +296,8 @@ void TFormPagos::BtnChequeClick()
         return;
     TotalSeleccionado();
     TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
-    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")));
+    if (!dialogo.Cuentas->LlenarConCuentas(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")))
+        return;
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
         return;
@@ -308,7 +311,8 @@ void TFormPagos::BtnDepositosClick()
     if (DM1->Gastos->isEmpty())
         return;
     TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
-    dialogo.Cuentas->Llenar(CuentasBancarias(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")));
+    if (!dialogo.Cuentas->LlenarConCuentas(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")))
+        return;
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     dialogo.DateCobro->setDate(DatePicker->date());
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())

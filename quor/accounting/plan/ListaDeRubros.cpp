@@ -1,16 +1,18 @@
 #include "quor/accounting/plan/ListaDeRubros.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBComboBox.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 void LlenarConRubros(ui::DBComboBox &combo, db::Table &rubros)
 {
     QStringList descripciones;
     QVariantList codigos;
-    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next()) {
-        descripciones << rubros.fieldByName(QStringLiteral("DESCRIPCION"))->asString();
-        codigos << rubros.fieldByName(QStringLiteral("CODIGO"))->value();
-    }
+    RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [&](db::Table &t) {
+        descripciones << t.fieldByName(QStringLiteral("DESCRIPCION"))->asString();
+        codigos << t.fieldByName(QStringLiteral("CODIGO"))->value();
+    });
     rubros.first();
     combo.setItems(descripciones, codigos);
 }

@@ -1,5 +1,6 @@
 #include "quor/accounting/plan/TFormAccounts.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/DBCheckBox.h"
@@ -11,6 +12,7 @@
 #include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -115,10 +117,10 @@ void TFormAccounts::FormShow()
     CBEdificio->clear();
     CodigosEdificios.clear();
     db::Table &edificios = *DM1->EdificiosLookup;
-    for (bool hay = edificios.first() && !edificios.isEmpty(); hay && !edificios.eof(); edificios.next()) {
-        CBEdificio->addItem(edificios.fieldByName(q("NOMBRE"))->asString());
-        CodigosEdificios << int(edificios.fieldByName(q("COD"))->asInteger());
-    }
+    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
+        CBEdificio->addItem(t.fieldByName(q("NOMBRE"))->asString());
+        CodigosEdificios << int(t.fieldByName(q("COD"))->asInteger());
+    });
     DM1->Botones->adjuntar(DM1->DSAccounts, this, BotonesDeCuentas());
     mostrarEdificio();
 }

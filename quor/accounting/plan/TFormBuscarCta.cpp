@@ -1,7 +1,9 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBGrid.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -68,13 +70,13 @@ void TFormBuscarCta::FormShow()
     CBEdificio->clear();
     CodigosEdificios.clear();
     db::Table &edificios = *DM1->EdificiosLookup;
-    for (bool hay = edificios.first() && !edificios.isEmpty(); hay && !edificios.eof(); edificios.next()) {
-        const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
+    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
+        const QString nombre = t.fieldByName(q("NOMBRE"))->asString();
         if (nombre.isEmpty() || nombre.startsWith(QLatin1Char('@')))
-            continue;
+            return;
         CBEdificio->addItem(nombre);
-        CodigosEdificios << int(edificios.fieldByName(q("COD"))->asInteger());
-    }
+        CodigosEdificios << int(t.fieldByName(q("COD"))->asInteger());
+    });
     int elegido = 0;
     if (!EdificioElegido.isEmpty())
         elegido = CBEdificio->findText(EdificioElegido);

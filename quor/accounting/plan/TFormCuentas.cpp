@@ -1,5 +1,6 @@
 #include "quor/accounting/plan/TFormCuentas.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -8,6 +9,7 @@
 #include "quor/accounting/plan/ListaDeRubros.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -193,14 +195,14 @@ void TFormCuentas::LlenarPlanDeCuentas()
     db::Table &gastos = *DM1->CuentasLookup;
     const QIcon carpeta = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon hoja = style()->standardIcon(QStyle::SP_FileIcon);
-    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next()) {
-        auto *rubro = new QTreeWidgetItem(TreeView1, {rubros.fieldByName(q("DESCRIPCION"))->asString()});
+    RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [&](db::Table &r) {
+        auto *rubro = new QTreeWidgetItem(TreeView1, {r.fieldByName(q("DESCRIPCION"))->asString()});
         rubro->setIcon(0, carpeta);
-        for (bool sigue = gastos.first() && !gastos.isEmpty(); sigue && !gastos.eof(); gastos.next())
-            new QTreeWidgetItem(rubro, {gastos.fieldByName(q("DESCRIPCION"))->asString()});
+        RecorrerFilas(gastos, q("las cuentas del rubro ") + rubro->text(0),
+                      [rubro](db::Table &g) { new QTreeWidgetItem(rubro, {g.fieldByName(q("DESCRIPCION"))->asString()}); });
         for (int i = 0; i < rubro->childCount(); ++i)
             rubro->child(i)->setIcon(0, hoja);
-    }
+    });
     rubros.first();
     TreeView1->show();
     // Walking the rubros moved their row, and the button rule followed it.

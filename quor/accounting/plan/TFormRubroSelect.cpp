@@ -1,8 +1,10 @@
 #include "quor/accounting/plan/TFormRubroSelect.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/InputBox.h"
 #include "quor/accounting/plan/CodigoDeRubroNuevo.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -13,15 +15,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 TFormRubroSelect *FormRubroSelect = nullptr;
 
 namespace {
 
-QList<int> CodigosEnUso(db::Table &rubros)
+// The codes of every rubro; nullopt when they could not all be read (which was told).
+std::optional<QList<int>> CodigosEnUso(db::Table &rubros)
 {
     QList<int> codigos;
-    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next())
-        codigos << int(rubros.fieldByName(QStringLiteral("CODIGO"))->asInteger());
+    if (!RecorrerFilasOAvisar(rubros, LaListaDeRubros(),
+                              [&codigos](db::Table &t) { codigos << int(t.fieldByName(QStringLiteral("CODIGO"))->asInteger()); }))
+        return std::nullopt;
     return codigos;
 }
 
@@ -62,8 +68,11 @@ void TFormRubroSelect::BtnAgregarClick()
 {
     db::Table &rubros = *DM1->Rubros;
     const int actual = int(rubros.fieldByName(QStringLiteral("CODIGO"))->asInteger());
-    const int codigo = CodigoDeRubroNuevo(CodigosEnUso(rubros), actual);
+    const std::optional<QList<int>> enUso = CodigosEnUso(rubros);
     rubros.findKey({actual});
+    if (!enUso)
+        return;
+    const int codigo = CodigoDeRubroNuevo(*enUso, actual);
     const std::optional<QString> descripcion = ui::InputBox::ask(QStringLiteral("Rubro nuevo"), QStringLiteral("Rubro"));
     if (!descripcion || descripcion->isEmpty())
         return;

@@ -7,6 +7,7 @@
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/RepartoDeOrden.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -78,11 +79,11 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
         const QHash<double, double> partes =
             PartesDelCheque(dm, op, Valor(cheque, "Numero").toString(), Importe(cheque, "Importe"));
         CursorPropio facturas(cheque.database(), dm.Gastos->tableName(), q("SUBCUENTA = ") + NumeroDeFiltro(nroOp.toDouble()));
-        for (db::Table &f = facturas.tabla(); facturas.abierto() && !f.eof(); f.next()) {
+        RecorrerFilas(facturas, q("las facturas pagadas con el cheque ") + Valor(cheque, "Numero").toString(), [&](db::Table &f) {
             Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoActualDelEdificio(dm, Valor(f, "EDIFICIO")), Valor(f, "CUENTA"), Valor(f, "RUBRO"),
                          Valor(f, "REF"), partes.value(Importe(f, "REF")), 0},
                     concepto, cuando);
-        }
+        });
     } else {
         const QVariant cuenta = PrimerValor(dm, q("SELECT CUENTA FROM Gastos WHERE REF = ?"), {Valor(cheque, "Gasto")});
         Asentar(dm, {edificio, periodo, cuenta.isValid() ? cuenta : Valor(cheque, "Cuenta"), Valor(cheque, "Subcuenta"),

@@ -2,6 +2,7 @@
 
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -61,12 +62,14 @@ void DialogoDeCuenta::done(int resultado)
     ui::FormBase::done(resultado);
 }
 
-void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, const QString &texto, const QString &valor)
+void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, const QString &texto, const QString &valor,
+                 const QString &que)
 {
     combo->clear();
     CursorPropio propio(tabla.database(), tabla.tableName(), filtro);
-    for (db::Table &t = propio.tabla(); propio.abierto() && !t.eof(); t.next())
+    RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
         combo->addItem(t.fieldByName(texto)->asString(), t.fieldByName(valor)->value());
+    });
 }
 
 void LlenarEdificios(QComboBox *combo, db::Table &edificios)

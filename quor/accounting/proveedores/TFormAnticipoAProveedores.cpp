@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormAnticipoAProveedores.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
 
@@ -31,7 +32,7 @@ TFormAnticipoAProveedores::TFormAnticipoAProveedores(QWidget *parent)
 
 void TFormAnticipoAProveedores::FormShow()
 {
-    LlenarLista(CBRubro, *DM1->Rubros, QString(), QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"));
+    LlenarLista(CBRubro, *DM1->Rubros, QString(), QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"), LaListaDeRubros());
     CBRubro->setCurrentIndex(CBRubro->findText(QStringLiteral("OTROS EGRESOS")));
     LlenarEdificios(CBEdificio, *DM1->Edificios);
     cuentasDelEdificio();
@@ -43,7 +44,7 @@ void TFormAnticipoAProveedores::cuentasDelEdificio()
     CBCuenta->clear();
     if (edificio >= 0)
         LlenarLista(CBCuenta, *DM1->Accounts, QStringLiteral("Edificio = %1").arg(NumeroDeFiltro(edificio)), QStringLiteral("NOMBRE"),
-                    QStringLiteral("NUMERO"));
+                    QStringLiteral("NUMERO"), LaListaDeCuentas(edificio));
     CBCuenta->setCurrentIndex(CBCuenta->count() > 0 ? 0 : -1);
     habilitarAceptar();
 }

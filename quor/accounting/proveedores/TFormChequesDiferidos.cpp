@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormChequesDiferidos.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
@@ -8,6 +9,7 @@
 #include "quor/accounting/proveedores/ReporteChequesDiferidos.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -103,9 +105,10 @@ void TFormChequesDiferidos::FormShow()
     CBEdificio->clear();
     CBEdificio->addItem(q("Todos"), -1);
     CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    for (db::Table &t = edificios.tabla(); edificios.abierto() && !t.eof(); t.next())
+    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
         if (const QString nombre = t.fieldByName(q("NOMBRE"))->asString(); !nombre.startsWith(QLatin1Char('@')))
             CBEdificio->addItem(nombre, t.fieldByName(q("COD"))->asInteger());
+    });
     CBEdificio->setCurrentIndex(0);
     CheckFecha->setChecked(false);
     LabelFechaPago->hide();

@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormCtaProveedores.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/TFormDetalleContable.h"
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
@@ -10,6 +11,7 @@
 #include "quor/accounting/proveedores/TFormNotasDCProve.h"
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -147,10 +149,10 @@ void TFormCtaProveedores::FormShow()
     CBProveedores->clear();
     ListaDeProveedores.clear();
     CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), q("NOMBRE <> ''"), q("ByNombre"));
-    for (db::Table &t = proveedores.tabla(); proveedores.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(proveedores, LaListaDeProveedores(), [this](db::Table &t) {
         CBProveedores->addItem(t.fieldByName(q("NOMBRE"))->asString());
         ListaDeProveedores << t.fieldByName(q("COD"))->asString();
-    }
+    });
     DM1->CtaProveedores->setIndexName(QString());
     if (CBProveedores->count() == 0) {
         DBGrid1->hide();

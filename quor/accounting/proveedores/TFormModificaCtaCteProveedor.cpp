@@ -1,5 +1,6 @@
 #include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 
+#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -20,7 +21,7 @@ TFormModificaCtaCteProveedor::TFormModificaCtaCteProveedor(QWidget *parent)
 
 void TFormModificaCtaCteProveedor::Llenar(const QString &edificio)
 {
-    LlenarLista(CBEdificios, *DM1->Edificios, QString(), QStringLiteral("NOMBRE"), QStringLiteral("COD"));
+    LlenarLista(CBEdificios, *DM1->Edificios, QString(), QStringLiteral("NOMBRE"), QStringLiteral("COD"), LaListaDeEdificios());
     CBEdificios->setCurrentIndex(CBEdificios->findText(edificio, Qt::MatchExactly));
 }
 

@@ -3,6 +3,8 @@
 #include "common/Dinero.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -144,17 +146,15 @@ void TFormPagosCheque::FormShow()
 
 void TFormPagosCheque::llenarCuentas()
 {
-    db::Table &cuentas = *dm_.Accounts;
     CBCuentasBancarias->clear();
     CodigosCuentas.clear();
-    cuentas.setFilter(q("(Edificio = %1) and (CtaCte = TRUE)").arg(NumeroDeFiltro(dm_.Edificios->fieldByName(q("COD"))->asInteger())));
-    cuentas.setFiltered(true);
-    for (bool hay = cuentas.first() && !cuentas.isEmpty(); hay && !cuentas.eof(); cuentas.next()) {
-        CBCuentasBancarias->addItem(cuentas.fieldByName(q("NOMBRE"))->asString());
-        CodigosCuentas << cuentas.fieldByName(q("CODIGO"))->asString();
-    }
-    cuentas.setFiltered(false);
-    cuentas.setFilter(QString());
+    const QVariant edificio = dm_.Edificios->fieldByName(q("COD"))->value();
+    CursorPropio cuentas(dm_.Accounts->database(), dm_.Accounts->tableName(),
+                         q("(Edificio = %1) and (CtaCte = TRUE)").arg(NumeroDeFiltro(edificio.toInt())));
+    RecorrerFilasOAvisar(cuentas, q("la lista de cuentas bancarias del edificio ") + edificio.toString(), [this](db::Table &t) {
+        CBCuentasBancarias->addItem(t.fieldByName(q("NOMBRE"))->asString());
+        CodigosCuentas << t.fieldByName(q("CODIGO"))->asString();
+    });
 }
 
 void TFormPagosCheque::RGTipodePagoClick()

@@ -4,6 +4,7 @@
 #include "quor/collections/saldos/CuentasDelEdificio.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/FilaBuscada.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -68,10 +69,10 @@ void TFormCtaCtePropietarios::CBEdificioChange()
     CBPropietario->clear();
     ListaDePropietarios.clear();
     CursorPropio propietarios(DM1->Database1, q("Propieta.DB"), filtro);
-    for (db::Table &lista = propietarios.tabla(); propietarios.abierto() && !lista.eof(); lista.next()) {
+    RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(edificio), [this](db::Table &lista) {
         CBPropietario->addItem(Valor(lista, "NOMBRE").toString() + q(" - ") + Valor(lista, "UNIDAD").toString());
         ListaDePropietarios << Codigo(Importe(lista, "COD"));
-    }
+    });
     CBPropietario->setCurrentIndex(ListaDePropietarios.isEmpty() ? -1 : 0);
 
     DM1->Edificios->setFiltered(false);

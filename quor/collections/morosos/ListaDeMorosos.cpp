@@ -1,7 +1,9 @@
 #include "quor/collections/morosos/ListaDeMorosos.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 namespace {
 
@@ -33,17 +35,13 @@ QList<CuentaDeMorosos> CuentasDeMorosos(const std::shared_ptr<db::Database> &bas
 {
     QList<CuentaDeMorosos> cuentas;
     CursorPropio lectura(base, q("Accounts.DB"), q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
-    if (!lectura.abierto())
-        return cuentas;
     QList<int> vistos;
-    for (db::Table &t = lectura.tabla(); !t.eof();) {
+    RecorrerFilas(lectura, LaListaDeCuentas(edificio), [&](db::Table &t) {
         const int numero = int(t.fieldByName(q("NUMERO"))->asInteger());
         if (!vistos.contains(numero)) {
             vistos << numero;
             cuentas << CuentaDeMorosos{numero, t.fieldByName(q("NOMBRE"))->asString()};
         }
-        if (!t.next())
-            break;
-    }
+    });
     return cuentas;
 }

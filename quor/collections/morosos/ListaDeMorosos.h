@@ -22,5 +22,6 @@ struct CuentaDeMorosos {
 };
 
 // The accounts of building `edificio` in the order of the accounts table, the first row of each
-// number only. Empty when the building has none or the table cannot be read.
+// number only. Empty when the building has none; a read of the table that fails throws
+// FallaDePlanilla (NoSePudoLeer), never an empty list.
 QList<CuentaDeMorosos> CuentasDeMorosos(const std::shared_ptr<db::Database> &base, int edificio);

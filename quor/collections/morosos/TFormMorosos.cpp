@@ -2,6 +2,7 @@
 
 #include "quor/collections/saldos/RecalculoDeSaldos.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -199,12 +200,10 @@ void TFormMorosos::llenarNotas()
     CBNota->clear();
     CodigosNotas.clear();
     CursorPropio modelos(DM1->Database1, q("Intimaciones.db"), QString());
-    for (db::Table &t = modelos.tabla(); modelos.abierto() && !t.eof();) {
+    RecorrerFilasOAvisar(modelos, q("la lista de modelos de intimación"), [this](db::Table &t) {
         CBNota->addItem(t.fieldByName(q("Nombre"))->asString());
         CodigosNotas << t.fieldByName(q("Codigo"))->asString();
-        if (!t.next())
-            break;
-    }
+    });
     CBNota->setCurrentIndex(CodigosNotas.isEmpty() ? -1 : 0);
 }
 
@@ -222,8 +221,9 @@ void TFormMorosos::CBEdificioChange()
 {
     CBCuenta->clear();
     CodigosCuentas.clear();
-    const QList<CuentaDeMorosos> cuentas =
-        CBEdificio->currentIndex() < 0 ? QList<CuentaDeMorosos>() : CuentasDeMorosos(DM1->Database1, edificioActual());
+    QList<CuentaDeMorosos> cuentas;
+    if (CBEdificio->currentIndex() >= 0)
+        EjecutarOperacion([&cuentas, this] { cuentas = CuentasDeMorosos(DM1->Database1, edificioActual()); });
     for (const CuentaDeMorosos &cuenta : cuentas) {
         CBCuenta->addItem(cuenta.nombre);
         CodigosCuentas << QString::number(cuenta.numero);

@@ -1,14 +1,20 @@
 #include "ExportacionWeb.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/FilaBuscada.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/slips/CodigosDePago.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -26,13 +32,12 @@ QString Codigo(db::Table &t, const char *campo)
 qint64 NumeroBanelco(const std::shared_ptr<db::Database> &base, int edificio)
 {
     CursorPropio bancos(base, QStringLiteral("Bancos.DB"), QStringLiteral("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
-    if (!bancos.abierto())
-        return 0;
-    db::Table &t = bancos.tabla();
-    for (t.first(); !t.eof(); t.next())
-        if (t.fieldByName(QStringLiteral("NOMBRE"))->asString().startsWith(QLatin1String("BANELCO")))
-            return t.fieldByName(QStringLiteral("NUMERO"))->asString().trimmed().toLongLong();
-    return 0;
+    std::optional<qint64> numero;
+    RecorrerFilas(bancos, QStringLiteral("las boletas del edificio %1").arg(edificio), [&numero](db::Table &t) {
+        if (!numero && t.fieldByName(QStringLiteral("NOMBRE"))->asString().startsWith(QLatin1String("BANELCO")))
+            numero = t.fieldByName(QStringLiteral("NUMERO"))->asString().trimmed().toLongLong();
+    });
+    return numero.value_or(0);
 }
 
 void Guardar(const QString &archivo, const QStringList &lineas)
@@ -65,14 +70,11 @@ QList<EdificioWeb> EdificiosWeb(const std::shared_ptr<db::Database> &base)
 {
     QList<EdificioWeb> edificios;
     CursorPropio cursor(base, QStringLiteral("Edificio.DB"), QString());
-    if (!cursor.abierto())
-        return edificios;
-    db::Table &t = cursor.tabla();
-    for (t.first(); !t.eof(); t.next()) {
+    RecorrerFilas(cursor, LaListaDeEdificios(), [&edificios](db::Table &t) {
         const QString nombre = t.fieldByName(QStringLiteral("NOMBRE"))->asString();
         if (!nombre.startsWith(QLatin1Char('@')))
             edificios.append({int(t.fieldByName(QStringLiteral("COD"))->asInteger()), nombre});
-    }
+    });
     return edificios;
 }
 
@@ -81,8 +83,10 @@ QStringList LineasEdificiosWeb(const std::shared_ptr<db::Database> &base, const 
     QStringList lineas{QStringLiteral("CODIGO;NOMBRE;DIRECCION;LOCALIDAD;CPOSTAL;PROVINCIA;CUIT;CLAVE_SUTERYH")};
     CursorPropio cursor(base, QStringLiteral("Edificio.DB"), QString());
     db::Table &t = cursor.tabla();
+    if (!cursor.abierto())
+        throw FallaDePlanilla{NoSePudoLeer(LaListaDeEdificios(), t.lastError().message)};
     for (int codigo : codigos) {
-        if (!cursor.abierto() || !t.findKey({codigo}))
+        if (!BuscarFilaOLanzar(t, QStringLiteral("COD"), {codigo}, ElEdificio(codigo)))
             continue;
         QStringList campos{Codigo(t, "COD")};
         for (const char *campo : {"NOMBRE", "DIRECCION", "LOCALIDAD", "CPOSTAL", "PROVINCIA", "CUIT", "CLAVE_SUTERYH"})
@@ -99,17 +103,14 @@ QStringList LineasPropietariosWeb(const std::shared_ptr<db::Database> &base, int
         return {};
     QStringList lineas{QStringLiteral("CODIGO;NOMBRE;UNIDAD;CODIGO_CLIENTE;DIRECCION;LOCALIDAD;CPOSTAL;PROVINCIA;MAIL;TELEFONO;CELULAR")};
     CursorPropio cursor(base, QStringLiteral("Propieta.DB"), QStringLiteral("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
-    if (!cursor.abierto())
-        return lineas;
-    db::Table &t = cursor.tabla();
-    for (t.first(); !t.eof(); t.next()) {
+    RecorrerFilas(cursor, LaListaDePropietarios(edificio), [&](db::Table &t) {
         const qint64 codigo = t.fieldByName(QStringLiteral("COD"))->asInteger();
         QStringList campos{Codigo(t, "COD"), Texto(t, "NOMBRE"), Texto(t, "UNIDAD"),
                            CodigoPagoElectronico(banelco, t.fieldByName(QStringLiteral("EDIFICIO"))->asInteger(), codigo % 1000)};
         for (const char *campo : {"DIRECCION", "LOCALIDAD", "CPOSTAL", "PROVINCIA", "MAIL", "TELEFONO", "TELEFONO2"})
             campos << Texto(t, campo);
         lineas << campos.join(QLatin1Char(';'));
-    }
+    });
     return lineas;
 }
 

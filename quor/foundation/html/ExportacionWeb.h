@@ -20,6 +20,8 @@ QString QuitarSeparadoresWeb(const QString &texto);
 QString CarpetaQuorWeb();
 
 // A building the export can offer: every one whose name does not begin with "@", code 0 too.
+// A read of the tables these functions need that fails throws FallaDePlanilla (NoSePudoLeer):
+// no list or file is made of part of the rows.
 struct EdificioWeb {
     int codigo;
     QString nombre;
@@ -35,5 +37,5 @@ QStringList LineasPropietariosWeb(const std::shared_ptr<db::Database> &base, int
 
 // Writes "Edificios.txt" and one file per chosen building into CarpetaQuorWeb(), in the Windows
 // code page with CR LF, and returns the full path of the last file written. Throws ErrorArchivo
-// when a file cannot be written; the files written before it stay.
+// when a file cannot be written, FallaDePlanilla when a read fails; the files written before stay.
 QString ExportarQuorWeb(const std::shared_ptr<db::Database> &base, const QList<int> &codigos);

@@ -1,6 +1,7 @@
 #include "TFormQuorWebExport.h"
 
 #include "ExportacionWeb.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -68,9 +69,13 @@ void TFormQuorWebExport::FormShow()
         ActualizarContador();
         return;
     }
-    for (const EdificioWeb &e : EdificiosWeb(DM1->Admin->database())) {
-        auto *item = new QTreeWidgetItem(ListView1, {QString::number(e.codigo), e.nombre});
-        item->setCheckState(0, Qt::Unchecked);
+    try {
+        for (const EdificioWeb &e : EdificiosWeb(DM1->Admin->database())) {
+            auto *item = new QTreeWidgetItem(ListView1, {QString::number(e.codigo), e.nombre});
+            item->setCheckState(0, Qt::Unchecked);
+        }
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
     }
     ActualizarContador();
 }
@@ -100,5 +105,8 @@ void TFormQuorWebExport::SpeedButton4Click()
     } catch (const ErrorArchivo &e) {
         CursorEspera(false);
         MensajeError(QString::fromUtf8(e.what()));
+    } catch (const FallaDePlanilla &falla) {
+        CursorEspera(false);
+        MensajeError(falla.mensaje);
     }
 }

@@ -1,6 +1,7 @@
 #include "quor/foundation/principal/TFormRecordatorios.h"
 
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -44,12 +45,12 @@ void TFormRecordatorios::FormShow()
     DBGrid1->clear();
     if (DM1 && DatosOK) {
         CursorPropio agenda(DM1->Database1, DM1->Agenda->tableName(), QString());
-        for (db::Table &t = agenda.tabla(); agenda.abierto() && !t.isEmpty() && !t.eof(); t.next()) {
+        RecorrerFilasOAvisar(agenda, QStringLiteral("la agenda"), [this](db::Table &t) {
             const auto texto = [&t](const char *campo) { return t.fieldByName(QString::fromLatin1(campo)); };
             new QTreeWidgetItem(DBGrid1, {texto("Codigo")->asString(), FechaCorta(texto("Fecha")->asDate()),
                                           texto("Hora")->asTime().toString(QStringLiteral("HH:mm")),
                                           texto("Titulo")->asString()});
-        }
+        });
     }
     PanelSinRegistros->setVisible(DBGrid1->topLevelItemCount() == 0);
 }

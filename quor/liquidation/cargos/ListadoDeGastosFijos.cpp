@@ -1,5 +1,8 @@
 #include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
 
+#include "common/LecturaFallida.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -26,17 +29,13 @@ double Monto(const QString &texto)
 
 QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros)
 {
-    db::Table lista;
-    lista.setDatabase(rubros.database());
-    lista.setTableName(rubros.tableName());
+    CursorPropio lista(rubros.database(), rubros.tableName(), QString());
     QList<RubroDeGasto> ofrecidos;
-    if (!lista.open())
-        return ofrecidos;
-    for (; !lista.eof() && !lista.isEmpty(); lista.next()) {
-        const QString descripcion = lista.fieldByName(q("DESCRIPCION"))->asString();
+    RecorrerFilasOAvisar(lista, LaListaDeRubros(), [&ofrecidos](db::Table &t) {
+        const QString descripcion = t.fieldByName(q("DESCRIPCION"))->asString();
         if (!Reservados.contains(descripcion))
-            ofrecidos << RubroDeGasto{int(lista.fieldByName(q("CODIGO"))->asInteger()), descripcion};
-    }
+            ofrecidos << RubroDeGasto{int(t.fieldByName(q("CODIGO"))->asInteger()), descripcion};
+    });
     return ofrecidos;
 }
 

@@ -16,7 +16,8 @@ struct RubroDeGasto {
 };
 
 // The rubros of `rubros` in table order, but those of the ledger and the cash statement
-// ("SALDO INICIAL", "EXPENSAS", "REINTEGROS", ... written exactly so).
+// ("SALDO INICIAL", "EXPENSAS", "REINTEGROS", ... written exactly so). A read of them that fails
+// is told to the user (RecorrerFilasOAvisar); the list then holds only the rubros read before it.
 QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros);
 
 // The same four charges for every owner of the `Propietarios` view, each with its own amounts.

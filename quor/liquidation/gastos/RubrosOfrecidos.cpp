@@ -1,6 +1,8 @@
 #include "quor/liquidation/gastos/RubrosOfrecidos.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 #include <QStringList>
 
@@ -11,11 +13,11 @@ namespace {
 QList<RubroOfrecido> Rubros(db::Table &rubros, const std::function<bool(const QString &)> &ofrecido)
 {
     QList<RubroOfrecido> lista;
-    for (rubros.first(); !rubros.eof(); rubros.next()) {
-        const QString descripcion = rubros.fieldByName(QStringLiteral("DESCRIPCION"))->asString();
+    RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [&](db::Table &t) {
+        const QString descripcion = t.fieldByName(QStringLiteral("DESCRIPCION"))->asString();
         if (ofrecido(descripcion))
-            lista.append({int(rubros.fieldByName(QStringLiteral("CODIGO"))->asInteger()), descripcion});
-    }
+            lista.append({int(t.fieldByName(QStringLiteral("CODIGO"))->asInteger()), descripcion});
+    });
     return lista;
 }
 

@@ -18,4 +18,6 @@ QList<RubroOfrecido> RubrosDeComprobantes(db::Table &rubros);
 // the ledger, compared as stored ("REINTEGROS" stays, as it is the usual one).
 QList<RubroOfrecido> RubrosDeGastoParticular(db::Table &rubros);
 // Every rubro, none left out.
+// A read of `rubros` that fails is told to the user (RecorrerFilasOAvisar); the list then holds
+// only the rubros read before it.
 QList<RubroOfrecido> TodosLosRubros(db::Table &rubros);

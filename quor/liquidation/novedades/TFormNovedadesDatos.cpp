@@ -1,9 +1,11 @@
 // What the voucher window shows: its lists and the current voucher.
+#include "common/LecturaFallida.h"
 #include "quor/liquidation/novedades/TFormNovedades.h"
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBNavigator.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -62,10 +64,10 @@ void TFormNovedades::LlenarProveedores()
     p.setIndexName(q("ByNombre"));
     CBProveedor->clear();
     proveedores_.clear();
-    for (p.first(); !p.eof(); p.next()) {
-        CBProveedor->addItem(p.fieldByName(q("NOMBRE"))->asString());
-        proveedores_ << p.fieldByName(q("COD"))->asFloat();
-    }
+    RecorrerFilasOAvisar(p, LaListaDeProveedores(), [this](db::Table &t) {
+        CBProveedor->addItem(t.fieldByName(q("NOMBRE"))->asString());
+        proveedores_ << t.fieldByName(q("COD"))->asFloat();
+    });
 }
 
 void TFormNovedades::LlenarRubros(bool todos)
@@ -89,10 +91,10 @@ void TFormNovedades::LlenarCuentas(int edificio)
     cuentas_.clear();
     a.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     a.setFiltered(true);
-    for (a.first(); !a.eof(); a.next()) {
-        CBCuentas->addItem(a.fieldByName(q("NOMBRE"))->asString());
-        cuentas_ << a.fieldByName(q("NUMERO"))->asString();
-    }
+    RecorrerFilasOAvisar(a, LaListaDeCuentas(edificio), [this](db::Table &t) {
+        CBCuentas->addItem(t.fieldByName(q("NOMBRE"))->asString());
+        cuentas_ << t.fieldByName(q("NUMERO"))->asString();
+    });
     a.setFiltered(false);
     a.setFilter(QString());
 }

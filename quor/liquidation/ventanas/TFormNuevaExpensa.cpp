@@ -1,6 +1,7 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 
 #include "quor/foundation/datos/LecturaFiltrada.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -225,10 +226,10 @@ void TFormNuevaExpensa::llenarCuentas()
     cuentas.setFilter(q("(Edificio = %1 ) and not CTACTE").arg(NumeroDeFiltro(Edificio)));
     cuentas.setFiltered(true);
     QStringList nombres;
-    for (bool hay = cuentas.first() && !cuentas.isEmpty(); hay && !cuentas.eof(); cuentas.next()) {
-        nombres << cuentas.fieldByName(q("NOMBRE"))->asString();
-        ListaCuentas << cuentas.fieldByName(q("NUMERO"))->asString();
-    }
+    RecorrerFilasOAvisar(cuentas, LaListaDeCuentas(Edificio), [&nombres](db::Table &t) {
+        nombres << t.fieldByName(q("NOMBRE"))->asString();
+        ListaCuentas << t.fieldByName(q("NUMERO"))->asString();
+    });
     ComboBox2->addItems(nombres);
     ComboBox2->setCurrentIndex(nombres.isEmpty() ? -1 : 0);
 }

@@ -1,5 +1,7 @@
 #include "quor/liquidation/ventanascargos/TFormListadoGastosFijos.h"
 
+#include "common/LecturaFallida.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -100,14 +102,17 @@ void TFormListadoGastosFijos::FormShow()
         EditDesc[n]->setText(propietarios.fieldByName(q("GASTO%1").arg(n + 1))->asString());
     }
     LV1->clear();
-    for (bool hay = !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
-        QStringList fila{propietarios.fieldByName(q("COD"))->asString(), propietarios.fieldByName(q("UNIDAD"))->asString(),
-                         propietarios.fieldByName(q("NOMBRE"))->asString()};
+    const bool leidos = RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(DM1->Edificios->fieldByName(q("COD"))->value()),
+                                             [this](db::Table &t) {
+        QStringList fila{t.fieldByName(q("COD"))->asString(), t.fieldByName(q("UNIDAD"))->asString(),
+                         t.fieldByName(q("NOMBRE"))->asString()};
         for (int n = 1; n <= 4; ++n)
-            fila << FormatearImporte(propietarios.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat());
+            fila << FormatearImporte(t.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat());
         auto *item = new QTreeWidgetItem(LV1, fila);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-    }
+    });
+    // The charges are written owner by owner from the rows listed: a list cut short is not accepted.
+    BtnAceptar->setEnabled(leidos);
 }
 
 void TFormListadoGastosFijos::Pegar1Click()

@@ -1,5 +1,6 @@
 #include "quor/registers/consejo/TFormConsejo.h"
 
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
@@ -78,9 +79,12 @@ void TFormConsejo::BtnEnviarClick()
     QStringList direcciones;
     if (CBTodos->isChecked()) {
         t->disableControls();
-        for (t->first(); !t->eof(); t->next())
-            direcciones << t->fieldByName(q("MAIL"))->asString();
+        const bool leidas = RecorrerFilasOAvisar(*t, q("las direcciones del consejo"), [&direcciones](db::Table &fila) {
+            direcciones << fila.fieldByName(q("MAIL"))->asString();
+        });
         t->enableControls();
+        if (!leidas)
+            return;
     } else {
         const QString mail = t->fieldByName(q("MAIL"))->asString().trimmed();
         if (mail.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/Controles.h"
@@ -282,11 +283,10 @@ void TFormEncargados::LlenarListas()
     edificios_ = ListaEdificios;
     CBTarea->clear();
     tareas_.clear();
-    db::Table *t = DM1->Tareas;
-    for (t->first(); !t->eof(); t->next()) {
-        CBTarea->addItem(t->fieldByName(q("DESCRIPCION"))->asString());
-        tareas_ << t->fieldByName(q("CODIGO"))->asString();
-    }
+    RecorrerFilasOAvisar(*DM1->Tareas, q("la lista de tareas"), [this](db::Table &t) {
+        CBTarea->addItem(t.fieldByName(q("DESCRIPCION"))->asString());
+        tareas_ << t.fieldByName(q("CODIGO"))->asString();
+    });
 }
 
 int TFormEncargados::Codigo() const

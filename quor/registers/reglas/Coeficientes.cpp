@@ -1,7 +1,10 @@
 #include "quor/registers/reglas/Coeficientes.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 namespace {
 
@@ -52,11 +55,10 @@ std::array<double, CantidadDeColumnas> SumarCoeficientes(db::Table &propietarios
 {
     std::array<double, CantidadDeColumnas> sumas{};
     CursorPropio propio(propietarios.database(), propietarios.tableName(), Vista(propietarios));
-    if (!propio.abierto())
-        return sumas;
-    for (db::Table &t = propio.tabla(); !t.eof(); t.next())
+    RecorrerFilas(propio, QStringLiteral("los coeficientes de los propietarios"), [&sumas](db::Table &t) {
         for (int n = 1; n <= CantidadDeColumnas; ++n)
             sumas[n - 1] += t.fieldByName(Coef(n))->asFloat();
+    });
     return sumas;
 }
 
@@ -94,6 +96,8 @@ bool ReplicarCoeficiente(db::Table &propietarios, int columna, double valor, db:
 double CoeficienteParejo(db::Table &propietarios)
 {
     CursorPropio propio(propietarios.database(), propietarios.tableName(), Vista(propietarios));
-    const int cantidad = propio.abierto() ? propio.tabla().recordCount() : 0;
+    const int cantidad = propio.abierto() ? propio.tabla().recordCount() : -1;
+    if (cantidad < 0)
+        throw FallaDePlanilla{NoSePudoLeer(QStringLiteral("la cantidad de propietarios"), propio.tabla().lastError().message)};
     return cantidad > 0 ? 1.0 / cantidad : 0;
 }

@@ -24,7 +24,8 @@ ColumnasDeCoeficientes ColumnasDelEdificio(const db::Table &edificios);
 // The display format of coefficient values: cents for fixed amounts, six decimals for shares.
 QString FormatoDeCoeficiente(const ColumnaDeCoeficientes &columna);
 
-// Sums of COEF1 to COEF10 (index 0 to 9) over the owners that the object `propietarios` shows.
+// Sums of COEF1 to COEF10 (index 0 to 9) over the owners that the object `propietarios` shows. A
+// read of them that fails throws FallaDePlanilla (NoSePudoLeer): no sum is made of part of them.
 std::array<double, CantidadDeColumnas> SumarCoeficientes(db::Table &propietarios);
 
 // The number written as a general number (up to fifteen significant digits, no trailing zeros):
@@ -46,4 +47,5 @@ bool AjustarCoeficiente(db::Table &propietarios, int columna, double suma, db::E
 bool ReplicarCoeficiente(db::Table &propietarios, int columna, double valor, db::Error &error);
 
 // The share of each of the owners that `propietarios` shows: 1 / their number (0 with none).
+// Throws FallaDePlanilla (NoSePudoLeer) when they cannot be counted.
 double CoeficienteParejo(db::Table &propietarios);

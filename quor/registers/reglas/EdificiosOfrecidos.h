@@ -8,5 +8,6 @@ namespace db { class Table; }
 // order, leaving out code 0 (no real building) and every building whose name begins with "@"
 // (hidden on purpose). Returns the names to show and refills ListaEdificios with the codes, as
 // text, at the same positions. Reads through a cursor of its own, so `edificios` keeps its
-// position, filter and index. An empty list when the table cannot be read.
+// position, filter and index. A read of the table that fails is told to the user
+// (RecorrerFilasOAvisar) and the list holds only the buildings read before it.
 QStringList EdificiosOfrecidos(db::Table &edificios);

@@ -4,6 +4,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/registers/reglas/Sentencias.h"
 
@@ -45,12 +46,10 @@ TotalesDeSaldos SumarSaldos(db::Table &saldos)
 {
     TotalesDeSaldos totales;
     CursorPropio propio(saldos.database(), saldos.tableName(), saldos.isFiltered() ? saldos.filter() : QString());
-    if (!propio.abierto())
-        return totales;
-    for (db::Table &t = propio.tabla(); !t.eof(); t.next()) {
+    RecorrerFilas(propio, q("los saldos de los propietarios"), [&totales](db::Table &t) {
         totales.expensas += t.fieldByName(q("SALDO_E"))->asFloat();
         totales.intereses += t.fieldByName(q("SALDO_I"))->asFloat();
         totales.gastos += t.fieldByName(q("SALDO_G"))->asFloat();
-    }
+    });
     return totales;
 }

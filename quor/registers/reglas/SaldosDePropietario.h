@@ -17,7 +17,8 @@ bool AsegurarSaldosDePropietario(db::Table &saldos, double propietario, int edif
 bool BorrarPropietario(const std::shared_ptr<db::Database> &base, double propietario, bool conSaldos, db::Error &error);
 
 // The sums of expenses, interest and charges over the balance rows that the object `saldos` shows
-// (its filter), and their total.
+// (its filter), and their total. A read of them that fails throws FallaDePlanilla (NoSePudoLeer):
+// no total is made of part of them.
 struct TotalesDeSaldos {
     double expensas = 0, intereses = 0, gastos = 0;
     double total() const { return expensas + intereses + gastos; }

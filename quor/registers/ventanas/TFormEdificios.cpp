@@ -130,7 +130,7 @@ void TFormEdificios::FormShow()
     DM1->Saldos->refresh();
     DM1->Edificios->refresh();
     DM1->Edificios->first();
-    LlenarDesdeTabla(CBBanco, *DM1->Bancos, q("NOMBRE"), q("CODIGO"));
+    LlenarDesdeTabla({CBBanco}, *DM1->Bancos, q("NOMBRE"), q("CODIGO"), q("la lista de boletas"));
     PageControl1->setCurrentIndex(0);
     DM1->Botones->adjuntar(DM1->DSEdificios, this);
     DM1->Botones->adjuntar(DM1->DSEtiquetas, this, {{q("BtnGuardarEtiquetas")}, {}, {}});

@@ -2,6 +2,7 @@
 
 #include "platform/ui/BusyCursor.h"
 #include "common/LecturaFallida.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/FilaBuscada.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/FieldLink.h"
@@ -149,6 +150,8 @@ void TFormPropietarios::construir()
 void TFormPropietarios::FormShow()
 {
     PageControl1->setCurrentIndex(0);
+    // Read at each show, so that a list that could not be read may be read again.
+    LlenarDesdeTabla(CBRubro, *DM1->Rubros, q("DESCRIPCION"), q("CODIGO"), LaListaDeRubros());
     CBEdificio->clear();
     CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
     DM1->Botones->adjuntar(DM1->DSPropietarios, this);
@@ -214,7 +217,15 @@ void TFormPropietarios::mostrarPosicion()
 
 void TFormPropietarios::mostrarTotales()
 {
-    const TotalesDeSaldos totales = SumarSaldos(*DM1->Saldos);
+    TotalesDeSaldos totales;
+    try {
+        totales = SumarSaldos(*DM1->Saldos);
+    } catch (const FallaDePlanilla &falla) {
+        for (QLabel *total : {Total_E, Total_I, Total_G, Total_T})
+            total->clear();
+        MensajeError(falla.mensaje);
+        return;
+    }
     Total_E->setText(FormatearImporte(totales.expensas));
     Total_I->setText(FormatearImporte(totales.intereses));
     Total_G->setText(FormatearImporte(totales.gastos));
@@ -298,7 +309,13 @@ void TFormPropietarios::BtnRevisarClick()
     if (!grabarPendiente())
         return;
     const ColumnasDeCoeficientes columnas = ColumnasDelEdificio(*DM1->Edificios);
-    const auto sumas = SumarCoeficientes(*DM1->Propietarios);
+    std::array<double, CantidadDeColumnas> sumas;
+    try {
+        sumas = SumarCoeficientes(*DM1->Propietarios);
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return;
+    }
     MensajeInformacion(TextoDeSumas(columnas, sumas));
     for (int n = 1; n <= CantidadDeColumnas; ++n) {
         if (!ColumnaParaAjustar(columnas[n - 1], sumas[n - 1])
@@ -332,7 +349,12 @@ void TFormPropietarios::BtnGenerarClick()
     if (!columna.montoFijo) {
         if (MensajeConfirmacion(q("Esta acción modificará el coeficiente %1.\r\r¿Desea proceder?").arg(n)) != 6)
             return;
-        valor = CoeficienteParejo(propietarios);
+        try {
+            valor = CoeficienteParejo(propietarios);
+        } catch (const FallaDePlanilla &falla) {
+            MensajeError(falla.mensaje);
+            return;
+        }
     } else {
         valor = Campo(q("COEF%1").arg(n))->asFloat();
         if (valor == 0) {

@@ -174,7 +174,6 @@ void TFormPropietarios::paginaGastosFijos()
         monto->setAlignment(Qt::AlignRight);
         g->addWidget(monto, n + 1, 2);
         auto *rubro = new ui::DBComboBox(DM1->DSPropietarios, q("RUBRO%1").arg(n), p);
-        LlenarDesdeTabla(rubro, *DM1->Rubros, q("DESCRIPCION"), q("CODIGO"));
         rubro->setMinimumWidth(rubro->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28);
         g->addWidget(rubro, n + 1, 3);
         CBRubro << rubro;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DBComboBox.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include <QHBoxLayout>
@@ -52,14 +53,16 @@ void VentanaDeRegistro::disponer(QWidget *titulo, const QList<QWidget *> &botone
     columna->addWidget(estado);
 }
 
-void LlenarDesdeTabla(ui::DBComboBox *combo, db::Table &tabla, const QString &texto, const QString &valor)
+void LlenarDesdeTabla(const QList<ui::DBComboBox *> &combos, db::Table &tabla, const QString &texto, const QString &valor,
+                      const QString &que)
 {
     QStringList textos;
     QVariantList valores;
     CursorPropio propio(tabla.database(), tabla.tableName(), QString());
-    for (db::Table &t = propio.tabla(); propio.abierto() && !t.eof(); t.next()) {
+    RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
         textos << t.fieldByName(texto)->asString();
         valores << t.fieldByName(valor)->value();
-    }
-    combo->setItems(textos, valores);
+    });
+    for (ui::DBComboBox *combo : combos)
+        combo->setItems(textos, valores);
 }

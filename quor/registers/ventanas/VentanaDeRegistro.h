@@ -35,5 +35,7 @@ private:
 };
 
 // The rows of `tabla` (its whole table, in key order, read through a cursor of its own) as the
-// items of `combo`: `texto` shown, `valor` stored.
-void LlenarDesdeTabla(ui::DBComboBox *combo, db::Table &tabla, const QString &texto, const QString &valor);
+// items of each of `combos`: `texto` shown, `valor` stored. A read that fails is told as one of
+// `que` (RecorrerFilasOAvisar).
+void LlenarDesdeTabla(const QList<ui::DBComboBox *> &combos, db::Table &tabla, const QString &texto, const QString &valor,
+                      const QString &que);

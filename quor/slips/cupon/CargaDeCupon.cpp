@@ -25,12 +25,16 @@ qint64 Importe(const QString &texto)
     }
 }
 
-CuentaDeCobro LeerCuentaDeCobro(TDM1 &dm, double banco)
+// The collection account `banco` of building `edificio`; none when there is no such row. A read
+// that fails throws FallaDePlanilla, as LeerHojaPublicada does.
+CuentaDeCobro LeerCuentaDeCobro(TDM1 &dm, int edificio, double banco)
 {
     CuentaDeCobro cobro;
     CursorPropio bancos(dm.Database1, q("Bancos.DB"), q("CODIGO = %1").arg(NumeroDeFiltro(banco)));
     db::Table &t = bancos.tabla();
-    if (!bancos.abierto() || t.isEmpty())
+    if (!bancos.abierto())
+        throw FallaDePlanilla{NoSePudoLeer(q("la cuenta de cobranza del edificio %1").arg(edificio), t.lastError().message)};
+    if (t.isEmpty())
         return cobro;
     cobro.archivo = t.fieldByName(q("ARCHIVO"))->asString();
     cobro.numero = t.fieldByName(q("NUMERO"))->asString().trimmed().toLongLong();
@@ -44,7 +48,9 @@ void LeerHojaPublicada(TDM1 &dm, int edificio, CuponCargado &c)
 {
     CursorPropio hojas(dm.Database1, q("CtaEdificio.DB"), q("(Cuenta = 0) and (Edificio = %1) and Liquidada = True").arg(NumeroDeFiltro(edificio)));
     db::Table &t = hojas.tabla();
-    if (!hojas.abierto() || t.isEmpty() || !t.last())
+    if (!hojas.abierto() || (!t.isEmpty() && !t.last()))
+        throw FallaDePlanilla{NoSePudoLeer(LaUltimaLiquidacion(edificio), t.lastError().message)};
+    if (t.isEmpty())
         return;
     c.publicado = t.fieldByName(q("VENCE"))->asDate();
     c.planilla = int(t.fieldByName(q("PLANILLA"))->asInteger());
@@ -92,9 +98,17 @@ CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio,
         c.periodo = int(edificios.fieldByName(q("PERIODO"))->asInteger());
         c.intxexp = edificios.fieldByName(q("INTXEXP"))->asFloat();
         c.regla = dm.ReglaDelEdificio();
-        c.cobro = LeerCuentaDeCobro(dm, edificios.fieldByName(q("BANCO"))->asFloat());
     }
-    LeerHojaPublicada(dm, edificio, c);
+    // The charge for the days past the published due date is reckoned from that sheet: a coupon
+    // whose sheet could not be read is not shown as one without it.
+    try {
+        if (buscados.edificio.hallada)
+            c.cobro = LeerCuentaDeCobro(dm, edificio, edificios.fieldByName(q("BANCO"))->asFloat());
+        LeerHojaPublicada(dm, edificio, c);
+    } catch (const FallaDePlanilla &falla) {
+        c.fallaDeLectura = falla.mensaje;
+        return c;
+    }
     c.rubroExpensas = CodigoDeRubro(dm, Rubros[0], c.fallaDeRubros);
     c.rubroPunitorios = CodigoDeRubro(dm, Rubros[1], c.fallaDeRubros);
     c.rubroReintegros = CodigoDeRubro(dm, Rubros[2], c.fallaDeRubros);

@@ -40,8 +40,8 @@ struct CuponCargado {
 // liquidated ordinary sheet, the three rubros and the items the owner owes (the debt breakdown
 // with interest, the current charge included while the coupon window says it is shown), each
 // ticked as `marcar` says. When the owner or the building could not be read, only
-// `fallaDeLectura` is filled; when the debt could not be read, `fallaDeLectura` tells it and no
-// item is listed.
+// `fallaDeLectura` is filled; when the collection account, the sheet or the debt could not be
+// read, `fallaDeLectura` tells it and no item is listed.
 CuponCargado CargarCupon(TDM1 &dm, double propietario, int cuenta, int edificio, bool marcar);
 
 // That the rubros could not be read (no data changed), or "Falta la definición del rubro

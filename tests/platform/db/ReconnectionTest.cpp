@@ -280,6 +280,24 @@ TEST_F(ReconnectionTest, AnOperationWhileTheServerIsAwayFailsAtOnceAndTheOpenTab
         EXPECT_EQ(table->fieldByName("Detalle")->asString(), QStringLiteral("Cambiado"));
 }
 
+// Opening a table asks first for the tables' names: with the server away that read fails, and the
+// table is told as the server away, never as a table that does not exist.
+TEST_F(ReconnectionTest, ATableOpenedWhileTheServerIsAwayIsNotToldMissing)
+{
+    ASSERT_TRUE(openTable(QStringLiteral("Movimientos")).first());
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+
+    db::Table movimientos;
+    movimientos.setDatabase(database);
+    movimientos.setTableName(QStringLiteral("Movimientos.DB"));
+    ASSERT_FALSE(movimientos.open());
+    EXPECT_NE(movimientos.lastError().kind, db::ErrorKind::TableMissing) << movimientos.lastError().message.toStdString();
+    EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("servidor de datos")))
+        << movimientos.lastError().message.toStdString();
+    server->allowConnections(true);
+}
+
 // A table whose rows could not be read while the server was away shows what the server holds
 // once it answers again, with nobody asking for them: a window opened meanwhile fills by itself.
 TEST_F(ReconnectionTest, ATableThatCouldNotReadWhileTheServerWasAwayReadsItsRowsOnceItAnswers)

@@ -47,8 +47,8 @@ protected:
 } // namespace
 
 // The cheque deposit reads the period of the cheque's building as the deferred cheques do. With
-// the server away, it says that it could not read the building and that no data changed, never
-// that the building is gone, and nothing can be deposited.
+// the server away, it says that it could not read its list of rubros nor the building and that no
+// data changed, never that the building is gone, and nothing can be deposited.
 TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
 {
     bool sePodiaAceptar = true;
@@ -58,7 +58,8 @@ TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
         depositar([&](TFormCobrarCheques &dialogo) { sePodiaAceptar = dialogo.BtnAceptar->isEnabled(); });
     }
     EXPECT_FALSE(sePodiaAceptar);
-    ASSERT_EQ(respuestas.messages().size(), 1);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.messages().first().text, QStringLiteral("No se pudo leer la lista de rubros: ")));
     EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, QStringLiteral("No se pudo leer el edificio 5: ")));
 }
 

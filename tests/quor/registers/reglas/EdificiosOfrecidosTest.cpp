@@ -1,7 +1,10 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include <gtest/gtest.h>
 
@@ -28,4 +31,16 @@ TEST(EdificiosOfrecidos, NoBuildingsGiveAnEmptyList)
     ListaEdificios = {QStringLiteral("stale")};
     EXPECT_TRUE(EdificiosOfrecidos(*carpeta.dm().Edificios).isEmpty());
     EXPECT_TRUE(ListaEdificios.isEmpty());
+}
+
+TEST(EdificiosOfrecidos, ATableThatCannotBeReadIsToldNotOfferedAsNoBuildings)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    ui::ScriptedAnswers respuestas;
+    {
+        const TablaQueNoSeLee fuera(carpeta.dm().Edificios, QStringLiteral("Edificio"));
+        EXPECT_TRUE(EdificiosOfrecidos(*carpeta.dm().Edificios).isEmpty());
+    }
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, QStringLiteral("No se pudo leer la lista de edificios: ")));
 }

@@ -3,8 +3,13 @@
 #include "quor/registers/reglas/ReemplazoDeMontoFijo.h"
 #include "quor/registers/reglas/SaldosDePropietario.h"
 
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -256,4 +261,35 @@ TEST(TotalesDeSaldos, SumTheBalanceRowsInView)
     EXPECT_DOUBLE_EQ(totales.intereses, 2.25);
     EXPECT_DOUBLE_EQ(totales.gastos, 10.0);
     EXPECT_DOUBLE_EQ(totales.total(), 162.75);
+}
+
+// A sum, total or share over rows that could not be read is not made of none of them.
+TEST(ReglasDePropietarios, UnaLecturaQueFallaNoDaUnaCifra)
+{
+    CarpetaDePrueba carpeta;
+    TDM1 &dm = carpeta.dm();
+    carpeta.agregarEdificio(2, q("Dos"), 2);
+    db::Table &propietarios = PropietariosDe(dm, 2);
+    dm.Saldos->setFilter(q("PROPIETARI = 2001"));
+    dm.Saldos->setFiltered(true);
+    const struct {
+        const char *tabla;
+        const char *comienzo;
+        std::function<void()> calcular;
+    } casos[] = {
+        {"Propieta", "No se pudo leer los coeficientes de los propietarios: ", [&] { SumarCoeficientes(propietarios); }},
+        {"Propieta", "No se pudo leer la cantidad de propietarios: ", [&] { CoeficienteParejo(propietarios); }},
+        {"Saldos", "No se pudo leer los saldos de los propietarios: ", [&] { SumarSaldos(*dm.Saldos); }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.comienzo);
+        const TablaQueNoSeLee fuera(dm.Edificios, q(caso.tabla));
+        QString mensaje;
+        try {
+            caso.calcular();
+        } catch (const FallaDePlanilla &falla) {
+            mensaje = falla.mensaje;
+        }
+        EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, q(caso.comienzo)));
+    }
 }

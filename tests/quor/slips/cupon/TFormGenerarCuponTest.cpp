@@ -187,9 +187,10 @@ TEST_F(VentanaCupon, UnPropietarioOEdificioQueNoSePudoLeerNoDejaUnCuponVacio)
     }
 }
 
-// The coupon lists what the owner owes from his balance and his account's entries: when they
-// could not be read that is told, with the reason and that no data changed, and the window closes
-// instead of showing a coupon with nothing to collect.
+// The coupon lists what the owner owes from his balance and his account's entries, pays into the
+// building's collection account and charges the days past its last sheet's due date: when any of
+// them could not be read that is told, with the reason and that no data changed, and the window
+// closes instead of showing a coupon with nothing (or the wrong amount) to collect.
 TEST_F(VentanaCupon, UnaDeudaQueNoSePudoLeerNoDejaUnCuponVacio)
 {
     const struct {
@@ -198,6 +199,8 @@ TEST_F(VentanaCupon, UnaDeudaQueNoSePudoLeerNoDejaUnCuponVacio)
     } casos[] = {
         {"Saldos", "No se pudo leer los saldos del propietario 5001: "},
         {"CtaCte", "No se pudo leer la cuenta corriente del propietario 5001: "},
+        {"Bancos", "No se pudo leer la cuenta de cobranza del edificio 5: "},
+        {"CtaEdificio", "No se pudo leer la última liquidación del edificio 5: "},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.tabla);

@@ -1,0 +1,52 @@
+#include "quor/foundation/datos/RecorridoDeFilas.h"
+
+#include "common/LecturaFallida.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
+
+namespace {
+
+// The walk from the row `tabla` stands on, once `leida` tells whether that row could be read.
+void Recorrer(db::Table &tabla, bool leida, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    // next() answers false only when its read failed: at the last row it answers true and sets
+    // eof(), so a failed step would otherwise stand on the same row for ever.
+    for (; leida && !tabla.eof(); leida = tabla.next())
+        porFila(tabla);
+    if (!leida)
+        throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
+}
+
+bool Avisar(const std::function<void()> &recorrer)
+{
+    try {
+        recorrer();
+        return true;
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return false;
+    }
+}
+
+} // namespace
+
+void RecorrerFilas(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    Recorrer(cursor.tabla(), cursor.abierto(), que, porFila);
+}
+
+void RecorrerFilas(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    Recorrer(tabla, tabla.first(), que, porFila);
+}
+
+bool RecorrerFilasOAvisar(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    return Avisar([&] { RecorrerFilas(cursor, que, porFila); });
+}
+
+bool RecorrerFilasOAvisar(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila)
+{
+    return Avisar([&] { RecorrerFilas(tabla, que, porFila); });
+}

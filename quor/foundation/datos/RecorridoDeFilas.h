@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class CursorPropio;
+namespace db { class Table; }
+
+// Calls `porFila` on each row of `cursor`'s view, from the row it stands on to the last, the
+// cursor standing on that row. A read that failed is not the end of the rows: when the cursor
+// could not be opened, or a step to the next row fails, throws FallaDePlanilla with
+// NoSePudoLeer(que, the engine's reason), the rows already passed to `porFila` staying passed.
+void RecorrerFilas(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila);
+// The same over the view of the table object `tabla` (one the data module shares), from its first
+// row; the object is left on the row the walk reached.
+void RecorrerFilas(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila);
+
+// As RecorrerFilas, for a window filling a list the user chooses from or reads: a read that
+// failed is told to the user as an error, and gives false (the window stays, and the user may
+// open it again).
+bool RecorrerFilasOAvisar(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila);
+bool RecorrerFilasOAvisar(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila);
