@@ -88,7 +88,9 @@ public:
     // fields, so that a folder made by an older program gets the indexes the program declares now.
     // Takes the write lock only when there is an index to build; a missing table is created.
     bool updateIndexes(const TableLayout &layout, Error *error = nullptr);
-    // Drops the table and its kept layout; a missing table is no error.
+    // Drops the table and its kept layout; a missing table is no error, names of the tables that
+    // could not be read are (that read's error). Making a table (createTable, updateIndexes) whose
+    // name could not be looked for fails the same way.
     bool dropTable(const QString &fileName, Error *error = nullptr);
     // The layout of a table: the one kept at creation, or one read from the table's columns for a
     // table created otherwise (by local SQL). Missing table: nothing, error TableMissing; names of
