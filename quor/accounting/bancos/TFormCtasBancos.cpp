@@ -6,7 +6,7 @@
 #include "quor/accounting/bancos/SaldoProyectado.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
-#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -184,12 +184,8 @@ void TFormCtasBancos::mostrarVistas()
 void TFormCtasBancos::MostrarSaldoAl(const QDate &dia)
 {
     SaldoProyectado saldo;
-    try {
-        saldo = ProyectarSaldo(*DM1, cuenta_, edificio_, dia);
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje);
+    if (!EjecutarOperacion([&] { saldo = ProyectarSaldo(*DM1, cuenta_, edificio_, dia); }))
         return;
-    }
     LabelFecha->setText(FechaCorta(dia) + q(":"));
     LabelSaldo->setText(ImporteMoneda(Dinero::DeDiezmilesimos(saldo.saldo), 10));
     LabelTotalMovimientos->setText(QString::number(saldo.movimientos));

@@ -1,7 +1,6 @@
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 
-#include "quor/foundation/datos/FallaDePlanilla.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,14 +25,10 @@ void ElectorDeCuenta::Llenar(const QList<CuentaBancaria> &cuentas)
 
 bool ElectorDeCuenta::LlenarConCuentas(TDM1 &dm, const QString &filtroEdificios)
 {
-    try {
-        Llenar(CuentasBancarias(dm, filtroEdificios));
-        return true;
-    } catch (const FallaDePlanilla &falla) {
-        Llenar({});
-        MensajeError(falla.mensaje);
-        return false;
-    }
+    QList<CuentaBancaria> cuentas; // none when they could not be read
+    const bool leidas = EjecutarOperacion([&] { cuentas = CuentasBancarias(dm, filtroEdificios); });
+    Llenar(cuentas);
+    return leidas;
 }
 
 const CuentaBancaria *ElectorDeCuenta::Elegida() const

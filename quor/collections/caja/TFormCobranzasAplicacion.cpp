@@ -7,7 +7,7 @@
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "platform/sys/Windows1252.h"
 

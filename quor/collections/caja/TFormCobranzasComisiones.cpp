@@ -15,7 +15,7 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
 #include "platform/sys/Clock.h"

@@ -10,7 +10,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridLines.h"

@@ -7,7 +7,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/novedades/TFormAddGasto.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/liquidation/ventanascargos/TFormExpensasViejas.h"
 
 #include "platform/sys/Clock.h"

@@ -8,7 +8,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/Controles.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 

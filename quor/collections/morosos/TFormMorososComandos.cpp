@@ -8,7 +8,7 @@
 #include "quor/foundation/html/TFormHTML.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/Impresion.h"
 
 #include "common/LecturaFallida.h"

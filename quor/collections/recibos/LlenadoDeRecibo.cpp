@@ -9,6 +9,7 @@
 #include "platform/report/TemplateLoader.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -228,12 +229,8 @@ void LlenadoDeRecibo::agregarLineasDelRecibo(const Recibo &r)
     textos << QString();
     montos << QString();
     CursorPropio lineas(recibosD_->database(), recibosD_->tableName(), q("NUMERO = %1").arg(NumeroDeFiltro(r.numero)));
-    const QString queLineas = q("las líneas del recibo %1").arg(r.numero);
-    db::Table &linea = lineas.tabla();
-    if (!lineas.abierto())
-        NoSeLeyo(queLineas, linea);
     static const QRegularExpression saltos(q("\r\n|\r|\n"));
-    while (!linea.eof()) {
+    RecorrerFilas(lineas, q("las líneas del recibo %1").arg(r.numero), [&](db::Table &linea) {
         // A concept of several lines keeps its amount beside its first line.
         const QStringList partes = Valor(&linea, "CONCEPTO").toString().split(saltos);
         textos << partes;
@@ -241,9 +238,7 @@ void LlenadoDeRecibo::agregarLineasDelRecibo(const Recibo &r)
         montos << (monto.isNull() ? QString() : NumeroDePlantilla(monto.toDouble()));
         for (qsizetype i = 1; i < partes.size(); ++i)
             montos << QString();
-        if (!linea.next())
-            NoSeLeyo(queLineas, linea);
-    }
+    });
     elementos_.lineas("MemoDetalleME", textos);
     elementos_.lineas("MemoMontosME", montos);
 }

@@ -2,8 +2,8 @@
 
 #include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 
 namespace {
 
@@ -16,17 +16,6 @@ void Recorrer(db::Table &tabla, bool leida, const QString &que, const std::funct
         porFila(tabla);
     if (!leida)
         throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
-}
-
-bool Avisar(const std::function<void()> &recorrer)
-{
-    try {
-        recorrer();
-        return true;
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje);
-        return false;
-    }
 }
 
 } // namespace
@@ -43,10 +32,10 @@ void RecorrerFilas(db::Table &tabla, const QString &que, const std::function<voi
 
 bool RecorrerFilasOAvisar(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)
 {
-    return Avisar([&] { RecorrerFilas(cursor, que, porFila); });
+    return EjecutarOperacion([&] { RecorrerFilas(cursor, que, porFila); });
 }
 
 bool RecorrerFilasOAvisar(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila)
 {
-    return Avisar([&] { RecorrerFilas(tabla, que, porFila); });
+    return EjecutarOperacion([&] { RecorrerFilas(tabla, que, porFila); });
 }

@@ -1,6 +1,7 @@
 #include "TFormQuorWebExport.h"
 
 #include "ExportacionWeb.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -69,14 +70,12 @@ void TFormQuorWebExport::FormShow()
         ActualizarContador();
         return;
     }
-    try {
+    EjecutarOperacion([this] {
         for (const EdificioWeb &e : EdificiosWeb(DM1->Admin->database())) {
             auto *item = new QTreeWidgetItem(ListView1, {QString::number(e.codigo), e.nombre});
             item->setCheckState(0, Qt::Unchecked);
         }
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje);
-    }
+    });
     ActualizarContador();
 }
 

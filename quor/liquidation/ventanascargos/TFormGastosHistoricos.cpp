@@ -7,7 +7,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/archivo/ArchivoDeGastos.h"
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "platform/sys/Clock.h"
 

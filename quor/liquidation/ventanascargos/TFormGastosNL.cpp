@@ -4,7 +4,7 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 #include "quor/liquidation/cargos/MarcadoDeGastos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"

@@ -7,7 +7,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/liquidation/cargos/ListadoDeGastosFijos.h"
 #include "quor/liquidation/cargos/PegadoDeImportes.h"
 #include "quor/registers/comun/PosicionGuardada.h"

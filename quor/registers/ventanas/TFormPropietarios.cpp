@@ -2,7 +2,7 @@
 
 #include "platform/ui/BusyCursor.h"
 #include "common/LecturaFallida.h"
-#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FilaBuscada.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/FieldLink.h"
@@ -218,12 +218,9 @@ void TFormPropietarios::mostrarPosicion()
 void TFormPropietarios::mostrarTotales()
 {
     TotalesDeSaldos totales;
-    try {
-        totales = SumarSaldos(*DM1->Saldos);
-    } catch (const FallaDePlanilla &falla) {
+    if (!EjecutarOperacion([&] { totales = SumarSaldos(*DM1->Saldos); })) {
         for (QLabel *total : {Total_E, Total_I, Total_G, Total_T})
             total->clear();
-        MensajeError(falla.mensaje);
         return;
     }
     Total_E->setText(FormatearImporte(totales.expensas));
@@ -310,12 +307,8 @@ void TFormPropietarios::BtnRevisarClick()
         return;
     const ColumnasDeCoeficientes columnas = ColumnasDelEdificio(*DM1->Edificios);
     std::array<double, CantidadDeColumnas> sumas;
-    try {
-        sumas = SumarCoeficientes(*DM1->Propietarios);
-    } catch (const FallaDePlanilla &falla) {
-        MensajeError(falla.mensaje);
+    if (!EjecutarOperacion([&] { sumas = SumarCoeficientes(*DM1->Propietarios); }))
         return;
-    }
     MensajeInformacion(TextoDeSumas(columnas, sumas));
     for (int n = 1; n <= CantidadDeColumnas; ++n) {
         if (!ColumnaParaAjustar(columnas[n - 1], sumas[n - 1])
@@ -349,12 +342,8 @@ void TFormPropietarios::BtnGenerarClick()
     if (!columna.montoFijo) {
         if (MensajeConfirmacion(q("Esta acción modificará el coeficiente %1.\r\r¿Desea proceder?").arg(n)) != 6)
             return;
-        try {
-            valor = CoeficienteParejo(propietarios);
-        } catch (const FallaDePlanilla &falla) {
-            MensajeError(falla.mensaje);
+        if (!EjecutarOperacion([&] { valor = CoeficienteParejo(propietarios); }))
             return;
-        }
     } else {
         valor = Campo(q("COEF%1").arg(n))->asFloat();
         if (valor == 0) {

@@ -1,7 +1,7 @@
-#include "quor/liquidation/ventanas/EjecutarOperacion.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 
 bool EjecutarOperacion(const std::function<void()> &operacion, const QString &siNoDiceMotivo, bool conEspera)
 {
