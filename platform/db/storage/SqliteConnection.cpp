@@ -6,9 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QThread>
 
 #include <sqlite3.h>
+
+#include <string>
 
 namespace db {
 
@@ -33,10 +36,13 @@ public:
         sqlite3_reset(m_statement);
         if (values.size() < sqlite3_bind_parameter_count(m_statement))
             sqlite3_clear_bindings(m_statement);
+        makeRoomForTexts(values);
         for (int i = 0; i < values.size(); ++i) {
             const int rc = bindOne(i + 1, values.at(i));
             if (rc != SQLITE_OK) {
                 *error = sqliteError(m_connection, rc);
+                // The values bound after it would point at texts of the last run.
+                sqlite3_clear_bindings(m_statement);
                 return false;
             }
         }
@@ -92,15 +98,19 @@ private:
         if (v.isNull())
             return sqlite3_bind_null(m_statement, at);
         switch (v.typeId()) {
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(m_statement, at, *static_cast<const qlonglong *>(v.constData()));
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_statement, at, *static_cast<const double *>(v.constData()));
+        case QMetaType::QString:
+            return bindText(at, *static_cast<const QString *>(v.constData()));
         case QMetaType::Bool:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Long:
-        case QMetaType::LongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
             return sqlite3_bind_int64(m_statement, at, v.toLongLong());
-        case QMetaType::Double:
         case QMetaType::Float:
             return sqlite3_bind_double(m_statement, at, v.toDouble());
         case QMetaType::QByteArray: {
@@ -115,9 +125,32 @@ private:
         }
     }
 
+    // Room in m_texts for the UTF-8 form of every text among `values`. A large operation binds
+    // hundreds of thousands of texts: each is encoded into this one buffer, kept until the next
+    // run's values take its place, and the engine reads it there instead of copying it.
+    void makeRoomForTexts(const QVariantList &values)
+    {
+        qsizetype room = 0;
+        for (const QVariant &v : values)
+            if (v.typeId() == QMetaType::QString)
+                room += 3 * static_cast<const QString *>(v.constData())->size();
+        m_texts.resize(size_t(room));
+        m_textEnd = m_texts.data();
+    }
+
+    int bindText(int at, const QString &text)
+    {
+        char *const start = m_textEnd;
+        m_textEnd = m_encoder.appendToBuffer(start, text);
+        return sqlite3_bind_text64(m_statement, at, start, sqlite3_uint64(m_textEnd - start), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
     sqlite3 *m_connection;
     sqlite3_stmt *m_statement;
     int m_changed = 0;
+    std::string m_texts;
+    char *m_textEnd = nullptr;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
 } // namespace
@@ -163,6 +196,10 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString &path, bo
     // changes as they were, to undo itself alone if it fails: in memory, not in a file of its own
     // written page by page.
     sqlite3_exec(handle, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    // The engine's own 2 MB of pages is less than the index pages that booking a large list of
+    // payments changes, so it writes them to the log before the commit and again each time they
+    // change after; 8 MB keeps them until the commit (a larger cache costs more to fill than it saves).
+    sqlite3_exec(handle, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
     if (!SpanishCollation::install(handle)) {
         if (error)
             *error = makeError(ErrorKind::Io, QStringLiteral("No se pudo preparar el orden alfabético español."));

@@ -26,10 +26,10 @@ QList<SaldoEnCurso> &AsientosDeAplicacion::saldos(int propietario)
         SaldoEnCurso leido;
         leido.propietario = propietario;
         leido.edificio = propietario / 1000;
-        leido.leido = s;
-        leido.e = ADiezmilesimos(s.saldoE);
-        leido.i = ADiezmilesimos(s.saldoI);
-        leido.g = ADiezmilesimos(s.saldoG);
+        leido.numeroDeCuenta = s.cuenta;
+        leido.e = leido.leidoE = ADiezmilesimos(s.saldoE);
+        leido.i = leido.leidoI = ADiezmilesimos(s.saldoI);
+        leido.g = leido.leidoG = ADiezmilesimos(s.saldoG);
         filas << leido;
     }
     orden_ << propietario;
@@ -50,7 +50,7 @@ SaldoEnCurso &AsientosDeAplicacion::agregarSaldo(const PagoImportado &p, int cue
     SaldoEnCurso nuevo;
     nuevo.propietario = p.propietario;
     nuevo.edificio = p.edificio;
-    nuevo.leido.cuenta = cuenta;
+    nuevo.numeroDeCuenta = cuenta;
     nuevo.descripcion = descripcion;
     nuevo.nuevo = true;
     nuevo.fecha = p.fecha;

@@ -34,12 +34,19 @@ constexpr int ImportesDeEntrada = 4;
 const QStringList CamposDeSaldoNuevo{u"PROPIETARI"_s, u"CUENTA"_s,  u"EDIFICIO"_s, u"DESCRIPCIO"_s, u"LEGALES"_s,
                                      u"FECHA"_s,      u"SALDO_E"_s, u"SALDO_I"_s,  u"SALDO_G"_s};
 
-// The row is changed only while it still holds the balances the plan was made on, compared in
-// ten-thousandths.
-const QString CambioDeSaldo =
-    u"UPDATE Saldos SET %1 WHERE PROPIETARI = ? AND CUENTA = ? AND ROUND(COALESCE(SALDO_E, 0) * 10000) = ? "
-    "AND ROUND(COALESCE(SALDO_I, 0) * 10000) = ? AND ROUND(COALESCE(SALDO_G, 0) * 10000) = ?"_s
-        .arg(db::Database::quotedList({u"FECHA"_s, u"SALDO_E"_s, u"SALDO_I"_s, u"SALDO_G"_s}, u" = ?"_s));
+// Balance rows changed by one statement run: those of one date, the row that holds each owner's
+// account changed only while it still holds the balances the plan was made on, compared in
+// ten-thousandths. The values are cast since a server reads a list of values as texts.
+QString CambioDeSaldos(qsizetype filas)
+{
+    const QString numero = u"CAST(? AS DOUBLE PRECISION)"_s;
+    const QString fila = u"("_s + QStringList(8, numero).join(u", "_s) + u")"_s;
+    return u"UPDATE Saldos SET FECHA = ?, SALDO_E = v.column3, SALDO_I = v.column4, SALDO_G = v.column5 "
+           "FROM (VALUES %1) AS v WHERE Saldos.PROPIETARI = v.column1 AND Saldos.CUENTA = v.column2 "
+           "AND ROUND(COALESCE(Saldos.SALDO_E, 0) * 10000) = v.column6 "
+           "AND ROUND(COALESCE(Saldos.SALDO_I, 0) * 10000) = v.column7 "
+           "AND ROUND(COALESCE(Saldos.SALDO_G, 0) * 10000) = v.column8"_s.arg(QStringList(filas, fila).join(u", "_s));
+}
 
 double Centavos(qint64 saldo)
 {
@@ -67,10 +74,16 @@ void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
              [&](qsizetype k, QVariantList &valores) { movimiento(filas.movimientos.at(k), valores); });
     insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(),
              [&](qsizetype k, QVariantList &valores) { entrada(filas.entradas.at(k), valores); });
+    QList<const SaldoEnCurso *> cambiados;
     for (const SaldoEnCurso &s : filas.saldos) {
-        saldo(s);
-        escrito();
+        if (s.nuevo) {
+            agregarSaldo(s);
+            escrito();
+        } else {
+            cambiados << &s;
+        }
     }
+    cambiarSaldos(cambiados);
 }
 
 void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &campos, qsizetype filas,
@@ -112,32 +125,63 @@ void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &
     valores << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << ++*ultima;
 }
 
-void EscrituraDeAplicacion::saldo(const SaldoEnCurso &s)
+void EscrituraDeAplicacion::agregarSaldo(const SaldoEnCurso &s)
 {
     valores_.clear();
-    if (s.nuevo) {
-        valores_ << Entero(s.propietario) << Entero(s.cuenta()) << Entero(s.edificio) << s.descripcion << falso_
-                 << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
-        ejecutar(*preparada(u"INSERT INTO Saldos (%1) VALUES (%2)"_s.arg(
-            db::Database::quotedList(CamposDeSaldoNuevo), QStringList(CamposDeSaldoNuevo.size(), u"?"_s).join(u", "_s))));
-        return;
+    valores_ << Entero(s.propietario) << Entero(s.cuenta()) << Entero(s.edificio) << s.descripcion << falso_
+             << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
+    ejecutar(*preparada(u"INSERT INTO Saldos (%1) VALUES (%2)"_s.arg(
+        db::Database::quotedList(CamposDeSaldoNuevo), QStringList(CamposDeSaldoNuevo.size(), u"?"_s).join(u", "_s))));
+}
+
+void EscrituraDeAplicacion::cambiarSaldos(const QList<const SaldoEnCurso *> &saldos)
+{
+    for (qsizetype desde = 0; desde < saldos.size();) {
+        const QDate fecha = saldos.at(desde)->fecha;
+        qsizetype hasta = desde + 1;
+        while (hasta < saldos.size() && hasta - desde < db::RowsPerInsert && saldos.at(hasta)->fecha == fecha)
+            ++hasta;
+        const QList<const SaldoEnCurso *> tanda = saldos.mid(desde, hasta - desde);
+        valores_.clear();
+        valores_ << guardada(fecha);
+        for (const SaldoEnCurso *s : tanda)
+            valores_ << Entero(s->propietario) << Entero(s->cuenta()) << Centavos(s->e) << Centavos(s->i)
+                     << Centavos(s->g) << s->leidoE << s->leidoI << s->leidoG;
+        std::unique_ptr<db::Statement> &cambio = cambiarSaldos_[tanda.size()];
+        if (!cambio)
+            cambio = preparada(CambioDeSaldos(tanda.size()));
+        if (ejecutar(*cambio) != tanda.size())
+            throw saldoQueNoSeCambio(tanda);
+        for (qsizetype k = desde; k < hasta; ++k)
+            escrito();
+        desde = hasta;
     }
-    valores_ << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g) << Entero(s.propietario)
-             << Entero(s.cuenta()) << Dinero::ADiezmilesimos(s.leido.saldoE) << Dinero::ADiezmilesimos(s.leido.saldoI)
-             << Dinero::ADiezmilesimos(s.leido.saldoG);
-    if (!cambiarSaldo_)
-        cambiarSaldo_ = preparada(CambioDeSaldo);
-    if (ejecutar(*cambiarSaldo_) == 1)
-        return;
-    db::Error lectura;
-    const std::optional<QVariant> hay =
-        base_.scalar(u"SELECT 1 FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s, {s.propietario, s.cuenta()}, &lectura);
-    const QString saldo = u"El saldo del propietario %1 en la cuenta %2"_s.arg(s.propietario).arg(s.cuenta());
-    // A row that could not be read is not a row that is gone.
-    if (!hay)
-        throw FallaDePlanilla{saldo + u" no se pudo volver a leer: "_s + lectura.message + u"\rNo se imputó nada."_s};
-    throw FallaDePlanilla{saldo + (hay->isValid() ? u" fue modificado por otro usuario; no se imputó nada."_s
-                                                  : u" ya no existe; no se imputó nada."_s)};
+}
+
+FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const SaldoEnCurso *> &tanda)
+{
+    // The rows the run changed hold what it wrote; the first that does not is the one that was
+    // changed or removed meanwhile.
+    for (const SaldoEnCurso *s : tanda) {
+        const QString saldo = u"El saldo del propietario %1 en la cuenta %2"_s.arg(s->propietario).arg(s->cuenta());
+        db::Statement consulta(base_, u"SELECT ROUND(COALESCE(SALDO_E, 0) * 10000), ROUND(COALESCE(SALDO_I, 0) * 10000), "
+                                      "ROUND(COALESCE(SALDO_G, 0) * 10000) FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s);
+        const bool hay = consulta.isValid() && consulta.bind({Entero(s->propietario), Entero(s->cuenta())}) && consulta.next();
+        // A row that could not be read is not a row that is gone.
+        if (consulta.error().isError())
+            return {saldo + u" no se pudo volver a leer: "_s + consulta.error().message + u"\rNo se imputó nada."_s};
+        if (!hay)
+            return {saldo + u" ya no existe; no se imputó nada."_s};
+        const auto loEscrito = [&](int campo, qint64 importe) {
+            return qRound64(consulta.value(campo).toDouble()) == Dinero::ADiezmilesimos(Centavos(importe));
+        };
+        if (!loEscrito(0, s->e) || !loEscrito(1, s->i) || !loEscrito(2, s->g))
+            return {saldo + u" fue modificado por otro usuario; no se imputó nada."_s};
+    }
+    // Another program wrote to one of them the very balances this list leaves it with.
+    return {u"Los saldos de los propietarios %1 a %2 fueron modificados por otro usuario; no se imputó nada."_s
+                .arg(tanda.first()->propietario)
+                .arg(tanda.last()->propietario)};
 }
 
 std::unique_ptr<db::Statement> EscrituraDeAplicacion::preparada(const QString &sql)

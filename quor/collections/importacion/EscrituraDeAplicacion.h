@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -45,7 +46,12 @@ private:
                   const std::function<void(qsizetype, QVariantList &)> &poner);
     void movimiento(const MovimientoDeAplicacion &m, QVariantList &valores);
     void entrada(const EntradaDeAplicacion &e, QVariantList &valores);
-    void saldo(const SaldoEnCurso &s);
+    void agregarSaldo(const SaldoEnCurso &s);
+    // Changes the balance rows `saldos`, many by each statement run; throws FallaDePlanilla when a
+    // row is gone or no longer holds the balances it was planned on.
+    void cambiarSaldos(const QList<const SaldoEnCurso *> &saldos);
+    // The failure of a run that changed fewer of the rows `tanda` than it holds, naming the row.
+    FallaDePlanilla saldoQueNoSeCambio(const QList<const SaldoEnCurso *> &tanda);
     // A statement of `sql`; FallaDePlanilla when it cannot be prepared.
     std::unique_ptr<db::Statement> preparada(const QString &sql);
     // Runs `sql` with valores_; the rows it changed.
@@ -65,6 +71,9 @@ private:
     QVariant fechaGuardada_; // and its stored form
     double movimiento_ = 0;  // the last ledger number taken
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
-    std::unique_ptr<db::Statement> ultimaEntrada_, cambiarSaldo_;
-    QVariantList valores_;   // the values of the balance row being written, in its order
+    std::unique_ptr<db::Statement> ultimaEntrada_;
+    // The change of balance rows by the number of rows it changes: a run stops where the date
+    // changes, so a list of few dates prepares few of them.
+    std::map<qsizetype, std::unique_ptr<db::Statement>> cambiarSaldos_;
+    QVariantList valores_;   // the values of the balance rows being written, in their order
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "quor/collections/cobranza/ImputacionDeCobranza.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -38,14 +36,16 @@ struct EntradaDeAplicacion {
 
 // A balance row of an owner as the rows planned so far leave it (ten-thousandths).
 struct SaldoEnCurso {
-    int propietario = 0, edificio = 0;
-    SaldoDeCuenta leido; // as read; an added row has none
+    int propietario = 0, edificio = 0, numeroDeCuenta = 0;
+    // As read, in the unit the write compares them in: the row is changed only while it still
+    // holds them. An added row has none.
+    qint64 leidoE = 0, leidoI = 0, leidoG = 0;
     qint64 e = 0, i = 0, g = 0;
     QString descripcion; // of an added row: the account's name
     bool nuevo = false;
     bool cambiado = false;
     QDate fecha;         // of its last change
-    int cuenta() const { return leido.cuenta; }
+    int cuenta() const { return numeroDeCuenta; }
 };
 
 // Every member moves as its bytes: a list of hundreds of thousands of them grows by moving its

@@ -198,7 +198,7 @@ TEST_F(Aplicacion, ElDepositoYLosCamposDeCadaAsiento)
     EXPECT_EQ(entrada.e + entrada.i + entrada.g, 0);
     const SaldoEnCurso saldo = plan.asientos.saldos.first();
     EXPECT_EQ(saldo.fecha, QDate(2026, 3, 15));
-    EXPECT_DOUBLE_EQ(saldo.leido.saldoE, 100);
+    EXPECT_EQ(saldo.leidoE, 100 * 10000);
 }
 
 // With "ordinary first" off the passes run from the last account back, and every account's
@@ -230,7 +230,7 @@ TEST_F(Aplicacion, CadaFilaPartedeLoQueDejaronLasAnteriores)
                                            q("0 Pago a cta. (PF) EXPENSA_H=20.00 | -20.00 0.00 0.00")}));
     EXPECT_EQ(saldos(plan), QStringList{q("5001/0 -20.00 0.00 0.00")});
     const SaldoEnCurso saldo = plan.asientos.saldos.first();
-    EXPECT_DOUBLE_EQ(saldo.leido.saldoE, 100);
+    EXPECT_EQ(saldo.leidoE, 100 * 10000);
     EXPECT_EQ(saldo.fecha, QDate(2026, 3, 16));
 }
 

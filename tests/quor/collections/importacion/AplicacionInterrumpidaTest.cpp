@@ -44,8 +44,9 @@ protected:
     }
 
     // The file applied here as "Aceptar" applies it, `entreFilas` running after each row is
-    // planned; what stopped it, if anything.
-    QString aplicar(const std::function<void()> &entreFilas = [] {})
+    // planned and `antesDeEscribir` once the plan is made; what stopped it, if anything.
+    QString aplicar(const std::function<void()> &entreFilas = [] {},
+                    const std::function<void(const PlanDeAplicacion &)> &antesDeEscribir = [](const PlanDeAplicacion &) {})
     {
         QFile f(archivo);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -58,6 +59,7 @@ protected:
         try {
             const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista),
                                                                consultas, DialogoDeAplicacion{{}, entreFilas});
+            antesDeEscribir(plan);
             AsentarAplicacion(dm, plan, lista);
         } catch (const FallaDePlanilla &falla) {
             return falla.mensaje;
@@ -114,6 +116,41 @@ TEST_F(AplicacionInterrumpida, UnSaldoCambiadoMientrasTantoNoDejaNada)
     EXPECT_EQ(filas("PagosAplicados"), 0);
     EXPECT_EQ(aplicar(), QString());
     EXPECT_EQ(pagos(), q("5001 5001 5001 5002 5003"));
+}
+
+// The balance rows are changed many by each statement: whichever of them another program changed
+// or removed meanwhile is the one the message names, and nothing is written. One changed to the
+// very balances the list leaves it with cannot be told from those the list changed: the message
+// names the owners of the rows changed together.
+TEST_F(AplicacionInterrumpida, UnSaldoCambiadoEntreOtrosSeNombraYNoDejaNada)
+{
+    const int entradas = filas("CtaCte");
+    ASSERT_EQ(leer(q("SELECT COUNT(*) FROM Saldos WHERE PROPIETARI IN (5002, 5003) AND CUENTA = 0")).toInt(), 2);
+    const auto otroPrograma = [&](const char *sql) {
+        return [this, sql, planificadas = 0]() mutable {
+            // After the last row is planned, so that the plan was made on what the row held before.
+            if (++planificadas == 3) {
+                ASSERT_TRUE(dm.Database1->execute(q(sql), {}));
+            }
+        };
+    };
+    EXPECT_EQ(aplicar(otroPrograma("UPDATE Saldos SET SALDO_I = 5 WHERE PROPIETARI = 5003 AND CUENTA = 0")),
+              q("El saldo del propietario 5003 en la cuenta 0 fue modificado por otro usuario; no se imputó nada."));
+    EXPECT_EQ(aplicar(otroPrograma("DELETE FROM Saldos WHERE PROPIETARI = 5002 AND CUENTA = 0")),
+              q("El saldo del propietario 5002 en la cuenta 0 ya no existe; no se imputó nada."));
+    const auto comoLoDejaLaLista = [&](const PlanDeAplicacion &plan) {
+        for (const SaldoEnCurso &s : plan.asientos.saldos)
+            if (s.propietario == 5003 && s.cuenta() == 0) {
+                ASSERT_TRUE(dm.Database1->execute(q("UPDATE Saldos SET SALDO_E = ?, SALDO_I = ?, SALDO_G = ? "
+                                                    "WHERE PROPIETARI = 5003 AND CUENTA = 0"),
+                                                  {s.e / 10000.0, s.i / 10000.0, s.g / 10000.0}));
+            }
+    };
+    EXPECT_EQ(aplicar([] {}, comoLoDejaLaLista),
+              q("Los saldos de los propietarios 5001 a 5003 fueron modificados por otro usuario; no se imputó nada."));
+    EXPECT_EQ(filas("Movimientos"), 0);
+    EXPECT_EQ(filas("CtaCte"), entradas);
+    EXPECT_EQ(filas("PagosAplicados"), 0);
 }
 
 // A look-up the data folder cannot answer is no "not found": read as one, the reading would list
