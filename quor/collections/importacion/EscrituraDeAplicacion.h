@@ -21,7 +21,7 @@ struct FallaDePlanilla;
 FallaDePlanilla NingunPagoAplicado(const QString &motivo);
 
 // Writes the rows of an applied list inside the caller's transaction, by statements prepared once
-// for the whole list, each inserting many rows: a list of fifty thousand payments is written in
+// for the whole list, each inserting or changing many rows: a list of fifty thousand payments is written in
 // about a second, where a post through the table objects recomputes each row's lookups at every
 // field. It keeps the tables' record rules itself: a ledger movement takes the number after the
 // ledger's highest, currency 1, the time it is written and stays open; a current-account entry
