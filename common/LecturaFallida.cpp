@@ -59,3 +59,8 @@ QString LaListaDeCuentas(const QVariant &edificio)
 {
     return QStringLiteral("la lista de cuentas del edificio ") + edificio.toString();
 }
+
+QString LaCuentaDeCobranza(const QVariant &edificio)
+{
+    return QStringLiteral("la cuenta de cobranza del edificio ") + edificio.toString();
+}

@@ -28,3 +28,5 @@ QString LaListaDeCuentasBancarias();
 QString LaListaDeCuentas(const QVariant &edificio);
 // "la lista de propietarios del edificio 5".
 QString LaListaDePropietarios(const QVariant &edificio);
+// "la cuenta de cobranza del edificio 5": the bank account its slips are paid into.
+QString LaCuentaDeCobranza(const QVariant &edificio);

@@ -56,7 +56,7 @@ void TFormVerDetallesBanco::FormShow()
                         banco.isNull() ? q("CODIGO = -1") : q("CODIGO = %1").arg(NumeroDeFiltro(banco.toDouble())));
     db::Table &t = cuenta.tabla();
     if (!cuenta.abierto())
-        MensajeError(NoSePudoLeer(q("la cuenta de cobranza del edificio ") + DM1->Edificios->fieldByName(q("COD"))->asString(),
+        MensajeError(NoSePudoLeer(LaCuentaDeCobranza(DM1->Edificios->fieldByName(q("COD"))->value()),
                                   t.lastError().message));
     const bool hay = cuenta.abierto() && !t.isEmpty();
     for (int i = 0; i < Valores.size(); ++i)

@@ -3,11 +3,11 @@
 #include "quor/collections/cobranza/AsientoDeCobranza.h"
 #include "quor/collections/cobranza/CobranzaEnLote.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
 #include "common/LecturaFallida.h"

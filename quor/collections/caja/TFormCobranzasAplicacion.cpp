@@ -5,9 +5,9 @@
 #include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "platform/sys/Windows1252.h"
 

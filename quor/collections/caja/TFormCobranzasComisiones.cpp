@@ -10,12 +10,12 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/PagoImportado.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "common/Dinero.h"
 #include "platform/sys/Clock.h"

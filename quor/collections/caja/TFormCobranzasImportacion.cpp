@@ -7,10 +7,10 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/PagoImportado.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridLines.h"

@@ -5,11 +5,11 @@
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/collections/recibos/BusquedaDeRecibos.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
 

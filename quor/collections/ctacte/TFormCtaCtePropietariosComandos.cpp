@@ -4,10 +4,10 @@
 #include "quor/collections/saldos/InclusionEnBoletas.h"
 #include "quor/collections/saldos/PasajeDeSaldos.h"
 #include "quor/collections/saldos/SaldosIniciales.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/novedades/TFormAddGasto.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/liquidation/ventanascargos/TFormExpensasViejas.h"
 
 #include "platform/sys/Clock.h"

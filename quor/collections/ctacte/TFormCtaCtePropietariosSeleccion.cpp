@@ -3,12 +3,12 @@
 #include "quor/collections/saldos/CamposDeCuenta.h"
 #include "quor/collections/saldos/CuentasDelEdificio.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FilaBuscada.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"

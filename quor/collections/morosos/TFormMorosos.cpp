@@ -2,13 +2,13 @@
 
 #include "quor/collections/saldos/RecalculoDeSaldos.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/Controles.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 

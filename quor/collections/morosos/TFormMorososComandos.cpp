@@ -4,11 +4,11 @@
 #include "quor/collections/morosos/ReportesDeMorosos.h"
 #include "quor/collections/morosos/TFormReporteIntimaciones.h"
 #include "quor/collections/saldos/CamposDeCuenta.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/html/TFormHTML.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/Impresion.h"
 
 #include "common/LecturaFallida.h"

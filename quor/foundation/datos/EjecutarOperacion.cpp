@@ -1,7 +1,7 @@
 #include "quor/foundation/datos/EjecutarOperacion.h"
 
-#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/utiles/UtilesMensajes.h"
 
 bool EjecutarOperacion(const std::function<void()> &operacion, const QString &siNoDiceMotivo, bool conEspera)
 {

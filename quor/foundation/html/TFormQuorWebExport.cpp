@@ -95,17 +95,15 @@ void TFormQuorWebExport::SpeedButton4Click()
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
             codigos << ListView1->topLevelItem(i)->text(0).toInt();
-    try {
-        CursorEspera(true);
-        const QString ultimo = ExportarQuorWeb(DM1->Admin->database(), codigos);
-        CursorEspera(false);
+    QString ultimo;
+    const bool exportado = EjecutarOperacion([&] {
+        try {
+            ultimo = ExportarQuorWeb(DM1->Admin->database(), codigos);
+        } catch (const ErrorArchivo &e) {
+            throw FallaDePlanilla{QString::fromUtf8(e.what())};
+        }
+    }, {}, true);
+    if (exportado)
         MensajeInformacion(QStringLiteral("Terminado. Los archivos exportados se encuentran en: ")
                            + QDir::toNativeSeparators(ultimo));
-    } catch (const ErrorArchivo &e) {
-        CursorEspera(false);
-        MensajeError(QString::fromUtf8(e.what()));
-    } catch (const FallaDePlanilla &falla) {
-        CursorEspera(false);
-        MensajeError(falla.mensaje);
-    }
 }

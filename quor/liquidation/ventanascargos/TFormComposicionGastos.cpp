@@ -1,5 +1,6 @@
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -7,7 +8,6 @@
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"

@@ -1,10 +1,10 @@
 #include "quor/liquidation/ventanascargos/TFormGastosNL.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 #include "quor/liquidation/cargos/MarcadoDeGastos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"

@@ -33,7 +33,7 @@ CuentaDeCobro LeerCuentaDeCobro(TDM1 &dm, int edificio, double banco)
     CursorPropio bancos(dm.Database1, q("Bancos.DB"), q("CODIGO = %1").arg(NumeroDeFiltro(banco)));
     db::Table &t = bancos.tabla();
     if (!bancos.abierto())
-        throw FallaDePlanilla{NoSePudoLeer(q("la cuenta de cobranza del edificio %1").arg(edificio), t.lastError().message)};
+        throw FallaDePlanilla{NoSePudoLeer(LaCuentaDeCobranza(edificio), t.lastError().message)};
     if (t.isEmpty())
         return cobro;
     cobro.archivo = t.fieldByName(q("ARCHIVO"))->asString();

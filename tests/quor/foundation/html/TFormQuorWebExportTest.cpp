@@ -75,6 +75,18 @@ TEST_F(FormQuorWebExport, SinMarcarSoloLaCabeceraDeEdificios)
     EXPECT_TRUE(respuestas.last().text.endsWith(QStringLiteral("Edificios.txt")));
 }
 
+// A folder that cannot be made is told as such, never as a finished export.
+TEST_F(FormQuorWebExport, UnaCarpetaQueNoSePuedeCrearSeDiceYNoSeDaPorTerminado)
+{
+    QFile ocupa(carpeta.carpetaPrograma() + QStringLiteral("QuorWeb"));
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    ocupa.close();
+    form.SpeedButton4->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(QStringLiteral("No se puede crear la carpeta "))) << respuestas.last().text.toStdString();
+    EXPECT_FALSE(form.isHidden());
+}
+
 TEST_F(FormQuorWebExport, CadaEdificioMarcadoConSusUnidadesYCodigoElectronico)
 {
     form.CheckBox1->click();
