@@ -96,8 +96,10 @@ void LeerBBVA(LecturaDeCobranza &l)
     };
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         const QStringList campos = Campos(linea.texto());
-        if (linea.numero() <= 2)
+        if (linea.numero() <= 2) {
+            l.reconocer();
             encabezado << campos;
+        }
         const std::optional<int> codigo = campos.size() >= 7 ? Entero(campos.at(6)) : std::nullopt;
         if (!EsPago(linea) || !codigo)
             return;
