@@ -206,6 +206,12 @@ TEST(LineasDelArchivo, LasLineasQueNoSonDelFormatoSeNombran)
         q("23 líneas del archivo no son pagos, encabezados ni cierres de un archivo de BAPRO: no se listaron "
           "(líneas 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 y 3 más).")));
 
+    // A bank's report has titles and column headings; a dated line without an owner code is told.
+    const ListaDeCobranza bbva = Leer(14, Archivo({"Cobranzas\tCuenta 0123", "Titular\tSOL", "Fecha\tHora\tSucursal\tImporte",
+                                                   Bbva("021111"), "14/03/2012\t10:30\t\t211,11\ty", "", "Total\t211,11"}),
+                                      "/c/BBVA.xls");
+    EXPECT_EQ(bbva.lineasSinLeer, QList<int>{5});
+
     QList<QByteArray> pagoFacil = PagoFacil("0000021111");
     pagoFacil.insert(0, pagoFacil.first());
     const ListaDeCobranza sinCodigo = Leer(2, Archivo(pagoFacil), "/c/PF0316.305");
