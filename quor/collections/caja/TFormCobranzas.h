@@ -17,7 +17,6 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -87,13 +86,11 @@ public:
     // the import list and the options its application reads.
     QLineEdit *EditFile;
     QPushButton *SpeedButton1;
-    QFileDialog *OpenDialog1;
     QList<QLabel *> ImagenesDeRedes; // ImagePagoFacil ... ImagePlusPagos, by mode - 2
     QLabel *LabelFechaPF, *LabelCountPF, *LabelTotalPF, *LabelComision, *LabelNeto;
     QTreeWidget *LV1;
     QCheckBox *CheckBox1, *CBComision, *CBImputarComision, *CBFecha, *CBOrdinariasPrimero, *CBCuentasPorSeparado;
     QPushButton *BitBtn1, *BtnImprimir, *BtnExportar;
-    QFileDialog *SaveDialogEx1 = nullptr;
     // The collection account the last BBVA file named, for the import report.
     QString CuentaCobranza;
     // The mode when the last file was opened (0 until then), the mode the list was read in, and
@@ -193,6 +190,11 @@ private:
     void crearInforme();
     void crearComisiones();
     void leerArchivo(const QString &archivo);
+    // A row the books may hold already, checked: asks whether it is a new payment.
+    void confirmarPagoMarcado(QTreeWidgetItem *item);
+    // "Seleccionar todos" shows what the rows it selects are: ticked when the list may be applied
+    // and each of its payments that the box selects is checked.
+    void seguirMarcasDeLaLista();
     // The import list as it stands: the mode it was read in, its file's SHA-256, and its rows with
     // the clerk's check marks.
     ListaDeCobranza listaImportada() const;

@@ -75,6 +75,20 @@ int EntradaDelModo(int modo)
     return modo == 17 ? 15 : modo - 1;
 }
 
+// The collection file the clerk picks in the open dialog of mode `modo`, or nothing. The dialog
+// is gone before the file is read: kept, the completion list of its name field, which shows the
+// name typed, would stay painted over the import list and take the next click only to close.
+QString ElegirArchivoDeCobranza(QWidget *ventana, int modo, const QString &carpeta)
+{
+    QFileDialog OpenDialog1(ventana, q("Abrir archivo de ") + RedesCobranza.at(modo - 2), carpeta);
+    OpenDialog1.setObjectName(q("OpenDialog1"));
+    OpenDialog1.setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1.setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1.setNameFilters(FiltrosDelDialogo());
+    OpenDialog1.selectNameFilter(OpenDialog1.nameFilters().value(EntradaDelModo(modo) - 1));
+    return OpenDialog1.exec() == QDialog::Accepted ? OpenDialog1.selectedFiles().value(0) : QString();
+}
+
 const char *const Imagenes[] = {"ImagePagoFacil", "ImageRipsa",  "ImageRapipago",    "ImageLink",   "ImageBapro",
                                 "ImageBanelco",   "ImageCUCEI",  "ImageBICA",        "ImageROELA",  "ImageNBSF",
                                 "ImageSUPERVIELLE", "ImagePME",  "ImageBBVA",        "ImagePDP",    "ImageCCEILP",
@@ -116,11 +130,6 @@ void TFormCobranzas::crearImportacion()
     SpeedButton1 = new QPushButton(q("..."), p);
     SpeedButton1->setObjectName(q("SpeedButton1"));
     SpeedButton1->setAutoDefault(false);
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(q("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters(FiltrosDelDialogo());
     for (int i = 0; i < int(std::size(Imagenes)); ++i) {
         QLabel *imagen = Rotulo(Imagenes[i], p);
         imagen->setText(q("<b>%1</b>").arg(RedesCobranza.value(i)));
@@ -211,14 +220,12 @@ void TFormCobranzas::SpeedButton1Click()
     const int m = modo();
     if (m < 2 || m - 2 >= RedesCobranza.size())
         return;
-    OpenDialog1->setWindowTitle(q("Abrir archivo de ") + RedesCobranza.at(m - 2));
-    OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().value(EntradaDelModo(m) - 1));
-    OpenDialog1->setDirectory(QFileInfo(EditFile->text()).absolutePath());
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    const QString archivo = ElegirArchivoDeCobranza(this, m, QFileInfo(EditFile->text()).absolutePath());
+    if (archivo.isEmpty())
         return;
     // The reading holds the window: the list is painted again first, where the dialog stood.
     repaint();
-    ArchivoElegido(OpenDialog1->selectedFiles().constFirst());
+    ArchivoElegido(archivo);
 }
 
 void TFormCobranzas::ArchivoElegido(const QString &archivo)
@@ -261,9 +268,15 @@ void TFormCobranzas::leerArchivo(const QString &archivo)
     MostrarListaImportada(lista);
     if (!lista.rechazo.isEmpty() || lista.detenida)
         return;
+    // Lines left out may be payments the list does not show: they are named with what else the
+    // reading tells, and when payments were listed, told first, as a warning.
+    const QString sinLeer = AvisoDeLineasSinLeer(lista);
+    const auto conSinLeer = [&](const QString &texto) { return sinLeer.isEmpty() ? texto : texto + q("\r\r") + sinLeer; };
     if (std::none_of(lista.filas.cbegin(), lista.filas.cend(), TienePropietario))
-        MensajeInformacion(q("El archivo no tiene pagos que se puedan leer como %1; no se imputará nada.")
-                               .arg(RedesCobranza.value(lista.modo - 2)));
+        MensajeInformacion(conSinLeer(q("El archivo no tiene pagos que se puedan leer como %1; no se imputará nada.")
+                                          .arg(RedesCobranza.value(lista.modo - 2))));
+    else if (!sinLeer.isEmpty())
+        MensajeAdvertencia(aviso.isEmpty() ? sinLeer : sinLeer + q("\r\r") + aviso);
     else if (!aviso.isEmpty())
         MensajeInformacion(aviso);
 }
@@ -336,25 +349,59 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         boton->setEnabled(lista.aceptable);
     CheckBox1->setText(resaltadas ? q("Seleccionar todos (salvo los resaltados, que se marcan uno a uno)")
                                   : q("Seleccionar todos"));
-    CheckBox1->setChecked(lista.aceptable);
+    seguirMarcasDeLaLista();
     if (lista.detenida)
         MensajeError(lista.detenida->mensaje);
 }
 
+namespace {
+
+// A payment the books may hold already is checked one by one, after its question.
+bool SeMarcaUnoAUno(const QTreeWidgetItem *item)
+{
+    return YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()) != YaEnLosLibros::No;
+}
+
+} // namespace
+
 void TFormCobranzas::CheckBox1Click()
 {
-    const QSignalBlocker sinPreguntas(LV1);
-    const Qt::CheckState marca = CheckBox1->isChecked() ? Qt::Checked : Qt::Unchecked;
-    // A payment the books may hold already is checked one by one, after its question.
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem *item = LV1->topLevelItem(i); YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()) == YaEnLosLibros::No)
-            item->setCheckState(0, marca);
+    {
+        const QSignalBlocker sinPreguntas(LV1);
+        const Qt::CheckState marca = CheckBox1->isChecked() ? Qt::Checked : Qt::Unchecked;
+        for (int i = 0; i < LV1->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem *item = LV1->topLevelItem(i); !SeMarcaUnoAUno(item))
+                item->setCheckState(0, marca);
+    }
+    seguirMarcasDeLaLista();
+}
+
+void TFormCobranzas::seguirMarcasDeLaLista()
+{
+    bool alguno = false, todos = true;
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = LV1->topLevelItem(i);
+        // The summary rows that end some lists carry no payment.
+        if (item->columnCount() <= 1 || SeMarcaUnoAUno(item))
+            continue;
+        alguno = true;
+        todos = todos && item->checkState(0) == Qt::Checked;
+    }
+    CheckBox1->setChecked(BitBtn1->isEnabled() && alguno && todos);
 }
 
 void TFormCobranzas::LV1ItemChanged(QTreeWidgetItem *item, int columna)
 {
+    if (columna != 0)
+        return;
+    confirmarPagoMarcado(item);
+    seguirMarcasDeLaLista();
+}
+
+void TFormCobranzas::confirmarPagoMarcado(QTreeWidgetItem *item)
+{
     const auto enLosLibros = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
-    if (columna != 0 || enLosLibros == YaEnLosLibros::No)
+    if (enLosLibros == YaEnLosLibros::No)
         return;
     const QSignalBlocker sinPreguntas(LV1);
     if (item->checkState(0) != Qt::Checked) {

@@ -38,16 +38,25 @@ QList<QStringList> Filas(const QTreeWidget *lista)
     return filas;
 }
 
+// Where the clerk exports the list read from `archivo`, or nothing. The dialog is gone before the
+// file is written: kept, the completion list of its name field would stay over the window and take
+// the next click (a question's answer) only to close.
+QString ElegirDestino(QWidget *ventana, const QString &archivo)
+{
+    QFileDialog SaveDialogEx1(ventana, q("Exportar XLS"), QFileInfo(archivo).absolutePath());
+    SaveDialogEx1.setObjectName(q("SaveDialogEx1"));
+    SaveDialogEx1.setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialogEx1.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialogEx1.setNameFilters({q("Archivo Excel (*.xls)"), q("Archivo de texto (*.txt)"), q("Todos los archivos (*.*)")});
+    SaveDialogEx1.setDefaultSuffix(q("xls"));
+    SaveDialogEx1.selectFile(NombreDeExportacion(archivo));
+    return SaveDialogEx1.exec() == QDialog::Accepted ? SaveDialogEx1.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 void TFormCobranzas::crearInforme()
 {
-    SaveDialogEx1 = new QFileDialog(this, q("Exportar XLS"));
-    SaveDialogEx1->setObjectName(q("SaveDialogEx1"));
-    SaveDialogEx1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialogEx1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialogEx1->setNameFilters({q("Archivo Excel (*.xls)"), q("Archivo de texto (*.txt)"), q("Todos los archivos (*.*)")});
-    SaveDialogEx1->setDefaultSuffix(q("xls"));
     connect(BtnImprimir, &QPushButton::clicked, this, &TFormCobranzas::BtnImprimirClick);
     connect(BtnExportar, &QPushButton::clicked, this, &TFormCobranzas::BtnExportarClick);
 }
@@ -86,11 +95,9 @@ void TFormCobranzas::BtnExportarClick()
     const QStringList lineas = LineasDeExportacion(lista);
 
     const QString archivo = EditFile->text();
-    SaveDialogEx1->setDirectory(QFileInfo(archivo).absolutePath());
-    SaveDialogEx1->selectFile(NombreDeExportacion(archivo));
-    if (SaveDialogEx1->exec() != QDialog::Accepted || SaveDialogEx1->selectedFiles().isEmpty())
+    const QString destino = ElegirDestino(this, archivo);
+    if (destino.isEmpty())
         return;
-    const QString destino = SaveDialogEx1->selectedFiles().constFirst();
     // The collection file may be needed again: it is never written over.
     if (QFileInfo(destino).absoluteFilePath().compare(QFileInfo(archivo).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
         MensajeError(q("No se puede exportar sobre el archivo de cobranza ") + archivo);

@@ -371,4 +371,29 @@ TEST_F(AplicacionDeLaLista, LoQueRegistroUnaVersionAnteriorNoSeImputaDeNuevo)
     EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5003/0 -1000.00 0.00 0.00"));
 }
 
+// "Seleccionar todos" shows what the rows are: unticked when every row is highlighted and
+// unchecked, and ticked again only when each row it selects is checked, however it was checked.
+TEST_F(AplicacionDeLaLista, SeleccionarTodosMuestraComoEstanLasFilas)
+{
+    elegirModo(2);
+    leer("PF0315.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000100000", "0005", "0002")));
+    ASSERT_EQ(aceptar(), QStringList{q("Terminado.")});
+    mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0315.bak"))); });
+    ASSERT_EQ(marcas(), (QList<bool>{false, false}));
+    EXPECT_EQ(v.CheckBox1->text(), q("Seleccionar todos (salvo los resaltados, que se marcan uno a uno)"));
+    EXPECT_FALSE(v.CheckBox1->isChecked());
+    QTest::mouseClick(v.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(v.CheckBox1->isChecked());
+    EXPECT_EQ(marcas(), (QList<bool>{false, false}));
+
+    leer("PF0316.305", Archivo(PagoFacil("0000100000", "0005", "0003") + PagoFacil("0000090000", "0005", "0001")));
+    ASSERT_EQ(marcas(), (QList<bool>{true, true}));
+    EXPECT_TRUE(v.CheckBox1->isChecked());
+    desmarcar(1);
+    EXPECT_FALSE(v.CheckBox1->isChecked());
+    desmarcar(1);
+    EXPECT_EQ(marcas(), (QList<bool>{true, true}));
+    EXPECT_TRUE(v.CheckBox1->isChecked());
+}
+
 } // namespace

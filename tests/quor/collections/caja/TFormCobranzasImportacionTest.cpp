@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -131,17 +133,25 @@ TEST_F(PanelDeImportacion, DescontarComisionesSigueALaListaLeida)
     EXPECT_EQ(v.LV1->topLevelItem(0)->text(7), q("15.00"));
 }
 
-// An empty file, one of other bytes or another network's file lists no payment, and says so.
+// An empty file, one of other bytes or another network's file lists no payment, and says so,
+// naming the lines it could not read.
 TEST_F(PanelDeImportacion, UnArchivoSinPagosLoDice)
 {
     elegirModo(2);
-    const QByteArray archivos[] = {QByteArray(), QByteArray("\x00\xff\x10\r\n\xfe", 6),
-                                   Archivo({Linea(147, {{1, "1"}, {14, "0005"}, {18, "001"}, {67, "20120314"}, {75, "0125000"}})})};
-    for (const QByteArray &archivo : archivos) {
+    const QString sinPagos = q("El archivo no tiene pagos que se puedan leer como PAGO FACIL; no se imputará nada.");
+    const std::pair<QByteArray, QString> archivos[] = {
+        {QByteArray(), sinPagos},
+        {QByteArray("\x00\xff\x10\r\n\xfe", 6),
+         sinPagos + q("\r\r2 líneas del archivo no son pagos, encabezados ni cierres de un archivo de PAGO FACIL: no se "
+                     "listaron (líneas 1 y 2). Revise el archivo antes de aplicarlo.")},
+        {Archivo({Linea(147, {{1, "1"}, {14, "0005"}, {18, "001"}, {67, "20120314"}, {75, "0125000"}})}),
+         sinPagos + q("\r\rLa línea 1 del archivo no es un pago, un encabezado ni un cierre de un archivo de PAGO FACIL: no "
+                     "se listó. Revise el archivo antes de aplicarlo.")}};
+    for (const auto &[archivo, mensaje] : archivos) {
         ui::ScriptedAnswers respuestas({ui::Answer::Ok});
         leer("PF0316.305", archivo);
         ASSERT_EQ(respuestas.messages().size(), 1) << archivo.toHex().toStdString();
-        EXPECT_EQ(respuestas.last().text, q("El archivo no tiene pagos que se puedan leer como PAGO FACIL; no se imputará nada."));
+        EXPECT_EQ(respuestas.last().text, mensaje);
         EXPECT_EQ(v.LV1->topLevelItemCount(), 0);
         EXPECT_EQ(botones(), (QList<bool>{false, false, false}));
     }
@@ -338,6 +348,66 @@ TEST_F(PanelDeImportacion, LaFilaElegidaSeLeeComoEnCualquierLista)
     // A check mark reads as text does (4.5:1), as the plain list's does.
     EXPECT_GT(ContrasteDeLaMarca(&muestra, 0), 4.5);
     EXPECT_GT(ContrasteDeLaMarca(v.LV1, 0), 4.5);
+}
+
+// A person types the file's name in the dialog, the dialog's completion list showing it, and
+// presses Enter: nothing of the dialog stays over the list, and the first click after it, another
+// mode picked in the combo with the mouse, acts.
+TEST_F(PanelDeImportacion, ElPrimerClicTrasElDialogoActua)
+{
+    elegirModo(2);
+    const QString archivo = carpeta_.filePath(q("PF0316.305"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Archivo(PagoFacil("0000125000")));
+    f.close();
+    bool seVioElNombre = false;
+    AlAbrirse<QFileDialog>([&](QFileDialog &d) {
+        d.setDirectory(carpeta_.path()); // the person goes to the folder
+        for (auto *vista : d.findChildren<QAbstractItemView *>())
+            if (vista->selectionModel())
+                vista->selectionModel()->clearSelection();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *nombre = d.findChild<QLineEdit *>(q("fileNameEdit"));
+        nombre->setFocus();
+        QTest::keyClicks(nombre, q("PF0316.305"));
+        seVioElNombre = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+        QTest::keyClick(nombre, Qt::Key_Return);
+        if (d.isVisible())
+            d.reject();
+    });
+    QTest::mouseClick(v.SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(seVioElNombre);
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Clicks through the window, as the mouse gives them: the combo opens, and mode 6 is picked.
+    QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {}, v.CBTipo->mapTo(&v, v.CBTipo->rect().center()));
+    QAbstractItemView *modos = v.CBTipo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modos->isVisible(); }));
+    const QModelIndex bapro = modos->model()->index(6, 0);
+    modos->scrollTo(bapro);
+    QTest::mouseClick(modos->window()->windowHandle(), Qt::LeftButton, {},
+                      modos->viewport()->mapTo(modos->window(), modos->visualRect(bapro).center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.CBTipo->currentIndex() == 6; }));
+    EXPECT_TRUE(v.findChild<QLabel *>(q("ImageBapro"))->isVisible());
+    EXPECT_FALSE(v.findChild<QLabel *>(q("ImagePagoFacil"))->isVisible());
+}
+
+// A line the network's layout does not know is told after reading, by its number, as a warning:
+// a payment in it would not be listed.
+TEST_F(PanelDeImportacion, UnaLineaQueNoEsDelFormatoSeAvisa)
+{
+    elegirModo(2);
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    leer("PF0317.305", Archivo(PagoFacil("0000125000") + QList<QByteArray>{"PAGO 5001 1250.00", ""}));
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Warning);
+    EXPECT_EQ(respuestas.last().text, q("La línea 3 del archivo no es un pago, un encabezado ni un cierre de un archivo de "
+                                        "PAGO FACIL: no se listó. Revise el archivo antes de aplicarlo."));
+    EXPECT_EQ(v.LV1->topLevelItemCount(), 1);
+    EXPECT_EQ(botones(), (QList<bool>{true, true, true}));
 }
 
 } // namespace
