@@ -7,6 +7,8 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include <algorithm>
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -77,5 +79,29 @@ ListaDeCobranza LeerArchivoDeCobranza(int modo, const QByteArray &bytes, const Q
         return detener(QString(), falla.mensaje);
     }
     lectura.lista.aceptable = lectura.registrosQueHabilitan.value_or(lectura.pagos()) > 0;
+    lectura.lista.lineasSinLeer = lectura.lineasSinLeer();
     return lectura.lista;
+}
+
+QString AvisoDeLineasSinLeer(const ListaDeCobranza &lista)
+{
+    const QList<int> &lineas = lista.lineasSinLeer;
+    const QString red = NombreDeRed(lista.modo);
+    if (lineas.size() == 1)
+        return q("La línea %1 del archivo no es un pago, un encabezado ni un cierre de un archivo de %2: no se listó. "
+                 "Revise el archivo antes de aplicarlo.")
+            .arg(lineas.first())
+            .arg(red);
+    if (lineas.isEmpty())
+        return QString();
+    // A file of another kind would name every line: the first ones tell where to look.
+    constexpr int Nombradas = 20;
+    QStringList numeros;
+    for (int i = 0; i < std::min<int>(Nombradas, lineas.size()); ++i)
+        numeros << QString::number(lineas.at(i));
+    const QString ultima = lineas.size() > Nombradas ? q("%1 más").arg(lineas.size() - Nombradas) : numeros.takeLast();
+    return q("%1 líneas del archivo no son pagos, encabezados ni cierres de un archivo de %2: no se listaron "
+             "(líneas %3 y %4). Revise el archivo antes de aplicarlo.")
+        .arg(lineas.size())
+        .arg(red, numeros.join(q(", ")), ultima);
 }

@@ -12,3 +12,7 @@
 // labels, and cannot be applied; a mode without a reader gives its refusal.
 ListaDeCobranza LeerArchivoDeCobranza(int modo, const QByteArray &bytes, const QString &nombreDeArchivo,
                                       ConsultasDeCobranza &consultas);
+
+// What the clerk is told of the lines the reading left out (ListaDeCobranza::lineasSinLeer),
+// naming them; empty when it read every line.
+QString AvisoDeLineasSinLeer(const ListaDeCobranza &lista);

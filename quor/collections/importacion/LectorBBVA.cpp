@@ -98,8 +98,14 @@ void LeerBBVA(LecturaDeCobranza &l)
         const QStringList campos = Campos(linea.texto());
         if (linea.numero() <= 2)
             encabezado << campos;
+        // A report's lines that do not start with a date are its titles, column headings and
+        // totals; a dated line that cannot be read as a payment is told.
+        if (!EsPago(linea)) {
+            l.reconocer();
+            return;
+        }
         const std::optional<int> codigo = campos.size() >= 7 ? Entero(campos.at(6)) : std::nullopt;
-        if (!EsPago(linea) || !codigo)
+        if (!codigo)
             return;
         r.FechaPago = campos.at(0);
         r.Hora = campos.at(1);

@@ -11,6 +11,7 @@ void LeerBICA(LecturaDeCobranza &l)
     R &r = l.LineaCobro;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.empiezaCon("11111111")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(29, 8));
             return;
         }

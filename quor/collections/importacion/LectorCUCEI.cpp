@@ -32,6 +32,7 @@ void LeerCUCEI(LecturaDeCobranza &l)
         if (linea.empiezaCon("9")) {
             const int registros = EnteroODetener(linea.campo(2, 6));
             trailer = Trailer{registros, TotalODetener(linea.campo(8, 8))};
+            l.reconocer();
             return;
         }
         if (!linea.empiezaCon("5"))

@@ -16,8 +16,10 @@ void LeerCamaraLaPlata(LecturaDeCobranza &l)
         if (linea.largo() < 34)
             return;
         if (linea.numero() == 1 && linea.empiezaCon("0")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(29, 8));
         } else if (linea.empiezaCon("9")) {
+            l.reconocer();
             trailer = LeerTrailer(linea, 11, 6, 25, 10);
         } else if (linea.empiezaCon("20")) {
             Cortar(r, linea,

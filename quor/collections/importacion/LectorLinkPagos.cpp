@@ -49,6 +49,7 @@ void LeerLinkPagos(LecturaDeCobranza &l)
         if (linea.largo() != 98)
             return;
         if (linea.empiezaCon("0")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(5, 8));
             return;
         }

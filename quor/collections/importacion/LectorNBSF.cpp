@@ -41,8 +41,10 @@ void LeerDatosYTrailer(LecturaDeCobranza &l, const std::vector<CampoDeRegistro> 
     Trailer trailer;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.texto().contains(QLatin1String("HEADER"))) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(10, 8));
         } else if (linea.texto().contains(QLatin1String("TRAILER"))) {
+            l.reconocer();
             trailer = LeerTrailer(linea, 29, 8, 16, 13);
         } else if (linea.texto().contains(QLatin1String("DATOS"))) {
             Cortar(r, linea, datos);

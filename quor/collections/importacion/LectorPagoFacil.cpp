@@ -10,15 +10,18 @@ void LeerPagoFacil(LecturaDeCobranza &l)
 {
     PagoFacilReg &r = l.LineaCobro;
     QString transaccion;
+    int lineaDeTransaccion = 0;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         const bool ancha = linea.largo() == 128, angosta = linea.largo() == 89;
         if (linea.empiezaCon("9")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(2, 8));
             l.ponerRegistrosYTotal(EnteroOMenosUno(linea.campo(16, 7)), ImporteDeCentavos(linea.campo(23, 12), -1));
         } else if ((ancha && linea.empiezaCon("5")) || (angosta && linea.empiezaCon("6"))) {
             r.Importe = linea.campo(ancha ? 49 : 47, 10);
             r.FechaPago = linea.campo(ancha ? 65 : 63, 8);
             transaccion = linea.texto();
+            lineaDeTransaccion = linea.numero();
         } else if ((ancha && linea.empiezaCon("6")) || (angosta && linea.empiezaCon("7"))) {
             r.Edificio = linea.campo(9, 4);
             r.Propietario = linea.campo(13, 4);
@@ -33,6 +36,8 @@ void LeerPagoFacil(LecturaDeCobranza &l)
                 RecargoAlSegundoVencimiento(importe, ImporteDeCentavos(r.PrimerImporte), ImporteDeCentavos(r.SegundoImporte),
                                             l.PrimerVencimiento, l.SegundoVencimiento);
             const double comision = l.comision(importe);
+            // A transaction record is read when its bar-code record makes a payment of it.
+            l.reconocer(lineaDeTransaccion);
             l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe,
                           recargo + QStringList{TextoDeImporte(comision)}, transaccion + QLatin1Char('\r') + linea.texto());
         }

@@ -17,6 +17,7 @@ void LeerPagoMiExpensa(LecturaDeCobranza &l)
     QDate fechaPago;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.empiezaCon("0")) {
+            l.reconocer();
             edificio = EnteroODetener(linea.campo(6, 3));
         } else if (linea.empiezaCon("1")) {
             Cortar(r, linea,

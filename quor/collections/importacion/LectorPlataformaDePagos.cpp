@@ -14,6 +14,7 @@ void LeerPlataformaDePagos(LecturaDeCobranza &l)
     qint64 comisiones = 0;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.empiezaCon("9")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(6, 8));
             trailer = LeerTrailer(linea, 14, 6, 20, 11);
         } else if (linea.empiezaCon("5")) {

@@ -23,6 +23,7 @@ void LeerRIPSA(LecturaDeCobranza &l)
             r.Terminal.clear();
             r.Hora.clear();
         } else if (linea.empiezaCon("9")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(2, 8));
             registros = EnteroOMenosUno(linea.campo(10, 7));
             total = Dinero::ADiezmilesimos(ImporteDeCentavos(linea.campo(23, 6), -1));

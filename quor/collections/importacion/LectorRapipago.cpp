@@ -50,6 +50,7 @@ void LeerRapipago(LecturaDeCobranza &l)
     const QString fechaDelNombre = nombre.mid(n - 6, 2) + QLatin1Char('/') + nombre.mid(n - 8, 2) + QLatin1Char('/') + nombre.mid(n - 12, 4);
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.largo() == 73 && linea.empiezaCon("00000000")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(29, 8));
         } else if (linea.largo() == 73 && linea.empiezaCon("20")) {
             PagoA(l, linea);
@@ -61,6 +62,7 @@ void LeerRapipago(LecturaDeCobranza &l)
             l.lista.fecha = fechaDelNombre;
             PagoSinCodigo(l);
         } else if (linea.empiezaCon("H")) {
+            l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(19, 8));
         } else if (linea.empiezaCon("D")) {
             r.FechaPago = linea.campo(24, 8);

@@ -6,16 +6,12 @@
 #include <algorithm>
 
 // Roela: "20" payments whose code holds both due amounts and the days between the due dates; the
-// file date is the ddmmaaaa that ends the file name. Some files start with a UTF-8 byte-order mark.
+// file date is the ddmmaaaa that ends the file name.
 void LeerROELA(LecturaDeCobranza &l)
 {
     using R = PagoFacilReg;
     R &r = l.LineaCobro;
-    const QString marcaDeOrden = QStringLiteral("\u00EF\u00BB\u00BF"); // EF BB BF, a byte a character
-    l.porCadaLinea([&](const LineaDeArchivo &leida) {
-        const LineaDeArchivo linea = leida.texto().startsWith(marcaDeOrden)
-                                         ? LineaDeArchivo(leida.numero(), leida.texto().mid(3))
-                                         : leida;
+    l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (!linea.empiezaCon("20"))
             return;
         Cortar(r, linea,

@@ -14,7 +14,12 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
+// A UTF-8 byte-order mark, read a byte a character.
+const QString MarcaDeOrden = QStringLiteral("\u00EF\u00BB\u00BF");
+
 // The file's lines, each ended by CR LF, CR or LF; a line break at the very end opens no line.
+// A byte-order mark that starts a line (the file's first, or a file joined to another) is no
+// part of it: it would move every field of a line recognised by its length or first characters.
 QStringList PartirEnLineas(const QString &texto)
 {
     QStringList lineas;
@@ -32,16 +37,24 @@ QStringList PartirEnLineas(const QString &texto)
     }
     if (!linea.isEmpty())
         lineas << linea;
+    for (QString &l : lineas)
+        if (l.startsWith(MarcaDeOrden))
+            l.remove(0, MarcaDeOrden.size());
     return lineas;
 }
 
-// The payment's record as the network wrote it, whatever the file's encoding marks or padding: a
-// UTF-8 byte-order mark that starts it (read a byte a character) and the blanks that end each of
-// its lines (a record of several lines joins them with CR) are dropped.
+// A line that holds nothing: blanks, tabs, or the end-of-file mark some old programs write.
+bool EnBlanco(const QString &linea)
+{
+    return std::all_of(linea.cbegin(), linea.cend(), [](QChar c) { return c.isSpace() || c == QChar(0x1A); });
+}
+
+// The payment's record as the network wrote it, whatever the file's padding: the blanks that end
+// each of its lines (a record of several lines joins them with CR) are dropped. Its lines never
+// start with a byte-order mark (PartirEnLineas).
 QString RegistroLeido(const QString &texto)
 {
-    static const QString marcaDeOrden = QStringLiteral("\u00EF\u00BB\u00BF");
-    QStringList lineas = (texto.startsWith(marcaDeOrden) ? texto.mid(marcaDeOrden.size()) : texto).split(QLatin1Char('\r'));
+    QStringList lineas = texto.split(QLatin1Char('\r'));
     for (QString &linea : lineas)
         while (linea.endsWith(QLatin1Char(' ')) || linea.endsWith(QLatin1Char('\t')))
             linea.chop(1);
@@ -60,7 +73,8 @@ qint64 D(double importe)
 
 LecturaDeCobranza::LecturaDeCobranza(int modo, const QByteArray &bytes, QString nombreDeArchivo,
                                      ConsultasDeCobranza &consultas)
-    : nombre_(std::move(nombreDeArchivo)), consultas_(consultas), lineas_(PartirEnLineas(sys::fromWindows1252(bytes)))
+    : nombre_(std::move(nombreDeArchivo)), consultas_(consultas), lineas_(PartirEnLineas(sys::fromWindows1252(bytes))),
+      reconocidas_(lineas_.size(), false)
 {
     lista.modo = modo;
 }
@@ -77,6 +91,21 @@ void LecturaDeCobranza::porCadaLinea(const std::function<void(const LineaDeArchi
         actual_ = i + 1;
         leer(LineaDeArchivo(actual_, lineas_.at(i)));
     }
+}
+
+void LecturaDeCobranza::reconocer(int numero)
+{
+    if (numero >= 1 && numero <= reconocidas_.size())
+        reconocidas_[numero - 1] = true;
+}
+
+QList<int> LecturaDeCobranza::lineasSinLeer() const
+{
+    QList<int> numeros;
+    for (int i = 0; i < lineas_.size(); ++i)
+        if (!reconocidas_.at(i) && !EnBlanco(lineas_.at(i)))
+            numeros << i + 1;
+    return numeros;
 }
 
 int LecturaDeCobranza::codigoDePropietario() const
@@ -112,6 +141,7 @@ void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, doubl
     fila.registro = RegistroDeLaVez(leido, vez);
     fila.identidad = IdentidadDePago(fila);
     lista.filas << fila;
+    reconocer();
     ++pagos_;
     total_ += D(importe);
 }

@@ -59,6 +59,13 @@ public:
     // that line.
     void porCadaLinea(const std::function<void(const LineaDeArchivo &)> &leer);
     int lineaActual() const { return actual_; }
+    // Marks a line (by default the one being read) as one of the layout's: a payment or part of
+    // one, a header or a trailer. A payment's own line is marked when it is listed.
+    void reconocer() { reconocer(actual_); }
+    void reconocer(int numero);
+    // The lines, counted from 1, that hold something and that the reader did not recognise: a
+    // payment among them would leave the list unseen.
+    QList<int> lineasSinLeer() const;
     ConsultasDeCobranza &consultas() { return consultas_; }
 
     // The owner of the payment: building x 1000 + owner number, 0 when either is no whole number.
@@ -95,6 +102,7 @@ private:
     QString nombre_;
     ConsultasDeCobranza &consultas_;
     QStringList lineas_;
+    QList<bool> reconocidas_;
     int actual_ = 0;
     int pagos_ = 0;
     qint64 total_ = 0, comisiones_ = 0;

@@ -68,6 +68,9 @@ struct ListaDeCobranza {
     // Whether the list may be applied, printed and exported: a payment was listed.
     bool aceptable = false;
     std::optional<LecturaDetenida> detenida;
+    // The lines of the file, counted from 1, that hold something and are neither a payment nor a
+    // header or trailer of the network's layout (AvisoDeLineasSinLeer tells them).
+    QList<int> lineasSinLeer;
     // The collection account a BBVA file names in its first lines, for the desk to keep.
     std::optional<QString> cuentaCobranza;
     // A file the reader refuses as a whole, or a mode without a reader: the message, and

@@ -7,8 +7,9 @@
 
 namespace {
 
-// A line of a length some reader looks for, or any, that starts like a record of some network
-// and goes on with digits, blanks, letters and any byte, cut anywhere.
+// A line of a length some reader looks for, or any, that starts like a record of some network,
+// at times after a byte-order mark or a piece of one, and goes on with digits, blanks, letters
+// and any byte, cut anywhere.
 QByteArray LineaAlAzar(QRandomGenerator &azar)
 {
     static const int largos[] = {0, 1, 2, 3, 8, 34, 65, 66, 69, 73, 82, 86, 87, 89, 98, 122, 128, 147, 148, 230};
@@ -16,7 +17,8 @@ QByteArray LineaAlAzar(QRandomGenerator &azar)
                                             "00000000", "11111111", "\xEF\xBB\xBF", "HEADER", "DATOS", "TRAILER",
                                             "21/03/2012\t", "21-03-2012\t\"", "5                           -"};
     const int largo = azar.bounded(3) ? largos[azar.bounded(int(std::size(largos)))] : azar.bounded(300);
-    QByteArray linea = comienzos[azar.bounded(int(std::size(comienzos)))];
+    static const char *const marcas[] = {"", "", "", "", "\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB"};
+    QByteArray linea = QByteArray(marcas[azar.bounded(int(std::size(marcas)))]) + comienzos[azar.bounded(int(std::size(comienzos)))];
     while (linea.size() < largo) {
         const int tipo = azar.bounded(10);
         linea += tipo < 6 ? char('0' + azar.bounded(10)) : tipo < 7 ? ' ' : tipo < 8 ? '\t' : tipo < 9 ? '/' : char(azar.bounded(256));
