@@ -14,7 +14,7 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &d
     const auto pagado = [](const char *campo) {
         return QStringLiteral("(CASE WHEN \"%1\" > 0 THEN \"%1\" ELSE 0 END)").arg(QLatin1String(campo));
     };
-    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4 FROM %1 "
+    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4, \"REF\" FROM %1 "
                                                 "WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
                                                 "ORDER BY \"PROPIETARI\", \"FECHA\"")
                                      .arg(db::Database::quoted(TablaCtaCte().name), pagado("EXPENSA_H"),
@@ -24,7 +24,7 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &d
         while (consulta.next())
             cobros[qRound(consulta.value(0).toDouble())].append(
                 {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
-                 Dinero::ADiezmilesimos(consulta.value(2).toDouble())});
+                 Dinero::ADiezmilesimos(consulta.value(2).toDouble()), qRound64(consulta.value(3).toDouble())});
         if (!consulta.error().isError())
             return cobros;
     }

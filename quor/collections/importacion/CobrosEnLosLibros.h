@@ -15,7 +15,8 @@ namespace db { class Database; }
 struct CobroEnLaCuenta {
     QDate dia;
     qint64 importe = 0;
-    bool tomado = false; // taken as part of a payment already found
+    qint64 recibo = 0;   // the receipt the desk collected it with (REF); 0: none, a network's file
+    int tomadoPor = 0;   // the payment found it is part of (PagosSemejantes); 0: none yet
 };
 
 // The entries of the owners' current accounts that collected money from `desde` to `hasta`, by

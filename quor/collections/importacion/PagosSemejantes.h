@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QList>
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 // Where the books hold a payment like a listed one.
 struct PagoSemejante {
@@ -37,8 +39,15 @@ public:
 
 private:
     // Entries of the owner of `p` that add up to its amount (or to it less `comision`), on its
-    // date or, booked on a date chosen in its place, on one of the days after; taken. The day.
-    std::optional<QDate> tomarCobros(const PagoAplicado &p, qint64 comision);
+    // date or, booked on a date chosen in its place, on one of the days after; taken for `quien`
+    // (a recorded payment's place in registrados_, from 1, or a listed payment after them). The day.
+    std::optional<QDate> tomarCobros(const PagoAplicado &p, qint64 comision, int quien);
+    std::optional<QDate> tomarDespues(const PagoAplicado &p, std::initializer_list<qint64> objetivos, int quien);
+    // tomarCobros for a listed payment.
+    std::optional<QDate> tomarListado(const PagoAplicado &p, qint64 comision);
+
+    std::vector<const PagoAplicado *> registrados_; // first booked first
+    int listados_ = 0;
 
     // Owner, day and amount, as a like payment is told.
     struct Semejanza {

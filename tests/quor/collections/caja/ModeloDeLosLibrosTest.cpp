@@ -30,7 +30,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // A copy of a file that starts with a UTF-8 byte-order mark is among the copies drawn: every reader
 // drops the mark.
-constexpr bool CopiasConMarcaDeOrden = false;
+constexpr bool CopiasConMarcaDeOrden = true;
 
 constexpr int PasosPorSecuencia = 150;
 
@@ -80,6 +80,7 @@ protected:
     int registrados_ = 0;           // payments recorded as booked
     int comisiones_ = 0;            // commissions charged
     int siguienteTransaccion_ = 1;
+    int recibos_ = 0;               // desk receipts
 
     QRandomGenerator azar_;
     QStringList pasos_; // what each step did, for a failing seed
@@ -406,8 +407,8 @@ protected:
         const qint64 centavos = conProbabilidad(50) ? 1000 : 25000;
         pasos_ << q("cobro en caja de %1 el %2 por %3").arg(propietario).arg(dia.toString(q("dd/MM"))).arg(centavos);
         EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (NROOP, PROPIETARI, CUENTA, FECHA, CONCEPTO, EXPENSA_H, REF) "
-                                            "VALUES (900, ?, 0, ?, 'Pago de expensas', ?, 77)"),
-                                          {propietario, dia, double(centavos) / 100}));
+                                            "VALUES (900, ?, 0, ?, 'Pago de expensas', ?, ?)"),
+                                          {propietario, dia, double(centavos) / 100, ++recibos_}));
         cobrado_[propietario] += centavos;
     }
 
