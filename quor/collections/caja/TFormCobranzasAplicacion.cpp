@@ -51,8 +51,9 @@ void EscribirLog(const QStringList &lineas)
 }
 
 // What the closing message adds to "Terminado.": how many of the list's payments were booked now
-// when not all of them are booked, and why each of the others was not (left unchecked, booked before, found equal to
-// one booked since the list was read, without owner or building), and the buildings whose deposit
+// when not all of them are booked, and why each of the others was not (left unchecked, answered "No" at the low-debt
+// question, booked before, found equal to one booked since the list was read, without owner or building), and the
+// buildings whose deposit
 // could not be written.
 QString Resumen(const PlanDeAplicacion &plan)
 {
@@ -61,6 +62,8 @@ QString Resumen(const PlanDeAplicacion &plan)
         resumen += q("\r\rPagos imputados ahora: %1 de %2.").arg(plan.imputados).arg(plan.pagosListados);
     if (plan.sinMarcar > 0)
         resumen += q("\r\rPagos sin marcar, que no se imputaron: %1.").arg(plan.sinMarcar);
+    if (plan.noCobrados > 0)
+        resumen += q("\r\rPagos no cobrados por responder \"No\": %1.").arg(plan.noCobrados);
     resumen += Omitidas(plan.omitidas);
     if (plan.yaAplicadas > 0)
         resumen += q("\r\rPagos ya imputados antes, que no se imputaron de nuevo: %1.").arg(plan.yaAplicadas);

@@ -143,12 +143,14 @@ void TFormCobranzas::Imputarcomisiones1Click()
 
     int cuantas = 0;
     QStringList omitidas;
-    const ListaDeCobranza lista = listaImportada();
+    ListaDeCobranza lista = listaImportada();
     const bool ingresadas = EjecutarOperacion(
         [&] {
             OperacionDePlanilla operacion(*dm_);
             try {
-                const LineasYaAplicadas soportadas = LeerLineasAplicadas(*dm_, lista);
+                // A payment the clerk confirmed as new is its own occurrence, as the application books it.
+                LineasYaAplicadas soportadas = LeerLineasAplicadas(*dm_, lista);
+                TomarConfirmadas(lista, soportadas);
                 ConsultasDeTablas consultas(*dm_);
                 QList<ComisionDePago> comisiones;
                 QList<int> lineas;

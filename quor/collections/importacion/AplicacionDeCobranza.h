@@ -35,10 +35,12 @@ struct OpcionesDeAplicacion {
 // or to what the owner's current accounts collected that day (`iguales`). `origen` tells of each
 // line of `pagos` and `iguales` where it was booked; `registroLibre`, of each line of `pagos`
 // booked from another file, the record under which it is booked again when the clerk says it is
-// a new payment. `redesDelArchivo` are the network modes the file's bytes were applied in, and
-// `archivoAplicado` whether they were (an earlier version records no mode).
+// a new payment (each line its own), and `comisionesLibres` those lines whose commission was
+// borne under that record already; of a line this file booked under another occurrence of its
+// record, that occurrence's record. `redesDelArchivo` are the network modes the file's bytes were
+// applied in, and `archivoAplicado` whether they were (an earlier version records no mode).
 struct LineasYaAplicadas {
-    QSet<int> pagos, deEsteArchivo, comisiones, iguales;
+    QSet<int> pagos, deEsteArchivo, comisiones, iguales, comisionesLibres;
     QHash<int, QString> origen, registroLibre;
     QSet<int> redesDelArchivo;
     bool archivoAplicado = false;
@@ -57,8 +59,9 @@ struct PlanDeAplicacion {
     int igualesOmitidas = 0;   // checked rows found equal to a payment booked since the file was read
     int pagosListados = 0;     // rows naming an owner
     int sinMarcar = 0;         // of which left unchecked and not booked before
+    int noCobrados = 0;        // checked, and answered "No" at the low-debt question: collected by no one
     int imputados = 0;         // payments booked now
-    bool completa = false;     // every row of the list is checked or was booked before
+    bool completa = false;     // every row of the list is checked (and not answered "No") or was booked before
     QStringList omitidas;      // "code: amount" of the rows without owner or building (Omitidas)
     QStringList sinDeposito;   // bank account texts no ledger account can hold
 };

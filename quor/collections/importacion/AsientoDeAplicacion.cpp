@@ -2,7 +2,9 @@
 
 #include "quor/collections/importacion/CobrosEnLosLibros.h"
 #include "quor/collections/importacion/EscrituraDeAplicacion.h"
+#include "quor/collections/importacion/OcurrenciasDelRegistro.h"
 #include "quor/collections/importacion/PagoImportado.h"
+#include "quor/collections/importacion/PagosSemejantes.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -13,7 +15,7 @@
 
 #include <QHash>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
@@ -78,58 +80,6 @@ std::pair<QDate, QDate> Fechas(const QList<PagoAplicado> &pagos)
     return {desde.isValid() ? desde : QDate(1899, 12, 30), hasta.isValid() ? hasta : QDate(1899, 12, 30)};
 }
 
-// Owner, date and amount of a payment, as a like payment is told.
-struct Semejanza {
-    int propietario = 0;
-    qint64 dia = 0;
-    qint64 importe = 0;
-    explicit Semejanza(const PagoAplicado &p) : propietario(p.propietario), dia(p.fecha.toJulianDay()), importe(p.importe) {}
-    friend bool operator==(const Semejanza &, const Semejanza &) = default;
-    friend size_t qHash(const Semejanza &s, size_t semilla = 0) { return qHashMulti(semilla, s.propietario, s.dia, s.importe); }
-};
-
-QString Dia(const QDateTime &cuando)
-{
-    return cuando.date().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// Whether what the owner's current accounts collected on the payment's day is the payment: its
-// amount, or its amount less the commission taken off it, to the cent.
-bool IgualALoCobrado(const PagoAplicado &p, qint64 comision, const CobrosDelDia &cobros)
-{
-    const qint64 cobrado = cobros.value({p.propietario, p.fecha}, -1);
-    const auto igual = [&](qint64 importe) { return cobrado > 0 && std::abs(cobrado - importe) <= 100; };
-    return igual(p.importe) || (comision > 0 && igual(p.importe - comision));
-}
-
-// A payment whose identity was booked, as its occurrences tell: booked from this very file (one
-// of them came from it: the clerk booked it again as a new payment, or the file itself), or only
-// from others, and then the record under which it is booked again as a new payment: that of its
-// first occurrence that neither the books nor the list use.
-struct Ocurrencias {
-    const PagoAplicado *deEsteArchivo = nullptr;
-    QString registroLibre;
-};
-
-Ocurrencias RecorrerOcurrencias(const FilaImportada &fila, const QString &huella,
-                                const QHash<QString, const PagoAplicado *> &pagados, const QSet<QString> &tomadas)
-{
-    const QString registro = fila.registro.section(QLatin1Char('\n'), 0, 0);
-    FilaImportada otra = fila;
-    Ocurrencias ocurrencias;
-    for (int vez = 1;; ++vez) {
-        otra.registro = RegistroDeLaVez(registro, vez);
-        const QString identidad = IdentidadDePago(otra);
-        if (const PagoAplicado *antes = pagados.value(identidad)) {
-            if (antes->archivo == huella)
-                ocurrencias.deEsteArchivo = antes;
-        } else if (!tomadas.contains(identidad)) {
-            ocurrencias.registroLibre = otra.registro;
-            return ocurrencias;
-        }
-    }
-}
-
 // LeerLineasAplicadas, for the payments `listados` of `lista`.
 LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
 {
@@ -156,60 +106,74 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     const std::optional<QList<PagoAplicado>> anteriores = PagosAplicados(base, desde, hasta, lista.huella, &error);
     if (!anteriores)
         throw FallaDePlanilla{error.message};
-    const std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, desde, hasta, &error);
+    std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, desde, hasta.addDays(DiasDeFechaElegida), &error);
     if (!cobros)
         throw FallaDePlanilla{error.message};
 
     QHash<QString, const PagoAplicado *> pagados;
-    QHash<Semejanza, const PagoAplicado *> deOtrosArchivos;
-    QSet<QString> soportadas, tomadas;
+    QSet<QString> soportadas;
     for (const PagoAplicado &p : *anteriores) {
         if (p.clase == ClaseAplicada::Comision) {
             soportadas.insert(p.pago);
             continue;
         }
         pagados.insert(p.pago, &p);
-        tomadas.insert(p.pago);
         if (p.archivo == lista.huella) {
             aplicadas.archivoAplicado = true;
             aplicadas.redesDelArchivo.insert(p.red);
-        } else {
-            deOtrosArchivos.insert(Semejanza(p), &p);
         }
     }
-    for (const PagoAplicado &p : listados.pagos)
-        tomadas.insert(p.pago);
+    PagosSemejantes libros(*anteriores, std::move(*cobros));
     const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
+    const auto comision = [&](const FilaImportada &fila) {
+        return celdaDeComision ? ImporteListado(fila.celdas.value(*celdaDeComision)).value_or(0) : 0;
+    };
+    // First every row that is a booked payment by its identity, then those like one: a like
+    // payment is never one a row is by its identity.
+    QHash<QString, OcurrenciasDelRegistro> registros;
+    QList<QString> enOrden;
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const PagoAplicado &p = listados.pagos.at(i);
         const FilaImportada &fila = *listados.filas.at(i);
         if (soportadas.contains(p.pago))
             aplicadas.comisiones.insert(fila.linea);
+        if (aplicadas.pagos.contains(fila.linea)) {
+            libros.tomarCobro(p, comision(fila));
+            continue;
+        }
+        const auto [registro, vez] = RegistroYVez(fila.registro);
+        FilaImportada primera = fila;
+        primera.registro = registro;
+        const QString clave = vez == 1 ? p.pago : IdentidadDePago(primera);
+        auto grupo = registros.find(clave);
+        if (grupo == registros.end()) {
+            grupo = registros.insert(clave, OcurrenciasDelRegistro(primera));
+            enOrden.append(clave);
+        }
+        grupo->agregar(fila.linea, vez, p.pago);
+    }
+    for (const QString &clave : std::as_const(enOrden))
+        registros.find(clave)->clasificar(lista.huella, pagados, soportadas, libros, aplicadas);
+    for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
+        const PagoAplicado &p = listados.pagos.at(i);
+        const FilaImportada &fila = *listados.filas.at(i);
         if (aplicadas.pagos.contains(fila.linea))
             continue;
-        if (const PagoAplicado *antes = pagados.value(p.pago)) {
-            aplicadas.pagos.insert(fila.linea);
-            const Ocurrencias ocurrencias = RecorrerOcurrencias(fila, lista.huella, pagados, tomadas);
-            if (ocurrencias.deEsteArchivo) {
-                aplicadas.deEsteArchivo.insert(fila.linea);
-                aplicadas.origen.insert(fila.linea, q("imputado desde este mismo archivo el ")
-                                                        + Dia(ocurrencias.deEsteArchivo->aplicado));
-            } else {
-                aplicadas.origen.insert(fila.linea, q("imputado desde otro archivo el ") + Dia(antes->aplicado));
-                aplicadas.registroLibre.insert(fila.linea, ocurrencias.registroLibre);
-            }
-        } else if (const PagoAplicado *igual = deOtrosArchivos.value(Semejanza(p))) {
-            aplicadas.iguales.insert(fila.linea);
-            aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a un pago imputado desde otro "
-                                                  "archivo el ") + Dia(igual->aplicado));
-        } else {
-            const qint64 comision = celdaDeComision ? ImporteListado(fila.celdas.value(*celdaDeComision)).value_or(0) : 0;
-            if (IgualALoCobrado(p, comision, *cobros)) {
-                aplicadas.iguales.insert(fila.linea);
-                aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a lo cobrado en su cuenta "
-                                                      "corriente ese día"));
-            }
-        }
+        const std::optional<PagoSemejante> igual = libros.tomarSemejante(p, comision(fila));
+        if (!igual)
+            continue;
+        aplicadas.iguales.insert(fila.linea);
+        if (igual->aplicado)
+            aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a un pago imputado desde %1 el %2")
+                                                    .arg(igual->aplicado->archivo == lista.huella ? q("este mismo archivo")
+                                                                                                 : q("otro archivo"),
+                                                         DiaDeAplicacion(igual->aplicado->aplicado)));
+        else if (igual->dia == p.fecha)
+            aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente "
+                                                  "ese día"));
+        else
+            aplicadas.origen.insert(fila.linea, q("igual en propietario e importe a lo cobrado en su cuenta corriente el ")
+                                                    + igual->dia.toString(QStringLiteral("dd/MM/yyyy")));
     }
     return aplicadas;
 }
@@ -266,12 +230,22 @@ QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &apl
 void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
 {
     for (FilaImportada &fila : lista.filas) {
-        if (!fila.confirmada || aplicadas.deEsteArchivo.contains(fila.linea))
+        // A row this file booked under another occurrence of its record is that booking.
+        if (aplicadas.deEsteArchivo.contains(fila.linea)) {
+            if (const auto libre = aplicadas.registroLibre.constFind(fila.linea); libre != aplicadas.registroLibre.cend()) {
+                fila.registro = *libre;
+                fila.identidad = IdentidadDePago(fila);
+            }
+            continue;
+        }
+        if (!fila.confirmada)
             continue;
         if (aplicadas.pagos.remove(fila.linea)) {
             fila.registro = aplicadas.registroLibre.value(fila.linea, fila.registro);
             fila.identidad = IdentidadDePago(fila);
             aplicadas.comisiones.remove(fila.linea);
+            if (aplicadas.comisionesLibres.contains(fila.linea))
+                aplicadas.comisiones.insert(fila.linea);
         }
         aplicadas.iguales.remove(fila.linea);
     }
@@ -290,6 +264,14 @@ namespace {
 void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
 {
     const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados);
+    // Each payment booked under its own identity: a key the books refuse is then one another
+    // program booked.
+    QSet<QString> identidades;
+    for (int linea : plan.pagos)
+        if (const auto i = listados.porLinea.constFind(linea); i != listados.porLinea.cend())
+            identidades.insert(listados.pagos.at(*i).pago);
+    if (identidades.size() != plan.pagos.size())
+        throw NingunPagoAplicado(q("Dos pagos de la lista se registrarían con la misma identidad."));
     for (int linea : plan.pagos) {
         if (ahora.pagos.contains(linea))
             throw FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")};

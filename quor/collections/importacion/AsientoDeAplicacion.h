@@ -22,8 +22,9 @@ LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista);
 QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas);
 
 // The rows the clerk checked after being asked whether they are new payments (`confirmada`)
-// are booked as such: a repeated one under the record of its next occurrence not yet booked, a
-// like one as it is. A row booked from this very file stays booked.
+// are booked as such: a repeated one under the record of its own free occurrence, a like one as
+// it is. A row booked from this very file stays booked, under the occurrence this file booked it
+// with.
 void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas);
 
 // Records the rows of `lista` on `lineas` as booked for `clase` at `cuando`, inside the caller's

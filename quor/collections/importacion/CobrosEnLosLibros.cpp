@@ -12,18 +12,19 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &d
     // Only what an entry pays counts: a debit, a balance or a surcharge charged (a negative
     // interest paid) is no collection.
     const auto pagado = [](const char *campo) {
-        return QStringLiteral("SUM(CASE WHEN \"%1\" > 0 THEN \"%1\" ELSE 0 END)").arg(QLatin1String(campo));
+        return QStringLiteral("(CASE WHEN \"%1\" > 0 THEN \"%1\" ELSE 0 END)").arg(QLatin1String(campo));
     };
-    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4 FROM %1 "
-                                                "WHERE \"FECHA\" BETWEEN ? AND ? GROUP BY \"PROPIETARI\", \"FECHA\"")
+    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4, \"REF\" FROM %1 "
+                                                "WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
+                                                "ORDER BY \"PROPIETARI\", \"FECHA\"")
                                      .arg(db::Database::quoted(TablaCtaCte().name), pagado("EXPENSA_H"),
                                           pagado("INTERES_PA"), pagado("GASTOS_H")));
     CobrosDelDia cobros;
     if (consulta.isValid() && consulta.bind({desde, hasta})) {
-        while (consulta.next()) {
-            const QDate dia = db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate();
-            cobros.insert({qRound(consulta.value(0).toDouble()), dia}, Dinero::ADiezmilesimos(consulta.value(2).toDouble()));
-        }
+        while (consulta.next())
+            cobros[qRound(consulta.value(0).toDouble())].append(
+                {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
+                 Dinero::ADiezmilesimos(consulta.value(2).toDouble()), qRound64(consulta.value(3).toDouble())});
         if (!consulta.error().isError())
             return cobros;
     }

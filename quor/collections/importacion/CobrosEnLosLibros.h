@@ -4,17 +4,25 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 
 #include <optional>
-#include <utility>
 
 namespace db { class Database; }
 
-// What the owners' current accounts collected, per owner and day, from `desde` to `hasta`: the
-// sum of the payments of expenses, interest and particular charges of the entries of that day,
-// in ten-thousandths, whoever booked them (the desk, a network's file, an earlier version). A
-// network's surcharge counts once: its entries charge and pay it. Nothing, with `error` filled,
-// when the entries cannot be read.
-using CobrosDelDia = QHash<std::pair<int, QDate>, qint64>;
+// One current-account entry that collected money: what it paid of expenses, interest and
+// particular charges, in ten-thousandths, on its date.
+struct CobroEnLaCuenta {
+    QDate dia;
+    qint64 importe = 0;
+    qint64 recibo = 0;   // the receipt the desk collected it with (REF); 0: none, a network's file
+    int tomadoPor = 0;   // the payment found it is part of (PagosSemejantes); 0: none yet
+};
+
+// The entries of the owners' current accounts that collected money from `desde` to `hasta`, by
+// owner, each owner's in date order, whoever booked them (the desk, a network's file, an earlier
+// version). A network's surcharge counts once: its entries charge and pay it, and only what an
+// entry pays is counted. Nothing, with `error` filled, when the entries cannot be read.
+using CobrosDelDia = QHash<int, QList<CobroEnLaCuenta>>;
 std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &desde, const QDate &hasta,
                                               db::Error *error = nullptr);

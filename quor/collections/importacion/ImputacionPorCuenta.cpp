@@ -37,9 +37,12 @@ void PlanificadorDeAplicacion::porCuenta(PagoImportado &p, const FilaImportada &
                 p.recargo = 0;
             } else {
                 // Nothing is collected, so no commission was taken off anything: the owner bears
-                // it still, when charged.
+                // it still, when charged. The payment is not booked: read again, it is new.
                 p.importe = 0;
                 descontarComision_ = false;
+                pagar_ = false;
+                ++plan_.noCobrados;
+                plan_.completa = false;
             }
         }
     }

@@ -228,6 +228,41 @@ TEST_F(ComisionesComoGasto, LosPropietariosQueNoExistenSeNombranSinCargarlos)
     EXPECT_EQ(leer(q("SELECT COUNT(*) FROM Saldos WHERE PROPIETARI IN (5009, 9001)")).toInt(), 0);
 }
 
+// A payment whose commission was borne with its first file comes again in a later one, and the
+// clerk confirms it as a new payment: the command charges the new payment's commission, and the
+// application then neither takes it off nor charges it again.
+TEST_F(ComisionesComoGasto, LaComisionDeUnPagoConfirmadoComoNuevoSeCarga)
+{
+    v.CBImputarComision->setChecked(false);
+    elegirModo(2);
+    leer("PF0315.305", Archivo(PagoFacil("0000125000")));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+
+    {
+        ui::ScriptedAnswers avisos({ui::Answer::Ok});
+        leer("PF0316.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000100000", "0005", "0002")));
+    }
+    ASSERT_EQ(marcas(), (QList<bool>{false, true}));
+    v.LV1->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    {
+        ui::ScriptedAnswers nuevo({ui::Answer::Yes});
+        v.LV1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        ASSERT_EQ(nuevo.messages().size(), 1);
+    }
+    ASSERT_EQ(marcas(), (QList<bool>{true, false}));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("No se han ingresado comisiones.")}));
+    QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    ASSERT_TRUE(v.CBComision->isChecked());
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos imputados ahora: 1 de 2.\r\rPagos sin marcar, que no se imputaron: 1.")});
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(GASTOS_D) FROM CtaCte WHERE PROPIETARI = 5001")), q("50.00"));
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT SUM(CASE WHEN EXPENSA_H > 0 THEN EXPENSA_H ELSE 0 END) + SUM(CASE WHEN INTERES_PA > 0 "
+                                  "THEN INTERES_PA ELSE 0 END) + SUM(CASE WHEN GASTOS_H > 0 THEN GASTOS_H ELSE 0 END) FROM CtaCte "
+                                  "WHERE PROPIETARI = 5001")),
+              q("2500.00"));
+}
+
 // A posting that fails, on "Aceptar" or on the command, says that nothing was booked, and
 // nothing is: whether a post fails or a row would repeat a unique key.
 struct FallaAlAsentar {

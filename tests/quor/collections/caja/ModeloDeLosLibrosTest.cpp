@@ -1,0 +1,481 @@
+// The import panel against a model of the books: sequences of steps drawn from fixed seeds (files
+// of new payments, copies of applied files, genuine repeats, identical genuine records, desk
+// collections, a chosen booking date, "No" at the low-debt question, the commission command
+// before or after applying, what earlier versions recorded) and, after each, what the books hold
+// compared with what was genuinely paid and what the clerk answered: each payment booked once
+// once confirmed, none twice, none left out in silence, each commission borne once.
+#include "tests/quor/collections/caja/AplicacionDeLaLista.h"
+
+#include "quor/collections/caja/ColumnasDeImportacion.h"
+#include "quor/collections/importacion/PagoImportado.h"
+#include "quor/collections/schema/CobranzasAplicadas.h"
+#include "tests/quor/collections/AplicadasDeVersionAnterior.h"
+#include "tests/quor/collections/LineasDeArchivo.h"
+
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// A copy of a file that starts with a UTF-8 byte-order mark is among the copies drawn: every reader
+// drops the mark.
+constexpr bool CopiasConMarcaDeOrden = true;
+
+constexpr int PasosPorSecuencia = 150;
+
+// A payment genuinely made: by Pago Fácil (its transaction number tells its record) or by
+// Plataforma de Pagos on account 1.
+struct Pago {
+    int propietario = 0;
+    QDate dia;
+    qint64 centavos = 0;
+    int transaccion = 0;
+    bool plataforma = false;
+    bool imputado = false;
+    bool comision = false; // its commission borne
+};
+
+struct ArchivoDelModelo {
+    QString nombre;
+    QByteArray bytes;
+    QList<int> pagos; // each row's payment, in the file's order
+    bool plataforma = false;
+};
+
+QByteArray Digitos(qint64 valor, int ancho)
+{
+    return QByteArray::number(valor).rightJustified(ancho, '0');
+}
+
+QList<QByteArray> LineasDelPago(const Pago &p)
+{
+    const QByteArray dia = p.dia.toString(q("yyyyMMdd")).toLatin1();
+    if (p.plataforma)
+        return {Linea(70, {{1, "5"}, {2, "0005"}, {6, "01"}, {8, Digitos(p.propietario % 1000, 3)}, {11, dia},
+                           {19, Digitos(p.centavos, 11)}, {41, Digitos(p.centavos, 11)}, {52, "PagoLink"},
+                           {67, Digitos(p.transaccion % 10000, 4)}})};
+    return {Linea(128, {{1, "5"}, {20, Digitos(p.transaccion, 8)}, {49, Digitos(p.centavos, 10)}, {65, dia}}),
+            Linea(128, {{1, "6"}, {9, "0005"}, {13, Digitos(p.propietario % 1000, 4)}, {17, "00120000"}, {25, "12070"},
+                        {30, "00125000"}, {38, "12080"}})};
+}
+
+class ModeloDeLosLibros : public AplicacionDeLaLista, public ::testing::WithParamInterface<quint32>
+{
+protected:
+    // The model.
+    QList<Pago> pagos_;
+    QList<ArchivoDelModelo> archivos_;
+    std::map<int, qint64> cobrado_; // by owner, in cents: what the current accounts collected
+    int registrados_ = 0;           // payments recorded as booked
+    int comisiones_ = 0;            // commissions charged
+    int siguienteTransaccion_ = 1;
+    int recibos_ = 0;               // desk receipts
+
+    QRandomGenerator azar_;
+    QStringList pasos_; // what each step did, for a failing seed
+    int paso_ = 0;
+    bool fallo_ = false;
+
+    int alAzar(int hasta) { return int(azar_.bounded(hasta)); }
+    bool conProbabilidad(int porCiento) { return alAzar(100) < porCiento; }
+
+    void fallar(const QString &que)
+    {
+        if (fallo_)
+            return;
+        fallo_ = true;
+        ADD_FAILURE() << "semilla " << GetParam() << ", paso " << paso_ + 1 << ": " << que.toStdString()
+                      << "\npasos:\n" << pasos_.join(q("\n")).toStdString();
+    }
+
+    Pago nuevoPago(bool plataforma)
+    {
+        static const qint64 importes[] = {25000, 100000, 125000};
+        Pago p;
+        p.propietario = 5001 + alAzar(3);
+        p.dia = QDate(2012, 3, 15).addDays(alAzar(2));
+        p.centavos = importes[alAzar(3)];
+        p.transaccion = siguienteTransaccion_++;
+        p.plataforma = plataforma;
+        return p;
+    }
+
+    QByteArray bytesDe(const QList<int> &indices, const char *fin = "\r\n", bool blancos = false, bool marca = false)
+    {
+        QList<QByteArray> lineas;
+        for (int i : indices)
+            lineas += LineasDelPago(pagos_.at(i));
+        if (pagos_.at(indices.first()).plataforma) {
+            qint64 total = 0;
+            for (int i : indices)
+                total += pagos_.at(i).centavos;
+            lineas << Linea(40, {{1, "9"}, {6, "20120315"}, {14, Digitos(indices.size(), 6)}, {20, Digitos(total, 11)}});
+        }
+        if (blancos)
+            for (QByteArray &linea : lineas)
+                linea += "   ";
+        return (marca ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + Archivo(lineas, fin);
+    }
+
+    int guardar(const QList<int> &indices, const QByteArray &bytes)
+    {
+        const bool plataforma = pagos_.at(indices.first()).plataforma;
+        const QString nombre = carpeta_.filePath(plataforma ? q("%1_RD0315.txt").arg(archivos_.size(), 4, 10, QLatin1Char('0'))
+                                                            : q("PF%1.305").arg(archivos_.size()));
+        QFile f(nombre);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        archivos_.append({nombre, bytes, indices, plataforma});
+        return int(archivos_.size() - 1);
+    }
+
+    // The file read as the clerk does after the dialog, its notice answered.
+    void leerArchivo(const ArchivoDelModelo &a)
+    {
+        elegirModo(a.plataforma ? 15 : 2);
+        QFile::remove(a.nombre);
+        QFile f(a.nombre);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(a.bytes);
+        f.close();
+        ui::ScriptedAnswers avisos;
+        v.ArchivoElegido(a.nombre);
+    }
+
+    // The clerk goes over the list: a payment booked before must be listed unchecked; a genuine
+    // one listed unchecked is confirmed as new, unless the clerk declines it. The rows checked.
+    QList<int> revisar(const ArchivoDelModelo &a)
+    {
+        QList<int> marcadas;
+        if (v.LV1->topLevelItemCount() != a.pagos.size()) {
+            fallar(q("se listaron %1 filas de %2 pagos").arg(v.LV1->topLevelItemCount()).arg(a.pagos.size()));
+            return marcadas;
+        }
+        for (int i = 0; i < a.pagos.size(); ++i) {
+            QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            const Pago &p = pagos_.at(a.pagos.at(i));
+            const bool marcada = item->checkState(0) == Qt::Checked;
+            const auto enLosLibros = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
+            if (p.imputado) {
+                if (marcada)
+                    fallar(q("la fila %1, de un pago ya imputado, se listó marcada").arg(i + 1));
+                continue;
+            }
+            if (marcada) {
+                marcadas << i;
+                continue;
+            }
+            if (enLosLibros == YaEnLosLibros::DeEsteArchivo) {
+                fallar(q("la fila %1, de un pago nunca imputado, se listó como imputada desde este archivo").arg(i + 1));
+                continue;
+            }
+            const bool gemela = std::count(a.pagos.begin(), a.pagos.end(), a.pagos.at(i)) > 1
+                                || std::any_of(a.pagos.begin(), a.pagos.end(), [&](int otro) {
+                                       return otro != a.pagos.at(i) && pagos_.at(otro).transaccion == p.transaccion;
+                                   });
+            if (!gemela && conProbabilidad(15)) {
+                pasos_ << q("  la fila %1 queda sin confirmar").arg(i + 1);
+                continue;
+            }
+            ui::ScriptedAnswers nuevo({ui::Answer::Yes});
+            item->setCheckState(0, Qt::Checked);
+            if (item->checkState(0) == Qt::Checked)
+                marcadas << i;
+            else
+                fallar(q("la fila %1, un pago nuevo, no se pudo marcar").arg(i + 1));
+        }
+        return marcadas;
+    }
+
+    // The commission command over the rows checked.
+    void imputarComisiones(const ArchivoDelModelo &a, const QList<int> &marcadas)
+    {
+        int esperadas = 0;
+        for (int i : marcadas)
+            if (!pagos_.at(a.pagos.at(i)).comision) {
+                pagos_[a.pagos.at(i)].comision = true;
+                ++esperadas;
+            }
+        comisiones_ += esperadas;
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        v.Imputarcomisiones1Click();
+        const QString dicho = respuestas.messages().isEmpty() ? QString() : respuestas.last().text;
+        const QString esperado = esperadas == 0   ? q("No se han ingresado comisiones.")
+                                 : esperadas == 1 ? q("Se ha ingresado una comisión.")
+                                                  : q("Se han ingresado %1 comisiones.").arg(esperadas);
+        pasos_ << q("  comisiones: ") + dicho;
+        if (dicho != esperado)
+            fallar(q("el comando de comisiones dijo \"%1\" en lugar de \"%2\"").arg(dicho, esperado));
+    }
+
+    // The list read, gone over and applied, as the step draws it.
+    void aplicar(int indice)
+    {
+        const ArchivoDelModelo &a = archivos_.at(indice);
+        leerArchivo(a);
+        if (v.LV1->topLevelItemCount() == 0) {
+            pasos_ << q("  no se listó nada");
+            return;
+        }
+        const QList<int> marcadas = revisar(a);
+        const bool comisionAntes = !a.plataforma && conProbabilidad(20);
+        const bool comisionDespues = !a.plataforma && !comisionAntes && conProbabilidad(20);
+        if (comisionAntes)
+            imputarComisiones(a, marcadas);
+        const bool otraFecha = conProbabilidad(20);
+        v.CBFecha->setChecked(otraFecha);
+        if (otraFecha) {
+            v.DatePicker->setDate(QDate(2012, 3, 17).addDays(alAzar(5)));
+            pasos_ << q("  imputado el ") + v.DatePicker->date().toString(q("dd/MM/yyyy"));
+        }
+        QList<ui::Answer> respuestas;
+        QList<bool> cobradas;
+        for (int k = 0; k < marcadas.size(); ++k) {
+            const bool si = !a.plataforma || conProbabilidad(70);
+            cobradas << si;
+            if (a.plataforma)
+                respuestas << (si ? ui::Answer::Yes : ui::Answer::No);
+        }
+        const QStringList mensajes = aceptar(respuestas);
+        v.CBFecha->setChecked(false);
+        const QString cierre = mensajes.value(mensajes.size() - 1);
+        pasos_ << q("  ") + QString(cierre).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        int nuevos = 0, noCobrados = 0;
+        for (int k = 0; k < marcadas.size(); ++k) {
+            Pago &p = pagos_[a.pagos.at(marcadas.at(k))];
+            if (!cobradas.at(k)) {
+                ++noCobrados;
+                continue;
+            }
+            p.imputado = true;
+            cobrado_[p.propietario] += p.centavos;
+            ++registrados_;
+            ++nuevos;
+        }
+        comprobarCierre(a, marcadas, cierre, nuevos, noCobrados);
+        if (comisionDespues)
+            imputarComisiones(a, marcadas);
+    }
+
+    // The closing message counts what the model says was booked now and answered "No".
+    void comprobarCierre(const ArchivoDelModelo &a, const QList<int> &marcadas, const QString &cierre, int nuevos, int noCobrados)
+    {
+        // Nothing checked: nothing is booked, whatever the books hold of the rows (per account the
+        // closing message is always "Terminado!").
+        if (marcadas.isEmpty()) {
+            if (cierre != q("No se ha ingresado ningún registro.") && !cierre.contains(q("ya fueron imputados"))
+                && !(a.plataforma && cierre.startsWith(q("Terminado!"))))
+                fallar(q("sin filas marcadas se dijo \"%1\"").arg(cierre));
+            return;
+        }
+        if (!cierre.startsWith(q("Terminado")))
+            return fallar(q("al aplicar se dijo \"%1\"").arg(cierre));
+        static const QRegularExpression ahora(q("Pagos imputados ahora: (\\d+) de (\\d+)"));
+        const QRegularExpressionMatch contados = ahora.match(cierre);
+        if (contados.hasMatch() && (contados.captured(1).toInt() != nuevos || contados.captured(2).toInt() != a.pagos.size()))
+            fallar(q("el cierre cuenta %1 de %2, el modelo %3 de %4")
+                       .arg(contados.captured(1), contados.captured(2))
+                       .arg(nuevos)
+                       .arg(a.pagos.size()));
+        if (!contados.hasMatch() && nuevos < marcadas.size())
+            fallar(q("el cierre no dice que quedaron pagos sin imputar"));
+        const QString no = noCobrados ? q("Pagos no cobrados por responder \"No\": %1.").arg(noCobrados) : QString();
+        if (no.isEmpty() != !cierre.contains(q("responder \"No\"")) || (!no.isEmpty() && !cierre.contains(no)))
+            fallar(q("el cierre no cuenta los %1 pagos respondidos No").arg(noCobrados));
+    }
+
+    // What the books hold against the model.
+    void comparar()
+    {
+        for (int propietario : {5001, 5002, 5003}) {
+            const qint64 enLosLibros = qRound64(
+                leer(q("SELECT COALESCE(SUM(CASE WHEN EXPENSA_H > 0 THEN EXPENSA_H ELSE 0 END) + SUM(CASE WHEN INTERES_PA > 0 "
+                       "THEN INTERES_PA ELSE 0 END) + SUM(CASE WHEN GASTOS_H > 0 THEN GASTOS_H ELSE 0 END), 0) FROM CtaCte "
+                       "WHERE PROPIETARI = ?"),
+                     {propietario})
+                    .toDouble()
+                * 100);
+            if (enLosLibros != cobrado_[propietario])
+                fallar(q("la cuenta de %1 cobró %2 centavos, el modelo %3").arg(propietario).arg(enLosLibros).arg(cobrado_[propietario]));
+        }
+        const int registrados = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0")).toInt();
+        if (registrados != registrados_)
+            fallar(q("se registraron %1 pagos, el modelo %2").arg(registrados).arg(registrados_));
+        const int comisiones = leer(q("SELECT COUNT(*) FROM CtaCte WHERE GASTOS_D > 0")).toInt();
+        if (comisiones != comisiones_)
+            fallar(q("se cargaron %1 comisiones, el modelo %2").arg(comisiones).arg(comisiones_));
+    }
+
+    // The steps.
+    void archivoNuevo(bool plataforma)
+    {
+        QList<int> indices;
+        const int cuantos = plataforma ? 1 : 1 + alAzar(3);
+        for (int k = 0; k < cuantos; ++k) {
+            pagos_ << nuevoPago(plataforma);
+            indices << int(pagos_.size() - 1);
+        }
+        if (!plataforma && conProbabilidad(25)) {
+            // A second payment with the very same record, in the same file.
+            Pago gemelo = pagos_.at(indices.first());
+            gemelo.imputado = gemelo.comision = false;
+            pagos_ << gemelo;
+            indices << int(pagos_.size() - 1);
+        }
+        if (!plataforma && conProbabilidad(30)) {
+            // A genuine repeat of a payment made before: the same record, or another transaction's.
+            QList<int> anteriores;
+            for (int i = 0; i < pagos_.size(); ++i)
+                if (!pagos_.at(i).plataforma && !indices.contains(i))
+                    anteriores << i;
+            if (!anteriores.isEmpty()) {
+                Pago repetido = pagos_.at(anteriores.at(alAzar(int(anteriores.size()))));
+                repetido.imputado = repetido.comision = false;
+                if (conProbabilidad(50))
+                    repetido.transaccion = siguienteTransaccion_++;
+                pagos_ << repetido;
+                indices << int(pagos_.size() - 1);
+            }
+        }
+        const int i = guardar(indices, bytesDe(indices));
+        pasos_ << q("archivo nuevo %1 con los pagos %2").arg(archivos_.at(i).nombre.section(QLatin1Char('/'), -1)).arg(Lista(indices));
+        aplicar(i);
+    }
+
+    QString Lista(const QList<int> &indices)
+    {
+        QStringList textos;
+        for (int i : indices) {
+            const Pago &p = pagos_.at(i);
+            textos << q("#%1 (%2 %3 %4 t%5)").arg(i).arg(p.propietario).arg(p.dia.toString(q("dd/MM"))).arg(p.centavos).arg(p.transaccion);
+        }
+        return textos.join(q(", "));
+    }
+
+    // A file of Pago Fácil already read, to copy or read again; -1 when there is none.
+    int archivoAnterior(bool soloAplicado)
+    {
+        QList<int> candidatos;
+        for (int i = 0; i < archivos_.size(); ++i)
+            if (!archivos_.at(i).plataforma
+                && (!soloAplicado
+                    || std::all_of(archivos_.at(i).pagos.begin(), archivos_.at(i).pagos.end(),
+                                   [&](int p) { return pagos_.at(p).imputado; })))
+                candidatos << i;
+        return candidatos.isEmpty() ? -1 : candidatos.at(alAzar(int(candidatos.size())));
+    }
+
+    void copia()
+    {
+        const int original = archivoAnterior(true);
+        if (original < 0)
+            return archivoNuevo(false);
+        QList<int> indices = archivos_.at(original).pagos;
+        const int variante = alAzar(CopiasConMarcaDeOrden ? 4 : 3);
+        const char *nombres[] = {"con LF", "reordenada", "con blancos al final", "con marca de orden"};
+        if (variante == 1)
+            std::reverse(indices.begin(), indices.end());
+        const int i = guardar(indices, bytesDe(indices, variante == 0 ? "\n" : "\r\n", variante == 2, variante == 3));
+        pasos_ << q("copia %1 de %2").arg(q(nombres[variante]), archivos_.at(original).nombre.section(QLatin1Char('/'), -1));
+        aplicar(i);
+    }
+
+    void releer()
+    {
+        const int i = archivoAnterior(false);
+        if (i < 0)
+            return archivoNuevo(false);
+        pasos_ << q("se lee de nuevo %1").arg(archivos_.at(i).nombre.section(QLatin1Char('/'), -1));
+        aplicar(i);
+    }
+
+    void cobroEnCaja()
+    {
+        const int propietario = 5001 + alAzar(3);
+        const QDate dia = QDate(2012, 3, 15).addDays(alAzar(2));
+        const qint64 centavos = conProbabilidad(50) ? 1000 : 25000;
+        pasos_ << q("cobro en caja de %1 el %2 por %3").arg(propietario).arg(dia.toString(q("dd/MM"))).arg(centavos);
+        EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (NROOP, PROPIETARI, CUENTA, FECHA, CONCEPTO, EXPENSA_H, REF) "
+                                            "VALUES (900, ?, 0, ?, 'Pago de expensas', ?, ?)"),
+                                          {propietario, dia, double(centavos) / 100, ++recibos_}));
+        cobrado_[propietario] += centavos;
+    }
+
+    // What an applied file's bookings look like as an earlier version recorded them: by the
+    // previous identity of Pago Fácil's payments (the bar-code record alone), read from the same
+    // bytes; or only by the file's bytes and lines, read from a copy with LF ends.
+    void versionAnterior()
+    {
+        const int original = archivoAnterior(true);
+        if (original < 0)
+            return archivoNuevo(false);
+        const ArchivoDelModelo &a = archivos_.at(original);
+        leerArchivo(a);
+        const bool porIdentidad = conProbabilidad(50);
+        pasos_ << q("%1 de %2 como lo registró una versión anterior")
+                      .arg(porIdentidad ? q("la identidad") : q("las líneas"), a.nombre.section(QLatin1Char('/'), -1));
+        QList<int> lineas;
+        for (int i = 0; i < v.LV1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            const QString identidad = item->data(0, RolIdentidad).toString();
+            lineas << item->data(0, Qt::UserRole).toInt();
+            if (porIdentidad) {
+                FilaImportada fila;
+                fila.fecha = item->text(0);
+                for (int c = 1; c < v.LV1->columnCount(); ++c)
+                    fila.celdas << item->text(c);
+                fila.registro = item->data(0, RolDelRegistro).toString().section(QLatin1Char('\r'), 1);
+                // Two payments of one slip had one identity then: the second was never recorded.
+                const QString anterior = IdentidadDePago(fila);
+                if (leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {anterior}).toInt() == 0)
+                    EXPECT_TRUE(dm.Database1->execute(q("UPDATE PagosAplicados SET Pago = ? WHERE Pago = ? AND Clase = 0"),
+                                                      {anterior, identidad}));
+            } else {
+                registrados_ -= leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {identidad}).toInt();
+                EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {identidad}));
+            }
+        }
+        if (porIdentidad)
+            return aplicar(original);
+        EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM CobranzasAplicadas WHERE Archivo = ?"), {HuellaDeArchivo(a.bytes)}));
+        EXPECT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(a.bytes), ClaseAplicada::Pago, lineas,
+                                                        QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
+        aplicar(guardar(a.pagos, bytesDe(a.pagos, "\n")));
+    }
+};
+
+TEST_P(ModeloDeLosLibros, CadaPagoSeImputaUnaVez)
+{
+    azar_.seed(GetParam());
+    for (paso_ = 0; paso_ < PasosPorSecuencia && !fallo_; ++paso_) {
+        const int cual = alAzar(100);
+        if (cual < 30)
+            archivoNuevo(false);
+        else if (cual < 50)
+            copia();
+        else if (cual < 62)
+            releer();
+        else if (cual < 72)
+            cobroEnCaja();
+        else if (cual < 85)
+            archivoNuevo(true);
+        else
+            versionAnterior();
+        comparar();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::Values(1u, 2u, 3u));
+
+} // namespace

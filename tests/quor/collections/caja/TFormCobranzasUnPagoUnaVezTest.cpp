@@ -1,0 +1,261 @@
+// Each payment a list brings is booked once: a payment the books hold is found one to one, by
+// owner, amount and the payment's own date, whatever else the owner paid that day and whatever
+// booking date was chosen; identical genuine payments each take their own occurrence; a payment
+// the clerk answered "No" to is not taken as booked.
+#include "tests/quor/collections/caja/AplicacionDeLaLista.h"
+
+#include "quor/collections/caja/ColumnasDeImportacion.h"
+#include "quor/collections/importacion/PagoImportado.h"
+#include "quor/collections/schema/CobranzasAplicadas.h"
+#include "tests/quor/collections/AplicadasDeVersionAnterior.h"
+#include "tests/quor/collections/LineasDeArchivo.h"
+
+#include "platform/ui/ScriptedAnswers.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// A Pago Fácil payment of another slip than PagoFacil's (its first-due amount differs).
+QList<QByteArray> OtraBoleta(const QByteArray &importe, const QByteArray &propietario, const QByteArray &primerImporte)
+{
+    QList<QByteArray> pago = PagoFacil(importe, "0005", propietario);
+    pago[1].replace(16, 8, primerImporte);
+    return pago;
+}
+
+// Owner 5002 pays two slips of 250.00, owner 5003 one of 1,240.00 and one of 300.00.
+QList<QByteArray> CuatroPagos()
+{
+    return OtraBoleta("0000025000", "0002", "00020000") + OtraBoleta("0000025000", "0002", "00021000")
+           + OtraBoleta("0000124000", "0003", "00120000") + OtraBoleta("0000030000", "0003", "00030000");
+}
+
+QByteArray SinRetornos(QByteArray bytes)
+{
+    return bytes.replace("\r", "");
+}
+
+class UnPagoUnaVez : public AplicacionDeLaLista
+{
+public:
+    // What the books hold of the list's payments, as an earlier version recorded it: only the
+    // file's bytes and the lines booked.
+    void comoVersionAnterior(const QByteArray &archivo, const QList<int> &lineas)
+    {
+        ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados"), {}));
+        ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(archivo), ClaseAplicada::Pago, lineas,
+                                                        QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
+    }
+    // The identities booked from the list shown as the previous version knew Pago Fácil's
+    // payments: by the bar-code record alone.
+    void conIdentidadAnterior()
+    {
+        for (int i = 0; i < v.LV1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            FilaImportada fila;
+            fila.fecha = item->text(0);
+            for (int c = 1; c < v.LV1->columnCount(); ++c)
+                fila.celdas << item->text(c);
+            fila.registro = item->data(0, RolDelRegistro).toString().section(QLatin1Char('\r'), 1);
+            ASSERT_TRUE(dm.Database1->execute(q("UPDATE PagosAplicados SET Pago = ? WHERE Pago = ?"),
+                                              {IdentidadDePago(fila), item->data(0, RolIdentidad).toString()}));
+        }
+    }
+    // A payment taken at the desk on `dia`, as its current-account entry shows it.
+    void cobroEnCaja(int propietario, const QDate &dia, double importe)
+    {
+        ASSERT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (NROOP, PROPIETARI, CUENTA, FECHA, CONCEPTO, EXPENSA_H, REF) "
+                                            "VALUES (900, ?, 0, ?, 'Pago de expensas', ?, 77)"),
+                                          {propietario, dia, importe}));
+    }
+    // The "Fecha" box checked with `dia`: the date every payment is booked on.
+    void imputarEl(const QDate &dia)
+    {
+        v.CBFecha->setChecked(true);
+        v.DatePicker->setDate(dia);
+    }
+    int pagosAplicados() { return leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0")).toInt(); }
+};
+
+// One case of a payment the books hold, booked once before in some way and read again.
+struct PagoEnLosLibros {
+    const char *nombre;
+    QByteArray original;
+    std::function<void(UnPagoUnaVez &)> antes; // before the first application (the "Fecha" box)
+    // After it: how the books came to hold it (an earlier version, a desk payment).
+    std::function<void(UnPagoUnaVez &)> despues;
+    QByteArray leido;          // the bytes read again
+    QString aviso;             // what the notice counts; %1, the day it was booked
+    QList<bool> marcas;        // the rows checked
+    QString alAceptar;
+};
+
+void PrintTo(const PagoEnLosLibros &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class PagosEnLosLibros : public UnPagoUnaVez, public ::testing::WithParamInterface<PagoEnLosLibros>
+{
+};
+
+TEST_P(PagosEnLosLibros, SeHallanUnoAUno)
+{
+    const PagoEnLosLibros &caso = GetParam();
+    elegirModo(2);
+    if (caso.antes)
+        caso.antes(*this);
+    leer("PF0316.305", caso.original);
+    ASSERT_EQ(aceptar().value(0), q("Terminado."));
+    caso.despues(*this);
+    const QString aplicados = saldos();
+    const int movimientos = filas("Movimientos");
+    v.CBFecha->setChecked(false);
+
+    const QString aviso = caso.aviso.contains(q("%1")) ? caso.aviso.arg(Hoy()) : caso.aviso;
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316-copia.305", caso.leido); }), QStringList{Aviso({aviso})});
+    EXPECT_EQ(marcas(), caso.marcas);
+    EXPECT_EQ(aceptar(), QStringList{caso.alAceptar});
+    if (!caso.marcas.contains(true)) {
+        EXPECT_EQ(saldos(), aplicados);
+        EXPECT_EQ(filas("Movimientos"), movimientos);
+    } else {
+        EXPECT_NE(saldos(), aplicados);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PagosEnLosLibros,
+    ::testing::Values(
+        // The owner also paid 10.00 at the desk that day.
+        PagoEnLosLibros{"ConOtroCobroEnCaja", TresPagos(), {},
+                        [](UnPagoUnaVez &t) {
+                            t.comoVersionAnterior(TresPagos(), {2, 4, 6});
+                            t.cobroEnCaja(5001, QDate(2012, 3, 15), 10);
+                        },
+                        SinRetornos(TresPagos()),
+                        q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día: 3"),
+                        {false, false, false}, q("No se ha ingresado ningún registro.")},
+        // Two slips of 250.00 of one owner against two booked: both found, a third is new.
+        PagoEnLosLibros{"DosPagosIgualesDeUnDia", Archivo(CuatroPagos()), {},
+                        [](UnPagoUnaVez &t) { t.comoVersionAnterior(Archivo(CuatroPagos()), {2, 4, 6, 8}); },
+                        Archivo(CuatroPagos() + OtraBoleta("0000025000", "0002", "00022000"), "\n"),
+                        q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día: 4"),
+                        {false, false, false, false, true},
+                        q("Terminado.\r\rPagos imputados ahora: 1 de 5.\r\rPagos sin marcar, que no se imputaron: 4.")},
+        // The first application booked on the date chosen in the "Fecha" box.
+        PagoEnLosLibros{"ConOtraFechaDeImputacion", TresPagos(),
+                        [](UnPagoUnaVez &t) { t.imputarEl(QDate(2012, 3, 20)); },
+                        [](UnPagoUnaVez &t) { t.comoVersionAnterior(TresPagos(), {2, 4, 6}); },
+                        SinRetornos(TresPagos()),
+                        q("igual en propietario e importe a lo cobrado en su cuenta corriente el 20/03/2012: 3"),
+                        {false, false, false}, q("No se ha ingresado ningún registro.")},
+        // The very same bytes, booked by the previous version under the identity it then gave,
+        // and 10.00 taken at the desk that day.
+        PagoEnLosLibros{"ConLaIdentidadAnterior", TresPagos(), {},
+                        [](UnPagoUnaVez &t) {
+                            t.conIdentidadAnterior();
+                            t.cobroEnCaja(5001, QDate(2012, 3, 15), 10);
+                        },
+                        TresPagos(),
+                        q("igual en propietario, fecha e importe a un pago imputado desde este mismo archivo el %1: 3"),
+                        {false, false, false}, q("No se ha ingresado ningún registro.")}),
+    [](const ::testing::TestParamInfo<PagoEnLosLibros> &info) { return std::string(info.param.nombre); });
+
+// A file with two identical genuine payments, booked; a later file brings both again and one of
+// another owner.
+class DosRegistrosIdenticos : public UnPagoUnaVez
+{
+protected:
+    DosRegistrosIdenticos()
+    {
+        elegirModo(2);
+        leer("PF0315.305", Archivo(PagoFacil("0000125000") + PagoFacil("0000125000")));
+        EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+        EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316.305", siguiente()); }),
+                  QStringList{Aviso({q("imputado desde otro archivo el ") + Hoy() + q(": 2")})});
+        EXPECT_EQ(marcas(), (QList<bool>{false, false, true}));
+    }
+    static QByteArray siguiente()
+    {
+        return Archivo(PagoFacil("0000125000") + PagoFacil("0000125000") + PagoFacil("0000100000", "0005", "0002"));
+    }
+    // Row `i` checked and confirmed as a new payment.
+    void confirmar(int i)
+    {
+        ui::ScriptedAnswers nuevo({ui::Answer::Yes});
+        desmarcar(i);
+        ASSERT_EQ(nuevo.messages().size(), 1);
+        EXPECT_TRUE(nuevo.last().text.endsWith(q("¿Es un pago nuevo, que debe imputarse?"))) << nuevo.last().text.toStdString();
+    }
+    int deEsteArchivo()
+    {
+        return leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0 AND Archivo = ?"), {HuellaDeArchivo(siguiente())}).toInt();
+    }
+};
+
+TEST_F(DosRegistrosIdenticos, AmbosConfirmadosSeImputanCadaUnoUnaVez)
+{
+    confirmar(0);
+    confirmar(1);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(deEsteArchivo(), 3);
+    EXPECT_EQ(pagosAplicados(), 5);
+}
+
+TEST_F(DosRegistrosIdenticos, CadaFilaEsDeEsteArchivoSoloSiLoFueSuPropiaOcurrencia)
+{
+    confirmar(0);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1.")});
+    EXPECT_EQ(deEsteArchivo(), 2);
+
+    // The second 1,250.00 was never booked: it is still another file's, and may be confirmed.
+    EXPECT_EQ(mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); }),
+              QStringList{Aviso({q("imputado desde este mismo archivo el ") + Hoy() + q(": 2"),
+                                 q("imputado desde otro archivo el ") + Hoy() + q(": 1")})});
+    EXPECT_EQ(marcas(), (QList<bool>{false, false, false}));
+    confirmar(1);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 2.")});
+    EXPECT_EQ(deEsteArchivo(), 3);
+
+    EXPECT_EQ(mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); }),
+              QStringList{Aviso({q("imputado desde este mismo archivo el ") + Hoy() + q(": 3")})});
+    EXPECT_EQ(aceptar(), QStringList{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")});
+    EXPECT_EQ(pagosAplicados(), 5);
+}
+
+// Plataforma de Pagos per account: a payment on an account that owes nothing, answered "No" at the
+// low-debt question, is collected by no one, said so, and listed as new when read again.
+TEST_F(UnPagoUnaVez, UnPagoRespondidoNoQuedaSinImputar)
+{
+    elegirModo(15);
+    const QByteArray archivo = Archivo({Linea(70, {{1, "5"}, {2, "0005"}, {6, "01"}, {8, "002"}, {11, "20120310"},
+                                                   {19, "00000015000"}, {41, "00000015000"}, {52, "PagoLink"}}),
+                                        Linea(40, {{1, "9"}, {6, "20120310"}, {14, "000001"}, {20, "00000015000"}})});
+    leer("0005_RD0310.txt", archivo);
+    const QStringList no = aceptar({ui::Answer::No});
+    ASSERT_EQ(no.size(), 2);
+    EXPECT_TRUE(no.first().startsWith(q("El monto pendiente de cobro es muy bajo.")));
+    EXPECT_EQ(no.last(), q("Terminado!\r\rPagos imputados ahora: 0 de 1.\r\rPagos no cobrados por responder \"No\": 1."));
+    EXPECT_EQ(pagosAplicados(), 0);
+    EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("0005_RD0310.txt"))));
+    EXPECT_TRUE(v.BitBtn1->isEnabled());
+
+    EXPECT_EQ(mensajesAlLeer([&] { releer(carpeta_.filePath(q("0005_RD0310.txt"))); }), QStringList{});
+    EXPECT_EQ(marcas(), QList<bool>{true});
+    EXPECT_EQ(aceptar({ui::Answer::Yes}).value(1), q("Terminado!"));
+    EXPECT_EQ(pagosAplicados(), 1);
+    EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5002/1 -150.00 0.00 0.00"));
+    EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("0005_RD0310.bak"))));
+}
+
+} // namespace
