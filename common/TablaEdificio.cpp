@@ -36,7 +36,8 @@ db::TableLayout TablaEdificio()
             + CamposNumerados("COL_DESC%1", 1, 10, String, 30)
             + CamposNumerados("COL%1_FIJO", 1, 10, Boolean)
             + Campos{
-                {"INTXEXP", Float},
+                // The monthly interest rate in percent: a negative one would credit the late payer.
+                db::nonNegative({"INTXEXP", Float}),
                 // Slips and receipts
                 {"BANCO", Float},
                 {"BOLETA", Float},

@@ -3,6 +3,19 @@
 
 using enum db::FieldType;
 
+namespace {
+
+// The unit's coefficients (or fixed amounts): a negative one would credit the unit in the proration.
+Campos Coeficientes()
+{
+    Campos campos = CamposNumerados("COEF%1", 1, 10, Float);
+    for (db::FieldDef &campo : campos)
+        campo = db::nonNegative(campo);
+    return campos;
+}
+
+} // namespace
+
 // One row per unit of a building with its owner's data. The owner code is the building code
 // times 1000 plus the unit's number, and is how every other table refers to the unit. COEFn is
 // the unit's proration coefficient of expense-sheet column n, or its fixed amount when the
@@ -33,7 +46,7 @@ db::TableLayout TablaPropieta()
             {"COMENTARIO", Memo},
             {"HORARIO", String, 50},
         }
-            + CamposNumerados("COEF%1", 1, 10, Float)
+            + Coeficientes()
             + Campos{
                 {"FECHA", Date},
                 {"LIQUIDACIO", Float},

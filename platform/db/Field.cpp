@@ -41,6 +41,11 @@ bool Field::isRequired() const
     return m_def.required;
 }
 
+bool Field::isNonNegative() const
+{
+    return m_def.nonNegative;
+}
+
 Table *Field::table() const
 {
     return m_table;
@@ -148,7 +153,7 @@ QString Field::asString() const
 
 QString Field::displayText() const
 {
-    return FieldFormat::display(m_def.type, value(), m_displayFormat);
+    return FieldFormat::display(m_def.type, value(), displayFormat());
 }
 
 void Field::setDisplayFormat(const QString &format)
@@ -158,7 +163,7 @@ void Field::setDisplayFormat(const QString &format)
 
 QString Field::displayFormat() const
 {
-    return m_displayFormat;
+    return m_displayFormat.isEmpty() ? m_def.format : m_displayFormat;
 }
 
 } // namespace db

@@ -24,6 +24,8 @@ public:
     int size() const;
     Kind kind() const;
     bool isRequired() const;
+    // Declared by the layout: a typed value below zero is refused.
+    bool isNonNegative() const;
     Table *table() const;
 
     QVariant value() const;
@@ -58,6 +60,7 @@ public:
     // two decimals and thousands ("1,234.50"), otherwise as asString().
     QString displayText() const;
     void setDisplayFormat(const QString &format);
+    // The format set, else the one the layout declares; empty when neither gives one.
     QString displayFormat() const;
 
 private:

@@ -74,10 +74,12 @@ QRegularExpressionMatch numberPattern(const QString &format)
 
 int typedDecimals(FieldType type, const QString &format)
 {
-    if (type != FieldType::Currency)
+    if (type != FieldType::Currency && type != FieldType::Float)
         return -1;
     const QRegularExpressionMatch m = numberPattern(format);
-    return m.hasMatch() ? int(m.captured(0).section(QLatin1Char('.'), 1).size()) : 2;
+    if (m.hasMatch())
+        return int(m.captured(0).section(QLatin1Char('.'), 1).size());
+    return type == FieldType::Currency ? 2 : -1;
 }
 
 QString formatNumber(double number, const QString &format)

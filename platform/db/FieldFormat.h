@@ -19,9 +19,11 @@ QString display(FieldType type, const QVariant &value, const QString &format);
 // "." for decimals and "," for thousands.
 QString formatNumber(double number, const QString &format);
 
-// How many decimals an amount typed for a field of `type` shown by `format` (its default display
-// when empty) may have: a Currency field takes as many as it shows, two without a format; any
-// other kind any number (-1).
+// How many decimals a number typed for a field of `type` shown by `format` (its default display
+// when empty) may have: as many as it shows, so that it never keeps a decimal it does not show. A
+// Currency field shows two without a format; a Float field shown by a format with a fixed number
+// of decimals ("#0.00" of an expense column, "#0" of an agreement number) shows that many, and
+// without one every decimal it holds (-1: any number); other kinds any number (-1).
 int typedDecimals(FieldType type, const QString &format);
 
 } // namespace db::FieldFormat

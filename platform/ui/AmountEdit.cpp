@@ -1,5 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 
+#include "platform/db/Field.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/ui/InvalidInput.h"
 
@@ -25,11 +26,13 @@ namespace {
 
 // Why `text` cannot be the amount of `box`; empty when it can. The value is the amount shown, so
 // a text with more decimals than the box shows is refused rather than rounded.
-QString refusalOf(const QDoubleSpinBox &box, const QString &text)
+QString refusalOf(const QDoubleSpinBox &box, const QString &text, bool nonNegative)
 {
     if (const QString refusal = db::amountTextRefusal(text, box.decimals()); !refusal.isEmpty())
         return refusal;
     const double amount = db::amountOfText(text);
+    if (nonNegative && amount < 0)
+        return negativeValueMessage(text);
     if (amount >= box.minimum() && amount <= box.maximum())
         return QString();
     QLocale grouped = QLocale::c();
@@ -41,16 +44,22 @@ QString refusalOf(const QDoubleSpinBox &box, const QString &text)
 
 } // namespace
 
+void AmountEdit::takeRulesOf(const db::Field &field)
+{
+    nonNegative_ = field.isNonNegative();
+}
+
 QString AmountEdit::refusal() const
 {
-    return refusalOf(*this, cleanText());
+    return refusalOf(*this, cleanText(), nonNegative_);
 }
 
 // Every text is kept while it is typed; only an amount the box takes becomes the value.
 QValidator::State AmountEdit::validate(QString &input, int &) const
 {
     const QString text = input.trimmed();
-    return text.isEmpty() || !refusalOf(*this, text).isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
+    return text.isEmpty() || !refusalOf(*this, text, nonNegative_).isEmpty() ? QValidator::Intermediate
+                                                                             : QValidator::Acceptable;
 }
 
 double AmountEdit::valueFromText(const QString &text) const

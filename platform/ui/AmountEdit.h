@@ -2,6 +2,8 @@
 
 #include <QDoubleSpinBox>
 
+namespace db { class Field; }
+
 namespace ui {
 
 // The box an amount is typed into. It keeps whatever is typed, letters too, so that nothing is
@@ -18,6 +20,10 @@ class AmountEdit : public QDoubleSpinBox
     Q_OBJECT
 public:
     explicit AmountEdit(QWidget *parent = nullptr);
+
+    // The box takes what is typed for `field` as a data-aware edit would: no value below zero
+    // when the field declares it takes none.
+    void takeRulesOf(const db::Field &field);
 
     // Why the text shown cannot be taken; empty when it can.
     QString refusal() const;
@@ -41,6 +47,7 @@ private:
     // Tells the refusal and gives the box back the focus and its text.
     void tell();
 
+    bool nonNegative_ = false;
     bool telling_ = false;
     bool toldJustNow_ = false; // the event that told is still being handled
 };

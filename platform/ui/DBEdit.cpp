@@ -45,6 +45,9 @@ void DBEdit::typed(const QString &text)
     QString refusal = f ? invalidInputMessage(f->type(), text, f->displayFormat()) : QString();
     if (refusal.isEmpty() && f && rule_ && !text.isEmpty())
         refusal = rule_(db::FieldCodec::toStorage(f->type(), text), text);
+    // The window's own rule says it in its words first; then what the field declares.
+    if (refusal.isEmpty() && f)
+        refusal = invalidInputMessage(*f, text);
     if (refusal.isEmpty()) {
         letGo();
         link_->write(text);

@@ -288,7 +288,7 @@ bool DBGridModel::writeText(const QModelIndex &index, const QString &typed, QStr
         return false;
     db::Field *field = t->field(fieldIndexes_[index.column()]);
     const QString text = typed.trimmed();
-    if (const QString refusal = invalidInputMessage(field->type(), text, shownFormat(index.column())); !refusal.isEmpty()) {
+    if (const QString refusal = invalidInputMessage(*field, text, shownFormat(index.column())); !refusal.isEmpty()) {
         *error = refusal;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/InvalidInput.h"
 
+#include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/FieldCodec.h"
@@ -62,6 +63,20 @@ QString invalidInputMessage(db::FieldType type, const QString &text, const QStri
     bool fits = true;
     db::FieldCodec::toStorage(type, text, &fits);
     return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));
+}
+
+QString invalidInputMessage(const db::Field &field, const QString &text, const QString &shownFormat)
+{
+    const QString format = shownFormat.isEmpty() ? field.displayFormat() : shownFormat;
+    if (const QString refusal = invalidInputMessage(field.type(), text, format); !refusal.isEmpty())
+        return refusal;
+    return field.isNonNegative() && db::isNumeric(field.type()) && db::amountOfText(text) < 0 ? negativeValueMessage(text)
+                                                                                               : QString();
+}
+
+QString negativeValueMessage(const QString &text)
+{
+    return QStringLiteral("'%1': el valor no puede ser negativo.").arg(text.trimmed());
 }
 
 void showInvalidInput(const QString &message)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace db { class Field; }
+
 namespace ui {
 
 // What the user is told when a typed text does not convert to a field of kind `type`, naming the
@@ -11,10 +13,19 @@ namespace ui {
 // converts: it empties the field. A number typed with a decimal comma ("1500,50") is told as
 // such, an amount must be written as the program writes amounts ("1,500.50"), and a whole-number
 // field takes only a whole number ("'12.5' no es un número entero.") that it can hold ("'40000' es
-// demasiado grande: el máximo es 32767."), a Currency field no more decimals than `displayFormat`
-// (its default display when empty) shows ("'12.345': un importe lleva como máximo 2 decimales.").
+// demasiado grande: el máximo es 32767."), and a Currency or Float field no more decimals than
+// `displayFormat` (its default display when empty) shows ("'12.345': un importe lleva como máximo
+// 2 decimales."; "#0" shows whole numbers only).
 // Every data-aware edit and grid cell says it in these words.
 QString invalidInputMessage(db::FieldType type, const QString &text, const QString &displayFormat = QString());
+
+// As above for a text typed into `field` shown by `shownFormat` (a grid column's, or the field's
+// own display format when empty), which also refuses a value below zero in a field that declares
+// it means nothing ("'-3.2': el valor no puede ser negativo.").
+QString invalidInputMessage(const db::Field &field, const QString &text, const QString &shownFormat = QString());
+
+// The refusal of a typed value below zero in a field that takes none, naming the text.
+QString negativeValueMessage(const QString &text);
 
 // Shows `message` in an error box.
 void showInvalidInput(const QString &message);

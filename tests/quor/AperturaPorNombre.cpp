@@ -39,7 +39,10 @@ QString FueraDeLaPantalla(const QWidget &ventana)
 
 } // namespace
 
-QuorSobreLaMuestra::QuorSobreLaMuestra() : carpeta_(dir_.filePath(QStringLiteral("quor")) + QLatin1Char('/')) {}
+QuorSobreLaMuestra::QuorSobreLaMuestra(Carpeta carpeta)
+    : datos_(carpeta), carpeta_(dir_.filePath(QStringLiteral("quor")) + QLatin1Char('/'))
+{
+}
 
 QuorSobreLaMuestra::~QuorSobreLaMuestra()
 {
@@ -51,7 +54,8 @@ QuorSobreLaMuestra::~QuorSobreLaMuestra()
 
 bool QuorSobreLaMuestra::arrancar(const std::optional<sys::ServerAddress> &servidor)
 {
-    if (QProcess::execute(QStringLiteral(QUOR_CARPETA_MUESTRA), {carpeta_}) != 0)
+    const QStringList argumentos = datos_ == Carpeta::Vacia ? QStringList{QStringLiteral("--vacia"), carpeta_} : QStringList{carpeta_};
+    if (QProcess::execute(QStringLiteral(QUOR_CARPETA_MUESTRA), argumentos) != 0)
         return false;
     qputenv("QUOR_HOME", carpeta_.toUtf8());
     qputenv("QUOR_ENGINE_CONFIG", (carpeta_ + QStringLiteral("engine.cfg")).toUtf8());
@@ -72,21 +76,36 @@ bool QuorSobreLaMuestra::arrancar(const std::optional<sys::ServerAddress> &servi
 
 QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes, QStringList &fuera)
 {
-    QStringList vistas;
-    const auto vista = [&vistas, &fuera](QWidget *w) {
-        vistas << QString::fromLatin1(w->metaObject()->className());
-        const QString marco = FueraDeLaPantalla(*w);
+    return RecorrerPorSuNombre(ventana, antes, [&fuera](QWidget &w) {
+        const QString marco = FueraDeLaPantalla(w);
         if (!marco.isEmpty())
             fuera << marco;
+    });
+}
+
+QStringList RecorrerPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes,
+                                const std::function<void(QWidget &)> &visita)
+{
+    QStringList vistas;
+    QWidget *visitada = nullptr;
+    const auto vista = [&](QWidget *w) {
+        vistas << QString::fromLatin1(w->metaObject()->className());
+        visitada = w;
+        visita(*w);
+        visitada = nullptr;
+        w->close();
     };
     QTimer mirada;
-    QObject::connect(&mirada, &QTimer::timeout, [&vista] {
+    // A visit that waits runs the loop, and with it this timer: the window visited is left alone,
+    // and a modal window the visit opens is closed as the command's own would be.
+    QObject::connect(&mirada, &QTimer::timeout, [&] {
         QWidget *abierta = QApplication::activeModalWidget();
-        if (!abierta)
+        if (!abierta || abierta == visitada)
             return;
-        if (!qobject_cast<QMessageBox *>(abierta))
+        if (visitada || qobject_cast<QMessageBox *>(abierta))
+            abierta->close();
+        else
             vista(abierta);
-        abierta->close();
     });
     mirada.start(150);
     const bool ejecutada = Comandos::instancia().ejecutar(ventana);
@@ -95,9 +114,16 @@ QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &ante
         return {};
     QApplication::processEvents();
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != FormMain && !antes.contains(w) && !qobject_cast<QMessageBox *>(w)) {
+        if (w->isVisible() && w != FormMain && !antes.contains(w) && !qobject_cast<QMessageBox *>(w))
             vista(w);
-            w->close();
-        }
     return vistas;
+}
+
+QStringList VentanasPorSuNombre()
+{
+    QStringList ventanas;
+    for (const QString &ventana : OrdenVentanas())
+        if (ventana != QLatin1String("TFormMain") && Comandos::instancia().disponible(ventana))
+            ventanas << ventana;
+    return ventanas;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,11 +15,13 @@ class QWidget;
 
 // Quor started over a fresh copy of the sample folder, as the picture tool starts it: the
 // folder made by the sample program, the program folder and the engine configuration in it.
+// With `Carpeta::Vacia` the folder is a new office's: its tables made and empty.
 // The main window goes with it.
 class QuorSobreLaMuestra
 {
 public:
-    QuorSobreLaMuestra();
+    enum class Carpeta { DeMuestra, Vacia };
+    explicit QuorSobreLaMuestra(Carpeta carpeta = Carpeta::DeMuestra);
     ~QuorSobreLaMuestra();
     QuorSobreLaMuestra(const QuorSobreLaMuestra &) = delete;
     QuorSobreLaMuestra &operator=(const QuorSobreLaMuestra &) = delete;
@@ -32,6 +35,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    Carpeta datos_;
     QString carpeta_;
     std::unique_ptr<sys::SingleInstance> guardia_;
     QSet<QWidget *> antes_;
@@ -42,3 +46,13 @@ private:
 // modeless one once the command has returned. Message boxes are no window of the command. Each
 // window seen that does not fit its screen is added to `fuera`. Empty when the command did not run.
 QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes, QStringList &fuera);
+
+// As AbrirPorSuNombre, and each window seen is handed to `visita` while it is still open (a modal
+// one from inside its own loop) before it is closed. Message boxes are answered by whoever answers
+// them in the test (ui::ScriptedAnswers) and are no window of the command.
+QStringList RecorrerPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes,
+                                const std::function<void(QWidget &)> &visita);
+
+// The names of the windows the program opens by name (those the window bars and the picture tool
+// open), in the order the program makes them; the main window is not among them.
+QStringList VentanasPorSuNombre();

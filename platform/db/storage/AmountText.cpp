@@ -62,7 +62,14 @@ QString amountTextRefusal(const QString &text, int decimals)
         return QString();
     if (decimals == 0)
         return QStringLiteral("'%1' no es un número entero.").arg(text.trimmed());
-    return QStringLiteral("'%1': un importe lleva como máximo %2 decimales.").arg(text.trimmed()).arg(decimals);
+    // The books keep cents: a number of two decimals is an amount. Others (a coefficient of six)
+    // are told without calling them one.
+    if (decimals == 2)
+        return QStringLiteral("'%1': un importe lleva como máximo 2 decimales.").arg(text.trimmed());
+    return QStringLiteral("'%1': el valor lleva como máximo %2 %3.")
+        .arg(text.trimmed())
+        .arg(decimals)
+        .arg(decimals == 1 ? QStringLiteral("decimal") : QStringLiteral("decimales"));
 }
 
 } // namespace db

@@ -29,7 +29,7 @@ QString notANumberMessage(const QString &text);
 // cannot be taken, naming the text; empty when it can. Every digit after the point is a decimal,
 // zeros too: "150.000" and "12.500" have three, and a field of two decimals refuses them rather
 // than take a thousand times less than a point between thousands meant. With `decimals` 0 the
-// number must be written whole.
+// number must be written whole; with 2 it is told as an amount, with another count as a value.
 QString amountTextRefusal(const QString &text, int decimals);
 
 } // namespace db

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace db {
 
 // Field kinds of the table files. Each maps to one SQLite storage class; the kind decides how a
@@ -41,7 +43,26 @@ struct FieldDef {
     FieldType type = FieldType::String;
     int size = 0;           // characters, for String only
     bool required = false;  // refuses a post that leaves it empty
+    // What is typed into the field, wherever it is typed (declared with the helpers below):
+    QString format = {};      // a numeric display format: the field shows that many decimals and
+                              // takes no more ("#0": whole numbers, for a number kept as a float);
+                              // a window may show the field by another one
+    bool nonNegative = false; // a value below zero means nothing (a rate, an amount claimed)
 };
+
+// `field` shown by the numeric display `format`, whose decimals are all that a typed value may have.
+inline FieldDef shownAs(FieldDef field, QString format)
+{
+    field.format = std::move(format);
+    return field;
+}
+
+// `field`, which refuses a typed value below zero.
+inline FieldDef nonNegative(FieldDef field)
+{
+    field.nonNegative = true;
+    return field;
+}
 
 struct IndexDef {
     QString name;            // compared without regard to case

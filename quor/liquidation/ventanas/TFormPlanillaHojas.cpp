@@ -15,6 +15,8 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "common/LecturaFallida.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/ui/InvalidInput.h"
 
 
@@ -40,9 +42,12 @@ QString Campo(const char *campo)
     return DM1->CtaEdificio->fieldByName(q(campo))->displayText();
 }
 
+// How the sheet's amount boxes show an amount, and with it how many decimals one typed may have.
+const QString FormatoDeImporte = QStringLiteral("#0.00");
+
 QString Importe(double importe)
 {
-    return QString::number(importe, 'f', 2);
+    return db::FieldFormat::formatNumber(importe, FormatoDeImporte);
 }
 
 // The hourglass while an operation runs, the normal cursor after it in every case.
@@ -288,7 +293,8 @@ void TFormPlanilla::DBEditChange(int n)
     db::Table &hoja = *DM1->CtaEdificio;
     if (DBEdit[n]->isReadOnly() || !hayHoja())
         return;
-    const QString rechazo = ui::invalidInputMessage(db::FieldType::Float, DBEdit[n]->text());
+    const QString rechazo =
+        ui::invalidInputMessage(*hoja.fieldByName(q("PRORRATEAR%1").arg(n + 1)), DBEdit[n]->text(), FormatoDeImporte);
     if (!rechazo.isEmpty()) {
         ui::showInvalidInput(rechazo);
         DBEdit[n]->setFocus();

@@ -5,6 +5,8 @@
 #include "quor/registers/juicios/ReporteJuicios.h"
 #include "quor/registers/juicios/TFormJuiciosABM.h"
 
+#include "platform/ui/AmountEdit.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -73,6 +75,7 @@ void TFormJuicios::Editar(bool nuevo)
     d->CBEstado->setEditText(texto("ESTADO"));
     d->EditExpediente->setText(texto("EXPEDIENTE"));
     d->EditJuzgado->setText(texto("JUZGADO"));
+    d->EditMonto->takeRulesOf(*t->fieldByName(q("MONTO")));
     d->EditMonto->setValue(nuevo ? 0 : t->fieldByName(q("MONTO"))->asFloat());
     if (d->exec() != QDialog::Accepted || !Empezar(nuevo))
         return;

@@ -4,8 +4,9 @@
 
 #include <QStringList>
 
+namespace ui { class AmountEdit; }
+
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,7 @@ public:
     QLabel *LabelABM;
     QLineEdit *EditCaratula, *EditObjeto, *EditExpediente, *EditJuzgado;
     QComboBox *CBEstado;
-    QDoubleSpinBox *EditMonto;
+    ui::AmountEdit *EditMonto;
     QPushButton *BtnAceptar, *BtnCancelar;
 
 protected:

@@ -2,7 +2,8 @@
 
 using enum db::FieldType;
 
-// The lawsuits for or against each building (CONSORCIO is the building code).
+// The lawsuits for or against each building (CONSORCIO is the building code); MONTO is the
+// amount claimed, never below zero.
 db::TableLayout TablaJuicios()
 {
     return {
@@ -16,7 +17,7 @@ db::TableLayout TablaJuicios()
             {"ESTADO", String, 50},
             {"EXPEDIENTE", String, 50},
             {"JUZGADO", String, 100},
-            {"MONTO", Currency},
+            db::nonNegative({"MONTO", Currency}),
         },
         {"CODIGO"},
         {},

@@ -74,6 +74,10 @@ TEST(AmountText, ARefusalNamesTheTextAndWhatIsExpected)
         {"12", 0, ""},
         {"1,000", 0, ""},
         {"0.123456", -1, ""},
+        // A number of another count of decimals (a coefficient of six) is no amount.
+        {"0.1234567", 6, "'0.1234567': el valor lleva como máximo 6 decimales."},
+        {"0.25", 1, "'0.25': el valor lleva como máximo 1 decimal."},
+        {"0.123456", 6, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(db::amountTextRefusal(q(c.text), c.decimals), q(c.refusal)) << c.text << " " << c.decimals;

@@ -29,15 +29,21 @@ struct EditedRow {
         layout.fields = {{"COD", db::FieldType::Integer, 0, true}, {"COEF", db::FieldType::Float},
                          {"UNIDADES", db::FieldType::SmallInt},     {"FECHA", db::FieldType::Date},
                          {"HORA", db::FieldType::Time},             {"NOMBRE", db::FieldType::String, 20},
-                         {"IMPORTE", db::FieldType::Currency}};
+                         {"IMPORTE", db::FieldType::Currency},     {"GASTO", db::FieldType::Float},
+                         db::shownAs({"CONVENIO", db::FieldType::Float}, "#0"),
+                         db::nonNegative({"TASA", db::FieldType::Float})};
         layout.primaryKey = {"COD"};
         EXPECT_TRUE(database->createTable(layout, &error)) << error.message.toStdString();
-        EXPECT_TRUE(database->execute("INSERT INTO Fila VALUES (1, 2.5, 3, '2026-12-01', '10:30:00.000', 'Ana', -999999999.99)"));
+        EXPECT_TRUE(database->execute(
+            "INSERT INTO Fila VALUES (1, 2.5, 3, '2026-12-01', '10:30:00.000', 'Ana', -999999999.99, 150, 305, 3)"));
         table.setDatabase(database);
         table.setTableName("Fila.DB");
+        table.setLayout(layout);
         EXPECT_TRUE(table.open());
+        // An amount kept as a float that its window shows with two decimals, as an expense sheet's.
+        table.fieldByName("GASTO")->setDisplayFormat("#0.00");
         auto *layoutBox = new QVBoxLayout(&window);
-        for (const char *field : {"COEF", "UNIDADES", "FECHA", "HORA", "NOMBRE", "IMPORTE"})
+        for (const char *field : {"COEF", "UNIDADES", "FECHA", "HORA", "NOMBRE", "IMPORTE", "GASTO", "CONVENIO", "TASA"})
             layoutBox->addWidget(new ui::DBEdit(&source, field, &window));
         layoutBox->addWidget(button);
         window.show();
@@ -97,6 +103,14 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         // An amount shows two decimals: a third is refused, zeros too, never rounded away.
         {"IMPORTE", "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
         {"IMPORTE", "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        // So does an amount kept as a float and shown with two decimals.
+        {"GASTO", "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {"GASTO", "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        // A float its layout shows whole takes a whole number only, never a thousand times less.
+        {"CONVENIO", "1.000", "'1.000' no es un número entero."},
+        {"CONVENIO", "12.5", "'12.5' no es un número entero."},
+        // A field that takes no value below zero refuses one.
+        {"TASA", "-3.2", "'-3.2': el valor no puede ser negativo."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -148,6 +162,24 @@ TEST(DBEdit, AMendedTextPostsAndACancelShowsTheFieldAgain)
     EXPECT_TRUE(row.table.post());
     EXPECT_EQ(row.stored("NOMBRE").toString(), "Luis");
     EXPECT_EQ(answers.messages().size(), 1);
+}
+
+// What the fields of the last test refuse, written as they take it, is taken whole and shown as held.
+TEST(DBEdit, ANumberWrittenAsItsFieldShowsItIsTakenAsTyped)
+{
+    EditedRow row;
+    ui::ScriptedAnswers answers;
+    row.type("GASTO", "150000.50");
+    row.type("CONVENIO", "1000");
+    row.type("TASA", "3.2");
+    row.button->setFocus();
+    EXPECT_TRUE(row.table.post()) << row.table.lastError().message.toStdString();
+    EXPECT_TRUE(answers.messages().isEmpty());
+    EXPECT_DOUBLE_EQ(row.stored("GASTO").toDouble(), 150000.5);
+    EXPECT_DOUBLE_EQ(row.stored("CONVENIO").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(row.stored("TASA").toDouble(), 3.2);
+    EXPECT_EQ(row.edit("GASTO")->text(), "150000.50");
+    EXPECT_EQ(row.edit("CONVENIO")->text(), "1000");
 }
 
 // However little room its window gives it, an amount box shows the largest amount whole.

@@ -170,6 +170,12 @@ TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
         {Importe, "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
         {Importe, "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
         {Importe, "+5", "'+5' no es un valor numérico válido."},
+        // So does an amount kept as a float that its column shows with two decimals.
+        {Gasto, "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {Gasto, "12.500", "'12.500': un importe lleva como máximo 2 decimales."},
+        {Gasto, "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        // A field that takes no value below zero refuses one.
+        {Tasa, "-3.2", "'-3.2': el valor no puede ser negativo."},
     };
     openGrid();
     for (const auto &c : cases) {

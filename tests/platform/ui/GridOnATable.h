@@ -15,10 +15,12 @@
 
 const auto q = [](const char *text) { return QString::fromUtf8(text); };
 
-enum Column { Numero, Detalle, Importe, Fecha, Doble };
+enum Column { Numero, Detalle, Importe, Fecha, Doble, Gasto, Tasa };
 
 // A folder with a table of expenses (number, detail, amount, date) and a grid on it, shown; the
-// grid also shows a calculated field (twice the amount), as windows show lookups and sums.
+// grid also shows a calculated field (twice the amount), as windows show lookups and sums, an
+// amount kept as a float and shown with two decimals by its column (as an expense sheet's), and a
+// rate that takes no value below zero.
 class GridOnATable : public ::testing::Test
 {
 protected:
@@ -27,12 +29,13 @@ protected:
         ASSERT_TRUE(folder.isValid());
         database = db::Database::open(folder.path());
         ASSERT_TRUE(database);
-        db::TableLayout layout;
         layout.name = QStringLiteral("Gastos");
         layout.fields = {{"NUMERO", db::FieldType::Integer, 0, true},
                          {"DETALLE", db::FieldType::String, 40},
                          {"IMPORTE", db::FieldType::Currency},
-                         {"FECHA", db::FieldType::Date}};
+                         {"FECHA", db::FieldType::Date},
+                         {"GASTO", db::FieldType::Float},
+                         db::nonNegative({"TASA", db::FieldType::Float})};
         layout.primaryKey = {"NUMERO"};
         ASSERT_TRUE(database->createTable(layout));
     }
@@ -51,6 +54,7 @@ protected:
         addRows(rows);
         table.setDatabase(database);
         table.setTableName(QStringLiteral("Gastos.DB"));
+        table.setLayout(layout);
         table.addCalculatedField(QStringLiteral("DOBLE"), db::FieldType::Currency);
         table.events.onCalcFields = [](db::Table &t) {
             t.fieldByName(QStringLiteral("DOBLE"))->setValue(t.fieldByName(QStringLiteral("IMPORTE"))->asFloat() * 2);
@@ -67,7 +71,9 @@ protected:
                                                                                {q("DETALLE"), q("Detalle"), 20},
                                                                                {q("IMPORTE"), q("Importe"), 12},
                                                                                {q("FECHA"), q("Fecha"), 10},
-                                                                               {q("DOBLE"), q("Doble"), 12}});
+                                                                               {q("DOBLE"), q("Doble"), 12},
+                                                                               {q("GASTO"), q("Gasto"), 12, q("#0.00")},
+                                                                               {q("TASA"), q("Tasa"), 8}});
         grid->setReadOnly(false);
         grid->resize(700, 300);
         grid->show();
@@ -87,6 +93,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<db::Database> database;
+    db::TableLayout layout; // declared to the table object, as the program declares its tables
     db::Table table;
     db::DataSource source;
     std::unique_ptr<ui::DBGrid> grid;

@@ -3,6 +3,8 @@
 // an office's work, the payment networks' files of the day and the claims program's sample beside
 // it (photos in "Fotos"), for pictures of the windows. Refuses a folder that exists and is not
 // empty, so it never writes into a user's folder.
+// quor_carpeta_muestra --vacia <carpeta>: the same program folder with its tables made and empty,
+// as a new office starts.
 #include "tests/support/muestra/ArchivosDeCobranzaDeMuestra.h"
 #include "tests/support/muestra/CarpetaDeMuestra.h"
 #include "tests/support/muestra/ProgramaNuevo.h"
@@ -21,15 +23,18 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Uso: quor_carpeta_muestra <carpeta nueva o vacía>\n");
+    const bool vacia = argc == 3 && qstrcmp(argv[1], "--vacia") == 0;
+    if (argc != 2 && !vacia) {
+        std::fprintf(stderr, "Uso: quor_carpeta_muestra [--vacia] <carpeta nueva o vacía>\n");
         return 2;
     }
-    ProgramaNuevo programa(QString::fromLocal8Bit(argv[1]));
+    ProgramaNuevo programa(QString::fromLocal8Bit(argv[argc - 1]));
     if (!programa.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(programa.error()));
         return 2;
     }
+    if (vacia)
+        return 0;
     const sys::Clock::Override dia(DiaDeLaMuestra);
     try {
         TrabajarEnLaMuestra(programa.dm());

@@ -169,26 +169,39 @@ TEST(TFormBancos, TheAgreementOfPagoFacilAndACodeInUseKeepTheRowInEditing)
 }
 
 // A number the agreement's edit refuses is told by the edit, once: the post it stops adds no
-// box of its own, neither empty nor the same again, and the row stays as typed.
+// box of its own, neither empty nor the same again, and the row stays as typed. The agreement is a
+// whole number: "1.000" is no agreement 1 (the payment codes would carry 001 for 1000).
 TEST(TFormBancos, ANumberTheEditRefusesIsToldOnceAndKept)
 {
-    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
-    TDM1 &dm = carpeta.dm();
-    TFormBancos ventana;
-    Activar(ventana);
-    QTest::mouseClick(ventana.BtnAgregar, Qt::LeftButton);
-    Teclear(ventana.EditCodigo, q("8"));
-    ventana.EditConvenio->setFocus();
-    Teclear(ventana.EditConvenio, q("1e3"));
-    ui::ScriptedAnswers respuestas;
-    QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
-    QStringList textos;
-    for (const ui::Message &m : respuestas.messages())
-        textos << m.text;
-    EXPECT_EQ(textos, QStringList{q("'1e3' no es un valor numérico válido.")}) << textos.join(q(" | ")).toStdString();
-    EXPECT_EQ(ventana.EditConvenio->text(), q("1e3"));
-    EXPECT_EQ(ventana.EditCodigo->text(), q("8"));
-    EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
+    const struct {
+        const char *tecleado;
+        const char *mensaje;
+    } casos[] = {
+        {"1e3", "'1e3' no es un valor numérico válido."},
+        {"1.000", "'1.000' no es un número entero."},
+        {"-5", "'-5': el valor no puede ser negativo."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+        TDM1 &dm = carpeta.dm();
+        TFormBancos ventana;
+        Activar(ventana);
+        QTest::mouseClick(ventana.BtnAgregar, Qt::LeftButton);
+        Teclear(ventana.EditCodigo, q("8"));
+        ventana.EditConvenio->setFocus();
+        Teclear(ventana.EditConvenio, q(c.tecleado));
+        ui::ScriptedAnswers respuestas;
+        QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+        QStringList textos;
+        for (const ui::Message &m : respuestas.messages())
+            textos << m.text;
+        EXPECT_EQ(textos, QStringList{q(c.mensaje)}) << textos.join(q(" | ")).toStdString();
+        EXPECT_EQ(ventana.EditConvenio->text(), q(c.tecleado));
+        EXPECT_EQ(ventana.EditCodigo->text(), q("8"));
+        EXPECT_EQ(dm.Bancos->state(), db::Table::State::Insert);
+        EXPECT_EQ(Contar(dm.Bancos, q("Bancos"), q("1 = 1")), 0);
+    }
 }
 
 TEST(TFormVerDetallesBanco, ShowsTheRowTheBuildingPrintsWith)

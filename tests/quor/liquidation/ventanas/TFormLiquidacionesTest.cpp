@@ -266,13 +266,15 @@ TEST_F(VentanaLiquidaciones, ModificarLaLiquidacionGrabaConLasReglasDeLaTabla)
         EXPECT_EQ(modelo.headerData(5, Qt::Horizontal).toString(), q("A"));
         EXPECT_TRUE(m.DBGrid1->isColumnHidden(8)); // "Col.4": no name
         EXPECT_FALSE(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsEditable); // the owner's code
-        ASSERT_TRUE(modelo.setData(modelo.index(0, 5), q("123.456"), Qt::EditRole));
+        // A third decimal the column does not show is refused, never rounded away.
+        EXPECT_FALSE(modelo.setData(modelo.index(0, 5), q("123.456"), Qt::EditRole));
+        EXPECT_TRUE(modelo.setData(modelo.index(0, 5), q("123.46"), Qt::EditRole));
         QTest::mouseClick(m.LabelCerrar, Qt::LeftButton);
         editada = true;
     });
     revision_->ModificarLiquidacin1->trigger();
     EXPECT_TRUE(editada);
-    EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_COL1").toDouble(), 123.46); // rounded to the cent as posted
+    EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_COL1").toDouble(), 123.46);
     EXPECT_DOUBLE_EQ(fila(5001, "TOTAL_EXPE").toDouble(), 260);    // nothing recomputed
 }
 

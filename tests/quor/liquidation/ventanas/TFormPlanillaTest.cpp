@@ -176,21 +176,36 @@ TEST_F(VentanaPlanilla, LoTipeadoEnLaTerceraLineaSeGrabaYSeVe)
     EXPECT_EQ(v.EditCOL[0]->text().remove(QLatin1Char(',')), q("1237.50")) << "Enter totals the sheet";
 }
 
-// An amount with a letter in it is said, stays in its cell, and the line is not posted.
-TEST_F(VentanaPlanilla, UnImporteConUnaLetraSeAvisaYNoSeGraba)
+// An amount with a letter in it is said, stays in its cell, and the line is not posted; so is
+// one with more decimals than the cell shows (zeros too: "150.000" is a hundred and fifty
+// thousand written with the point between thousands, never 150), never rounded away.
+TEST_F(VentanaPlanilla, UnImporteQueLaCeldaNoMuestraSeAvisaYNoSeGraba)
 {
+    const struct {
+        const char *tecleado;
+        const char *mensaje;
+    } casos[] = {
+        {"15O000", "'15O000' no es un valor numérico válido."},
+        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {"12.500", "'12.500': un importe lleva como máximo 2 decimales."},
+        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+    };
     hoja(1);
     linea(1, 1, 10, 5);
     TFormPlanilla &v = *planilla_;
     v.show();
-    ui::ScriptedAnswers respuestas;
-    grid_typing::typeInto(*v.DBGrid2, 0, 4, q("15O000"));
-    grid_typing::press(*v.DBGrid2, Qt::Key_Return);
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("'15O000' no es un valor numérico válido."));
-    ASSERT_NE(grid_typing::openEditor(*v.DBGrid2), nullptr);
-    EXPECT_EQ(grid_typing::openEditor(*v.DBGrid2)->text(), q("15O000"));
-    EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 5);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        ui::ScriptedAnswers respuestas;
+        grid_typing::typeInto(*v.DBGrid2, 0, 4, q(c.tecleado));
+        grid_typing::press(*v.DBGrid2, Qt::Key_Return);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(c.mensaje));
+        ASSERT_NE(grid_typing::openEditor(*v.DBGrid2), nullptr);
+        EXPECT_EQ(grid_typing::openEditor(*v.DBGrid2)->text(), q(c.tecleado));
+        EXPECT_DOUBLE_EQ(dm.Database1->scalar(q("SELECT COL1 FROM Planillas"))->toDouble(), 5);
+        grid_typing::press(*v.DBGrid2, Qt::Key_Escape);
+    }
 }
 
 // Esc in the grid on a line being typed asks, as closing the window does, also while the amount
@@ -534,17 +549,29 @@ TEST_F(VentanaPlanilla, LasCajasDeTotalesMuestranElImporteEntero)
     EXPECT_TRUE(entero(v.EditTotal));
 }
 
+// A hand-typed amount to prorate that the box would show otherwise is said and not stored.
 TEST_F(VentanaPlanilla, UnMontoAProrratearQueNoEsNumeroSeDiceYNoSeGraba)
 {
+    const struct {
+        const char *tecleado;
+        const char *mensaje;
+    } casos[] = {
+        {"1x5", "'1x5' no es un valor numérico válido."},
+        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+    };
     hoja(1, 0, {{q("PRORRATEOFIJO"), true}, {q("PRORRATEAR1"), 50.0}});
     TFormPlanilla &v = *planilla_;
     v.show();
-    v.DBEdit[0]->setText(q("1x5"));
-    ui::ScriptedAnswers respuestas;
-    emit v.DBEdit[0]->editingFinished();
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("'1x5' no es un valor numérico válido."));
-    EXPECT_EQ(v.DBEdit[0]->text(), q("1x5"));
-    EXPECT_EQ(dm.CtaEdificio->state(), db::Table::State::Browse);
-    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 50);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        v.DBEdit[0]->setText(q(c.tecleado));
+        ui::ScriptedAnswers respuestas;
+        emit v.DBEdit[0]->editingFinished();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(c.mensaje));
+        EXPECT_EQ(v.DBEdit[0]->text(), q(c.tecleado));
+        EXPECT_EQ(dm.CtaEdificio->state(), db::Table::State::Browse);
+        EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "PRORRATEAR1").toDouble(), 50);
+    }
 }

@@ -3,13 +3,16 @@
 #include "quor/registers/juicios/EstadosJuicios.h"
 #include "quor/registers/juicios/TFormJuicios.h"
 #include "quor/registers/juicios/TFormJuiciosABM.h"
+#include "platform/ui/AmountEdit.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -59,4 +62,42 @@ TEST(TFormJuicios, SeAgreganYBorranJuiciosDelEdificioYElEstadoNuevoLlegaAlArchiv
     ASSERT_EQ(estados.size(), 7);
     EXPECT_EQ(estados.first(), QStringLiteral("Iniciado "));
     EXPECT_EQ(estados.last(), QStringLiteral("Iniciado"));
+}
+
+// The amount claimed in a lawsuit is never below zero: "Aceptar" on a negative one is told,
+// the dialog stays with the text, and nothing is stored.
+TEST(TFormJuicios, UnMontoNegativoSeRechazaYNoSeGuarda)
+{
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    FormJuiciosABM = new TFormJuiciosABM;
+    auto *ventana = FormJuicios = new TFormJuicios;
+    ventana->show();
+    ui::ScriptedAnswers respuestas;
+    bool seQuedo = false;
+    QTimer::singleShot(0, [&] {
+        TFormJuiciosABM *d = FormJuiciosABM;
+        d->activateWindow();
+        EXPECT_TRUE(EsperarVentanaActiva(d));
+        d->EditCaratula->setText(QStringLiteral("Consorcio c/ Gómez"));
+        d->EditMonto->setFocus();
+        d->EditMonto->selectAll();
+        QTest::keyClicks(d->EditMonto, QStringLiteral("-150,000.50"));
+        QTest::mouseClick(d->BtnAceptar, Qt::LeftButton);
+        seQuedo = d->isVisible() && d->EditMonto->text() == QStringLiteral("-150,000.50");
+        // The clerk mends the amount, then gives up.
+        d->EditMonto->setValue(0);
+        d->reject();
+    });
+    ventana->SpeedButton1->click();
+    QStringList textos;
+    for (const ui::Message &m : respuestas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, QStringList{QStringLiteral("'-150,000.50': el valor no puede ser negativo.")});
+    EXPECT_TRUE(seQuedo);
+    EXPECT_EQ(carpeta.dm().Juicios->recordCount(), 0);
+    ventana->close();
+    delete ventana;
+    delete FormJuiciosABM;
+    FormJuicios = nullptr;
+    FormJuiciosABM = nullptr;
 }

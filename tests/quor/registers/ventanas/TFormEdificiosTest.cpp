@@ -316,6 +316,27 @@ TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
     EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 3.5);
 }
 
+// A negative interest rate would credit the late payer in the liquidation, the second due and
+// the interest: it is refused and never stored.
+TEST(TFormEdificios, ANegativeRateIsRefusedAndNeverStored)
+{
+    CarpetaDePrueba carpeta;
+    carpeta.agregarEdificio(4, q("Torre Cuatro"), 0);
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    v.ventana.PageControl1->setCurrentIndex(1);
+    auto *tasa = v.ventana.findChild<ui::DBEdit *>(q("INTXEXP"));
+    ASSERT_NE(tasa, nullptr);
+    MensajesMostrados mensajes;
+    v.escribir(tasa, q("-3.2"));
+    QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, 60000));
+    EXPECT_EQ(mensajes.textos, QStringList{q("'-3.2': el valor no puede ser negativo.")});
+    EXPECT_EQ(tasa->text(), q("-3.2"));
+    EXPECT_NE(v.dm.Edificios->state(), db::Table::State::Browse);
+    EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 0);
+}
+
 // Another program changes the building while the window shows it: "Editar" reads the row again
 // and the window's buttons follow the table into edit, so "Cancelar" ends the edit with nothing
 // left to ask when the window closes.

@@ -1,0 +1,291 @@
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/db/storage/AmountText.h"
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FieldLink.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/TestEngine.h"
+#include "tests/quor/AperturaPorNombre.h"
+#include "tests/support/GridTyping.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// What a clerk types into a number: a point between thousands, zeros after the point, more
+// decimals than an amount has, a decimal comma, an exponent, both separators, a minus, nothing.
+const QStringList kHostiles = {q("150.000"), q("12.500"), q("1.000"), q("12.345"), q("0,5"),
+                               q("1e3"),     q("1.234,56"), q("-5"),  QString()};
+
+// The number a shown text reads as, whatever surrounds it ("$ 1,234.50", "12.00 %"); none for an
+// empty text.
+std::optional<double> LeidoDe(const QString &mostrado)
+{
+    static const QRegularExpression numero(QStringLiteral("-?[0-9,]*\\.?[0-9]+"));
+    const QRegularExpressionMatch m = numero.match(mostrado);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(0).remove(QLatin1Char(',')).toDouble();
+}
+
+bool Iguales(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
+
+// Each text of the table typed into each number editor of a window and left: either a message
+// names the text, or the field holds exactly the value the text reads as and the editor shows it.
+class Recorrido
+{
+public:
+    explicit Recorrido(const ui::ScriptedAnswers &respuestas) : respuestas_(respuestas) {}
+
+    void visitar(QWidget &ventana)
+    {
+        ventana_ = QString::fromLatin1(ventana.metaObject()->className());
+        activa_ = &ventana;
+        for (ui::DBEdit *edit : ventana.findChildren<ui::DBEdit *>())
+            if (const db::Field *f = edit->link()->field(); f && tecleable(*f) && !edit->isReadOnly() && aLaVista(*edit))
+                for (const QString &texto : kHostiles)
+                    teclearEnEdit(*edit, texto);
+        for (ui::DBGrid *grilla : ventana.findChildren<ui::DBGrid *>())
+            if (aLaVista(*grilla) && grilla->rowCountShown() > 0)
+                recorrerGrilla(*grilla);
+        for (ui::AmountEdit *caja : ventana.findChildren<ui::AmountEdit *>())
+            if (!caja->isReadOnly() && aLaVista(*caja))
+                for (const QString &texto : kHostiles)
+                    teclearEnCaja(*caja, texto);
+    }
+
+    int probados = 0;
+    QStringList fallas;
+
+private:
+    // A stored number of a row there is, or of one being added: an empty table has no row for an
+    // edit to write into, as a grid without rows has no cell.
+    static bool tecleable(const db::Field &f)
+    {
+        const db::Table &tabla = *f.table();
+        return db::isNumeric(f.type()) && f.kind() == db::Field::Kind::Data
+            && (!tabla.isEmpty() || tabla.state() != db::Table::State::Browse);
+    }
+
+    // The page or panel that holds `w` comes to the front, and `w` and what holds it are
+    // enabled: a field the user reaches through "Editar" or a tab is walked as well (one the
+    // window only shows, read-only, is not). False when it still cannot be seen (a panel the
+    // window keeps hidden).
+    static bool aLaVista(QWidget &w)
+    {
+        for (QWidget *hijo = &w, *padre = w.parentWidget(); padre; hijo = padre, padre = padre->parentWidget()) {
+            if (auto *pila = qobject_cast<QStackedWidget *>(padre)) {
+                if (auto *pestanas = qobject_cast<QTabWidget *>(pila->parentWidget()))
+                    pestanas->setCurrentWidget(hijo);
+                else
+                    pila->setCurrentWidget(hijo);
+            }
+            hijo->setEnabled(true);
+            if (padre->isWindow())
+                break;
+        }
+        return w.isVisible();
+    }
+
+    // Whether a message came since `desde`; one that does not name `texto` is a fault of its own.
+    bool rechazado(qsizetype desde, const QString &texto, const QString &donde)
+    {
+        bool nombrado = false;
+        for (qsizetype i = desde; i < respuestas_.messages().size(); ++i) {
+            const QString &mensaje = respuestas_.messages().at(i).text;
+            nombrado = nombrado || (!texto.isEmpty() && mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\'')));
+        }
+        if (desde < respuestas_.messages().size() && !nombrado)
+            fallar(donde, texto, q("mensaje sin el texto: ") + respuestas_.messages().last().text);
+        return desde < respuestas_.messages().size();
+    }
+
+    // A text taken: the value held is what the text reads as (an empty one empties the field or,
+    // where empty counts as 0, is 0), and the editor shows that value.
+    void tomado(const QString &donde, const QString &texto, const QVariant &guardado, const QString &mostrado,
+                bool vacioEsCero)
+    {
+        ++probados;
+        const std::optional<double> visto = LeidoDe(mostrado);
+        if (texto.isEmpty() && guardado.isNull() && !visto)
+            return;
+        const double leido = texto.isEmpty() && vacioEsCero ? 0 : db::amountOfText(texto);
+        if (guardado.isNull() || !visto)
+            return fallar(donde, texto, q("no se guardó ni se dijo; se ve '%1'").arg(mostrado));
+        if (db::readAmountText(texto) != db::AmountReading::Amount || !Iguales(guardado.toDouble(), leido))
+            return fallar(donde, texto, q("se guardó %1").arg(guardado.toDouble(), 0, 'g', 15));
+        if (!Iguales(guardado.toDouble(), *visto))
+            return fallar(donde, texto, q("guarda %1 y muestra '%2'").arg(guardado.toDouble(), 0, 'g', 15).arg(mostrado));
+    }
+
+    // A refused text is told when the user leaves it in the active window, as the user does:
+    // the window is made active again before each text (a message or a closed window may have
+    // taken the activation).
+    void activar()
+    {
+        if (activa_->isActiveWindow())
+            return;
+        activa_->activateWindow();
+        if (!QTest::qWaitFor([this] { return activa_->isActiveWindow(); }, 10000))
+            fallar(q("ventana"), QString(), q("no se activa"));
+    }
+
+    void fallar(const QString &donde, const QString &texto, const QString &que)
+    {
+        fallas << q("%1 %2 '%3': %4").arg(ventana_, donde, texto, que);
+    }
+
+    static void dejarLaFila(db::Table *tabla)
+    {
+        if (tabla && tabla->state() != db::Table::State::Browse)
+            tabla->cancel();
+    }
+
+    void teclearEnEdit(ui::DBEdit &edit, const QString &texto)
+    {
+        activar();
+        const db::Field *f = edit.link()->field();
+        db::Table *tabla = f->table();
+        const QString donde = q("campo %1").arg(f->name());
+        edit.setFocus();
+        edit.selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(&edit, texto);
+        // A window that takes no typing into the edit now (its keys go to the window until a row
+        // is added or edited) has nothing typed to refuse or hold.
+        if (edit.text() != texto)
+            return dejarLaFila(tabla);
+        const qsizetype desde = respuestas_.messages().size();
+        edit.clearFocus();
+        if (!rechazado(desde, texto, donde))
+            tomado(donde, texto, f->value(), edit.text(), false);
+        dejarLaFila(tabla);
+    }
+
+    void recorrerGrilla(ui::DBGrid &grilla)
+    {
+        ui::DBGridModel &modelo = *grilla.gridModel();
+        if (modelo.isReadOnly())
+            return;
+        for (int columna = 0; columna < modelo.columnCount(); ++columna) {
+            const db::Table *tabla = modelo.table();
+            const db::Field *f = tabla ? tabla->findField(modelo.columns().at(columna).field) : nullptr;
+            if (!f || !tecleable(*f) || grilla.isColumnHidden(columna) || grilla.columnWidth(columna) == 0
+                || !(modelo.flags(modelo.index(0, columna)) & Qt::ItemIsEditable))
+                continue;
+            for (const QString &texto : kHostiles)
+                teclearEnCelda(grilla, columna, texto);
+        }
+    }
+
+    void teclearEnCelda(ui::DBGrid &grilla, int columna, const QString &texto)
+    {
+        activar();
+        const QString campo = grilla.gridModel()->columns().at(columna).field;
+        const QString donde = q("columna %1").arg(campo);
+        grid_typing::typeInto(grilla, 0, columna, texto.isEmpty() ? q("1") : texto);
+        QLineEdit *editor = grid_typing::openEditor(grilla);
+        if (!editor)
+            return fallar(donde, texto, q("la celda no abre su editor"));
+        if (texto.isEmpty())
+            editor->clear();
+        const qsizetype desde = respuestas_.messages().size();
+        grid_typing::press(grilla, Qt::Key_Tab);
+        if (rechazado(desde, texto, donde)) {
+            // The editor keeps the refused text: the cell's own text again closes it unwritten.
+            if (QLineEdit *abierto = grid_typing::openEditor(grilla)) {
+                abierto->setText(grilla.model()->index(0, columna).data(Qt::EditRole).toString());
+                grid_typing::press(grilla, Qt::Key_Tab);
+            }
+        } else {
+            tomado(donde, texto, grilla.fieldValue(0, campo), grilla.cellText(0, columna), false);
+        }
+        dejarLaFila(grilla.table());
+    }
+
+    void teclearEnCaja(ui::AmountEdit &caja, const QString &texto)
+    {
+        activar();
+        const QString donde = q("caja %1").arg(caja.objectName());
+        caja.setFocus();
+        caja.selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(&caja, Qt::Key_Delete);
+        else
+            QTest::keyClicks(&caja, texto);
+        const qsizetype desde = respuestas_.messages().size();
+        caja.clearFocus();
+        if (rechazado(desde, texto, donde))
+            caja.setValue(0);
+        else
+            tomado(donde, texto, caja.value(), caja.text(), true);
+        caja.clearFocus();
+    }
+
+    const ui::ScriptedAnswers &respuestas_;
+    QString ventana_;
+    QWidget *activa_ = nullptr;
+};
+
+// Each window opened by its name is walked; those that show no window say why. Returns the
+// windows that could not be walked.
+QStringList RecorrerCadaVentana(Recorrido &recorrido, const QuorSobreLaMuestra &quor)
+{
+    QStringList sinRecorrer;
+    for (const QString &ventana : VentanasPorSuNombre())
+        if (RecorrerPorSuNombre(ventana, quor.antes(), [&](QWidget &w) { recorrido.visitar(w); }).isEmpty())
+            sinRecorrer << ventana;
+    return sinRecorrer;
+}
+
+// Walks every window over `carpeta`: the windows that show none are those of `sinVentana`, each
+// with why, and every number typed is refused by name or held as shown.
+void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QString> &sinVentana)
+{
+    if (TestEngine::onServer())
+        GTEST_SKIP() << "the program opens its own sample folder, the same on either engine";
+    const ui::ScriptedAnswers respuestas;
+    QuorSobreLaMuestra quor(carpeta);
+    ASSERT_TRUE(quor.arrancar());
+    Recorrido recorrido(respuestas);
+    const QStringList sinRecorrer = RecorrerCadaVentana(recorrido, quor);
+    EXPECT_EQ(sinRecorrer, sinVentana.keys());
+    EXPECT_GT(recorrido.probados, 0);
+    EXPECT_TRUE(recorrido.fallas.isEmpty()) << recorrido.fallas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every editor and grid column that reads a number, in every window opened by its name over the
+// sample folder, refuses each text of the table with a message that names it, or holds exactly
+// the value the text reads as and shows it. A window the walk cannot reach is listed with why.
+TEST(CifrasTecleadas, CadaCampoNumericoRechazaLoQueNoGuardaComoSeVeSobreLaMuestra)
+{
+    RecorrerSobre(QuorSobreLaMuestra::Carpeta::DeMuestra, {});
+}
+
+// The same over a new office's empty folder, where no table has a row to type into.
+TEST(CifrasTecleadas, CadaCampoNumericoRechazaLoQueNoGuardaComoSeVeSobreUnaCarpetaVacia)
+{
+    RecorrerSobre(QuorSobreLaMuestra::Carpeta::Vacia, {});
+}
+
+} // namespace
