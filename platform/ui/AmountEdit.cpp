@@ -51,7 +51,16 @@ void AmountEdit::takeRulesOf(const db::Field &field)
 
 QString AmountEdit::refusal() const
 {
+    if (isReadOnly())
+        return QString();
+    if (cleanText().trimmed().isEmpty())
+        return emptyIsZero_ ? QString() : emptyRefusal();
     return refusalOf(*this, cleanText(), nonNegative_);
+}
+
+QString AmountEdit::emptyRefusal()
+{
+    return QStringLiteral("Falta el importe: la casilla no puede quedar vacía.");
 }
 
 // Every text is kept while it is typed; only an amount the box takes becomes the value.
@@ -79,7 +88,7 @@ void AmountEdit::keyPressEvent(QKeyEvent *event)
         tell();
         return event->accept();
     }
-    // An emptied box is 0, as the user meant.
+    // An emptied box that may be so is 0, as the user meant.
     if (enter && cleanText().trimmed().isEmpty())
         setValue(0);
     QDoubleSpinBox::keyPressEvent(event);

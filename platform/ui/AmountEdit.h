@@ -13,8 +13,11 @@ namespace ui {
 // one with more decimals than the box shows ("12.345") or out of its range as such: the amount
 // taken is the amount shown. The box then keeps the text and the focus: leaving by the keyboard,
 // Enter, or a click anywhere else in the window is told and goes nowhere (Esc still closes a
-// dialog). An empty box is 0. It takes any amount of the books (up to 999,999,999.99 either way)
-// with its cents, right-aligned and without arrows.
+// dialog). A box the user empties is refused as well ("Falta el importe: la casilla no puede
+// quedar vacía."): an amount left out is not taken as 0 behind the user's back; a box told so by
+// setEmptyIsZero takes an empty text as 0 without a word. A read-only box refuses nothing: what it
+// shows was put there by the window. It takes any amount of the books (up to 999,999,999.99 either
+// way) with its cents, right-aligned and without arrows.
 class AmountEdit : public QDoubleSpinBox
 {
     Q_OBJECT
@@ -27,6 +30,10 @@ public:
 
     // Why the text shown cannot be taken; empty when it can.
     QString refusal() const;
+    // Whether an emptied box is 0 rather than refused (false as the box comes).
+    void setEmptyIsZero(bool emptyIsZero) { emptyIsZero_ = emptyIsZero; }
+    // What the user is told of an emptied box, in every box where an amount is typed.
+    static QString emptyRefusal();
 
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
@@ -48,6 +55,7 @@ private:
     void tell();
 
     bool nonNegative_ = false;
+    bool emptyIsZero_ = false;
     bool telling_ = false;
     bool toldJustNow_ = false; // the event that told is still being handled
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/ui/RowCommands.h"
 #include "platform/ui/SaveChangesQuestion.h"
 
 #include <QApplication>
@@ -131,7 +132,7 @@ void returnToOpener(QWidget *window)
 } // namespace
 
 FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), colors_(std::move(colors))
+    : QDialog(parent, flags), colors_(std::move(colors)), rowCommands_(new RowCommands(this))
 {
     if (colors_.background)
         paintBackground(this, colors_.background());
@@ -156,8 +157,9 @@ void FormBase::showEvent(QShowEvent *event)
         keepOverOpener(this);
         awaitActivation(this);
         FormShow();
-        // After FormShow, which may place the window itself.
+        // After FormShow, which may place the window itself and bind its grids.
         fitIntoScreen(this);
+        rowCommands_->attach();
     }
     QDialog::showEvent(event);
 }

@@ -11,6 +11,8 @@ namespace db { class DataSource; }
 
 namespace ui {
 
+class RowCommands;
+
 // Where a window takes its colours from. The background is read once, when the window is
 // created; the title colour each time the window is shown, so a change of theme reaches
 // windows that already exist.
@@ -29,6 +31,8 @@ struct FormColors {
 //   close button or close().
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
+// - The commands that act on the current row of a grid of the window are off while it has no row
+//   (RowCommands): by default for the row verbs, `rowCommands()` for the others.
 // - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
 //   asks first, so an edit is never dropped nor posted behind the user's back.
 class FormBase : public QDialog
@@ -51,6 +55,9 @@ public:
     // nothing run, when none was named.
     bool acceptGuardedEdit(db::DataSource *source);
     void done(int result) override;
+    // The window's commands that act on a grid's current row; the base finds those of the row
+    // verbs each time the window is shown.
+    RowCommands &rowCommands() const { return *rowCommands_; }
 
 protected:
     virtual void FormShow() {}
@@ -71,6 +78,7 @@ private:
     FormColors colors_;
     QPointer<QWidget> titlePanel_;
     QList<GuardedEdit> guardedEdits_;
+    RowCommands *rowCommands_;
 };
 
 } // namespace ui

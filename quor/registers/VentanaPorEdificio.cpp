@@ -130,7 +130,7 @@ void VentanaPorEdificio::SpeedButton2Click()
 
 void VentanaPorEdificio::SpeedButton3Click()
 {
-    if (!edificios_->HayEdificio())
+    if (!edificios_->HayEdificio() || Tabla()->isEmpty())
         return;
     BorrarRegistroConfirmado(*Tabla(), registro_.campoTitulo, registro_.queCosa);
     Actualizar();

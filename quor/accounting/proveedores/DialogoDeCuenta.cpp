@@ -10,6 +10,7 @@
 #include "quor/registers/comun/BotonesDeDialogo.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/AmountEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -51,6 +52,9 @@ void DialogoDeCuenta::done(int resultado)
 {
     if (resultado == Accepted && editImporte_) {
         try {
+            // An amount left out is no amount of 0: the operation would be booked for nothing.
+            if (editImporte_->text().trimmed().isEmpty())
+                throw ErrorConversion(ui::AmountEdit::emptyRefusal());
             importe_ = TextoAImporte(editImporte_->text());
         } catch (const ErrorConversion &error) {
             MensajeError(error.mensaje());

@@ -20,7 +20,7 @@ public:
 
     QPushButton *BtnAceptar = nullptr, *BtnCancelar = nullptr;
 
-    // The amount typed in the dialog's amount box when it closed with OK (0 for an empty box).
+    // The amount typed in the dialog's amount box when it closed with OK; an empty box is refused.
     double Importe() const { return importe_; }
     // "Aceptar" reads the amount box first: a text that is no amount is told over the dialog,
     // which stays open with the text selected and the focus on the box, so the user mends it.

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -204,6 +205,9 @@ private:
     int modo() const;
     bool modoReciboManual() const;
     bool conPropietario() const;
+    // Whether the owner code typed names the owner shown; when not, says so (the desk would
+    // otherwise collect from an owner the code no longer names).
+    bool codigoDelMostrado() const;
     void mostrarManual(bool visible);
     void ponerMontosDelSaldo();
     void repartirManual();
@@ -233,6 +237,7 @@ private:
     QList<TMyMoneda> monedas_;    // parallel to the items of ListViewDivisas
     QList<GastoCompuesto> compuestos_; // what the particular-expense composition booked
     QString detalleGastos_;            // and its description
+    std::optional<qint64> mostrado_;   // the code of the owner shown, while one is
 };
 
 extern TFormCobranzas *FormCobranzas;

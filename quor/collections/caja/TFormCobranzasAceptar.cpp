@@ -50,8 +50,11 @@ void TFormCobranzas::BtnAceptarClick()
         return;
     const bool imputacion = !PanelPagoManual->isHidden();
     // Nothing to collect is said, so the clerk does not take the silence for a payment recorded.
+    // The expensas are booked with the rounding: on a building that rounds down, a balance the
+    // rounding takes away is no payment, and no receipt is written for it.
     const auto sinMontos = [this] {
-        const bool nada = D(Edit_E->value()) == 0 && D(Edit_I->value()) == 0 && D(Edit_G->value()) == 0;
+        const bool nada =
+            D(Edit_E->value()) + D(Edit_Redondeo->value()) == 0 && D(Edit_I->value()) == 0 && D(Edit_G->value()) == 0;
         if (nada)
             MensajeAdvertencia(q("No se cobró nada: los importes de Expensas, Intereses y Gastos son 0.00. Escriba el "
                                  "importe que se cobra; no se registró ningún pago."));
@@ -65,7 +68,7 @@ void TFormCobranzas::BtnAceptarClick()
         if (sinMontos())
             return;
     }
-    if (!conPropietario())
+    if (!conPropietario() || !codigoDelMostrado())
         return;
     // The receipt's period and the split of the expensas come from the last liquidation: when it
     // could not be read, nothing is collected until it is.

@@ -86,6 +86,9 @@ void TFormCobranzas::crearMontos(QWidget *padre)
     Edit_E = monto("Edit_E", false);
     Edit_I = monto("Edit_I", false);
     Edit_G = monto("Edit_G");
+    // What the owner pays is split over these three: one left empty is nothing paid of it.
+    for (QDoubleSpinBox *e : {Edit_E, Edit_I, Edit_G})
+        static_cast<ui::AmountEdit *>(e)->setEmptyIsZero(true);
     Edit_Redondeo = monto("Edit_Redondeo");
     Fondo(Edit_Redondeo, ColorSinRedondeo);
     Edit_Total = monto("Edit_Total");
@@ -169,6 +172,17 @@ bool TFormCobranzas::conPropietario() const
     return PanelMonedas->isHidden();
 }
 
+bool TFormCobranzas::codigoDelMostrado() const
+{
+    const std::optional<qint64> tecleado = NumeroTecleado(EditPropietario->text());
+    if (mostrado_ && tecleado == mostrado_)
+        return true;
+    MensajeAdvertencia(q("El código de propietario escrito no es el del propietario que se muestra (%1). Busque el "
+                         "propietario con [ENTER] en el código antes de cobrar; no se registró ningún pago.")
+                           .arg(mostrado_ ? QString::number(*mostrado_) : QString()));
+    return false;
+}
+
 void TFormCobranzas::BuscarPropietario()
 {
     Punitorio = 0;
@@ -199,6 +213,7 @@ void TFormCobranzas::BuscarPropietario()
             MensajeInformacion(q("No se encontró ningún propietario con ese código."));
         return;
     }
+    mostrado_ = codigo;
     // The balances follow the owner also when the owner was current already.
     dm_->PropietariosAfterScroll();
     db::Table &saldos = *dm_->Saldos;
@@ -304,11 +319,18 @@ void TFormCobranzas::EditPropietarioChange()
 
 void TFormCobranzas::MostrarSinPropietario(bool sinPropietario)
 {
+    if (sinPropietario)
+        mostrado_.reset();
     if (PanelCuentas)
         PanelCuentas->setVisible(sinPropietario);
     PanelMonedas->setVisible(sinPropietario);
-    for (QPushButton *enlace : {LabelAdd, LabelEdit, LabelDelete})
+    // What acts on the owner's accounts waits for an owner; the expenses and the balance
+    // composition follow the owner's balance once one is shown.
+    for (QPushButton *enlace : {LabelAdd, LabelEdit, LabelDelete, BtnCalc})
         enlace->setEnabled(!sinPropietario);
+    if (sinPropietario)
+        for (QPushButton *boton : {BtnVerGastos, BtnComposicion})
+            boton->setEnabled(false);
     DBText7->setVisible(!sinPropietario);
     LabelPeriodo->setVisible(!sinPropietario);
 }

@@ -10,6 +10,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/Dinero.h"
+#include "platform/ui/RowCommands.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,6 +72,10 @@ void TFormCobranzas::crearValores(QWidget *padre)
     RxPopupMenu->addAction(q("&Editar"), this, &TFormCobranzas::LabelEditClick);
     RxPopupMenu->addAction(q("&Borrar"), this, &TFormCobranzas::LabelDeleteClick);
 
+    // These act on the values handed over, not on a balance row of the grid: they follow the
+    // owner shown and the value chosen.
+    rowCommands().exclude(LabelEdit);
+    rowCommands().exclude(LabelDelete);
     auto *enlaces = new QHBoxLayout;
     for (QPushButton *enlace : {LabelAdd, LabelEdit, LabelDelete})
         enlaces->addWidget(enlace);

@@ -11,6 +11,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RowCommands.h"
 #include "platform/ui/DBNavigator.h"
 
 #include <QComboBox>
@@ -193,6 +194,8 @@ void TFormCtaCtePropietarios::crearControles()
     DBGrid2 = new ui::DBGrid(DM1->DSSaldos, ColumnasDeSaldos(), PanelGrilla);
     DBGrid2->setObjectName(q("DBGrid2"));
     DBGrid2->setMaximumHeight(DBGrid2->fontMetrics().height() * 6);
+    // The statement printed is the account's entries, the upper grid.
+    rowCommands().add(SpeedButton3, DBGrid1);
     for (auto [grilla, menu] : {std::pair{DBGrid1, PopupMenu2}, {DBGrid2, PopupMenu1}}) {
         grilla->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grilla, &QWidget::customContextMenuRequested, this,

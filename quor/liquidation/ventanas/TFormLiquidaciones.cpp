@@ -216,6 +216,9 @@ void TFormLiquidaciones::FormShow()
     disponerColumnas();
 
     const bool aceptable = !BtnAceptar->isHidden();
+    // What one building's acceptance booked is no choice for the next: its rounding is imputed
+    // only when the clerk asks for it on the sheet shown.
+    CBImputarRedondeo->setChecked(false);
     CBImputarRedondeo->setVisible(DM1->Edificios->fieldByName(q("REDONDEO"))->asBoolean() && aceptable);
     LabelPeriodo->setVisible(aceptable);
     CBPeriodo->setVisible(aceptable);

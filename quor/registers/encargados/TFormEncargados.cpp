@@ -4,6 +4,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/RowCommands.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -168,6 +169,9 @@ TFormEncargados::TFormEncargados(QWidget *parent)
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormEncargados::PageControl1Change);
     connect(GrillaListado, &ui::DBGrid::rowEntered, this, [this] { Mostrar(); });
+    // The list's tab is not always the one shown: these act on the caretaker it stands on.
+    for (QPushButton *boton : {BtnEditar, BtnBorrar, SpeedButton4, SpeedButton5})
+        rowCommands().add(boton, GrillaListado);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormEncargados::BtnAgregarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEncargados::BtnEditarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormEncargados::BtnAceptarClick);

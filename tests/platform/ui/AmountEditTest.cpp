@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const auto q = [](const char *text) { return QString::fromUtf8(text); };
@@ -92,9 +94,42 @@ TEST(AmountEdit, ATextThatIsNoAmountIsToldKeptAndNeverTakenAsAnotherAmount)
     EXPECT_EQ(d.clicks, 1);
 }
 
-TEST(AmountEdit, AnEmptiedBoxIsZeroWithoutAWord)
+// An amount left out is not taken as 0 behind the user's back: emptied, the box is told by any
+// way of leaving it and keeps the focus, and the button pressed is not pressed.
+TEST(AmountEdit, AnEmptiedBoxIsRefusedAndKeepsItsLastAmount)
 {
     AmountDialog d;
+    d.amount->setValue(12345.67);
+    ui::ScriptedAnswers answers;
+    d.type(q("0,5"));
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    ASSERT_EQ(answers.messages().size(), 1);
+    d.amount->clear();
+    for (const auto &leave : std::initializer_list<std::function<void()>>{
+             [&] { QTest::keyClick(d.amount, Qt::Key_Tab); },
+             [&] { QTest::keyClick(d.amount, Qt::Key_Return); },
+             [&] { QTest::mouseClick(d.button, Qt::LeftButton); },
+         }) {
+        leave();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(answers.messages().size(), 4);
+    for (qsizetype i = 1; i < answers.messages().size(); ++i)
+        EXPECT_EQ(answers.messages()[i].text, q("Falta el importe: la casilla no puede quedar vacía."));
+    EXPECT_EQ(d.clicks, 0);
+    EXPECT_EQ(d.dialog.focusWidget(), d.amount);
+    EXPECT_EQ(d.amount->refusal(), ui::AmountEdit::emptyRefusal());
+    // Shown by the window, an empty read-only box is no amount typed.
+    d.amount->setReadOnly(true);
+    EXPECT_TRUE(d.amount->refusal().isEmpty());
+}
+
+// A box where an amount left out means nothing paid of it (the collection desk's) takes an
+// emptied box as 0.
+TEST(AmountEdit, AnEmptiedBoxToldSoIsZeroWithoutAWord)
+{
+    AmountDialog d;
+    d.amount->setEmptyIsZero(true);
     d.amount->setValue(25);
     ui::ScriptedAnswers answers;
     d.type(QString());

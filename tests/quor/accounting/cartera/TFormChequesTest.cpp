@@ -114,6 +114,45 @@ TEST(TFormCheques, DepositingTheChequeOfABuildingAsAPersonWould)
     EXPECT_FALSE(c.dm.Caja->isFiltered());
 }
 
+// "Registrar como cobrado" with the amount emptied after a refused text: the dialog says the
+// amount is missing and stays open; the cheque stays in the portfolio and nothing is booked.
+TEST(TFormCheques, AnEmptiedDepositAmountIsRefusedAndTheChequeStays)
+{
+    CajaDePrueba c;
+    c.cheque(5, 12345.67, 12345.67, 0, 0);
+    const int asientos = c.contar("Movimientos", "1 = 1");
+    const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(15, 0)));
+    TFormCheques ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
+    ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1);
+    ui::ScriptedAnswers respuestas;
+    bool abierto = false;
+    ConDialogo([&] { QTest::mouseClick(ventana.BtnCobrarCheque, Qt::LeftButton); }, [&] {
+        TFormCobrarCheques &dialogo = *FormCobrarCheques;
+        ASSERT_TRUE(EsperarVentanaActiva(&dialogo));
+        dialogo.EditMonto->setFocus();
+        dialogo.EditMonto->selectAll();
+        QTest::keyClicks(dialogo.EditMonto, q("0,5"));
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogo.EditMonto->selectAll();
+        QTest::keyClick(dialogo.EditMonto, Qt::Key_Backspace);
+        ASSERT_TRUE(dialogo.EditMonto->text().isEmpty());
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        abierto = dialogo.isVisible();
+        dialogo.reject();
+    });
+    EXPECT_TRUE(abierto);
+    ASSERT_GE(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages()[0].text, q("'0,5': el separador decimal es el punto (0.5)."));
+    EXPECT_EQ(respuestas.messages()[1].text, q("Falta el importe: la casilla no puede quedar vacía."));
+    EXPECT_EQ(c.contar("Caja", "1 = 1"), 1);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
+}
+
 TEST(TFormCheques, TheDepositStaysDisabledWhileAnIncomeRubroIsMissing)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);

@@ -227,6 +227,46 @@ TEST(TFormCtaProveedores, AMistypedAmountIsToldInItsDialogWhichKeepsTheTextUntil
     EXPECT_EQ(Contar(v.dm.Movimientos, q("Movimientos"), q("1 = 1")), 1);
 }
 
+// An amount left empty in any of the account's dialogs is refused, and the dialog stays open with
+// nothing written: it is no operation of 0.00. The opening balance's "Aceptar" waits for an
+// amount; the others tell it.
+TEST(TFormCtaProveedores, AnEmptyAmountIsToldInEveryDialogAndNothingIsWritten)
+{
+    VentanaCuenta v;
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"EDIFICIO", 5}, {"DEBE", 1000}, {"SALDO", -1000}});
+    v.mostrar();
+    TFormCtaProveedores &w = *v.ventana;
+    const QStringList falta{q("Falta el importe: la casilla no puede quedar vacía.")};
+    const struct {
+        QPushButton *boton;
+        QLineEdit *importe;
+        QStringList dicho;
+    } dialogos[] = {
+        {w.LabelSaldoInicial, w.FormSaldoInicialProve->EditMonto, {}},
+        {w.BtnNotas, w.FormNotasDCProve->EditImporte, falta},
+        {w.BtnAnticipos, w.FormAnticipoAProveedores->EditImporte, falta},
+        {w.BtnEditar, w.FormModificaCtaCteProveedor->EditMonto, falta},
+    };
+    for (const auto &c : dialogos) {
+        SCOPED_TRACE(c.boton->text().toStdString());
+        MensajesMostrados mensajes;
+        bool abierto = false;
+        AlAbrirse<DialogoDeCuenta>([&](DialogoDeCuenta &d) {
+            c.importe->setFocus();
+            c.importe->selectAll();
+            QTest::keyClick(c.importe, Qt::Key_Backspace);
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+            abierto = d.isVisible();
+            d.reject();
+        });
+        QTest::mouseClick(c.boton, Qt::LeftButton);
+        EXPECT_TRUE(abierto);
+        EXPECT_EQ(mensajes.textos.join(q("\n")).toStdString(), c.dicho.join(q("\n")).toStdString());
+    }
+    EXPECT_EQ(Contar(v.dm.CtaProveedores, q("CtaProveedores"), q("1 = 1")), 1);
+    EXPECT_EQ(Contar(v.dm.Movimientos, q("Movimientos"), q("1 = 1")), 0);
+}
+
 TEST(TFormCtaProveedores, TheStatementLeavesEmptySidesBlankAndAlternatesAcrossPrintings)
 {
     VentanaCuenta v;

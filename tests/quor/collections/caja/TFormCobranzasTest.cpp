@@ -425,6 +425,25 @@ TEST_F(Mostrador, ElRedondeoHaciaAbajoSeCobraConLasExpensasConSuSigno)
               q("5.00 0.00"));
 }
 
+// A building that rounds down to tens, an owner who owes 0.59: the rounding takes the whole
+// balance away and the total is 0.00. Nothing is collected: no receipt is written and the next
+// one keeps its number.
+TEST_F(Mostrador, UnRedondeoQueDejaElTotalEnCeroNoCobraNada)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    Cambiar(dm.Edificios, {{q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 1}, {q("REDONDEOTIPO"), 1}});
+    cambiarSaldo({{q("SALDO_E"), 0.59}, {q("SALDO_I"), 0}});
+    abrir();
+    propietario("5001");
+    ASSERT_EQ((QStringList{v.Edit_E->text(), v.Edit_Redondeo->text(), v.Edit_Total->text()}),
+              (QStringList{q("0.59"), q("-0.59"), q("0.00")}));
+    ui::ScriptedAnswers respuestas;
+    aceptar();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, NadaCobrado);
+    EXPECT_EQ(filas("Recibos") + filas("RecibosD") + filas("Movimientos") + filas("CtaCte"), 0);
+}
+
 // A total typed in "Ingreso manual" is what was handed over, on a building that rounds up to
 // whole pesos: the amounts split from it take no rounding, and receipt, ledger, current account
 // and balance take that total; more than the balance is a credit for the owner.
@@ -545,6 +564,55 @@ TEST_F(Mostrador, ElDisponibleSeRedondeaYSinAplicarNoDejaCerrar)
     EXPECT_EQ(respuestas.messages().first().text,
               q("Existe dinero disponible para ser aplicado a una cuenta ($ -200.00)."));
     EXPECT_FALSE(v.isVisible());
+}
+
+// What acts on the owner's accounts waits for an owner: "Punitorios...", "Saldo..." and
+// "Gastos..." are off until one is found, and again once the code is emptied.
+TEST_F(Mostrador, LoQueActuaSobreElPropietarioEsperaUnPropietario)
+{
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Saldos SET SALDO_G = 30 WHERE PROPIETARI = 5001 AND CUENTA = 0"), {}));
+    abrir();
+    const auto habilitados = [this] {
+        return QList<bool>{v.BtnCalc->isEnabled(), v.BtnComposicion->isEnabled(), v.BtnVerGastos->isEnabled()};
+    };
+    EXPECT_EQ(habilitados(), (QList<bool>{false, false, false}));
+    propietario("5001");
+    EXPECT_EQ(habilitados(), (QList<bool>{true, true, true}));
+    v.EditPropietario->clear();
+    EXPECT_EQ(habilitados(), (QList<bool>{false, false, false}));
+}
+
+// A code that names no owner leaves the owner found before on the screen, but "Aceptar" does not
+// collect from that owner while the code does not name it.
+TEST_F(Mostrador, AceptarNoCobraAUnPropietarioQueElCodigoYaNoNombra)
+{
+    abrir();
+    propietario("5001");
+    ASSERT_TRUE(v.DBText1->isVisible());
+    {
+        // Typed over the code shown, as a clerk does: the box is never empty meanwhile.
+        ui::ScriptedAnswers respuestas;
+        v.EditPropietario->setFocus();
+        v.EditPropietario->selectAll();
+        QTest::keyClicks(v.EditPropietario, q("9999"));
+        QTest::keyClick(v.EditPropietario, Qt::Key_Return);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        ASSERT_TRUE(v.DBText1->isVisible());
+    }
+    tipear(v.Edit_E, "100");
+    ui::ScriptedAnswers respuestas;
+    aceptar();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text,
+              q("El código de propietario escrito no es el del propietario que se muestra (5001). Busque el "
+                "propietario con [ENTER] en el código antes de cobrar; no se registró ningún pago."));
+    EXPECT_EQ(filas("Recibos") + filas("Movimientos") + filas("CtaCte"), 0);
+    propietario("5001");
+    tipear(v.Edit_E, "100");
+    ui::ScriptedAnswers luego;
+    aceptar();
+    EXPECT_TRUE(luego.messages().isEmpty()) << luego.last().text.toStdString();
+    EXPECT_EQ(filas("Recibos"), 1);
 }
 
 TEST_F(Mostrador, ElCodigoDePropietarioSoloAdmiteNumerosDePropietariosQueExisten)

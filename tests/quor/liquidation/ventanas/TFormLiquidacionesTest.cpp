@@ -169,6 +169,24 @@ TEST_F(VentanaLiquidaciones, UnaHojaLiquidadaSoloSeCierraYSeEstableceElTotalAnte
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 0);
 }
 
+// On a building that rounds, the rounding is imputed to the owners only when the clerk ticks it
+// for the sheet shown: the tick of one acceptance is not carried to the next sheet reviewed.
+TEST_F(VentanaLiquidaciones, ImputarElRedondeoEmpiezaSinTildarEnCadaRevision)
+{
+    edificio({{q("REDONDEO"), true}});
+    liquidar();
+    TFormLiquidaciones &r = *revision_;
+    r.show();
+    ASSERT_TRUE(r.CBImputarRedondeo->isVisible());
+    EXPECT_FALSE(r.CBImputarRedondeo->isChecked());
+    QTest::mouseClick(r.CBImputarRedondeo, Qt::LeftButton);
+    ASSERT_TRUE(r.CBImputarRedondeo->isChecked());
+    r.reject();
+    r.show();
+    ASSERT_TRUE(r.CBImputarRedondeo->isVisible());
+    EXPECT_FALSE(r.CBImputarRedondeo->isChecked());
+}
+
 // A first liquidation: no previous balance, no interest, no charges. The review and its print show
 // 0.00 for them, and the owner's long name whole.
 TEST_F(VentanaLiquidaciones, LaRevisionMuestraLosCerosYLosNombresEnteros)
