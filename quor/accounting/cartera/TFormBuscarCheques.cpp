@@ -55,7 +55,8 @@ TFormBuscarCheques::TFormBuscarCheques(QWidget *parent)
 {
     setWindowTitle(q("Buscar Cheques"));
     setMinimumSize(601, 401);
-    resize(820, 520);
+    // Wide enough at the office's 1366 pixels for every column of a cheque in portfolio.
+    resize(1120, 560);
     EditBuscar->setToolTip(q("Nombre, dirección, telefono, mail, etc."));
     EditBuscar->setPlaceholderText(q("Nombre, dirección, telefono, mail, etc."));
     auto *grupo = new QGroupBox(q("Buscar en "), this);

@@ -30,7 +30,8 @@ int ColumnasVisibles(const QTableWidget &grilla)
 } // namespace
 
 // "TODOS" at the window's own size and when the person widens it: every date, amount and
-// concept reads whole, and the grid keeps no empty room while it has a column to give it to.
+// concept reads whole and in view, and the grid keeps no empty room while it has a column to
+// give it to.
 TEST(TFormBuscarCheques, EveryResultReadsWholeAndTheConceptTakesTheRoomLeft)
 {
     CajaDePrueba c;
@@ -54,5 +55,7 @@ TEST(TFormBuscarCheques, EveryResultReadsWholeAndTheConceptTakesTheRoomLeft)
             EXPECT_GE(ventana.DBGrid1->columnWidth(c), ventana.DBGrid1->horizontalHeader()->sectionSizeHint(c))
                 << ventana.DBGrid1->horizontalHeaderItem(c)->text().toStdString();
         EXPECT_GE(ColumnasVisibles(*ventana.DBGrid1), ventana.DBGrid1->viewport()->width());
+        // Every column in view: the amount is not behind a scroll bar.
+        EXPECT_FALSE(ventana.DBGrid1->horizontalScrollBar()->isVisible());
     }
 }
