@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -115,7 +116,7 @@ QLabel *MarcaDeEstado(const QString &estado, const QColor &color, QWidget *padre
 
 } // namespace
 
-TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
+TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), anchoPanel_(AnchoPanelIzquierdo)
 {
     setWindowTitle(q("Reclamos"));
     crearAcciones();
@@ -323,8 +324,10 @@ void TFormMain::MostrarPanelIzquierdo(bool mostrar)
 {
     PanelIzquierdo->setMinimumWidth(mostrar ? AnchoPanelIzquierdo : 1);
     PanelIzquierdo->setMaximumWidth(mostrar ? QWIDGETSIZE_MAX : 1);
-    const int izquierda = mostrar ? AnchoPanelIzquierdo : 1;
+    const int izquierda = mostrar ? anchoPanel_ : 1;
     cuerpo_->setSizes({izquierda, std::max(cuerpo_->width() - izquierda, 1)});
+    if (mostrar)
+        StatusPanel[0]->setFixedWidth(izquierda + 4);
     BtnPanelIzquierdo->setVisible(!mostrar);
     const QSignalBlocker callado(VerPanelIzquierdo);
     VerPanelIzquierdo->setChecked(mostrar);
@@ -574,6 +577,19 @@ void TFormMain::CargarEdificios()
     CBEdificios->setMaxVisibleItems(CBEdificios->count());
     Seleccionar(CBEdificios, actual);
     Seleccionar(ListViewEdificios, actual);
+    ajustarPanelIzquierdo();
+}
+
+void TFormMain::ajustarPanelIzquierdo()
+{
+    int ancho = AnchoPanelIzquierdo;
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int margenes = PanelIzquierdo->layout()->contentsMargins().left() + PanelIzquierdo->layout()->contentsMargins().right();
+    for (const QAbstractItemView *lista : std::initializer_list<const QAbstractItemView *>{ListViewEdificios, ListViewProve, TVProblemas})
+        ancho = std::max(ancho, lista->sizeHintForColumn(0) + 2 * lista->frameWidth() + barra + margenes);
+    anchoPanel_ = std::min(ancho, std::max(AnchoPanelIzquierdo, width() / 3));
+    if (VerPanelIzquierdo->isChecked())
+        MostrarPanelIzquierdo(true);
 }
 
 void TFormMain::CargarProveedores()
@@ -591,6 +607,7 @@ void TFormMain::CargarProveedores()
         ListViewProve->addItem(nombre);
     }
     proveedores.setIndexName(QString());
+    ajustarPanelIzquierdo();
 }
 
 void TFormMain::AplicarFiltros()

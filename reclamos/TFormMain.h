@@ -79,6 +79,10 @@ private:
     // administrator's name read from the tables just opened.
     void cargarDatos();
     void buscarProblemaElegido();
+    // The left panel as wide as its longest building, supplier or problem type needs, so that no
+    // name is cut: never narrower than its usual width nor, beyond that, wider than a third of
+    // the window.
+    void ajustarPanelIzquierdo();
     // Runs `orden` only while the tables are open.
     void conDatos(QAction *accion, std::function<void()> orden);
     QVariant estiloDeCelda(int fila, int columna, int rol) const;
@@ -88,6 +92,7 @@ private:
     // A copy: the list the tree points at is built again when the problem types change.
     std::optional<TProblemas> problema_;
     bool mostrado_ = false;
+    int anchoPanel_; // what the left panel takes when shown
 };
 
 extern TFormMain *FormMain;

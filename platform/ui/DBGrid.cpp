@@ -159,6 +159,14 @@ void DBGrid::applyColumnWidths()
     }
 }
 
+void DBGrid::fitColumnsToContents()
+{
+    applyColumnWidths();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        if (!isColumnHidden(column))
+            setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+}
+
 int DBGrid::widthForAllColumns() const
 {
     int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

@@ -51,6 +51,9 @@ public:
     void setCellStyle(CellStyle style);
     DBGridModel *gridModel() const { return model_; }
 
+    // Each column as wide as its declared width, its caption and the texts of the rows it shows
+    // need, whichever is most: no shown text is cut (a scroll bar rather than a cut name).
+    void fitColumnsToContents();
     // The width that shows every column whole: the columns, the frame, the row header when shown
     // and room for the vertical scroll bar.
     int widthForAllColumns() const;

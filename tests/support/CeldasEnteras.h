@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QList>
+#include <QTableView>
 
 // Every cell that a data-aware grid shows in `columnas` (all of them when empty) holds its whole
 // text in its column's width, the cell's margins of 3 pixels a side included, as a user reads it:
@@ -22,6 +23,24 @@ inline void EsperarCeldasEnteras(const ui::DBGrid &grilla, QList<int> columnas =
             const QVariant fuente = grilla.model()->data(grilla.model()->index(fila, columna), Qt::FontRole);
             const QFontMetrics medida(fuente.isValid() ? fuente.value<QFont>() : grilla.font());
             EXPECT_LE(medida.horizontalAdvance(texto) + 6, grilla.columnWidth(columna))
+                << "columna " << columna << ": " << texto.toStdString();
+        }
+}
+
+// The same for any table view whose model gives the texts it shows (a result grid filled by
+// code): every shown cell of every column not hidden reads whole in its column's width.
+inline void EsperarCeldasEnterasDeLaVista(const QTableView &tabla)
+{
+    const QAbstractItemModel &modelo = *tabla.model();
+    for (int fila = 0; fila < modelo.rowCount(); ++fila)
+        for (int columna = 0; columna < modelo.columnCount(); ++columna) {
+            if (tabla.isColumnHidden(columna))
+                continue;
+            const QModelIndex celda = modelo.index(fila, columna);
+            const QString texto = celda.data(Qt::DisplayRole).toString();
+            const QVariant fuente = celda.data(Qt::FontRole);
+            const QFontMetrics medida(fuente.isValid() ? fuente.value<QFont>() : tabla.font());
+            EXPECT_LE(medida.horizontalAdvance(texto) + 6, tabla.columnWidth(columna))
                 << "columna " << columna << ": " << texto.toStdString();
         }
 }

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace report {
@@ -92,9 +93,20 @@ void PreviewWindow::showModal()
     waiting.exec();
 }
 
+// A preview opened just as a dialog closes (the payment that prints its order) would otherwise
+// stay behind the dialog's parent, which takes the front back once the dialog is gone: the preview
+// comes to the front when shown and again after what is pending has been handled.
 void PreviewWindow::showMaximizedOnScreen()
 {
     ui::showMaximizedOnScreen(this);
+    bringToFront();
+    QTimer::singleShot(0, this, &PreviewWindow::bringToFront);
+}
+
+void PreviewWindow::bringToFront()
+{
+    raise();
+    activateWindow();
 }
 
 void PreviewWindow::buildToolBar()

@@ -33,7 +33,8 @@ public:
                                   QString *error = nullptr);
     // Shows the preview maximised and modal for the whole program, and returns when it closes.
     void showModal();
-    // Shows the preview maximised, also where no window manager maximises it.
+    // Shows the preview maximised, also where no window manager maximises it, in front of the
+    // program's other windows and active.
     void showMaximizedOnScreen();
 
     // What the exports take beyond the format.
@@ -62,6 +63,7 @@ protected:
 
 private:
     void buildToolBar();
+    void bringToFront();
     void applyZoom();
 
     std::vector<Page> m_pages;

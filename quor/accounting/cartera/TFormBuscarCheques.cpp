@@ -55,7 +55,8 @@ TFormBuscarCheques::TFormBuscarCheques(QWidget *parent)
 {
     setWindowTitle(q("Buscar Cheques"));
     setMinimumSize(601, 401);
-    resize(820, 520);
+    // Wide enough at the office's 1366 pixels for every column of a cheque in portfolio.
+    resize(1120, 560);
     EditBuscar->setToolTip(q("Nombre, dirección, telefono, mail, etc."));
     EditBuscar->setPlaceholderText(q("Nombre, dirección, telefono, mail, etc."));
     auto *grupo = new QGroupBox(q("Buscar en "), this);
@@ -162,11 +163,9 @@ void TFormBuscarCheques::mostrarResultado()
             }
             DBGrid1->setItem(fila, c, celda);
         }
-    for (int c = 0; c < columnas.size(); ++c) {
-        const QString columna = columnas.at(c).toUpper();
-        DBGrid1->setColumnHidden(c, columna == q("GASTO_COD"));
-        DBGrid1->setColumnWidth(c, columna == q("CONCEPTO") || columna == q("BANCO") ? 110 : 70);
-    }
+    for (int c = 0; c < columnas.size(); ++c)
+        DBGrid1->setColumnHidden(c, columnas.at(c).compare(q("GASTO_COD"), Qt::CaseInsensitive) == 0);
+    ajustarColumnas();
     if (filas == 0) {
         cubrir(true);
         LabelResultado->setText(q("La búsqueda de ") + EditBuscar->text() + q(" no obtuvo ningún resultado."));
@@ -175,6 +174,37 @@ void TFormBuscarCheques::mostrarResultado()
     LabelResultado->setText(filas == 1 ? q("Se encontró un registro.") : q("Se encontraron %1 registros.").arg(filas));
     DBGrid1->selectRow(0);
     cubrir(false);
+}
+
+// CONCEPTO and BANCO take at least 110 pixels and every other column 70, each as much more as its
+// heading and texts need to read whole; the width the grid has left goes to CONCEPTO, so a
+// concept is not cut while the grid shows empty room.
+void TFormBuscarCheques::ajustarColumnas()
+{
+    // The table view keeps its column hint protected; the item-view base offers the same one.
+    const QAbstractItemView *vista = DBGrid1;
+    int concepto = -1, usado = 0;
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        if (DBGrid1->isColumnHidden(c))
+            continue;
+        const QString columna = DBGrid1->horizontalHeaderItem(c)->text().toUpper();
+        if (columna == q("CONCEPTO"))
+            concepto = c;
+        const int minimo = columna == q("CONCEPTO") || columna == q("BANCO") ? 110 : 70;
+        const int texto = std::max(vista->sizeHintForColumn(c), DBGrid1->horizontalHeader()->sectionSizeHint(c));
+        DBGrid1->setColumnWidth(c, std::max(minimo, texto));
+        usado += DBGrid1->columnWidth(c);
+    }
+    const int sobra = DBGrid1->viewport()->width() - usado;
+    if (concepto >= 0 && sobra > 0)
+        DBGrid1->setColumnWidth(concepto, DBGrid1->columnWidth(concepto) + sobra);
+}
+
+void TFormBuscarCheques::resizeEvent(QResizeEvent *evento)
+{
+    ui::FormBase::resizeEvent(evento);
+    if (DBGrid1->columnCount() > 0)
+        ajustarColumnas();
 }
 
 void TFormBuscarCheques::borrarTodo()

@@ -32,11 +32,13 @@ public:
 protected:
     void FormShow() override;
     void FormHide() override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void borrarTodo();
     void mostrarResultado();
     void cubrir(bool cubierta);
+    void ajustarColumnas();
 
     QStackedLayout *resultados_;
 };

@@ -28,9 +28,10 @@ Band MembreteDelAdministrador(TDM1 &dm)
 
 Band Encabezado(const OpcionesDeInforme &opciones)
 {
+    // The title goes below the whole height of "CONTABLE", not into it.
     Band banda = BandaPx(BandKind::PageHeader, q("PageHeaderBand1"), 44);
     banda.elements.push_back(RotuloPx(q("QRLabel1"), q("CONTABLE"), 0, 0, 200, 14, true));
-    banda.elements.push_back(RotuloPx(q("QRLabelTitle"), opciones.titulo, 0, 22, 600, 10, true));
+    banda.elements.push_back(RotuloPx(q("QRLabelTitle"), opciones.titulo, 0, 24, 600, 10, true));
     Element pagina = ExpresionPx(q("QRExprPagina"), q("'Pág. ' + PAGENUMBER"), 600, 0, C::Fin - 600, {}, 8);
     pagina.visible = !opciones.membrete;
     banda.elements.push_back(pagina);

@@ -24,7 +24,11 @@ std::vector<report::Page> TFormReportConta2::Paginas(TDM1 &dm) const
 {
     report::Report r = InformeDelLibro("TFormReportConta2", Opciones, dm);
     Band detalle = DetalleDelLibro(Opciones);
-    detalle.elements.push_back(CampoPx(q("QRDBTextSubcuenta"), q("SubCuentaDesc"), C::Subcuenta, 1, C::Detalle - C::Subcuenta, {}, 8));
+    // A rubro's name longer than its column ("OPERACIONES FINANCIERAS") goes on in a second line of
+    // a taller row rather than being cut against the detail.
+    report::Element rubro = CampoPx(q("QRDBTextSubcuenta"), q("SubCuentaDesc"), C::Subcuenta, 1, C::Detalle - C::Subcuenta, {}, 8);
+    rubro.wordWrap = rubro.autoStretch = true;
+    detalle.elements.push_back(rubro);
     detalle.elements.push_back(SumaEn(q("QRExprSubtotal"), q("Haber - Debe"), C::Subtotal, C::Fin - C::Subtotal));
     r.bands.push_back(detalle);
     Band resumen = BandaPx(BandKind::Summary, q("SummaryBand1"), 40);

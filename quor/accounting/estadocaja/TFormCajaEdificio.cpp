@@ -284,6 +284,7 @@ void TFormCajaEdificio::filtrarCheques()
     caja.first();
     PanelSinCheques->setVisible(caja.isEmpty());
     GridCheques->setVisible(!caja.isEmpty());
+    GridCheques->fitColumnsToContents();
 }
 
 void TFormCajaEdificio::CBPeriodoChange()
@@ -318,6 +319,7 @@ void TFormCajaEdificio::CBCuentaChange()
     DM1->Movimientos->first();
     PanelSinMovimientos->setVisible(DM1->Movimientos->isEmpty());
     GridMovimientos->setVisible(!DM1->Movimientos->isEmpty());
+    GridMovimientos->fitColumnsToContents();
     totalesDeMovimientos();
 }
 
@@ -341,6 +343,7 @@ void TFormCajaEdificio::filtrarResumen()
     Filtrar(*DM1->Resumen, CheckSoloTotales->isChecked() ? estado + q(" and Subcuenta = %1").arg(NumeroDeFiltro(rubros_.totalCuenta))
                                                           : estado + q(" and Subcuenta <> %1").arg(NumeroDeFiltro(rubros_.totalEdificio)));
     DM1->Resumen->first();
+    GridResumen->fitColumnsToContents();
 }
 
 void TFormCajaEdificio::totalesDeSaldos()

@@ -13,7 +13,7 @@ std::vector<report::Page> PaginasFacturasAPagar(db::Table &gastos, const QString
     report::Band detalle = BandaDeReporte(report::BandKind::Detail, 5, QStringLiteral("DetailBand1"));
     detalle.dataSet = QStringLiteral("Gastos");
     AgregarColumnas(columnas, detalle,
-                    {{"FECHA", "FECHA", 18}, {"EDIFICIO", "EdificioName", 34}, {"CUENTA", "CUENTA", 12},
+                    {{"FECHA", "FECHA", 18}, {"EDIFICIO", "EdificioName", 34}, {"CUENTA", "CUENTA", 14},
                      {"COMPROBANTE", "ComprobanteST", 30}, {"PROVEEDOR", "NombreProve", 38}, {"RUBRO", "RubroName", 30},
                      {"A PAGAR", "SALDO", 24, true}},
                     8);

@@ -22,7 +22,6 @@ report::Report Reporte(const QString &administrador)
                     {{"FECHA", "Fecha", 20}, {"EDIFICIO", "EdificioName", 34}, {"BANCO", "Banco", 30}, {"NUMERO", "Numero", 20},
                      {"CONCEPTO", "Concepto", 36}, {"FECHA DE PAGO", "Fecha_Ch", 26}, {"IMPORTE", "Importe", 24, true}},
                     8);
-    AjustarColumna(detalle, QStringLiteral("Concepto"));
     r.bands.push_back(columnas);
     r.bands.push_back(detalle);
     Band resumen = TotalDelListado(QStringLiteral("SUM(IMPORTE)"), QStringLiteral("#0.00"));

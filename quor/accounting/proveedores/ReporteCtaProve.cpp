@@ -38,7 +38,6 @@ report::Report Reporte(const QString &proveedor, const QString &administrador)
                     {{"#", "NROOP", 12}, {"FECHA", "FECHA", 22}, {"CONCEPTO", "CONCEPTO", 76}, {"DEBE", "DEBE", 26, true},
                      {"HABER", "HABER", 26, true}, {"SALDO", "SALDO", 28, true}},
                     9);
-    AjustarColumna(detalle, QStringLiteral("CONCEPTO"));
     r.bands.push_back(encabezado);
     r.bands.push_back(detalle);
 

@@ -34,16 +34,12 @@ void AgregarColumnas(report::Band &encabezado, report::Band &detalle, std::initi
         if (c.importe) {
             cabeza.alignment = celda.alignment = report::Alignment::Right;
             celda.mask = QStringLiteral("#0.00");
+        } else {
+            // A name longer than its column goes on in more lines of a taller row, never cut.
+            celda.wordWrap = celda.autoStretch = true;
         }
         encabezado.elements.push_back(cabeza);
         detalle.elements.push_back(celda);
         x += c.ancho;
     }
-}
-
-void AjustarColumna(report::Band &detalle, const QString &campo)
-{
-    for (report::Element &e : detalle.elements)
-        if (e.dataField == campo)
-            e.wordWrap = e.autoStretch = true;
 }

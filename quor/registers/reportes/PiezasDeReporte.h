@@ -25,8 +25,7 @@ struct ColumnaDeReporte {
     bool importe = false;
 };
 // The columns side by side from the left edge: headings into `encabezado`, fields into `detalle`.
+// A text column wraps a text longer than its width onto more lines, the row growing to show it
+// whole; an amount stays on one line.
 void AgregarColumnas(report::Band &encabezado, report::Band &detalle, std::initializer_list<ColumnaDeReporte> columnas,
                      double puntos);
-// The column of `detalle` that shows `campo` wraps a text longer than its width onto more lines,
-// the row growing to show it whole.
-void AjustarColumna(report::Band &detalle, const QString &campo);

@@ -122,7 +122,7 @@ TEST(TFormBuscarCheques, SearchesAsTheUserTypesDeletesAResultAndEmptiesTheTableW
                                      q("COBRADO")}));
     EXPECT_EQ(ventana.DBGrid1->item(0, 7)->text(), q("$ 1000.00"));
     EXPECT_EQ(ventana.DBGrid1->item(0, 1)->text(), q("02/05/2026"));
-    EXPECT_EQ(ventana.DBGrid1->columnWidth(3), 110);
+    EXPECT_GE(ventana.DBGrid1->columnWidth(3), 110);
 
     // The other table, by a click on its choice.
     QTest::mouseClick(ventana.RGTipoCheque->button(1), Qt::LeftButton);

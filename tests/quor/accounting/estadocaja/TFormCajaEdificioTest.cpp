@@ -55,6 +55,18 @@ protected:
         return textos;
     }
 
+    // A sheet of building 5 falling due on `vence`, with one liquidation row per owner:
+    // previous balance, interest and particular charges.
+    void planilla(int numero, int cuenta, const char *nombre, const char *periodo, const QDate &vence,
+                  std::initializer_list<std::tuple<int, double, double, double>> propietarios)
+    {
+        agregar(*dm().CtaEdificio, {{"EDIFICIO", 5}, {"PLANILLA", numero}, {"CUENTA", cuenta}, {"NOMBRE", q(nombre)},
+                                    {"DESCRIPCIO", q(periodo)}, {"VENCE", vence}});
+        for (const auto &[propietario, saldo, interes, gastos] : propietarios)
+            agregar(*dm().Liquidacion, {{"EDIFICIO", 5}, {"NUMERO", numero}, {"TIPOCUENTA", cuenta}, {"PROPIETARI", propietario},
+                                        {"SALDO_ANTE", saldo}, {"INTERESES", interes}, {"GASTOS_EXT", gastos}});
+    }
+
     TFormCajaEdificio ventana;
 };
 
@@ -175,4 +187,64 @@ TEST_F(EstadoDeCaja, ItOpensOnTheFirstBuildingsLastPeriodWithItsAmountsAsCurrenc
         EXPECT_EQ(edit->text(), q(texto)) << nombre;
         EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 8, edit->width()) << nombre;
     }
+}
+
+// "Calcular" on the last period of a building with a liquidated sheet, cheques received and
+// issued and invoices: what it writes against what the clerk works out by hand.
+TEST_F(EstadoDeCaja, CalcularGivesTheReceivablesAndPayablesWorkedOutByHand)
+{
+    const QDate marzo(2026, 3, 10);
+    planilla(2, 0, "Expensas Ordinarias", "Febrero 2026", marzo, {{5001, 125000.50, 3750.02, 1200.00}, {5002, 0, 0, 0},
+                                                                  {5003, 48210.75, 1446.32, 350.40}});
+    planilla(2, 1, "Fondo de reserva", "Febrero 2026", marzo, {{5001, 15000.00, 450.00, 0}, {5003, 7500.25, 225.01, 0}});
+    // The month before falls due another day: it is not this period's.
+    planilla(1, 0, "Expensas Ordinarias", "Enero 2026", QDate(2026, 2, 10), {{5001, 99999.99, 999.99, 999.99}});
+    const auto cheque = [this](int edificio, double monto, bool esCheque, bool cobrado) {
+        agregar(*dm().Caja, {{"EDIFICIO", edificio}, {"CUENTA", 0}, {"FECHA", QDate(2026, 2, 20)}, {"CONCEPTO", q("Recibo")},
+                             {"MONTO_IN", monto}, {"CHEQUE", esCheque}, {"COBRADO", cobrado}});
+    };
+    cheque(5, 45000.00, true, false);
+    cheque(5, 12345.67, true, false);
+    cheque(5, 9999.00, true, true);   // collected
+    cheque(5, 5000.00, false, false); // cash, no cheque
+    cheque(6, 1000.00, true, false);  // another building's
+    for (const auto &[importe, pagado] : {std::pair{30000.00, false}, {18500.50, false}, {7000.00, true}})
+        agregar(*dm().Diferidos, {{"Fecha", QDate(2026, 2, 15)}, {"Fecha_Ch", QDate(2026, 3, 15)}, {"Edificio", 5}, {"Cuenta", 1000},
+                                  {"Concepto", q("Pago a proveedor")}, {"Importe", importe}, {"PAGADO", pagado}});
+    for (const auto &[importe, saldo, pagado] : {std::tuple{21340.00, 21340.00, false}, {10000.00, 8659.99, false}, {5000.00, 0.0, true}})
+        agregar(*dm().Gastos, {{"EDIFICIO", 5}, {"CUENTA", 0}, {"RUBRO", 20}, {"IMPORTE", importe}, {"SALDO", saldo}, {"PAGADO", pagado}});
+
+    abrir();
+    ventana.PageControl1->setCurrentWidget(ventana.TabSituacion);
+    ASSERT_TRUE(ventana.BtnCalcular->isEnabled());
+    ventana.BtnCalcular->click();
+
+    const std::pair<const char *, const char *> esperado[] = {
+        {"CTAACOBRARDESC1", "Expensas Ordinarias"}, {"EXPENSAACOBRAR1", "173,211.25"}, {"PUNITORIOACOBRAR1", "5,196.34"},
+        {"CTAACOBRARDESC2", "Fondo de reserva"},    {"EXPENSAACOBRAR2", "22,500.25"},  {"PUNITORIOACOBRAR2", "675.01"},
+        {"CHEQUESACOBRAR", "57,345.67"},            {"REINTEGROSACOBRAR", "1,550.40"}, {"TotalACobrar", "260,478.92"},
+        {"FACTURASAPAGAR", "29,999.99"},            {"CHEQUESAPAGAR", "48,500.50"},    {"TotalAPagar", "78,500.49"}};
+    for (const auto &[nombre, texto] : esperado)
+        EXPECT_EQ(campo(nombre)->text(), q(texto)) << nombre;
+    EXPECT_DOUBLE_EQ(valor("SELECT EXPENSAACOBRAR1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").toDouble(), 173211.25);
+    EXPECT_DOUBLE_EQ(valor("SELECT FACTURASAPAGAR FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").toDouble(), 29999.99);
+}
+
+// The "Saldos" and "Movimientos" lists show every rubro's and account's name and every amount
+// whole, long as they are: the period's totals are for reading.
+TEST_F(EstadoDeCaja, TheBalancesAndMovementsListsShowEveryNameWhole)
+{
+    agregar(*dm().Rubros, {{"CODIGO", 30}, {"DESCRIPCION", q("OPERACIONES FINANCIERAS")}});
+    agregar(*dm().Accounts, {{"EDIFICIO", 5}, {"NUMERO", 2}, {"CODIGO", q("0052")}, {"NOMBRE", q("Fondo de reserva edificio")}});
+    for (const auto &[cuenta, subcuenta, total] : {std::tuple{0, 30, -1234567.89}, {2, 30, 9876543.21}, {1000, 3, 1234567.89}})
+        agregar(*dm().Resumen, {{"Edificio", 5}, {"Periodo", 2}, {"Cuenta", cuenta}, {"Subcuenta", subcuenta}, {"Debe", 1234567.89},
+                                {"Haber", 1234567.89}, {"Total", total}, {"Fecha", QDate(2026, 2, 28)}});
+    movimiento(QDate(2026, 2, 20), q("Transferencia a banco"), 1234567.89, 0, {{"Periodo", 2}, {"Subcuenta", 30}, {"Cuenta", 2}});
+    abrir();
+    ventana.PageControl1->setCurrentWidget(ventana.TabSaldos);
+    ASSERT_EQ(ventana.GridResumen->rowCountShown(), 3);
+    sinCortes(*ventana.GridResumen);
+    ventana.PageControl1->setCurrentWidget(ventana.TabMovimientos);
+    ASSERT_EQ(ventana.GridMovimientos->rowCountShown(), 1);
+    sinCortes(*ventana.GridMovimientos);
 }

@@ -1,12 +1,15 @@
 #include "platform/db/storage/Database.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/registers/encargados/TFormABMTareas.h"
 #include "quor/registers/encargados/TFormEncargados.h"
+#include "quor/registers/encargados/TFormTareas.h"
 #include "quor/registers/sueldos/TFormABMConceptos.h"
 #include "quor/registers/sueldos/TFormDatosPagoEncargado.h"
 #include "quor/registers/sueldos/TFormSueldos.h"
 #include "tests/quor/registers/sueldos/DatosDeSueldos.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -170,4 +173,77 @@ TEST_F(VentanaEncargados, UnEncargadoQueNoSePudoGrabarSeAvisaTerminadaLaOperacio
     EXPECT_EQ(ventana->EditNombre->text(), QStringLiteral("Pérez, Ana"));
     ventana->BtnCancelar->click();
     EXPECT_EQ(dm.Encargados->recordCount(), 1);
+}
+
+// A clerk's walk to a printed slip: building 5 of category 3, a new task typed in the task list,
+// a new caretaker on it, and the March slip with the basic pay, seniority, two percentage
+// deductions, fixed travel expenses and the rounding line. Figures worked out by hand:
+// gross 1,012,345.67 (category 3); seniority 5 x 10,123.46 = 50,617.30; subject to withholdings
+// 1,062,962.97; pension 11 % = 116,925.9267; health 3 % = 31,888.8891; deductions 148,814.8158;
+// exempt 15,000.00; net 929,148.1542, rounded by 0.8458 to 929,149.00.
+TEST_F(VentanaEncargados, RecorridoDesdeLaCategoriaDelEdificioHastaElReciboImpreso)
+{
+    ASSERT_TRUE(dm.Edificios->findKey({5}));
+    ASSERT_TRUE(dm.Edificios->edit());
+    Poner(dm.Edificios, "CATEGORIA", 3);
+    ASSERT_TRUE(dm.Edificios->post());
+    concepto({6, QStringLiteral("Obra social"), 3, 0, 3, false, true});
+    concepto({7, QStringLiteral("Antigüedad por año"), 0, 10123.46, 1, false, false});
+    concepto({8, QStringLiteral("Viáticos fijos"), 0, 15000, 2, true, false});
+
+    ::AlAbrirse<TFormTareas>([](TFormTareas &tareas) {
+        ::AlAbrirse<TFormABMTareas>([](TFormABMTareas &tarea) {
+            tarea.EditDesc->setText(QStringLiteral("Encargado permanente sin vivienda"));
+            for (const auto &[categoria, importe] : {std::pair{0, 1100000.0}, {1, 1050000.0}, {2, 1012345.67}, {3, 980000.0}})
+                tarea.EditCat[categoria]->setValue(importe);
+            tarea.BtnAceptar->click();
+        });
+        tareas.Button1->click();
+        tareas.close();
+    });
+    ventana->SpeedButton5->click();
+    ASSERT_TRUE(dm.Tareas->findKey({100}));
+
+    ventana->BtnAgregar->click();
+    ventana->EditNombre->setText(QStringLiteral("Rodríguez, Marta Beatriz"));
+    ventana->CBEdificio->setCurrentIndex(ventana->CBEdificio->findText(QStringLiteral("Consorcio de prueba")));
+    ventana->CBTarea->setCurrentIndex(ventana->CBTarea->findText(QStringLiteral("Encargado permanente sin vivienda")));
+    ventana->EditAlta->setText(QStringLiteral("01/03/2015"));
+    ventana->BtnAceptar->click();
+    EXPECT_DOUBLE_EQ(Valor(dm.Encargados, "BRUTO").toDouble(), 1012345.67);
+
+    ventana->PageControl1->setCurrentIndex(TFormEncargados::RecibosDeSueldos);
+    {
+        ui::ScriptedInput respuestas({QStringLiteral("1"), QStringLiteral("Marzo 2026")});
+        ventana->btnNuevoRecibo->click();
+    }
+    agregarConcepto(0, 30); // SUELDO BASICO
+    agregarConcepto(6, 5);  // Antigüedad por año
+    agregarConcepto(2, {}); // Jubilación 11 %
+    agregarConcepto(5, {}); // Obra social 3 %
+    agregarConcepto(7, {}); // Viáticos fijos
+    agregarConcepto(4, {}); // REDONDEO
+    EXPECT_EQ(ventana->LabelConRet->text(), QStringLiteral("1,062,962.97"));
+    EXPECT_EQ(ventana->LabelDescuentos->text(), QStringLiteral("148,814.82"));
+    EXPECT_EQ(ventana->LabelExentas->text(), QStringLiteral("15,000.85"));
+    EXPECT_EQ(ventana->LabelNeto->text(), QStringLiteral("929,149.00"));
+    for (const QLabel *total : {ventana->LabelConRet, ventana->LabelDescuentos, ventana->LabelExentas, ventana->LabelNeto})
+        SeLeeEntero(total);
+    EXPECT_DOUBLE_EQ(Valor(dm.Sueldos, "TOTAL_DESCUENTOS").toDouble(), 148814.8158);
+    EXPECT_DOUBLE_EQ(Valor(dm.Sueldos, "TOTAL_NETO").toDouble(), 929149);
+    EXPECT_DOUBLE_EQ(Valor(dm.Encargados, "NETO").toDouble(), 929149);
+
+    const std::vector<report::Page> paginas = PaginasDeLaVista([this] { ventana->btnImprimirSueldo->click(); });
+    ASSERT_EQ(paginas.size(), 2u);
+    QStringList textos;
+    for (const report::Page &pagina : paginas)
+        for (const report::PlacedBand &banda : pagina.bands)
+            for (const report::PlacedItem &item : banda.items)
+                textos << item.element.text;
+    const QString impreso = textos.join(u'|');
+    for (const char *texto : {"Rodríguez, Marta Beatriz", "Marzo 2026", "Encargado permanente sin vivienda", "1012345.67",
+                              "116925.93", "31888.89", "50617.30", "15000.00", "0.85", "$ 929,149.00",
+                              "NOVECIENTOS VEINTINUEVE MIL CIENTO CUARENTA Y NUEVE PESOS"})
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(texto))) << texto << "\n" << impreso.toStdString();
+    EsperarTextosEnteros(paginas);
 }

@@ -20,7 +20,9 @@ inline void EsperarTextosEnteros(const report::PlacedBand &banda)
         const report::Element &e = i->element;
         if (e.kind == report::ElementKind::Shape)
             continue;
-        const QRectF lugar(e.left, e.top, e.width, e.height);
+        // Boxes placed edge to edge may share a sliver of a hundredth of a millimetre when their
+        // places come from pixels: that is no overlap.
+        const QRectF lugar(e.left, e.top, e.width - 0.01, e.height - 0.01);
         for (auto o = std::next(i); o != banda.items.end(); ++o)
             if (o->element.kind != report::ElementKind::Shape) {
                 EXPECT_FALSE(lugar.intersects(QRectF(o->element.left, o->element.top, o->element.width, o->element.height)))
