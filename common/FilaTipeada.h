@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 
 // What the user typed into a row being added or changed, taken before the row is posted inside a
@@ -10,6 +11,10 @@
 // is left browsing: reponer() puts the row back in insert or edit with what was typed, so the
 // user mends it and accepts again instead of losing it or changing another row. A post that
 // failed itself keeps the row in insert or edit: there is nothing to put back.
+//
+// A new row is inserted again with what was typed, but for the numbers its rules gave it
+// (NumerosDados): the insert gives it a number again, as another workstation may have taken the
+// first meanwhile, and the next post numbers it as any new row, never as one the caller chose.
 //
 // A changed row is read afresh and only the fields the user changed are set back: what another
 // workstation stored meanwhile in the other fields stays, and a field both changed is not
@@ -21,6 +26,11 @@ public:
 
     // False, with the table's error, when the row cannot be inserted or edited again.
     bool reponer();
+    // After reponer(): the line that tells the user the new number a new row put back took,
+    // because its own was taken meanwhile; empty when its numbers stayed as they were.
+    QString aviso() const;
+    // `mensaje` followed by aviso() on a line of its own; either alone when the other is empty.
+    QString conAviso(const QString &mensaje) const;
 
 private:
     struct Campo {
@@ -32,5 +42,7 @@ private:
     db::Table &tabla_;
     bool nueva_;
     db::Table::Bookmark fila_;
-    QList<Campo> campos_; // the data fields to set back: all of a new row, the changed ones of an edit
+    QList<Campo> campos_; // the data fields to set back: all of a new row but its numbers, the changed ones of an edit
+    QList<Campo> dados_;  // the numbers a new row's rules gave it, given again by the next insert
+    QString aviso_;
 };

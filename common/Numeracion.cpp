@@ -20,6 +20,17 @@ void Escribir(db::Field *campo, const QVariant &numero)
         campo->setValue(qint64(numero.toDouble()));
 }
 
+// Where a table object keeps the numbers its rules gave the row being inserted.
+const char *const PropiedadDeNumeros = "numerosDados";
+
+// `campo` of the row being inserted holds `numero`, given by its rule.
+void AnotarNumero(db::Table &tabla, const db::Field *campo)
+{
+    QVariantMap dados = tabla.property(PropiedadDeNumeros).toMap();
+    dados.insert(campo->name(), campo->value());
+    tabla.setProperty(PropiedadDeNumeros, dados);
+}
+
 // The highest `campo` of the archive `archivo` within `alcance`; null when it holds no such row or
 // does not exist (a folder that never archived). False on a failure, with `error` filled.
 bool MaximoArchivado(db::Database &base, const QString &archivo, const QString &campo, const QString &alcance,
@@ -87,6 +98,7 @@ void Numeracion::numerar(db::Table &tabla) const
     db::Field *campo = tabla.fieldByName(campo_);
     Escribir(campo, numero);
     *dado_ = {campo->value(), donde};
+    AnotarNumero(tabla, campo);
 }
 
 void Numeracion::confirmar(db::Table &tabla) const
@@ -103,6 +115,7 @@ void Numeracion::confirmar(db::Table &tabla) const
     if (campo->asFloat() < numero.toDouble() || (seguirAlcance_ && donde != dado_->alcance)) {
         Escribir(campo, numero);
         *dado_ = {campo->value(), donde};
+        AnotarNumero(tabla, campo);
     }
 }
 
@@ -122,6 +135,11 @@ void Numeracion::instalar(db::Table &tabla) const
     const Numeracion regla = *this;
     tabla.events.afterInsert = [regla](db::Table &t) { regla.numerar(t); };
     tabla.events.onWrite = [regla](db::Table &t) { regla.confirmar(t); };
+}
+
+QVariantMap NumerosDados(const db::Table &tabla)
+{
+    return tabla.property(PropiedadDeNumeros).toMap();
 }
 
 QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores)

@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -64,6 +65,11 @@ private:
     std::shared_ptr<Dado> dado_;
     bool seguirAlcance_ = false;
 };
+
+// The numbers the numbering rules of `tabla` gave the new row it is inserting, by field name: a
+// field that still holds its number was not typed, and a row put back after a failed save
+// (FilaTipeada) is numbered again instead of keeping it as one the caller chose.
+QVariantMap NumerosDados(const db::Table &tabla);
 
 // The filter text "A = 1 and B = 2" for the given fields and values; a value that is empty makes
 // the whole text empty (no scope can be named yet).

@@ -383,9 +383,11 @@ void TFormABM::BtnOKClick()
         accept();
         return;
     }
-    MensajeErr(error);
-    // A claim posted and gone back with the scope is typed again, never another row.
-    if (!tipeada.reponer())
+    // A claim posted and gone back with the scope is typed again, never another row; the box
+    // tells the number it takes when its own was taken meanwhile.
+    const bool repuesta = tipeada.reponer();
+    MensajeErr(tipeada.conAviso(error));
+    if (!repuesta)
         MensajeErr(reclamos.lastError().message);
 }
 

@@ -89,8 +89,8 @@ void TFormEdificios::aceptar()
         return;
     // A building posted and gone back with the scope is typed again; the scope is over by now.
     const bool repuesta = tipeada.reponer();
-    if (!error.message.isEmpty())
-        MensajeErr(error.message);
+    if (const QString mensaje = tipeada.conAviso(error.message); !mensaje.isEmpty())
+        MensajeErr(mensaje);
     if (!repuesta)
         MensajeErr(edificios.lastError().message);
 }

@@ -216,47 +216,75 @@ TEST(TFormABM, AClaimTypedAgainKeepsWhatAnotherWorkstationMarkedMeanwhile)
 }
 
 // The owner's row refuses the hours: the new claim's post goes back with the scope and the claim
-// is typed again, in insert; "OK" once the owner takes them adds it and leaves claim 1 alone.
+// is typed again, in insert; "OK" once the owner takes them adds it and leaves claim 1 alone. When
+// another workstation stored claim 2 while the clerk typed claim 2, the claim is typed again under
+// the next free number, which the message tells, and stored there (the number first given would
+// be refused as taken at every "OK").
 TEST(TFormABM, AFailedHoursPostKeepsTheNewClaimTypedAndTheNextOKAddsIt)
 {
-    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
-    Datos(carpeta);
-    carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 5}, {"EDIFICIO", q("Torre")}, {"DESCRIPCIO", q("Ruido")}});
-    Programa p;
-    DM2->Propietarios->events.beforePost = [](db::Table &) { throw db::Abort{q("Propietario bloqueado")}; };
-    ui::ScriptedAnswers respuestas;
-    bool abierto = false;
-    db::Table::State estado = db::Table::State::Browse;
-    QString descripcion;
-    AlAbrirse<TFormABM>([&](TFormABM &editor) {
-        AlAbrirse<TFormSelecProp>([](TFormSelecProp &selector) {
-            grid_typing::clickCell(*selector.DBGrid1, 1, 0);
-            QTest::mouseClick(selector.BtnAceptar, Qt::LeftButton);
+    const struct {
+        const char *nombre;
+        bool otroTomaEl2;
+        const char *numero; // of the claim typed again and stored
+        QString mensaje;
+    } casos[] = {
+        {"its number still free", false, "2", q("Propietario bloqueado")},
+        {"its number taken meanwhile", true, "3",
+         q("Propietario bloqueado\rEl número 2 fue tomado mientras tanto por otro registro; este lleva ahora el número 3.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+        Datos(carpeta);
+        carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 5}, {"EDIFICIO", q("Torre")}, {"DESCRIPCIO", q("Ruido")}});
+        Programa p;
+        DM2->Propietarios->events.beforePost = [](db::Table &) { throw db::Abort{q("Propietario bloqueado")}; };
+        ui::ScriptedAnswers respuestas;
+        bool abierto = false;
+        db::Table::State estado = db::Table::State::Browse;
+        QString descripcion, numeroDado, numeroRepuesto;
+        AlAbrirse<TFormABM>([&](TFormABM &editor) {
+            AlAbrirse<TFormSelecProp>([](TFormSelecProp &selector) {
+                grid_typing::clickCell(*selector.DBGrid1, 1, 0);
+                QTest::mouseClick(selector.BtnAceptar, Qt::LeftButton);
+            });
+            QTest::mouseClick(editor.BtnPropietario, Qt::LeftButton);
+            auto *edit = editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO"));
+            auto *numero = editor.findChild<ui::DBEdit *>(q("EditNUMERO"));
+            numeroDado = numero->text();
+            Escribir(edit, q("Gotera"));
+            Escribir(editor.findChild<ui::DBEdit *>(q("EditHORARIO")), q("Noches"));
+            editor.CheckActualiza->setChecked(true);
+            if (c.otroTomaEl2)
+                EXPECT_EQ(OtraEstacion(carpeta.carpetaDatos(),
+                                       q("INSERT INTO Reclamos (NUMERO, EDIFICIO_COD, DESCRIPCIO) VALUES (2, 5, 'Humedad')")),
+                          q("ok"));
+            QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+            abierto = editor.isVisible();
+            estado = DM2->Reclamos->state();
+            descripcion = edit->text();
+            numeroRepuesto = numero->text();
+            DM2->Propietarios->events.beforePost = {};
+            QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+            if (editor.isVisible())
+                QTest::mouseClick(editor.BtnCancelar, Qt::LeftButton);
         });
-        QTest::mouseClick(editor.BtnPropietario, Qt::LeftButton);
-        auto *edit = editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO"));
-        Escribir(edit, q("Gotera"));
-        Escribir(editor.findChild<ui::DBEdit *>(q("EditHORARIO")), q("Noches"));
-        editor.CheckActualiza->setChecked(true);
-        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
-        abierto = editor.isVisible();
-        estado = DM2->Reclamos->state();
-        descripcion = edit->text();
-        DM2->Propietarios->events.beforePost = {};
-        QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
-    });
-    FormMain->NuevoReclamo->trigger();
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("Propietario bloqueado"));
-    EXPECT_TRUE(abierto);
-    EXPECT_EQ(estado, db::Table::State::Insert);
-    EXPECT_EQ(descripcion, q("Gotera"));
-    EXPECT_EQ(carpeta.contar(q("Reclamos.DB")), 2);
-    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 1 and DESCRIPCIO = 'Ruido' and HORARIO = ''")), 1);
-    EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 2 and DESCRIPCIO = 'Gotera' and HORARIO = 'Noches' "
-                                                 "and PROPIETARI = 5002")),
-              1);
-    EXPECT_EQ(carpeta.contar(q("Propieta.DB"), q("COD = 5002 and HORARIO = 'Noches'")), 1);
+        FormMain->NuevoReclamo->trigger();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, c.mensaje);
+        EXPECT_TRUE(abierto);
+        EXPECT_EQ(estado, db::Table::State::Insert);
+        EXPECT_EQ(descripcion, q("Gotera"));
+        EXPECT_EQ(numeroDado, q("2"));
+        EXPECT_EQ(numeroRepuesto, q(c.numero));
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB")), c.otroTomaEl2 ? 3 : 2);
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = 1 and DESCRIPCIO = 'Ruido' and HORARIO = ''")), 1);
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("NUMERO = %1 and DESCRIPCIO = 'Gotera' and HORARIO = 'Noches' "
+                                                     "and PROPIETARI = 5002")
+                                                       .arg(q(c.numero))),
+                  1);
+        EXPECT_EQ(carpeta.contar(q("Propieta.DB"), q("COD = 5002 and HORARIO = 'Noches'")), 1);
+    }
 }
 
 TEST(TFormABM, ACommonAreaStoresItsNameAsUnitAndTheOwnerAsContact)

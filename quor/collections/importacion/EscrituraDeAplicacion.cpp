@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/EscrituraDeAplicacion.h"
 
+#include "quor/foundation/datos/PeriodoEnCurso.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
@@ -102,9 +103,23 @@ void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &ca
 
 void EscrituraDeAplicacion::movimiento(const MovimientoDeAplicacion &m, QVariantList &valores)
 {
-    valores << Entero(m.periodo) << Entero(m.edificio) << guardada(m.fecha) << Entero(m.cuenta)
+    valores << periodoEnCurso(m) << Entero(m.edificio) << guardada(m.fecha) << Entero(m.cuenta)
             << (m.rubro.isEmpty() ? QVariant() : QVariant(m.rubro)) << m.detalle << Pesos(m.haber)
             << Entero(m.propietario) << Entero(m.columna) << ++movimiento_ << Entero(1) << hora_ << falso_;
+}
+
+QVariant EscrituraDeAplicacion::periodoEnCurso(const MovimientoDeAplicacion &m)
+{
+    const std::pair clave{m.edificio, m.periodo};
+    auto leido = periodos_.constFind(clave);
+    if (leido == periodos_.cend()) {
+        db::Error error;
+        const std::optional<QVariant> periodo = PeriodoParaAsentar(base_, m.edificio, m.periodo, &error);
+        if (!periodo)
+            throw FallaDePlanilla{NoSePudoLeerElPeriodo(m.edificio, error.message)};
+        leido = periodos_.insert(clave, Entero(periodo->toInt()));
+    }
+    return *leido;
 }
 
 void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &valores)

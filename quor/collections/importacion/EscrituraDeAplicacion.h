@@ -45,6 +45,9 @@ private:
     void insertar(const QString &tabla, const QStringList &campos, qsizetype filas,
                   const std::function<void(qsizetype, QVariantList &)> &poner);
     void movimiento(const MovimientoDeAplicacion &m, QVariantList &valores);
+    // The period the movement is booked into, read once for each building inside this write: the
+    // list may have been read before another workstation closed the period it names.
+    QVariant periodoEnCurso(const MovimientoDeAplicacion &m);
     void entrada(const EntradaDeAplicacion &e, QVariantList &valores);
     void agregarSaldo(const SaldoEnCurso &s);
     // Changes the balance rows `saldos`, many by each statement run; throws FallaDePlanilla when a
@@ -70,6 +73,7 @@ private:
     QDate fecha_;            // the last date bound
     QVariant fechaGuardada_; // and its stored form
     double movimiento_ = 0;  // the last ledger number taken
+    QHash<std::pair<int, int>, QVariant> periodos_; // (building, period read): the period booked into
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
     std::unique_ptr<db::Statement> ultimaEntrada_;
     // The change of balance rows by the number of rows it changes: a run stops where the date

@@ -46,8 +46,10 @@ bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::func
         return true;
     const bool repuesta = tipeada.reponer();
     // A rule's refusal keeps the rule's own words, none when it has told the user itself.
-    if (error.kind == db::ErrorKind::Aborted)
+    if (error.kind == db::ErrorKind::Aborted) {
+        error.message = tipeada.conAviso(error.message);
         return false;
+    }
     // A refused row or companion undid the whole scope; a scope that failed itself is told by the
     // engine, which knows whether the commit may have stood: when it cannot know, neither may
     // the first line.
@@ -58,7 +60,7 @@ bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::func
                                     : QStringLiteral("No se pudo guardar %1; no se guardó ningún cambio.\r%2"))
                             .arg(queCosa, error.message);
     if (repuesta)
-        error.message += QStringLiteral("\rLo ingresado sigue en pantalla.");
+        error.message = tipeada.conAviso(error.message + QStringLiteral("\rLo ingresado sigue en pantalla."));
     else
         error.message += QStringLiteral("\rNo se pudo volver a mostrar lo ingresado: ") + tabla.lastError().message;
     return false;

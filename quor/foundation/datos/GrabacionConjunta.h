@@ -14,6 +14,8 @@ namespace db { class Table; }
 // stored, the row is back in insert or edit with what the user typed, and `error` says so in a
 // message that names `queCosa` ("el propietario con sus saldos") and tells what became of the
 // data; a refusal by a rule of the table (kind Aborted) keeps the rule's own words, and none when
-// it has told the user already. Nothing is told while the scope lives: the caller tells `error`.
+// it has told the user already. A new row whose number another workstation took meanwhile is
+// put back with a new one, and `error` ends telling it (FilaTipeada::aviso). Nothing is told
+// while the scope lives: the caller tells `error`.
 bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::function<bool(db::Error &)> &completar,
                        db::Error &error);

@@ -3,6 +3,7 @@
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
 #include "common/Numeracion.h"
+#include "quor/foundation/datos/PeriodoEnCurso.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 
 namespace {
@@ -125,7 +126,7 @@ void TDM1::instalarReglas()
 void TDM1::instalarNumeracion()
 {
     for (const auto &[tabla, campo] : std::initializer_list<std::pair<Tabla *, const char *>>{
-             {Intimaciones, "Codigo"}, {Caja, "REF"}, {Diferidos, "NroOp"}, {Rubros, "CODIGO"}, {Cuentas, "CODIGO"},
+             {Intimaciones, "Codigo"}, {Diferidos, "NroOp"}, {Rubros, "CODIGO"}, {Cuentas, "CODIGO"},
              {Divisas, "CODIGO"}, {Encargados, "CODIGO"}})
         Numeracion(q(campo)).instalar(*tabla);
     // Bank accounts are numbered from 1000 on, as their codes: a new account follows the highest
@@ -160,8 +161,20 @@ void TDM1::instalarNumeracion()
     }, {}, q("CtaEdificioOld.db"));
     planilla.instalar(*CtaEdificio);
 
+    // Ledger movements and cash rows are never booked into a closed period: one closed since
+    // their window read the building gives way, as they are written, to the current one.
+    const Numeracion caja(q("REF"));
+    caja.instalar(*Caja);
+    Caja->events.onWrite = [caja](Tabla &t) {
+        caja.confirmar(t);
+        PonerPeriodoEnCurso(t, q("EDIFICIO"), q("PERIODO"));
+    };
     const Numeracion movimiento(q("NroOp"));
     movimiento.instalar(*Movimientos);
+    Movimientos->events.onWrite = [movimiento](Tabla &t) {
+        movimiento.confirmar(t);
+        PonerPeriodoEnCurso(t, q("Edificio"), q("Periodo"));
+    };
     Movimientos->events.afterInsert = [this, movimiento](Tabla &t) {
         movimiento.numerar(t);
         t.fieldByName(q("Moneda"))->setValue(1);

@@ -4,6 +4,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/FilaTipeada.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Database.h"
 
@@ -12,40 +13,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// The fields of a ledger movement the composition sets or the user types.
-const char *const CamposDelMovimiento[] = {"NroOp", "Periodo", "Edificio", "Fecha", "Hora", "Cuenta", "Moneda",
-                                           "Subcuenta", "Detalle", "Debe", "Haber", "Ref", "Columna", "Cerrada"};
-
-// The movement being inserted or edited, to be put back as it was typed when its operation fails.
-class MovimientoEscrito
-{
-public:
-    explicit MovimientoEscrito(db::Table &movimientos)
-        : movimientos_(movimientos), nuevo_(movimientos.state() == db::Table::State::Insert)
-    {
-        for (const char *campo : CamposDelMovimiento)
-            valores_ << Valor(movimientos, campo);
-    }
-
-    // Called after the operation was undone: the movement is edited again with what was typed.
-    void reponer()
-    {
-        if (movimientos_.state() != db::Table::State::Browse)
-            movimientos_.cancel();
-        if (!nuevo_ && !movimientos_.locate(q("NroOp"), {valores_.first()}))
-            return;
-        if (!(nuevo_ ? movimientos_.append() : movimientos_.edit()))
-            return;
-        for (qsizetype i = 0; i < valores_.size(); ++i)
-            movimientos_.fieldByName(QString::fromLatin1(CamposDelMovimiento[i]))->setValue(valores_.at(i));
-    }
-
-private:
-    db::Table &movimientos_;
-    bool nuevo_;
-    QVariantList valores_;
-};
 
 int ProximoRecibo(TDM1 &dm)
 {
@@ -114,7 +81,7 @@ GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QSt
     db::Table &movimientos = *dm.Movimientos;
     db::Table &saldos = *dm.Saldos;
     db::Table &cta = *dm.CtaCte;
-    MovimientoEscrito escrito(movimientos);
+    FilaTipeada escrito(movimientos);
     try {
         OperacionDePlanilla operacion(dm);
         if (anterior)
@@ -148,9 +115,10 @@ GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QSt
         Grabar(saldos);
         operacion.confirmar();
         return gasto;
-    } catch (const FallaDePlanilla &) {
+    } catch (const FallaDePlanilla &falla) {
+        // The movement is typed again once the operation is undone, renumbered when its number was taken.
         escrito.reponer();
-        throw;
+        throw FallaDePlanilla{escrito.conAviso(falla.mensaje)};
     }
 }
 

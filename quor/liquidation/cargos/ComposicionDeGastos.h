@@ -34,7 +34,8 @@ QString AgregarMovimientoDeGasto(TDM1 &dm, const DatosDeCobranza &cobranza);
 // current-account credit dated the collection and lowers the balance row's SALDO_G by its Haber.
 // `anterior`, for a composed movement being edited, is the settlement undone first, so an item is
 // never settled twice. One operation: all of it or none (FallaDePlanilla), and then the movement
-// is still being edited with what was typed. The caller checks that Haber is not 0.
+// is still being edited with what was typed (a new movement whose number was taken meanwhile
+// with a new one, which the failure's message tells). The caller checks that Haber is not 0.
 GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QString &descripcion,
                             const GastoCompuesto *anterior = nullptr);
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -206,4 +208,67 @@ TEST(GrabacionConjunta, ACommitWhoseAnswerWasLostIsToldAsNotKnownYet)
 
     servidor.allowConnections(true);
     EXPECT_EQ(servidor.value("SELECT descripcion FROM rubros WHERE codigo = 40"), q("Limpieza"));
+}
+
+// A new row numbered N by its table's rule, whose number another workstation takes meanwhile and
+// whose first save fails for another reason, is put back numbered again as any new row: the
+// message tells the new number, and the next save stores it under that number (the number it
+// was first given would be taken for one the user chose, and refused for ever as taken).
+TEST(GrabacionConjunta, ANewRowPutBackIsNumberedAgainAndToldItsNewNumber)
+{
+    const struct {
+        const char *nombre;
+        db::Table *TDM1::*tabla;
+        const char *campo;
+        std::function<void(db::Table &)> tipear;
+        const char *otraFila; // the other workstation's row, numbered %1
+    } casos[] = {
+        {"owner", &TDM1::Propietarios, "COD", [](db::Table &t) { t.fieldByName(q("NOMBRE"))->setValue(q("Ana Gomez")); },
+         "INSERT INTO Propieta (COD, EDIFICIO, NOMBRE) VALUES (%1, 5, 'Otro')"},
+        {"building", &TDM1::Edificios, "COD", [](db::Table &t) { t.fieldByName(q("NOMBRE"))->setValue(q("Ana Gomez")); },
+         "INSERT INTO Edificio (COD, NOMBRE) VALUES (%1, 'Otro')"},
+        {"ledger movement", &TDM1::Movimientos, "NroOp",
+         [](db::Table &t) {
+             t.fieldByName(q("Edificio"))->setValue(5);
+             t.fieldByName(q("Cuenta"))->setValue(0);
+             t.fieldByName(q("Detalle"))->setValue(q("Ana Gomez"));
+             t.fieldByName(q("Haber"))->setValue(10.0);
+         },
+         "INSERT INTO Movimientos (NroOp, Edificio, Periodo, Cuenta, Detalle) VALUES (%1, 5, 1, 0, 'Otro')"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+        TDM1 &dm = carpeta.dm();
+        ASSERT_TRUE(dm.Edificios->findKey({5}));
+        db::Table &tabla = *(dm.*c.tabla);
+        ASSERT_TRUE(tabla.append());
+        c.tipear(tabla);
+        const qint64 dado = tabla.fieldByName(q(c.campo))->asInteger();
+
+        OtraSesion otra(carpeta.carpetaDatos());
+        otra.enviar(q(c.otraFila).arg(dado));
+        ASSERT_TRUE(otra.esperar());
+        bool fallar = true;
+        const auto companera = [&fallar](db::Error &error) {
+            if (fallar)
+                error = {db::ErrorKind::Io, q("No hay lugar en el disco.")};
+            return !fallar;
+        };
+        db::Error error;
+        EXPECT_FALSE(GrabarConSusFilas(tabla, q("el registro"), companera, error));
+        EXPECT_EQ(error.message, q("No se pudo guardar el registro; no se guardó ningún cambio.\rNo hay lugar en el disco.\r"
+                                   "Lo ingresado sigue en pantalla.\rEl número %1 fue tomado mientras tanto por otro "
+                                   "registro; este lleva ahora el número %2.")
+                                     .arg(dado)
+                                     .arg(dado + 1));
+        EXPECT_EQ(tabla.state(), db::Table::State::Insert);
+        EXPECT_EQ(tabla.fieldByName(q(c.campo))->asInteger(), dado + 1);
+
+        fallar = false;
+        EXPECT_TRUE(GrabarConSusFilas(tabla, q("el registro"), companera, error)) << error.message.toStdString();
+        const QString donde = q("%1 = %2 and %3 = 'Ana Gomez'")
+                                  .arg(q(c.campo), QString::number(dado + 1), q(c.tabla == &TDM1::Movimientos ? "Detalle" : "NOMBRE"));
+        EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla.layout().name, donde)), 1);
+    }
 }

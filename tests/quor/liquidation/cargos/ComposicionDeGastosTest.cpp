@@ -1,5 +1,6 @@
 #include "quor/liquidation/cargos/ComposicionDeGastos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "tests/OtraSesion.h"
 #include "tests/quor/liquidation/CobranzaDePrueba.h"
 
 namespace {
@@ -52,6 +53,34 @@ TEST_F(ComposicionDeGastos, UnaFallaNoDejaNadaYElMovimientoSigueComoSeEscribio)
     EXPECT_DOUBLE_EQ(saldoG(), 100);
     EXPECT_EQ(dm.Movimientos->state(), db::Table::State::Insert);
     EXPECT_EQ(dm.Movimientos->fieldByName(q("Haber"))->asFloat(), 35);
+}
+
+// Another workstation books movement N while the composed one, numbered N, is typed, and the
+// operation then fails: the movement is put back as N + 1, the message says so, and accepting it
+// again stores it there (N would be refused as taken at every try).
+TEST_F(ComposicionDeGastos, UnMovimientoCuyoNumeroSeTomoVuelveConElSiguienteYSeAvisa)
+{
+    AgregarMovimientoDeGasto(dm, cobranza);
+    ponerHaber(35);
+    const qint64 dado = dm.Movimientos->fieldByName(q("NroOp"))->asInteger();
+    OtraSesion otra(carpeta.carpetaDatos());
+    otra.enviar(q("INSERT INTO Movimientos (NroOp, Edificio, Periodo, Cuenta, Detalle) VALUES (%1, 5, 1, 0, 'Otro')").arg(dado));
+    ASSERT_TRUE(otra.esperar());
+    fallarEnPost(3);
+    try {
+        AceptarGasto(dm, cobranza, q("Luz"));
+        ADD_FAILURE() << "accepted";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_TRUE(falla.mensaje.endsWith(q("\rEl número %1 fue tomado mientras tanto por otro registro; este lleva ahora el "
+                                             "número %2.")
+                                               .arg(dado)
+                                               .arg(dado + 1)))
+            << falla.mensaje.toStdString();
+    }
+    dm.Database1->setFailureHook(nullptr);
+    EXPECT_EQ(dm.Movimientos->fieldByName(q("NroOp"))->asInteger(), dado + 1);
+    AceptarGasto(dm, cobranza, q("Luz"));
+    EXPECT_EQ(valor(q("SELECT Haber FROM Movimientos WHERE NroOp = %1").arg(dado + 1)).toDouble(), 35);
 }
 
 TEST_F(ComposicionDeGastos, EditarOBorrarDeshaceLoQueElGastoSaldo)
