@@ -26,7 +26,8 @@ struct FormColors {
 //   time the window is shown.
 // - The hooks FormShow, FormHide and FormClose run when the window is about to be shown, when
 //   it has been hidden (not when minimised) and when it closes by any path: accept, reject, the
-//   close button or close().
+//   close button or close(). The boxes FormShow shows that only tell (what the window could
+//   not read as it opens) are shown as one box after it (MessageBox::Gathering).
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
 // - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
@@ -51,6 +52,9 @@ public:
     // nothing run, when none was named.
     bool acceptGuardedEdit(db::DataSource *source);
     void done(int result) override;
+    // A modal window's loop: the boxes that the window that opened it kept (MessageBox::Gathering)
+    // are shown first, and this one's show as they come.
+    int exec() override;
 
 protected:
     virtual void FormShow() {}
