@@ -55,6 +55,8 @@ const QList<Phrase> &phrases()
         {words("canceling statement due to (lock timeout|statement timeout)"),
          QStringLiteral("el servidor dejó de esperar los datos que tenía otro usuario")},
         {words("canceling statement due to user request"), QStringLiteral("el programa canceló la operación")},
+        {words("cannot enter pipeline mode|connection not idle|another command is already in progress"),
+         QStringLiteral("la conexión no estaba lista para otra consulta")},
         {words("out of memory"), QStringLiteral("no hubo memoria suficiente")},
     };
     return list;
