@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <libpq-fe.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,7 +49,7 @@ void ServerSide::endSession(int pid) const
 {
     const QByteArray number = QByteArray::number(pid);
     value("SELECT pg_terminate_backend(" + number + ")");
-    waitUntil([&] { return value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + number) == "0"; });
+    awaitGone(pid);
 }
 
 void ServerSide::endOtherSessions() const
@@ -62,6 +63,21 @@ void ServerSide::endOtherSessions() const
 void ServerSide::awaitIdle(int pid) const
 {
     waitUntil([&] { return value("SELECT state FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) == "idle"; });
+}
+
+bool ServerSide::freezeSession(int pid)
+{
+    return kill(pid, SIGSTOP) == 0;
+}
+
+void ServerSide::thawSession(int pid)
+{
+    kill(pid, SIGCONT);
+}
+
+void ServerSide::awaitGone(int pid) const
+{
+    waitUntil([&] { return value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + QByteArray::number(pid)) == "0"; });
 }
 
 void ServerSide::allowConnections(bool allowed) const

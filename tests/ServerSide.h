@@ -22,6 +22,13 @@ public:
     void endOtherSessions() const;
     // Waits until the session `pid` finished its statement (its commit is made).
     void awaitIdle(int pid) const;
+    // The server's process of the session `pid` stops, as on a host that hangs: it neither runs
+    // nor ends (an end asked of it waits) until thawSession(). False when it could not be stopped.
+    static bool freezeSession(int pid);
+    // The process goes on, and an end asked of it meanwhile takes effect.
+    static void thawSession(int pid);
+    // Waits until the session `pid` is gone.
+    void awaitGone(int pid) const;
     // The database refuses new sessions while `allowed` is false: for this folder, the server is away.
     void allowConnections(bool allowed) const;
     // Another session takes `table` whole (nobody reads or writes it meanwhile) for `seconds`,

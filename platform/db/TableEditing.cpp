@@ -23,6 +23,8 @@ void Table::Private::notePending()
 {
     postFailed = false;
     mayBeStored = false;
+    rebaseDue = false;
+    rebasedUnshown = false;
     pendingScope = database->inTransaction() ? database->scopeNumber() : 0;
 }
 
@@ -190,6 +192,9 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
     qint64 rowId = buffer.rowId;
     const bool ok = database->atomically(
         [&](Error *e) {
+            // Decided on the row as it is now, inside the write's own transaction.
+            if (!inserting && rebaseDue && !rebaseEdit(e))
+                return false;
             if (!fire(q->events.onWrite) || !checkRequired()) {
                 *refused = true;
                 return false;
@@ -213,6 +218,33 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
         *failure = writer->missedRow(original.rowId);
     }
     return ok;
+}
+
+bool Table::Private::rebaseEdit(Error *error)
+{
+    Error unread;
+    const std::optional<Record> stored = reader.fetch(original.rowId, false, &unread);
+    if (!stored) {
+        // A row gone is told by the post's own write.
+        if (error)
+            *error = unread;
+        return !unread.isError();
+    }
+    if (identity(*stored) != identity(original))
+        return true;
+    for (int i : std::as_const(modified))
+        if (i < dataCount && stored->values.at(i) != original.values.at(i) && stored->values.at(i) != buffer.values.at(i))
+            return true;
+    for (int i = 0; i < dataCount; ++i) {
+        if (!modified.contains(i) && buffer.values.at(i) != stored->values.at(i)) {
+            buffer.values[i] = stored->values.at(i);
+            rebasedUnshown = true;
+        }
+    }
+    if (!extras.isEmpty())
+        buffer = calculated(buffer);
+    original = *stored;
+    return true;
 }
 
 // --- Editing -------------------------------------------------------------------------------------
@@ -314,6 +346,10 @@ bool Table::post()
             failure.kind = ErrorKind::Aborted;
         d->postFailed = true;
         d->mayBeStored = d->database->lastCommitUnknown();
+        d->rebaseDue = !inserting && (d->rebaseDue || failure.kind == ErrorKind::Io);
+        // What the attempt took from the row as stored shows with what the user typed.
+        if (std::exchange(d->rebasedUnshown, false))
+            emit dataChanged(nullptr);
         return d->fail(failure);
     }
     // The row written to a table that stores rows as given is the buffer itself (an edit writes
@@ -327,6 +363,7 @@ bool Table::post()
         && d->keepsPlace();
     d->state = State::Browse;
     d->modified.clear();
+    d->rebasedUnshown = false;
     if (keepWindow) {
         d->window[d->windowPos] = *stored;
         d->windowVersion = d->database->tableVersion(d->storedLayout.name);

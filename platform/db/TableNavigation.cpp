@@ -176,8 +176,17 @@ bool Table::Private::resync()
 void Table::Private::rereadWhenFree()
 {
     typists.removeIf([](const QPointer<QObject> &typist) { return typist.isNull(); });
-    if (rereadDue && state == State::Browse && typists.isEmpty())
+    if (!rereadDue || !typists.isEmpty())
+        return;
+    if (state == State::Browse) {
         resync();
+        return;
+    }
+    // An edit whose post lost the connection shows what other programs changed in its row
+    // meanwhile; its next post decides again inside its own transaction.
+    if (state == State::Edit && rebaseDue && !database->inTransaction() && rebaseEdit(nullptr)
+        && std::exchange(rebasedUnshown, false))
+        emit q->dataChanged(nullptr);
 }
 
 void Table::Private::rereadLater()

@@ -62,6 +62,16 @@ struct Table::Private {
     quint64 pendingScope = 0;
     bool postFailed = false; // a post of the pending edit or insert failed
     bool mayBeStored = false; // and the outcome of its last attempt could not be known
+    // The last post of the pending edit lost the connection: other programs may have changed its
+    // row while it was away, and the edit goes on from the row as stored (rebaseEdit()).
+    bool rebaseDue = false;
+    // Takes into the edit what other programs changed in its row since it was read, keeping the
+    // fields the user changed: the row as stored becomes `original`, and its other fields the
+    // buffer's. Not when one of them changed a field the user changed too (to another value):
+    // the edit stays on the row as read, and its post is refused as another user's change, so
+    // that neither change undoes the other. False, with `error`, when the row could not be read.
+    bool rebaseEdit(Error *error);
+    bool rebasedUnshown = false; // rebaseEdit() changed the buffer, and no dataChanged told it yet
     // Notes the scope, if any, in which the object just entered Edit or Insert.
     void notePending();
     QString fileName;

@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
 #include "platform/ui/SaveChangesQuestion.h"
 
@@ -156,12 +157,22 @@ void FormBase::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         keepOverOpener(this);
         awaitActivation(this);
-        FormShow();
+        {
+            // What the window could not read as it opens (each list it fills) is told in one box.
+            const MessageBox::Gathering oneBox;
+            FormShow();
+        }
         // After FormShow, which may place the window itself and bind its grids.
         fitIntoScreen(this);
         rowCommands_->attach();
     }
     QDialog::showEvent(event);
+}
+
+int FormBase::exec()
+{
+    const MessageBox::Interruption ownLoop;
+    return QDialog::exec();
 }
 
 void FormBase::hideEvent(QHideEvent *event)

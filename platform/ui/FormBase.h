@@ -28,7 +28,8 @@ struct FormColors {
 //   time the window is shown.
 // - The hooks FormShow, FormHide and FormClose run when the window is about to be shown, when
 //   it has been hidden (not when minimised) and when it closes by any path: accept, reject, the
-//   close button or close().
+//   close button or close(). The boxes FormShow shows that only tell (what the window could
+//   not read as it opens) are shown as one box after it (MessageBox::Gathering).
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
 // - The commands that act on the current row of a grid of the window are off while it has no row
@@ -58,6 +59,9 @@ public:
     // The window's commands that act on a grid's current row; the base finds those of the row
     // verbs each time the window is shown.
     RowCommands &rowCommands() const { return *rowCommands_; }
+    // A modal window's loop: the boxes that the window that opened it kept (MessageBox::Gathering)
+    // are shown first, and this one's show as they come.
+    int exec() override;
 
 protected:
     virtual void FormShow() {}

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -77,13 +78,110 @@ Answer showReal(const Message &message)
     return answers.value(box.clickedButton(), message.escapeAnswer);
 }
 
+// The gatherings and interruptions living, innermost last, with the boxes each kept.
+struct Frame {
+    bool gathers = true;
+    QList<Message> kept;
+};
+
+QList<Frame> &frames()
+{
+    static QList<Frame> frames;
+    return frames;
+}
+
+Answer deliver(const Message &message)
+{
+    const Answerer &answerer = installedAnswerer();
+    return answerer ? answerer(message) : showReal(message);
+}
+
+int severity(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error: return 3;
+    case MessageKind::Warning: return 2;
+    case MessageKind::Information: return 1;
+    case MessageKind::Confirmation: break;
+    }
+    return 0;
+}
+
+// Shows the boxes `kept` as one, and forgets them.
+void showKept(QList<Message> &kept)
+{
+    if (kept.isEmpty())
+        return;
+    Message one = kept.first();
+    QStringList texts;
+    for (const Message &message : std::as_const(kept)) {
+        if (severity(message.kind) > severity(one.kind)) {
+            one.kind = message.kind;
+            one.title = message.title;
+        }
+        if (!texts.contains(message.text))
+            texts << message.text;
+    }
+    kept.clear();
+    one.text = MessageBox::nothingSavedSaidOnce(texts.join(QStringLiteral("\r\r")));
+    deliver(one);
+}
+
+// Shows whatever the living gatherings kept, outermost first.
+void showAllKept()
+{
+    for (qsizetype i = 0; i < frames().size(); ++i)
+        showKept(frames()[i].kept);
+}
+
 } // namespace
 
 Answer MessageBox::ask(const Message &message)
 {
     checkNoScopeOpen(message.text);
-    const Answerer &answerer = installedAnswerer();
-    return answerer ? answerer(message) : showReal(message);
+    Message told = message;
+    told.text = nothingSavedSaidOnce(message.text);
+    if (!frames().isEmpty() && frames().last().gathers && told.buttons.size() <= 1) {
+        frames().last().kept << told;
+        return told.defaultAnswer;
+    }
+    showAllKept();
+    return deliver(told);
+}
+
+MessageBox::Gathering::Gathering()
+{
+    frames().append(Frame{});
+}
+
+MessageBox::Gathering::~Gathering()
+{
+    Frame frame = frames().takeLast();
+    showKept(frame.kept);
+}
+
+MessageBox::Interruption::Interruption()
+{
+    showAllKept();
+    frames().append(Frame{false, {}});
+}
+
+MessageBox::Interruption::~Interruption()
+{
+    frames().removeLast();
+}
+
+QString MessageBox::nothingSavedSaidOnce(const QString &text)
+{
+    // A window's first line says it, and the engine's reason after it may say it again.
+    static const QString clause = QStringLiteral("no se guardó ningún cambio");
+    static const QRegularExpression again(QStringLiteral("(?:[,;:]| y)? no se guardó ningún cambio"));
+    const qsizetype first = text.indexOf(clause, 0, Qt::CaseInsensitive);
+    if (first < 0)
+        return text;
+    QString rest = text.mid(first + clause.size());
+    rest.replace(again, QString());
+    return text.left(first + clause.size()) + rest;
 }
 
 Answerer MessageBox::setAnswerer(Answerer answerer)

@@ -38,9 +38,36 @@ class MessageBox
 {
 public:
     static Answer ask(const Message &message);
+    // `text` saying once that nothing was saved: a later "no se guardó ningún cambio" goes with
+    // the word or sign that joined it ("…; la operación se canceló y no se guardó ningún cambio."
+    // reads "…; la operación se canceló."). Every box's text passes through it.
+    static QString nothingSavedSaidOnce(const QString &text);
 
     // Installs `answerer` (an empty one restores the real boxes) and returns the previous one.
     static Answerer setAnswerer(Answerer answerer);
+
+    // While one lives, the boxes that only tell (a single button) are kept, not shown, and when
+    // it goes they are shown as one box: the worst kind among them, each text once. So a window
+    // that reads several lists as it opens tells their failures in one box. A question shows
+    // what was kept first; so does a window's own loop (Interruption), which the user works in.
+    class Gathering
+    {
+    public:
+        Gathering();
+        ~Gathering();
+        Gathering(const Gathering &) = delete;
+        Gathering &operator=(const Gathering &) = delete;
+    };
+    // A window's own loop (a modal window) while a Gathering lives: what was kept is shown now,
+    // and the boxes of the loop are shown as they come, until this goes.
+    class Interruption
+    {
+    public:
+        Interruption();
+        ~Interruption();
+        Interruption(const Interruption &) = delete;
+        Interruption &operator=(const Interruption &) = delete;
+    };
 };
 
 } // namespace ui

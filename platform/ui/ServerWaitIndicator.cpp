@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QThread>
 
@@ -27,6 +28,18 @@ struct Notice {
     std::unique_ptr<InputKeptOut> inputKeptOut;
     std::unique_ptr<BusyCursor> busy;
 };
+
+// The owners' updates that stand in for their timers during a wait.
+struct KeptUpdated {
+    QPointer<QObject> owner;
+    std::function<void()> update;
+};
+
+QList<KeptUpdated> &keptUpdated()
+{
+    static QList<KeptUpdated> kept;
+    return kept;
+}
 
 Notice &notice()
 {
@@ -76,6 +89,10 @@ void showWaited(qint64 waitedMs)
     label->move((window->width() - label->width()) / 2, window->height() - label->height() - 12);
     label->raise();
     label->show();
+    QList<KeptUpdated> &kept = keptUpdated();
+    kept.removeIf([](const KeptUpdated &k) { return !k.owner; });
+    for (const KeptUpdated &k : std::as_const(kept))
+        k.update();
     // Drawing only: whatever else is pending waits for the end of the wait.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
@@ -99,6 +116,11 @@ void endShown()
 void ServerWaitIndicator::install()
 {
     db::ServerWait::setWatcher({showWaited, endShown});
+}
+
+void ServerWaitIndicator::keepUpdated(QObject *owner, std::function<void()> update)
+{
+    keptUpdated().append({owner, std::move(update)});
 }
 
 const QLabel *ServerWaitIndicator::shown()

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QLabel;
+class QObject;
 
 namespace ui {
 
@@ -24,6 +27,10 @@ public:
     static const QLabel *shown();
     // The notice's text after `waitedMs`.
     static QString text(qint64 waitedMs);
+    // What `owner` keeps up to date by a timer of its own (a clock): no timer runs inside a wait,
+    // so `update` runs at each tick of a wait shown instead, and the window draws it. It goes
+    // with `owner`.
+    static void keepUpdated(QObject *owner, std::function<void()> update);
 };
 
 } // namespace ui

@@ -30,7 +30,7 @@ TEST(ListasQueNoSeLeen, LaVentanaDiceQueListaNoPudoLeerYSeAbreIgual)
         const char *ventana;
         const char *tabla;
         const char *comienzo;
-        qsizetype listas; // the lists of the window filled from that table, each told
+        qsizetype listas; // the boxes that tell it: one for what the window reads as it opens
     } casos[] = {
         {"TFormCtaCtePropietarios", "Propieta", "No se pudo leer la lista de propietarios del edificio 1: ", 1},
         {"TFormPagos", "Edificio", "No se pudo leer la lista de edificios: ", 1},
@@ -44,7 +44,7 @@ TEST(ListasQueNoSeLeen, LaVentanaDiceQueListaNoPudoLeerYSeAbreIgual)
         {"TFormQuorWebExport", "Edificio", "No se pudo leer la lista de edificios: ", 1},
         {"TFormNovedades", "Proveedo", "No se pudo leer la lista de proveedores: ", 1},
         {"TFormPropietarios", "Rubros", "No se pudo leer la lista de rubros: ", 1},
-        {"TFormCuentas", "Rubros", "No se pudo leer la lista de rubros: ", 2}, // its combo and its tree
+        {"TFormCuentas", "Rubros", "No se pudo leer la lista de rubros: ", 2}, // its combo as it opens, its tree once active
         {"TFormEncargados", "Tareas", "No se pudo leer la lista de tareas: ", 1},
         {"TFormMorosos", "Intimaciones", "No se pudo leer la lista de modelos de intimación: ", 1},
     };

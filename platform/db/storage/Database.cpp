@@ -641,6 +641,9 @@ bool Database::commitWriting(Error *error)
     d->commitUnknown = false;
     if (injectedFailure(FailurePoint::Commit, error))
         return false;
+    // The commit's answer and, when it is lost, the question of its outcome are one wait for the
+    // user: its count goes on from the click, it does not start again at the question.
+    const ServerWait wait;
     if (d->connection->commit(error))
         return true;
     return d->connection->isLost() && settleLostCommit(error);

@@ -91,27 +91,52 @@ std::unique_ptr<PostgresConnection> PostgresConnection::open(const ServerAddress
     return connection;
 }
 
+namespace {
+
+// Ends the lost session ($1 its process, $2 its start) and waits up to $3 ms for it to go: null
+// when it was gone already, else whether it went within the wait. The session is known by its
+// process and its start: a restarted server may give the same process number to another
+// program's session, which must not be ended for this one.
+const char EndLostSessionSql[] = "SELECT bool_and(pg_terminate_backend(pid, $3)) FROM pg_stat_activity "
+                                 "WHERE pid = $1 AND extract(epoch FROM backend_start) = $2::numeric "
+                                 "AND datname = current_database()";
+
+bool endedOrGone(const QVariant &answer)
+{
+    return answer.isNull() || answer.toString() == QLatin1String("t");
+}
+
+} // namespace
+
+QVariantList PostgresConnection::lostSessionValues() const
+{
+    return {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start),
+            lostSessionWaitMs()};
+}
+
 bool PostgresConnection::learnSession(bool *lostOneGone)
 {
-    // The session is known by its process and its start: a restarted server may give the same
-    // process number to another program's session, which must not be ended for this one.
     std::optional<QByteArray> start;
     bool gone = true;
     const bool ok = query(QStringLiteral("SELECT (SELECT extract(epoch FROM backend_start)::text FROM pg_stat_activity "
-                                         "WHERE pid = pg_backend_pid()), "
-                                         "(SELECT bool_and(pg_terminate_backend(pid, $3)) FROM pg_stat_activity "
-                                         "WHERE pid = $1 AND extract(epoch FROM backend_start) = $2::numeric "
-                                         "AND datname = current_database())"),
-                          {m_lostSession.pid, QString::fromLatin1(m_lostSession.start.isEmpty() ? "0" : m_lostSession.start),
-                           lostSessionWaitMs()},
-                          nullptr, [&](const EngineStatement &s) {
+                                         "WHERE pid = pg_backend_pid()), (%1)")
+                              .arg(QLatin1String(EndLostSessionSql)),
+                          lostSessionValues(), nullptr, [&](const EngineStatement &s) {
                               start = s.value(0).toString().toLatin1();
-                              gone = s.value(1).isNull() || s.value(1).toString() == QLatin1String("t");
+                              gone = endedOrGone(s.value(1));
                           });
     m_session = {PQbackendPID(m_connection), start.value_or(QByteArray())};
     if (lostOneGone)
         *lostOneGone = ok && gone;
     return ok;
+}
+
+bool PostgresConnection::endLostSession()
+{
+    bool gone = false;
+    const bool ok = query(QString::fromLatin1(EndLostSessionSql), lostSessionValues(), nullptr,
+                          [&](const EngineStatement &s) { gone = endedOrGone(s.value(0)); });
+    return ok && gone;
 }
 
 bool PostgresConnection::isLost() const
@@ -195,6 +220,10 @@ Connection::CommitOutcome PostgresConnection::lostCommitOutcome(const QByteArray
 {
     // The old session may still be about to commit, or hold its transaction open: only once it is
     // gone (ended when this session began) does its token's row tell the outcome for good.
+    // One still going when this session began is asked about again each time: left to itself it
+    // would keep the outcome unknown for the whole session, though the server answers.
+    if (!m_lostSessionGone)
+        m_lostSessionGone = endLostSession();
     if (!m_lostSessionGone)
         return CommitOutcome::Unknown;
     qint64 rows = -1;

@@ -135,6 +135,10 @@ private:
     // Reads this session's start, and ends the lost session (when there is one); `lostOneGone`
     // tells whether that one is gone now. False when the server did not answer.
     bool learnSession(bool *lostOneGone);
+    // Ends the lost session again (one that outlasted learnSession()'s wait); true once it is gone.
+    bool endLostSession();
+    // The values of the question that ends the lost session: its process, its start, the wait.
+    QVariantList lostSessionValues() const;
     // How long learnSession() waits for the lost session to end, within the limit of the waits.
     int lostSessionWaitMs() const;
     // Takes the folder's write lock (an advisory lock per database) for the transaction.
@@ -149,7 +153,7 @@ private:
     bool m_tokenWritten = false;     // by one of its statements, before its commit
     Session m_session;               // this one
     Session m_lostSession;           // the one lost before it
-    bool m_lostSessionGone = true;   // ended, or found gone, when this one began
+    bool m_lostSessionGone = true;   // ended, or found gone, since this one began
     struct ReservedRowIds {
         QByteArray transaction; // the token of the one they were taken in
         QList<qint64> numbers;

@@ -1,6 +1,7 @@
 #include "platform/db/storage/PostgresError.h"
 
 #include "platform/db/storage/CommitToken.h"
+#include "platform/db/storage/PostgresDetail.h"
 #include "platform/db/storage/SqliteError.h"
 
 #include <libpq-fe.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace db {
+
+using PostgresDetail::withDetail;
 
 namespace {
 
@@ -24,20 +27,17 @@ QString quotedName(const QString &message)
     return close < 0 ? QString() : message.mid(open + 1, close - open - 1).section(u'.', -1);
 }
 
-// `sentence` for the user, and the server's or libpq's own words (in English) on a line of their
-// own after it, for whoever looks into the failure.
-QString withDetail(const QString &sentence, const QString &detail)
+// "Se perdió la conexión…", naming the server of `connection`.
+QString lostConnection(const pg_conn *connection)
 {
-    const QString words = detail.trimmed();
-    return words.isEmpty() ? sentence : sentence + QStringLiteral("\nDetalle técnico: ") + words;
+    return QStringLiteral("Se perdió la conexión con el servidor de datos (%1).").arg(PostgresDetail::serverOf(connection));
 }
 
 } // namespace
 
 Error lostConnectionError(const pg_conn *connection)
 {
-    return makeError(ErrorKind::Io, withDetail(QStringLiteral("Se perdió la conexión con el servidor de datos."),
-                                               QString::fromUtf8(PQerrorMessage(connection))));
+    return makeError(ErrorKind::Io, withDetail(lostConnection(connection), QString::fromUtf8(PQerrorMessage(connection))));
 }
 
 Error unansweredError(int waitedMs)
@@ -84,7 +84,7 @@ Error postgresError(const pg_conn *connection, const pg_result *result)
     if (state.startsWith(QLatin1String("53")))
         return makeError(ErrorKind::Io, QStringLiteral("No hay lugar en el servidor para grabar los datos."));
     if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57")))
-        return makeError(ErrorKind::Io, withDetail(QStringLiteral("Se perdió la conexión con el servidor de datos."), message));
+        return makeError(ErrorKind::Io, withDetail(lostConnection(connection), message));
     return makeError(ErrorKind::Io, withDetail(QStringLiteral("No se pudieron leer o escribir los datos en el servidor."), message));
 }
 

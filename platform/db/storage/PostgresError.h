@@ -13,7 +13,7 @@ constexpr const char *InsufficientPrivilege = "42501";
 // The typed error, with its Spanish message, of a failed result (its SQLSTATE), or of the
 // connection when there is no result or the line failed.
 Error postgresError(const pg_conn *connection, const pg_result *result);
-// "Se perdió la conexión…", libpq's own words after it as a technical detail.
+// "Se perdió la conexión…", naming the server, libpq's words after it in Spanish as a technical detail.
 Error lostConnectionError(const pg_conn *connection);
 // The connection ended here because no answer came within `waitedMs`: the server ends the
 // session's transaction with it, so nothing of what was sent is stored (a commit's outcome is

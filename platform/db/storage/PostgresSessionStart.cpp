@@ -1,5 +1,6 @@
 #include "platform/db/storage/PostgresSessionStart.h"
 
+#include "platform/db/storage/PostgresDetail.h"
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 
@@ -108,10 +109,7 @@ Error failure(const QString &prefix, const ServerAddress &address, const pg_conn
     QString detail = QString::fromUtf8(PQerrorMessage(failed)).trimmed();
     if (detail.isEmpty())
         detail = QStringLiteral("timeout expired");
-    const QString server = QStringLiteral("servidor \"%1\", puerto %2, base de datos \"%3\"")
-                               .arg(address.host.isEmpty() ? QStringLiteral("este equipo") : address.host)
-                               .arg(address.port)
-                               .arg(address.database);
+    const QString server = PostgresDetail::serverNamed(address.host, address.port, address.database);
     // Every session sets parameters that an older server does not know, and it refuses the
     // session at once for the first of them.
     if (detail.contains(QLatin1String("unrecognized configuration parameter")))
@@ -120,7 +118,7 @@ Error failure(const QString &prefix, const ServerAddress &address, const pg_conn
                                         "no pueden usar (%1). El administrador del servidor debe actualizarlo a PostgreSQL 14 o "
                                         "posterior.\nDetalle técnico: %2")
                              .arg(server, detail));
-    return makeError(ErrorKind::Io, QStringLiteral("%1 (%2).\nDetalle técnico: %3").arg(prefix, server, detail));
+    return makeError(ErrorKind::Io, PostgresDetail::withDetail(QStringLiteral("%1 (%2).").arg(prefix, server), detail));
 }
 
 } // namespace db::PostgresSessionStart

@@ -3,6 +3,7 @@
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/caja/PanelDeCobranzaEnLote.h"
+#include "quor/collections/caja/ReciboEnElServidor.h"
 #include "quor/collections/caja/TFormCobrarPunitorios.h"
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/caja/TFormPagoMoneda.h"
@@ -84,7 +85,8 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
     pendiente_ = new GrabacionPendiente(
         {q("Todavía no se sabe si la cobranza anterior quedó guardada; se verificará en cuanto el servidor responda."),
          q("La cobranza anterior sí quedó guardada (recibo %1)."),
-         q("La cobranza anterior no quedó guardada; puede repetirla.")},
+         q("La cobranza anterior no quedó guardada; puede repetirla."),
+         [this](qint64 numero) { return ReciboEnElServidor(*dm_, numero); }},
         this);
     PanelTitle = PanelDeTitulo(this, q("Cobro de expensas"));
     DBText3 = Rotulo("DBText3", this);

@@ -35,7 +35,8 @@ bool GrabacionPendiente::rehusar()
     base_->askAboutLostCommit();
     // Answered now, the outcome is told in a moment; the click that asked runs nothing.
     if (base_->lostCommitPending())
-        MensajeAdvertencia(textos_.sinSaberse);
+        MensajeAdvertencia(textos_.enElServidor ? textos_.sinSaberse + QStringLiteral("\r\r") + textos_.enElServidor(numero_)
+                                                : textos_.sinSaberse);
     return true;
 }
 

@@ -20,14 +20,18 @@ public:
         QString sinSaberse; // while unknown ("Todavía no se sabe si la cobranza anterior quedó guardada; …")
         QString guardada;   // stored, %1 its number ("La cobranza anterior sí quedó guardada (recibo %1).")
         QString noGuardada; // not stored ("La cobranza anterior no quedó guardada; puede repetirla.")
+        // What the server holds now under the operation's number, said to the clerk with the
+        // refusal, so that the clerk can see it while the outcome is unknown; none when empty.
+        std::function<QString(qint64 numero)> enElServidor = {};
     };
     GrabacionPendiente(Textos textos, QObject *padre);
 
     // After the operation failed on `base`: when its outcome is unknown it is pending, named by
     // `numero`, and `alSaberse(guardada)` runs once the server tells the outcome. True then.
     bool anotar(db::Database &base, qint64 numero, std::function<void(bool guardada)> alSaberse);
-    // True while the outcome is unknown, the user told so: the window does not run the operation.
-    // The server is asked again first when it answers.
+    // True while the outcome is unknown, the user told so with what the server holds now: the
+    // window does not run the operation. The server is asked again first, at each call, until it
+    // tells the outcome.
     bool rehusar();
 
 private:

@@ -1,6 +1,7 @@
 #include "quor/foundation/principal/TFormMain.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/ServerWaitIndicator.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/BarraEstado.h"
 #include "quor/foundation/principal/Comandos.h"
@@ -83,9 +84,14 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
     blanco.setColor(QPalette::Window, Qt::white);
     setPalette(blanco);
 
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
-    });
+    connect(Timer1, &QTimer::timeout, this, &TFormMain::MostrarHora);
+    // The clock goes on while the program waits for the server, when no timer runs.
+    ui::ServerWaitIndicator::keepUpdated(this, [this] { MostrarHora(); });
+}
+
+void TFormMain::MostrarHora()
+{
+    LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 TFormMain::~TFormMain()

@@ -120,6 +120,8 @@ public:
     // The date labels and the reminders of the calendar's date; called after every change to a
     // reminder and after the collection and payment windows close.
     void Calendar1Click();
+    // The clock of the calendar panel: each second, and at each tick of a wait for the server.
+    void MostrarHora();
     // The reminder counter and alarm, from the reminders list.
     void ActualizarAvisoRecordatorios();
 

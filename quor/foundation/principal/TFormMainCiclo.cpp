@@ -93,7 +93,7 @@ void TFormMain::FormShow()
     MostrarImagenEscritorio();
     if (Abierta(&TDM1::Notitas))
         CargarNotas();
-    LabelTime->setText(sys::Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+    MostrarHora();
     Timer1->start();
 }
 

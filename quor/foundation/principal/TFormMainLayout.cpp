@@ -38,7 +38,7 @@ QLabel *Etiqueta(const QString &texto, const char *nombre, QWidget *parent)
     return Nombrado(new QLabel(texto, parent), nombre);
 }
 
-// A link of the main window (the options panel's, the red bar's "aquí"): underlined while the
+// A link of the main window (the options panel's): underlined while the
 // mouse is over it, clickable while enabled. It takes the press itself, as a button does: a press
 // left to the window is one that a window manager, or a style that drags windows by their empty
 // areas, may take, and the click is lost.
@@ -70,6 +70,50 @@ private:
         setFont(f);
     }
     std::function<void()> clic_;
+};
+
+// The red bar that asks for a click ("Haga clic aquí para corregir el problema"): a click
+// anywhere on it runs its command, as on its link, since a person clicks the words the bar shows,
+// not only the one drawn as a link. Its texts take no mouse event of their own, so every press and
+// release is the bar's; it takes the press itself, so that no window manager or style takes it.
+class BarraClicable : public QWidget
+{
+public:
+    BarraClicable(std::function<void()> clic, QWidget *parent) : QWidget(parent), clic_(std::move(clic))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+    // A text of the bar; `enlace` is the one drawn as a link, underlined while the mouse is over the bar.
+    QLabel *texto(const QString &texto, bool enlace = false)
+    {
+        auto *etiqueta = new QLabel(texto, this);
+        etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (enlace)
+            enlace_ = etiqueta;
+        return etiqueta;
+    }
+
+protected:
+    void enterEvent(QEnterEvent *) override { subrayar(true); }
+    void leaveEvent(QEvent *) override { subrayar(false); }
+    void mousePressEvent(QMouseEvent *evento) override { evento->setAccepted(evento->button() == Qt::LeftButton); }
+    void mouseReleaseEvent(QMouseEvent *evento) override
+    {
+        if (isEnabled() && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
+            clic_();
+    }
+
+private:
+    void subrayar(bool si)
+    {
+        if (!enlace_)
+            return;
+        QFont f = enlace_->font();
+        f.setUnderline(si && isEnabled());
+        enlace_->setFont(f);
+    }
+    std::function<void()> clic_;
+    QLabel *enlace_ = nullptr;
 };
 
 // A list of cheques: no column headers, three columns (the third right-aligned), whole rows.
@@ -243,18 +287,20 @@ void TFormMain::CrearPaneles()
     titulo->addWidget(LabelNombreAdmin, 1);
     vertical->addWidget(PanelTitleHome);
 
-    // Data-error panel, with the link "aquí" in the gap of its text.
-    PanelError = Nombrado(new QWidget(central), "PanelError");
+    // Data-error panel, with the link "aquí" in the gap of its text; the whole bar opens the
+    // data source.
+    auto *barra = new BarraClicable([this] { Ejecutar(QStringLiteral("TFormParametros")); }, central);
+    PanelError = Nombrado(barra, "PanelError");
     PanelError->setAutoFillBackground(true);
     QPalette rojo = PanelError->palette();
     rojo.setColor(QPalette::Window, kColorPanelError);
     PanelError->setPalette(rojo);
     auto *error = new QHBoxLayout(PanelError);
     error->setSpacing(0);
-    error->addWidget(new QLabel(QStringLiteral("Error de acceso a los datos. Haga clic "), PanelError));
-    LabelAqui = Nombrado(new Enlace(QStringLiteral("aquí"), [this] { Ejecutar(QStringLiteral("TFormParametros")); }, PanelError), "LabelAqui");
+    error->addWidget(barra->texto(QStringLiteral("Error de acceso a los datos. Haga clic ")));
+    LabelAqui = Nombrado(barra->texto(QStringLiteral("aquí"), true), "LabelAqui");
     error->addWidget(LabelAqui);
-    error->addWidget(new QLabel(QStringLiteral(" para corregir el problema"), PanelError), 1);
+    error->addWidget(barra->texto(QStringLiteral(" para corregir el problema")), 1);
     PanelError->hide();
     vertical->addWidget(PanelError);
 

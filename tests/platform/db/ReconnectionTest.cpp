@@ -712,6 +712,99 @@ TEST_F(ReconnectionTest, ACommitLeftUnknownIsAskedAboutOnceTheServerAnswers)
     }
 }
 
+// While a post's connection is lost, another workstation changes the row. Once the server answers,
+// the row is read again: a field only the other one changed shows its value, what the user typed
+// stays, and the next post stores both. A field both changed keeps the other's value: that post
+// is refused as another user's change, what the user typed still on screen.
+TEST_F(ReconnectionTest, AfterAPostThatLostItsConnectionTheRowIsReadAgainAndTheRetryKeepsTheOthersChange)
+{
+    const struct {
+        const char *name;
+        const char *otherChange;
+        bool stored;
+        const char *detalle; // stored after the retry
+        const char *haber;
+    } cases[] = {
+        {"another field", "haber = 99", true, "Del usuario", "99"},
+        {"the same field", "detalle = 'Del otro'", false, "Del otro", "0"},
+    };
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    int nroOp = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++nroOp;
+        const QByteArray row = " FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
+        loseNextCommitAt(db::PostgresConnection::CommitStage::Sending,
+                         [&] { server->value("UPDATE movimientos SET " + QByteArray(c.otherChange) + " WHERE nroop = " + QByteArray::number(nroOp)); });
+        ASSERT_TRUE(movimientos.findKey({nroOp}) && movimientos.edit());
+        movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Del usuario"));
+        EXPECT_FALSE(movimientos.post());
+        engine().setCommitHook(nullptr);
+        EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("no se guardó ningún cambio")))
+            << movimientos.lastError().message.toStdString();
+        if (c.stored) {
+            QElapsedTimer clock;
+            clock.start();
+            while (movimientos.fieldByName("Haber")->asFloat() != 99 && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_EQ(movimientos.fieldByName("Haber")->asFloat(), 99) << "the other's change shows once the server answers";
+        }
+        EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Del usuario"));
+
+        EXPECT_EQ(movimientos.post(), c.stored) << movimientos.lastError().message.toStdString();
+        if (!c.stored) {
+            EXPECT_EQ(movimientos.lastError().kind, db::ErrorKind::RowChanged);
+            EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Del usuario"));
+            movimientos.cancel();
+        }
+        EXPECT_EQ(stored("SELECT detalle" + row), QString::fromLatin1(c.detalle));
+        EXPECT_EQ(stored("SELECT haber" + row), QString::fromLatin1(c.haber));
+        EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QString::fromLatin1(c.detalle));
+    }
+}
+
+// The new session could not see the lost one end (its host hung, so the end asked of it waited in
+// vain): the outcome stays unknown only while that session may still commit. Once it is gone, the
+// next operation asks again on the healthy connection and learns the outcome, with no new loss or
+// reconnection to bring the question back.
+TEST_F(ReconnectionTest, AnOutcomeLeftUnknownBecauseTheLostSessionOutlivedItsEndIsAskedAgainAtTheNextOperation)
+{
+    QList<bool> told;
+    QObject::connect(database.get(), &db::Database::lostCommitSettled, [&](bool stored) { told << stored; });
+    int lostPid = 0;
+    auto armed = std::make_shared<bool>(true);
+    engine().setCommitHook([&, armed](db::PostgresConnection::CommitStage stage) {
+        if (!*armed || stage != db::PostgresConnection::CommitStage::Sending)
+            return;
+        *armed = false;
+        lostPid = sessionPid();
+        if (ServerSide::freezeSession(lostPid))
+            cutNetwork(engine().handle());
+    });
+    {
+        db::Transaction scope(*database);
+        ASSERT_TRUE(scope.isActive()) << scope.error().message.toStdString();
+        ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO Movimientos (NroOp, Edificio, Detalle) VALUES (30, 1, 'Nuevo')")));
+        EXPECT_FALSE(scope.commit());
+        EXPECT_TRUE(scope.error().message.contains(QStringLiteral("no se pudo saber si quedó guardada")))
+            << scope.error().message.toStdString();
+    }
+    engine().setCommitHook(nullptr);
+    ASSERT_NE(lostPid, 0);
+    ServerSide::thawSession(lostPid);
+    server->awaitGone(lostPid);
+    ASSERT_TRUE(database->lostCommitPending()) << "the lost session was still there when the program asked";
+    EXPECT_TRUE(told.isEmpty());
+
+    // The next operation, on the connection that never broke since.
+    db::Transaction next(*database);
+    EXPECT_TRUE(next.isActive()) << next.error().message.toStdString();
+    EXPECT_EQ(told, QList<bool>{false});
+    EXPECT_FALSE(database->lostCommitPending());
+    EXPECT_FALSE(database->lastCommitUnknown());
+    EXPECT_EQ(stored("SELECT count(*) FROM movimientos WHERE nroop = 30"), QStringLiteral("0"));
+}
+
 } // namespace
 
 namespace {

@@ -1,6 +1,11 @@
 #include "platform/ui/FormBase.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScriptedAnswers.h"
 
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -60,3 +65,56 @@ TEST(FormBase, HooksRunOnShowHideAndEveryWayOfClosing)
     EXPECT_EQ(form.hooks, (QStringList{"show", "hide"}));
 }
 
+
+namespace {
+
+ui::Message telling(ui::MessageKind kind, const char *text)
+{
+    return {kind, QStringLiteral("Aviso"), QString::fromUtf8(text), {{ui::Answer::Ok, QStringLiteral("Aceptar")}},
+            ui::Answer::Ok, ui::Answer::Ok};
+}
+
+// A window that reads several lists as it opens, none of which reads: each tells its failure.
+class FormOfLists : public ui::FormBase
+{
+public:
+    FormOfLists() : ui::FormBase({[] { return QColor(Qt::white); }, {}}) {}
+    std::function<void()> alsoAtShow;
+
+protected:
+    void FormShow() override
+    {
+        ui::MessageBox::ask(telling(ui::MessageKind::Warning, "No se pudo leer la lista de gastos: el servidor no responde."));
+        ui::MessageBox::ask(telling(ui::MessageKind::Error, "No se pudo leer la lista de proveedores: el servidor no responde."));
+        ui::MessageBox::ask(telling(ui::MessageKind::Warning, "No se pudo leer la lista de gastos: el servidor no responde."));
+        if (alsoAtShow)
+            alsoAtShow();
+    }
+};
+
+} // namespace
+
+// A window tells in one box what it could not read as it opens: the worst kind, each text once.
+// A window of its own that it opens meanwhile (a modal one) comes after what was told so far.
+TEST(FormBase, WhatAWindowCouldNotReadAsItOpensIsToldInOneBox)
+{
+    ui::ScriptedAnswers answers;
+    FormOfLists form;
+    form.show();
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().kind, ui::MessageKind::Error);
+    EXPECT_EQ(answers.last().text, QStringLiteral("No se pudo leer la lista de gastos: el servidor no responde.\r\r"
+                                                  "No se pudo leer la lista de proveedores: el servidor no responde."));
+    form.hide();
+
+    FormOfLists child;
+    qsizetype toldBeforeTheChild = -1;
+    child.alsoAtShow = [&] { QTimer::singleShot(0, &child, [&] { child.accept(); }); };
+    form.alsoAtShow = [&] {
+        QTimer::singleShot(0, &child, [&] { toldBeforeTheChild = answers.messages().size(); });
+        child.exec();
+    };
+    form.show();
+    EXPECT_EQ(toldBeforeTheChild, 3) << "the window's own box, then the child's, before the child's loop";
+    EXPECT_EQ(answers.messages().size(), 3);
+}

@@ -126,3 +126,29 @@ TEST(MessageBox, AShortTextLeavesTheTitleWhole)
         EXPECT_GE(shownWidth, QFontMetrics(titleFont).horizontalAdvance(QString::fromUtf8(title)) + 120) << title;
     }
 }
+
+// A window's first line says that nothing was saved, and the engine's reason after it says so
+// again: the box says it once, the reason's other words kept.
+TEST(MessageBox, ABoxSaysOnceThatNothingWasSaved)
+{
+    const struct {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {"No se pudo ingresar el pago; no se guardó ningún cambio.\rEl servidor no respondió en 1 segundo; la operación se "
+         "canceló y no se guardó ningún cambio.",
+         "No se pudo ingresar el pago; no se guardó ningún cambio.\rEl servidor no respondió en 1 segundo; la operación se "
+         "canceló."},
+        {"No se pudo guardar el gasto; no se guardó ningún cambio.\rLa operación se interrumpió; no se guardó ningún cambio. "
+         "Se perdió la conexión.",
+         "No se pudo guardar el gasto; no se guardó ningún cambio.\rLa operación se interrumpió. Se perdió la conexión."},
+        {"La operación no se completó; no se guardó ningún cambio.", "La operación no se completó; no se guardó ningún cambio."},
+        {"Sin nada que decir de lo guardado.", "Sin nada que decir de lo guardado."},
+    };
+    ui::ScriptedAnswers answers;
+    for (const auto &c : cases) {
+        ui::MessageBox::ask({ui::MessageKind::Error, QStringLiteral("Error"), QString::fromUtf8(c.text), {}, ui::Answer::Ok,
+                             ui::Answer::Ok});
+        EXPECT_EQ(answers.last().text.toStdString(), std::string(c.shown));
+    }
+}

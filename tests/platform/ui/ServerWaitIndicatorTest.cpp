@@ -12,6 +12,7 @@
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
+#include "platform/db/storage/PostgresPipeline.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -146,6 +148,57 @@ TEST_F(ServerWaitIndicatorTest, ASilentLineIsWaitedForWithANoticeAndTheWindowDra
     EXPECT_EQ(ui::ServerWaitIndicator::shown(), nullptr);
     QTest::keyClicks(typed, QStringLiteral("abc"));
     EXPECT_EQ(typed->text(), QStringLiteral("abc"));
+}
+
+// A commit whose answer does not come, then the question of its outcome on a server that lets no
+// session in: one wait for the user, from the commit to the answer. The notice's count goes on and
+// never back, the notice goes once, and what a window keeps up to date by a timer (a clock) goes
+// on meanwhile.
+TEST_F(ServerWaitIndicatorTest, ACommitAndTheQuestionOfItsOutcomeAreOneWaitAndAClockGoesOnMeanwhile)
+{
+    QList<int> counts;
+    int ends = 0;
+    int clockUpdates = 0;
+    QObject clock;
+    ui::ServerWaitIndicator::keepUpdated(&clock, [&clockUpdates] { ++clockUpdates; });
+    const db::ServerWait::Watcher indicator = db::ServerWait::setWatcher({});
+    const auto waiting = [&](qint64 waitedMs) {
+        indicator.waiting(waitedMs);
+        static const QRegularExpression seconds(QStringLiteral("… (\\d+) s$"));
+        if (const QLabel *notice = ui::ServerWaitIndicator::shown())
+            counts << seconds.match(notice->text()).captured(1).toInt();
+    };
+    db::ServerWait::setWatcher({waiting, [&] {
+                                    indicator.ended();
+                                    ++ends;
+                                }});
+    const ServerSide server(TestEngine::addressOf(folder.path()).database);
+    std::unique_ptr<SilentLine> silent;
+    engine().setAnswerTimeout(1500);
+    engine().setCommitHook([&](db::PostgresConnection::CommitStage stage) {
+        if (stage != db::PostgresConnection::CommitStage::Sent || silent)
+            return;
+        server.allowConnections(false);
+        silent = std::make_unique<SilentLine>(engine().handle());
+    });
+    db::Error failed;
+    {
+        db::Transaction scope(*database);
+        EXPECT_TRUE(database->execute(QStringLiteral("INSERT INTO Notas (Texto) VALUES ('uno')")));
+        EXPECT_FALSE(scope.commit());
+        failed = scope.error();
+    }
+    engine().setCommitHook(nullptr);
+    engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
+    server.allowConnections(true);
+    db::ServerWait::setWatcher({});
+
+    EXPECT_TRUE(failed.message.contains(QStringLiteral("no se pudo saber si quedó guardada"))) << failed.message.toStdString();
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_TRUE(std::is_sorted(counts.cbegin(), counts.cend())) << "the count started again";
+    EXPECT_GE(counts.last() * 1000, db::Database::LostCommitQuestionMs);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GT(clockUpdates, 0);
 }
 
 } // namespace

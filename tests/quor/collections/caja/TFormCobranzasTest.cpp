@@ -19,6 +19,7 @@
 #include "tests/TestEngine.h"
 #include "tests/support/VentanaActiva.h"
 
+#include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/Statement.h"
 
@@ -712,9 +713,9 @@ TEST_F(Mostrador, UnaCobranzaQueElServidorNoContestaDiceQueNoSeGuardoNada)
     ASSERT_EQ(respuestas.messages().size(), 1);
     const QString texto = respuestas.last().text;
     EXPECT_TRUE(texto.startsWith(q("No se pudo ingresar el pago; no se guardó ningún cambio.\r"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(
-        q("El servidor no respondió en 1 segundo; la operación se canceló y no se guardó ningún cambio.")))
+    EXPECT_TRUE(texto.contains(q("El servidor no respondió en 1 segundo; la operación se canceló.")))
         << texto.toStdString();
+    EXPECT_EQ(texto.count(q("no se guardó ningún cambio")), 1) << texto.toStdString();
     for (const char *ajeno : {"server closed", "pipeline", "Detalle técnico"})
         EXPECT_FALSE(texto.contains(q(ajeno))) << texto.toStdString();
     EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), q("0"));
@@ -756,8 +757,9 @@ TEST_P(CobranzaSinRespuesta, SeAveriguaSiQuedoGuardadaYNoSeCobraDosVeces)
         ui::ScriptedAnswers respuestas;
         aceptar();
         ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("Todavía no se sabe si la cobranza anterior quedó guardada; se verificará "
-                                            "en cuanto el servidor responda."));
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("Todavía no se sabe si la cobranza anterior quedó guardada; se "
+                                                        "verificará en cuanto el servidor responda.\r\r")))
+            << respuestas.last().text.toStdString();
     }
     EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), caso.guardada ? q("1") : q("0"));
 
@@ -787,6 +789,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDeCorte{"Guardada", db::PostgresConnection::CommitStage::Sent, true},
                       CasoDeCorte{"NoGuardada", db::PostgresConnection::CommitStage::Sending, false}),
     [](const ::testing::TestParamInfo<CasoDeCorte> &info) { return std::string(info.param.nombre); });
+
+// The new session could not see the one that lost the collection's commit end (its host hung):
+// "Aceptar" is refused while that session may still commit, and the clerk reads what the server
+// holds under the receipt's number meanwhile. Once that session is gone, the next "Aceptar" asks
+// again on the connection that answers all along: the clerk is told the outcome, and the
+// collection is taken once.
+TEST_F(Mostrador, UnaCobranzaQueQuedoSinSaberseSeAveriguaEnElSiguienteAceptar)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's session can outlive its end";
+    abrir();
+    propietario("5001");
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    auto &motor = static_cast<db::PostgresConnection &>(db::Statement::engine(*dm.Database1));
+    int perdida = 0;
+    motor.setCommitHook([&](db::PostgresConnection::CommitStage etapa) {
+        if (perdida != 0 || etapa != db::PostgresConnection::CommitStage::Sending)
+            return;
+        perdida = motor.session().pid;
+        if (ServerSide::freezeSession(perdida))
+            ServerSide::cutNetwork(motor.handle());
+    });
+    {
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        motor.setCommitHook(nullptr);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(respuestas.last().text.startsWith(q("No se sabe todavía si se guardó la cobranza.\r")))
+            << respuestas.last().text.toStdString();
+    }
+    ASSERT_NE(perdida, 0);
+    const QString numero = servidor.value("SELECT coalesce(max(numero), 0) + 1 FROM recibos");
+    {
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Todavía no se sabe si la cobranza anterior quedó guardada; se verificará en "
+                                            "cuanto el servidor responda.\r\rPor ahora el servidor no tiene ningún recibo %1.")
+                                              .arg(numero));
+    }
+    ServerSide::thawSession(perdida);
+    servidor.awaitGone(perdida);
+
+    ui::ScriptedAnswers respuestas;
+    aceptar();
+    QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+    EXPECT_EQ(respuestas.messages().first().text, q("La cobranza anterior no quedó guardada; puede repetirla."));
+    aceptar();
+    EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos")), q("1080.00"));
+}
 
 // What the clerk does at the desk that reads the last liquidation of the account.
 enum class Paso { ElegirPropietario, DetallarElRecibo, VerComposicion, CalcularPunitorios, ImputarAutomaticamente };

@@ -3,12 +3,16 @@
 
 #include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/EngineConfig.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/datos/CarpetaDeDatos.h"
+#include "quor/foundation/datos/ServidorDeDatos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/origen/TFormParametros.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/LoopbackListener.h"
+#include "tests/TestEngine.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/CarpetaDePrueba.h"
 
@@ -90,6 +94,58 @@ TEST(RecuperacionDeDatos, TheRedBarsLinkTakesThePressAndOpensTheDataSource)
     EXPECT_EQ(sinDueno.pulsaciones, 0) << "the press went past the link to the window";
     EXPECT_TRUE(abierto) << "the link opens the data-source dialog";
     FormMain->removeEventFilter(&sinDueno);
+    FormMain->close();
+    delete FormMain;
+}
+
+// Started while its server of data does not answer, the program shows the red bar. Clicked as a
+// person clicks, on the shown window, on the word "aquí" or elsewhere on the bar that asks for the
+// click, it opens "Parámetros" as "Sistema > Origen de datos" does.
+TEST(RecuperacionDeDatos, StartedWithoutItsServerTheRedBarOpensTheDataSourceWhereverItIsClicked)
+{
+    const TestEngine::EngineComesBack motorDeVuelta;
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
+    // A server whose computer takes the call and never answers it.
+    const LoopbackListener mudo = listenOnLoopback();
+    ASSERT_GE(mudo.socket, 0);
+    sys::ServerAddress servidor = TestEngine::silentServer(carpeta.carpetaPrograma());
+    servidor.host = QStringLiteral("127.0.0.1");
+    servidor.port = mudo.port;
+    {
+        const auto motor = sys::EngineConfig::start(carpeta.archivoMotor());
+        ASSERT_TRUE(motor->addStandardAlias(QStringLiteral("Quor"), carpeta.carpetaDatos(), QStringLiteral("PARADOX"))
+                    && motor->setAliasServer(QStringLiteral("Quor"), servidor) && motor->save());
+    }
+    SeguirAlAliasQuor();
+    sys::SingleInstance guardia(QCoreApplication::applicationFilePath(), carpeta.carpetaPrograma());
+    {
+        const ui::ScriptedAnswers respuestas;
+        ASSERT_TRUE(Arrancar(guardia));
+    }
+    ASSERT_TRUE(FormMain);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormMain));
+    ASSERT_FALSE(DatosOK);
+    ASSERT_TRUE(FormMain->PanelError->isVisible());
+    const struct {
+        const char *donde;
+        QWidget *sobre;
+        QPoint punto; // in `sobre`
+    } clics[] = {
+        {"on the word", FormMain->LabelAqui, FormMain->LabelAqui->rect().center()},
+        {"on the bar's text", FormMain->PanelError, QPoint(12, FormMain->PanelError->height() / 2)},
+    };
+    for (const auto &clic : clics) {
+        SCOPED_TRACE(clic.donde);
+        bool abierto = false;
+        AlAbrirse<TFormParametros>([&abierto](TFormParametros &dialogo) {
+            abierto = true;
+            dialogo.BitBtn2->click();
+        });
+        const QPoint enLaVentana = clic.sobre->mapTo(FormMain, clic.punto);
+        QTest::mouseMove(FormMain->windowHandle(), enLaVentana);
+        QTest::mouseClick(FormMain->windowHandle(), Qt::LeftButton, {}, enLaVentana);
+        EXPECT_TRUE(QTest::qWaitFor([&abierto] { return abierto; }, 10000)) << "the click opened nothing";
+    }
     FormMain->close();
     delete FormMain;
 }
