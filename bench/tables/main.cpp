@@ -1,14 +1,16 @@
 // Measures the table layer against raw SQLite and prints "name: value" lines:
 //   open_ratio     open + first + last + locate by key at 1,000,000 rows / the same at 1,000
-//   scroll_ratio   10,000 next() through the layer / a raw prepared-statement loop over those rows
+//   scroll_ratio   100,000 next() through the layer / a raw prepared-statement loop over those rows
 //   append_ratio   100,000 appends in one transaction scope (its new rows sent ahead) / raw prepared
 //                  inserts in one transaction
 //   scroll_rss_mb  peak resident memory while scrolling the 1,000,000 rows from end to end
-//   prior_ratio    10,000 prior() from the middle of the 1,000,000 rows / a raw descending loop
-//   lookup_scroll_ratio  10,000 next() with two lookup fields read / a raw loop over the join
+//   prior_ratio    100,000 prior() from the middle of the 1,000,000 rows / a raw descending loop
+//   lookup_scroll_ratio  100,000 next() with two lookup fields read / a raw loop over the join
 //   post_ratio     1,000 single edits posted outside a scope (each committed to disk) / raw
 //                  autocommitted updates of as many rows (enough flushes that one slow flush of the
 //                  disk does not make the figure)
+// The walks are 100,000 rows long: at 10,000 they took 5-40 ms, and the raw side alone swung twofold
+// between runs.
 // With a PostgreSQL server in PGHOST (PGPORT, PGUSER; a folder is its Unix socket), the layer's
 // same operations on ledgers kept there, each as a ratio to the SQLite figure of this run (goal: at
 // most 3 each):
@@ -43,6 +45,9 @@
 namespace {
 
 constexpr int Posts = 1000;
+
+// Rows stepped through by each walk (scroll, prior, lookups), the same on both sides.
+constexpr int Steps = 100000;
 
 constexpr int Repeats = 5;
 
@@ -272,11 +277,11 @@ LayerTimes layerTimes(const Ledger &big, const Ledger &small)
     big.checkpoint();
     small.checkpoint();
     t.open = openFirstLastLocate(big);
-    t.scroll = layerScroll(big, 10000);
+    t.scroll = layerScroll(big, Steps);
     t.append = layerAppend(small, 100000);
-    t.prior = layerPrior(big, 10000);
+    t.prior = layerPrior(big, Steps);
     big.addLookupTables();
-    t.lookup = layerLookupScroll(big, 10000);
+    t.lookup = layerLookupScroll(big, Steps);
     big.checkpoint();
     t.post = layerPost(big, Posts);
     return t;
@@ -384,8 +389,8 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "open+first+last+locate: %.6f s at 1M, %.6f s at 1k\n", file.open, openSmall);
     std::printf("open_ratio: %.2f\n", file.open / openSmall);
 
-    const double scrollRaw = rawScroll(big, 10000);
-    std::fprintf(stderr, "10,000 rows: layer %.6f s, raw %.6f s\n", file.scroll, scrollRaw);
+    const double scrollRaw = rawScroll(big, Steps);
+    std::fprintf(stderr, "%d rows: layer %.6f s, raw %.6f s\n", Steps, file.scroll, scrollRaw);
     std::printf("scroll_ratio: %.2f\n", file.scroll / scrollRaw);
 
     const double appendRaw = rawAppend(small, 100000);
@@ -396,16 +401,16 @@ int main(int argc, char **argv)
 
     const QByteArray priorSql = QStringLiteral("SELECT * FROM \"Movimientos\" WHERE \"NroOp\" < %1 ORDER BY \"NroOp\" DESC")
                                     .arg(big.rows() / 2).toUtf8();
-    const double priorRaw = rawLoop(big, priorSql.constData(), 10000);
-    std::fprintf(stderr, "10,000 rows backwards from the middle: layer %.6f s, raw %.6f s\n", file.prior, priorRaw);
+    const double priorRaw = rawLoop(big, priorSql.constData(), Steps);
+    std::fprintf(stderr, "%d rows backwards from the middle: layer %.6f s, raw %.6f s\n", Steps, file.prior, priorRaw);
     std::printf("prior_ratio: %.2f\n", file.prior / priorRaw);
 
     const double lookupRaw = rawLoop(big,
                                      "SELECT m.*, e.\"NOMBRE\", c.\"NOMBRE\" FROM \"Movimientos\" m"
                                      " LEFT JOIN \"Edificios\" e ON e.\"COD\" = m.\"Edificio\""
                                      " LEFT JOIN \"Cuentas\" c ON c.\"COD\" = m.\"Cuenta\" ORDER BY m.\"NroOp\"",
-                                     10000);
-    std::fprintf(stderr, "10,000 rows with two lookups: layer %.6f s, raw join %.6f s\n", file.lookup, lookupRaw);
+                                     Steps);
+    std::fprintf(stderr, "%d rows with two lookups: layer %.6f s, raw join %.6f s\n", Steps, file.lookup, lookupRaw);
     std::printf("lookup_scroll_ratio: %.2f\n", file.lookup / lookupRaw);
 
     const double postRaw = rawPost(big, Posts);

@@ -43,11 +43,8 @@ Record RowReader::recordOf(const Statement &statement) const
 {
     Record record;
     record.rowId = statement.value(0).toLongLong();
-    record.values.reserve(m_width);
-    for (int i = 0; i < m_columnCount; ++i)
-        record.values << statement.value(i + 1);
-    while (record.values.size() < m_width)
-        record.values << QVariant();
+    record.values.resize(m_width);
+    statement.values(1, m_columnCount, record.values.data());
     return record;
 }
 
@@ -62,6 +59,7 @@ bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int o
         return false;
     }
     rows->clear();
+    rows->reserve(limit);
     while (statement.next())
         rows->append(recordOf(statement));
     if (statement.error().isError()) {

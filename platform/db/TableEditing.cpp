@@ -203,7 +203,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
             const bool written = inserting ? writer->insert(&record, &rowId, failureMayWait, e) : writer->update(record, modified, original, e);
             return written && !database->injectedFailure(Database::FailurePoint::Post, e);
         },
-        failure);
+        failure, q->events.onWrite ? Database::Writes::Many : Database::Writes::OneWrite);
     if (ok) {
         buffer = record;
         buffer.rowId = rowId;

@@ -44,6 +44,13 @@ public:
     virtual QString columnName(int column) const = 0;
     // qint64, double, QString, QByteArray or null, whatever the engine's column type.
     virtual QVariant value(int column) const = 0;
+    // The values of `count` columns from `first` into `out`, as value() gives each: a cursor
+    // reads every column of every row, and one call a row costs less than one a column.
+    virtual void values(int first, int count, QVariant *out) const
+    {
+        for (int i = 0; i < count; ++i)
+            out[i] = value(first + i);
+    }
     virtual int changedRows() const = 0;
     // The caller needs neither this write's answer nor its failure at once: inside an atomic unit
     // an engine reached over the network may send it on without waiting, and tell its failure at
@@ -92,6 +99,9 @@ public:
     // True while an atomic unit (Database::atomically) runs: a statement that fails inside it
     // undoes the whole unit, so the engine need not keep the failure to the statement alone.
     virtual void setInsideUnit(bool) {}
+    // True when a statement that fails inside a transaction undoes what it did itself and leaves
+    // the transaction open, so that an atomic unit of one statement needs no savepoint of its own.
+    virtual bool failedStatementUndoesItself() const { return false; }
     // Makes the writes of the transaction beginWriting() began permanent.
     virtual bool commit(Error *error) = 0;
     virtual void setBusyTimeout(int milliseconds) = 0;

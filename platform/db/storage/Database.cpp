@@ -352,7 +352,7 @@ void Database::sendNewRowsAhead(bool send)
         d->rowsAhead = send;
 }
 
-bool Database::atomically(const std::function<bool(Error *)> &work, Error *error)
+bool Database::atomically(const std::function<bool(Error *)> &work, Error *error, Writes writes)
 {
     if (!inTransaction())
         d->connection->noticeLoss();
@@ -361,9 +361,12 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     const bool nested = inTransaction();
     if (!nested)
         askAboutLostCommit();
-    const QString savepoint = QStringLiteral("unit%1").arg(d->savepoints + 1);
+    // An injected failure after the work must find the work undone, so a test's unit keeps its savepoint.
+    const bool ownSavepoint = nested
+        && !(writes == Writes::OneWrite && d->connection->failedStatementUndoesItself() && !d->failureHook);
+    const QString savepoint = ownSavepoint ? QStringLiteral("unit%1").arg(d->savepoints + 1) : QString();
     Error failure;
-    if (nested ? !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure)
+    if (nested ? ownSavepoint && !execute(QStringLiteral("SAVEPOINT ") + savepoint, {}, &failure)
                : !d->connection->beginWritingWithNextStatement(&failure)) {
         if (error)
             *error = failure;
@@ -379,10 +382,10 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
     d->connection->setInsideUnit(true);
     // Undoes the unit; also when `work` throws, so that no transaction is left open behind it.
     auto undo = [&] {
-        if (nested) {
+        if (ownSavepoint) {
             execute(QStringLiteral("ROLLBACK TO ") + savepoint);
             execute(QStringLiteral("RELEASE ") + savepoint);
-        } else {
+        } else if (!nested) {
             if (d->connection->inTransaction())
                 execute(QStringLiteral("ROLLBACK"));
             d->broken = false; // what broke was this unit alone
@@ -417,7 +420,7 @@ bool Database::atomically(const std::function<bool(Error *)> &work, Error *error
             *error = failure;
         return false;
     }
-    if (nested)
+    if (ownSavepoint)
         execute(QStringLiteral("RELEASE ") + savepoint);
     return true;
 }
@@ -728,9 +731,9 @@ quint64 Database::tableVersion(const QString &table) const
     return qMax(d->unknownWrite, d->tableWrites.value(table));
 }
 
-std::unique_ptr<EngineStatement> Database::Private::takeStatement(const QString &sql, Error *error)
+std::unique_ptr<EngineStatement> Database::Private::takeStatement(const QString &sql, size_t hash, Error *error)
 {
-    const auto kept = keptStatements.find(sql);
+    const auto kept = keptStatements.find(KeptText{sql, hash});
     if (kept == keptStatements.end())
         return connection->prepare(sql, error);
     std::unique_ptr<EngineStatement> statement = std::move(kept->second);
@@ -738,17 +741,18 @@ std::unique_ptr<EngineStatement> Database::Private::takeStatement(const QString 
     return statement;
 }
 
-void Database::Private::giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement)
+void Database::Private::giveBackStatement(const QString &sql, size_t hash, std::unique_ptr<EngineStatement> statement)
 {
+    KeptText text{sql, hash};
     // A pragma may compute its answer when prepared (table_info), so only its text is reused.
-    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || keptStatements.contains(sql))
+    if (sql.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) || keptStatements.contains(text))
         return;
     statement->reset();
     // Texts that are not repeated (searches, local SQL) must not keep memory without bound: when
     // full, start again; the statements of the running work are kept again at their next use.
     if (keptStatements.size() >= KeptStatements)
         keptStatements.clear();
-    keptStatements.emplace(sql, std::move(statement));
+    keptStatements.emplace(std::move(text), std::move(statement));
 }
 
 void Database::setFailureHook(std::function<bool(FailurePoint)> hook)

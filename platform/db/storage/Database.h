@@ -114,7 +114,11 @@ public:
     // Runs `work` as one atomic unit: all its writes stay or none. Inside a transaction scope it is
     // a savepoint of that scope; outside one it is its own transaction, committed (written through)
     // before this returns. `work` returns false (with its error filled) to undo everything it did.
-    bool atomically(const std::function<bool(Error *)> &work, Error *error = nullptr);
+    // A caller whose `work` runs at most one writing statement says so (`OneWrite`): inside a
+    // scope, on an engine where a failed statement undoes itself, the unit then opens no
+    // savepoint (a post inside a large operation otherwise paid two more statements for it).
+    enum class Writes { Many, OneWrite };
+    bool atomically(const std::function<bool(Error *)> &work, Error *error = nullptr, Writes writes = Writes::Many);
 
     bool inTransaction() const;
     // The number of the outermost transaction scope living, or of the last one that ended (0

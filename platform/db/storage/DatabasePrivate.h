@@ -38,8 +38,18 @@ struct Database::Private {
     bool commitUnknown = false;    // the last commit's answer was lost and the server could not be asked
     QByteArray lostCommitMark;     // of the commit whose outcome is still to be asked (Connection::writingMark)
     // Preparing costs more than running the small statements of a post or a window read; a
-    // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements).
-    std::unordered_map<QString, std::unique_ptr<EngineStatement>> keptStatements;
+    // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements). A
+    // text is hashed once by its Statement, not at each look-up: hashing a long INSERT or SELECT
+    // three times cost a post more than a fifth of the layer's own work.
+    struct KeptText {
+        QString sql;
+        size_t hash;
+        bool operator==(const KeptText &other) const { return hash == other.hash && sql == other.sql; }
+    };
+    struct KeptTextHash {
+        size_t operator()(const KeptText &text) const noexcept { return text.hash; }
+    };
+    std::unordered_map<KeptText, std::unique_ptr<EngineStatement>, KeptTextHash> keptStatements;
     static constexpr size_t KeptStatements = 64;
     // The tables' names and layouts as last read, kept while the engine's mark of the layouts
     // stays the same (Connection::layoutMark): on a server each is a round trip away.
@@ -67,12 +77,12 @@ struct Database::Private {
     // A scope or an atomic unit holds a transaction that a write must not run outside of.
     bool transactionOpen() const { return scopeDepth > 0 || savepoints > 0; }
 
-    // A kept statement for `sql`, or a new one: a statement taken is no longer kept until it is
-    // given back, so two live Statements never share one. Null with `error` filled when the text
-    // cannot be prepared.
-    std::unique_ptr<EngineStatement> takeStatement(const QString &sql, Error *error);
+    // A kept statement for `sql` (whose qHash() is `hash`), or a new one: a statement taken is no
+    // longer kept until it is given back, so two live Statements never share one. Null with
+    // `error` filled when the text cannot be prepared.
+    std::unique_ptr<EngineStatement> takeStatement(const QString &sql, size_t hash, Error *error);
     // Resets `statement` and keeps it for the next take of `sql` (or drops it when one is kept).
-    void giveBackStatement(const QString &sql, std::unique_ptr<EngineStatement> statement);
+    void giveBackStatement(const QString &sql, size_t hash, std::unique_ptr<EngineStatement> statement);
 };
 
 } // namespace db

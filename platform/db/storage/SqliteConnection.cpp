@@ -74,7 +74,16 @@ public:
     QString columnName(int column) const override { return QString::fromUtf8(sqlite3_column_name(m_statement, column)); }
     int changedRows() const override { return m_changed; }
 
-    QVariant value(int column) const override
+    QVariant value(int column) const override { return columnValue(column); }
+
+    void values(int first, int count, QVariant *out) const override
+    {
+        for (int i = 0; i < count; ++i)
+            out[i] = columnValue(first + i);
+    }
+
+private:
+    QVariant columnValue(int column) const
     {
         switch (sqlite3_column_type(m_statement, column)) {
         case SQLITE_INTEGER:
@@ -92,7 +101,6 @@ public:
         }
     }
 
-private:
     int bindOne(int at, const QVariant &v)
     {
         if (v.isNull())

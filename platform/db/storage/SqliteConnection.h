@@ -28,6 +28,8 @@ public:
     std::unique_ptr<EngineStatement> prepare(const QString &sql, Error *error) override;
     bool inTransaction() const override;
     bool beginWriting(Error *error) override;
+    // A failed statement is undone by itself (its conflict rule is ABORT) and the transaction goes on.
+    bool failedStatementUndoesItself() const override { return true; }
     bool commit(Error *error) override;
     void setBusyTimeout(int milliseconds) override;
     qint64 lastInsertRowId() const override;

@@ -12,17 +12,18 @@ namespace db {
 Statement::Statement(Database &database, const QString &sql)
     : m_database(database)
     , m_sql(sql)
+    , m_textHash(qHash(sql))
     , m_control(isTransactionControl(sql))
 {
     // A connection the server lost is made again by the next statement.
     if (database.reconnect(&m_error))
-        m_statement = database.d->takeStatement(sql, &m_error);
+        m_statement = database.d->takeStatement(sql, m_textHash, &m_error);
 }
 
 Statement::~Statement()
 {
     if (m_statement)
-        m_database.d->giveBackStatement(m_sql, std::move(m_statement));
+        m_database.d->giveBackStatement(m_sql, m_textHash, std::move(m_statement));
 }
 
 bool Statement::isValid() const
@@ -101,7 +102,7 @@ bool Statement::retriedOnNewConnection(bool writes)
     // The statement was prepared on the lost connection.
     m_statement.reset();
     if (!m_database.reconnect(&m_error)
-        || !(m_statement = m_database.d->takeStatement(m_sql, &m_error)))
+        || !(m_statement = m_database.d->takeStatement(m_sql, m_textHash, &m_error)))
         return false;
     m_error = Error();
     const bool bound = m_statement->bind(m_bound, &m_error);
@@ -157,6 +158,11 @@ QString Statement::columnName(int column) const
 QVariant Statement::value(int column) const
 {
     return m_statement->value(column);
+}
+
+void Statement::values(int first, int count, QVariant *out) const
+{
+    m_statement->values(first, count, out);
 }
 
 int Statement::changedRows() const

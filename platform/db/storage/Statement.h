@@ -71,6 +71,8 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const;
+    // The values of `count` columns from `first` into `out` (as value() gives each).
+    void values(int first, int count, QVariant *out) const;
     // Rows inserted, updated or deleted by the last exec().
     int changedRows() const;
 
@@ -84,6 +86,7 @@ private:
 
     Database &m_database;
     QString m_sql;
+    size_t m_textHash; // qHash(m_sql): the kept statements are looked up by it
     QString m_table;
     Error m_error; // before the statement, whose preparing fills it
     std::unique_ptr<EngineStatement> m_statement;
