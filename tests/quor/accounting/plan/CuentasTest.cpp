@@ -150,10 +150,10 @@ TEST_F(VentanaDeCuentas, UnNumeroOCodigoDeOtraCuentaBancariaSeRechazaYElPropioNo
     EXPECT_TRUE(respuestas.messages().isEmpty());
     ASSERT_TRUE(dm().Accounts->findKey({5, 1002}));
     ventana.BtnEditar->click();
-    escribir(ventana.DBEditNombre, q("Banco Nación"));
+    escribir(ventana.DBEditNombre, q("Banco Central"));
     ventana.BtnAceptar->click();
     EXPECT_TRUE(respuestas.messages().isEmpty());
-    EXPECT_EQ(valor("NOMBRE").toString(), q("Banco Nación"));
+    EXPECT_EQ(valor("NOMBRE").toString(), q("Banco Central"));
 
     ventana.BtnEditar->click();
     escribir(ventana.DBEditNumero, q("1001"));
