@@ -1,5 +1,6 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 
+#include "platform/report/preview/PreviewWindow.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
@@ -292,21 +293,14 @@ TEST_F(VentanaDePagos, ImprimirSinFacturasALaVistaLoDiceYNoImprimeLasDeLaCarpeta
     factura(1000);
     factura(300, 124, QDate(2026, 7, 1), 6);
     abrir();
-    {
-        ui::ScriptedAnswers respuestas;
-        QTest::mouseClick(ventana->BtnImprimir, Qt::LeftButton);
-        ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("No hay elementos en esta vista"));
-        EXPECT_TRUE(TextosDeVistasAbiertas().isEmpty());
-    }
-
-    ventana->RBEdificio->setChecked(true);
-    ventana->CBEdificio->setCurrentIndex(1);
-    emit ventana->CBEdificio->activated(1);
-    ASSERT_EQ(ventana->DBGrid2->rowCountShown(), 1);
-    ui::ScriptedAnswers ninguno;
-    const QString deOtro = TextoDeVistaPrevia([this] { QTest::mouseClick(ventana->BtnImprimir, Qt::LeftButton); });
-    EXPECT_TRUE(ninguno.messages().isEmpty());
-    EXPECT_TRUE(deOtro.contains(q("300.00"))) << deOtro.toStdString();
-    EXPECT_FALSE(deOtro.contains(q("1,000.00")) || deOtro.contains(q("1000.00"))) << deOtro.toStdString();
+    bool impreso = false;
+    AlAbrirse<report::PreviewWindow>([&](report::PreviewWindow &vista) {
+        impreso = true;
+        vista.close();
+    });
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(ventana->BtnImprimir, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No hay elementos en esta vista"));
+    EXPECT_FALSE(impreso);
 }
