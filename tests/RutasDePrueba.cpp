@@ -9,3 +9,8 @@ QString CarpetaDeReportes()
 {
     return QStringLiteral(QUOR_REPORTES);
 }
+
+QString PaisesDelPrograma()
+{
+    return QStringLiteral(QUOR_PAISES);
+}

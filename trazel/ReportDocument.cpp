@@ -33,15 +33,18 @@ QString backupOf(const QString &path, const QString &extension)
 } // namespace
 
 ReportDocument::ReportDocument(const DesignerSettings *settings, QObject *parent)
-    : QObject(parent), writer(&report::saveTemplate), m_settings(settings)
+    : QObject(parent),
+      writer([this](const report::Report &r, const QString &path, QString *error) { return report::saveTemplate(r, path, error, &m_comments); }),
+      m_settings(settings)
 {
     newReport();
 }
 
-void ReportDocument::replace(report::Report report, const QString &fileName)
+void ReportDocument::replace(report::Report report, const QString &fileName, report::TemplateComments comments)
 {
     m_report = std::move(report);
     m_fileName = fileName;
+    m_comments = std::move(comments);
     m_modified = false;
     m_undo.clear();
     m_selection.clear();
@@ -59,10 +62,11 @@ void ReportDocument::newReport()
 
 bool ReportDocument::load(const QString &path, report::TemplateError *error)
 {
-    std::optional<report::Report> loaded = report::loadTemplate(path, error);
+    report::TemplateComments comments;
+    std::optional<report::Report> loaded = report::loadTemplate(path, error, nullptr, &comments);
     if (!loaded)
         return false;
-    replace(std::move(*loaded), path);
+    replace(std::move(*loaded), path, std::move(comments));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "trazel/DesignerSettings.h"
 
+#include "platform/report/TemplateComments.h"
 #include "platform/report/TemplateFile.h"
 #include "platform/report/model/Report.h"
 
@@ -111,13 +112,15 @@ signals:
     void selectionChanged();
 
 private:
-    void replace(report::Report report, const QString &fileName);
+    void replace(report::Report report, const QString &fileName, report::TemplateComments comments = {});
     std::vector<report::Element *> selectedElements();
     double minimumSize() const;
 
     const DesignerSettings *m_settings;
     report::Report m_report;
     QString m_fileName;
+    // The comment lines of the file read, written back with the report: what the file held stays.
+    report::TemplateComments m_comments;
     bool m_modified = false;
     std::deque<report::Report> m_undo;
     std::vector<ElementRef> m_selection;

@@ -129,10 +129,12 @@ private:
     void alta(int cod, int unidades)
     {
         const sys::Clock::Override dia(primerMes());
-        // The building's bank account, where the network deposits, is its ledger account 1000.
-        Fila(*dm_.Bancos, {{"CODIGO", cod}, {"EDIFICIO", cod}, {"NOMBRE", q("Banco Nación")}, {"CBU", q("1000")},
+        // The building's bank account, where the network deposits: bank accounts are numbered from
+        // 1000, each its own number with that number as its code, so building 1 has 1000.
+        const int banco = CuentaBancariaDelEdificio(cod);
+        Fila(*dm_.Bancos, {{"CODIGO", cod}, {"EDIFICIO", cod}, {"NOMBRE", q("Banco Nación")}, {"CBU", QString::number(banco)},
                            {"COMISION", 0.0}});
-        Fila(*dm_.Accounts, {{"EDIFICIO", cod}, {"NUMERO", 1000}, {"CODIGO", q("B1")}, {"NOMBRE", q("Banco Nación")},
+        Fila(*dm_.Accounts, {{"EDIFICIO", cod}, {"NUMERO", banco}, {"CODIGO", QString::number(banco)}, {"NOMBRE", q("Banco Nación")},
                              {"CTACTE", true}});
         Fila(*dm_.Edificios, {{"COD", cod}, {"NOMBRE", nombreDeEdificio(cod)}, {"DIRECCION", nombreDeEdificio(cod).mid(10)},
                               {"LOCALIDAD", q("Buenos Aires")}, {"PERIODO", 1}, {"INTXEXP", 3.0}, {"BOLETA", 0}, {"BANCO", cod},

@@ -41,6 +41,12 @@ QByteArray LineaDeLaRed(int propietario, const QDate &fecha, qint64 centavos);
 // digits.
 QList<int> UnidadesPorEdificio(const TamanoDeOficina &tamano);
 
+// The number (and code) of building `edificio`'s bank account: 999 + the building's code.
+constexpr int CuentaBancariaDelEdificio(int edificio)
+{
+    return 999 + edificio;
+}
+
 // Makes, in the open data folder of `dm`, an office that worked `tamano.meses` months through the
 // program's own operations, so the folder is what the program would have written: the rubros and
 // suppliers; each building with its columns, its accounts 0 and 1, its owners with coefficients

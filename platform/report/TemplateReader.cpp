@@ -1,6 +1,7 @@
 #include "platform/report/TemplateFile.h"
 
 #include "platform/report/data/Expression.h"
+#include "platform/report/TemplateComments.h"
 #include "platform/report/TemplatePlaces.h"
 #include "platform/report/TemplateProperties.h"
 
@@ -25,7 +26,7 @@ namespace {
 class Reader
 {
 public:
-    explicit Reader(TemplatePlaces *places) : m_places(places) {}
+    Reader(TemplatePlaces *places, TemplateComments *comments) : m_places(places), m_comments(comments) {}
 
     std::optional<Report> read(const QString &text, TemplateError *error)
     {
@@ -36,6 +37,7 @@ public:
                 line.chop(1);
             readLine(line);
         }
+        keepComments(QString(), false);
         if (m_error.message.isEmpty() && m_stage < Stage::Blocks)
             fail(1, QStringLiteral("El archivo no es una plantilla de informe (falta \"QR2 %1\" y \"unit mm\")").arg(kTemplateVersion), int(lines.size()));
         if (!m_error.message.isEmpty()) {
@@ -64,7 +66,9 @@ private:
         if (indent < line.size() && line[indent] == u'\t')
             return fail(indent + 1, QStringLiteral("Use espacios, no tabulaciones, para la sangría"));
         const QString content = line.mid(indent);
-        if (content.trimmed().isEmpty() || content.startsWith(u'#'))
+        if (content.startsWith(u'#'))
+            return m_pendingComments.push_back(line);
+        if (content.trimmed().isEmpty())
             return;
         if (content.endsWith(u' '))
             return fail(int(line.size()), QStringLiteral("Espacios de más al final de la línea"));
@@ -157,10 +161,12 @@ private:
             if (m_seen.contains(word))
                 return fail(indent + 1, QStringLiteral("El bloque \"%1\" está repetido").arg(word));
             m_seen.insert(word);
+            opened(word, 0);
             return open(block, 0);
         }
         if (depth == 0 && word == u"table" && headerParts(rest, column, kind, name, false)) {
             m_report.tables.push_back(TableDef{name, {}, {}, {}, {}, {}, {}, {}});
+            opened(TemplateComments::blockKey(word, name), 0);
             return open(Block::Table, 0);
         }
         if (depth == 0 && word == u"query" && headerParts(rest, column, kind, name, false)) {
@@ -168,6 +174,7 @@ private:
                 return fail(indent + 1, QStringLiteral("Una plantilla tiene una sola consulta"));
             m_seen.insert(word);
             m_report.query.name = name;
+            opened(word, 0);
             return open(Block::Query, 0);
         }
         if (depth == 0 && word == u"band" && headerParts(rest, column, kind, name, true)) {
@@ -175,12 +182,14 @@ private:
             band.name = name;
             if (kindOf(kind, column, band.kind)) {
                 m_report.bands.push_back(band);
+                opened(TemplateComments::blockKey(word, name), 0);
                 open(Block::Band, 0);
             }
             return;
         }
         if (depth == 1 && m_outer == Block::Table && word == u"lookup" && headerParts(rest, column, kind, name, false)) {
             m_report.tables.back().lookups.push_back(LookupField{name, {}, {}, {}, {}});
+            opened(TemplateComments::blockKey(word, name, m_blockKeys[0]), 1);
             return open(Block::Lookup, 1);
         }
         if (depth == 1 && m_outer == Block::Band && word == u"element" && headerParts(rest, column, kind, name, true)) {
@@ -188,6 +197,7 @@ private:
             element.name = name;
             if (kindOf(kind, column, element.kind)) {
                 m_report.bands.back().elements.push_back(element);
+                opened(TemplateComments::blockKey(word, name, m_blockKeys[0]), 1);
                 open(Block::Element, 1);
             }
             return;
@@ -233,6 +243,7 @@ private:
         if (depth != m_depth || block == Block::None)
             return fail(column, QStringLiteral("Propiedad fuera de lugar: las de un bloque van antes de sus bloques internos"));
         remember(block, key, column);
+        keepComments(m_blockKeys[depth - 1], true);
         switch (block) {
         case Block::Report: return apply(reportProperties(), m_report, key, value, column);
         case Block::Page: return apply(pageProperties(), m_report.page, key, value, column);
@@ -257,7 +268,26 @@ private:
         }
     }
 
+    // The comment lines read since the last header or property go with the block they come before
+    // or stand in.
+    void keepComments(const QString &key, bool inside)
+    {
+        if (m_comments)
+            for (const QString &line : std::as_const(m_pendingComments))
+                m_comments->add(key, inside, line);
+        m_pendingComments.clear();
+    }
+
+    void opened(const QString &key, int depth)
+    {
+        m_blockKeys[depth] = key;
+        keepComments(key, false);
+    }
+
     TemplatePlaces *m_places;
+    TemplateComments *m_comments;
+    QStringList m_pendingComments;
+    QString m_blockKeys[2]; // of the outer block and of its inner block
     Report m_report;
     TemplateError m_error;
     Stage m_stage = Stage::Version;
@@ -271,12 +301,12 @@ private:
 
 } // namespace
 
-std::optional<Report> readTemplate(const QString &text, TemplateError *error, TemplatePlaces *places)
+std::optional<Report> readTemplate(const QString &text, TemplateError *error, TemplatePlaces *places, TemplateComments *comments)
 {
-    return Reader(places).read(text, error);
+    return Reader(places, comments).read(text, error);
 }
 
-std::optional<Report> loadTemplate(const QString &path, TemplateError *error, TemplatePlaces *places)
+std::optional<Report> loadTemplate(const QString &path, TemplateError *error, TemplatePlaces *places, TemplateComments *comments)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -284,7 +314,7 @@ std::optional<Report> loadTemplate(const QString &path, TemplateError *error, Te
             *error = {QStringLiteral("Archivo de informe %1 no encontrado!").arg(QFileInfo(path).absoluteFilePath()), 0, 0};
         return std::nullopt;
     }
-    return readTemplate(QString::fromUtf8(file.readAll()), error, places);
+    return readTemplate(QString::fromUtf8(file.readAll()), error, places, comments);
 }
 
 } // namespace report

@@ -1,10 +1,13 @@
 #include "platform/report/TemplateFile.h"
 
+#include "platform/report/TemplateComments.h"
 #include "platform/report/TemplateProperties.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <set>
 
 namespace report {
 
@@ -35,35 +38,76 @@ template <class T> QString properties(const PropertyList<T> &list, const T &obje
     return out;
 }
 
+// Writes the blocks in file order, each with the comment lines the file held before and inside it.
+class Writer
+{
+public:
+    explicit Writer(const TemplateComments *comments) : m_comments(comments) {}
+
+    // A block: its comments, its header and properties, its inner blocks. A block without
+    // properties and inner blocks is written only when `always` (tables, bands and the like,
+    // which are there by their header); its comments are kept either way.
+    void block(const QString &key, const QString &headerLine, const QString &propertyLines, bool always = true)
+    {
+        m_written.insert(key);
+        if (m_comments)
+            for (const QString &line : m_comments->before(key))
+                m_out += line + u'\n';
+        if (always || !propertyLines.isEmpty())
+            m_out += headerLine;
+        if (m_comments)
+            for (const QString &line : m_comments->inside(key))
+                m_out += line + u'\n';
+        m_out += propertyLines;
+    }
+
+    QString finish()
+    {
+        if (m_comments)
+            for (const QString &line : m_comments->rest(m_written))
+                m_out += line + u'\n';
+        return m_out;
+    }
+
+private:
+    const TemplateComments *m_comments;
+    std::set<QString> m_written;
+    QString m_out = QStringLiteral("QR2 %1\nunit mm\n").arg(kTemplateVersion);
+};
+
 } // namespace
 
-QString writeTemplate(const Report &report)
+QString writeTemplate(const Report &report, const TemplateComments *comments)
 {
-    QString out = QStringLiteral("QR2 %1\nunit mm\n").arg(kTemplateVersion);
-    if (const QString p = properties(reportProperties(), report, 1); !p.isEmpty())
-        out += header(QStringLiteral("report"), {}, {}, 0) + p;
-    if (const QString p = properties(pageProperties(), report.page, 1); !p.isEmpty())
-        out += header(QStringLiteral("page"), {}, {}, 0) + p;
+    using Key = TemplateComments;
+    Writer out(comments);
+    out.block(QStringLiteral("report"), header(QStringLiteral("report"), {}, {}, 0), properties(reportProperties(), report, 1), false);
+    out.block(QStringLiteral("page"), header(QStringLiteral("page"), {}, {}, 0), properties(pageProperties(), report.page, 1), false);
     for (const TableDef &table : report.tables) {
-        out += header(QStringLiteral("table"), {}, table.name, 0) + properties(tableProperties(), table, 1);
+        const QString key = Key::blockKey(QStringLiteral("table"), table.name);
+        out.block(key, header(QStringLiteral("table"), {}, table.name, 0), properties(tableProperties(), table, 1));
         for (const LookupField &lookup : table.lookups)
-            out += header(QStringLiteral("lookup"), {}, lookup.name, 1) + properties(lookupProperties(), lookup, 2);
+            out.block(Key::blockKey(QStringLiteral("lookup"), lookup.name, key), header(QStringLiteral("lookup"), {}, lookup.name, 1),
+                      properties(lookupProperties(), lookup, 2));
     }
     if (!(report.query == QueryDef()))
-        out += header(QStringLiteral("query"), {}, report.query.name, 0) + properties(queryProperties(), report.query, 1);
+        out.block(QStringLiteral("query"), header(QStringLiteral("query"), {}, report.query.name, 0),
+                  properties(queryProperties(), report.query, 1));
     for (const Band &band : report.bands) {
-        out += header(QStringLiteral("band"), enumName(band.kind), band.name, 0) + properties(bandProperties(), band, 1);
+        const QString key = Key::blockKey(QStringLiteral("band"), band.name);
+        out.block(key, header(QStringLiteral("band"), enumName(band.kind), band.name, 0), properties(bandProperties(), band, 1));
         for (const Element &element : band.elements)
-            out += header(QStringLiteral("element"), enumName(element.kind), element.name, 1)
-                 + properties(elementProperties(), element, 2);
+            out.block(Key::blockKey(QStringLiteral("element"), element.name, key),
+                      header(QStringLiteral("element"), enumName(element.kind), element.name, 1),
+                      properties(elementProperties(), element, 2));
     }
-    return out;
+    return out.finish();
 }
 
-bool saveTemplate(const Report &report, const QString &path, QString *error)
+bool saveTemplate(const Report &report, const QString &path, QString *error, const TemplateComments *comments)
 {
     QSaveFile file(path);
-    const QByteArray bytes = writeTemplate(report).toUtf8();
+    const QByteArray bytes = writeTemplate(report, comments).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)

@@ -239,3 +239,36 @@ TEST_F(ReportDocumentTest, SavingOverAFileKeepsTheOldOneAsBakAndAFailedWriteKeep
     EXPECT_EQ(contents(backup), first);
     EXPECT_TRUE(document.isModified());
 }
+
+// A shipped template's notes stay when it is changed and saved under a new name, also those of an
+// element removed since; the saved file reads back to the same report.
+TEST(ReportDocumentComments, SaveAsKeepsTheCommentLinesOfTheFileRead)
+{
+    QTemporaryDir folder;
+    const QString shipped = folder.filePath(QStringLiteral("Recibos.QR2"));
+    {
+        QFile file(shipped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("QR2 1\nunit mm\n# Recibo de la oficina\n# revisado en marzo\nband Detail Detalle\n  height = 25\n"
+                   "  # el monto va en letras\n  element Label Titulo\n    left = 10\n  # se quita\n  element Label Viejo\n"
+                   "    top = 5\n# fin del recibo\n");
+    }
+    DesignerSettings settings;
+    ReportDocument document(&settings);
+    report::TemplateError error;
+    ASSERT_TRUE(document.load(shipped, &error)) << error.text().toStdString();
+    document.change([](report::Report &r) {
+        r.bands[0].height = 30;
+        r.bands[0].elements.pop_back();
+    });
+    const QString copy = folder.filePath(QStringLiteral("RecibosNuevo.QR2"));
+    QString message;
+    ASSERT_TRUE(document.save(copy, &message)) << message.toStdString();
+    const QByteArray saved = contents(copy);
+    for (const char *line : {"# Recibo de la oficina\n# revisado en marzo\nband Detail Detalle\n", "  # el monto va en letras\n  element Label Titulo\n",
+                             "  # se quita\n", "# fin del recibo\n", "  height = 30\n"})
+        EXPECT_TRUE(saved.contains(line)) << line << "\n" << saved.toStdString();
+    ReportDocument again(&settings);
+    ASSERT_TRUE(again.load(copy, &error)) << error.text().toStdString();
+    EXPECT_EQ(again.report(), document.report());
+}

@@ -37,14 +37,26 @@ qint64 Diezmilesimos(db::Table &t, const char *campo)
 
 } // namespace
 
-QString FiltroDeMovimientos(int cuenta)
+namespace {
+
+// "(<campoEdificio> = 5) and " when the account's number is shared, to keep to its building.
+QString DeSuEdificio(const CuentaDelBanco &cuenta, const char *campoEdificio)
 {
-    return q("(CUENTA = %1) and not Cerrada").arg(NumeroDeFiltro(cuenta));
+    return cuenta.numeroCompartido && !cuenta.edificio.isEmpty()
+               ? q("(%1 = %2) and ").arg(q(campoEdificio), NumeroDeFiltro(cuenta.edificio.toInt()))
+               : QString();
 }
 
-QString FiltroDeDiferidos(int cuenta)
+} // namespace
+
+QString FiltroDeMovimientos(const CuentaDelBanco &cuenta)
 {
-    return q("(Cuenta = %1) and not Pagado").arg(NumeroDeFiltro(cuenta));
+    return DeSuEdificio(cuenta, "EDIFICIO") + q("(CUENTA = %1) and not Cerrada").arg(NumeroDeFiltro(cuenta.numero));
+}
+
+QString FiltroDeDiferidos(const CuentaDelBanco &cuenta)
+{
+    return DeSuEdificio(cuenta, "Edificio") + q("(Cuenta = %1) and not Pagado").arg(NumeroDeFiltro(cuenta.numero));
 }
 
 QString FiltroDeCheques(int edificio)
@@ -52,16 +64,16 @@ QString FiltroDeCheques(int edificio)
     return q("(Edificio = %1) and Cheque and not Cobrado").arg(NumeroDeFiltro(edificio));
 }
 
-SaldoProyectado ProyectarSaldo(TDM1 &dm, int cuenta, const QString &edificio, const QDate &dia)
+SaldoProyectado ProyectarSaldo(TDM1 &dm, const CuentaDelBanco &cuenta, const QDate &dia)
 {
     SaldoProyectado p;
-    const QString deLaCuenta = q(" de la cuenta %1").arg(cuenta);
+    const QString deLaCuenta = q(" de la cuenta %1").arg(cuenta.numero);
     p.movimientos = Sumar(*dm.Movimientos, FiltroDeMovimientos(cuenta), q("los movimientos") + deLaCuenta, "Fecha", dia, p.saldo,
                           [](db::Table &t) { return Diezmilesimos(t, "Debe") - Diezmilesimos(t, "Haber"); });
     p.diferidos = Sumar(*dm.Diferidos, FiltroDeDiferidos(cuenta), q("los cheques diferidos") + deLaCuenta, "Fecha_Ch", dia, p.saldo,
                         [](db::Table &t) { return -Diezmilesimos(t, "Importe"); });
-    if (!edificio.isEmpty())
-        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(edificio.toInt()), q("los cheques en cartera del edificio ") + edificio,
+    if (!cuenta.edificio.isEmpty())
+        p.cheques = Sumar(*dm.Caja, FiltroDeCheques(cuenta.edificio.toInt()), q("los cheques en cartera del edificio ") + cuenta.edificio,
                           "FECHA_CH", dia, p.saldo, [](db::Table &t) { return Diezmilesimos(t, "MONTO_IN"); });
     return p;
 }

@@ -121,9 +121,18 @@ void TFormCtasBancos::FormShow()
     {
         const QSignalBlocker quieto(CBCtasBancos);
         CBCtasBancos->clear();
+        NumerosCompartidos.clear();
+        QSet<qint64> numeros;
         CursorPropio cuentas(DM1->Accounts->database(), DM1->Accounts->tableName(), q("CtaCte = True"));
-        RecorrerFilasOAvisar(cuentas, LaListaDeCuentasBancarias(), [this](db::Table &t) {
-            CBCtasBancos->addItem(t.fieldByName(q("NOMBRE"))->asString(), t.fieldByName(q("CODIGO"))->asString());
+        RecorrerFilasOAvisar(cuentas, LaListaDeCuentasBancarias(), [this, &numeros](db::Table &t) {
+            // Two buildings may hold accounts of one code in a folder from before codes were kept
+            // apart: an account is found again by its building and its code.
+            CBCtasBancos->addItem(t.fieldByName(q("NOMBRE"))->asString(),
+                                  QVariantList{t.fieldByName(q("EDIFICIO"))->value(), t.fieldByName(q("CODIGO"))->asString()});
+            const qint64 numero = t.fieldByName(q("NUMERO"))->asInteger();
+            if (numeros.contains(numero))
+                NumerosCompartidos.insert(numero);
+            numeros.insert(numero);
         });
     }
     if (CBCtasBancos->count() == 0) {
@@ -153,16 +162,17 @@ void TFormCtasBancos::sinSaldo()
 void TFormCtasBancos::CBCtasBancosChange()
 {
     db::Table &cuentas = *DM1->Accounts;
-    cuentas.setIndexName(q("byCodigo"));
-    const bool hallada = cuentas.findKey({CBCtasBancos->currentData().toString()});
-    cuenta_ = hallada ? cuentas.fieldByName(q("NUMERO"))->asInteger() : 0;
-    edificio_ = hallada ? cuentas.fieldByName(q("EDIFICIO"))->asString() : QString();
     cuentas.setIndexName(QString());
+    const QVariantList elegida = CBCtasBancos->currentData().toList();
+    const bool hallada = elegida.size() == 2 && cuentas.locate(q("EDIFICIO;CODIGO"), elegida);
+    cuenta_.numero = hallada ? int(cuentas.fieldByName(q("NUMERO"))->asInteger()) : 0;
+    cuenta_.edificio = hallada ? cuentas.fieldByName(q("EDIFICIO"))->asString() : QString();
+    cuenta_.numeroCompartido = NumerosCompartidos.contains(cuenta_.numero);
     LabelEdificio->setText(hallada ? cuentas.fieldByName(q("EdificioName"))->asString() : QString());
     LabelCodigo->setText(hallada ? cuentas.fieldByName(q("CODIGO"))->asString() : QString());
     Mostrar(*DM1->Movimientos, QString(), FiltroDeMovimientos(cuenta_));
     if (hallada) {
-        Mostrar(*DM1->Caja, q("byFecha"), FiltroDeCheques(edificio_.toInt()));
+        Mostrar(*DM1->Caja, q("byFecha"), FiltroDeCheques(cuenta_.edificio.toInt()));
         Mostrar(*DM1->Diferidos, q("byFecha"), FiltroDeDiferidos(cuenta_));
     }
     sinSaldo();
@@ -184,7 +194,7 @@ void TFormCtasBancos::mostrarVistas()
 void TFormCtasBancos::MostrarSaldoAl(const QDate &dia)
 {
     SaldoProyectado saldo;
-    if (!EjecutarOperacion([&] { saldo = ProyectarSaldo(*DM1, cuenta_, edificio_, dia); }))
+    if (!EjecutarOperacion([&] { saldo = ProyectarSaldo(*DM1, cuenta_, dia); }))
         return;
     LabelFecha->setText(FechaCorta(dia) + q(":"));
     LabelSaldo->setText(ImporteMoneda(Dinero::DeDiezmilesimos(saldo.saldo), 10));

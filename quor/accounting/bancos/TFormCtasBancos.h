@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/ui/FormBase.h"
+#include "quor/accounting/bancos/SaldoProyectado.h"
+
+#include <QSet>
 
 class QComboBox;
 class QDate;
@@ -35,8 +38,9 @@ private:
     void sinSaldo();
     void mostrarVistas();
 
-    int cuenta_ = 0;
-    QString edificio_;
+    // The numbers that more than one bank account carries.
+    QSet<qint64> NumerosCompartidos;
+    CuentaDelBanco cuenta_;
 };
 
 extern TFormCtasBancos *FormCtasBancos;

@@ -84,8 +84,11 @@ TFormBuscarCheques::TFormBuscarCheques(QWidget *parent)
     columna->addWidget(LabelResultado);
     columna->addLayout(resultados_, 1);
     columna->addLayout(FilaDeBotones({}, {cerrar}));
+    // Enter in the search box searches: "Cerrar" is no default button that Enter would press.
+    cerrar->setAutoDefault(false);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(EditBuscar, &QLineEdit::textChanged, this, &TFormBuscarCheques::Buscar);
+    connect(EditBuscar, &QLineEdit::returnPressed, this, &TFormBuscarCheques::Buscar);
     connect(RGTipoCheque, &QButtonGroup::idClicked, this, &TFormBuscarCheques::Buscar);
     PopupMenu1->addAction(q("Borrar"), this, &TFormBuscarCheques::BorrarClick);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -168,7 +168,9 @@ void TFormCobrarCheques::CBSubcuentaChange()
     SubcuentaElegida = CBSubcuenta->currentData().toString();
 }
 
-// The picker lists the bank accounts of any building; the one picked is taken from all of them.
+// The picker lists the bank accounts of any building; the code picked is then looked for in the
+// building it was picked in, since a folder from before codes were kept apart may hold one code in
+// two buildings.
 void TFormCobrarCheques::BtnBuscarClick()
 {
     OfrecerCuentasBancarias(EdificioCheque);
@@ -178,6 +180,6 @@ void TFormCobrarCheques::BtnBuscarClick()
     selector.CodigoDelCheque = EditCod->text();
     selector.exec();
     selector.EdificioDelCheque.reset();
-    OfrecerCuentasBancarias(QString());
+    OfrecerCuentasBancarias(selector.CodEdificioElegido >= 0 ? QString::number(selector.CodEdificioElegido) : QString());
     ponerCodigo(selector.CodigoElegido);
 }

@@ -178,6 +178,7 @@ void TFormPagos::FormShow()
     RBEdificio->setEnabled(CBEdificio->count() > 0);
     CBProveedor->setEnabled(RBProveedor->isChecked());
     CBEdificio->setEnabled(RBEdificio->isChecked());
+    vistaElegida_ = false;
     DBGrid2->hide();
     PanelVacio->show();
     LabelCuentaTitulo->hide();
@@ -191,6 +192,7 @@ void TFormPagos::FormHide()
 {
     ListaEdificios.clear();
     ListaDeProveedores.clear();
+    vistaElegida_ = false;
     DM1->Gastos->setFiltered(false);
     DM1->Gastos->setFilter(QString());
 }
@@ -206,12 +208,18 @@ void TFormPagos::FiltrarGastos()
     g.setFilter((porEdificio ? q("Edificio = ") : q("Proveedor = ")) + codigos.value(elegido->currentIndex()) + q(" and not Pagado"));
     g.setFiltered(true);
     g.first();
+    vistaElegida_ = true;
     ActualizarBotones();
+}
+
+bool TFormPagos::HayFacturasALaVista() const
+{
+    return vistaElegida_ && !DM1->Gastos->isEmpty();
 }
 
 void TFormPagos::ActualizarBotones()
 {
-    const bool hay = !DM1->Gastos->isEmpty();
+    const bool hay = HayFacturasALaVista();
     DBGrid2->setVisible(hay);
     PanelVacio->setVisible(!hay);
     LabelCuentaTitulo->setVisible(hay);
@@ -277,7 +285,7 @@ void TFormPagos::pagar(const std::function<void()> &pago)
 // Cash pays the invoice under the cursor, proposing what it owes.
 void TFormPagos::BtnEfectivoClick()
 {
-    if (DM1->Gastos->isEmpty())
+    if (!HayFacturasALaVista())
         return;
     TotalSeleccionado();
     TFormConfirmaPago &dialogo = DialogoGlobal(FormConfirmaPago, this);
@@ -292,7 +300,7 @@ void TFormPagos::BtnEfectivoClick()
 
 void TFormPagos::BtnChequeClick()
 {
-    if (DM1->Gastos->isEmpty())
+    if (!HayFacturasALaVista())
         return;
     TotalSeleccionado();
     TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
@@ -308,7 +316,7 @@ void TFormPagos::BtnChequeClick()
 // The deposit proposes what the invoice under the cursor owes; the selection plays no part.
 void TFormPagos::BtnDepositosClick()
 {
-    if (DM1->Gastos->isEmpty())
+    if (!HayFacturasALaVista())
         return;
     TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")))
@@ -322,15 +330,19 @@ void TFormPagos::BtnDepositosClick()
     pagar([pago] { PagarConDepositoOTransferencia(*DM1, pago); });
 }
 
+// What is printed is what the view shows; an empty view is told with the text the window shows.
 void TFormPagos::BtnImprimirClick()
 {
-    if (!DM1->Gastos->isEmpty())
-        VistaPreviaModal(PaginasFacturasAPagar(*DM1->Gastos, LeerMembrete(*DM1->Admin).nombre), q("Facturas A Pagar"), this);
+    if (!HayFacturasALaVista()) {
+        MensajeInformacion(PanelVacio->text());
+        return;
+    }
+    VistaPreviaModal(PaginasFacturasAPagar(*DM1->Gastos, LeerMembrete(*DM1->Admin).nombre), q("Facturas A Pagar"), this);
 }
 
 void TFormPagos::BtnVerDetallesClick()
 {
-    if (!DM1->Gastos->isEmpty())
+    if (HayFacturasALaVista())
         DialogoGlobal(FormDetallesGastos, this).exec();
 }
 

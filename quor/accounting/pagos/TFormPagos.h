@@ -50,12 +50,17 @@ protected:
     void FormHide() override;
 
 private:
+    // True once a supplier or building was chosen and the view holds invoices of it: `Gastos`
+    // is unfiltered, the whole folder, while nothing is chosen.
+    bool HayFacturasALaVista() const;
     // The selected rows still in view, in the order selected.
     QList<int> filasElegidas() const;
     QList<FacturaElegida> elegidas() const;
     void mostrarFactura();
     // Runs a payment of the invoice under the cursor; a refusal is told and the tables read again.
     void pagar(const std::function<void()> &pago);
+
+    bool vistaElegida_ = false;
 };
 
 extern TFormPagos *FormPagos;

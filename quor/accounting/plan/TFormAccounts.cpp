@@ -8,9 +8,11 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBox.h"
+#include "quor/accounting/plan/CuentaBancariaRepetida.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -82,6 +84,10 @@ TFormAccounts::TFormAccounts(QWidget *parent)
 {
     setWindowTitle(q("Cuentas Corrientes"));
     resize(620, 560);
+    // Every building has its accounts 0 and 1 under the same names: the hint of a row tells whose it is.
+    DBGrid1->setCellStyle([this](int fila, int, int rol) -> QVariant {
+        return rol == Qt::ToolTipRole ? QVariant(q("Consorcio: ") + DBGrid1->fieldValue(fila, q("EdificioName")).toString()) : QVariant();
+    });
     Panel1->setObjectName(q("Panel1"));
     auto *campos = new QFormLayout(Panel1);
     campos->addRow(q("Número:"), DBEditNumero);
@@ -205,9 +211,36 @@ void TFormAccounts::BtnAceptarClick()
         }
         return;
     }
+    // Whether another bank account holds the number or code is decided in the post's own write,
+    // from what the table holds then; a refused row stays as typed.
+    const std::optional<std::pair<int, int>> propia =
+        DM1->Accounts->state() == db::Table::State::Edit
+            ? std::optional(std::pair{F("EDIFICIO")->oldValue().toInt(), F("NUMERO")->oldValue().toInt()})
+            : std::nullopt;
     F("EDIFICIO")->setValue(CodigosEdificios.at(CBEdificio->currentIndex()));
-    if (!DM1->Accounts->post())
-        MensajeError(DM1->Accounts->lastError().message);
+    QString repetida;
+    const db::Error error = db::Transaction::run(*DM1->Accounts->database(), [&](db::Error &falla) {
+        if (F("CTACTE")->asBoolean()) {
+            try {
+                repetida = CuentaBancariaRepetida(*DM1, int(F("NUMERO")->asInteger()), F("CODIGO")->asString().trimmed(), propia);
+            } catch (const FallaDePlanilla &lectura) {
+                falla = {db::ErrorKind::Io, lectura.mensaje};
+                return false;
+            }
+            if (!repetida.isEmpty())
+                return false;
+        }
+        if (DM1->Accounts->post())
+            return true;
+        falla = DM1->Accounts->lastError();
+        return false;
+    });
+    if (!repetida.isEmpty()) {
+        MensajeInformacion(q("Ya existe la cuenta bancaria %1: cada cuenta bancaria lleva un número y un código propios.").arg(repetida));
+        DBEditNumero->setFocus();
+    } else if (error.isError()) {
+        MensajeError(error.message);
+    }
 }
 
 void TFormAccounts::BtnBorrarClick()

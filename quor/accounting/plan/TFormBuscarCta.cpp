@@ -130,6 +130,7 @@ void TFormBuscarCta::BtnAceptarClick()
 {
     db::Table &cuentas = *DM1->Accounts;
     EdificioElegido = CBEdificio->currentText();
+    CodEdificioElegido = CodigosEdificios.value(CBEdificio->currentIndex(), -1);
     NumeroElegido = cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("NUMERO"))->asString();
     CodigoElegido = cuentas.isEmpty() ? QString() : cuentas.fieldByName(q("CODIGO"))->asString();
     accept();

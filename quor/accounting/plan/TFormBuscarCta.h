@@ -26,8 +26,10 @@ public:
     // dialog holds, for the first selection.
     std::optional<int> EdificioDelCheque;
     QString CodigoDelCheque;
-    // The last accepted choice: the building as listed, the account's number and code.
+    // The last accepted choice: the building as listed, the account's number and code, and the
+    // building's code (-1 with none), which with the account's code finds the account again.
     QString EdificioElegido, NumeroElegido, CodigoElegido;
+    int CodEdificioElegido = -1;
 
     QComboBox *CBEdificio;
     QList<int> CodigosEdificios;

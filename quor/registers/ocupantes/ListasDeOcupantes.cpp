@@ -1,8 +1,10 @@
 #include "quor/registers/ocupantes/ListasDeOcupantes.h"
 
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/comun/ArchivoDeTexto.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 const QStringList Identificaciones{QStringLiteral("PROPIETARIO"),        QStringLiteral("CO-PROPIETARIO"),
@@ -35,7 +37,13 @@ int IndiceProvincia(const QString &provincia)
 
 QString ArchivoDePaises(const QString &dirDatos)
 {
-    return dirDatos + QStringLiteral("/Paises.dat");
+    const QString archivo = dirDatos + QStringLiteral("/Paises.dat");
+    const QString delPrograma = DirAplicacion + QStringLiteral("Paises.dat");
+    // A list the data folder already holds is the office's own and is never replaced; a copy
+    // that fails leaves the folder without it, which the callers tell.
+    if (!QFileInfo::exists(archivo) && QFileInfo(delPrograma).isFile())
+        QFile::copy(delPrograma, archivo);
+    return archivo;
 }
 
 QStringList LeerPaises(const QString &dirDatos)

@@ -14,6 +14,8 @@ extern const QStringList TiposDeEntidad;       // ENTIDAD: positions; the last i
 int IndiceProvincia(const QString &provincia);
 
 // "Paises.dat" of the data folder: one country a line, its first three characters its code.
+// A data folder that lacks it first gets a copy of the list the program ships in its own folder
+// (DirAplicacion); the path is returned whether the file is there or not.
 QString ArchivoDePaises(const QString &dirDatos);
 // Its lines; throws ErrorRegistros "No se encuentra el archivo " + its full name when missing.
 QStringList LeerPaises(const QString &dirDatos);

@@ -216,7 +216,7 @@ void TFormEdificios::paginaPlanillas()
         g->addWidget(new QLabel(q(rotulo), p), fila, 0, Qt::AlignRight);
         g->addWidget(edit, fila, 1);
         auto *elegir = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), p);
-        elegir->setToolTip(q("Seleccionar imagen"));
+        elegir->setToolTip(q("Seleccionar plantilla"));
         g->addWidget(elegir, fila, 2);
         auto *limpiar = new QPushButton(q("Limpiar"), p);
         g->addWidget(limpiar, fila, 3);

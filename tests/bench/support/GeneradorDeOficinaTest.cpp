@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -79,6 +80,24 @@ TEST_F(GeneradorDeOficinaTest, EachBuildingWorkedEveryMonthOfTheYear)
     EXPECT_GT(cuantos("SELECT COUNT(*) FROM Movimientos WHERE Cuenta = 1000 AND Detalle LIKE 'Cobranza RIPSA (%'"), 0);
     // Every voucher went onto a sheet and was paid.
     EXPECT_EQ(Filas(carpeta.dm(), QStringLiteral("SELECT COUNT(*) FROM Gastos WHERE NOT LIQUIDADO OR NOT PAGADO")).first().first().toInt(), 0);
+}
+
+// The payments name a bank account by its code and the ledger by its number: no two share either,
+// and each code is its number.
+TEST_F(GeneradorDeOficinaTest, EachBankAccountHasANumberAndCodeOfItsOwn)
+{
+    const QList<QVariantList> bancos =
+        Filas(carpeta.dm(), QStringLiteral("SELECT EDIFICIO, NUMERO, CODIGO FROM Accounts WHERE CTACTE = 1 ORDER BY EDIFICIO"));
+    ASSERT_EQ(bancos.size(), 2);
+    QSet<QString> numeros, codigos;
+    for (const QVariantList &banco : bancos) {
+        EXPECT_GE(Numero(banco[1]), 1000);
+        EXPECT_EQ(banco[2].toString(), QString::number(int(Numero(banco[1]))));
+        numeros.insert(banco[1].toString());
+        codigos.insert(banco[2].toString());
+    }
+    EXPECT_EQ(numeros.size(), 2);
+    EXPECT_EQ(codigos.size(), 2);
 }
 
 TEST_F(GeneradorDeOficinaTest, CoefficientsMakeOneAndBalancesFollowTheCurrentAccounts)

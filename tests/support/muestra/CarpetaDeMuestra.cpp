@@ -99,7 +99,8 @@ void AgregarValoresDeMuestra(TDM1 &dm)
             Poner(tabla, QString::fromLatin1(campo), valor);
         Grabar(tabla);
     };
-    fila(dm.Accounts, {{"EDIFICIO", 5}, {"NUMERO", 1000}, {"CODIGO", QStringLiteral("B1")}, {"NOMBRE", QStringLiteral("Banco Nación")},
+    // Bank accounts never share a number or a code: the generated buildings take 999 + their code.
+    fila(dm.Accounts, {{"EDIFICIO", 5}, {"NUMERO", 1500}, {"CODIGO", QStringLiteral("1500")}, {"NOMBRE", QStringLiteral("Banco Nación")},
                        {"CTACTE", true}});
     fila(dm.Divisas, {{"CODIGO", 1}, {"COEF", 1}, {"DESCRIPCIO", QStringLiteral("PESO")}});
     fila(dm.Divisas, {{"CODIGO", 2}, {"COEF", 350}, {"DESCRIPCIO", QStringLiteral("DOLAR")}});

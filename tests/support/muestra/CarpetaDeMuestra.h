@@ -23,6 +23,6 @@ void LlenarCarpetaDeMuestra(TDM1 &dm);
 // show the windows that need them rather than the box that reports them missing.
 void AgregarRubrosDeMuestra(TDM1 &dm);
 
-// Values in portfolio of building 5 for the window pictures: its bank account "B1", the
+// Values in portfolio of building 5 for the window pictures: its bank account 1500, the
 // currencies peso and dollar, two cheques received and one hundred dollars held.
 void AgregarValoresDeMuestra(TDM1 &dm);

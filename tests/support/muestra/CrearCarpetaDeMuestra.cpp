@@ -1,7 +1,8 @@
 // quor_carpeta_muestra <carpeta>: makes <carpeta> a program folder for Quor ("Quor.ini" naming its
 // data folder "Tablas", an engine configuration "engine.cfg") with the sample data, three months of
-// an office's work, the payment networks' files of the day and the claims program's sample beside
-// it (photos in "Fotos"), for pictures of the windows. Refuses a folder that exists and is not
+// an office's work, the payment networks' files of the day, the country list the program ships
+// ("Paises.dat") and the claims program's sample beside it (photos in "Fotos"), for pictures of
+// the windows. Refuses a folder that exists and is not
 // empty, so it never writes into a user's folder.
 // quor_carpeta_muestra --vacia <carpeta>: the same program folder with its tables made and empty,
 // as a new office starts.
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <stdexcept>
@@ -43,6 +45,8 @@ int main(int argc, char **argv)
         LlenarCarpetaDeMuestra(programa.dm());
         AgregarValoresDeMuestra(programa.dm());
         const QDir carpeta(QString::fromLocal8Bit(argv[1]));
+        if (!QFile::copy(QStringLiteral(QUOR_PAISES), carpeta.absoluteFilePath(QStringLiteral("Paises.dat"))))
+            throw std::runtime_error("No se pudo copiar la lista de países.");
         LlenarReclamosDeMuestra(carpeta.absoluteFilePath(QStringLiteral("Tablas")), carpeta.absoluteFilePath(QStringLiteral("Fotos")));
     } catch (const FallaDePlanilla &falla) {
         std::fprintf(stderr, "%s\n", qPrintable(falla.mensaje));

@@ -32,16 +32,16 @@ TEST(SaldoProyectado, CountsEveryRowDatedOnOrBeforeTheDayWhateverItsPlace)
     AgregarFila(c.dm.Diferidos, {{"Cuenta", 1001}, {"Fecha_Ch", QDate(2026, 3, 10)}, {"Importe", 100}, {"PAGADO", false}});
     c.cheque(5, 300, 300, 0, 0, QDate(2026, 3, 8));
 
-    const SaldoProyectado al10 = ProyectarSaldo(c.dm, 1001, q("5"), QDate(2026, 3, 10));
+    const SaldoProyectado al10 = ProyectarSaldo(c.dm, {1001, q("5")}, QDate(2026, 3, 10));
     EXPECT_EQ(al10.saldo, 5000000);
     EXPECT_EQ(al10.movimientos, 3);
     EXPECT_EQ(al10.diferidos, 1);
     EXPECT_EQ(al10.cheques, 1);
-    EXPECT_EQ(ProyectarSaldo(c.dm, 1001, q("5"), QDate(2026, 3, 6)).saldo, 3000000);
+    EXPECT_EQ(ProyectarSaldo(c.dm, {1001, q("5")}, QDate(2026, 3, 6)).saldo, 3000000);
 
     // Deposited on the 9th, the cheque moves from the cheques to the movements.
     DepositarCheque(c.dm, {1001, 1, q("24"), QDate(2026, 3, 9), q("Depósito"), 300}, {q("21"), q("22"), q("23")}, QTime(9, 0));
-    const SaldoProyectado depositado = ProyectarSaldo(c.dm, 1001, q("5"), QDate(2026, 3, 10));
+    const SaldoProyectado depositado = ProyectarSaldo(c.dm, {1001, q("5")}, QDate(2026, 3, 10));
     EXPECT_EQ(depositado.saldo, 5000000);
     EXPECT_EQ(depositado.cheques, 0);
 }

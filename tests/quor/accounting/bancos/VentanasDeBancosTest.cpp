@@ -128,6 +128,36 @@ TEST(TFormCtasBancos, ADoubleClickShowsTheBalanceProjectedToThatRowsDate)
     EXPECT_FALSE(c.dm.Movimientos->isFiltered());
 }
 
+// A folder from before bank numbers and codes were kept apart holds account 1001 "B1" in two
+// buildings: each is shown with its own building, movements, cheques in portfolio and deferred
+// cheques, never the other's.
+TEST(TFormCtasBancos, TwoBuildingsAccountsOfOneNumberAndCodeAreShownEachWithItsOwnRows)
+{
+    CajaDePrueba c;
+    c.carpeta.agregarEdificio(6, q("Otro"), 0);
+    AgregarFila(c.dm.Accounts, {{"EDIFICIO", 6}, {"NUMERO", 1001}, {"CODIGO", q("B1")}, {"NOMBRE", q("Banco Nación")}, {"CTACTE", true}});
+    for (auto [edificio, debe, detalle] : {std::tuple{5, 500.0, "Depósito"}, {6, 101700.5, "Transporte"}})
+        AgregarFila(c.dm.Movimientos, {{"Edificio", edificio}, {"Cuenta", 1001}, {"Fecha", QDate(2026, 3, 1)}, {"Debe", debe},
+                                       {"Haber", 0.0}, {"Detalle", q(detalle)}});
+    AgregarFila(c.dm.Diferidos, {{"Edificio", 6}, {"Cuenta", 1001}, {"Fecha_Ch", QDate(2026, 3, 10)}, {"Importe", 100}, {"PAGADO", false}});
+    c.cheque(6, 300, 300, 0, 0, QDate(2026, 3, 8));
+    TFormCtasBancos ventana;
+    Activar(ventana);
+    ASSERT_EQ(ventana.CBCtasBancos->count(), 2);
+    struct Esperado {
+        const char *edificio, *detalle;
+        int cheques, diferidos;
+    };
+    for (auto [indice, esperado] : {std::pair{0, Esperado{"Consorcio de prueba", "Depósito", 0, 0}}, {1, Esperado{"Otro", "Transporte", 1, 1}}}) {
+        ventana.CBCtasBancos->setCurrentIndex(indice);
+        EXPECT_EQ(ventana.LabelEdificio->text(), q(esperado.edificio));
+        ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1) << esperado.edificio;
+        EXPECT_EQ(ventana.DBGrid2->cellText(0, 1), q(esperado.detalle));
+        EXPECT_EQ(ventana.LabelTotalEnCartera->text(), QString::number(esperado.cheques)) << esperado.edificio;
+        EXPECT_EQ(ventana.LabelTotalDiferidos->text(), QString::number(esperado.diferidos)) << esperado.edificio;
+    }
+}
+
 TEST(TFormBancos, TheAgreementOfPagoFacilAndACodeInUseKeepTheRowInEditing)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);

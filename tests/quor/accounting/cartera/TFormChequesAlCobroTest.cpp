@@ -114,6 +114,10 @@ TEST(TFormBuscarCheques, SearchesAsTheUserTypesDeletesAResultAndEmptiesTheTableW
     EXPECT_TRUE(ventana.LabelResultado->text().isEmpty());
     QTest::keyClicks(ventana.EditBuscar, q("O'Brien"));
     EXPECT_EQ(ventana.LabelResultado->text(), q("Se encontró un registro."));
+    // Enter in the search box keeps the window and what was found.
+    QTest::keyClick(ventana.EditBuscar, Qt::Key_Return);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(ventana.LabelResultado->text(), q("Se encontró un registro."));
     QStringList columnas;
     for (int i = 0; i < ventana.DBGrid1->columnCount(); ++i)
         if (!ventana.DBGrid1->isColumnHidden(i))

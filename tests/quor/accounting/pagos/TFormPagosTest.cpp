@@ -1,5 +1,6 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 
+#include "platform/report/preview/PreviewWindow.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
@@ -283,4 +284,23 @@ TEST_F(VentanaDePagos, UnaFacturaEnEfectivoYLasOtrasConUnaOrdenDePago)
     EXPECT_EQ(contar("Gastos", q("PAGADO <> 0 AND (REF = ? OR REF = ?)"), {a, b}), 2);
     EXPECT_EQ(contar("Movimientos", q("Haber = 300 AND Cuenta = 1001")), 1);
     EXPECT_TRUE(ventana->PanelVacio->isVisible());
+}
+
+// "Imprimir" prints the invoices the view shows: with nothing chosen the view is empty and the
+// clerk is told so, instead of a list of every voucher of the folder.
+TEST_F(VentanaDePagos, ImprimirSinFacturasALaVistaLoDiceYNoImprimeLasDeLaCarpeta)
+{
+    factura(1000);
+    factura(300, 124, QDate(2026, 7, 1), 6);
+    abrir();
+    bool impreso = false;
+    AlAbrirse<report::PreviewWindow>([&](report::PreviewWindow &vista) {
+        impreso = true;
+        vista.close();
+    });
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(ventana->BtnImprimir, Qt::LeftButton);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No hay elementos en esta vista"));
+    EXPECT_FALSE(impreso);
 }

@@ -2,6 +2,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/TFormAccounts.h"
@@ -129,6 +130,50 @@ TEST_F(VentanaDeCuentas, AceptarRechazaEnOrdenYNoGrabaNada)
     escribir(ventana.DBEditNumero, q("1003"));
     rechazado(q("Solo las cuentas bancarias llevan números desde 1000."));
     EXPECT_EQ(dm().Accounts->recordCount(), 4 + 2);
+}
+
+// The payments find a bank account by its code and the views by its number: a number or code
+// another building's bank account carries is refused, new or edited; the account's own is not.
+TEST_F(VentanaDeCuentas, UnNumeroOCodigoDeOtraCuentaBancariaSeRechazaYElPropioNo)
+{
+    agregarCuenta(9, 1001, q("1001"), true);
+    const QString repetida =
+        q("Ya existe la cuenta bancaria 1001 (\"Cuenta 1001\", de Nueve): cada cuenta bancaria lleva un número y un código propios.");
+    completar(q("Banco"), q("Consorcio de prueba"), q("1001"), true);
+    escribir(ventana.DBEditNumero, q("1001"));
+    EXPECT_EQ(rechazado(repetida), q("1001"));
+
+    completar(q("Banco"), q("Consorcio de prueba"), q("1002"), true);
+    escribir(ventana.DBEditNumero, q("1002"));
+    ui::ScriptedAnswers respuestas;
+    ventana.BtnAceptar->click();
+    EXPECT_TRUE(respuestas.messages().isEmpty());
+    ASSERT_TRUE(dm().Accounts->findKey({5, 1002}));
+    ventana.BtnEditar->click();
+    escribir(ventana.DBEditNombre, q("Banco Central"));
+    ventana.BtnAceptar->click();
+    EXPECT_TRUE(respuestas.messages().isEmpty());
+    EXPECT_EQ(valor("NOMBRE").toString(), q("Banco Central"));
+
+    ventana.BtnEditar->click();
+    escribir(ventana.DBEditNumero, q("1001"));
+    escribir(ventana.DBEditCodigo, q("1001"));
+    ventana.BtnAceptar->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, repetida);
+    EXPECT_EQ(dm().Accounts->state(), db::Table::State::Edit);
+    ventana.BtnCancelar->click();
+    EXPECT_TRUE(dm().Accounts->findKey({5, 1002}));
+}
+
+// Every building has its "Expensas comunes" 0: the hint of each row names its building.
+TEST_F(VentanaDeCuentas, CadaFilaDiceDeQueConsorcioEs)
+{
+    QStringList ayudas;
+    for (int fila = 0; fila < ventana.DBGrid1->rowCountShown(); ++fila)
+        ayudas << ventana.DBGrid1->model()->index(fila, 0).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(ayudas.contains(q("Consorcio: Consorcio de prueba")));
+    EXPECT_TRUE(ayudas.contains(q("Consorcio: Nueve"))) << ayudas.join(q("; ")).toStdString();
 }
 
 TEST_F(VentanaDeCuentas, UnaCuentaNuevaSigueALaMayorNoBancariaYTomaElConsorcioElegido)

@@ -2,6 +2,7 @@
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/RutasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/VentanaActiva.h"
 
@@ -62,6 +63,29 @@ TEST_F(VentanaOcupantes, WithoutTheCountriesNothingIsOpened)
     EXPECT_EQ(ventana.StatusBar1->text(), QStringLiteral("No se encontró el archivo \"Paises.dat\"."));
     EXPECT_EQ(dm.Ocupantes->recordCount(), 0);
     EXPECT_FALSE(ventana.BtnEditar->isEnabled());
+}
+
+// A new data folder has no country list: it takes the one the program ships beside it, so the
+// occupant's data can be typed from the first day; the office's own list is never replaced.
+TEST_F(VentanaOcupantes, ANewFolderTakesTheProgramsCountryList)
+{
+    ASSERT_TRUE(QFile::copy(PaisesDelPrograma(), DirAplicacion + QStringLiteral("Paises.dat")));
+    ASSERT_FALSE(QFile::exists(DirDatos + QStringLiteral("/Paises.dat")));
+    TFormOcupantes ventana(dm);
+    mostrar(ventana);
+    EXPECT_EQ(ventana.StatusBar1->text(), QString());
+    EXPECT_TRUE(ventana.PageControl1->isEnabled());
+    EXPECT_TRUE(ventana.BtnEditar->isEnabled());
+    EXPECT_EQ(dm.Ocupantes->recordCount(), 1);
+    EXPECT_TRUE(QFile::exists(DirDatos + QStringLiteral("/Paises.dat")));
+    EXPECT_GE(ventana.CBNacionalidad->findText(QStringLiteral("032 ARGENTINA")), 0);
+    EXPECT_GE(ventana.CBResidenciaTributaria->findText(QStringLiteral("724 ESPAÑA")), 0);
+    ventana.hide();
+
+    paises();
+    TFormOcupantes otra(dm);
+    mostrar(otra);
+    EXPECT_EQ(otra.CBNacionalidad->count(), 2) << "the data folder's own list stays";
 }
 
 TEST_F(VentanaOcupantes, APersonFillsTheRecordAndTheTablesHoldIt)

@@ -60,6 +60,12 @@ TEST(TFormEdificios, AddingABuildingCreatesItsAccountsAndFirstPeriodWithItsMessa
         paginas << v.ventana.PageControl1->tabText(i);
     EXPECT_EQ(paginas, (QStringList{q("Datos Principales"), q("Parámetros"), q("Seguro"), q("Impuestos"), q("Etiquetas"),
                                     q("Recibos"), q("Planillas"), q("RG 3645/14"), q("Notas")}));
+    // The folder buttons beside the template paths choose templates, and say so.
+    QStringList ayudas;
+    for (const QPushButton *boton : v.ventana.PageControl1->widget(6)->findChildren<QPushButton *>())
+        if (!boton->toolTip().isEmpty())
+            ayudas << boton->toolTip();
+    EXPECT_EQ(ayudas, QStringList(3, q("Seleccionar plantilla")));
     EXPECT_TRUE(v.ventana.BtnImprimir->isEnabled());
     EXPECT_FALSE(v.ventana.BtnAceptar->isEnabled());
 
