@@ -105,13 +105,14 @@ private:
         return w.isVisible();
     }
 
-    // Whether a message came since `desde`; one that does not name `texto` is a fault of its own.
+    // Whether a message came since `desde`; one that does not name `texto` is a fault of its own
+    // (an emptied box has no text to name: any message refusing it will do).
     bool rechazado(qsizetype desde, const QString &texto, const QString &donde)
     {
-        bool nombrado = false;
+        bool nombrado = texto.isEmpty();
         for (qsizetype i = desde; i < respuestas_.messages().size(); ++i) {
             const QString &mensaje = respuestas_.messages().at(i).text;
-            nombrado = nombrado || (!texto.isEmpty() && mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\'')));
+            nombrado = nombrado || mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\''));
         }
         if (desde < respuestas_.messages().size() && !nombrado)
             fallar(donde, texto, q("mensaje sin el texto: ") + respuestas_.messages().last().text);

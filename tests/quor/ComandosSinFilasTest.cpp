@@ -13,12 +13,14 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The commands that act on the row a window stands on, as the clerk reads them.
+// The commands that act on the row a window stands on, as the clerk reads them. The caretakers'
+// "Ver listado de tareas" is not one: it opens the task list, where a new office adds the tasks
+// its first caretaker needs.
 bool ActuaSobreLaFila(const QAbstractButton &boton)
 {
     static const QStringList comandos{q("Editar"),   q("Modificar"), q("Borrar"),   q("Eliminar"),
-                                      q("Imprimir"), q("Exportar"),  q("Ver listado de tareas"),
-                                      q("Punitorios..."), q("Saldo..."), q("Gastos...")};
+                                      q("Imprimir"), q("Exportar"),  q("Punitorios..."),
+                                      q("Saldo..."), q("Gastos...")};
     return comandos.contains(QString(boton.text()).remove(QLatin1Char('&')).trimmed());
 }
 

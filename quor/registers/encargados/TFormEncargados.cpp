@@ -169,8 +169,9 @@ TFormEncargados::TFormEncargados(QWidget *parent)
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormEncargados::PageControl1Change);
     connect(GrillaListado, &ui::DBGrid::rowEntered, this, [this] { Mostrar(); });
-    // The list's tab is not always the one shown: these act on the caretaker it stands on.
-    for (QPushButton *boton : {BtnEditar, BtnBorrar, SpeedButton4, SpeedButton5})
+    // The list's tab is not always the one shown: these act on the caretaker it stands on. The
+    // task list is not one of them: a new office adds its first tasks there before any caretaker.
+    for (QPushButton *boton : {BtnEditar, BtnBorrar, SpeedButton4})
         rowCommands().add(boton, GrillaListado);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormEncargados::BtnAgregarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEncargados::BtnEditarClick);

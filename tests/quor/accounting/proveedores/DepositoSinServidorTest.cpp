@@ -48,7 +48,8 @@ protected:
 
 // The cheque deposit reads the period of the cheque's building as the deferred cheques do. With
 // the server away, it says that it could not read its list of rubros nor the building and that no
-// data changed, never that the building is gone, and nothing can be deposited.
+// data changed, never that the building is gone, and nothing can be deposited. Both are told in
+// the one box of what the dialog could not read as it opened.
 TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
 {
     bool sePodiaAceptar = true;
@@ -58,9 +59,11 @@ TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
         depositar([&](TFormCobrarCheques &dialogo) { sePodiaAceptar = dialogo.BtnAceptar->isEnabled(); });
     }
     EXPECT_FALSE(sePodiaAceptar);
-    ASSERT_EQ(respuestas.messages().size(), 2);
-    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.messages().first().text, QStringLiteral("No se pudo leer la lista de rubros: ")));
-    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, QStringLiteral("No se pudo leer el edificio 5: ")));
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    const QStringList partes = respuestas.messages().first().text.split(QStringLiteral("\r\r"));
+    ASSERT_EQ(partes.size(), 2) << respuestas.messages().first().text.toStdString();
+    EXPECT_TRUE(DiceQueNoSePudoLeer(partes.first(), QStringLiteral("No se pudo leer la lista de rubros: ")));
+    EXPECT_TRUE(DiceQueNoSePudoLeer(partes.last(), QStringLiteral("No se pudo leer el edificio 5: ")));
 }
 
 // An account code typed while the server is away could not be read: it is told as such, and the
