@@ -59,7 +59,8 @@ bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int o
         return false;
     }
     rows->clear();
-    rows->reserve(limit);
+    // Room for a cursor's window at once; a caller asking for more grows the list as rows come.
+    rows->reserve(qMin(limit, 256));
     while (statement.next())
         rows->append(recordOf(statement));
     if (statement.error().isError()) {
