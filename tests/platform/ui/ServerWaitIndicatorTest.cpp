@@ -14,6 +14,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/db/storage/PostgresPipeline.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -182,12 +183,15 @@ TEST_F(ServerWaitIndicatorTest, ACommitAndTheQuestionOfItsOutcomeAreOneWaitAndAC
         silent = std::make_unique<SilentLine>(engine().handle());
     });
     db::Error failed;
+    QElapsedTimer waited;
     {
         db::Transaction scope(*database);
         EXPECT_TRUE(database->execute(QStringLiteral("INSERT INTO Notas (Texto) VALUES ('uno')")));
+        waited.start();
         EXPECT_FALSE(scope.commit());
         failed = scope.error();
     }
+    const qint64 waitedSeconds = waited.elapsed() / 1000;
     engine().setCommitHook(nullptr);
     engine().setAnswerTimeout(db::PostgresPipeline::DefaultAnswerTimeoutMs);
     server.allowConnections(true);
@@ -196,7 +200,9 @@ TEST_F(ServerWaitIndicatorTest, ACommitAndTheQuestionOfItsOutcomeAreOneWaitAndAC
     EXPECT_TRUE(failed.message.contains(QStringLiteral("no se pudo saber si quedó guardada"))) << failed.message.toStdString();
     ASSERT_FALSE(counts.isEmpty());
     EXPECT_TRUE(std::is_sorted(counts.cbegin(), counts.cend())) << "the count started again";
-    EXPECT_GE(counts.last() * 1000, db::Database::LostCommitQuestionMs);
+    // One count from the commit to the answer: it reaches the whole wait, give or take the second
+    // the notice last showed (the question's own length depends on how the server refuses).
+    EXPECT_GE(counts.last() + 2, waitedSeconds);
     EXPECT_EQ(ends, 1);
     EXPECT_GT(clockUpdates, 0);
 }
