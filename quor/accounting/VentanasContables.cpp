@@ -43,6 +43,7 @@
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 
@@ -59,11 +60,7 @@ namespace {
 // account pickers are made so by their callers.
 template <typename T> T &AlPedirla(T *&instancia)
 {
-    if (!instancia) {
-        instancia = new T(VentanaPrincipal());
-        QObject::connect(instancia, &QObject::destroyed, [&instancia] { instancia = nullptr; });
-    }
-    return *instancia;
+    return AlNecesitarla(instancia, VentanaPrincipal());
 }
 
 // The main window's command of the window's name shows it modally.

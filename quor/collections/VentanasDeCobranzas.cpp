@@ -9,6 +9,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/slips/cupon/TFormGenerarCupon.h"
 
 #include <QAbstractButton>
@@ -86,7 +87,7 @@ void InstalarVentanasDeCobranzas()
     AgregarCreador(QStringLiteral("TFormRecibos"), VentanaGlobal(FormRecibos, QStringLiteral("TFormRecibos")));
     AgregarCreador(QStringLiteral("TFormSeleccionaRecibos"),
                    VentanaGlobal(FormSeleccionaRecibos, QStringLiteral("TFormSeleccionaRecibos")));
-    AgregarCreador(QStringLiteral("TFormGenerarCupon"), [] { FormGenerarCupon = new TFormGenerarCupon(VentanaPrincipal()); });
+    AgregarCreador(QStringLiteral("TFormGenerarCupon"), [] { Recordar(FormGenerarCupon, new TFormGenerarCupon(VentanaPrincipal())); });
     // The coupon, made before the debtors window, opens from it for its current balance row.
     AgregarCreador(QStringLiteral("TFormMorosos"), [] {
         VentanaGlobal(FormMorosos, QStringLiteral("TFormMorosos"))();

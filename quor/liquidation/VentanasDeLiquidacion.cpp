@@ -23,20 +23,21 @@
 #include "quor/liquidation/ventanascargos/TFormGastosNL.h"
 #include "quor/liquidation/ventanascargos/TFormHistoricos.h"
 #include "quor/liquidation/ventanascargos/TFormListadoGastosFijos.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 
 namespace {
 
 // Makes `instancia` in its turn of start-up, owned by the main window.
 template <typename T> void Crear(T *&instancia, const char *nombre)
 {
-    AgregarCreador(QString::fromLatin1(nombre), [&instancia] { instancia = new T(VentanaPrincipal()); });
+    AgregarCreador(QString::fromLatin1(nombre), [&instancia] { Recordar(instancia, new T(VentanaPrincipal())); });
 }
 
 // As Crear, and the main window's command of the same name shows the window without blocking it.
 template <typename T> void CrearNoModal(T *&instancia, const char *nombre)
 {
     AgregarCreador(QString::fromLatin1(nombre), [&instancia, nombre] {
-        instancia = new T(VentanaPrincipal());
+        Recordar(instancia, new T(VentanaPrincipal()));
         Comandos::instancia().registrar(QString::fromLatin1(nombre), [&instancia] {
             instancia->show();
             instancia->raise();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "quor/foundation/principal/Arranque.h"
-
-#include <QObject>
+#include "quor/foundation/utiles/VentanaRecordada.h"
 
 // Has the window `T` made as its global instance `instancia` in its turn of start-up, owned by
 // the main window; with `comando` the main window's command of the window's name shows it
@@ -13,8 +12,5 @@ template <typename T> void AgregarVentanaGlobal(T *&instancia, const QString &no
         AgregarCreador(nombre, VentanaGlobal(instancia, nombre));
         return;
     }
-    AgregarCreador(nombre, [&instancia] {
-        instancia = new T(VentanaPrincipal());
-        QObject::connect(instancia, &QObject::destroyed, [&instancia] { instancia = nullptr; });
-    });
+    AgregarCreador(nombre, [&instancia] { Recordar(instancia, new T(VentanaPrincipal())); });
 }

@@ -4,7 +4,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/cartera/DepositoDeCheque.h"
-#include "quor/accounting/cartera/DialogoGlobal.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/cartera/EdificiosConTodos.h"
 #include "quor/accounting/cartera/ReporteChequesEnCartera.h"
 #include "quor/accounting/cartera/TFormCobrarCheques.h"
@@ -127,7 +127,7 @@ void TFormCheques::BtnCobrarChequeClick()
     db::Table &caja = *DM1->Caja;
     if (caja.isEmpty())
         return;
-    TFormCobrarCheques &dialogo = DialogoGlobal(FormCobrarCheques, this);
+    TFormCobrarCheques &dialogo = AlNecesitarla(FormCobrarCheques, this);
     dialogo.EdificioCheque = Valor(caja, "EDIFICIO").toString();
     if (dialogo.exec() != QDialog::Accepted)
         return;

@@ -4,7 +4,7 @@
 
 #include "platform/sys/Clock.h"
 #include "quor/accounting/cartera/DepositoDeCheque.h"
-#include "quor/accounting/cartera/DialogoGlobal.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "quor/accounting/plan/TFormBuscarCta.h"
@@ -174,7 +174,7 @@ void TFormCobrarCheques::CBSubcuentaChange()
 void TFormCobrarCheques::BtnBuscarClick()
 {
     OfrecerCuentasBancarias(EdificioCheque);
-    TFormBuscarCta &selector = DialogoGlobal(FormBuscarCta, this);
+    TFormBuscarCta &selector = AlNecesitarla(FormBuscarCta, this);
     selector.SoloCuentasBancarias = true;
     selector.EdificioDelCheque = EdificioCheque.toInt();
     selector.CodigoDelCheque = EditCod->text();

@@ -4,7 +4,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
-#include "quor/accounting/cartera/DialogoGlobal.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/cartera/EdificiosConTodos.h"
 #include "quor/accounting/cartera/TFormVenderDivisas.h"
 #include "quor/accounting/cartera/VentaDeDivisas.h"
@@ -102,7 +102,7 @@ void TFormVerDivisas::BtnVenderClick()
         MensajeInformacion(q("Error en cotización.\r(No se puede registrar el cambio)"));
         return;
     }
-    TFormVenderDivisas &venta = DialogoGlobal(FormVenderDivisas, this);
+    TFormVenderDivisas &venta = AlNecesitarla(FormVenderDivisas, this);
     venta.Preparar(Importe(caja, "MONTO_IN"), compra);
     if (venta.exec() != QDialog::Accepted)
         return;

@@ -17,6 +17,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,14 +77,10 @@ QString Moneda(const db::Field *campo)
 // when it goes with the query.
 template <typename T> T &Propia(T *&global, TFormConsultaContable *consulta)
 {
-    if (!global) {
-        if constexpr (std::is_constructible_v<T, TFormConsultaContable &, QWidget *>)
-            global = new T(*consulta, consulta);
-        else
-            global = new T(consulta);
-        QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
-    }
-    return *global;
+    if constexpr (std::is_constructible_v<T, TFormConsultaContable &, QWidget *>)
+        return AlNecesitarla(global, *consulta, consulta);
+    else
+        return AlNecesitarla(global, consulta);
 }
 
 // The grid's columns from this one on are highlighted.

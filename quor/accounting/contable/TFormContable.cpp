@@ -21,6 +21,7 @@
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "quor/registers/Controles.h"
 
@@ -423,9 +424,7 @@ void TFormContable::BtnBorrarClick()
 
 void TFormContable::BtnBuscarClick()
 {
-    if (!FormBuscarCta)
-        FormBuscarCta = new TFormBuscarCta(this);
-    FormBuscarCta->SoloCuentasBancarias = false;
+    AlNecesitarla(FormBuscarCta, this).SoloCuentasBancarias = false;
     if (FormBuscarCta->exec() == QDialog::Accepted)
         EditCod->setText(FormBuscarCta->CodigoElegido);
 }
@@ -438,9 +437,7 @@ void TFormContable::ImputarGastoParticular()
         MensajeInformacion(q("Solo los egresos pueden imputarse como gastos particulares."));
         return;
     }
-    if (!FormAddGasto2)
-        FormAddGasto2 = new TFormAddGasto2(this);
-    TFormAddGasto2 &dialogo = *FormAddGasto2;
+    TFormAddGasto2 &dialogo = AlNecesitarla(FormAddGasto2, this);
     dialogo.DatePicker1->setDate(F("Fecha")->asDate());
     dialogo.EditConcepto->setText(F("Detalle")->asString());
     dialogo.EditMonto->setValue(F("Debe")->asFloat());

@@ -4,7 +4,7 @@
 #include "common/LecturaFallida.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
-#include "quor/accounting/pagos/DialogoGlobal.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 #include "quor/accounting/pagos/FechaDeCheque.h"
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
@@ -182,7 +182,7 @@ void TFormNewOrdenDePago::Agregar(const MedioDePago &medio, const QString &cuent
 
 void TFormNewOrdenDePago::BtnEfectivoClick()
 {
-    TFormConfirmaPago &dialogo = DialogoGlobal(FormConfirmaPago, this);
+    TFormConfirmaPago &dialogo = AlNecesitarla(FormConfirmaPago, this);
     dialogo.LabelFechadePago->setText(FechaCorta(orden_.fecha));
     dialogo.EditMonto->setValue(DeDiezmilesimos(Resto()));
     if (dialogo.exec() == QDialog::Accepted)
@@ -191,7 +191,7 @@ void TFormNewOrdenDePago::BtnEfectivoClick()
 
 void TFormNewOrdenDePago::BtnChequeClick()
 {
-    TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
+    TFormConfirmaCheque &dialogo = AlNecesitarla(FormConfirmaCheque, this);
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, filtroEdificios_))
         return;
     dialogo.EditImporte->setValue(DeDiezmilesimos(Resto()));
@@ -214,7 +214,7 @@ void TFormNewOrdenDePago::BtnChequeClick()
 
 void TFormNewOrdenDePago::BtnDepositoClick()
 {
-    TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
+    TFormConfirmaPagoTransfereciaDeposito &dialogo = AlNecesitarla(FormConfirmaPagoTransfereciaDeposito, this);
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, filtroEdificios_))
         return;
     dialogo.EditImporte->setValue(DeDiezmilesimos(Resto()));

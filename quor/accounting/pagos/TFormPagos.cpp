@@ -6,7 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
-#include "quor/accounting/pagos/DialogoGlobal.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 #include "quor/accounting/pagos/FacturasElegidas.h"
 #include "quor/accounting/pagos/ImpresionDeOrdenDePago.h"
@@ -288,7 +288,7 @@ void TFormPagos::BtnEfectivoClick()
     if (!HayFacturasALaVista())
         return;
     TotalSeleccionado();
-    TFormConfirmaPago &dialogo = DialogoGlobal(FormConfirmaPago, this);
+    TFormConfirmaPago &dialogo = AlNecesitarla(FormConfirmaPago, this);
     dialogo.LabelFechadePago->setText(FechaCorta(DatePicker->date()));
     dialogo.EditMonto->setValue(Campo("SALDO").toDouble());
     if (dialogo.exec() != QDialog::Accepted)
@@ -303,7 +303,7 @@ void TFormPagos::BtnChequeClick()
     if (!HayFacturasALaVista())
         return;
     TotalSeleccionado();
-    TFormConfirmaCheque &dialogo = DialogoGlobal(FormConfirmaCheque, this);
+    TFormConfirmaCheque &dialogo = AlNecesitarla(FormConfirmaCheque, this);
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")))
         return;
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
@@ -318,7 +318,7 @@ void TFormPagos::BtnDepositosClick()
 {
     if (!HayFacturasALaVista())
         return;
-    TFormConfirmaPagoTransfereciaDeposito &dialogo = DialogoGlobal(FormConfirmaPagoTransfereciaDeposito, this);
+    TFormConfirmaPagoTransfereciaDeposito &dialogo = AlNecesitarla(FormConfirmaPagoTransfereciaDeposito, this);
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")))
         return;
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
@@ -343,7 +343,7 @@ void TFormPagos::BtnImprimirClick()
 void TFormPagos::BtnVerDetallesClick()
 {
     if (HayFacturasALaVista())
-        DialogoGlobal(FormDetallesGastos, this).exec();
+        AlNecesitarla(FormDetallesGastos, this).exec();
 }
 
 // The order pays the selected invoices of one supplier; once stored it is printed.
@@ -367,7 +367,7 @@ void TFormPagos::BtnOPClick()
                                       + valor(fila, "NUMERO").toString(),
                                   valor(fila, "DESC1").toString(), Dinero::ADiezmilesimos(valor(fila, "SALDO").toDouble())});
     }
-    TFormNewOrdenDePago &dialogo = DialogoGlobal(FormNewOrdenDePago, this);
+    TFormNewOrdenDePago &dialogo = AlNecesitarla(FormNewOrdenDePago, this);
     dialogo.Preparar(orden, FiltroEdificiosSeleccionados());
     if (dialogo.exec() != QDialog::Accepted)
         return;

@@ -16,6 +16,7 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/liquidation/novedades/TFormDetallesGastos.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -45,16 +46,6 @@ QPushButton *Boton(const char *texto, const char *nombre, QWidget *padre)
     auto *boton = new QPushButton(q(texto), padre);
     boton->setObjectName(QString::fromLatin1(nombre));
     return boton;
-}
-
-// The detail window of `global`, made the first time it is wanted.
-template <typename T> T &Detalle(T *&global, QWidget *padre)
-{
-    if (!global) {
-        global = new T(padre);
-        QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
-    }
-    return *global;
 }
 
 } // namespace
@@ -302,15 +293,15 @@ void TFormCtaProveedores::BtnVerDetallesClick()
     if (Campo("DEBE") > 0) {
         DM1->Gastos->setFiltered(false);
         if (DM1->Gastos->findKey({Campo("COD")}))
-            Detalle(FormDetallesGastos, this).exec();
+            AlNecesitarla(FormDetallesGastos, this).exec();
     } else if (Campo("CONTABLE") > 0) {
         DM1->Movimientos->setFiltered(false);
         if (DM1->Movimientos->findKey({Campo("CONTABLE")}))
-            Detalle(FormDetalleContable, this).exec();
+            AlNecesitarla(FormDetalleContable, this).exec();
     } else if (Campo("DIFERIDO") > 0) {
         DM1->Diferidos->setFiltered(false);
         if (DM1->Diferidos->findKey({Campo("DIFERIDO")}))
-            Detalle(FormDetalleDiferido, this).exec();
+            AlNecesitarla(FormDetalleDiferido, this).exec();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/liquidation/cargos/ComposicionDeGastos.h"
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
 
@@ -237,10 +238,10 @@ void TFormCobranzas::crearControles()
     DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, &TFormCobranzas::DBGrid2DblClick);
     PanelCuentas = PanelEncima(static_cast<QGridLayout *>(lugar->layout()), DBGrid2, "PanelCuentas");
-    FormPagosCheque = new TFormPagosCheque(*dm_, this);
-    FormPagoMoneda = new TFormPagoMoneda(*dm_, this);
-    FormCobrarPunitorios = new TFormCobrarPunitorios(*dm_, this);
-    FormCobrarPunitoriosAuto = new TFormCobrarPunitoriosAuto(*dm_, this);
+    Recordar(FormPagosCheque, new TFormPagosCheque(*dm_, this));
+    Recordar(FormPagoMoneda, new TFormPagoMoneda(*dm_, this));
+    Recordar(FormCobrarPunitorios, new TFormCobrarPunitorios(*dm_, this));
+    Recordar(FormCobrarPunitoriosAuto, new TFormCobrarPunitoriosAuto(*dm_, this));
     selector_ = new TFormSelectPropietario(*dm_, this);
 }
 

@@ -6,6 +6,7 @@
 #include "quor/foundation/utiles/TFormPedirPassword.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -95,8 +96,7 @@ void TFormAdmin::crearSeguridad()
 
     habilitarSeguridad(false);
     FormCambiar = new TFormCambiarPassword(this);
-    FormCambiarPassword = FormCambiar;
-    connect(FormCambiar, &QObject::destroyed, [] { FormCambiarPassword = nullptr; });
+    Recordar(FormCambiarPassword, FormCambiar);
     connect(EditPassword, &QLineEdit::textChanged, this,
             [this](const QString &texto) { SpeedButton5->setEnabled(!texto.isEmpty()); });
     connect(EditPassword, &QLineEdit::returnPressed, SpeedButton5, &QPushButton::click);

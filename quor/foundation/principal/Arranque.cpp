@@ -26,6 +26,7 @@
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ QHash<QString, std::function<void()>> Creadores()
              Comandos::instancia().registrar(QStringLiteral("TFormTemas"), [] { MostrarTemas(*FormMain, *FormTemas); });
          }},
         {QStringLiteral("TFormNotify"), [] {
-             FormNotify = new TFormNotify(FormMain);
+             Recordar(FormNotify, new TFormNotify(FormMain));
              FormMain->EditarRecordatorio = [](DatosRecordatorio &datos) { return FormNotify->Editar(datos); };
          }},
         // The data module sets up the engine and opens every table (creating them in an empty

@@ -50,15 +50,13 @@ extern TFormReemplazarDialog *FormReemplazarDialog;
 extern TFormBorrarMensaje *FormBorrarMensaje;
 
 #include "quor/foundation/principal/Comandos.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 
 template <typename T> std::function<void()> VentanaGlobal(T *&instancia, const QString &nombre)
 {
     return [&instancia, nombre] {
-        instancia = new T(VentanaPrincipal());
+        Recordar(instancia, new T(VentanaPrincipal()));
         Comandos::instancia().registrar(nombre, [&instancia] { instancia->exec(); });
-        QObject::connect(instancia, &QObject::destroyed, [&instancia, nombre] {
-            instancia = nullptr;
-            Comandos::instancia().registrar(nombre, {});
-        });
+        QObject::connect(instancia, &QObject::destroyed, [nombre] { Comandos::instancia().registrar(nombre, {}); });
     };
 }

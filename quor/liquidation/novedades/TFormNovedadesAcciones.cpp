@@ -8,6 +8,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/novedades/TFormBuscarNovedades.h"
@@ -40,14 +41,6 @@ const db::Field *F(const char *campo)
 void Fallo(const QString &que, const FallaDePlanilla &falla)
 {
     MensajeError(que + (falla.mensaje.isEmpty() ? QString() : q("\r") + falla.mensaje));
-}
-
-// A shared dialog of the program, made here when start-up has not made it (a window shown alone).
-template <typename T> T *Dialogo(T *&global, QWidget *padre)
-{
-    if (!global)
-        global = new T(padre);
-    return global;
 }
 
 } // namespace
@@ -208,13 +201,13 @@ void TFormNovedades::PagarAlAceptar()
 {
     if (!CheckPagarAlAceptar->isEnabled() || !CheckPagarAlAceptar->isChecked())
         return;
-    TFormConfirmaPago *confirma = Dialogo(FormConfirmaPago, this);
-    confirma->LabelFechadePago->setText(FechaCorta(DPicker->date()));
-    confirma->EditMonto->setValue(F("SALDO")->asFloat());
-    if (confirma->exec() != QDialog::Accepted)
+    TFormConfirmaPago &confirma = AlNecesitarla(FormConfirmaPago, this);
+    confirma.LabelFechadePago->setText(FechaCorta(DPicker->date()));
+    confirma.EditMonto->setValue(F("SALDO")->asFloat());
+    if (confirma.exec() != QDialog::Accepted)
         return;
     try {
-        PagarComprobante(*DM1, confirma->EditMonto->value(), DPicker->date());
+        PagarComprobante(*DM1, confirma.EditMonto->value(), DPicker->date());
     } catch (const FallaDePlanilla &falla) {
         Fallo(q("El comprobante quedó grabado pero no se pudo registrar el pago."), falla);
     }
@@ -253,14 +246,14 @@ void TFormNovedades::BtnBorrarClick()
 
 void TFormNovedades::BtnBuscarClick()
 {
-    TFormBuscarNovedades *buscar = Dialogo(FormBuscarNovedades, this);
-    buscar->show();
-    buscar->raise();
+    TFormBuscarNovedades &buscar = AlNecesitarla(FormBuscarNovedades, this);
+    buscar.show();
+    buscar.raise();
 }
 
 void TFormNovedades::BtnListadoClick()
 {
-    Dialogo(FormNovedadesList, this)->exec();
+    AlNecesitarla(FormNovedadesList, this).exec();
     Mostrar();
 }
 
@@ -280,9 +273,9 @@ void TFormNovedades::BtnNuevoProveClick()
 
 void TFormNovedades::BtnNuevoRubroClick()
 {
-    TFormRubroSelect *rubros = Dialogo(FormRubroSelect, this);
-    rubros->exec();
-    if (rubros->RubroAgregado)
+    TFormRubroSelect &rubros = AlNecesitarla(FormRubroSelect, this);
+    rubros.exec();
+    if (rubros.RubroAgregado)
         LlenarRubros(true);
 }
 

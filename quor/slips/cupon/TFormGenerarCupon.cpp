@@ -6,6 +6,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/slips/cupon/CobroDeCupon.h"
 #include "quor/slips/cupon/PlantillaDeCupon.h"
 #include "quor/slips/cupon/TFormAgregarDetalleCupon.h"
@@ -106,7 +107,7 @@ TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDial
     BitBtn2 = Boton(this, "BitBtn2", "Cobrar");
     Label23 = Boton(this, "Label23", "Cerrar");
     Label23->setFlat(true);
-    FormAgregarDetalleCupon = new TFormAgregarDetalleCupon(this);
+    Recordar(FormAgregarDetalleCupon, new TFormAgregarDetalleCupon(this));
 
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(LabelTitulo);
