@@ -233,7 +233,7 @@ TEST_F(VentanaLiquidaciones, BorrarTodoYAceptarSinFilas)
     ASSERT_EQ(respuestas.messages().size(), 2);
     EXPECT_EQ(respuestas.last().text, q("Es necesario volver a presionar el botón [Liquidar].\rLas cuentas corrientes de "
                                         "los propietarios no han sido modificadas."));
-    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA = ?"), {true}), 0);
 }
 
 TEST_F(VentanaLiquidaciones, DeshacerYReliquidarDesdeAnteriores)
@@ -255,7 +255,7 @@ TEST_F(VentanaLiquidaciones, DeshacerYReliquidarDesdeAnteriores)
     }
     EXPECT_EQ(v.PageControl2->currentWidget(), v.TabSheetActuales);
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 0);
-    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA = ?"), {true}), 0);
     v.DBGrid1->customContextMenuRequested({1, 1});
     EXPECT_FALSE(v.Deshacer1->isEnabled()); // only on "Anteriores"
     v.PopupMenu2->hide();
@@ -268,7 +268,7 @@ TEST_F(VentanaLiquidaciones, DeshacerYReliquidarDesdeAnteriores)
     ui::ScriptedAnswers respuestas({ui::Answer::Yes});
     v.Reliquidar1->trigger();
     EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaCte")), 3);
-    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA")), 0);
+    EXPECT_EQ(*dm.Database1->scalar(q("SELECT COUNT(*) FROM CtaEdificio WHERE LIQUIDADA = ?"), {true}), 0);
 }
 
 TEST_F(VentanaLiquidaciones, ModificarLaLiquidacionGrabaConLasReglasDeLaTabla)
