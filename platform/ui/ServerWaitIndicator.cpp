@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/ServerWait.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/ServerWaitRedraw.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,6 +28,7 @@ struct Notice {
     QPointer<QLabel> label;
     std::unique_ptr<InputKeptOut> inputKeptOut;
     std::unique_ptr<BusyCursor> busy;
+    std::unique_ptr<ServerWaitRedraw> redraw;
 };
 
 // The owners' updates that stand in for their timers during a wait.
@@ -81,7 +83,10 @@ void showWaited(qint64 waitedMs)
         shown.inputKeptOut = std::make_unique<InputKeptOut>();
         qApp->installEventFilter(shown.inputKeptOut.get());
         shown.busy = std::make_unique<BusyCursor>();
+        shown.redraw = std::make_unique<ServerWaitRedraw>();
     }
+    // A window resized meanwhile takes its new size before the notice is placed in it.
+    shown.redraw->answer();
     QLabel *label = shown.label;
     label->setText(ServerWaitIndicator::text(waitedMs));
     label->adjustSize();
@@ -93,7 +98,8 @@ void showWaited(qint64 waitedMs)
     kept.removeIf([](const KeptUpdated &k) { return !k.owner; });
     for (const KeptUpdated &k : std::as_const(kept))
         k.update();
-    // Drawing only: whatever else is pending waits for the end of the wait.
+    // Drawing only: whatever else is pending, posted or asked by the window system, waits for the
+    // end of the wait.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
@@ -105,6 +111,7 @@ void endShown()
     delete shown.label;
     shown.inputKeptOut.reset();
     shown.busy.reset();
+    shown.redraw.reset();
     // A list drawn during the wait could not read its rows then.
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())

@@ -12,9 +12,10 @@ namespace ui {
 
 // What the user sees while the program waits for the server of data on the user-interface thread
 // (db::ServerWait): after ShownAfterMs the window in use says so, with the seconds waited, and
-// draws what it has pending. Only that: no timer, no queued work and no click or key of the
-// user's runs inside the wait, so nothing reaches the server through a connection that is in the
-// middle of a call. Once the wait is over the notice goes and every window draws itself again,
+// every window draws what it has pending and what the window system asks it to draw again (it was
+// resized or uncovered: ServerWaitRedraw). Only that: no timer, no queued work and no click or key
+// of the user's runs inside the wait, so nothing reaches the server through a connection that is
+// in the middle of a call. Once the wait is over the notice goes and every window draws itself again,
 // the lists with the rows they could not read meanwhile.
 class ServerWaitIndicator
 {
