@@ -10,6 +10,8 @@
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
+#include <algorithm>
+
 namespace {
 
 bool appendEdificio(db::Table &edificios, int cod)
@@ -190,10 +192,11 @@ TEST_F(TableFixture, RowsSentAheadCostRoundTripsOnlyForTheirNumbers)
     EXPECT_EQ(countRows("Edificio"), 101);
 }
 
-// On a server, rows sent ahead into one table travel many to a statement: an operation posts as
-// many rows as fill several such statements and some more, into two tables by turns, and either
-// commits, or meets a refused row (a building code already taken) anywhere among them, or gives up
-// before its commit. Every row is stored with its values in the order posted, or none is.
+// On a server, rows sent ahead into one table one after another travel many to a statement: an
+// operation posts as many rows as fill several such statements and some more, into two tables
+// (all of one, then all of the other, or by turns), and either commits, or meets a refused row (a
+// building code already taken) anywhere among them, or gives up before its commit. Every row is
+// stored with its values in the order posted, or none is.
 TEST_F(TableFixture, ManyRowsSentAheadIntoTwoTablesAreStoredWholeOrNotAtAll)
 {
     constexpr int Taken = 30000;
@@ -201,31 +204,36 @@ TEST_F(TableFixture, ManyRowsSentAheadIntoTwoTablesAreStoredWholeOrNotAtAll)
         int rows;
         int refused; // the post whose building takes code Taken; 0 for none
         bool commits;
+        bool byTurns;
     };
-    const Case cases[] = {{1, 0, true},     {127, 0, true},    {128, 0, true},   {129, 0, true},  {300, 0, true},
-                          {300, 1, true},   {300, 129, true},  {300, 300, true}, {129, 128, true}, {129, 0, false}};
+    const Case cases[] = {{1, 0, true, false},    {127, 0, true, false}, {128, 0, true, false},  {129, 0, true, false},
+                          {300, 0, true, false},  {300, 1, true, false}, {300, 129, true, false}, {300, 300, true, false},
+                          {129, 128, true, true}, {129, 0, true, true},  {129, 0, false, false}};
     addEdificio(Taken, "Tomado");
     db::Table &edificios = openTable("Edificio.DB");
     db::Table &propietarios = openTable("Propieta.DB");
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rows << " rows, refused " << c.refused << (c.commits ? "" : ", given up"));
+        SCOPED_TRACE(testing::Message() << c.rows << " rows" << (c.byTurns ? " by turns" : "") << ", refused " << c.refused
+                                        << (c.commits ? "" : ", given up"));
         ASSERT_TRUE(database->execute(QStringLiteral("DELETE FROM \"Edificio\" WHERE COD <> %1").arg(Taken)));
         ASSERT_TRUE(database->execute(QStringLiteral("DELETE FROM \"Propieta\"")));
+        QList<std::pair<db::Table *, int>> posts;
+        for (int n = 1; n <= c.rows; ++n)
+            posts << std::pair(&edificios, n) << std::pair(&propietarios, n);
+        if (!c.byTurns)
+            std::stable_partition(posts.begin(), posts.end(), [&](const auto &post) { return post.first == &edificios; });
         db::Error failure;
         bool committed = false;
         {
             db::Transaction scope(*database);
             scope.sendNewRowsAhead();
             bool posted = true;
-            for (int n = 1; n <= c.rows && posted; ++n) {
-                db::Table *refusing = !appendEdificio(edificios, n == c.refused ? Taken : n) ? &edificios
-                                    : !appendPropietario(propietarios, n)                   ? &propietarios
-                                                                                            : nullptr;
-                if (refusing) {
-                    posted = false;
-                    failure = refusing->lastError();
-                    edificios.cancel();
-                    propietarios.cancel();
+            for (const auto &[table, n] : std::as_const(posts)) {
+                posted = table == &edificios ? appendEdificio(edificios, n == c.refused ? Taken : n) : appendPropietario(propietarios, n);
+                if (!posted) {
+                    failure = table->lastError();
+                    table->cancel();
+                    break;
                 }
             }
             if (posted && c.commits) {
