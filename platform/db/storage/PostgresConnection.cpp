@@ -367,7 +367,10 @@ std::optional<qint64> PostgresConnection::reserveRowId(const QString &table, Err
         reserved.transaction = m_token.current();
     }
     if (reserved.numbers.isEmpty()) {
-        if (!query(QStringLiteral("SELECT nextval(pg_get_serial_sequence($1, 'rowid')) FROM generate_series(1, $2)"),
+        // The sequence is looked up once (OFFSET 0 keeps the lookup out of the row's own work),
+        // which costs the server more than drawing the number.
+        if (!query(QStringLiteral("SELECT nextval(s) FROM (SELECT pg_get_serial_sequence($1, 'rowid')::regclass AS s OFFSET 0) q, "
+                                  "generate_series(1, $2)"),
                    {QString(u'"' + table + u'"'), reserved.block}, error,
                    [&](const EngineStatement &s) { reserved.numbers << s.value(0).toLongLong(); })
             || reserved.numbers.isEmpty())

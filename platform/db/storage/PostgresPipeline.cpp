@@ -4,6 +4,7 @@
 #include "platform/db/storage/PostgresError.h"
 #include "platform/db/storage/SqliteError.h"
 
+#include <QLocale>
 #include <QScopedValueRollback>
 
 #include <libpq-fe.h>
@@ -24,7 +25,8 @@ QByteArray parameterText(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return QByteArray::number(v.toDouble(), 'g', 17);
+        // The shortest text that reads back as the same number: found far sooner than 17 digits.
+        return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::QByteArray:
         return v.toByteArray();
     default:
@@ -69,13 +71,6 @@ bool succeeded(const PGresult *result)
     return result && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK);
 }
 
-// True when `putOff` is the savepoint `name` (in upper case).
-bool isSavepoint(const QByteArray &putOff, const QByteArray &name)
-{
-    const QList<QByteArray> words = wordsOf(putOff);
-    return words.first() == "SAVEPOINT" && words.last() == name;
-}
-
 // A statement that changes tables, after which plans made before it may no longer fit. Asked of
 // every statement run: only its first word is read, nothing of it copied.
 bool changesTables(const QByteArray &sql)
@@ -87,6 +82,21 @@ bool changesTables(const QByteArray &sql)
             return true;
     }
     return false;
+}
+
+// `head` ("INSERT INTO t (a, b) VALUES ") followed by `rows` rows of `columns` parameters each.
+QByteArray rowsInsert(const QByteArray &head, qsizetype columns, int rows)
+{
+    QByteArray sql = head;
+    sql.reserve(head.size() + rows * columns * 7);
+    int parameter = 0;
+    for (int row = 0; row < rows; ++row) {
+        sql += row == 0 ? "(" : ", (";
+        for (qsizetype column = 0; column < columns; ++column)
+            sql += (column == 0 ? "$" : ", $") + QByteArray::number(++parameter);
+        sql += ')';
+    }
+    return sql;
 }
 
 } // namespace
@@ -123,6 +133,8 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_namesSent.clear();
     m_putOff.clear();
     m_unanswered.clear();
+    m_unansweredWrites = 0;
+    m_held = {};
     m_dropped.clear();
     m_beginPutOff = false;
     m_gaveUpWaiting = false;
@@ -309,7 +321,7 @@ pg_result *PostgresPipeline::execute(const QByteArray &sql, const QVariantList &
     for (int attempt = 0;; ++attempt) {
         const bool guarded = !m_insideUnit && inTransaction();
         if (guarded)
-            m_putOff << Ahead{"SAVEPOINT " + StatementSavepoint};
+            m_putOff << Ahead{"SAVEPOINT " + StatementSavepoint, {}, StatementSavepoint.toUpper()};
         PGresult *result = send(sql, values);
         if (succeeded(result)) {
             if (guarded)
@@ -353,9 +365,9 @@ bool PostgresPipeline::control(const QByteArray &sql, Error *error)
     const QByteArray &first = words.first();
     const bool rollbackTo = first == "ROLLBACK" && words.size() > 1 && words.at(1) == "TO";
     const bool rollback = first == "ROLLBACK" && !rollbackTo;
-    const bool latestPutOff = !m_putOff.isEmpty() && isSavepoint(m_putOff.last().sql, words.last());
+    const bool latestPutOff = !m_putOff.isEmpty() && m_putOff.last().savepoint == words.last();
     if (first == "SAVEPOINT") {
-        m_putOff << Ahead{sql};
+        m_putOff << Ahead{sql, {}, words.last()};
         return true;
     }
     // A unit that sent an unanswered write has no savepoint: released, nothing is left of it.
@@ -444,41 +456,107 @@ bool PostgresPipeline::sendPutOff(Error *error)
     return ok;
 }
 
+bool PostgresPipeline::answersPending() const
+{
+    return !m_unanswered.isEmpty() || m_held.rows > 0;
+}
+
 bool PostgresPipeline::mayLeaveUnanswered() const
 {
     return m_insideUnit && PQstatus(m_connection) == CONNECTION_OK
-        && (!m_unanswered.isEmpty() || m_beginPutOff || PQtransactionStatus(m_connection) == PQTRANS_INTRANS);
+        && (answersPending() || m_beginPutOff || PQtransactionStatus(m_connection) == PQTRANS_INTRANS);
 }
 
-void PostgresPipeline::sendPutOffUnanswered()
+bool PostgresPipeline::beginUnanswered(Error *error)
 {
-    while (!m_putOff.isEmpty() && wordsOf(m_putOff.last().sql).first() == "SAVEPOINT")
-        m_dropped << wordsOf(m_putOff.takeLast().sql).last();
+    if (!m_unanswered.isEmpty() || PQenterPipelineMode(m_connection))
+        return true;
+    if (error)
+        *error = errorOf(nullptr);
+    return false;
+}
+
+void PostgresPipeline::dropPutOffSavepoints()
+{
+    while (!m_putOff.isEmpty() && !m_putOff.last().savepoint.isEmpty())
+        m_dropped << m_putOff.takeLast().savepoint;
+}
+
+bool PostgresPipeline::sendPutOffUnanswered(Error *error)
+{
+    dropPutOffSavepoints();
+    m_beginPutOff = false;
+    if (m_putOff.isEmpty())
+        return true;
+    if (!beginUnanswered(error))
+        return false;
     for (const Ahead &statement : std::exchange(m_putOff, {}))
         sendAhead(statement, &m_unanswered);
-    m_beginPutOff = false;
+    return true;
+}
+
+bool PostgresPipeline::sendOneUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read)
+{
+    if (!makeRoomForName(sql, error) || !beginUnanswered(error))
+        return false;
+    if (sendNamed(sql, values, std::move(read), &m_unanswered))
+        return true;
+    const Error failure = errorOf(nullptr);
+    if (settle(error) && error)
+        *error = failure;
+    return false;
 }
 
 bool PostgresPipeline::sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read)
 {
-    if (!makeRoomForName(sql, error))
+    if (!sendHeldRows(error) || !sendPutOffUnanswered(error) || !sendOneUnanswered(sql, values, error, std::move(read)))
         return false;
-    if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
-        *error = errorOf(nullptr);
+    return ++m_unansweredWrites < MaxUnanswered || settle(error);
+}
+
+bool PostgresPipeline::sendRowUnanswered(const QByteArray &head, const QVariantList &values, Error *error)
+{
+    // A unit's savepoint is dropped as its row counts as sent; anything else put off since the
+    // rows held were sent goes behind them.
+    dropPutOffSavepoints();
+    if (m_held.rows > 0 && (m_held.head != head || m_held.columns != values.size() || !m_putOff.isEmpty())
+        && !sendHeldRows(error))
         return false;
+    if (!sendPutOffUnanswered(error))
+        return false;
+    m_held.head = head;
+    m_held.columns = values.size();
+    m_held.values += values;
+    ++m_held.rows;
+    const int perStatement = qMin<qsizetype>(MaxHeldRows, MaxStatementValues / qMax<qsizetype>(1, values.size()));
+    if (m_held.rows >= perStatement && !sendHeldRows(error))
+        return false;
+    return ++m_unansweredWrites < MaxUnanswered || settle(error);
+}
+
+bool PostgresPipeline::sendHeldRows(Error *error)
+{
+    if (m_held.rows == 0)
+        return true;
+    const HeldRows held = std::exchange(m_held, {});
+    int sent = 0;
+    for (int rows = MaxHeldRows; sent < held.rows; rows /= 2) {
+        for (; held.rows - sent >= rows && rows * held.columns <= MaxStatementValues; sent += rows) {
+            QByteArray &sql = m_rowsInserts[std::pair(held.head, rows)];
+            if (sql.isEmpty())
+                sql = rowsInsert(held.head, held.columns, rows);
+            if (!sendOneUnanswered(sql,
+                                   held.values.mid(sent * held.columns, rows * held.columns), error, {}))
+                return false;
+        }
     }
-    sendPutOffUnanswered();
-    if (!sendNamed(sql, values, std::move(read), &m_unanswered)) {
-        const Error failure = errorOf(nullptr);
-        if (settle(error))
-            *error = failure;
-        return false;
-    }
-    return m_unanswered.size() < MaxUnanswered || settle(error);
+    return true;
 }
 
 bool PostgresPipeline::settle(Error *error)
 {
+    if (!sendHeldRows(error))
+        return false;
     if (m_unanswered.isEmpty())
         return true;
     ++m_roundTrips;
@@ -490,11 +568,8 @@ bool PostgresPipeline::settle(Error *error)
 
 bool PostgresPipeline::commit(Error *error, const std::function<void()> &sent)
 {
-    if (m_unanswered.isEmpty() && !PQenterPipelineMode(m_connection)) {
-        if (error)
-            *error = errorOf(nullptr);
+    if (!sendHeldRows(error) || !beginUnanswered(error))
         return false;
-    }
     // Its round trip is counted by endTransaction().
     sendAhead(Ahead{QByteArrayLiteral("COMMIT")}, &m_unanswered);
     PGresult *answer = nullptr;
@@ -513,6 +588,7 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
         sent();
     }
     const QList<Reader> readers = std::exchange(m_unanswered, {});
+    m_unansweredWrites = 0;
     // Each statement's answer is followed by a null; after the first failure the server skips
     // the rest (PGRES_PIPELINE_ABORTED), and the sync's own answer ends them.
     // Two nulls in a row: nothing more will come (the sync could not be sent).
@@ -569,6 +645,7 @@ void PostgresPipeline::rollBackWhole()
         PQclear(PostgresAnswer::run(m_connection, "ROLLBACK", answerWait()));
     }
     m_putOff.clear();
+    m_held = {};
     m_dropped.clear();
 }
 
@@ -579,6 +656,7 @@ void PostgresPipeline::forgetNames()
         PQclear(PostgresAnswer::run(m_connection, "DEALLOCATE ALL", answerWait()));
     }
     m_names.clear();
+    m_rowsInserts.clear();
 }
 
 } // namespace db

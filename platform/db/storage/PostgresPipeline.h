@@ -31,6 +31,10 @@ namespace db {
 //     read with the next statement that waits, or with the commit. One that failed undoes the
 //     whole transaction, so a unit that sent such a write needs no savepoint of its own, and sends
 //     none: a savepoint costs the server more than the insert itself;
+//   - such inserts into one table, one after another, go as one statement of many rows: the
+//     server starts a statement (its plan, the table and its indexes opened) for each, which costs
+//     it more than a row. The rows wait here until there are enough, or until anything else is
+//     sent;
 //   - a unit outside any transaction sends its BEGIN and the write lock with its first statement,
 //     and a walk its question about other programs' commits with the rows it reads.
 // Owned by the connection: the names live as long as the server's session that knows them.
@@ -78,6 +82,10 @@ public:
     // (`error` filled) when it could not be sent, or when what was sent before it failed (the
     // transaction then rolled back). A BEGIN put off goes before it.
     bool sendUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read = {});
+    // As sendUnanswered(), for one row of an insert whose answer nobody reads: `head` is the
+    // insert up to its rows ("INSERT INTO t (a, b) VALUES "), `values` the row's. The row goes
+    // with the rows that follow it into the same columns, in one statement, before anything else.
+    bool sendRowUnanswered(const QByteArray &head, const QVariantList &values, Error *error);
     // Reads the answers of what was sent unanswered. When one failed, the transaction is rolled
     // back whole and `error` tells the first failure.
     bool settle(Error *error);
@@ -115,10 +123,12 @@ public:
     void countRoundTrip();
 
 private:
-    // A statement sent ahead of the next one, and what reads its answer, if anything.
+    // A statement sent ahead of the next one, and what reads its answer, if anything; a savepoint
+    // knows its name (in upper case).
     struct Ahead {
         QByteArray sql;
         std::function<void(const pg_result *)> answer = {};
+        QByteArray savepoint = {};
     };
     // Sends the put-off statements and `sql` (if any, by its prepared name) in one round trip; the
     // result of the last sent, or of the first that failed.
@@ -147,7 +157,17 @@ private:
     void rollBackWhole();
     // Sends the put-off statements in pipeline mode, unanswered; a unit's savepoint nothing was
     // sent under yet is dropped instead (recorded in m_dropped).
-    void sendPutOffUnanswered();
+    bool sendPutOffUnanswered(Error *error);
+    // Drops the savepoints put off last, nothing sent under them yet (recorded in m_dropped).
+    void dropPutOffSavepoints();
+    // Enters pipeline mode for a statement sent unanswered, unless it is on already.
+    bool beginUnanswered(Error *error);
+    // Sends `sql` unanswered, as sendUnanswered() does, with what was put off ahead of it.
+    bool sendOneUnanswered(const QByteArray &sql, const QVariantList &values, Error *error, Reader read);
+    // Sends the rows sendRowUnanswered() keeps, in as few statements as the kept texts allow.
+    bool sendHeldRows(Error *error);
+    // True while a statement sent unanswered, or a row kept to be sent so, waits for its answer.
+    bool answersPending() const;
     // Leaves pipeline mode, on a connection still up: libpq refuses it on a lost one while answers
     // were pending, and would add its refusal to the words that tell why the line was lost.
     void exitPipelineMode();
@@ -160,6 +180,17 @@ private:
     bool m_beginPutOff = false;
     Ahead m_question; // none while its text is empty
     QList<Reader> m_unanswered;      // statements sent in pipeline mode whose answers are unread
+    int m_unansweredWrites = 0;      // the rows they write, as far as they are known
+    // Rows of one insert not sent yet (sendRowUnanswered()), one after another in `values`.
+    struct HeldRows {
+        QByteArray head;
+        qsizetype columns = 0;
+        QVariantList values;
+        int rows = 0;
+    };
+    HeldRows m_held;
+    // The texts of statements of held rows: (head, rows) -> the statement. Forgotten with the names.
+    QHash<std::pair<QByteArray, int>, QByteArray> m_rowsInserts;
     std::optional<Error> m_firstFailure; // what spoilt the transaction, while it stays spoilt
     QList<QByteArray> m_dropped;     // savepoints of units that sent an unanswered write, upper case
     bool m_insideUnit = false;
@@ -173,6 +204,10 @@ private:
     // Unanswered writes are settled after this many, so that a failure is told soon enough and the
     // answers kept wait in bounded memory.
     static constexpr int MaxUnanswered = 1000;
+    // The most rows of one statement of held rows; fewer go in halves (64, 32... 1), so that an
+    // insert keeps few prepared names. The values of a statement stay within the server's limit.
+    static constexpr int MaxHeldRows = 128;
+    static constexpr int MaxStatementValues = 32767;
 };
 
 } // namespace db

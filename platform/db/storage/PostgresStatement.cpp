@@ -13,15 +13,18 @@ namespace db {
 
 namespace {
 
-// "INSERT INTO t (a, b) VALUES (?, ?)" as "INSERT INTO t (rowid, a, b) VALUES (?, ?, ?)"; empty for
-// any other insert.
-QString numberedInsert(const QString &sql)
+// "INSERT INTO t (a, b) VALUES (?, ?)" as "INSERT INTO t (rowid, a, b) VALUES ", the rows to follow;
+// empty for any other insert. `columns` receives the columns of a row (the row number's too).
+QString numberedInsertHead(const QString &sql, qsizetype *columns)
 {
-    static const QRegularExpression plain(QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(?:\"[^\"]+\"|\\w+)\\s*\\()([^()]*\\)\\s*VALUES\\s*\\()([^()]*\\)\\s*)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plain(
+        QStringLiteral("^\\s*(INSERT\\s+INTO\\s+(?:\"[^\"]+\"|\\w+)\\s*\\()([^()]*\\)\\s*VALUES\\s*)\\((\\s*\\?\\s*(?:,\\s*\\?\\s*)*)\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = plain.match(sql);
-    return match.hasMatch() ? match.captured(1) + QStringLiteral("rowid, ") + match.captured(2) + QStringLiteral("?, ") + match.captured(3)
-                            : QString();
+    if (!match.hasMatch())
+        return QString();
+    *columns = match.captured(3).count(u'?') + 1;
+    return match.captured(1) + QStringLiteral("rowid, ") + match.captured(2);
 }
 
 } // namespace
@@ -35,9 +38,9 @@ PostgresStatement::PostgresStatement(PostgresConnection &connection, const QStri
     , m_namesRowId(sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive))
 {
     if (returnsRowId() && !m_namesRowId) {
-        const QString numbered = numberedInsert(sql);
-        if (!numbered.isEmpty())
-            m_numberedSql = PostgresSql::translate(numbered).toUtf8();
+        const QString head = numberedInsertHead(sql, &m_numberedColumns);
+        if (!head.isEmpty())
+            m_numberedHead = PostgresSql::translate(head).toUtf8();
     }
 }
 
@@ -84,7 +87,7 @@ void PostgresStatement::setAnswerWait(AnswerWait wait)
 bool PostgresStatement::sendInsertUnanswered(Error *error)
 {
     const std::optional<qint64> rowId = m_connection.reserveRowId(m_rowIdTable, error);
-    if (!rowId || !m_connection.pipeline().sendUnanswered(m_numberedSql, QVariantList{QVariant(*rowId)} + m_values, error))
+    if (!rowId || !m_connection.pipeline().sendRowUnanswered(m_numberedHead, QVariantList{QVariant(*rowId)} + m_values, error))
         return false;
     m_changed = 1;
     m_connection.setLastInsertRowId(*rowId);
@@ -112,7 +115,7 @@ bool PostgresStatement::execute(Error *error)
     if (m_control)
         return m_connection.pipeline().control(m_sql, error);
     if (m_answerMayWait && m_connection.pipeline().mayLeaveUnanswered()) {
-        if (!m_numberedSql.isEmpty())
+        if (!m_numberedHead.isEmpty() && m_values.size() + 1 == m_numberedColumns)
             return sendInsertUnanswered(error);
         if (!m_answerMayWait->sql.isEmpty())
             return sendUpdateUnanswered(error);

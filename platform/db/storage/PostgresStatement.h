@@ -14,7 +14,8 @@ class PostgresConnection;
 // window of rows at a time, never a whole table), sent by the connection's pipeline (prepared once,
 // under a savepoint of its own where its failure must undo only itself). An insert into a table
 // with a row number reports the number (lastInsertRowId()); one whose answer may wait names a
-// number reserved ahead and is sent without waiting (PostgresPipeline::sendUnanswered), as may an update that goes with its commit.
+// number reserved ahead and is sent without waiting, with the rows that follow it into the same
+// table (PostgresPipeline::sendRowUnanswered), as may an update that goes with its commit.
 class PostgresStatement : public EngineStatement
 {
 public:
@@ -49,7 +50,10 @@ private:
     bool m_readOnly;
     bool m_control;
     QString m_rowIdTable;
-    QByteArray m_numberedSql; // the insert naming its row number; empty when it is no plain VALUES list
+    // The insert naming its row number, up to its rows, and the columns of a row; empty when it
+    // is no plain VALUES list of parameters.
+    QByteArray m_numberedHead;
+    qsizetype m_numberedColumns = 0;
     std::optional<WrittenRowQuery> m_answerMayWait; // set while it may wait: what an update wrote
     AnswerWait m_answerWait = AnswerWait::Daily;
     bool m_namesRowId;

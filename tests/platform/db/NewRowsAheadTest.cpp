@@ -10,12 +10,34 @@
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
+#include <algorithm>
+
 namespace {
 
 bool appendEdificio(db::Table &edificios, int cod)
 {
     return edificios.append() && edificios.fieldByName("COD")->setValue(cod)
         && edificios.fieldByName("NOMBRE")->setValue(QStringLiteral("Edificio %1").arg(cod)) && edificios.post();
+}
+
+bool appendPropietario(db::Table &propietarios, int cod)
+{
+    return propietarios.append() && propietarios.fieldByName("COD")->setValue(cod) && propietarios.fieldByName("EDIFICIO")->setValue(cod % 7)
+        && propietarios.fieldByName("NOMBRE")->setValue(QStringLiteral("Propietario %1").arg(cod)) && propietarios.post();
+}
+
+// The values of `sql`'s rows, each row's columns joined by '|'.
+QStringList rowsOf(db::Database &database, const QString &sql)
+{
+    QStringList rows;
+    db::Statement statement(database, sql);
+    while (statement.next()) {
+        QStringList row;
+        for (int c = 0; c < statement.columnCount(); ++c)
+            row << statement.value(c).toString();
+        rows << row.join(u'|');
+    }
+    return rows;
 }
 
 } // namespace
@@ -168,4 +190,70 @@ TEST_F(TableFixture, RowsSentAheadCostRoundTripsOnlyForTheirNumbers)
     ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
     EXPECT_LE(server.roundTrips() - before, 14);
     EXPECT_EQ(countRows("Edificio"), 101);
+}
+
+// On a server, rows sent ahead into one table one after another travel many to a statement: an
+// operation posts as many rows as fill several such statements and some more, into two tables
+// (all of one, then all of the other, or by turns), and either commits, or meets a refused row (a
+// building code already taken) anywhere among them, or gives up before its commit. Every row is
+// stored with its values in the order posted, or none is.
+TEST_F(TableFixture, ManyRowsSentAheadIntoTwoTablesAreStoredWholeOrNotAtAll)
+{
+    constexpr int Taken = 30000;
+    struct Case {
+        int rows;
+        int refused; // the post whose building takes code Taken; 0 for none
+        bool commits;
+        bool byTurns;
+    };
+    const Case cases[] = {{1, 0, true, false},    {127, 0, true, false}, {128, 0, true, false},  {129, 0, true, false},
+                          {300, 0, true, false},  {300, 1, true, false}, {300, 129, true, false}, {300, 300, true, false},
+                          {129, 128, true, true}, {129, 0, true, true},  {129, 0, false, false}};
+    addEdificio(Taken, "Tomado");
+    db::Table &edificios = openTable("Edificio.DB");
+    db::Table &propietarios = openTable("Propieta.DB");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows" << (c.byTurns ? " by turns" : "") << ", refused " << c.refused
+                                        << (c.commits ? "" : ", given up"));
+        ASSERT_TRUE(database->execute(QStringLiteral("DELETE FROM \"Edificio\" WHERE COD <> %1").arg(Taken)));
+        ASSERT_TRUE(database->execute(QStringLiteral("DELETE FROM \"Propieta\"")));
+        QList<std::pair<db::Table *, int>> posts;
+        for (int n = 1; n <= c.rows; ++n)
+            posts << std::pair(&edificios, n) << std::pair(&propietarios, n);
+        if (!c.byTurns)
+            std::stable_partition(posts.begin(), posts.end(), [&](const auto &post) { return post.first == &edificios; });
+        db::Error failure;
+        bool committed = false;
+        {
+            db::Transaction scope(*database);
+            scope.sendNewRowsAhead();
+            bool posted = true;
+            for (const auto &[table, n] : std::as_const(posts)) {
+                posted = table == &edificios ? appendEdificio(edificios, n == c.refused ? Taken : n) : appendPropietario(propietarios, n);
+                if (!posted) {
+                    failure = table->lastError();
+                    table->cancel();
+                    break;
+                }
+            }
+            if (posted && c.commits) {
+                committed = scope.commit();
+                failure = scope.error();
+            }
+        }
+        EXPECT_FALSE(database->inTransaction());
+        if (c.refused > 0) {
+            EXPECT_EQ(failure.kind, db::ErrorKind::KeyViolation) << failure.message.toStdString();
+            EXPECT_FALSE(committed);
+        } else {
+            EXPECT_EQ(committed, c.commits) << failure.message.toStdString();
+        }
+        QStringList buildings{QStringLiteral("%1|Tomado").arg(Taken)}, owners;
+        for (int n = 1; committed && n <= c.rows; ++n) {
+            buildings << QStringLiteral("%1|Edificio %1").arg(n);
+            owners << QStringLiteral("%1|%2|Propietario %1").arg(n).arg(n % 7);
+        }
+        EXPECT_EQ(rowsOf(*database, "SELECT COD, NOMBRE FROM \"Edificio\" ORDER BY rowid"), buildings);
+        EXPECT_EQ(rowsOf(*database, "SELECT COD, EDIFICIO, NOMBRE FROM \"Propieta\" ORDER BY rowid"), owners);
+    }
 }
