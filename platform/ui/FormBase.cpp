@@ -162,9 +162,13 @@ void FormBase::showEvent(QShowEvent *event)
             const MessageBox::Gathering oneBox;
             FormShow();
         }
-        // After FormShow, which may place the window itself and bind its grids.
+        // The dialog places itself over its parent (unless FormShow placed it) before it is fitted
+        // into the screen: fitted first, it would count as placed, and a window manager would
+        // show it in the screen's top-left corner, away from the window it was opened from.
+        QDialog::showEvent(event);
         fitIntoScreen(this);
         rowCommands_->attach();
+        return;
     }
     QDialog::showEvent(event);
 }
