@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr int kEsperaMs = 60000;
+// Shorter, for it is waited for each window: a window the program places in a corner stays there.
+constexpr int kColocacionMs = 20000;
 
 // A press and release at the screen point `punto`, by the X server's own pointer: the window
 // manager sees the click before the program, as it sees a person's.
@@ -45,17 +48,34 @@ bool Presentada(QWidget &ventana)
                            kEsperaMs);
 }
 
-// Where a window opened from the main window stands: active, wholly over the main window, its
-// middle that of the main window (give or take the window manager's frame).
+// Where a window opened from the main window stands: active, its middle in the middle third of
+// the main window (a window too tall to be centred is kept on the screen instead), not in a
+// corner of the screen.
 void EstaSobreLaVentanaPrincipal(QWidget &ventana)
 {
     EXPECT_TRUE(Presentada(ventana)) << "the window was not activated";
     const QRect principal = FormMain->frameGeometry();
+    const QRect tercioDelMedio = principal.adjusted(principal.width() / 3, principal.height() / 3, -principal.width() / 3,
+                                                    -principal.height() / 3);
+    // The window manager frames and places a window in its own time.
+    QTest::qWaitFor([&] { return tercioDelMedio.contains(ventana.frameGeometry().center()); }, kColocacionMs);
     const QRect marco = ventana.frameGeometry();
-    EXPECT_TRUE(principal.contains(marco)) << "the window stands outside the main window";
-    const QPoint desvio = marco.center() - principal.center();
-    EXPECT_LE(desvio.manhattanLength(), 80) << "the window stands at (" << marco.x() << ", " << marco.y()
-                                            << "), not over the middle of the main window";
+    EXPECT_TRUE(tercioDelMedio.contains(marco.center()))
+        << "the window stands at (" << marco.x() << ", " << marco.y() << "), " << marco.width() << "x" << marco.height()
+        << ", not over the middle of the main window";
+}
+
+// The main window maximized by the window manager, as the program shows it: the windows it opens
+// are placed over it once it has taken the screen.
+bool Maximizada()
+{
+    return QTest::qWaitFor(
+        [] {
+            const QSize pantalla = FormMain->screen()->availableGeometry().size();
+            const QSize ocupa = FormMain->frameGeometry().size();
+            return FormMain->isMaximized() && ocupa.width() * 10 >= pantalla.width() * 9 && ocupa.height() * 10 >= pantalla.height() * 9;
+        },
+        kEsperaMs);
 }
 
 // The program started with its data's server stopped, as the office finds it some mornings.
@@ -82,6 +102,7 @@ protected:
         ASSERT_FALSE(DatosOK);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormMain, kEsperaMs));
         ASSERT_TRUE(Presentada(*FormMain));
+        ASSERT_TRUE(Maximizada());
         ASSERT_TRUE(FormMain->PanelError->isVisible());
     }
 
@@ -137,14 +158,19 @@ TEST_F(SinServidor, TheWindowsItsMenuOpensStandOverIt)
             continue;
         SCOPED_TRACE(item.id.toStdString());
         // What it opens, a box on the way included, is looked at and closed as it shows.
+        // Only once shown on the screen: a look taken while the window is still being shown (a
+        // wait in its FormShow runs the timer) would hold up its own showing.
         int vistas = 0;
-        const auto cerrar = [&vistas](QWidget *ventana) {
+        bool mirando = false;
+        const auto cerrar = [&vistas, &mirando](QWidget *ventana) {
             auto *dialogo = qobject_cast<QDialog *>(ventana);
-            if (!dialogo || !dialogo->isVisible())
+            if (mirando || !dialogo || !dialogo->isVisible() || !dialogo->testAttribute(Qt::WA_Mapped))
                 return;
+            mirando = true;
             ++vistas;
             EstaSobreLaVentanaPrincipal(*dialogo);
             dialogo->reject();
+            mirando = false;
         };
         QTimer modales;
         QObject::connect(&modales, &QTimer::timeout, [&cerrar] { cerrar(QApplication::activeModalWidget()); });
