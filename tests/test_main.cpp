@@ -1,3 +1,4 @@
+#include "PantallaConGestor.h"
 #include "TestEngine.h"
 
 #include "platform/ui/ScopeCheck.h"
@@ -7,15 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Every test program gets one QApplication on the offscreen platform, so window tests can
-// create and drive real widgets. "--motor=postgres" runs it on the test server; it is said in the
-// environment, so the programs a test starts open the same databases.
-int main(int argc, char **argv)
+namespace {
+
+int runTests(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--motor=postgres") == 0)
-            qputenv("QUOR_TEST_ENGINE", "postgres");
-    }
     // The offscreen screen is that of the office's computers, 1366x768, so windows are tested at
     // the size they are used at (the platform's own default is 800x600).
     QTemporaryDir screenDir;
@@ -47,5 +43,28 @@ int main(int argc, char **argv)
     TestEngine::install();
     const int result = RUN_ALL_TESTS();
     TestEngine::dropDatabases();
+    return result;
+}
+
+} // namespace
+
+// Every test program gets one QApplication on the offscreen platform, so window tests can
+// create and drive real widgets. "--motor=postgres" runs it on the test server; it is said in the
+// environment, so the programs a test starts open the same databases.
+//
+// "--pantalla=gestor" runs it on a screen of its own with a window manager (PantallaConGestor),
+// which is ended after the QApplication, so that the program never sees its screen go.
+int main(int argc, char **argv)
+{
+    bool conGestor = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--motor=postgres") == 0)
+            qputenv("QUOR_TEST_ENGINE", "postgres");
+        conGestor = conGestor || qstrcmp(argv[i], "--pantalla=gestor") == 0;
+    }
+    if (conGestor)
+        PantallaConGestor::iniciar();
+    const int result = runTests(argc, argv);
+    PantallaConGestor::terminar();
     return result;
 }

@@ -162,11 +162,24 @@ void FormBase::showEvent(QShowEvent *event)
             const MessageBox::Gathering oneBox;
             FormShow();
         }
-        // After FormShow, which may place the window itself and bind its grids.
+        // Placed over its parent (unless FormShow placed it) before it is fitted into the screen:
+        // fitted first, from where it was made, it would count as placed there, and a window
+        // manager would show it in the screen's top-left corner, away from the window it was
+        // opened from.
+        if (!testAttribute(Qt::WA_Moved))
+            adjustPosition(parentWidget());
         fitIntoScreen(this);
         rowCommands_->attach();
     }
     QDialog::showEvent(event);
+}
+
+// A window that grows once shown (its lists filled, its layout done again) stays on the screen.
+void FormBase::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        fitIntoScreen(this);
 }
 
 int FormBase::exec()

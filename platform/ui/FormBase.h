@@ -69,6 +69,7 @@ protected:
     virtual void FormClose() {}
 
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
