@@ -274,6 +274,12 @@ signals:
     void dataChanged(db::Field *field);
     // The last enableControls() of a run: observers should show the table afresh.
     void controlsEnabled();
+    // The rows shown could not be read again: by refresh(), nor after a rolled back scope, a post
+    // cancelled whose outcome was unknown, or a new connection in place of a lost one. The object
+    // stays on the row it read before (which may no longer be as stored), or on none when it had
+    // none; `error` says why. Whoever shows the rows tells the user: the caller of refresh() need
+    // not, and a re-read nobody asked for has no caller to tell.
+    void rereadFailed(const db::Error &error);
 
 private:
     friend class Field;

@@ -149,18 +149,21 @@ int Table::Private::knownPosition() const
 }
 
 // Reads the current row again (or the next one of the view when it is gone, or the last one),
-// without events.
+// without events. A read that fails keeps the row read before and is reported (rereadFailed): a
+// row that could not be read is not a row that is gone.
 bool Table::Private::resync()
 {
     rereadDue = false;
     window.clear();
     position = 0;
+    error = Error();
     database->dataVersion(); // so the windows of other objects notice another program's commit too
     bool ok = true;
     if (hasCurrent) {
         std::optional<Record> row = reader.fetch(current.rowId, true, &error);
         QList<Record> rows;
-        if (!row && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &error)) && !rows.isEmpty())
+        ok = !error.isError();
+        if (!row && ok && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &error)) && !rows.isEmpty())
             row = rows.first();
         if (row) {
             setCurrent(*row);
@@ -170,6 +173,8 @@ bool Table::Private::resync()
     }
     ok = ok && readEnd(hasCurrent);
     emit q->dataChanged(nullptr);
+    if (!ok)
+        emit q->rereadFailed(error);
     return ok;
 }
 
