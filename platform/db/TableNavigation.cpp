@@ -156,20 +156,22 @@ bool Table::Private::resync()
     rereadDue = false;
     window.clear();
     position = 0;
-    error = Error();
     database->dataVersion(); // so the windows of other objects notice another program's commit too
     bool ok = true;
     if (hasCurrent) {
-        std::optional<Record> row = reader.fetch(current.rowId, true, &error);
+        Error failure;
+        std::optional<Record> row = reader.fetch(current.rowId, true, &failure);
         QList<Record> rows;
-        ok = !error.isError();
-        if (!row && ok && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &error)) && !rows.isEmpty())
+        ok = !failure.isError();
+        if (!row && ok && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &failure)) && !rows.isEmpty())
             row = rows.first();
         if (row) {
             setCurrent(*row);
             emit q->dataChanged(nullptr);
             return true;
         }
+        if (!ok)
+            error = failure;
     }
     ok = ok && readEnd(hasCurrent);
     emit q->dataChanged(nullptr);
