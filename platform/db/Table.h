@@ -274,8 +274,10 @@ signals:
     void dataChanged(db::Field *field);
     // The last enableControls() of a run: observers should show the table afresh.
     void controlsEnabled();
-    // The rows shown could not be read again: by refresh(), nor after a rolled back scope, a post
-    // cancelled whose outcome was unknown, or a new connection in place of a lost one. The object
+    // The rows shown could not be read again: by refresh(), nor once a new connection took the
+    // place of a lost one (not after a rolled back scope or a cancelled post whose outcome was
+    // unknown: the operation or post that failed tells its own failure, and a second box would
+    // repeat it). The object
     // stays on the row it read before (which may no longer be as stored), or on none when it had
     // none; `error` says why. Whoever shows the rows tells the user: the caller of refresh() need
     // not, and a re-read nobody asked for has no caller to tell.

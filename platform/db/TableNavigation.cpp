@@ -151,7 +151,7 @@ int Table::Private::knownPosition() const
 // Reads the current row again (or the next one of the view when it is gone, or the last one),
 // without events. A read that fails keeps the row read before and is reported (rereadFailed): a
 // row that could not be read is not a row that is gone.
-bool Table::Private::resync()
+bool Table::Private::resync(bool reported)
 {
     rereadDue = false;
     window.clear();
@@ -175,7 +175,7 @@ bool Table::Private::resync()
     }
     ok = ok && readEnd(hasCurrent);
     emit q->dataChanged(nullptr);
-    if (!ok)
+    if (!ok && reported)
         emit q->rereadFailed(error);
     return ok;
 }

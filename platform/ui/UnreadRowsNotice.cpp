@@ -3,6 +3,7 @@
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScopeCheck.h"
 
 #include <QApplication>
 #include <QList>
@@ -20,6 +21,7 @@ constexpr int RetryMs = 100;
 struct Noted {
     QPointer<QWidget> window;
     QString rows, reason;
+    quint64 waitsBefore = 0; // userWaitsSoFar() when noted: a message since told the failure
 };
 
 QList<Noted> &pending()
@@ -56,7 +58,7 @@ void tellPending()
     const QWidget *modal = QApplication::activeModalWidget();
     QStringList rows, reasons;
     for (const Noted &noted : std::as_const(pending())) {
-        if (modal && modal != noted.window)
+        if ((modal && modal != noted.window) || userWaitsSoFar() != noted.waitsBefore)
             continue;
         if (!rows.contains(noted.rows))
             rows << noted.rows;
@@ -75,7 +77,7 @@ void tellPending()
 
 void UnreadRowsNotice::note(QWidget *window, const QString &rows, const QString &reason)
 {
-    pending().append({window, rows, reason});
+    pending().append({window, rows, reason, userWaitsSoFar()});
     if (!scheduled())
         schedule(0);
 }

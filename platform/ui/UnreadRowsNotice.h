@@ -10,9 +10,9 @@ namespace ui {
 // re-read after a new connection that failed, rows of a new view that could not be read), told
 // in one box once the work that read them is over: every text noted meanwhile goes into that box
 // once, after the event that noted it, never while a transaction scope is open (it holds the
-// office's write lock) nor inside a wait for the server. When another message is up by then (a
-// failed operation's own, whose failure the read came with), that one told it and nothing more
-// is said, unless it is the list's own window.
+// office's write lock) nor inside a wait for the server. When another message is up by then, or
+// was shown meanwhile (a failed operation's own, whose failure the read came with), that one
+// told it and nothing more is said, unless the one up is the list's own window.
 class UnreadRowsNotice
 {
 public:

@@ -1,6 +1,6 @@
 // Lists on screen whose rows could not be read again, because the server stopped answering: by a
-// refresh the user asked for, by the re-read after an operation that was undone, by the re-read
-// once a new connection answers. Each keeps the rows it showed and says so, in one box for every
+// refresh the user asked for (the navigator's, a window's own), by the re-read once a new
+// connection answers. Each keeps the rows it showed and says so, in one box for every
 // list of the moment.
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/ScriptedAnswers.h"
@@ -12,7 +12,6 @@
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/Statement.h"
-#include "platform/db/storage/Transaction.h"
 
 #include <QToolButton>
 
@@ -31,6 +30,7 @@ class ListsNotReadAgain : public GridOnATable
 public:
     using GridOnATable::database;
     using GridOnATable::grid;
+    using GridOnATable::table;
     void SetUp() override
     {
         if (!TestEngine::onServer())
@@ -100,7 +100,8 @@ const Silence silences[] = {
 
 const Reread rereads[] = {
     {"the navigator's \"Actualizar\"", [](ListsNotReadAgain &t) { t.navigator->Refresh->click(); }},
-    {"an operation undone", [](ListsNotReadAgain &t) { db::Transaction undone(*t.database); }},
+    {"a window's own refresh command, which does not look at what it returns",
+     [](ListsNotReadAgain &t) { t.table.refresh(); }},
 };
 
 // Every list keeps what it showed, and one box says so.
