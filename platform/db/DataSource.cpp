@@ -30,6 +30,7 @@ void DataSource::setTable(Table *table)
         if (!m_table->controlsDisabled())
             emit dataChanged(field);
     });
+    connect(m_table, &Table::rereadFailed, this, &DataSource::rereadFailed);
     connect(m_table, &Table::controlsEnabled, this, [this] {
         emit stateChanged();
         emit dataChanged(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Field.h"
+#include "platform/db/storage/Error.h"
 
 #include <QObject>
 
@@ -27,6 +28,9 @@ signals:
     void stateChanged();
     // The current row moved or changed (field null), or one field changed (OnDataChange).
     void dataChanged(db::Field *field);
+    // The table's rows could not be read again (Table::rereadFailed); said even while the table's
+    // controls are disabled, as no later notification tells it.
+    void rereadFailed(const db::Error &error);
 
 private:
     Table *m_table = nullptr;

@@ -122,8 +122,9 @@ void Table::setDatabase(std::shared_ptr<Database> database)
             const bool pending = d->state == State::Edit || d->state == State::Insert;
             if (pending && d->pendingScope != 0 && d->pendingScope == d->database->scopeNumber())
                 cancel();
+            // The operation undone tells its own failure, the read that came with it included.
             if (d->state == State::Browse)
-                d->resync();
+                d->resync(false);
         });
     // What a table shows while the server is away stays, read before; once a new connection
     // answers, it is read again (after the operation that reconnected, not inside it), and not

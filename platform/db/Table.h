@@ -274,6 +274,14 @@ signals:
     void dataChanged(db::Field *field);
     // The last enableControls() of a run: observers should show the table afresh.
     void controlsEnabled();
+    // The rows shown could not be read again: by refresh(), nor once a new connection took the
+    // place of a lost one (not after a rolled back scope or a cancelled post whose outcome was
+    // unknown: the operation or post that failed tells its own failure, and a second box would
+    // repeat it). The object
+    // stays on the row it read before (which may no longer be as stored), or on none when it had
+    // none; `error` says why. Whoever shows the rows tells the user: the caller of refresh() need
+    // not, and a re-read nobody asked for has no caller to tell.
+    void rereadFailed(const db::Error &error);
 
 private:
     friend class Field;

@@ -391,7 +391,8 @@ void Table::cancel()
     d->buffer = Record();
     d->modified.clear();
     emit stateChanged();
-    if (!reread || !d->resync())
+    // The failed post's own message told its failure, the read that follows it included.
+    if (!reread || !d->resync(false))
         emit dataChanged(nullptr);
     d->rereadLater();
 }

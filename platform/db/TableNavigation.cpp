@@ -149,8 +149,9 @@ int Table::Private::knownPosition() const
 }
 
 // Reads the current row again (or the next one of the view when it is gone, or the last one),
-// without events.
-bool Table::Private::resync()
+// without events. A read that fails keeps the row read before and is reported (rereadFailed): a
+// row that could not be read is not a row that is gone.
+bool Table::Private::resync(bool reported)
 {
     rereadDue = false;
     window.clear();
@@ -158,18 +159,24 @@ bool Table::Private::resync()
     database->dataVersion(); // so the windows of other objects notice another program's commit too
     bool ok = true;
     if (hasCurrent) {
-        std::optional<Record> row = reader.fetch(current.rowId, true, &error);
+        Error failure;
+        std::optional<Record> row = reader.fetch(current.rowId, true, &failure);
         QList<Record> rows;
-        if (!row && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &error)) && !rows.isEmpty())
+        ok = !failure.isError();
+        if (!row && ok && (ok = reader.selectBeyond(&current, false, true, 1, &rows, &failure)) && !rows.isEmpty())
             row = rows.first();
         if (row) {
             setCurrent(*row);
             emit q->dataChanged(nullptr);
             return true;
         }
+        if (!ok)
+            error = failure;
     }
     ok = ok && readEnd(hasCurrent);
     emit q->dataChanged(nullptr);
+    if (!ok && reported)
+        emit q->rereadFailed(error);
     return ok;
 }
 

@@ -184,7 +184,9 @@ struct Table::Private {
     // layout did), so the window's version need not ask again.
     bool readEnd(bool fromEnd, bool commitsLookedFor = false);
     quint64 freshVersion() const;
-    bool resync();
+    // `reported`: a failure is emitted as rereadFailed (not for the re-read after a rolled back
+    // scope or a failed post cancelled, whose own message tells the failure).
+    bool resync(bool reported = true);
     // The re-read a new connection asks for (rereadDue): now, unless a control is being typed into
     // or an edit is pending; rereadLater() asks again, after the caller's work, once they ended.
     void rereadWhenFree();

@@ -7,8 +7,8 @@
 #include "platform/ui/GroupedHeader.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveChangesQuestion.h"
+#include "platform/ui/UnreadRowsNotice.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -106,18 +106,11 @@ void DBGrid::build()
     connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });
     // Said once while the rows stay unreadable, by a grid the user sees, and after the table's
-    // signal has run its course: a message box waits for the user.
+    // signal has run its course, in one box with what the other lists could not read
+    // (UnreadRowsNotice).
     connect(model_, &DBGridModel::rowsUnreadable, this, [this](const QString &reason) {
-        if (toldUnreadable_ || !isVisible())
-            return;
-        toldUnreadable_ = true;
-        QTimer::singleShot(0, this, [this, reason] {
-            // A failed operation's own message is up (the read came with its undoing): this one
-            // would only repeat it.
-            const QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == window())
-                tellRowsUnreadable(reason);
-        });
+        if (!toldUnreadable_ && isVisible())
+            tellRowsUnreadable(reason, false);
     });
     connect(model_, &DBGridModel::tableFollowed, this, [this] { toldUnreadable_ = toldUnreadable_ && model_->unreadable(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);
@@ -125,7 +118,16 @@ void DBGrid::build()
 
 void DBGrid::setDataSource(db::DataSource *source)
 {
+    if (model_->dataSource())
+        disconnect(model_->dataSource(), &db::DataSource::rereadFailed, this, nullptr);
     model_->setDataSource(source);
+    // Rows that could not be read again and stay on screen (the server away): the list says that
+    // they may be stale. A list left with no rows has said so already (rowsUnreadable).
+    if (source)
+        connect(source, &db::DataSource::rereadFailed, this, [this](const db::Error &error) {
+            if (!toldUnreadable_ && isVisible() && model_->unreadable() && model_->rowCount() > 0)
+                tellRowsUnreadable(error.message, true);
+        });
 }
 
 void DBGrid::setTable(db::Table *table)
@@ -437,15 +439,22 @@ void DBGrid::tell(const QString &message)
     telling_ = false;
 }
 
-void DBGrid::tellRowsUnreadable(const QString &reason)
+void DBGrid::tellRowsUnreadable(const QString &reason, bool rowsKept)
 {
+    toldUnreadable_ = true;
     const db::Table *t = table();
     // Once the server answers again the tables read their rows by themselves (Database::reconnected).
     const bool comeBack = t && t->database() && t->database()->serverAway();
-    tell((comeBack ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún dato. "
-                                    "Se mostrarán en cuanto el servidor vuelva a responder.")
-                   : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato."))
-         + QStringLiteral("\n\n") + reason);
+    QString told;
+    if (rowsKept)
+        told = QStringLiteral("No se pudieron leer de nuevo del servidor las filas de esta lista: muestra las que tenía "
+                              "antes, que pueden no estar al día; no se cambió ningún dato.")
+            + (comeBack ? QStringLiteral(" Se leerán de nuevo en cuanto el servidor vuelva a responder.") : QString());
+    else
+        told = comeBack ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún "
+                                         "dato. Se mostrarán en cuanto el servidor vuelva a responder.")
+                        : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato.");
+    UnreadRowsNotice::note(window(), told, reason);
 }
 
 } // namespace ui

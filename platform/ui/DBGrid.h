@@ -105,8 +105,9 @@ private:
     bool dropPendingRow();
     static QString editorText(QWidget *editor);
     void tell(const QString &message);
-    // Says that the rows could not be read and what becomes of them.
-    void tellRowsUnreadable(const QString &reason);
+    // Says that the rows could not be read and what becomes of them: none shown, or the rows read
+    // before kept on screen (`rowsKept`).
+    void tellRowsUnreadable(const QString &reason, bool rowsKept);
 
     DBGridModel *model_;
     GroupedHeader *header_;

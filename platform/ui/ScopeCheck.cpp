@@ -35,8 +35,24 @@ protected:
 
 } // namespace
 
+namespace {
+
+quint64 &userWaits()
+{
+    static quint64 count = 0;
+    return count;
+}
+
+} // namespace
+
+quint64 userWaitsSoFar()
+{
+    return userWaits();
+}
+
 void checkNoScopeOpen(const QString &what)
 {
+    ++userWaits();
     if (!db::Transaction::anyOpen())
         return;
     if (const ScopeBreachHandler &handler = installedHandler())

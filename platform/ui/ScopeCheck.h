@@ -18,6 +18,10 @@ namespace ui {
 // without one it is logged. The box runs all the same: the user must still be told.
 void checkNoScopeOpen(const QString &what);
 
+// How many times something waited for the user so far (each checkNoScopeOpen()): what was to be
+// told after the current work knows by it whether another message told the work's failure first.
+quint64 userWaitsSoFar();
+
 using ScopeBreachHandler = std::function<void(const QString &what)>;
 // Installs `handler` (an empty one logs again) and returns the previous one.
 ScopeBreachHandler setScopeBreachHandler(ScopeBreachHandler handler);

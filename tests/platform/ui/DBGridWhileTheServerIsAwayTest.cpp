@@ -104,9 +104,9 @@ TEST_F(GridWhileTheServerIsAway, RowsThatCouldNotBeReadAreToldOnceAndShownWhenIt
     EXPECT_EQ(answers.messages().size(), 1);
 }
 
-// Rows already on screen stay while the server is away, as the table keeps them (an operation
-// that failed said why), and show what the server holds once it answers. A read that fails while
-// another message is up (the failed operation's own) adds none of its own.
+// Rows already on screen stay while the server is away, as the table keeps them, and show what
+// the server holds once it answers; a refresh that could not read them says so once. A read that
+// fails while another message is up (the failed operation's own) adds none of its own.
 TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
 {
     openGrid();
@@ -115,9 +115,13 @@ TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
     server->value("UPDATE \"gastos\" SET detalle = 'Cambiado' WHERE numero = 2");
 
     EXPECT_FALSE(table.refresh());
-    waitFor([] { return false; }, 300);
+    waitFor([&] { return !answers.messages().isEmpty(); }, 60000);
     EXPECT_EQ(grid->rowCountShown(), 3);
     EXPECT_EQ(grid->cellText(1, Detalle), q("Gasto 2"));
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_TRUE(answers.last().text.startsWith(q("No se pudieron leer de nuevo del servidor las filas de esta lista: "
+                                                 "muestra las que tenía antes")))
+        << answers.last().text.toStdString();
 
     QDialog operationsMessage; // stands for the message of the operation that failed
     operationsMessage.setModal(true);
@@ -133,13 +137,13 @@ TEST_F(GridWhileTheServerIsAway, RowsOnScreenStayAndAreReadAgainWhenItAnswers)
     EXPECT_FALSE(other.open());
     waitFor([] { return false; }, 300);
     operationsMessage.hide();
-    EXPECT_TRUE(answers.messages().isEmpty());
+    EXPECT_EQ(answers.messages().size(), 1);
 
     server->allowConnections(true);
     waitFor([&] { return grid->cellText(1, Detalle) == q("Cambiado"); }, 60000);
     EXPECT_EQ(grid->cellText(1, Detalle), q("Cambiado"));
     EXPECT_EQ(grid->rowCountShown(), 3);
-    EXPECT_TRUE(answers.messages().isEmpty());
+    EXPECT_EQ(answers.messages().size(), 1);
 }
 
 // What the user is typing stays while the list is read again once the server answers, however its
