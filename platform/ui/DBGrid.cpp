@@ -105,19 +105,17 @@ void DBGrid::build()
     setReadOnly(true);
     connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });
-    // Said once while the rows stay unreadable, by a grid the user sees, and after the table's
-    // signal has run its course: a message box waits for the user.
+    // Said once while the rows stay unreadable, by a grid the user sees. While its window opens it
+    // goes into the opening's one box at once; otherwise after the table's signal has run its
+    // course: a message box waits for the user.
     connect(model_, &DBGridModel::rowsUnreadable, this, [this](const QString &reason) {
         if (toldUnreadable_ || !isVisible())
             return;
         toldUnreadable_ = true;
-        QTimer::singleShot(0, this, [this, reason] {
-            // A failed operation's own message is up (the read came with its undoing): this one
-            // would only repeat it.
-            const QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == window())
-                tellRowsUnreadable(reason);
-        });
+        auto *form = qobject_cast<FormBase *>(window());
+        if (form && form->runAsPartOfOpening([this, reason] { tellRowsUnreadableUnlessToldOtherwise(reason); }))
+            return;
+        QTimer::singleShot(0, this, [this, reason] { tellRowsUnreadableUnlessToldOtherwise(reason); });
     });
     connect(model_, &DBGridModel::tableFollowed, this, [this] { toldUnreadable_ = toldUnreadable_ && model_->unreadable(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);
@@ -435,6 +433,15 @@ void DBGrid::tell(const QString &message)
     telling_ = true;
     MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), message, {{Answer::Ok, QStringLiteral("Aceptar")}}});
     telling_ = false;
+}
+
+void DBGrid::tellRowsUnreadableUnlessToldOtherwise(const QString &reason)
+{
+    // A failed operation's own message is up (the read came with its undoing): this one would
+    // only repeat it.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == window())
+        tellRowsUnreadable(reason);
 }
 
 void DBGrid::tellRowsUnreadable(const QString &reason)

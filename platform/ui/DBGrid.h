@@ -107,6 +107,8 @@ private:
     void tell(const QString &message);
     // Says that the rows could not be read and what becomes of them.
     void tellRowsUnreadable(const QString &reason);
+    // As tellRowsUnreadable, unless a failed operation's own message is up.
+    void tellRowsUnreadableUnlessToldOtherwise(const QString &reason);
 
     DBGridModel *model_;
     GroupedHeader *header_;

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
 #include "platform/ui/SaveChangesQuestion.h"
+#include "platform/ui/WindowOpening.h"
 
 #include <QApplication>
 #include <QHideEvent>
@@ -139,6 +140,18 @@ FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
         paintBackground(this, colors_.background());
 }
 
+FormBase::~FormBase() = default;
+
+bool FormBase::isOpening() const
+{
+    return opening_ && !opening_->over();
+}
+
+bool FormBase::runAsPartOfOpening(const std::function<void()> &step)
+{
+    return opening_ && opening_->runAsPart(step);
+}
+
 void FormBase::setTitlePanel(QWidget *panel)
 {
     titlePanel_ = panel;
@@ -157,11 +170,10 @@ void FormBase::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         keepOverOpener(this);
         awaitActivation(this);
-        {
-            // What the window could not read as it opens (each list it fills) is told in one box.
-            const MessageBox::Gathering oneBox;
-            FormShow();
-        }
+        // What the window could not read as it opens (each list it fills, as it is filled, drawn
+        // or activated) is told in one box.
+        opening_ = std::make_unique<WindowOpening>(this, [this] { return awaitingActivation == this; });
+        opening_->runAsPart([this] { FormShow(); });
         // After FormShow, which may place the window itself and bind its grids.
         fitIntoScreen(this);
         rowCommands_->attach();
@@ -179,6 +191,8 @@ void FormBase::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
+        if (opening_)
+            opening_->end();
         FormHide();
         returnToOpener(this);
     }

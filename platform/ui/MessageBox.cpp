@@ -78,16 +78,23 @@ Answer showReal(const Message &message)
     return answers.value(box.clickedButton(), message.escapeAnswer);
 }
 
-// The gatherings and interruptions living, innermost last, with the boxes each kept.
+// What decides a box now, innermost last: a gathering or a part of a held one (each keeps into
+// its list), or an interruption (it keeps nothing).
 struct Frame {
-    bool gathers = true;
-    QList<Message> kept;
+    QList<Message> *kept = nullptr;
 };
 
 QList<Frame> &frames()
 {
     static QList<Frame> frames;
     return frames;
+}
+
+// The lists of the gatherings living, held ones too, oldest first.
+QList<QList<Message> *> &living()
+{
+    static QList<QList<Message> *> living;
+    return living;
 }
 
 Answer deliver(const Message &message)
@@ -127,11 +134,11 @@ void showKept(QList<Message> &kept)
     deliver(one);
 }
 
-// Shows whatever the living gatherings kept, outermost first.
+// Shows whatever the living gatherings kept, oldest first.
 void showAllKept()
 {
-    for (qsizetype i = 0; i < frames().size(); ++i)
-        showKept(frames()[i].kept);
+    for (qsizetype i = 0; i < living().size(); ++i)
+        showKept(*living()[i]);
 }
 
 } // namespace
@@ -141,8 +148,8 @@ Answer MessageBox::ask(const Message &message)
     checkNoScopeOpen(message.text);
     Message told = message;
     told.text = nothingSavedSaidOnce(message.text);
-    if (!frames().isEmpty() && frames().last().gathers && told.buttons.size() <= 1) {
-        frames().last().kept << told;
+    if (!frames().isEmpty() && frames().last().kept && told.buttons.size() <= 1) {
+        *frames().last().kept << told;
         return told.defaultAnswer;
     }
     showAllKept();
@@ -151,19 +158,42 @@ Answer MessageBox::ask(const Message &message)
 
 MessageBox::Gathering::Gathering()
 {
-    frames().append(Frame{});
+    living().append(&kept_);
+    frames().append(Frame{&kept_});
 }
 
 MessageBox::Gathering::~Gathering()
 {
-    Frame frame = frames().takeLast();
-    showKept(frame.kept);
+    frames().removeLast();
+    living().removeOne(&kept_);
+    showKept(kept_);
+}
+
+MessageBox::HeldGathering::HeldGathering()
+{
+    living().append(&kept_);
+}
+
+MessageBox::HeldGathering::~HeldGathering()
+{
+    living().removeOne(&kept_);
+    showKept(kept_);
+}
+
+MessageBox::HeldGathering::Part::Part(HeldGathering &held)
+{
+    frames().append(Frame{&held.kept_});
+}
+
+MessageBox::HeldGathering::Part::~Part()
+{
+    frames().removeLast();
 }
 
 MessageBox::Interruption::Interruption()
 {
     showAllKept();
-    frames().append(Frame{false, {}});
+    frames().append(Frame{});
 }
 
 MessageBox::Interruption::~Interruption()
