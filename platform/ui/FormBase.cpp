@@ -172,7 +172,7 @@ void FormBase::showEvent(QShowEvent *event)
         awaitActivation(this);
         // What the window could not read as it opens (each list it fills, as it is filled, drawn
         // or activated) is told in one box.
-        opening_ = std::make_unique<WindowOpening>(this, [this] { return awaitingActivation == this; });
+        opening_ = std::make_unique<WindowOpening>(this, [this] { return awaitingActivation == this; }, [this] { emit opened(); });
         opening_->runAsPart([this] { FormShow(); });
         // After FormShow, which may place the window itself and bind its grids.
         fitIntoScreen(this);

@@ -72,6 +72,10 @@ public:
     // one box); false, with nothing run, when the window is not opening.
     bool runAsPartOfOpening(const std::function<void()> &step);
 
+signals:
+    // The window has opened (isOpening() turned false): what it could not read has been told.
+    void opened();
+
 protected:
     virtual void FormShow() {}
     virtual void FormHide() {}

@@ -14,8 +14,8 @@ constexpr int kLongestOpeningMs = 1500;
 
 } // namespace
 
-WindowOpening::WindowOpening(QWidget *window, std::function<bool()> activationComing)
-    : window_(window), activationComing_(std::move(activationComing)),
+WindowOpening::WindowOpening(QWidget *window, std::function<bool()> activationComing, std::function<void()> whenOver)
+    : window_(window), activationComing_(std::move(activationComing)), whenOver_(std::move(whenOver)),
       held_(std::make_unique<MessageBox::HeldGathering>())
 {
     window->installEventFilter(this);
@@ -65,6 +65,8 @@ void WindowOpening::end()
     std::unique_ptr<MessageBox::HeldGathering> held = std::move(held_);
     held.reset();
     over_ = true;
+    if (whenOver_)
+        whenOver_();
 }
 
 bool WindowOpening::eventFilter(QObject *watched, QEvent *event)

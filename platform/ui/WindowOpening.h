@@ -22,8 +22,9 @@ namespace ui {
 class WindowOpening : public QObject
 {
 public:
-    // `activationComing` says whether the platform is still to activate the window.
-    WindowOpening(QWidget *window, std::function<bool()> activationComing);
+    // `activationComing` says whether the platform is still to activate the window; `whenOver`
+    // runs once the opening's box has been shown.
+    WindowOpening(QWidget *window, std::function<bool()> activationComing, std::function<void()> whenOver);
     ~WindowOpening() override;
 
     // True once the opening's box has been shown; while it is shown the window still opens.
@@ -44,6 +45,7 @@ private:
 
     QPointer<QWidget> window_;
     std::function<bool()> activationComing_;
+    std::function<void()> whenOver_;
     std::unique_ptr<MessageBox::HeldGathering> held_;
     QTimer longest_;
     int partsRunning_ = 0;

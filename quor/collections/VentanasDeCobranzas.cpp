@@ -30,10 +30,11 @@ constexpr int PrimerModoDeImportacion = 2;
 constexpr int ModoDeCobranzaEnLote = 19;
 
 // `clic` runs once the modal window `llamador` is up and answered, with no message of its
-// opening left in front of it (its opening over: its box told), as the person's click there. It is looked for first as soon as
-// the window's own loop runs, before any timer of whoever watches the window (a loaded machine
-// may have made that one due already), and then every while; the wait ends with that opening
-// of the window, clicked or not, and never clicks a later one.
+// opening left in front of it (its opening over, what it could not read told), as the person's
+// click there. It is looked for first as soon as the window's own loop runs and as its opening
+// ends, before any timer of whoever watches the window (a loaded machine may have made that one
+// due already), and then every while; the wait ends with that opening of the window, clicked or
+// not, and never clicks a later one.
 void AlEstarAlFrente(QDialog *llamador, std::function<void()> clic)
 {
     auto *espera = new QTimer(llamador);
@@ -46,6 +47,9 @@ void AlEstarAlFrente(QDialog *llamador, std::function<void()> clic)
         clic();
     };
     QObject::connect(espera, &QTimer::timeout, llamador, alFrente);
+    // As soon as its opening is over, before any timer of whoever watches it.
+    if (auto *ventana = qobject_cast<ui::FormBase *>(llamador))
+        QObject::connect(ventana, &ui::FormBase::opened, espera, alFrente);
     QObject::connect(llamador, &QDialog::finished, espera, [espera] {
         espera->stop();
         espera->deleteLater();
