@@ -17,6 +17,7 @@
 #include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
+#include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
 
 #include "platform/db/storage/PostgresConnection.h"
@@ -53,6 +54,7 @@ protected:
         v.show();
         v.activateWindow();
         ASSERT_TRUE(EsperarVentanaActiva(&v));
+        ASSERT_TRUE(EsperarAperturaDe(v));
         v.CBImprimirRecibo->setChecked(false);
     }
     void propietario(const char *codigo)
