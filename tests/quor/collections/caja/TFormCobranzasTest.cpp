@@ -669,7 +669,8 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
         textos << m.text;
     const QString todos = textos.join(q(" | "));
     EXPECT_FALSE(todos.contains(q("Falta la definición"))) << todos.toStdString();
-    const QStringList rubros = textos.filter(q("No se pudo leer la tabla de rubros: "));
+    // The rubros and the buildings failed for the same reason: they are named in one sentence.
+    const QStringList rubros = textos.filter(q("No se pudieron leer la tabla de rubros ni la lista de edificios y propietarios: "));
     ASSERT_EQ(rubros.size(), 1) << todos.toStdString();
     EXPECT_TRUE(rubros.first().endsWith(q("\rNo se cambió ningún dato."))) << todos.toStdString();
     EXPECT_FALSE(v.BtnAceptar->isEnabled());
