@@ -105,9 +105,9 @@ void DBGrid::build()
     setReadOnly(true);
     connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });
-    // Said once while the rows stay unreadable, by a grid the user sees, and after the table's
-    // signal has run its course, in one box with what the other lists could not read
-    // (UnreadRowsNotice).
+    // Said once while the rows stay unreadable, by a grid the user sees: while its window opens, in
+    // the opening's one box; otherwise after the table's signal has run its course, in one box with
+    // what the other lists could not read (UnreadRowsNotice).
     connect(model_, &DBGridModel::rowsUnreadable, this, [this](const QString &reason) {
         if (!toldUnreadable_ && isVisible())
             tellRowsUnreadable(reason, false);
@@ -454,6 +454,9 @@ void DBGrid::tellRowsUnreadable(const QString &reason, bool rowsKept)
         told = comeBack ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún "
                                          "dato. Se mostrarán en cuanto el servidor vuelva a responder.")
                         : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato.");
+    auto *form = qobject_cast<FormBase *>(window());
+    if (form && form->runAsPartOfOpening([this, told, reason] { tell(told + QStringLiteral("\n\n") + reason); }))
+        return;
     UnreadRowsNotice::note(window(), told, reason);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
 #include "platform/ui/SaveChangesQuestion.h"
+#include "platform/ui/WindowOpening.h"
 
 #include <QApplication>
 #include <QHideEvent>
@@ -139,6 +140,18 @@ FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
         paintBackground(this, colors_.background());
 }
 
+FormBase::~FormBase() = default;
+
+bool FormBase::isOpening() const
+{
+    return opening_ && !opening_->over();
+}
+
+bool FormBase::runAsPartOfOpening(const std::function<void()> &step)
+{
+    return opening_ && opening_->runAsPart(step);
+}
+
 void FormBase::setTitlePanel(QWidget *panel)
 {
     titlePanel_ = panel;
@@ -157,11 +170,10 @@ void FormBase::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         keepOverOpener(this);
         awaitActivation(this);
-        {
-            // What the window could not read as it opens (each list it fills) is told in one box.
-            const MessageBox::Gathering oneBox;
-            FormShow();
-        }
+        // What the window could not read as it opens (each list it fills, as it is filled, drawn
+        // or activated) is told in one box.
+        opening_ = std::make_unique<WindowOpening>(this, [this] { return awaitingActivation == this; }, [this] { emit opened(); });
+        opening_->runAsPart([this] { FormShow(); });
         // Placed over its parent (unless FormShow placed it) before it is fitted into the screen:
         // fitted first, from where it was made, it would count as placed there, and a window
         // manager would show it in the screen's top-left corner, away from the window it was
@@ -192,6 +204,8 @@ void FormBase::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous()) {
+        if (opening_)
+            opening_->end();
         FormHide();
         returnToOpener(this);
     }

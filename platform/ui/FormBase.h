@@ -6,12 +6,14 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace db { class DataSource; }
 
 namespace ui {
 
 class RowCommands;
+class WindowOpening;
 
 // Where a window takes its colours from. The background is read once, when the window is
 // created; the title colour each time the window is shown, so a change of theme reaches
@@ -28,8 +30,9 @@ struct FormColors {
 //   time the window is shown.
 // - The hooks FormShow, FormHide and FormClose run when the window is about to be shown, when
 //   it has been hidden (not when minimised) and when it closes by any path: accept, reject, the
-//   close button or close(). The boxes FormShow shows that only tell (what the window could
-//   not read as it opens) are shown as one box after it (MessageBox::Gathering).
+//   close button or close(). The boxes that only tell (what the window could not read as it
+//   opens) raised by FormShow, by the window's first paint (its grids read their rows) and by its
+//   activation are shown as one box once it has opened (WindowOpening).
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
 //   parent (QDialog's own placement).
 // - The commands that act on the current row of a grid of the window are off while it has no row
@@ -41,6 +44,7 @@ class FormBase : public QDialog
     Q_OBJECT
 public:
     explicit FormBase(FormColors colors, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~FormBase() override;
 
     void setTitlePanel(QWidget *panel);
     void centerOnScreen();
@@ -62,6 +66,15 @@ public:
     // A modal window's loop: the boxes that the window that opened it kept (MessageBox::Gathering)
     // are shown first, and this one's show as they come.
     int exec() override;
+    // True from the window's show until it has been drawn and activated (WindowOpening).
+    bool isOpening() const;
+    // Runs `step` as a part of the window's opening (what it cannot read goes into the opening's
+    // one box); false, with nothing run, when the window is not opening.
+    bool runAsPartOfOpening(const std::function<void()> &step);
+
+signals:
+    // The window has opened (isOpening() turned false): what it could not read has been told.
+    void opened();
 
 protected:
     virtual void FormShow() {}
@@ -84,6 +97,7 @@ private:
     QPointer<QWidget> titlePanel_;
     QList<GuardedEdit> guardedEdits_;
     RowCommands *rowCommands_;
+    std::unique_ptr<WindowOpening> opening_;
 };
 
 } // namespace ui

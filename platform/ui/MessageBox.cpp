@@ -78,16 +78,23 @@ Answer showReal(const Message &message)
     return answers.value(box.clickedButton(), message.escapeAnswer);
 }
 
-// The gatherings and interruptions living, innermost last, with the boxes each kept.
+// What decides a box now, innermost last: a gathering or a part of a held one (each keeps into
+// its list), or an interruption (it keeps nothing).
 struct Frame {
-    bool gathers = true;
-    QList<Message> kept;
+    QList<Message> *kept = nullptr;
 };
 
 QList<Frame> &frames()
 {
     static QList<Frame> frames;
     return frames;
+}
+
+// The lists of the gatherings living, held ones too, oldest first.
+QList<QList<Message> *> &living()
+{
+    static QList<QList<Message> *> living;
+    return living;
 }
 
 Answer deliver(const Message &message)
@@ -107,31 +114,90 @@ int severity(MessageKind kind)
     return 0;
 }
 
+// "No se pudo leer <what>: <why>", split; an empty what when `text` says otherwise.
+struct FailedRead {
+    QString what;
+    QString why;
+};
+
+FailedRead failedRead(const QString &text)
+{
+    static const QString opening = QStringLiteral("No se pudo leer ");
+    const qsizetype colon = text.indexOf(QLatin1String(": "), opening.size());
+    if (!text.startsWith(opening) || colon < 0)
+        return {};
+    return {text.mid(opening.size(), colon - opening.size()).trimmed(), text.mid(colon + 2)};
+}
+
+// The texts of several boxes, as one: the reads that failed for the same reason named in one
+// sentence ("No se pudieron leer la lista de rubros ni la lista de edificios: <why>"), the other
+// texts each once.
+QStringList joinedReads(const QList<Message> &kept)
+{
+    QStringList texts;
+    QList<QStringList> whats; // for each text, the reads it names (none for another text)
+    for (const Message &message : kept) {
+        const FailedRead read = failedRead(message.text);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < texts.size() && !read.what.isEmpty(); ++i)
+            if (!whats[i].isEmpty() && failedRead(texts[i]).why == read.why)
+                at = i;
+        if (at < 0 && texts.contains(message.text))
+            continue;
+        if (at < 0) {
+            texts << message.text;
+            whats << (read.what.isEmpty() ? QStringList() : QStringList{read.what});
+        } else if (!whats[at].contains(read.what)) {
+            whats[at] << read.what;
+        }
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (whats[i].size() < 2)
+            continue;
+        const QString last = whats[i].takeLast();
+        texts[i] = QStringLiteral("No se pudieron leer %1 ni %2: %3")
+                       .arg(whats[i].join(QStringLiteral(", ")), last, failedRead(texts[i]).why);
+    }
+    return texts;
+}
+
+// `text` with each line said once, where it is said last: the boxes joined often close alike
+// ("No se cambió ningún dato.").
+QString eachLineOnce(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    const QStringList lines = text.split(lineBreak);
+    QStringList kept;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].trimmed().isEmpty() || !lines.mid(i + 1).contains(lines[i]))
+            kept << lines[i];
+    QString joined = kept.join(QLatin1Char('\r'));
+    static const QRegularExpression blankLines(QStringLiteral("\\r{3,}"));
+    return joined.replace(blankLines, QStringLiteral("\r\r")).trimmed();
+}
+
 // Shows the boxes `kept` as one, and forgets them.
 void showKept(QList<Message> &kept)
 {
     if (kept.isEmpty())
         return;
     Message one = kept.first();
-    QStringList texts;
-    for (const Message &message : std::as_const(kept)) {
+    for (const Message &message : std::as_const(kept))
         if (severity(message.kind) > severity(one.kind)) {
             one.kind = message.kind;
             one.title = message.title;
         }
-        if (!texts.contains(message.text))
-            texts << message.text;
-    }
+    const QStringList texts = joinedReads(kept);
     kept.clear();
-    one.text = MessageBox::nothingSavedSaidOnce(texts.join(QStringLiteral("\r\r")));
+    one.text = texts.size() == 1 ? texts.first() : MessageBox::nothingSavedSaidOnce(eachLineOnce(texts.join(QStringLiteral("\r\r"))));
     deliver(one);
 }
 
-// Shows whatever the living gatherings kept, outermost first.
+// Shows whatever the living gatherings kept, oldest first.
 void showAllKept()
 {
-    for (qsizetype i = 0; i < frames().size(); ++i)
-        showKept(frames()[i].kept);
+    for (qsizetype i = 0; i < living().size(); ++i)
+        showKept(*living()[i]);
 }
 
 } // namespace
@@ -141,8 +207,8 @@ Answer MessageBox::ask(const Message &message)
     checkNoScopeOpen(message.text);
     Message told = message;
     told.text = nothingSavedSaidOnce(message.text);
-    if (!frames().isEmpty() && frames().last().gathers && told.buttons.size() <= 1) {
-        frames().last().kept << told;
+    if (!frames().isEmpty() && frames().last().kept && told.buttons.size() <= 1) {
+        *frames().last().kept << told;
         return told.defaultAnswer;
     }
     showAllKept();
@@ -151,19 +217,42 @@ Answer MessageBox::ask(const Message &message)
 
 MessageBox::Gathering::Gathering()
 {
-    frames().append(Frame{});
+    living().append(&kept_);
+    frames().append(Frame{&kept_});
 }
 
 MessageBox::Gathering::~Gathering()
 {
-    Frame frame = frames().takeLast();
-    showKept(frame.kept);
+    frames().removeLast();
+    living().removeOne(&kept_);
+    showKept(kept_);
+}
+
+MessageBox::HeldGathering::HeldGathering()
+{
+    living().append(&kept_);
+}
+
+MessageBox::HeldGathering::~HeldGathering()
+{
+    living().removeOne(&kept_);
+    showKept(kept_);
+}
+
+MessageBox::HeldGathering::Part::Part(HeldGathering &held)
+{
+    frames().append(Frame{&held.kept_});
+}
+
+MessageBox::HeldGathering::Part::~Part()
+{
+    frames().removeLast();
 }
 
 MessageBox::Interruption::Interruption()
 {
     showAllKept();
-    frames().append(Frame{false, {}});
+    frames().append(Frame{});
 }
 
 MessageBox::Interruption::~Interruption()

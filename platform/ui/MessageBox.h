@@ -57,6 +57,33 @@ public:
         ~Gathering();
         Gathering(const Gathering &) = delete;
         Gathering &operator=(const Gathering &) = delete;
+
+    private:
+        QList<Message> kept_;
+    };
+    // A gathering that lasts across several events: a window's opening, which is its FormShow,
+    // its first paint (its lists read their rows) and its activation. It keeps the boxes raised
+    // while one of its Parts lives and shows them as one box when it goes. A box shown meanwhile
+    // by anything else (the user's next action) shows what it kept first, so the order holds.
+    class HeldGathering
+    {
+    public:
+        HeldGathering();
+        ~HeldGathering();
+        HeldGathering(const HeldGathering &) = delete;
+        HeldGathering &operator=(const HeldGathering &) = delete;
+
+        class Part
+        {
+        public:
+            explicit Part(HeldGathering &held);
+            ~Part();
+            Part(const Part &) = delete;
+            Part &operator=(const Part &) = delete;
+        };
+
+    private:
+        QList<Message> kept_;
     };
     // A window's own loop (a modal window) while a Gathering lives: what was kept is shown now,
     // and the boxes of the loop are shown as they come, until this goes.

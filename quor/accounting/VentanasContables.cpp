@@ -93,6 +93,7 @@ void InstalarVentanasContables()
         AbrirComoSuLlamador(QString::fromLatin1(nombre), [abrir = abrir] {
             TFormCtaProveedores &cuenta = AlPedirla(FormCtaProveedores);
             cuenta.show();
+            EsperarQueSeAbra(cuenta);
             (cuenta.*abrir)();
         });
     ComandoDeVentana(FormChequesDiferidos, QStringLiteral("TFormChequesDiferidos"));

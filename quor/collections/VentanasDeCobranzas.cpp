@@ -1,5 +1,6 @@
 #include "quor/collections/VentanasDeCobranzas.h"
 
+#include "platform/ui/FormBase.h"
 #include "quor/collections/caja/TFormCobranzas.h"
 #include "quor/collections/morosos/ListaDeMorosos.h"
 #include "quor/collections/morosos/TFormIntimaciones.h"
@@ -30,21 +31,26 @@ constexpr int PrimerModoDeImportacion = 2;
 constexpr int ModoDeCobranzaEnLote = 19;
 
 // `clic` runs once the modal window `llamador` is up and answered, with no message of its
-// opening left in front of it, as the person's click there. It is looked for first as soon as
-// the window's own loop runs, before any timer of whoever watches the window (a loaded machine
-// may have made that one due already), and then every while; the wait ends with that opening
-// of the window, clicked or not, and never clicks a later one.
+// opening left in front of it (its opening over, what it could not read told), as the person's
+// click there. It is looked for first as soon as the window's own loop runs and as its opening
+// ends, before any timer of whoever watches the window (a loaded machine may have made that one
+// due already), and then every while; the wait ends with that opening of the window, clicked or
+// not, and never clicks a later one.
 void AlEstarAlFrente(QDialog *llamador, std::function<void()> clic)
 {
     auto *espera = new QTimer(llamador);
     const auto alFrente = [espera, llamador, clic] {
-        if (!espera->isActive() || QApplication::activeModalWidget() != llamador)
+        const auto *ventana = qobject_cast<const ui::FormBase *>(llamador);
+        if (!espera->isActive() || QApplication::activeModalWidget() != llamador || (ventana && ventana->isOpening()))
             return;
         espera->stop();
         espera->deleteLater();
         clic();
     };
     QObject::connect(espera, &QTimer::timeout, llamador, alFrente);
+    // As soon as its opening is over, before any timer of whoever watches it.
+    if (auto *ventana = qobject_cast<ui::FormBase *>(llamador))
+        QObject::connect(ventana, &ui::FormBase::opened, espera, alFrente);
     QObject::connect(llamador, &QDialog::finished, espera, [espera] {
         espera->stop();
         espera->deleteLater();

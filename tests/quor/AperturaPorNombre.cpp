@@ -1,6 +1,7 @@
 #include "tests/quor/AperturaPorNombre.h"
 
 #include "platform/sys/EngineConfig.h"
+#include "platform/ui/FormBase.h"
 #include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
@@ -101,6 +102,9 @@ QStringList RecorrerPorSuNombre(const QString &ventana, const QSet<QWidget *> &a
     QObject::connect(&mirada, &QTimer::timeout, [&] {
         QWidget *abierta = QApplication::activeModalWidget();
         if (!abierta || abierta == visitada)
+            return;
+        // A window still opening is seen once it has opened, as the person waits for it.
+        if (const auto *ventana = qobject_cast<const ui::FormBase *>(abierta); ventana && ventana->isOpening())
             return;
         if (visitada || qobject_cast<QMessageBox *>(abierta))
             abierta->close();

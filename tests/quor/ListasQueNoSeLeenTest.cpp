@@ -44,7 +44,7 @@ TEST(ListasQueNoSeLeen, LaVentanaDiceQueListaNoPudoLeerYSeAbreIgual)
         {"TFormQuorWebExport", "Edificio", "No se pudo leer la lista de edificios: ", 1},
         {"TFormNovedades", "Proveedo", "No se pudo leer la lista de proveedores: ", 1},
         {"TFormPropietarios", "Rubros", "No se pudo leer la lista de rubros: ", 1},
-        {"TFormCuentas", "Rubros", "No se pudo leer la lista de rubros: ", 2}, // its combo as it opens, its tree once active
+        {"TFormCuentas", "Rubros", "No se pudo leer la lista de rubros: ", 1}, // its combo as it opens and its tree once active, in one box
         {"TFormEncargados", "Tareas", "No se pudo leer la lista de tareas: ", 1},
         {"TFormMorosos", "Intimaciones", "No se pudo leer la lista de modelos de intimación: ", 1},
     };

@@ -1,6 +1,7 @@
 #include "quor/foundation/principal/Arranque.h"
 
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/ShowMaximized.h"
 #include "quor/foundation/admin/TFormAbout.h"
 #include "quor/foundation/admin/TFormAdmin.h"
@@ -208,6 +209,13 @@ void AbrirComoSuLlamador(const QString &ventana, std::function<void()> abrir)
 {
     Comandos::instancia().declarar(ventana, true);
     Comandos::instancia().registrar(ventana, std::move(abrir));
+}
+
+void EsperarQueSeAbra(const ui::FormBase &ventana)
+{
+    // The opening ends by itself, at the latest a while after the show.
+    while (ventana.isVisible() && ventana.isOpening())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void AgregarCreador(const QString &ventana, std::function<void()> crear)

@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace sys { class SingleInstance; }
+namespace ui { class FormBase; }
 class TFormBorrarMensaje;
 class TFormReemplazarDialog;
 
@@ -32,6 +33,9 @@ QWidget *VentanaPrincipal();
 // open, as that window opens it (`abrir` runs the caller's own handler): every window can then be
 // pictured by name.
 void AbrirComoSuLlamador(const QString &ventana, std::function<void()> abrir);
+// Returns once `ventana`, just shown, has opened (drawn, active, what it could not read told), as
+// a person waits for before the next click in it.
+void EsperarQueSeAbra(const ui::FormBase &ventana);
 
 // What creates window `T` as its global instance, owned by the main window, and lets the main
 // window's command of the same name show it modally (its owner may register a richer action later).

@@ -2,6 +2,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScriptedAnswers.h"
 
+#include <QEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,8 +82,16 @@ class FormOfLists : public ui::FormBase
 public:
     FormOfLists() : ui::FormBase({[] { return QColor(Qt::white); }, {}}) {}
     std::function<void()> alsoAtShow;
+    bool readsOnceActive = false; // as a window that fills a list once active
 
 protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && readsOnceActive)
+            ui::MessageBox::ask(telling(ui::MessageKind::Warning, "No se pudo leer la lista de rubros: el servidor no responde."));
+        return ui::FormBase::event(event);
+    }
+
     void FormShow() override
     {
         ui::MessageBox::ask(telling(ui::MessageKind::Warning, "No se pudo leer la lista de gastos: el servidor no responde."));
@@ -94,18 +104,32 @@ protected:
 
 } // namespace
 
-// A window tells in one box what it could not read as it opens: the worst kind, each text once.
-// A window of its own that it opens meanwhile (a modal one) comes after what was told so far.
+// A window tells in one box what it could not read as it opens, as it is shown and once active:
+// the worst kind, the lists that failed alike named in one sentence. The box comes once the window
+// has opened; what the user does next is told after it. A window of its own that it opens
+// meanwhile (a modal one) comes after what was told so far.
 TEST(FormBase, WhatAWindowCouldNotReadAsItOpensIsToldInOneBox)
 {
     ui::ScriptedAnswers answers;
     FormOfLists form;
+    form.readsOnceActive = true;
     form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isOpening(); }));
     ASSERT_EQ(answers.messages().size(), 1);
     EXPECT_EQ(answers.last().kind, ui::MessageKind::Error);
-    EXPECT_EQ(answers.last().text, QStringLiteral("No se pudo leer la lista de gastos: el servidor no responde.\r\r"
-                                                  "No se pudo leer la lista de proveedores: el servidor no responde."));
+    EXPECT_EQ(answers.last().text, QStringLiteral("No se pudieron leer la lista de gastos, la lista de proveedores ni la lista "
+                                                  "de rubros: el servidor no responde."));
     form.hide();
+
+    form.show();
+    ui::MessageBox::ask(telling(ui::MessageKind::Information, "Terminado."));
+    ASSERT_EQ(answers.messages().size(), 3) << "the user's next step is told at once, after the window's box";
+    EXPECT_EQ(answers.messages().at(1).text, QStringLiteral("No se pudieron leer la lista de gastos ni la lista de proveedores: "
+                                                            "el servidor no responde."));
+    EXPECT_EQ(answers.last().text, QStringLiteral("Terminado."));
+    form.hide();
+    form.readsOnceActive = false;
 
     FormOfLists child;
     qsizetype toldBeforeTheChild = -1;
@@ -115,6 +139,8 @@ TEST(FormBase, WhatAWindowCouldNotReadAsItOpensIsToldInOneBox)
         child.exec();
     };
     form.show();
-    EXPECT_EQ(toldBeforeTheChild, 3) << "the window's own box, then the child's, before the child's loop";
-    EXPECT_EQ(answers.messages().size(), 3);
+    EXPECT_EQ(toldBeforeTheChild, 4) << "the window's own box before the child's loop";
+    EXPECT_EQ(answers.messages().size(), 5) << "the child's box as it closes";
+    form.hide();
+    EXPECT_EQ(answers.messages().size(), 5);
 }

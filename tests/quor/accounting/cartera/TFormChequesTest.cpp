@@ -10,6 +10,7 @@
 #include "tests/quor/accounting/cartera/DialogoModal.h"
 #include "tests/support/GrillaALaVista.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
@@ -160,6 +161,7 @@ TEST(TFormCheques, TheDepositStaysDisabledWhileAnIncomeRubroIsMissing)
     ui::ScriptedAnswers respuestas;
     TFormCheques ventana;
     ventana.show();
+    ASSERT_TRUE(EsperarAperturaDe(ventana));
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
     EXPECT_EQ(respuestas.last().text, q("Falta la definición de la cuenta \"PUNITORIOS\".\rFalta la definición de la cuenta \"REINTEGROS\".\r"));

@@ -18,6 +18,7 @@
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/ClavesRespondidas.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/VentanaAbierta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +74,7 @@ protected:
     {
         FormConsultaContable = new TFormConsultaContable;
         FormConsultaContable->show();
+        EXPECT_TRUE(EsperarAperturaDe(*FormConsultaContable));
         return *FormConsultaContable;
     }
     QString detalle() { return dm().Movimientos->fieldByName(q("Detalle"))->asString(); }

@@ -5,6 +5,7 @@
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/principal/TFormNotas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "tests/support/VentanaAbierta.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,6 +68,7 @@ TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageAndAnEmptyGrid
     TFormSaldosActuales ventana;
     ui::ScriptedAnswers respuestas;
     ventana.show();
+    ASSERT_TRUE(EsperarAperturaDe(ventana));
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_FALSE(respuestas.last().text.isEmpty());
     EXPECT_EQ(ventana.Grilla->rowCount(), 0);

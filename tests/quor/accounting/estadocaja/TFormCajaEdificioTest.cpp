@@ -3,6 +3,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
+#include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
 
 #include <QCheckBox>
@@ -33,8 +34,16 @@ protected:
         ventana.show();
         ventana.activateWindow();
         ASSERT_TRUE(EsperarVentanaActiva(&ventana));
+        ASSERT_TRUE(EsperarAperturaDe(ventana));
         ventana.CBEdificio->setCurrentIndex(ventana.CBEdificio->findText(q("Consorcio de prueba")));
         ventana.CBEdificioChange();
+    }
+
+    // Shown as the person sees it open, its box told.
+    void mostrar()
+    {
+        ventana.show();
+        EXPECT_TRUE(EsperarAperturaDe(ventana));
     }
 
     void elegirPeriodo(const char *descripcion)
@@ -155,7 +164,7 @@ TEST_F(EstadoDeCaja, WithoutItsRubrosTheStatementStillOpensOnTheFirstBuildingAnd
 
     borrarRubro(15);
     borrarRubro(3);
-    EXPECT_EQ(mensajes([this] { ventana.show(); }),
+    EXPECT_EQ(mensajes([this] { mostrar(); }),
               QStringList{q("Falta la definición de la cuenta \"TOTAL CUENTA\".\rFalta la definición de la cuenta \"OTROS "
                             "EGRESOS\".")});
     // Reported, and yet the statement opens on the first building and its last period; only the
@@ -174,7 +183,7 @@ TEST_F(EstadoDeCaja, ItOpensOnTheFirstBuildingsLastPeriodWithItsAmountsAsCurrenc
     agregar(*dm().Caja_Ed, {{"EDIFICIO", 5}, {"PERIODO", 2}, {"SALDO_IN", 1234567.89}, {"EXPENSA_IN", 0},
                             {"GASTOS_OUT", 109759.17}});
     borrarRubro(15);
-    EXPECT_EQ(mensajes([this] { ventana.show(); }),
+    EXPECT_EQ(mensajes([this] { mostrar(); }),
               QStringList{q("Falta la definición de la cuenta \"OTROS EGRESOS\".")});
     EXPECT_EQ(ventana.CBEdificio->currentText(), q("Consorcio de prueba"));
     EXPECT_EQ(ventana.CBPeriodo->currentText(), q("Febrero 2026"));

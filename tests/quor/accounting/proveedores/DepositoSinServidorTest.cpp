@@ -60,10 +60,9 @@ TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
     }
     EXPECT_FALSE(sePodiaAceptar);
     ASSERT_EQ(respuestas.messages().size(), 1);
-    const QStringList partes = respuestas.messages().first().text.split(QStringLiteral("\r\r"));
-    ASSERT_EQ(partes.size(), 2) << respuestas.messages().first().text.toStdString();
-    EXPECT_TRUE(DiceQueNoSePudoLeer(partes.first(), QStringLiteral("No se pudo leer la lista de rubros: ")));
-    EXPECT_TRUE(DiceQueNoSePudoLeer(partes.last(), QStringLiteral("No se pudo leer el edificio 5: ")));
+    // Both failed for the same reason: they are named in one sentence.
+    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.messages().first().text,
+                                    QStringLiteral("No se pudieron leer la lista de rubros ni el edificio 5: ")));
 }
 
 // An account code typed while the server is away could not be read: it is told as such, and the

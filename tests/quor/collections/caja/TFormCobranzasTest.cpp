@@ -17,6 +17,7 @@
 #include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
+#include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
 
 #include "platform/db/storage/PostgresConnection.h"
@@ -53,6 +54,7 @@ protected:
         v.show();
         v.activateWindow();
         ASSERT_TRUE(EsperarVentanaActiva(&v));
+        ASSERT_TRUE(EsperarAperturaDe(v));
         v.CBImprimirRecibo->setChecked(false);
     }
     void propietario(const char *codigo)
@@ -667,7 +669,8 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
         textos << m.text;
     const QString todos = textos.join(q(" | "));
     EXPECT_FALSE(todos.contains(q("Falta la definición"))) << todos.toStdString();
-    const QStringList rubros = textos.filter(q("No se pudo leer la tabla de rubros: "));
+    // The rubros and the buildings failed for the same reason: they are named in one sentence.
+    const QStringList rubros = textos.filter(q("No se pudieron leer la tabla de rubros ni la lista de edificios y propietarios: "));
     ASSERT_EQ(rubros.size(), 1) << todos.toStdString();
     EXPECT_TRUE(rubros.first().endsWith(q("\rNo se cambió ningún dato."))) << todos.toStdString();
     EXPECT_FALSE(v.BtnAceptar->isEnabled());

@@ -9,6 +9,7 @@
 #include "tests/LecturaQueFalla.h"
 #include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/VentanaAbierta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,7 @@ TEST_F(Ventanas, ThePickerTellsAnInitialOwnerThatCouldNotBeRead)
     {
         const LecturaQueFalla falla(carpeta.carpetaDatos(), "propieta");
         picker.show();
+        ASSERT_TRUE(EsperarAperturaDe(picker));
     }
     EXPECT_EQ(picker.CBEdificio->currentIndex(), -1);
     ASSERT_EQ(respuestas.messages().size(), 1);
