@@ -158,13 +158,14 @@ TEST_F(SinServidor, TheWindowsItsMenuOpensStandOverIt)
             continue;
         SCOPED_TRACE(item.id.toStdString());
         // What it opens, a box on the way included, is looked at and closed as it shows.
-        // Only once shown on the screen: a look taken while the window is still being shown (a
+        // Only once shown on the screen and laid out: a look taken while the window is still being shown (a
         // wait in its FormShow runs the timer) would hold up its own showing.
         int vistas = 0;
         bool mirando = false;
         const auto cerrar = [&vistas, &mirando](QWidget *ventana) {
             auto *dialogo = qobject_cast<QDialog *>(ventana);
-            if (mirando || !dialogo || !dialogo->isVisible() || !dialogo->testAttribute(Qt::WA_Mapped))
+            if (mirando || !dialogo || !dialogo->isVisible() || !dialogo->testAttribute(Qt::WA_Mapped)
+                || dialogo->frameGeometry().width() <= 1)
                 return;
             mirando = true;
             ++vistas;
