@@ -9,7 +9,6 @@
 #include "platform/ui/SaveChangesQuestion.h"
 #include "platform/ui/UnreadRowsNotice.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -455,12 +454,6 @@ void DBGrid::tellRowsUnreadable(const QString &reason, bool rowsKept)
         told = comeBack ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún "
                                          "dato. Se mostrarán en cuanto el servidor vuelva a responder.")
                         : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato.");
-    // Into the opening's one box only while no other window's dialog is up: the read then came
-    // with that dialog's work, whose own message tells it (UnreadRowsNotice decides).
-    auto *form = qobject_cast<FormBase *>(window());
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (form && (!modal || modal == form) && form->runAsPartOfOpening([this, told, reason] { tell(told + QStringLiteral("\n\n") + reason); }))
-        return;
     UnreadRowsNotice::note(window(), told, reason);
 }
 

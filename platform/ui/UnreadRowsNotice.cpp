@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/Transaction.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScopeCheck.h"
 
@@ -38,6 +39,18 @@ bool &scheduled()
 
 void tellPending();
 
+void tell(const QString &text)
+{
+    MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), text, {{Answer::Ok, QStringLiteral("Aceptar")}}});
+}
+
+// Another window's dialog is up: the read came with that dialog's work, whose own message tells it.
+bool toldByAnother(const QWidget *window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != window;
+}
+
 // Told after what is pending now (a posted event, not a timer: re-reads that keep the program busy
 // post events one after another, and a timer would wait behind all of them), or `ms` later.
 void schedule(int ms)
@@ -55,10 +68,9 @@ void tellPending()
     db::Error inside;
     if (db::Transaction::anyOpen() || db::ServerWait::refusedInsideWatcher(&inside))
         return schedule(RetryMs);
-    const QWidget *modal = QApplication::activeModalWidget();
     QStringList rows, reasons;
     for (const Noted &noted : std::as_const(pending())) {
-        if ((modal && modal != noted.window) || userWaitsSoFar() != noted.waitsBefore)
+        if (toldByAnother(noted.window) || userWaitsSoFar() != noted.waitsBefore)
             continue;
         if (!rows.contains(noted.rows))
             rows << noted.rows;
@@ -70,13 +82,19 @@ void tellPending()
         return;
     const QString text = rows.join(QStringLiteral("\r\r"))
         + (reasons.isEmpty() ? QString() : QStringLiteral("\n\n") + reasons.join(QStringLiteral("\n")));
-    MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), text, {{Answer::Ok, QStringLiteral("Aceptar")}}});
+    tell(text);
 }
 
 } // namespace
 
 void UnreadRowsNotice::note(QWidget *window, const QString &rows, const QString &reason)
 {
+    // While its window opens, what a list could not read goes into the opening's one box at once.
+    auto *form = qobject_cast<FormBase *>(window);
+    const QString text = rows + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason);
+    if (form && !toldByAnother(form)
+        && form->runAsPartOfOpening([text] { tell(text); }))
+        return;
     pending().append({window, rows, reason, userWaitsSoFar()});
     if (!scheduled())
         schedule(0);

@@ -12,7 +12,8 @@ namespace ui {
 // once, after the event that noted it, never while a transaction scope is open (it holds the
 // office's write lock) nor inside a wait for the server. When another message is up by then, or
 // was shown meanwhile (a failed operation's own, whose failure the read came with), that one
-// told it and nothing more is said, unless the one up is the list's own window.
+// told it and nothing more is said, unless the one up is the list's own window. While the list's
+// window opens, the text goes into the opening's one box (FormBase) at once.
 class UnreadRowsNotice
 {
 public:
