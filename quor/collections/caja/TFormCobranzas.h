@@ -89,6 +89,7 @@ public:
     QPushButton *SpeedButton1;
     QList<QLabel *> ImagenesDeRedes; // ImagePagoFacil ... ImagePlusPagos, by mode - 2
     QLabel *LabelFechaPF, *LabelCountPF, *LabelTotalPF, *LabelComision, *LabelNeto;
+    QLabel *LabelCierre; // under them: a trailer missing or at odds with the payments listed
     QTreeWidget *LV1;
     QCheckBox *CheckBox1, *CBComision, *CBImputarComision, *CBFecha, *CBOrdinariasPrimero, *CBCuentasPorSeparado;
     QPushButton *BitBtn1, *BtnImprimir, *BtnExportar;

@@ -140,6 +140,10 @@ void TFormCobranzas::crearImportacion()
     LabelTotalPF = Rotulo("LabelTotalPF", p);
     LabelComision = Rotulo("LabelComision", p);
     LabelNeto = Rotulo("LabelNeto", p);
+    LabelCierre = Rotulo("LabelCierre", p);
+    LabelCierre->setWordWrap(true);
+    LabelCierre->setStyleSheet(q("color: #b00000; font-weight: bold"));
+    LabelCierre->hide();
     LV1 = new QTreeWidget(p);
     LV1->setObjectName(q("LV1"));
     LV1->setRootIsDecorated(false);
@@ -193,6 +197,7 @@ void TFormCobranzas::crearImportacion()
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addLayout(archivo);
     capa->addLayout(rotulos);
+    capa->addWidget(LabelCierre);
     capa->addWidget(LV1, 1);
     capa->addLayout(comisiones);
     capa->addLayout(opciones);
@@ -340,6 +345,8 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
     LabelTotalPF->setText(lista.total);
     LabelComision->setText(lista.comision);
     LabelNeto->setText(lista.neto);
+    LabelCierre->setText(lista.avisoDelCierre);
+    LabelCierre->setVisible(!lista.avisoDelCierre.isEmpty());
     // The options of one list are not those of the next: a commission is taken off only when the
     // clerk asks for it on the list that shows it.
     CBComision->setChecked(false);

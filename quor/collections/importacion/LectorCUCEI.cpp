@@ -1,8 +1,6 @@
 #include "quor/collections/importacion/LectoresDeCobranza.h"
 #include "quor/collections/importacion/ReglasCompartidas.h"
 
-#include "common/Dinero.h"
-
 // CUCEI: "5" payments and a "9" trailer whose count and total replace those of the payments; the
 // count shown decides whether the list may be applied. The file carries no date and the network
 // takes no commission.
@@ -43,7 +41,5 @@ void LeerCUCEI(LecturaDeCobranza &l)
                 {&R::FechaPago, 44, 8}, {&R::Importe, 56, 8}});
         AgregarPagoDelCodigo(l);
     });
-    const Trailer mostrado = trailer.value_or(Trailer{l.pagos(), Dinero::DeDiezmilesimos(l.totalDePagos())});
-    l.ponerRegistrosYTotal(mostrado.registros, mostrado.total);
-    l.registrosQueHabilitan = mostrado.registros;
+    l.registrosQueHabilitan = PonerCifrasDelArchivo(l, trailer).registros;
 }

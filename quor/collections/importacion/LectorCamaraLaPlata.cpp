@@ -10,7 +10,7 @@ void LeerCamaraLaPlata(LecturaDeCobranza &l)
 {
     using R = PagoFacilReg;
     R &r = l.LineaCobro;
-    Trailer trailer;
+    std::optional<Trailer> trailer;
     QDate fechaPago;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.largo() < 34)
@@ -35,6 +35,5 @@ void LeerCamaraLaPlata(LecturaDeCobranza &l)
                               QStringList{TextoDeImporte(comision)});
         }
     });
-    l.ponerRegistrosYTotal(trailer.registros, trailer.total);
-    l.ponerComisionYNeto(trailer.total);
+    l.ponerComisionYNeto(PonerCifrasDelArchivo(l, trailer).total);
 }

@@ -38,7 +38,7 @@ void LeerDatosYTrailer(LecturaDeCobranza &l, const std::vector<CampoDeRegistro> 
                        const QString &anteSegundoVencimiento)
 {
     PagoFacilReg &r = l.LineaCobro;
-    Trailer trailer;
+    std::optional<Trailer> trailer;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.texto().contains(QLatin1String("HEADER"))) {
             l.reconocer();
@@ -59,8 +59,7 @@ void LeerDatosYTrailer(LecturaDeCobranza &l, const std::vector<CampoDeRegistro> 
                               QStringList{QString(), TextoDeImporte(comision)});
         }
     });
-    l.ponerRegistrosYTotal(trailer.registros, trailer.total);
-    l.ponerComisionYNeto(trailer.total);
+    l.ponerComisionYNeto(PonerCifrasDelArchivo(l, trailer).total);
 }
 
 // The second due date comes as one digit of a year of the 2010s and the day of the year.

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
+#include "quor/collections/importacion/ReglasCompartidas.h"
 
 // Pago Fácil: a transaction record brings the amount and date paid, the bar-code record after
 // it the paid code and makes the payment; a trailer gives the file's date, count and total. The
@@ -11,12 +12,13 @@ void LeerPagoFacil(LecturaDeCobranza &l)
     PagoFacilReg &r = l.LineaCobro;
     QString transaccion;
     int lineaDeTransaccion = 0;
+    std::optional<Trailer> trailer;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         const bool ancha = linea.largo() == 128, angosta = linea.largo() == 89;
         if (linea.empiezaCon("9")) {
             l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(2, 8));
-            l.ponerRegistrosYTotal(EnteroOMenosUno(linea.campo(16, 7)), ImporteDeCentavos(linea.campo(23, 12), -1));
+            trailer = LeerTrailer(linea, 16, 7, 23, 12);
         } else if ((ancha && linea.empiezaCon("5")) || (angosta && linea.empiezaCon("6"))) {
             r.Importe = linea.campo(ancha ? 49 : 47, 10);
             r.FechaPago = linea.campo(ancha ? 65 : 63, 8);
@@ -42,4 +44,5 @@ void LeerPagoFacil(LecturaDeCobranza &l)
                           recargo + QStringList{TextoDeImporte(comision)}, transaccion + QLatin1Char('\r') + linea.texto());
         }
     });
+    PonerCifrasDelArchivo(l, trailer);
 }

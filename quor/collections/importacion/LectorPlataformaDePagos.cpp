@@ -10,7 +10,7 @@ void LeerPlataformaDePagos(LecturaDeCobranza &l)
 {
     using R = PagoFacilReg;
     R &r = l.LineaCobro;
-    Trailer trailer;
+    std::optional<Trailer> trailer;
     qint64 comisiones = 0;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         if (linea.empiezaCon("9")) {
@@ -29,8 +29,8 @@ void LeerPlataformaDePagos(LecturaDeCobranza &l)
                            linea.campo(52, 15).trimmed()});
         }
     });
-    l.ponerRegistrosYTotal(trailer.registros, trailer.total);
+    const double total = PonerCifrasDelArchivo(l, trailer).total;
     l.lista.comision = TextoDeMoneda(Dinero::DeDiezmilesimos(comisiones));
-    l.lista.neto = TextoDeMoneda(trailer.total - Dinero::DeDiezmilesimos(comisiones));
+    l.lista.neto = TextoDeMoneda(total - Dinero::DeDiezmilesimos(comisiones));
     l.lista.conComision = comisiones != 0;
 }

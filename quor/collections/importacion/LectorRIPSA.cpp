@@ -1,17 +1,15 @@
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
+#include "quor/collections/importacion/ReglasCompartidas.h"
 
-#include "common/Dinero.h"
-
-// RIPSA: payments in a long layout (147 characters), which the file counts, and a short one
-// (first character "5"), which it does not; a trailer ("9") replaces the count and total. The
-// file is dated by its name ("RI" + aammdd) until a trailer dates it.
+// RIPSA: payments in a long layout (147 characters) and a short one (first character "5"); a
+// trailer ("9"), which the long layout's files do without, gives the count and total. The file is
+// dated by its name ("RI" + aammdd) until a trailer dates it.
 void LeerRIPSA(LecturaDeCobranza &l)
 {
     PagoFacilReg &r = l.LineaCobro;
     l.lista.fecha = DiaMesAnio(QStringLiteral("20") + l.nombreSinCarpeta().mid(2, 6));
-    int registros = 0;
-    qint64 total = 0;
+    std::optional<Trailer> trailer;
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
         r.Edificio.clear();
         const bool larga = linea.largo() == 147;
@@ -25,8 +23,7 @@ void LeerRIPSA(LecturaDeCobranza &l)
         } else if (linea.empiezaCon("9")) {
             l.reconocer();
             l.lista.fecha = DiaMesAnio(linea.campo(2, 8));
-            registros = EnteroOMenosUno(linea.campo(10, 7));
-            total = Dinero::ADiezmilesimos(ImporteDeCentavos(linea.campo(23, 6), -1));
+            trailer = LeerTrailer(linea, 10, 7, 23, 6);
         } else if (linea.empiezaCon("5")) {
             r.Edificio = linea.campo(15, 4);
             r.Propietario = linea.campo(19, 4);
@@ -41,11 +38,6 @@ void LeerRIPSA(LecturaDeCobranza &l)
         const double comision = l.comision(importe);
         l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe,
                       {r.Terminal, r.Hora.left(2) + QLatin1Char(':') + r.Hora.right(2), TextoDeImporte(comision)});
-        if (larga) {
-            ++registros;
-            total += Dinero::ADiezmilesimos(importe);
-        }
     });
-    l.ponerRegistrosYTotal(registros, Dinero::DeDiezmilesimos(total));
-    l.ponerComisionYNeto(Dinero::DeDiezmilesimos(total));
+    l.ponerComisionYNeto(PonerCifrasDelArchivo(l, trailer, Cierre::AVeces).total);
 }

@@ -173,18 +173,18 @@ int EnteroODetener(const QString &texto)
     throw TextoIlegible{texto, q("no es un número entero")};
 }
 
-int EnteroOMenosUno(const QString &texto)
-{
-    return Entero(texto).value_or(-1);
-}
-
-double ImporteDeCentavos(const QString &texto, double siFalla)
+std::optional<double> ImporteLeidoDeCentavos(const QString &texto)
 {
     try {
         return Dinero::RedondearDiezmilesimos(TextoAImporte(texto) / 100);
     } catch (const ErrorConversion &) {
-        return siFalla;
+        return std::nullopt;
     }
+}
+
+double ImporteDeCentavos(const QString &texto)
+{
+    return ImporteLeidoDeCentavos(texto).value_or(0);
 }
 
 double ImportePlanoDeCentavos(const QString &texto)

@@ -116,11 +116,11 @@ private:
 std::optional<int> Entero(const QString &texto);
 // The same, or the reading stops on it.
 int EnteroODetener(const QString &texto);
-// A trailer's count: -1 when it is no whole number.
-int EnteroOMenosUno(const QString &texto);
-// Cents as an amount read as amounts are read ("0001250" -> 12.50), to four decimals; 0, or
-// `siFalla`, when the text is no amount.
-double ImporteDeCentavos(const QString &texto, double siFalla = 0);
+// Cents as an amount read as amounts are read ("0001250" -> 12.50), to four decimals; nothing
+// when the text is no amount.
+std::optional<double> ImporteLeidoDeCentavos(const QString &texto);
+// The same, 0 when the text is no amount.
+double ImporteDeCentavos(const QString &texto);
 // Cents read as a plain number (digits, a sign and a point only), to four decimals; 0 when not.
 double ImportePlanoDeCentavos(const QString &texto);
 // "20120315" -> "15/03/2012": the digits rearranged, not checked.

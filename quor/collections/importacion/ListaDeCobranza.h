@@ -63,6 +63,9 @@ struct ListaDeCobranza {
     QList<FilaImportada> filas;
     // The panel's labels, empty when the network does not fill them.
     QString fecha, registros, total, comision, neto;
+    // What the clerk is told when the file's trailer is missing or tells other figures than the
+    // payments listed (PonerCifrasDelArchivo); empty otherwise.
+    QString avisoDelCierre;
     // "Descontar comisiones" and "Imputar comisiones como gasto particular" are offered.
     bool conComision = false;
     // Whether the list may be applied, printed and exported: a payment was listed.

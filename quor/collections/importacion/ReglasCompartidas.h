@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 #include <vector>
 
 // What several readers of the collection files share beyond the common rules of every reader.
@@ -31,13 +33,28 @@ void AgregarPagoDelCodigo(LecturaDeCobranza &l);
 // to the second due date that SegundoVencimiento holds.
 void AgregarPagoRedondeado(LecturaDeCobranza &l, double segundoImporte);
 
-// A trailer's count and total; -1 and -1.00 for what is not a number. A file without a trailer
-// tells 0 and 0.00.
+// The count and total a trailer writes, each empty when it is no number.
 struct Trailer {
+    std::optional<int> registros;
+    std::optional<double> total;
+};
+Trailer LeerTrailer(const LineaDeArchivo &linea, int registros, int largoDeRegistros, int total, int largoDeTotal);
+
+// Whether every file of the network closes with a trailer, or only some (RIPSA's long layout has
+// none).
+enum class Cierre { Siempre, AVeces };
+
+// The count and total labels of the file read, and the total shown: the trailer's (-1 and -1.00
+// for what is no number), or those of the payments listed when the file has none. The trailer is
+// what tells that the file came whole: the clerk is told (ListaDeCobranza::avisoDelCierre) when
+// it is missing where the network always writes one, when it cannot be read, and when it tells
+// other figures than the payments listed.
+struct CifrasDelArchivo {
     int registros = 0;
     double total = 0;
 };
-Trailer LeerTrailer(const LineaDeArchivo &linea, int registros, int largoDeRegistros, int total, int largoDeTotal);
+CifrasDelArchivo PonerCifrasDelArchivo(LecturaDeCobranza &l, const std::optional<Trailer> &trailer,
+                                       Cierre cierre = Cierre::Siempre);
 
 // A payment above the first-due amount carries the excess, with the whole days from the first
 // due date to the payment: the surcharge cell and its days cell, both empty without a surcharge.

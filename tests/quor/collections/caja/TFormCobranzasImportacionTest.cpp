@@ -110,7 +110,7 @@ TEST_F(PanelDeImportacion, LaComisionYElNetoSonLosDelUltimoArchivoLeido)
     ASSERT_TRUE(dm.Database1->execute(q("UPDATE Bancos SET COMISION = 0"), {}));
     elegirModo(2);
     leer("PF.305", Archivo(PagoFacil("0000125000")));
-    EXPECT_EQ(rotulos(), (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(rotulos(), (QStringList{"", "1", "$ 1,250.00", "", ""}));
     EXPECT_EQ(v.LV1->topLevelItem(0)->text(7), q("0.00"));
     EXPECT_FALSE(v.CBComision->isVisible());
     EXPECT_FALSE(v.CBImputarComision->isVisible());

@@ -59,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"PlusPagosConDosPorCiento", 18, DatosPlusPagos(), 2, {"1,100.00", "98.00", "5", "", "22.00"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-TEST(LecturaNBSF, SinTrailerCantidadYTotalSonCero)
+TEST(LecturaNBSF, SinTrailerCantidadYTotalSonLosListados)
 {
     ConsultasDePrueba datos = ConsultasConComision();
     const ListaDeCobranza lista = LeerArchivoDeCobranza(11, Archivo({DatosNBSF()}), q("C.dat"), datos);
-    EXPECT_EQ(Etiquetas(lista), QStringList({"", "0", "$ 0.00", "$ 22.00", "$ -22.00"}));
+    EXPECT_EQ(Etiquetas(lista), QStringList({"", "1", "$ 1,100.00", "$ 22.00", "$ 1,078.00"}));
     EXPECT_TRUE(lista.aceptable);
 }
 

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, TrailerDePagoFacil,
     ::testing::Values(CasoDeTrailer{"Legible", {Trailer("0000002", "000000250000")}, "16/03/2012", "2", "$ 2,500.00"},
                       CasoDeTrailer{"IlegibleDaMenosUno", {Trailer("00000a2", "0000002500x0")}, "16/03/2012", "-1", "$ -1.00"},
-                      CasoDeTrailer{"SinTrailerNada", {}, "", "", ""}),
+                      CasoDeTrailer{"SinTrailerLosPagosListados", {}, "", "1", "$ 1,250.00"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(LecturaDePagoFacil, UnEdificioQueNoEsNumeroDetieneLaLecturaEnSuLinea)

@@ -5,9 +5,9 @@
 
 namespace {
 
-// A long-layout payment of 1,250.00 by owner 12004 on 14/03/2012, which the file counts.
+// A long-layout payment of 1,250.00 by owner 12004 on 14/03/2012.
 const QByteArray Larga = Linea(147, {{1, "1"}, {14, "0012"}, {18, "004"}, {67, "20120314"}, {75, "0125000"}});
-// A short-layout payment of 500.00 at terminal "T01" at 09:30 on 13/03/2012, which it does not.
+// A short-layout payment of 500.00 at terminal "T01" at 09:30 on 13/03/2012.
 const QByteArray Corta = Linea(60, {{1, "5"}, {15, "0012"}, {19, "0004"}, {23, "0000050000"}, {33, "T01"}, {39, "20120313"}, {47, "0930"}});
 
 QByteArray Trailer(const QByteArray &cantidad, const QByteArray &total)
@@ -25,7 +25,7 @@ class ArchivoRIPSA : public ::testing::TestWithParam<CasoDeRIPSA>
 {
 };
 
-TEST_P(ArchivoRIPSA, CuentaLosPagosLargosHastaQueElTrailerDiceOtraCosa)
+TEST_P(ArchivoRIPSA, CuentaLosPagosListadosSalvoQueElTrailerDigaOtraCosa)
 {
     const CasoDeRIPSA &caso = GetParam();
     ConsultasDePrueba datos = ConsultasConComision();
@@ -42,15 +42,15 @@ TEST_P(ArchivoRIPSA, CuentaLosPagosLargosHastaQueElTrailerDiceOtraCosa)
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArchivoRIPSA,
     ::testing::Values(
-        CasoDeRIPSA{"SinTrailerLaFechaDelNombre", {Larga, Corta}, {"15/03/2012", "1", "$ 1,250.00", "$ 40.00", "$ 1,210.00"}},
+        CasoDeRIPSA{"SinTrailerLaFechaDelNombre", {Larga, Corta}, {"15/03/2012", "2", "$ 1,750.00", "$ 40.00", "$ 1,710.00"}},
         CasoDeRIPSA{"ElTrailerReemplaza", {Larga, Corta, Trailer("0000005", "123456")},
                     {"16/03/2012", "5", "$ 1,234.56", "$ 40.00", "$ 1,194.56"}},
-        CasoDeRIPSA{"UnPagoLargoDespuesDelTrailerSeSuma", {Trailer("0000005", "123456"), Larga, Corta},
-                    {"16/03/2012", "6", "$ 2,484.56", "$ 40.00", "$ 2,444.56"}},
+        CasoDeRIPSA{"UnPagoDespuesDelTrailerNoCambiaSusCifras", {Trailer("0000005", "123456"), Larga, Corta},
+                    {"16/03/2012", "5", "$ 1,234.56", "$ 40.00", "$ 1,194.56"}},
         CasoDeRIPSA{"TrailerIlegible", {Larga, Corta, Trailer("00000x5", "12x456")},
                     {"16/03/2012", "-1", "$ -1.00", "$ 40.00", "$ -41.00"}},
         CasoDeRIPSA{"LineasQueNoSonPagos", {Linea(146, {{1, "1"}, {14, "0012"}}), Larga, Linea(14, {{1, "5"}}), Corta},
-                    {"15/03/2012", "1", "$ 1,250.00", "$ 40.00", "$ 1,210.00"}}),
+                    {"15/03/2012", "2", "$ 1,750.00", "$ 40.00", "$ 1,710.00"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
