@@ -53,4 +53,15 @@ QString fromWindows1252(const QByteArray &bytes)
     return out;
 }
 
+QString fromUtf8OrWindows1252(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes.toByteArray());
+}
+
+bool isUtf8BeyondAscii(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; })
+           && bytes.isValidUtf8();
+}
+
 } // namespace sys

@@ -95,7 +95,7 @@ void LeerBBVA(LecturaDeCobranza &l)
             dias << dia + QLatin1String(": ") + TextoDeImporte(Dinero::DeDiezmilesimos(netoDelDia));
     };
     l.porCadaLinea([&](const LineaDeArchivo &linea) {
-        const QStringList campos = Campos(linea.texto());
+        const QStringList campos = Campos(linea.campo(1, linea.largo()));
         if (linea.numero() <= 2)
             encabezado << campos;
         // A report's lines that do not start with a date are its titles, column headings and

@@ -58,7 +58,7 @@ void LeerRapipago(LecturaDeCobranza &l)
             r.Edificio = linea.campo(26, 4);
             r.Propietario = linea.campo(30, 4);
             r.Importe = linea.campo(45, 8);
-            r.FechaPago = linea.texto().right(8);
+            r.FechaPago = linea.campo(linea.largo() - 7, 8);
             l.lista.fecha = fechaDelNombre;
             PagoSinCodigo(l);
         } else if (linea.empiezaCon("H")) {

@@ -14,33 +14,34 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// A UTF-8 byte-order mark, read a byte a character.
-const QString MarcaDeOrden = QStringLiteral("\u00EF\u00BB\u00BF");
+// A UTF-8 byte-order mark.
+constexpr QByteArrayView MarcaDeOrden("\xEF\xBB\xBF");
 
-// The file's lines, each ended by CR LF, CR or LF; a line break at the very end opens no line.
-// A byte-order mark that starts a line (the file's first, or a file joined to another) is no
-// part of it: it would move every field of a line recognised by its length or first characters.
-QStringList PartirEnLineas(const QString &texto)
+// Where each line of the file stands in its bytes (from, length), each ended by CR LF, CR or LF;
+// a line break at the very end opens no line. A byte-order mark that starts a line (the file's
+// first, or a file joined to another) is no part of it: it would move every field of a line
+// recognised by its length or first characters.
+QList<std::pair<qsizetype, qsizetype>> PartirEnLineas(const QByteArray &bytes)
 {
-    QStringList lineas;
-    QString linea;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-            linea += c;
+    QList<std::pair<qsizetype, qsizetype>> tramos;
+    const auto cerrar = [&](qsizetype desde, qsizetype hasta) {
+        if (QByteArrayView(bytes).sliced(desde, hasta - desde).startsWith(MarcaDeOrden))
+            desde += MarcaDeOrden.size();
+        tramos.append({desde, hasta - desde});
+    };
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
             continue;
-        }
-        if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n'))
+        cerrar(desde, i);
+        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
             ++i;
-        lineas << linea;
-        linea.clear();
+        desde = i + 1;
     }
-    if (!linea.isEmpty())
-        lineas << linea;
-    for (QString &l : lineas)
-        if (l.startsWith(MarcaDeOrden))
-            l.remove(0, MarcaDeOrden.size());
-    return lineas;
+    if (desde < bytes.size())
+        cerrar(desde, bytes.size());
+    return tramos;
 }
 
 // A line that holds nothing: blanks, tabs, or the end-of-file mark some old programs write.
@@ -73,10 +74,13 @@ qint64 D(double importe)
 
 LecturaDeCobranza::LecturaDeCobranza(int modo, const QByteArray &bytes, QString nombreDeArchivo,
                                      ConsultasDeCobranza &consultas)
-    : nombre_(std::move(nombreDeArchivo)), consultas_(consultas), lineas_(PartirEnLineas(sys::fromWindows1252(bytes))),
-      reconocidas_(lineas_.size(), false)
+    : nombre_(std::move(nombreDeArchivo)), consultas_(consultas), bytes_(bytes), tramos_(PartirEnLineas(bytes)),
+      utf8_(sys::isUtf8BeyondAscii(bytes)), reconocidas_(tramos_.size(), false)
 {
     lista.modo = modo;
+    lineas_.reserve(tramos_.size());
+    for (const auto &[desde, largo] : tramos_)
+        lineas_ << sys::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + desde, largo));
 }
 
 QString LecturaDeCobranza::nombreSinCarpeta() const
@@ -89,7 +93,8 @@ void LecturaDeCobranza::porCadaLinea(const std::function<void(const LineaDeArchi
 {
     for (int i = 0; i < lineas_.size(); ++i) {
         actual_ = i + 1;
-        leer(LineaDeArchivo(actual_, lineas_.at(i)));
+        const auto [desde, largo] = tramos_.at(i);
+        leer(LineaDeArchivo(actual_, lineas_.at(i), utf8_ ? QByteArrayView(bytes_).sliced(desde, largo) : QByteArrayView()));
     }
 }
 
@@ -106,6 +111,15 @@ QList<int> LecturaDeCobranza::lineasSinLeer() const
         if (!reconocidas_.at(i) && !EnBlanco(lineas_.at(i)))
             numeros << i + 1;
     return numeros;
+}
+
+QString LineaDeArchivo::campo(int posicion, int largo) const
+{
+    if (utf8_.isEmpty())
+        return texto_.mid(posicion - 1, largo);
+    const qsizetype desde = std::clamp<qsizetype>(posicion - 1, 0, utf8_.size());
+    const qsizetype hasta = largo < 0 ? utf8_.size() : std::clamp<qsizetype>(qsizetype(posicion - 1) + largo, desde, utf8_.size());
+    return sys::fromUtf8OrWindows1252(utf8_.sliced(desde, hasta - desde));
 }
 
 int LecturaDeCobranza::codigoDePropietario() const

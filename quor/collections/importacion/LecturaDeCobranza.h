@@ -4,6 +4,7 @@
 #include "quor/collections/importacion/ListaDeCobranza.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QStringList>
@@ -22,22 +23,31 @@ struct PagoFacilReg {
         SegundoVencimiento, PrimerImporte, SegundoImporte;
 };
 
-// One line of the file; each character stands for one byte of it.
+// One line of the file. Positions and lengths count its bytes, as the networks' layouts do.
 class LineaDeArchivo
 {
 public:
-    LineaDeArchivo(int numero, QString texto) : numero_(numero), texto_(std::move(texto)) {}
+    // `texto` holds a character for each byte of the line (Windows-1252); `utf8` the line's bytes
+    // when the file is UTF-8, which its fields are read in.
+    LineaDeArchivo(int numero, QString texto, QByteArrayView utf8 = {})
+        : numero_(numero), texto_(std::move(texto)), utf8_(utf8)
+    {
+    }
 
     int numero() const { return numero_; }
     int largo() const { return int(texto_.size()); }
+    // A character for each byte: what the network wrote, whatever text it means.
     const QString &texto() const { return texto_; }
-    // The characters from `posicion` (counted from 1) for `largo`, cut short where the line ends.
-    QString campo(int posicion, int largo) const { return texto_.mid(posicion - 1, largo); }
+    // The text of the bytes from `posicion` (counted from 1) for `largo` (to the end when
+    // negative), cut short where the line ends: in a UTF-8 file read as UTF-8 when they are (a
+    // field may cut a character), else in the code page.
+    QString campo(int posicion, int largo) const;
     bool empiezaCon(const char *prefijo) const { return texto_.startsWith(QLatin1String(prefijo)); }
 
 private:
     int numero_;
     QString texto_;
+    QByteArrayView utf8_;
 };
 
 // A text the reading cannot go past: it stops at the line being read.
@@ -101,7 +111,12 @@ public:
 private:
     QString nombre_;
     ConsultasDeCobranza &consultas_;
+    QByteArray bytes_;
+    // Where each line stands in `bytes_`, and its text a character for each byte.
+    QList<std::pair<qsizetype, qsizetype>> tramos_;
     QStringList lineas_;
+    // The file's bytes are UTF-8 and not all ASCII: its fields are read in UTF-8.
+    bool utf8_ = false;
     QList<bool> reconocidas_;
     int actual_ = 0;
     int pagos_ = 0;

@@ -1,6 +1,8 @@
 #include "tests/quor/collections/caja/PanelDeImportacion.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
+#include "platform/sys/Windows1252.h"
+
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -48,6 +50,27 @@ TEST_F(PanelDeImportacion, ElCierreQueFaltaODiscrepaSeDiceBajoLasCifras)
     leer("CAMARA3.txt", Archivo({PagoDeCamara("8000"), CierreDeCamara("000001", "0000008000")}));
     EXPECT_EQ(rotulos(), (QStringList{"", "1", "$ 80.00", "$ 15.00", "$ 65.00"}));
     EXPECT_FALSE(cierre->isVisible());
+}
+
+// A Plataforma de Pagos payment of 1,000.00 by owner 5001 through `canal`, and its trailer.
+QByteArray ArchivoDePlataforma(const QByteArray &canal)
+{
+    return Archivo({Linea(70, {{1, "5"}, {2, "0005"}, {6, "00"}, {8, "001"}, {11, "20260315"}, {19, "00000100000"},
+                               {41, "00000099000"}, {52, canal}}),
+                    Linea(40, {{1, "9"}, {6, "20260316"}, {14, "000001"}, {20, "00000100000"}})});
+}
+
+// A network's text reads as the network wrote it, in UTF-8 or in the Windows code page.
+TEST_F(PanelDeImportacion, ElCanalSeLeeEnLaCodificacionDelArchivo)
+{
+    elegirModo(15);
+    const QString canal = q("Tarj. Crédito");
+    leer("0005_RD0315.txt", ArchivoDePlataforma(canal.toUtf8()));
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 1);
+    EXPECT_EQ(fila(0).at(9), canal);
+    leer("0005_RD0316.txt", ArchivoDePlataforma(sys::toWindows1252(canal)));
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 1);
+    EXPECT_EQ(fila(0).at(9), canal);
 }
 
 } // namespace

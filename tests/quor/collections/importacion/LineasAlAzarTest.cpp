@@ -9,9 +9,11 @@ namespace {
 
 // A line of a length some reader looks for, or any, that starts like a record of some network,
 // at times after a byte-order mark or a piece of one, and goes on with digits, blanks, letters
-// and any byte, cut anywhere.
-QByteArray LineaAlAzar(QRandomGenerator &azar)
+// and any byte, cut anywhere. In `utf8` the bytes are letters of one to four bytes in UTF-8 instead,
+// cut only between letters, so that the file is UTF-8 and the fields cut them.
+QByteArray LineaAlAzar(QRandomGenerator &azar, bool utf8 = false)
 {
+    static const char *const letras[] = {"\xC3\xB1", "\xC3\x81", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E", "\xC2\xA0", "\xE2\x80\xA8"};
     static const int largos[] = {0, 1, 2, 3, 8, 34, 65, 66, 69, 73, 82, 86, 87, 89, 98, 122, 128, 147, 148, 230};
     static const char *const comienzos[] = {"", "0", "1", "5", "6", "7", "9", "20", "306", "610", "8372", "H", "D",
                                             "00000000", "11111111", "\xEF\xBB\xBF", "HEADER", "DATOS", "TRAILER",
@@ -21,9 +23,15 @@ QByteArray LineaAlAzar(QRandomGenerator &azar)
     QByteArray linea = QByteArray(marcas[azar.bounded(int(std::size(marcas)))]) + comienzos[azar.bounded(int(std::size(comienzos)))];
     while (linea.size() < largo) {
         const int tipo = azar.bounded(10);
-        linea += tipo < 6 ? char('0' + azar.bounded(10)) : tipo < 7 ? ' ' : tipo < 8 ? '\t' : tipo < 9 ? '/' : char(azar.bounded(256));
+        if (tipo == 9 && utf8)
+            linea += letras[azar.bounded(int(std::size(letras)))];
+        else
+            linea += tipo < 6 ? char('0' + azar.bounded(10)) : tipo < 7 ? ' ' : tipo < 8 ? '\t' : tipo < 9 ? '/' : char(azar.bounded(256));
     }
-    return linea.left(largo);
+    linea = linea.left(largo);
+    while (utf8 && !linea.isValidUtf8())
+        linea.chop(1);
+    return linea;
 }
 
 // Whatever a file holds, every reader lists, stops with a message or refuses: it never fails.
@@ -37,10 +45,11 @@ TEST(LineasAlAzar, NingunLectorFallaConLineasAlAzarOCortadas)
     }
     QRandomGenerator azar(20120315);
     for (int modo = 2; modo <= 18; ++modo) {
-        for (int archivo = 0; archivo < 200; ++archivo) {
+        for (int archivo = 0; archivo < 300; ++archivo) {
+            const bool utf8 = archivo >= 200;
             QList<QByteArray> lineas;
             for (int i = azar.bounded(12); i > 0; --i)
-                lineas << LineaAlAzar(azar);
+                lineas << LineaAlAzar(azar, utf8);
             const char *fin = azar.bounded(2) ? "\r\n" : azar.bounded(2) ? "\n" : "\r";
             const QString nombre = azar.bounded(2) ? QStringLiteral("COB1234.150312") : QStringLiteral("/x/RI12x3.txt");
             EXPECT_NO_THROW(LeerArchivoDeCobranza(modo, Archivo(lineas, fin), nombre, datos)) << "modo " << modo;
