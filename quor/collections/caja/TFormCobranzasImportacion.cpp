@@ -12,6 +12,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "platform/sys/Utf8FileNames.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridLines.h"
 
@@ -75,6 +76,12 @@ int EntradaDelModo(int modo)
     return modo == 17 ? 15 : modo - 1;
 }
 
+// The names an entry of the dialog takes, from between its parentheses.
+QStringList NombresDelFiltro(const QString &filtro)
+{
+    return filtro.mid(filtro.lastIndexOf(QLatin1Char('(')) + 1).remove(QLatin1Char(')')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 // The collection file the clerk picks in the open dialog of mode `modo`, or nothing. The dialog
 // is gone before the file is read: kept, the completion list of its name field, which shows the
 // name typed, would stay painted over the import list and take the next click only to close.
@@ -86,6 +93,14 @@ QString ElegirArchivoDeCobranza(QWidget *ventana, int modo, const QString &carpe
     OpenDialog1.setFileMode(QFileDialog::ExistingFile);
     OpenDialog1.setNameFilters(FiltrosDelDialogo());
     OpenDialog1.selectNameFilter(OpenDialog1.nameFilters().value(EntradaDelModo(modo) - 1));
+    // Networks name their files in Windows-1252: a name that is not UTF-8 would not be shown, so
+    // each file the dialog would show gets its name in UTF-8 where the clerk looks.
+    const auto conNombresLegibles = [&OpenDialog1] {
+        sys::renameToUtf8Names(OpenDialog1.directory().absolutePath(), NombresDelFiltro(OpenDialog1.selectedNameFilter()));
+    };
+    conNombresLegibles();
+    QObject::connect(&OpenDialog1, &QFileDialog::directoryEntered, &OpenDialog1, conNombresLegibles);
+    QObject::connect(&OpenDialog1, &QFileDialog::filterSelected, &OpenDialog1, conNombresLegibles);
     return OpenDialog1.exec() == QDialog::Accepted ? OpenDialog1.selectedFiles().value(0) : QString();
 }
 
