@@ -25,21 +25,31 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// Pago mis cuentas files carry a date as their extension, which the backup keeps.
-QString NombreDeRespaldo(const QString &archivo, int modo)
+// Pago mis cuentas files carry a date as their extension, which the backup keeps. A file sent
+// again under the name of one applied before (a corrected file) finds that one's backup there:
+// both are kept, the later as "name (2).bak", "name (3).bak" and so on.
+QString NombreDeRespaldo(const QString &archivo, int modo, int vez)
 {
-    if (modo == 7)
-        return archivo + q(".bak");
     const QFileInfo info(archivo);
-    return QDir(info.path()).filePath(info.completeBaseName() + q(".bak"));
+    const QString base = modo == 7 ? archivo : QDir(info.path()).filePath(info.completeBaseName());
+    return base + (vez == 1 ? QString() : q(" (%1)").arg(vez)) + q(".bak");
 }
 
-// A backup applied again keeps its name.
+// A backup applied again keeps its name. A name another file takes meanwhile is passed over.
 void Renombrar(const QString &archivo, int modo)
 {
-    const QString nuevo = NombreDeRespaldo(archivo, modo);
-    if (nuevo != archivo && !QFile::rename(archivo, nuevo))
-        MensajeError(q("No se puedo renombrar el archivo a ") + nuevo);
+    if (NombreDeRespaldo(archivo, modo, 1) == archivo)
+        return;
+    constexpr int Veces = 1000;
+    QString nuevo;
+    for (int vez = 1; vez <= Veces; ++vez) {
+        nuevo = NombreDeRespaldo(archivo, modo, vez);
+        if (!QFileInfo::exists(nuevo) && QFile::rename(archivo, nuevo))
+            return;
+        if (!QFileInfo::exists(nuevo))
+            break;
+    }
+    MensajeError(q("No se puedo renombrar el archivo a ") + nuevo);
 }
 
 void EscribirLog(const QStringList &lineas)
