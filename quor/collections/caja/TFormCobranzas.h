@@ -201,6 +201,8 @@ private:
     // the clerk's check marks.
     ListaDeCobranza listaImportada() const;
     OpcionesDeAplicacion opcionesDeAplicacion() const;
+    // Once nothing more can be booked from the list, its check marks stay as they were booked.
+    void cerrarListaAplicada();
     void verificarRubros();
     void ofrecerAdeudadas();
     int modo() const;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -161,7 +162,7 @@ void TFormCobranzas::BitBtn1Click()
     if (o.porCuenta) {
         if (plan.completa) {
             Renombrar(EditFile->text(), ModoImportado);
-            BitBtn1->setEnabled(false);
+            cerrarListaAplicada();
         }
         MensajeInformacion(q("Terminado!") + Resumen(plan));
         return;
@@ -172,6 +173,17 @@ void TFormCobranzas::BitBtn1Click()
         return;
     }
     Renombrar(EditFile->text(), ModoImportado);
-    BitBtn1->setEnabled(false);
+    cerrarListaAplicada();
     MensajeInformacion(q("Terminado.") + Resumen(plan));
+}
+
+void TFormCobranzas::cerrarListaAplicada()
+{
+    BitBtn1->setEnabled(false);
+    CheckBox1->setEnabled(false);
+    const QSignalBlocker sinPreguntas(LV1);
+    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = LV1->topLevelItem(i);
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    }
 }

@@ -369,6 +369,7 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
     CBImputarComision->setVisible(lista.conComision);
     for (QPushButton *boton : {BitBtn1, BtnImprimir, BtnExportar})
         boton->setEnabled(lista.aceptable);
+    CheckBox1->setEnabled(true);
     CheckBox1->setText(resaltadas ? q("Seleccionar todos (salvo los resaltados, que se marcan uno a uno)")
                                   : q("Seleccionar todos"));
     seguirMarcasDeLaLista();

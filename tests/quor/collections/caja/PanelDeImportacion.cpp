@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -95,6 +97,17 @@ QStringList PanelDeImportacion::aceptar(const QList<ui::Answer> &guion)
     for (const auto &m : respuestas.messages())
         textos << m.text;
     return textos;
+}
+
+QRect MarcaDeLaFila(QTreeWidget *lista, int i)
+{
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(lista->viewport());
+    opcion.rect = lista->visualItemRect(lista->topLevelItem(i));
+    opcion.rect.setWidth(lista->columnWidth(0));
+    opcion.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opcion.text = lista->topLevelItem(i)->text(0);
+    return lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, lista);
 }
 
 QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edificio, const QByteArray &propietario)

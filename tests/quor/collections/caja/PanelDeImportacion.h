@@ -7,8 +7,11 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+
+class QTreeWidget;
 
 // The desk's import panel on the fixture's building 5, whose slip type 7 charges 2 % and 15.00
 // at or under 1,000.00, shown and active.
@@ -37,6 +40,9 @@ protected:
     QTemporaryDir carpeta_;
     TFormCobranzas v;
 };
+
+// Where the check box of row `i` of `lista` is drawn.
+QRect MarcaDeLaFila(QTreeWidget *lista, int i);
 
 // A Pago Fácil payment of owner `propietario` of `edificio` on 15/03/2012 of a slip of 1,200.00
 // due 10/03/2012 and 1,250.00 due 20/03/2012.

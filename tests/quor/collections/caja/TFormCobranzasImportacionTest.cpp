@@ -20,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -312,14 +310,7 @@ double ContrasteDeFila(QTreeWidget *lista, int i)
 // The contrast of the check mark of row `i` of `lista` with its box.
 double ContrasteDeLaMarca(QTreeWidget *lista, int i)
 {
-    QStyleOptionViewItem opcion;
-    opcion.initFrom(lista->viewport());
-    opcion.rect = lista->visualItemRect(lista->topLevelItem(i));
-    opcion.rect.setWidth(lista->columnWidth(0));
-    opcion.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    opcion.text = lista->topLevelItem(i)->text(0);
-    const QRect caja = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, lista).adjusted(3, 3, -3, -3);
-    return ContrasteEn(lista->viewport()->grab().toImage(), caja);
+    return ContrasteEn(lista->viewport()->grab().toImage(), MarcaDeLaFila(lista, i).adjusted(3, 3, -3, -3));
 }
 
 // The selected row reads as the selected row of a plain list in the same window, its check mark
