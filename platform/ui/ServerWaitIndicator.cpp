@@ -37,8 +37,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+        case QEvent::KeyPress: // not its release, which comes after what the key set off
         case QEvent::Wheel:
             if (event->spontaneous())
                 db::ServerWait::beginAction();
