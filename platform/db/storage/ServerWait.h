@@ -18,7 +18,7 @@ namespace db {
 // While a watcher is installed, the waits of one user action (a click, a key: see beginAction())
 // are one for the user: the count goes on from the action's first wait until the thread goes back
 // to its event loop, and a table held by another session is waited for once in the action: once a
-// wait for a lock was given up, the action waits for no lock again (tableWaitsLeft()).
+// wait for a lock was given up, the action waits for no lock again (lockWaitsLeft()).
 class ServerWait
 {
 public:
@@ -40,7 +40,7 @@ public:
     // A wait for a lock (a table, the office's write lock) was given up on this thread.
     static void noteLockGivenUp();
     // False once the action under way gave up a wait for a lock, and while a NoLockWait lives:
-    // a lock another session holds is then not waited for. True outside any action.
+    // a lock another session holds is then not waited for. Otherwise true, outside any action too.
     static bool lockWaitsLeft();
     // While it lives, this thread waits for no lock: what the program does by itself (reading
     // again the rows of a table that was held) must not hold the window for a held table.
