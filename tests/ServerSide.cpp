@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <functional>
+#include <utility>
 
 #include <libpq-fe.h>
 #include <csignal>
@@ -97,6 +98,14 @@ void ServerSide::holdTable(const QByteArray &table, double seconds)
     const QByteArray held = "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname = '" + table
         + "' AND l.mode = 'AccessExclusiveLock' AND l.granted AND l.pid = " + QByteArray::number(PQbackendPID(m_holder));
     waitUntil([&] { return value(held) == "1"; });
+}
+
+void ServerSide::letTableGo()
+{
+    if (!m_holder)
+        return;
+    endSession(PQbackendPID(m_holder));
+    PQfinish(std::exchange(m_holder, nullptr));
 }
 
 int ServerSide::holdWriteLock(const QByteArray &sql, LockHolder how)

@@ -34,6 +34,8 @@ public:
     // Another session takes `table` whole (nobody reads or writes it meanwhile) for `seconds`,
     // then lets it go by itself; returns once that session holds it.
     void holdTable(const QByteArray &table, double seconds);
+    // The session holding a table ends, and lets it go; returns once it is gone.
+    void letTableGo();
     // How another workstation's session goes on once it holds the folder's write lock.
     enum class LockHolder {
         Working, // runs a statement that takes long

@@ -34,6 +34,13 @@ QVariantList RowReader::keyOf(const Record &record) const
     return key;
 }
 
+void RowReader::fail(const Error &failure, Error *error) const
+{
+    m_missedHeldTable = m_missedHeldTable || failure.kind == ErrorKind::TableHeld;
+    if (error)
+        *error = failure;
+}
+
 QString RowReader::withWhere(const QString &head, const SqlFragment &where)
 {
     return where.isEmpty() ? head : head + QStringLiteral(" WHERE ") + where.sql;
@@ -55,7 +62,7 @@ bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int o
     Statement statement(*m_database, withWhere(m_selectHead, where) + QStringLiteral(" ORDER BY ") + m_order.orderBy(backward)
                                          + QStringLiteral(" LIMIT ? OFFSET ?"));
     if (!statement.bind(where.values + QVariantList{limit, qMax(offset, 0)})) {
-        *error = statement.error();
+        fail(statement.error(), error);
         return false;
     }
     rows->clear();
@@ -64,7 +71,7 @@ bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int o
     while (statement.next())
         rows->append(recordOf(statement));
     if (statement.error().isError()) {
-        *error = statement.error();
+        fail(statement.error(), error);
         return false;
     }
     if (backward)
@@ -122,8 +129,11 @@ int RowReader::countBeyond(const Record &anchor, bool backward, Error *error) co
 int RowReader::count(const SqlFragment &extra, Error *error) const
 {
     const SqlFragment where = m_view && extra;
+    Error failure;
     const std::optional<QVariant> n = m_database->scalar(
-        withWhere(QStringLiteral("SELECT count(*) FROM %1").arg(Database::quoted(m_table)), where), where.values, error);
+        withWhere(QStringLiteral("SELECT count(*) FROM %1").arg(Database::quoted(m_table)), where), where.values, &failure);
+    if (!n)
+        fail(failure, error);
     return n ? int(n->toLongLong()) : -1;
 }
 
@@ -133,12 +143,12 @@ std::optional<Record> RowReader::fetch(qint64 rowId, bool inView, Error *error) 
     const SqlFragment where = inView ? (m_view && byId) : byId;
     Statement statement(*m_database, withWhere(m_selectHead, where));
     if (!statement.bind(where.values)) {
-        *error = statement.error();
+        fail(statement.error(), error);
         return std::nullopt;
     }
     if (!statement.next()) {
         if (statement.error().isError())
-            *error = statement.error();
+            fail(statement.error(), error);
         return std::nullopt;
     }
     return recordOf(statement);

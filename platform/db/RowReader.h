@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <utility>
 
 namespace db {
 
@@ -50,7 +51,13 @@ public:
     // The row with `rowId`, only if it lies in the view when `inView`.
     std::optional<Record> fetch(qint64 rowId, bool inView, Error *error) const;
 
+    // True once a read found the table held by another session (ErrorKind::TableHeld) since the
+    // last time this was asked: what it should have shown is to be read again once it is free.
+    bool takeMissedHeldTable() const { return std::exchange(m_missedHeldTable, false); }
+
 private:
+    // `*error` = `failure`, noting a table found held.
+    void fail(const Error &failure, Error *error) const;
     // `head` followed by " WHERE " and the condition, when there is one.
     static QString withWhere(const QString &head, const SqlFragment &where);
     Record recordOf(const Statement &statement) const;
@@ -63,6 +70,7 @@ private:
     KeyOrder m_order;
     QList<int> m_keyFields;
     SqlFragment m_view;
+    mutable bool m_missedHeldTable = false;
 };
 
 } // namespace db

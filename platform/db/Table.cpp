@@ -1,6 +1,7 @@
 #include "platform/db/Table.h"
 
 #include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
 
@@ -112,6 +113,7 @@ void Table::setDatabase(std::shared_ptr<Database> database)
     Q_ASSERT(!isOpen());
     disconnect(d->rollbackConnection);
     disconnect(d->reconnectConnection);
+    disconnect(d->freedConnection);
     d->database = std::move(database);
     // After a rolled back operation the shown row is read again, so no window keeps showing
     // what was undone. An insert or edit begun inside the rolled back scope belonged to it: left
@@ -133,6 +135,17 @@ void Table::setDatabase(std::shared_ptr<Database> database)
         d->reconnectConnection = connect(d->database.get(), &Database::reconnected, this, [this] {
             if (!isOpen())
                 return;
+            d->rereadDue = true;
+            d->rereadWhenFree();
+        }, Qt::QueuedConnection);
+    // A read given up because another session held the table is read again once the tables are
+    // free, by itself: nobody need refresh the window. Nothing is waited for then: the program
+    // reads on its own, and a table held again fails the read at once (and is watched again).
+    if (d->database)
+        d->freedConnection = connect(d->database.get(), &Database::tablesFreed, this, [this] {
+            if (!isOpen() || !d->reader.takeMissedHeldTable())
+                return;
+            const ServerWait::NoLockWait noWait;
             d->rereadDue = true;
             d->rereadWhenFree();
         }, Qt::QueuedConnection);

@@ -57,6 +57,7 @@ struct Table::Private {
     std::shared_ptr<Database> database;
     QMetaObject::Connection rollbackConnection;
     QMetaObject::Connection reconnectConnection;
+    QMetaObject::Connection freedConnection;
     // The transaction scope (Database::scopeNumber()) this object entered Edit or Insert in; 0
     // when it entered outside any scope.
     quint64 pendingScope = 0;

@@ -443,17 +443,21 @@ void DBGrid::tellRowsUnreadable(const QString &reason, bool rowsKept)
 {
     toldUnreadable_ = true;
     const db::Table *t = table();
-    // Once the server answers again the tables read their rows by themselves (Database::reconnected).
-    const bool comeBack = t && t->database() && t->database()->serverAway();
+    // Once the server answers again, or the table another session held is free, the tables read
+    // their rows by themselves (Database::reconnected, Database::tablesFreed).
+    const bool away = t && t->database() && t->database()->serverAway();
+    const bool held = !away && t && t->database() && t->database()->tableHeld();
+    const QString when = away ? QStringLiteral("en cuanto el servidor vuelva a responder")
+                              : QStringLiteral("en cuanto la otra sesión libere la tabla");
     QString told;
     if (rowsKept)
         told = QStringLiteral("No se pudieron leer de nuevo del servidor las filas de esta lista: muestra las que tenía "
                               "antes, que pueden no estar al día; no se cambió ningún dato.")
-            + (comeBack ? QStringLiteral(" Se leerán de nuevo en cuanto el servidor vuelva a responder.") : QString());
+            + (away || held ? QStringLiteral(" Se leerán de nuevo %1.").arg(when) : QString());
     else
-        told = comeBack ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún "
-                                         "dato. Se mostrarán en cuanto el servidor vuelva a responder.")
-                        : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato.");
+        told = away || held ? QStringLiteral("No se pudieron leer del servidor las filas de esta lista; no se cambió ningún "
+                                             "dato. Se mostrarán %1.").arg(when)
+                            : QStringLiteral("No se pudieron leer las filas de esta lista; no se cambió ningún dato.");
     UnreadRowsNotice::note(window(), told, reason);
 }
 

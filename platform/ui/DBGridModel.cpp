@@ -123,12 +123,13 @@ void DBGridModel::showAfresh()
     const int counted = t ? t->recordCount() : 0;
     const bool inserting = t && t->state() == db::Table::State::Insert;
     const quint64 view = t ? t->viewGeneration() : 0;
-    // While the server is away the rows already shown stay, as the table keeps them: the operation
-    // that failed said so, and they are read again once the server answers (the table resyncs).
-    // Rows of another view (another filter, range, index or master row) are not this list's: it
-    // shows none then, and says that they could not be read.
+    // While the server is away, or another session holds the table, the rows already shown stay,
+    // as the table keeps them: the operation that failed said so, and they are read again once the
+    // server answers or the table is free (the table resyncs). Rows of another view (another
+    // filter, range, index or master row) are not this list's: it shows none then, and says that
+    // they could not be read.
     if (counted < 0 && stored_ > 0 && view == view_ && !inserting && !inserting_ && t->database()
-        && t->database()->serverAway()) {
+        && (t->database()->serverAway() || t->lastError().kind == db::ErrorKind::TableHeld)) {
         unreadable_ = true;
         emit tableFollowed();
         return;

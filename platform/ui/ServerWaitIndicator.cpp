@@ -4,6 +4,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ServerWaitRedraw.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -23,6 +24,44 @@ class InputKeptOut : public QObject
 protected:
     bool eventFilter(QObject *, QEvent *event) override { return event->isInputEvent(); }
 };
+
+// Each click, key or wheel turn of the user begins an action: its waits are one for the user
+// (db::ServerWait::beginAction()), whatever it sets off afterwards (the windows it opens, what they
+// read as they are drawn), until the next.
+class UserActions : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress: // not its release, which comes after what the key set off
+        case QEvent::Wheel:
+            if (event->spontaneous())
+                db::ServerWait::beginAction();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Once: the user's actions are followed, and the count of a wait goes on only within one turn of
+// the event loop.
+void followUserActions()
+{
+    static UserActions *actions = nullptr;
+    if (actions || !qApp)
+        return;
+    actions = new UserActions;
+    actions->setParent(qApp);
+    qApp->installEventFilter(actions);
+    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(qApp->thread()))
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, actions, [] { db::ServerWait::backToEventLoop(); });
+}
 
 struct Notice {
     QPointer<QLabel> label;
@@ -123,6 +162,7 @@ void endShown()
 void ServerWaitIndicator::install()
 {
     db::ServerWait::setWatcher({showWaited, endShown});
+    followUserActions();
 }
 
 void ServerWaitIndicator::keepUpdated(QObject *owner, std::function<void()> update)

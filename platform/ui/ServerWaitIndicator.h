@@ -22,7 +22,8 @@ class ServerWaitIndicator
 public:
     static constexpr int ShownAfterMs = 500;
 
-    // Makes the indicator the layer's watcher of waits: once, as the program starts.
+    // Makes the indicator the layer's watcher of waits, and each click or key of the user an action
+    // whose waits are one (db::ServerWait::beginAction()): once, as the program starts.
     static void install();
     // The notice on screen now; null while none is.
     static const QLabel *shown();

@@ -176,6 +176,10 @@ public:
     // must not hold the program for as long as an unanswering network takes. Empty where the
     // engine cannot be away.
     virtual std::function<bool()> answersProbe() const { return {}; }
+    // Whether another session holds one of the folder's tables so that a statement of this one
+    // would wait for it (a table held whole, or kept from writes), asked without waiting for any
+    // lock; nothing when it cannot be asked now. Never, where no other session can hold a table.
+    virtual std::optional<bool> tableHeldByAnother() { return false; }
     // What tells the transaction that beginWriting() began last from every other, once its
     // commit's answer is lost; empty where the engine keeps no such mark.
     virtual QByteArray writingMark() const { return {}; }

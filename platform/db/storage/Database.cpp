@@ -634,6 +634,7 @@ bool Database::beginWriting(Error *error)
         || (d->connection->isLost() && !d->connection->gaveUpWaiting() && reconnect(&failure)
             && d->connection->beginWriting(&failure)))
         return true;
+    noteFailure(failure);
     if (error)
         *error = failure;
     return false;
@@ -687,6 +688,49 @@ bool Database::settleLostCommit(Error *error)
                                                          "y no se pudo saber si quedó guardada. Verifique los datos antes de "
                                                          "repetirla."));
     return false;
+}
+
+void Database::noteFailure(const Error &failure)
+{
+    if (failure.kind != ErrorKind::TableHeld && failure.kind != ErrorKind::Locked)
+        return;
+    ServerWait::noteLockGivenUp();
+    if (failure.kind != ErrorKind::TableHeld || d->tableHeld)
+        return;
+    d->tableHeld = true;
+    // A timer answers only in the connection's own thread.
+    if (thread() != QThread::currentThread())
+        return;
+    if (!d->heldCheck) {
+        d->heldCheck = new QTimer(this);
+        d->heldCheck->setSingleShot(true);
+        QObject::connect(d->heldCheck, &QTimer::timeout, this, [this] { checkHeldTables(); });
+    }
+    d->heldCheck->start(d->heldCheckMs);
+}
+
+void Database::checkHeldTables()
+{
+    // Asked between operations, on a connection that answers: a lost one is made again at its
+    // own pace, and its tables read again then.
+    const std::optional<bool> held = d->transactionOpen() || d->connection->isLost()
+        ? std::nullopt : d->connection->tableHeldByAnother();
+    if (!held || *held) {
+        d->heldCheck->start(d->heldCheckMs);
+        return;
+    }
+    d->tableHeld = false;
+    emit tablesFreed();
+}
+
+bool Database::tableHeld() const
+{
+    return d->tableHeld;
+}
+
+void Database::setHeldTableCheckInterval(int milliseconds)
+{
+    d->heldCheckMs = milliseconds;
 }
 
 quint64 Database::knownDataVersion() const

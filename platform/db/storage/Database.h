@@ -151,6 +151,15 @@ public:
     // ReconnectionPace), and reconnected() tells when one answers.
     bool serverAway() const;
 
+    // True from a statement that found one of the folder's tables held by another session
+    // (ErrorKind::TableHeld) until the tables are seen free again: it is asked every
+    // HeldTableCheckMs without waiting for any lock, and tablesFreed() tells it. A held table is no
+    // lost connection: nothing is connected again meanwhile.
+    bool tableHeld() const;
+    static constexpr int HeldTableCheckMs = 1000;
+    // Tests: another interval between the questions.
+    void setHeldTableCheckInterval(int milliseconds);
+
     // --- Change tracking ----------------------------------------------------------------------
 
     // A number that changes whenever data of this folder may have changed: a write through this
@@ -190,6 +199,9 @@ signals:
     // A new connection took the place of a lost one: what table objects show was read before
     // (or could not be read while the server was away).
     void reconnected();
+    // The tables are free again after a statement found one held (tableHeld()): what could not be
+    // read meanwhile can be read now.
+    void tablesFreed();
     // The server told the outcome of the pending commit (lostCommitPending()): `stored` when its
     // writes stand. It may come as an operation begins: whoever tells the user connects queued,
     // and waits for the operation's scope to end.
@@ -236,6 +248,10 @@ private:
     // LostCommitQuestionMs): stored is success, not stored a failure that says so, and one the
     // server could not tell stays pending (lostCommitPending()) until it can.
     bool commitWriting(Error *error);
+    // After a statement failed: a lock given up spends the user action's wait for locks
+    // (ServerWait::noteLockGivenUp()), and a held table is watched until it is free.
+    void noteFailure(const Error &failure);
+    void checkHeldTables();
     bool settleLostCommit(Error *error);
 
     struct Private;

@@ -36,6 +36,9 @@ struct Database::Private {
     QTimer *nextAttempt = nullptr; // makes the next attempt once due (Database::tryAgainWhenDue)
     bool probing = false;          // that attempt is asking whether the server answers
     bool commitUnknown = false;    // the last commit's answer was lost and the server could not be asked
+    bool tableHeld = false;        // a statement found a table held by another session (Database::tableHeld)
+    QTimer *heldCheck = nullptr;   // asks whether it is free again (Database::noteTableHeld)
+    int heldCheckMs = Database::HeldTableCheckMs;
     QByteArray lostCommitMark;     // of the commit whose outcome is still to be asked (Connection::writingMark)
     // Preparing costs more than running the small statements of a post or a window read; a
     // cursor repeats the same few texts, so they are kept prepared (at most KeptStatements). A

@@ -11,6 +11,8 @@ enum class ErrorKind {
     TableMissing,     // the table does not exist in the data folder
     FieldMissing,     // a name that is no field of the table
     Locked,           // another program holds the data folder
+    TableHeld,        // another session of the server holds a table the statement needs, past
+                      // the wait for it: nothing of the statement was done
     Io,               // the database file cannot be read or written
     Syntax,           // a filter or SQL text that cannot be read
     InvalidOperation, // an operation the cursor's state does not allow (delete on an empty view...)

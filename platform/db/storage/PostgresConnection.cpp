@@ -69,6 +69,9 @@ PostgresConnection::PostgresConnection(pg_conn *connection, const ServerAddress 
     , m_pipeline(connection)
     , m_address(address)
 {
+    // A user action waits for a held table once (ServerWait::lockWaitsLeft()); after that, a lock
+    // another session holds fails its statement at once.
+    m_pipeline.setLockWait([this] { return ServerWait::lockWaitsLeft() ? lockWaitMs() : NoLockWaitMs; });
 }
 
 PostgresConnection::~PostgresConnection()
@@ -206,9 +209,19 @@ bool PostgresConnection::reconnect(Error *error)
         PostgresAnswer::abandon(m_connection);
         return false;
     }
-    if (m_busyTimeout >= 0)
-        setBusyTimeout(m_busyTimeout);
     return true;
+}
+
+std::optional<bool> PostgresConnection::tableHeldByAnother()
+{
+    std::optional<bool> held;
+    query(QStringLiteral("SELECT EXISTS (SELECT FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                         "WHERE l.locktype = 'relation' AND l.pid <> pg_backend_pid() "
+                         "AND l.mode IN ('ShareLock', 'ShareRowExclusiveLock', 'ExclusiveLock', 'AccessExclusiveLock') "
+                         "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                         "AND c.relnamespace = current_schema()::regnamespace)"),
+          {}, nullptr, [&](const EngineStatement &s) { held = s.value(0).toString() == QLatin1String("t"); });
+    return held;
 }
 
 QByteArray PostgresConnection::writingMark() const
@@ -405,16 +418,35 @@ QString PostgresConnection::writeLockQuery() const
     // while the connection stays up, a program stopped): they end only one idle between them.
     // Only this user's sessions, which the server lets it end. One that is not late is waited
     // for, up to the lock time-out.
+    // Once the lock is taken, the transaction waits for a table another session holds only a
+    // moment (insideWriteLockMs()): every other program's writing waits for this lock meanwhile.
     return QStringLiteral(
-               "SELECT CASE WHEN pg_try_advisory_xact_lock(%1) THEN NULL ELSE pg_advisory_xact_lock(%1 + 0 * ("
+               "SELECT set_config('lock_timeout', '%4', true) FROM (SELECT CASE WHEN pg_try_advisory_xact_lock(%1) "
+               "THEN NULL ELSE pg_advisory_xact_lock(%1 + 0 * ("
                "SELECT count(pg_terminate_backend(a.pid, %3)) FROM pg_stat_activity a JOIN pg_locks l ON l.pid = a.pid "
                "WHERE l.locktype = 'advisory' AND l.granted AND l.classid = 0 AND l.objid = %1 AND l.objsubid = 1 "
                "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
                "AND a.usename = current_user AND a.wait_event = 'ClientRead' "
-               "AND a.state_change < clock_timestamp() - interval '%2 milliseconds')) END")
+               "AND a.state_change < clock_timestamp() - interval '%2 milliseconds')) END OFFSET 0) AS locked")
         .arg(WriteLock)
         .arg(m_silentHolderLimitMs)
-        .arg(LostSessionWaitMs);
+        .arg(LostSessionWaitMs)
+        .arg(ServerWait::lockWaitsLeft() ? std::min(insideWriteLockMs(), lockWaitMs()) : NoLockWaitMs);
+}
+
+int PostgresConnection::lockWaitMs() const
+{
+    return m_busyTimeout >= 0 ? m_busyTimeout : PostgresSessionStart::LockWaitMs;
+}
+
+int PostgresConnection::insideWriteLockMs() const
+{
+    return m_insideWriteLockMs;
+}
+
+void PostgresConnection::setInsideWriteLockWait(int milliseconds)
+{
+    m_insideWriteLockMs = milliseconds;
 }
 
 void PostgresConnection::setSilentHolderLimit(int milliseconds)
@@ -444,6 +476,8 @@ bool PostgresConnection::beginWriting(Error *error)
     // Both in one round trip; a lock not taken in time leaves the transaction to roll back.
     if (run(QStringLiteral("BEGIN; ") + writeLockQuery(), error))
         return true;
+    if (error && error->kind == ErrorKind::TableHeld) // the only lock it waits for
+        *error = writeLockHeldError();
     if (inTransaction())
         run(QStringLiteral("ROLLBACK"), nullptr);
     return false;
@@ -517,8 +551,8 @@ void PostgresConnection::setCommitHook(std::function<void(CommitStage)> hook)
 
 void PostgresConnection::setBusyTimeout(int milliseconds)
 {
+    // Set on the session before its next statement (PostgresPipeline::setLockWait).
     m_busyTimeout = milliseconds;
-    run(QStringLiteral("SET lock_timeout = %1").arg(milliseconds), nullptr);
 }
 
 qint64 PostgresConnection::lastInsertRowId() const

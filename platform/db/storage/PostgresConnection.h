@@ -67,6 +67,9 @@ public:
     void limitWaits(const QDeadlineTimer &until) override;
     // Pings the server with the sessions' own settings (connect_timeout included).
     std::function<bool()> answersProbe() const override;
+    // Asked of the server's locks: granted or asked for by another session, in a mode that keeps
+    // this one from reading or writing a table of the folder's schema.
+    std::optional<bool> tableHeldByAnother() override;
     // The token of the transaction begun last (CommitToken).
     QByteArray writingMark() const override;
     // Once the lost session is gone, the row the transaction wrote with its commit (CommitToken)
@@ -91,6 +94,14 @@ public:
     static constexpr int SilentHolderLimitMs = 60000;
     // Tests: a shorter limit for the sessions this one finds holding the lock.
     void setSilentHolderLimit(int milliseconds);
+    // How long a transaction that holds the folder's write lock waits for a table another
+    // session holds: a moment, enough for another program's statement that reads it to end. Not
+    // the busy time-out: every other program's writing waits for the write lock meanwhile.
+    static constexpr int InsideWriteLockMs = 250;
+    // What a lock wait is set to once it must not wait: the server takes 0 for no limit at all.
+    static constexpr int NoLockWaitMs = 1;
+    // Tests: another moment inside the write lock.
+    void setInsideWriteLockWait(int milliseconds);
 
     // Tests: runs just before a commit is sent (`Sending`) and once the server has it, before its
     // answer is read (`Sent`), to lose the connection at those points.
@@ -143,6 +154,9 @@ private:
     int lostSessionWaitMs() const;
     // Takes the folder's write lock (an advisory lock per database) for the transaction.
     QString writeLockQuery() const;
+    // How long a lock is waited for outside the write lock (the busy time-out), and inside it.
+    int lockWaitMs() const;
+    int insideWriteLockMs() const;
 
     pg_conn *m_connection;
     PostgresPipeline m_pipeline;
@@ -163,6 +177,7 @@ private:
     std::function<void(CommitStage)> m_commitHook;
     QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever}; // limitWaits()
     int m_silentHolderLimitMs = SilentHolderLimitMs;
+    int m_insideWriteLockMs = InsideWriteLockMs;
 };
 
 } // namespace db

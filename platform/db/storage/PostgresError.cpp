@@ -40,6 +40,11 @@ Error lostConnectionError(const pg_conn *connection)
     return makeError(ErrorKind::Io, withDetail(lostConnection(connection), QString::fromUtf8(PQerrorMessage(connection))));
 }
 
+Error writeLockHeldError()
+{
+    return makeError(ErrorKind::Locked, QStringLiteral("Los datos están bloqueados por otro usuario. Intente nuevamente."));
+}
+
 Error unansweredError(int waitedMs)
 {
     const int seconds = std::max(1, (waitedMs + 500) / 1000);
@@ -77,8 +82,14 @@ Error postgresError(const pg_conn *connection, const pg_result *result)
         return missingTableError(quotedName(message));
     if (state == QLatin1String("42703"))
         return makeError(ErrorKind::FieldMissing, QStringLiteral("No existe el campo \"%1\".").arg(quotedName(message)));
-    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
-        return makeError(ErrorKind::Locked, QStringLiteral("Los datos están bloqueados por otro usuario. Intente nuevamente."));
+    // A lock not taken within the session's wait: a table held by another session (its own
+    // statement, the administrator's) or, for the statement that takes it, the office's write lock.
+    if (state == QLatin1String("55P03"))
+        return makeError(ErrorKind::TableHeld,
+                         QStringLiteral("Otra sesión del servidor de datos tiene tomada una tabla que hace falta y no la "
+                                        "liberó a tiempo. Intente nuevamente en unos momentos."));
+    if (state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        return writeLockHeldError();
     if (state.startsWith(QLatin1String("42")) || state.startsWith(QLatin1String("22")))
         return makeError(ErrorKind::Syntax, QStringLiteral("Error en la sentencia SQL: %1").arg(message));
     if (state.startsWith(QLatin1String("53")))

@@ -13,6 +13,9 @@ constexpr const char *InsufficientPrivilege = "42501";
 // The typed error, with its Spanish message, of a failed result (its SQLSTATE), or of the
 // connection when there is no result or the line failed.
 Error postgresError(const pg_conn *connection, const pg_result *result);
+// The office's write lock (taken by every transaction that writes) held by another program past
+// the wait for it.
+Error writeLockHeldError();
 // "Se perdió la conexión…", naming the server, libpq's words after it in Spanish as a technical detail.
 Error lostConnectionError(const pg_conn *connection);
 // The connection ended here because no answer came within `waitedMs`: the server ends the

@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/PostgresAnswer.h"
 #include "platform/db/storage/PostgresError.h"
+#include "platform/db/storage/PostgresSessionStart.h"
 #include "platform/db/storage/SqliteError.h"
 
 #include <QLocale>
@@ -103,6 +104,7 @@ QByteArray rowsInsert(const QByteArray &head, qsizetype columns, int rows)
 
 PostgresPipeline::PostgresPipeline(pg_conn *connection)
     : m_connection(connection)
+    , m_lockWait(PostgresSessionStart::LockWaitMs)
 {
 }
 
@@ -138,10 +140,34 @@ void PostgresPipeline::restart(pg_conn *connection)
     m_dropped.clear();
     m_beginPutOff = false;
     m_gaveUpWaiting = false;
+    m_lockWait = PostgresSessionStart::LockWaitMs;
+}
+
+void PostgresPipeline::setLockWait(std::function<int()> wanted)
+{
+    m_lockWaitWanted = std::move(wanted);
+}
+
+void PostgresPipeline::keepLockWait()
+{
+    // Only between transactions: a setting made inside one goes with its rollback.
+    if (!m_lockWaitWanted || !m_unanswered.isEmpty() || PQstatus(m_connection) != CONNECTION_OK
+        || PQtransactionStatus(m_connection) != PQTRANS_IDLE)
+        return;
+    const int wanted = m_lockWaitWanted();
+    if (wanted == m_lockWait)
+        return;
+    ++m_roundTrips;
+    PGresult *result = PostgresAnswer::run(m_connection, "SET lock_timeout = " + QByteArray::number(wanted), answerWait());
+    if (succeeded(result))
+        m_lockWait = wanted;
+    PQclear(result);
 }
 
 pg_result *PostgresPipeline::run(const QByteArray &sql)
 {
+    keepLockWait();
+    m_writeLockFailed = false;
     ++m_roundTrips;
     return PostgresAnswer::run(m_connection, sql, answerWait());
 }
@@ -171,6 +197,9 @@ PostgresAnswer::Wait PostgresPipeline::answerWait()
 
 Error PostgresPipeline::errorOf(const pg_result *result) const
 {
+    // The office's write lock not taken in time is another program's writing, not a held table.
+    if (m_writeLockFailed && result && qstrcmp(PQresultErrorField(result, PG_DIAG_SQLSTATE), "55P03") == 0)
+        return writeLockHeldError();
     if (m_gaveUpWaiting && PQstatus(m_connection) == CONNECTION_BAD)
         return unansweredError(m_waitedMs);
     return postgresError(m_connection, result);
@@ -196,6 +225,9 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
 {
     if (PQtransactionStatus(m_connection) != PQTRANS_INERROR)
         m_firstFailure.reset();
+    keepLockWait();
+    m_writeLockFailed = false;
+    m_writeLockAnswer = -1;
     QList<Ahead> ahead = std::exchange(m_putOff, {});
     if (!m_question.sql.isEmpty())
         ahead << std::exchange(m_question, {});
@@ -225,6 +257,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
     // skips the rest of the pipeline (PGRES_PIPELINE_ABORTED).
     PGresult *failure = nullptr;
     PGresult *last = nullptr;
+    qsizetype failedAt = -1;
     const PostgresAnswer::Wait wait = answerWait();
     for (qsizetype i = 0; i < readers.size(); ++i) {
         PGresult *result = PostgresAnswer::next(m_connection, wait);
@@ -234,6 +267,8 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
             PQclear(more);
         if (readers.at(i) && succeeded(result))
             readers.at(i)(result, nullptr);
+        if (!succeeded(result) && failedAt < 0)
+            failedAt = i;
         if (i == readers.size() - 1)
             last = result;
         else if (!succeeded(result) && !failure)
@@ -241,6 +276,7 @@ pg_result *PostgresPipeline::send(const QByteArray &sql, const QVariantList &val
         else
             PQclear(result);
     }
+    m_writeLockFailed = failedAt >= 0 && failedAt == std::exchange(m_writeLockAnswer, -1);
     while (PGresult *result = PostgresAnswer::next(m_connection, wait)) {
         const bool end = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
         PQclear(result);
@@ -289,6 +325,9 @@ void PostgresPipeline::sendAhead(const Ahead &statement, QList<Reader> *readers)
               })
                                : Reader(),
               readers);
+    // Its answer is the last of those it asked for (its preparing asks for one before).
+    if (statement.writeLock)
+        m_writeLockAnswer = readers->size() - 1;
 }
 
 Error PostgresPipeline::failureOf(const pg_result *result)
@@ -433,7 +472,7 @@ void PostgresPipeline::withdrawQuestion()
 
 void PostgresPipeline::putOffBegin(const QByteArray &lock, std::function<void(const pg_result *)> locked)
 {
-    m_putOff = {Ahead{QByteArrayLiteral("BEGIN")}, Ahead{lock, std::move(locked)}};
+    m_putOff = {Ahead{QByteArrayLiteral("BEGIN")}, Ahead{lock, std::move(locked), {}, true}};
     m_beginPutOff = true;
 }
 
@@ -469,6 +508,11 @@ bool PostgresPipeline::mayLeaveUnanswered() const
 
 bool PostgresPipeline::beginUnanswered(Error *error)
 {
+    if (m_unanswered.isEmpty()) {
+        keepLockWait();
+        m_writeLockFailed = false;
+        m_writeLockAnswer = -1;
+    }
     if (!m_unanswered.isEmpty() || PQenterPipelineMode(m_connection))
         return true;
     if (error)
@@ -613,8 +657,10 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
         // Every answer that succeeded is read (a name kept, a transaction's number learnt), only
         // the first failure told.
         if (!succeeded(result)) {
-            if (!failure)
+            if (!failure) {
+                m_writeLockFailed = answers == m_writeLockAnswer;
                 failure = failureOf(result);
+            }
         } else if (read && *read) {
             Error refused;
             if (!(*read)(result, &refused) && !failure)
@@ -627,6 +673,7 @@ bool PostgresPipeline::readAnswers(Error *error, pg_result **last, const std::fu
     }
     exitPipelineMode();
     m_namesSent.clear();
+    m_writeLockAnswer = -1;
     // Without the sync's answer the others' are not all known either.
     const bool lost = PQstatus(m_connection) == CONNECTION_BAD || !synced;
     if (!failure && !lost)

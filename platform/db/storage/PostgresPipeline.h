@@ -118,6 +118,12 @@ public:
     // not come in time says so (unansweredError()).
     Error errorOf(const pg_result *result) const;
 
+    // How long the session waits for a lock (a table another session holds, the office's write
+    // lock) as `wanted` tells before each statement: set on the session, in a round trip of its
+    // own, whenever it differs from what the session has and no transaction is open (inside one,
+    // the transaction's own limit holds: see PostgresConnection::writeLockQuery()).
+    void setLockWait(std::function<int()> wanted);
+
     // Round trips to the server so far (the connection's own catalogue queries too).
     qint64 roundTrips() const;
     void countRoundTrip();
@@ -129,6 +135,7 @@ private:
         QByteArray sql;
         std::function<void(const pg_result *)> answer = {};
         QByteArray savepoint = {};
+        bool writeLock = false; // takes the office's write lock
     };
     // Sends the put-off statements and `sql` (if any, by its prepared name) in one round trip; the
     // result of the last sent, or of the first that failed.
@@ -142,6 +149,8 @@ private:
     // that first failure instead, which whoever ran the failing statement may not have shown (the
     // connection's own catalogue queries, or a write lock that went ahead of one, do not).
     Error failureOf(const pg_result *result);
+    // Sets the session's lock wait to what setLockWait()'s `wanted` tells, when it may and must.
+    void keepLockWait();
     // Forgets every name, on the server too when it can still take a statement.
     void forgetNames();
     bool inTransaction() const;
@@ -198,6 +207,10 @@ private:
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
     QDeadlineTimer m_answerLimit{QDeadlineTimer::Forever};
     bool m_gaveUpWaiting = false;
+    std::function<int()> m_lockWaitWanted;
+    int m_lockWait;                  // the session's, as last set (its start's until then)
+    qsizetype m_writeLockAnswer = -1; // where the office's write lock is among the answers being sent
+    bool m_writeLockFailed = false;   // the statement that failed last was that lock's
     int m_waitedMs = DefaultAnswerTimeoutMs; // the length of the last answer wait set
     // Texts that are not repeated (local SQL) must not keep the server's memory without bound.
     static constexpr qsizetype MaxNames = 256;

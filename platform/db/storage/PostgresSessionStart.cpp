@@ -28,6 +28,10 @@ public:
         , m_database(address.database.toUtf8())
         , m_user(address.user.toUtf8())
         , m_connectTimeout(QByteArray::number(ConnectTimeoutSeconds))
+        , m_options("-c datestyle=ISO -c lock_timeout=" + QByteArray::number(LockWaitMs)
+                    + " -c idle_in_transaction_session_timeout=60000 "
+                      "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3 "
+                      "-c tcp_user_timeout=15000 -c client_connection_check_interval=5000")
     {
         // A server that does not answer is told within seconds, not after the network's own
         // time-out; a line that drops is found dead within seconds on both ends (keepalives, and
@@ -36,10 +40,7 @@ public:
         // office's writes. The limits are far above what a working operation takes.
         m_keys = {"dbname", "port", "application_name", "client_encoding", "options", "connect_timeout",
                   "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
-        m_values = {m_database.constData(), m_port.constData(), "Quor", "UTF8",
-                    "-c datestyle=ISO -c lock_timeout=5000 -c idle_in_transaction_session_timeout=60000 "
-                    "-c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3 "
-                    "-c tcp_user_timeout=15000 -c client_connection_check_interval=5000",
+        m_values = {m_database.constData(), m_port.constData(), "Quor", "UTF8", m_options.constData(),
                     m_connectTimeout.constData(), "1", "10", "5", "3", "15000"};
         if (!m_host.isEmpty()) {
             m_keys << "host";
@@ -59,7 +60,7 @@ public:
     const char *const *values() const { return m_values.constData(); }
 
 private:
-    QByteArray m_host, m_port, m_database, m_user, m_connectTimeout;
+    QByteArray m_host, m_port, m_database, m_user, m_connectTimeout, m_options;
     QList<const char *> m_keys, m_values;
 };
 

@@ -18,6 +18,8 @@ namespace PostgresSessionStart {
 
 // How long one address of the server is waited for a new session (libpq's connect_timeout).
 constexpr int ConnectTimeoutSeconds = 5;
+// How long a new session waits for a lock (lock_timeout) until the layer sets it otherwise.
+constexpr int LockWaitMs = 5000;
 
 // A new session with the server at `address`; may be bad (PQstatus), the caller frees it either
 // way. Each address the server's name stands for is waited for up to ConnectTimeoutSeconds; with

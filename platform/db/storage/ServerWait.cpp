@@ -33,23 +33,72 @@ struct ThreadWait {
     QElapsedTimer lastTold;
     bool told = false;    // the watcher heard of this wait
     bool telling = false; // the watcher runs now
+    bool countGoesOn = false; // the next wait counts on from `since` (the same turn of the action)
+    bool inAction = false;    // a user action is under way
+    bool lockGivenUp = false; // it gave up a wait for a lock
+    int noLockWait = 0;       // NoLockWait living
 };
 
 thread_local ThreadWait threadWait;
+
+bool watched()
+{
+    const QMutexLocker locked(&watcherLock);
+    return bool(installedWatcher().waiting);
+}
 
 } // namespace
 
 ServerWait::Watcher ServerWait::setWatcher(Watcher watcher)
 {
+    threadWait.inAction = threadWait.lockGivenUp = threadWait.countGoesOn = false;
     const QMutexLocker locked(&watcherLock);
     return std::exchange(installedWatcher(), std::move(watcher));
+}
+
+void ServerWait::beginAction()
+{
+    if (!watched())
+        return;
+    threadWait.inAction = true;
+    threadWait.lockGivenUp = false;
+    threadWait.countGoesOn = false;
+}
+
+void ServerWait::backToEventLoop()
+{
+    if (threadWait.depth == 0)
+        threadWait.countGoesOn = false;
+}
+
+void ServerWait::noteLockGivenUp()
+{
+    threadWait.lockGivenUp = threadWait.inAction;
+}
+
+bool ServerWait::lockWaitsLeft()
+{
+    return threadWait.noLockWait == 0 && !threadWait.lockGivenUp;
+}
+
+ServerWait::NoLockWait::NoLockWait()
+{
+    ++threadWait.noLockWait;
+}
+
+ServerWait::NoLockWait::~NoLockWait()
+{
+    --threadWait.noLockWait;
 }
 
 ServerWait::ServerWait()
 {
     if (threadWait.depth++ > 0)
         return;
-    threadWait.since.start();
+    // Inside an action, a wait after another of the same turn goes on with its count.
+    if (!threadWait.countGoesOn || !threadWait.since.isValid())
+        threadWait.since.start();
+    threadWait.countGoesOn = threadWait.inAction;
     threadWait.lastTold.start();
     threadWait.told = false;
 }

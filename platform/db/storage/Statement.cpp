@@ -87,6 +87,7 @@ bool Statement::next()
         return false;
     }
     m_database.checkScopeAlive(m_error);
+    m_database.noteFailure(m_error);
     return false;
 }
 

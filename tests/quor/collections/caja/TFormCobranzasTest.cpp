@@ -10,6 +10,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "platform/ui/ServerWaitIndicator.h"
+#include "platform/db/storage/ServerWait.h"
 #include "tests/support/AlAbrirse.h"
 #include "tests/support/TablaQueNoSeLee.h"
 #include "tests/support/TextoDeVistaPrevia.h"
@@ -32,12 +34,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -722,6 +728,79 @@ TEST_F(Mostrador, UnaCobranzaQueElServidorNoContestaDiceQueNoSeGuardoNada)
     for (const char *ajeno : {"server closed", "pipeline", "Detalle técnico"})
         EXPECT_FALSE(texto.contains(q(ajeno))) << texto.toStdString();
     EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), q("0"));
+}
+
+// Another session holds the movements table (an administrator's LOCK TABLE) while the clerk
+// takes a collection: the desk waits for it once, its notice counting on from the click, and then
+// tells that nothing was saved; it never holds the office's write lock while it waits, so another
+// workstation writes meanwhile; nothing of the collection is stored.
+TEST_F(Mostrador, UnaTablaTomadaPorOtraSesionSeEsperaUnaSolaVezSinRetenerLaOficina)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    constexpr int EsperaMs = 2000; // how long the program waits for a held table, short here
+    const QByteArray laOficina = "1366650738"; // the key of the office's write lock ("Quor")
+    abrir();
+    propietario("5001");
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    ServerSide otroPuesto(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    otroPuesto.value("CREATE TABLE notas_del_otro_puesto (texto varchar)");
+    const QString movimientos = servidor.value("SELECT count(*) FROM movimientos");
+    dm.Database1->setBusyTimeout(EsperaMs);
+
+    // The program follows the clerk's clicks and tells its waits as it does when it runs.
+    ui::ServerWaitIndicator::install();
+    const db::ServerWait::Watcher indicador = db::ServerWait::setWatcher({});
+    QList<int> cuentas;
+    bool oficinaRetenida = false;
+    bool otroEscribio = false;
+    db::ServerWait::setWatcher({[&](qint64 esperadoMs) {
+                                    indicador.waiting(esperadoMs);
+                                    static const QRegularExpression segundos(QStringLiteral("… (\\d+) s$"));
+                                    if (const QLabel *aviso = ui::ServerWaitIndicator::shown())
+                                        cuentas << segundos.match(aviso->text()).captured(1).toInt();
+                                    // Whether another workstation could take the office's lock now.
+                                    if (otroPuesto.value("SELECT pg_try_advisory_lock(" + laOficina + ")") != "t")
+                                        oficinaRetenida = true;
+                                    else
+                                        otroPuesto.value("SELECT pg_advisory_unlock(" + laOficina + ")");
+                                    if (otroEscribio)
+                                        return;
+                                    // Another workstation writes, as the programs do, under the office's lock.
+                                    otroEscribio = otroPuesto.value("BEGIN; SET LOCAL lock_timeout = 500; "
+                                                                    "SELECT pg_advisory_xact_lock(" + laOficina + "); "
+                                                                    "INSERT INTO notas_del_otro_puesto VALUES ('escrita') "
+                                                                    "RETURNING texto")
+                                        == "escrita";
+                                    otroPuesto.value(otroEscribio ? "COMMIT" : "ROLLBACK");
+                                },
+                                [&] { indicador.ended(); }});
+    servidor.holdTable("movimientos", 600);
+    ui::ScriptedAnswers respuestas;
+    QElapsedTimer reloj;
+    reloj.start();
+    aceptar();
+    const qint64 hastaElMensajeMs = reloj.elapsed();
+    db::ServerWait::setWatcher({});
+    servidor.letTableGo();
+
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    const QString texto = respuestas.last().text;
+    EXPECT_TRUE(texto.startsWith(q("No se pudo ingresar el pago; no se guardó ningún cambio.\rOtra sesión del servidor de "
+                                   "datos tiene tomada una tabla que hace falta y no la liberó a tiempo.")))
+        << texto.toStdString();
+    // One wait in all, however many statements met the table, its count never starting again.
+    ASSERT_FALSE(cuentas.isEmpty());
+    EXPECT_TRUE(std::is_sorted(cuentas.cbegin(), cuentas.cend())) << "the count started again";
+    EXPECT_LT(hastaElMensajeMs, 3 * EsperaMs) << "from the click to the message";
+    std::printf("Tabla tomada: del clic al mensaje %lld ms (espera %d ms)\n", hastaElMensajeMs, EsperaMs);
+    // The office's lock was free all along: the other workstation wrote while the desk waited.
+    EXPECT_FALSE(oficinaRetenida);
+    EXPECT_TRUE(otroEscribio);
+    EXPECT_EQ(servidor.value("SELECT count(*) FROM notas_del_otro_puesto"), q("1"));
+    // Nothing of the collection stands.
+    EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), q("0"));
+    EXPECT_EQ(servidor.value("SELECT count(*) FROM movimientos"), movimientos);
 }
 
 struct CasoDeCorte {
