@@ -4,6 +4,7 @@
 
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
+#include "quor/collections/importacion/PagoImportado.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -37,11 +38,6 @@ Lector LectorDelModo(int modo)
     case 18: return LeerPlusPagos;
     default: return nullptr;
     }
-}
-
-QString NombreDeRed(int modo)
-{
-    return modo >= 2 && modo - 2 < RedesCobranza.size() ? RedesCobranza.at(modo - 2) : QString::number(modo);
 }
 
 } // namespace

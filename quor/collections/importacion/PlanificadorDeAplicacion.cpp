@@ -219,7 +219,7 @@ QString ArchivoAplicadoEnOtraRed(int modo, const LineasYaAplicadas &aplicadas)
     for (int red : aplicadas.redesDelArchivo)
         if (red != RedDelModo(modo))
             return q("Este archivo ya fue aplicado como archivo de %1: sus pagos no se imputarán de nuevo en otro modo.")
-                .arg(red >= 2 && red - 2 < RedesCobranza.size() ? RedesCobranza.at(red - 2) : QString::number(red));
+                .arg(NombreDeRed(red));
     return {};
 }
 
