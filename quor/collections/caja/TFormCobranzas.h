@@ -201,6 +201,8 @@ private:
     ListaDeCobranza listaImportada() const;
     OpcionesDeAplicacion opcionesDeAplicacion() const;
     void verificarRubros();
+    // Rubros a show could not read, read again once the server answers, outside any operation.
+    void verificarRubrosNoLeidos();
     void ofrecerAdeudadas();
     int modo() const;
     bool modoReciboManual() const;
