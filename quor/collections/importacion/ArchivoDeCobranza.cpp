@@ -5,7 +5,6 @@
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
 #include "quor/collections/importacion/PagoImportado.h"
-#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "quor/collections/importacion/PlanificadorDeAplicacion.h"
 
-#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <algorithm>
