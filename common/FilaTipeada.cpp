@@ -1,7 +1,9 @@
 #include "common/FilaTipeada.h"
 
+#include "common/DesenlaceIncierto.h"
 #include "common/Numeracion.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/db/storage/Database.h"
 
 #include <QStringList>
 
@@ -14,25 +16,55 @@ FilaTipeada::FilaTipeada(db::Table &tabla)
         if (campo->kind() != db::Field::Kind::Data)
             continue;
         const auto numero = numeros.constFind(campo->name());
-        if (numero != numeros.cend() && !campo->isNull() && campo->value() == *numero) {
+        if (numero != numeros.cend() && campo->value() == *numero) {
             dados_.append({i, campo->value(), {}});
         } else if (nueva_ || campo->isModified()) {
             campos_.append({i, campo->value(), campo->oldValue()});
         }
     }
+    // Where the post wrote the new row, and the number it wrote, as the scope may lose them.
+    if (nueva_)
+        alEscribirse_ = QObject::connect(&tabla, &db::Table::stateChanged, &tabla, [this] {
+            if (tabla_.state() != db::Table::State::Browse || escrita_.isValid())
+                return;
+            escrita_ = tabla_.bookmark();
+            if (!dados_.isEmpty())
+                numeroEscrito_ = tabla_.field(dados_.first().indice)->asString();
+        });
+}
+
+FilaTipeada::~FilaTipeada()
+{
+    QObject::disconnect(alEscribirse_);
 }
 
 bool FilaTipeada::reponer()
 {
     aviso_.clear();
+    esperaAlServidor_ = false;
+    QObject::disconnect(alEscribirse_);
     if (tabla_.state() != db::Table::State::Browse)
         return true;
-    if (!(nueva_ ? tabla_.append() : tabla_.gotoBookmark(fila_) && tabla_.edit()))
+    // Written, and its outcome unknown: its numbers are the server's to tell, once it answers.
+    const bool incierta = nueva_ && escrita_.isValid() && tabla_.database() && tabla_.database()->lastCommitUnknown();
+    if (incierta) {
+        const SinNumerar sinNumero(tabla_);
+        if (!tabla_.append())
+            return false;
+    } else if (!(nueva_ ? tabla_.append() : tabla_.gotoBookmark(fila_) && tabla_.edit())) {
         return false;
+    }
     for (const Campo &campo : std::as_const(campos_)) {
         db::Field *f = tabla_.field(campo.indice);
         if (!f->setValue(campo.tipeado) || (!nueva_ && !f->setOldValue(campo.alEmpezar)))
             return false;
+    }
+    if (incierta) {
+        DesenlaceIncierto::anotar(tabla_, escrita_, numeroEscrito_);
+        esperaAlServidor_ = true;
+        aviso_ = QStringLiteral("Lo ingresado sigue en pantalla, sin número hasta que el servidor responda: entonces se "
+                                "sabrá si quedó guardado, y no se guarda de nuevo mientras tanto.");
+        return true;
     }
     QStringList cambiados;
     for (const Campo &dado : std::as_const(dados_)) {
@@ -43,6 +75,11 @@ bool FilaTipeada::reponer()
     }
     aviso_ = cambiados.join(u'\r');
     return true;
+}
+
+bool FilaTipeada::esperaAlServidor() const
+{
+    return esperaAlServidor_;
 }
 
 QString FilaTipeada::aviso() const

@@ -19,16 +19,28 @@
 // A changed row is read afresh and only the fields the user changed are set back: what another
 // workstation stored meanwhile in the other fields stays, and a field both changed is not
 // overwritten: the next post fails as modified by another user and keeps what was typed.
+//
+// A new row whose commit lost its answer while the server stayed away may be stored: it is
+// inserted again with what was typed but without its numbers, which the server alone can give,
+// and waits for the server to tell whether it was stored (DesenlaceIncierto), whatever the
+// server does meanwhile.
 class FilaTipeada
 {
 public:
     explicit FilaTipeada(db::Table &tabla);
+    ~FilaTipeada();
+    FilaTipeada(const FilaTipeada &) = delete;
+    FilaTipeada &operator=(const FilaTipeada &) = delete;
 
     // False, with the table's error, when the row cannot be inserted or edited again.
     bool reponer();
     // After reponer(): the line that tells the user the new number a new row put back took,
-    // because its own was taken meanwhile; empty when its numbers stayed as they were.
+    // because its own was taken meanwhile, or that it waits without number for the server to
+    // tell whether it was stored; empty when its numbers stayed as they were.
     QString aviso() const;
+    // After reponer(): true when the new row put back waits for the server to tell whether it
+    // was stored (its aviso() says so, and that it is still on screen).
+    bool esperaAlServidor() const;
     // `mensaje` followed by aviso() on a line of its own; either alone when the other is empty.
     QString conAviso(const QString &mensaje) const;
 
@@ -45,4 +57,8 @@ private:
     QList<Campo> campos_; // the data fields to set back: all of a new row but its numbers, the changed ones of an edit
     QList<Campo> dados_;  // the numbers a new row's rules gave it, given again by the next insert
     QString aviso_;
+    bool esperaAlServidor_ = false;
+    db::Table::Bookmark escrita_; // a new row as its post wrote it, before the scope ended
+    QString numeroEscrito_;       // and its first number as the user reads it
+    QMetaObject::Connection alEscribirse_;
 };

@@ -2,7 +2,10 @@
 
 QString NoSePudoLeer(const QString &que, const QString &motivo)
 {
-    return QStringLiteral("No se pudo leer %1: %2\rNo se cambió ningún dato.").arg(que, motivo);
+    // The verb agrees with what was read, as its article says: "los saldos", "las órdenes".
+    const bool plural = que.startsWith(QStringLiteral("los ")) || que.startsWith(QStringLiteral("las "));
+    return QStringLiteral("No se %1 leer %2: %3\rNo se cambió ningún dato.")
+        .arg(plural ? QStringLiteral("pudieron") : QStringLiteral("pudo"), que, motivo);
 }
 
 QString ElEdificio(const QVariant &edificio)

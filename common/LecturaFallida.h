@@ -5,7 +5,8 @@
 
 // The text of a read that failed, told as such and never as something missing ("no existe",
 // "falta", "no se encontró"): "No se pudo leer <que>: <motivo>", and that no data changed. `que`
-// names one thing ("la tabla de rubros", "el propietario 1008").
+// names what was read with its article ("la tabla de rubros", "el propietario 1008"); one named
+// with a plural article ("los saldos del propietario 5001") reads "No se pudieron leer".
 QString NoSePudoLeer(const QString &que, const QString &motivo);
 
 // How these messages name building `edificio` ("el edificio 5") and owner `propietario` ("el

@@ -1,5 +1,6 @@
 #include "common/Numeracion.h"
 
+#include "common/DesenlaceIncierto.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Abort.h"
 #include "platform/db/sql/FilterExpression.h"
@@ -22,6 +23,8 @@ void Escribir(db::Field *campo, const QVariant &numero)
 
 // Where a table object keeps the numbers its rules gave the row being inserted.
 const char *const PropiedadDeNumeros = "numerosDados";
+// Set on a table object while its new rows are inserted without numbers (SinNumerar).
+const char *const PropiedadSinNumerar = "sinNumerar";
 
 // `campo` of the row being inserted holds `numero`, given by its rule.
 void AnotarNumero(db::Table &tabla, const db::Field *campo)
@@ -92,6 +95,13 @@ QVariant Numeracion::siguiente(db::Table &tabla, const QString &alcance) const
 void Numeracion::numerar(db::Table &tabla) const
 {
     const QString donde = alcance(tabla);
+    if (tabla.property(PropiedadSinNumerar).toBool()) {
+        db::Field *campo = tabla.fieldByName(campo_);
+        campo->clear();
+        *dado_ = {QVariant(), donde, true};
+        AnotarNumero(tabla, campo);
+        return;
+    }
     const QVariant numero = siguiente(tabla, donde);
     if (numero.isNull())
         throw db::Abort{tabla.lastError().message};
@@ -105,6 +115,7 @@ void Numeracion::confirmar(db::Table &tabla) const
 {
     if (tabla.state() != db::Table::State::Insert)
         return;
+    DesenlaceIncierto::rehusarSiYaPuedeEstar(tabla);
     db::Field *campo = tabla.fieldByName(campo_);
     if (!propio(campo))
         return;
@@ -112,7 +123,7 @@ void Numeracion::confirmar(db::Table &tabla) const
     const QVariant numero = siguiente(tabla, donde);
     if (numero.isNull())
         throw db::Abort{tabla.lastError().message};
-    if (campo->asFloat() < numero.toDouble() || (seguirAlcance_ && donde != dado_->alcance)) {
+    if (campo->isNull() || campo->asFloat() < numero.toDouble() || (seguirAlcance_ && donde != dado_->alcance)) {
         Escribir(campo, numero);
         *dado_ = {campo->value(), donde};
         AnotarNumero(tabla, campo);
@@ -127,7 +138,7 @@ Numeracion &Numeracion::seguirAlcance()
 
 bool Numeracion::propio(const db::Field *campo) const
 {
-    return !campo->isNull() && campo->value() == dado_->numero;
+    return campo->isNull() ? dado_->sinNumero : campo->value() == dado_->numero;
 }
 
 void Numeracion::instalar(db::Table &tabla) const
@@ -140,6 +151,17 @@ void Numeracion::instalar(db::Table &tabla) const
 QVariantMap NumerosDados(const db::Table &tabla)
 {
     return tabla.property(PropiedadDeNumeros).toMap();
+}
+
+SinNumerar::SinNumerar(db::Table &tabla)
+    : tabla_(tabla)
+{
+    tabla_.setProperty(PropiedadSinNumerar, true);
+}
+
+SinNumerar::~SinNumerar()
+{
+    tabla_.setProperty(PropiedadSinNumerar, QVariant());
 }
 
 QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores)

@@ -30,12 +30,14 @@ public:
     // The next number of the scope (the maximum over the table and its archive + 1, or base + 1).
     // Null on a failure of the table; an archive that cannot be read throws db::Abort.
     QVariant siguiente(db::Table &tabla) const;
-    // After insert: the new row takes the next number.
+    // After insert: the new row takes the next number; none while a SinNumerar lives on the
+    // table, and then it takes one as it is written.
     void numerar(db::Table &tabla) const;
     // As a new row is written (the table's onWrite): when its number is no longer above the
     // scope's maximum, it takes the next one; with seguirAlcance(), also when the caller's values
     // moved the row into another scope than the one it was numbered in. Rows being edited, and a
-    // number the caller wrote itself, stay as they are.
+    // number the caller wrote itself, stay as they are. A new row that may be stored already
+    // (DesenlaceIncierto) is refused first.
     void confirmar(db::Table &tabla) const;
 
     // For a table whose writers may name the scope after the insert (another owner, another
@@ -57,19 +59,37 @@ private:
     Alcance alcance_;
     Base base_;
     QString archivo_;
-    // The number last given and the scope it was given in, shared by the copies in the events.
+    // The number last given and the scope it was given in, shared by the copies in the events;
+    // none (sinNumero) for a row inserted while a SinNumerar lived.
     struct Dado {
         QVariant numero;
         QString alcance;
+        bool sinNumero = false;
     };
     std::shared_ptr<Dado> dado_;
     bool seguirAlcance_ = false;
 };
 
-// The numbers the numbering rules of `tabla` gave the new row it is inserting, by field name: a
-// field that still holds its number was not typed, and a row put back after a failed save
-// (FilaTipeada) is numbered again instead of keeping it as one the caller chose.
+// The numbers the numbering rules of `tabla` gave the new row it is inserting, by field name (null
+// for one left without number): a field that still holds its number was not typed, and a row put
+// back after a failed save (FilaTipeada) is numbered again instead of keeping it as one the
+// caller chose.
 QVariantMap NumerosDados(const db::Table &tabla);
+
+// While one lives, the numbering rules of `tabla` leave the new row it inserts without numbers:
+// it takes them as it is written. For a row typed again whose earlier write may be stored, whose
+// numbers are not known until the server tells, and which the server may not answer for.
+class SinNumerar
+{
+public:
+    explicit SinNumerar(db::Table &tabla);
+    ~SinNumerar();
+    SinNumerar(const SinNumerar &) = delete;
+    SinNumerar &operator=(const SinNumerar &) = delete;
+
+private:
+    db::Table &tabla_;
+};
 
 // The filter text "A = 1 and B = 2" for the given fields and values; a value that is empty makes
 // the whole text empty (no scope can be named yet).

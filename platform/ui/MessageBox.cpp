@@ -2,12 +2,15 @@
 
 #include "platform/ui/ScopeCheck.h"
 
+#include "platform/db/storage/Transaction.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace ui {
 
@@ -122,11 +125,13 @@ struct FailedRead {
 
 FailedRead failedRead(const QString &text)
 {
-    static const QString opening = QStringLiteral("No se pudo leer ");
-    const qsizetype colon = text.indexOf(QLatin1String(": "), opening.size());
-    if (!text.startsWith(opening) || colon < 0)
-        return {};
-    return {text.mid(opening.size(), colon - opening.size()).trimmed(), text.mid(colon + 2)};
+    static const QString openings[] = {QStringLiteral("No se pudo leer "), QStringLiteral("No se pudieron leer ")};
+    for (const QString &opening : openings) {
+        const qsizetype colon = text.indexOf(QLatin1String(": "), opening.size());
+        if (text.startsWith(opening) && colon >= 0)
+            return {text.mid(opening.size(), colon - opening.size()).trimmed(), text.mid(colon + 2)};
+    }
+    return {};
 }
 
 // The texts of several boxes, as one: the reads that failed for the same reason named in one
@@ -176,6 +181,37 @@ QString eachLineOnce(const QString &text)
     return joined.replace(blankLines, QStringLiteral("\r\r")).trimmed();
 }
 
+// The boxes that came due while a scope was open (a window's opening that ends inside the events
+// an operation lets through as it draws): they wait, in order, until no scope is open.
+QList<Message> &due()
+{
+    static QList<Message> due;
+    return due;
+}
+
+// Shows what came due, unless a scope is still open; then it is looked at again in a moment.
+void showDue()
+{
+    static const int pollMs = 50;
+    if (due().isEmpty())
+        return;
+    if (db::Transaction::anyOpen()) {
+        QTimer::singleShot(pollMs, qApp, showDue);
+        return;
+    }
+    while (!due().isEmpty())
+        deliver(due().takeFirst());
+}
+
+// Shows `message` now, or once no scope is open.
+void deliverWhenNoScopeOpen(const Message &message)
+{
+    const bool waiting = !due().isEmpty();
+    due() << message;
+    if (!waiting)
+        showDue();
+}
+
 // Shows the boxes `kept` as one, and forgets them.
 void showKept(QList<Message> &kept)
 {
@@ -190,12 +226,13 @@ void showKept(QList<Message> &kept)
     const QStringList texts = joinedReads(kept);
     kept.clear();
     one.text = texts.size() == 1 ? texts.first() : MessageBox::nothingSavedSaidOnce(eachLineOnce(texts.join(QStringLiteral("\r\r"))));
-    deliver(one);
+    deliverWhenNoScopeOpen(one);
 }
 
-// Shows whatever the living gatherings kept, oldest first.
+// Shows whatever came due and the living gatherings kept, oldest first.
 void showAllKept()
 {
+    showDue();
     for (qsizetype i = 0; i < living().size(); ++i)
         showKept(*living()[i]);
 }
@@ -262,15 +299,20 @@ MessageBox::Interruption::~Interruption()
 
 QString MessageBox::nothingSavedSaidOnce(const QString &text)
 {
-    // A window's first line says it, and the engine's reason after it may say it again.
-    static const QString clause = QStringLiteral("no se guardó ningún cambio");
-    static const QRegularExpression again(QStringLiteral("(?:[,;:]| y)? no se guardó ningún cambio"));
-    const qsizetype first = text.indexOf(clause, 0, Qt::CaseInsensitive);
-    if (first < 0)
+    // A window's first line says it, and the engine's reason after it, or a read's failure told
+    // in the same box, may say it again, in either wording.
+    static const QRegularExpression clause(QStringLiteral("no se (?:guardó ningún cambio|cambió ningún dato)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    // Said again as a line or a sentence of its own, or as a clause joined to another.
+    static const QRegularExpression again(QStringLiteral("(?:\\r\\n|\\r|\\n)No se (?:guardó ningún cambio|cambió ningún dato)\\.(?=[\\r\\n]|$)"
+                                                         "|(?<=\\.) No se (?:guardó ningún cambio|cambió ningún dato)\\."
+                                                         "|(?:[,;:]| y)? no se (?:guardó ningún cambio|cambió ningún dato)"));
+    const QRegularExpressionMatch first = clause.match(text);
+    if (!first.hasMatch())
         return text;
-    QString rest = text.mid(first + clause.size());
+    QString rest = text.mid(first.capturedEnd());
     rest.replace(again, QString());
-    return text.left(first + clause.size()) + rest;
+    return text.left(first.capturedEnd()) + rest;
 }
 
 Answerer MessageBox::setAnswerer(Answerer answerer)

@@ -33,14 +33,17 @@ using Answerer = std::function<Answer(const Message &)>;
 
 // Every message box of the programs goes through here: a modal QMessageBox with the message's
 // icon, title, text and buttons, unless an answerer is installed. Never while a transaction
-// scope is open (see ScopeCheck.h).
+// scope is open (see ScopeCheck.h): a box kept by a gathering that comes due inside a scope (a
+// window's opening may end inside the events an operation lets through as it draws) waits, in
+// order, until no scope is open.
 class MessageBox
 {
 public:
     static Answer ask(const Message &message);
-    // `text` saying once that nothing was saved: a later "no se guardó ningún cambio" goes with
-    // the word or sign that joined it ("…; la operación se canceló y no se guardó ningún cambio."
-    // reads "…; la operación se canceló."). Every box's text passes through it.
+    // `text` saying once that nothing was saved: a later "no se guardó ningún cambio" or "no se
+    // cambió ningún dato" goes with the word or sign that joined it ("…; la operación se canceló
+    // y no se guardó ningún cambio." reads "…; la operación se canceló."), or with its line or
+    // sentence when it stood alone. Every box's text passes through it.
     static QString nothingSavedSaidOnce(const QString &text);
 
     // Installs `answerer` (an empty one restores the real boxes) and returns the previous one.

@@ -385,8 +385,13 @@ void TFormContable::BtnAceptarClick()
     ErrorLabel->hide();
     F("Fecha")->setValue(DateTimePicker1->date());
     tomarCuenta();
-    if (!DM1->Movimientos->post())
+    if (!DM1->Movimientos->post()) {
         MensajeError(DM1->Movimientos->lastError().message);
+        return;
+    }
+    // The entry went to the period the building was in as it was written, which another
+    // workstation may have moved since the account was read: the account's period is read again.
+    DM1->Accounts->refresh();
 }
 
 bool TFormContable::movimientoConPago() const

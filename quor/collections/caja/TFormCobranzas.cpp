@@ -21,6 +21,8 @@
 #include "quor/registers/busqueda/TFormSelectPropietario.h"
 
 #include "common/Dinero.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 
@@ -41,6 +43,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -243,6 +246,10 @@ void TFormCobranzas::crearControles()
     Recordar(FormCobrarPunitorios, new TFormCobrarPunitorios(*dm_, this));
     Recordar(FormCobrarPunitoriosAuto, new TFormCobrarPunitoriosAuto(*dm_, this));
     selector_ = new TFormSelectPropietario(*dm_, this);
+    // Opened while the server was away, the desk could not read its rubros: "Aceptar" follows
+    // them once the server answers again.
+    connect(dm_->Database1.get(), &db::Database::reconnected, this, &TFormCobranzas::verificarRubrosNoLeidos,
+            Qt::QueuedConnection);
 }
 
 void TFormCobranzas::FormShow()
@@ -281,6 +288,18 @@ void TFormCobranzas::verificarRubros()
         MensajeError(faltantes);
     if (Rubros.fallaDeLectura.isEmpty() && Rubros.adeudadas.isEmpty() && !Rubros.expensas.isEmpty())
         ofrecerAdeudadas();
+}
+
+void TFormCobranzas::verificarRubrosNoLeidos()
+{
+    constexpr int EsperaDeAlcanceMs = 50;
+    if (!isVisible() || Rubros.fallaDeLectura.isEmpty())
+        return;
+    if (db::Transaction::anyOpen()) {
+        QTimer::singleShot(EsperaDeAlcanceMs, this, &TFormCobranzas::verificarRubrosNoLeidos);
+        return;
+    }
+    verificarRubros();
 }
 
 void TFormCobranzas::ofrecerAdeudadas()

@@ -204,6 +204,8 @@ private:
     // Once nothing more can be booked from the list, its check marks stay as they were booked.
     void cerrarListaAplicada();
     void verificarRubros();
+    // Rubros a show could not read, read again once the server answers, outside any operation.
+    void verificarRubrosNoLeidos();
     void ofrecerAdeudadas();
     int modo() const;
     bool modoReciboManual() const;

@@ -4,7 +4,7 @@
 
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
-#include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/collections/importacion/PagoImportado.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <algorithm>
@@ -37,11 +37,6 @@ Lector LectorDelModo(int modo)
     case 18: return LeerPlusPagos;
     default: return nullptr;
     }
-}
-
-QString NombreDeRed(int modo)
-{
-    return modo >= 2 && modo - 2 < RedesCobranza.size() ? RedesCobranza.at(modo - 2) : QString::number(modo);
 }
 
 } // namespace

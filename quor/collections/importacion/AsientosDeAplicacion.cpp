@@ -95,10 +95,11 @@ void AsientosDeAplicacion::cambio(const PagoImportado &p, SaldoEnCurso &s)
     s.fecha = p.fecha;
 }
 
+// The bank side names the network whose file it came in.
 void AsientosDeAplicacion::deposito(const PagoImportado &p, int cuentaBancaria)
 {
     movimiento(p, cuentaBancaria, o_.rubros.depositosRipsa,
-               u"Cobranza RIPSA ("_s + o_.archivo + u") "_s + nombreYUnidad_, p.importe);
+               u"Cobranza "_s + NombreDeRed(o_.columna) + u" ("_s + o_.archivo + u") "_s + nombreYUnidad_, p.importe);
 }
 
 // The surcharge is charged to the interest of `s` and paid at once.

@@ -1,6 +1,7 @@
 #include "quor/collections/importacion/PagoImportado.h"
 
 #include "quor/foundation/utiles/ErrorConversion.h"
+#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -171,4 +172,9 @@ QString IdentidadListada(const FilaImportada &fila)
 int RedDelModo(int modo)
 {
     return modo == 17 ? 16 : modo;
+}
+
+QString NombreDeRed(int modo)
+{
+    return modo >= 2 && modo - 2 < RedesCobranza.size() ? RedesCobranza.at(modo - 2) : QString::number(modo);
 }

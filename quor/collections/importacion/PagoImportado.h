@@ -55,3 +55,7 @@ QString IdentidadListada(const FilaImportada &fila);
 // The network mode a file of mode `modo` is recorded as applied in: Banco Macro's files are those
 // of Cámara de La Plata.
 int RedDelModo(int modo);
+
+// The name of the network of the desk's mode `modo` ("PAGO FACIL" for 2, "PAGO MIS CUENTAS" for
+// BANELCO's 7); the mode's number when it names none.
+QString NombreDeRed(int modo);

@@ -1,6 +1,5 @@
 #include "quor/collections/importacion/PlanificadorDeAplicacion.h"
 
-#include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <algorithm>
@@ -219,7 +218,7 @@ QString ArchivoAplicadoEnOtraRed(int modo, const LineasYaAplicadas &aplicadas)
     for (int red : aplicadas.redesDelArchivo)
         if (red != RedDelModo(modo))
             return q("Este archivo ya fue aplicado como archivo de %1: sus pagos no se imputarán de nuevo en otro modo.")
-                .arg(red >= 2 && red - 2 < RedesCobranza.size() ? RedesCobranza.at(red - 2) : QString::number(red));
+                .arg(NombreDeRed(red));
     return {};
 }
 

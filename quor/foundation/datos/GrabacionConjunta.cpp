@@ -59,7 +59,9 @@ bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::func
         error.message = (delAlcance ? QStringLiteral("No se pudo guardar %1.\r%2")
                                     : QStringLiteral("No se pudo guardar %1; no se guardó ningún cambio.\r%2"))
                             .arg(queCosa, error.message);
-    if (repuesta)
+    if (repuesta && tipeada.esperaAlServidor())
+        error.message = tipeada.conAviso(error.message);
+    else if (repuesta)
         error.message = tipeada.conAviso(error.message + QStringLiteral("\rLo ingresado sigue en pantalla."));
     else
         error.message += QStringLiteral("\rNo se pudo volver a mostrar lo ingresado: ") + tabla.lastError().message;

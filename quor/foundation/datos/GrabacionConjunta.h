@@ -15,7 +15,9 @@ namespace db { class Table; }
 // message that names `queCosa` ("el propietario con sus saldos") and tells what became of the
 // data; a refusal by a rule of the table (kind Aborted) keeps the rule's own words, and none when
 // it has told the user already. A new row whose number another workstation took meanwhile is
-// put back with a new one, and `error` ends telling it (FilaTipeada::aviso). Nothing is told
-// while the scope lives: the caller tells `error`.
+// put back with a new one, and `error` ends telling it (FilaTipeada::aviso); one whose commit lost
+// its answer with the server away is put back without number, and is not stored again until the
+// server tells whether it was (DesenlaceIncierto). Nothing is told while the scope lives: the
+// caller tells `error`.
 bool GrabarConSusFilas(db::Table &tabla, const QString &queCosa, const std::function<bool(db::Error &)> &completar,
                        db::Error &error);

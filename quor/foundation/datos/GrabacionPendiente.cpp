@@ -33,10 +33,17 @@ bool GrabacionPendiente::rehusar()
     if (!base_)
         return false;
     base_->askAboutLostCommit();
-    // Answered now, the outcome is told in a moment; the click that asked runs nothing.
-    if (base_->lostCommitPending())
-        MensajeAdvertencia(textos_.enElServidor ? textos_.sinSaberse + QStringLiteral("\r\r") + textos_.enElServidor(numero_)
-                                                : textos_.sinSaberse);
+    // Answered now, the outcome is told in a moment; the click that asked runs nothing. Reading
+    // what the server holds may reach it again, and it then tells the outcome: that is the one
+    // answer, not a refusal that says it is not known.
+    if (!base_->lostCommitPending())
+        return true;
+    const QString enElServidor = textos_.enElServidor ? textos_.enElServidor(numero_) : QString();
+    if (!base_->lostCommitPending())
+        return true;
+    rehusando_ = true;
+    MensajeAdvertencia(enElServidor.isEmpty() ? textos_.sinSaberse : textos_.sinSaberse + QStringLiteral("\r\r") + enElServidor);
+    rehusando_ = false;
     return true;
 }
 
@@ -44,7 +51,8 @@ void GrabacionPendiente::seSupo(bool guardada)
 {
     if (!base_)
         return;
-    if (db::Transaction::anyOpen()) {
+    // Never over the box that says it is not known yet: told once that box is closed.
+    if (db::Transaction::anyOpen() || rehusando_) {
         QTimer::singleShot(100, this, [this, guardada] { seSupo(guardada); });
         return;
     }

@@ -43,4 +43,5 @@ private:
     qint64 numero_ = 0;
     std::function<void(bool)> alSaberse_;
     QMetaObject::Connection enlace_;
+    bool rehusando_ = false; // the box that says the outcome is not known yet is up
 };

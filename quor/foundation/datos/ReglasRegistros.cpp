@@ -31,12 +31,14 @@ QString TipoDescr(const db::Field *tipo)
 
 } // namespace
 
-// Owners of a real building carry four-digit codes; the caretakers' gross pay, the slips' bank
-// account and the pay concepts' kind of remuneration are shown from the rows they belong to.
+// Owners of a real building carry four-digit codes (one still without code is numbered as it is
+// written, within its building); the caretakers' gross pay, the slips' bank account and the pay
+// concepts' kind of remuneration are shown from the rows they belong to.
 void TDM1::instalarReglasDeRegistros()
 {
     Encadenar(Propietarios->events.beforePost, [this](Tabla &t) {
-        if (Edificios->fieldByName(q("COD"))->asFloat() == 0 || t.fieldByName(q("COD"))->asFloat() >= 1000)
+        const db::Field *codigo = t.fieldByName(q("COD"));
+        if (Edificios->fieldByName(q("COD"))->asFloat() == 0 || codigo->isNull() || codigo->asFloat() >= 1000)
             return;
         throw db::Abort{q("Se necesitan al menos códigos de 4 dígitos.")};
     });

@@ -143,6 +143,11 @@ TEST(MessageBox, ABoxSaysOnceThatNothingWasSaved)
          "Se perdió la conexión.",
          "No se pudo guardar el gasto; no se guardó ningún cambio.\rLa operación se interrumpió. Se perdió la conexión."},
         {"La operación no se completó; no se guardó ningún cambio.", "La operación no se completó; no se guardó ningún cambio."},
+        {"No se pudo guardar el cheque; no se guardó ningún cambio.\rNo se pudo leer la cuenta B: el servidor no responde.\r"
+         "No se cambió ningún dato.",
+         "No se pudo guardar el cheque; no se guardó ningún cambio.\rNo se pudo leer la cuenta B: el servidor no responde."},
+        {"La lista no se leyó. No se cambió ningún dato. Se leerá de nuevo. No se cambió ningún dato.",
+         "La lista no se leyó. No se cambió ningún dato. Se leerá de nuevo."},
         {"Sin nada que decir de lo guardado.", "Sin nada que decir de lo guardado."},
     };
     ui::ScriptedAnswers answers;
@@ -151,4 +156,23 @@ TEST(MessageBox, ABoxSaysOnceThatNothingWasSaved)
                              ui::Answer::Ok});
         EXPECT_EQ(answers.last().text.toStdString(), std::string(c.shown));
     }
+}
+
+// A window that opens with the server away tells in one box that a list could not be read and
+// that a grid could not read its rows; each says that no data changed, and the box says it once.
+TEST(MessageBox, TheReadsJoinedInOneBoxSayOnceThatNoDataChanged)
+{
+    ui::ScriptedAnswers answers;
+    {
+        ui::MessageBox::Gathering opening;
+        for (const char *text : {"No se pudo leer la lista de cuentas: el servidor no responde.\rNo se cambió ningún dato.",
+                                 "No se pudieron leer del servidor las filas de esta lista; no se cambió ningún dato. Se "
+                                 "mostrarán en cuanto el servidor vuelva a responder."})
+            ui::MessageBox::ask({ui::MessageKind::Error, QStringLiteral("Error"), QString::fromUtf8(text),
+                                 {{ui::Answer::Ok, QStringLiteral("Aceptar")}}});
+    }
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().text.toStdString(),
+              "No se pudo leer la lista de cuentas: el servidor no responde.\rNo se cambió ningún dato.\r\rNo se pudieron "
+              "leer del servidor las filas de esta lista. Se mostrarán en cuanto el servidor vuelva a responder.");
 }

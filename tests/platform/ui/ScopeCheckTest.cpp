@@ -6,13 +6,16 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -109,4 +112,64 @@ TEST(ScopeCheck, TheWorkOfAScopeIsToldOnceTheScopeHasEnded)
     });
     EXPECT_FALSE(stored.isError()) << stored.message.toStdString();
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM Notas").value_or(QVariant()).toInt(), 1);
+}
+
+// A box kept while a window opens comes due when the opening ends, which may be inside the events
+// an operation lets through as it draws: it is shown once the operation's scope has ended, and
+// never inside it, whichever keeper lets it go.
+TEST(ScopeCheck, AKeptBoxThatComesDueInsideAScopeIsShownOnceTheScopeHasEnded)
+{
+    QTemporaryDir folder;
+    db::Error error;
+    const auto database = db::Database::open(folder.path(), &error);
+    ASSERT_TRUE(database) << error.message.toStdString();
+    const auto telling = [](const char *text) {
+        return ui::Message{ui::MessageKind::Warning, "Aviso", QString::fromUtf8(text), {{ui::Answer::Ok, "Aceptar"}}};
+    };
+    // Each keeper keeps the box before the scope begins, and lets it go inside the scope.
+    const struct {
+        const char *name;
+        std::function<void(const std::function<void()> &insideTheScope)> keep;
+    } keepers[] = {
+        {"a gathering",
+         [&](const std::function<void()> &insideTheScope) {
+             auto gathering = std::make_unique<ui::MessageBox::Gathering>();
+             ui::MessageBox::ask(telling("No se pudo leer la lista de rubros: el servidor no responde."));
+             insideTheScope();
+             gathering.reset();
+         }},
+        {"a held gathering",
+         [&](const std::function<void()> &insideTheScope) {
+             auto held = std::make_unique<ui::MessageBox::HeldGathering>();
+             {
+                 ui::MessageBox::HeldGathering::Part part(*held);
+                 ui::MessageBox::ask(telling("No se pudo leer la lista de rubros: el servidor no responde."));
+             }
+             insideTheScope();
+             held.reset();
+         }},
+        {"an interruption",
+         [&](const std::function<void()> &insideTheScope) {
+             ui::MessageBox::Gathering gathering;
+             ui::MessageBox::ask(telling("No se pudo leer la lista de rubros: el servidor no responde."));
+             insideTheScope();
+             ui::MessageBox::Interruption loop;
+         }},
+    };
+    for (const auto &keeper : keepers) {
+        SCOPED_TRACE(keeper.name);
+        ui::ScriptedAnswers answers;
+        RecordedBreaches breaches;
+        std::unique_ptr<db::Transaction> scope;
+        keeper.keep([&] { scope = std::make_unique<db::Transaction>(*database); });
+        ASSERT_TRUE(db::Transaction::anyOpen());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(answers.messages().isEmpty()) << "shown inside the scope";
+        EXPECT_TRUE(scope->commit());
+        scope.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.messages().size(), 1, 5000);
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_EQ(answers.last().text.toStdString(), "No se pudo leer la lista de rubros: el servidor no responde.");
+        EXPECT_TRUE(breaches.what.isEmpty());
+    }
 }

@@ -8,6 +8,7 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "tests/LecturaQueFalla.h"
+#include "tests/OtraSesion.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TablaQueNoSeLee.h"
 
@@ -202,6 +203,30 @@ TEST_F(VentanaContable, UnaPersonaIngresaMovimientosEnSerieYUnGastoVaALaPlanilla
         EXPECT_EQ(respuestas.last().text, mensaje);
     }
     EXPECT_EQ(dm().Planillas->recordCount(), 2);
+}
+
+// Another workstation closes the building's period after the clerk typed the account: the entry
+// goes to the period the building is in as it is written, and the label under it says that one,
+// not the period read before.
+TEST_F(VentanaContable, LaEtiquetaDelPeriodoDiceElPeriodoEnQueQuedoElMovimiento)
+{
+    ventana->BtnAgregar->click();
+    QTest::keyClicks(ventana->EditCod, q("A12"));
+    QTest::keyClick(ventana->EditCod, Qt::Key_Return);
+    EXPECT_EQ(ventana->LabelPeriodoCuenta->text(), q("Período: 1"));
+    elegirRubro(q("MANTENIMIENTO"));
+    escribir(ventana->DBEditDebe, q("100"));
+    OtraSesion otra(carpeta.carpetaDatos());
+    for (const char *sql : {"UPDATE Periodos SET Cierre = CURRENT_DATE WHERE Edificio = 5 AND Periodo = 1",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion) VALUES (5, 2, 'Agosto 2019')",
+                            "UPDATE Edificio SET PERIODO = 2 WHERE COD = 5"}) {
+        otra.enviar(q(sql));
+        ASSERT_TRUE(otra.esperar()) << sql;
+    }
+    ventana->BtnAceptar->click();
+    ASSERT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
+    EXPECT_EQ(valor(dm().Movimientos, "Periodo").toInt(), 2);
+    EXPECT_EQ(ventana->LabelPeriodoCuenta->text(), q("Período: 2"));
 }
 
 // The sheet an expense goes into is read first: when it cannot be read the clerk reads that, with

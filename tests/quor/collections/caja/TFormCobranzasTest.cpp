@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -655,7 +656,7 @@ TEST_F(Mostrador, UnCodigoEnOtraNotacionSeRechazaConUnMensaje)
 
 // Opened while the server is away, the desk stays open and says that it could not read the
 // rubros and the buildings, and that no data changed; no rubro is said to be missing, and
-// "Aceptar" waits for a show that could read them.
+// "Aceptar" waits for the rubros, read once the server answers again.
 TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
 {
     if (!TestEngine::onServer())
@@ -680,6 +681,12 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
     ASSERT_EQ(rubros.size(), 1) << todos.toStdString();
     EXPECT_TRUE(rubros.first().endsWith(q("\rNo se cambió ningún dato."))) << todos.toStdString();
     EXPECT_FALSE(v.BtnAceptar->isEnabled());
+
+    const qsizetype dichos = respuestas.messages().size();
+    servidor.allowConnections(true);
+    QTRY_VERIFY_WITH_TIMEOUT(v.BtnAceptar->isEnabled(), 60000);
+    EXPECT_TRUE(v.BtnAceptar->isEnabled());
+    EXPECT_EQ(respuestas.messages().size(), dichos);
 }
 
 // Right after the connection dropped, the look-up of an owner that exists says that it could
@@ -871,6 +878,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDeCorte{"Guardada", db::PostgresConnection::CommitStage::Sent, true},
                       CasoDeCorte{"NoGuardada", db::PostgresConnection::CommitStage::Sending, false}),
     [](const ::testing::TestParamInfo<CasoDeCorte> &info) { return std::string(info.param.nombre); });
+
+// The clerk accepts again as the server comes back, while the outcome of the lost collection is
+// still being learnt: the box that says it is not known yet (when there is one) and the box that
+// tells the outcome are never up together; the outcome is told once.
+TEST_F(Mostrador, AlVolverElServidorUnaSolaRespuestaDiceSiLaCobranzaQuedoGuardada)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    abrir();
+    propietario("5001");
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    LostCommitAnswer cortada(*dm.Database1, servidor, db::PostgresConnection::CommitStage::Sent);
+    {
+        ui::ScriptedAnswers respuestas;
+        aceptar();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+    }
+    // Each box stays up as a person's does, its own loop running: the refusal until the server
+    // has told the outcome, and a moment more for what that brings.
+    QStringList dichos, encima;
+    int arriba = 0;
+    const ui::Answerer antes = ui::MessageBox::setAnswerer([&](const ui::Message &m) {
+        if (arriba > 0)
+            encima << m.text;
+        dichos << m.text;
+        ++arriba;
+        const QDeadlineTimer plazo(60000);
+        while (m.text.startsWith(q("Todavía no se sabe")) && dm.Database1->lostCommitPending() && !plazo.hasExpired())
+            QTest::qWait(10);
+        QCoreApplication::processEvents();
+        --arriba;
+        return m.defaultAnswer;
+    });
+    cortada.serverBack();
+    aceptar();
+    QTRY_VERIFY_WITH_TIMEOUT(!dichos.filter(q("sí quedó guardada")).isEmpty(), 60000);
+    ui::MessageBox::setAnswerer(antes);
+    EXPECT_TRUE(encima.isEmpty()) << encima.join(q(" | ")).toStdString();
+    EXPECT_EQ(dichos.filter(q("sí quedó guardada")).size(), 1) << dichos.join(q(" | ")).toStdString();
+    EXPECT_EQ(servidor.value("SELECT count(*) FROM recibos"), q("1"));
+}
 
 // The new session could not see the one that lost the collection's commit end (its host hung):
 // "Aceptar" is refused while that session may still commit, and the clerk reads what the server

@@ -203,6 +203,24 @@ TEST_F(Aplicacion, ElDepositoYLosCamposDeCadaAsiento)
 
 // With "ordinary first" off the passes run from the last account back, and every account's
 // interest is paid before any expenses.
+// The bank side of a payment names the network of the mode its file was opened in, whichever it
+// is: a file of BANELCO is not booked as RIPSA's.
+TEST_F(Aplicacion, ElDepositoNombraLaRedDeSuArchivo)
+{
+    o.rubros.depositosRipsa = q("45");
+    const char *const redes[] = {"PAGO FACIL", "RIPSA", "RAPIPAGO", "LINK-PAGOS", "BAPRO", "PAGO MIS CUENTAS",
+                                 "CUCEI", "BICA", "ROELA", "NBSF", "SUPERVIELLE", "PAGO MI EXPENSA", "FRANCES",
+                                 "PLATAFORMA DE PAGOS", "CAMARA DE LA PLATA", "BANCO MACRO", "PLUS PAGOS"};
+    for (int modo = 2; modo <= 18; ++modo) {
+        SCOPED_TRACE(modo);
+        o.columna = modo;
+        consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
+        const PlanDeAplicacion plan = aplicar({Fila("15/03/2026", "5001", "100.00")});
+        ASSERT_FALSE(movimientos(plan).isEmpty());
+        EXPECT_EQ(movimientos(plan).first(), q("1001 45 100.00 Cobranza %1 (PF0315.305) Perez - 1A").arg(q(redes[modo - 2])));
+    }
+}
+
 TEST_F(Aplicacion, LasPasadasRecorrenLasCuentasEnOrden)
 {
     consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 10, 0}, SaldoDeCuenta{1, 200, 20, 0}};

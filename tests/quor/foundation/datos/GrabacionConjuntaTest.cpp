@@ -5,10 +5,14 @@
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/LostCommitAnswer.h"
 #include "tests/OtraSesion.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -270,5 +274,91 @@ TEST(GrabacionConjunta, ANewRowPutBackIsNumberedAgainAndToldItsNewNumber)
         const QString donde = q("%1 = %2 and %3 = 'Ana Gomez'")
                                   .arg(q(c.campo), QString::number(dado + 1), q(c.tabla == &TDM1::Movimientos ? "Detalle" : "NOMBRE"));
         EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla.layout().name, donde)), 1);
+    }
+}
+
+// A new row whose commit lost its answer while the server stayed away may be stored: what was
+// typed stays on screen, without number, whatever is tried while the server is away; once it
+// answers, the outcome is told, the row stored is the one shown (never another workstation's
+// row), or the one typed is stored by the next save: once, in every table that numbers its rows.
+TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerTellsAndIsStoredOnce)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    const struct {
+        const char *nombre;
+        db::Table *TDM1::*tabla;
+        const char *campo;
+        const char *detalle;
+        std::function<void(db::Table &)> tipear;
+    } tablas[] = {
+        {"owner", &TDM1::Propietarios, "COD", "NOMBRE", [](db::Table &t) { t.fieldByName(q("NOMBRE"))->setValue(q("Ana Gomez")); }},
+        {"building", &TDM1::Edificios, "COD", "NOMBRE", [](db::Table &t) { t.fieldByName(q("NOMBRE"))->setValue(q("Ana Gomez")); }},
+        {"ledger movement", &TDM1::Movimientos, "NroOp", "Detalle",
+         [](db::Table &t) {
+             t.fieldByName(q("Edificio"))->setValue(5);
+             t.fieldByName(q("Cuenta"))->setValue(0);
+             t.fieldByName(q("Detalle"))->setValue(q("Ana Gomez"));
+             t.fieldByName(q("Haber"))->setValue(10.0);
+         }},
+    };
+    const struct {
+        const char *nombre;
+        db::PostgresConnection::CommitStage corte;
+        bool guardada;
+    } desenlaces[] = {{"stored", db::PostgresConnection::CommitStage::Sent, true},
+                      {"not stored", db::PostgresConnection::CommitStage::Sending, false}};
+    const auto sinCompaneras = [](db::Error &) { return true; };
+    for (const auto &t : tablas) {
+        for (const auto &d : desenlaces) {
+            SCOPED_TRACE(std::string(t.nombre) + ", " + d.nombre);
+            CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+            TDM1 &dm = carpeta.dm();
+            ASSERT_TRUE(dm.Edificios->findKey({5}));
+            db::Table &tabla = *(dm.*t.tabla);
+            ASSERT_TRUE(tabla.append());
+            t.tipear(tabla);
+            const qint64 dado = tabla.fieldByName(q(t.campo))->asInteger();
+            const QString tipeado = q("%1 = 'Ana Gomez'").arg(q(t.detalle));
+            const auto enPantalla = [&] {
+                return tabla.state() == db::Table::State::Insert && tabla.fieldByName(q(t.detalle))->asString() == q("Ana Gomez")
+                    && tabla.fieldByName(q(t.campo))->isNull();
+            };
+
+            ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+            ui::ScriptedAnswers respuestas;
+            {
+                LostCommitAnswer cortada(*dm.Database1, servidor, d.corte);
+                db::Error error;
+                EXPECT_FALSE(GrabarConSusFilas(tabla, q("el registro"), sinCompaneras, error));
+                EXPECT_TRUE(error.message.startsWith(q("No se sabe todavía si se guardó el registro.\r"))) << error.message.toStdString();
+                EXPECT_TRUE(error.message.endsWith(q("\rLo ingresado sigue en pantalla, sin número hasta que el servidor "
+                                                     "responda: entonces se sabrá si quedó guardado, y no se guarda de nuevo "
+                                                     "mientras tanto.")))
+                    << error.message.toStdString();
+                EXPECT_TRUE(enPantalla());
+                // Saved again while the server is still away: nothing is written, what was typed stays.
+                EXPECT_FALSE(GrabarConSusFilas(tabla, q("el registro"), sinCompaneras, error));
+                EXPECT_TRUE(enPantalla()) << error.message.toStdString();
+                EXPECT_TRUE(respuestas.messages().isEmpty());
+                cortada.serverBack();
+                QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+            }
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            if (d.guardada) {
+                EXPECT_EQ(respuestas.last().text, q("Lo ingresado sí quedó guardado (número %1).").arg(dado));
+                EXPECT_EQ(tabla.state(), db::Table::State::Browse);
+                EXPECT_EQ(tabla.fieldByName(q(t.campo))->asInteger(), dado);
+                EXPECT_EQ(tabla.fieldByName(q(t.detalle))->asString(), q("Ana Gomez"));
+            } else {
+                EXPECT_EQ(respuestas.last().text, q("Lo ingresado no quedó guardado; sigue en pantalla para guardarlo."));
+                EXPECT_TRUE(enPantalla());
+                db::Error error;
+                EXPECT_TRUE(GrabarConSusFilas(tabla, q("el registro"), sinCompaneras, error)) << error.message.toStdString();
+                EXPECT_EQ(tabla.fieldByName(q(t.campo))->asInteger(), dado);
+            }
+            EXPECT_EQ(Contar(dm, q("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla.layout().name, tipeado)), 1);
+            EXPECT_EQ(respuestas.messages().size(), 1);
+        }
     }
 }

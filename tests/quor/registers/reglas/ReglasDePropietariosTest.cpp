@@ -277,9 +277,9 @@ TEST(ReglasDePropietarios, UnaLecturaQueFallaNoDaUnaCifra)
         const char *comienzo;
         std::function<void()> calcular;
     } casos[] = {
-        {"Propieta", "No se pudo leer los coeficientes de los propietarios: ", [&] { SumarCoeficientes(propietarios); }},
+        {"Propieta", "No se pudieron leer los coeficientes de los propietarios: ", [&] { SumarCoeficientes(propietarios); }},
         {"Propieta", "No se pudo leer la cantidad de propietarios: ", [&] { CoeficienteParejo(propietarios); }},
-        {"Saldos", "No se pudo leer los saldos de los propietarios: ", [&] { SumarSaldos(*dm.Saldos); }},
+        {"Saldos", "No se pudieron leer los saldos de los propietarios: ", [&] { SumarSaldos(*dm.Saldos); }},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.comienzo);

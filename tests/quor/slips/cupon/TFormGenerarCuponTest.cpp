@@ -197,7 +197,7 @@ TEST_F(VentanaCupon, UnaDeudaQueNoSePudoLeerNoDejaUnCuponVacio)
         const char *tabla;
         const char *comienzo;
     } casos[] = {
-        {"Saldos", "No se pudo leer los saldos del propietario 5001: "},
+        {"Saldos", "No se pudieron leer los saldos del propietario 5001: "},
         {"CtaCte", "No se pudo leer la cuenta corriente del propietario 5001: "},
         {"Bancos", "No se pudo leer la cuenta de cobranza del edificio 5: "},
         {"CtaEdificio", "No se pudo leer la última liquidación del edificio 5: "},

@@ -153,7 +153,7 @@ TEST_F(DesglosesDePlantilla, OtrasCuentasQueNoSePudieronLeer)
             mensaje = falla.mensaje;
         }
     }
-    EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, q("No se pudo leer los saldos del propietario 7001: ")));
+    EXPECT_TRUE(DiceQueNoSePudoLeer(mensaje, q("No se pudieron leer los saldos del propietario 7001: ")));
     EXPECT_FALSE(dm.Saldos->isFiltered());
 }
 
