@@ -116,7 +116,6 @@ void TFormBalance::BtnVerClick()
         return;
     }
     movimientos.setFiltered(true);
-    movimientos.setIndexName(q("byCuenta"));
     TFormReportConta1 informe;
     informe.Opciones.titulo = q("Balance %1   (Período: %2 - %3)")
                                   .arg(CBEdificio->currentText(), FechaCorta(pedido.desde), FechaCorta(pedido.hasta));
@@ -125,5 +124,4 @@ void TFormBalance::BtnVerClick()
     informe.Previsualizar(*DM1, this);
     movimientos.setFiltered(false);
     movimientos.setFilter(QString());
-    movimientos.setIndexName(QString());
 }

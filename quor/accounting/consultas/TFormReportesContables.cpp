@@ -213,7 +213,6 @@ void TFormReportesContables::BtnVerClick()
         TFormReportConta2{opciones}.Previsualizar(*DM1, this);
         break;
     default:
-        movimientos.setIndexName(agrupaciones_->checkedId() == PorEdificio ? q("byEdificio") : q("byCuenta"));
         TFormReportConta1{opciones}.Previsualizar(*DM1, this);
         break;
     }
