@@ -204,8 +204,7 @@ void TFormReportesContables::BtnVerClick()
         return;
     }
     movimientos.setFiltered(true);
-    const OpcionesDeInforme opciones{armado.titulo.toUpper(), pedido.edificio && CheckMembrete->isChecked(),
-                                     CheckAjustar->isChecked()};
+    const OpcionesDeInforme opciones{armado.titulo.toUpper(), pedido.edificio && CheckMembrete->isChecked()};
     switch (agrupaciones_->checkedId()) {
     case SinAgrupar:
     case PorFecha:
