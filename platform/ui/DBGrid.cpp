@@ -319,9 +319,13 @@ void DBGrid::followTable()
         selectionModel()->clearCurrentIndex();
     } else {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-        const auto command = selectionMode() == QAbstractItemView::SingleSelection
-                                 ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                 : QItemSelectionModel::NoUpdate;
+        // A row the code moves to is the one highlighted, unless it is among the rows the user
+        // selected: a highlight left on another row would show one row while the window reads
+        // another. A click or a key of the user selects as the user asked.
+        const bool keepsSelection = selectionMode() != QAbstractItemView::SingleSelection
+                                    && (movingForUser_ || selectionModel()->isRowSelected(row, QModelIndex()));
+        const auto command = keepsSelection ? QItemSelectionModel::NoUpdate
+                                            : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
         selectionModel()->setCurrentIndex(model_->index(row, column), command);
     }
     following_ = false;
@@ -337,7 +341,10 @@ bool DBGrid::leaveRowFor(int row)
     if (row < 0 || row >= model_->rowCount())
         return true;
     const bool changed = t->state() != db::Table::State::Browse && t->isModified();
-    if (!t->setRecNo(row + 1)) {
+    movingForUser_ = true;
+    const bool moved = t->setRecNo(row + 1);
+    movingForUser_ = false;
+    if (!moved) {
         tell(t->lastError().message);
         return false;
     }

@@ -124,6 +124,7 @@ private:
     QPersistentModelIndex editorIndex_;
     QList<int> selectionOrder_;
     bool following_ = false; // the grid is being moved to the table's row
+    bool movingForUser_ = false; // the table is being moved to the row the user clicked or keyed
     bool refused_ = false;   // the last commit of an editor was refused: it stays open
     bool telling_ = false;   // a message is up: the editor losing focus to it is no commit
     QString toldText_;       // a refused text already told while the current event runs

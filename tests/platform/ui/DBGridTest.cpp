@@ -303,6 +303,21 @@ TEST_F(GridOnATable, AColumnTakesTheRoomItsTextsNeed)
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "no scroll bar while the other columns have room";
 }
 
+// Where the code moves the table, that row is the one highlighted: a row the user picked before
+// does not stay highlighted while the window reads another. A move to a row among those picked
+// keeps them all.
+TEST_F(GridOnATable, TheRowTheCodeMovesToIsTheOneHighlighted)
+{
+    openGrid();
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    clickCell(*grid, 2, Detalle);
+    ASSERT_TRUE(table.first());
+    EXPECT_EQ(grid->selectedRowsInOrder(), QList<int>{0});
+    clickCell(*grid, 1, Detalle, Qt::ControlModifier);
+    ASSERT_TRUE(table.first());
+    EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{0, 1}));
+}
+
 // The box that tells a refused text is really shown and takes the focus while it is up; after
 // it the cell's editor holds the text and has the window's focus, whatever key or click left
 // it, nothing was written, and the corrected amount is the one posted.
