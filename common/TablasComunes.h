@@ -14,3 +14,7 @@ db::TableLayout TablaProveedo();
 
 // Every layout above, once each.
 QList<db::TableLayout> TablasComunes();
+
+// A text field that keeps a copy of `original`'s text field `campo` (a name, a phone): as wide as
+// the original, so that a copy is never cut.
+db::FieldDef CopiaDe(const char *nombre, const db::TableLayout &original, const char *campo);

@@ -133,7 +133,7 @@ QWidget *TFormABM::encabezado()
     DatePicker1 = Fecha("DatePicker1", panel);
     auto *numero = Edit("NUMERO", 6, panel);
     numero->setReadOnly(true);
-    auto *nombre = Edit("NAMEPROP", 30, panel);
+    auto *nombre = Edit("NAMEPROP", 50, panel);
     nombre->setReadOnly(true);
     BtnPropietario = new QPushButton(q("..."), panel);
     BtnPropietario->setObjectName(q("BtnPropietario"));

@@ -6,6 +6,8 @@
 
 using enum db::FieldType;
 
+// A claim keeps copies of the building's name, the owner's name and phone and the supplier's name
+// and phone from Quor's tables, each as wide as Quor keeps the original.
 db::TableLayout TablaReclamos()
 {
     return {
@@ -14,16 +16,16 @@ db::TableLayout TablaReclamos()
             {"NUMERO", Float},
             {"FECHA", Date},
             {"EDIFICIO_COD", SmallInt},
-            {"EDIFICIO", String, 30},
+            CopiaDe("EDIFICIO", TablaEdificio(), "NOMBRE"),
             {"UNIDAD", String, 30},
             {"PROPIETARI", Float},
-            {"NAMEPROP", String, 30},
+            CopiaDe("NAMEPROP", TablaPropieta(), "NOMBRE"),
             {"CONTACTO", String, 100},
-            {"TELEFONO", String, 10},
+            CopiaDe("TELEFONO", TablaPropieta(), "TELEFONO"),
             {"HORARIO", String, 100},
             {"ESTADO", String, 20},
-            {"PROVEEDOR", String, 30},
-            {"TELE_PROVE", String, 30},
+            CopiaDe("PROVEEDOR", TablaProveedo(), "NOMBRE"),
+            CopiaDe("TELE_PROVE", TablaProveedo(), "TELEFONO"),
             {"DESCRIPCIO", String, 100},
             {"DETALLE", Memo},
             {"AVISADO", Boolean},

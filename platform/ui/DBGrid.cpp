@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrid.h"
 
+#include "platform/ui/ColumnFit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/Table.h"
@@ -9,10 +10,12 @@
 #include "platform/ui/SaveChangesQuestion.h"
 #include "platform/ui/UnreadRowsNotice.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -114,6 +117,18 @@ void DBGrid::build()
     });
     connect(model_, &DBGridModel::tableFollowed, this, [this] { toldUnreadable_ = toldUnreadable_ && model_->unreadable(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DBGrid::trackSelection);
+    // The columns follow the texts they show.
+    connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::scheduleFit);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &DBGrid::scheduleFit);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &DBGrid::scheduleFit);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &DBGrid::scheduleFit);
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, &DBGrid::scheduleFit);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DBGrid::scheduleFit);
+    // A column the user drags to another width keeps it.
+    connect(header_, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!fitting_ && header_->underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton)
+            userSized_.insert(column);
+    });
 }
 
 void DBGrid::setDataSource(db::DataSource *source)
@@ -149,24 +164,70 @@ void DBGrid::setColumns(const QList<Column> &columns)
     applyColumnWidths();
 }
 
-void DBGrid::applyColumnWidths()
+int DBGrid::declaredWidth(int column) const
 {
     const QFontMetrics metrics = fontMetrics();
     const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
-    const QList<Column> &columns = model_->columns();
-    for (int i = 0; i < columns.size(); ++i) {
-        const int title = metrics.horizontalAdvance(columns[i].title) + 2 * digit;
-        const int declared = columns[i].width > 0 ? (columns[i].width + 2) * digit : header_->defaultSectionSize();
-        setColumnWidth(i, std::max(title, declared));
-    }
+    const Column &c = model_->columns().at(column);
+    const int title = metrics.horizontalAdvance(c.title) + 2 * digit;
+    return std::max(title, c.width > 0 ? (c.width + 2) * digit : header_->defaultSectionSize());
+}
+
+void DBGrid::applyColumnWidths()
+{
+    fitting_ = true;
+    userSized_.clear();
+    for (int i = 0; i < model_->columns().size(); ++i)
+        setColumnWidth(i, declaredWidth(i));
+    fitting_ = false;
+    scheduleFit();
+}
+
+void DBGrid::scheduleFit()
+{
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        fitColumnsToContents();
+    });
 }
 
 void DBGrid::fitColumnsToContents()
 {
-    applyColumnWidths();
-    for (int column = 0; column < model_->columnCount(); ++column)
-        if (!isColumnHidden(column))
-            setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+    const QFontMetrics metrics = fontMetrics();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    QList<int> shown;
+    QList<ColumnNeed> needs;
+    int room = viewport()->width();
+    for (int column = 0; column < model_->columns().size(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        if (userSized_.contains(column)) {
+            room -= columnWidth(column);
+            continue;
+        }
+        const int title = metrics.horizontalAdvance(model_->columns().at(column).title) + 2 * digit;
+        shown << column;
+        needs.push_back({std::max(title, sizeHintForColumn(column)), declaredWidth(column)});
+    }
+    const QList<int> widths = fittedWidths(needs, room);
+    int total = 0;
+    for (const int width : widths)
+        total += width;
+    fitting_ = true;
+    // The last column fills the room left, but is never squeezed below its text for it.
+    header_->setStretchLastSection(total <= room);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        setColumnWidth(shown[i], widths[i]);
+    fitting_ = false;
+}
+
+void DBGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    scheduleFit();
 }
 
 int DBGrid::widthForAllColumns() const
@@ -258,9 +319,13 @@ void DBGrid::followTable()
         selectionModel()->clearCurrentIndex();
     } else {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-        const auto command = selectionMode() == QAbstractItemView::SingleSelection
-                                 ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                 : QItemSelectionModel::NoUpdate;
+        // A row the code moves to is the one highlighted, unless it is among the rows the user
+        // selected: a highlight left on another row would show one row while the window reads
+        // another. A click or a key of the user selects as the user asked.
+        const bool keepsSelection = selectionMode() != QAbstractItemView::SingleSelection
+                                    && (movingForUser_ || selectionModel()->isRowSelected(row, QModelIndex()));
+        const auto command = keepsSelection ? QItemSelectionModel::NoUpdate
+                                            : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
         selectionModel()->setCurrentIndex(model_->index(row, column), command);
     }
     following_ = false;
@@ -276,7 +341,10 @@ bool DBGrid::leaveRowFor(int row)
     if (row < 0 || row >= model_->rowCount())
         return true;
     const bool changed = t->state() != db::Table::State::Browse && t->isModified();
-    if (!t->setRecNo(row + 1)) {
+    movingForUser_ = true;
+    const bool moved = t->setRecNo(row + 1);
+    movingForUser_ = false;
+    if (!moved) {
         tell(t->lastError().message);
         return false;
     }

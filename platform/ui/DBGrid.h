@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 namespace db { class DataSource; class Table; }
@@ -51,8 +52,11 @@ public:
     void setCellStyle(CellStyle style);
     DBGridModel *gridModel() const { return model_; }
 
-    // Each column as wide as its declared width, its caption and the texts of the rows it shows
-    // need, whichever is most: no shown text is cut (a scroll bar rather than a cut name).
+    // Each column as wide as its caption and the texts of the rows it shows need, and as declared
+    // where the grid has the room (a column gives up its declared width beyond what it needs before
+    // another's text is cut; with no room left, a scroll bar rather than a cut name). The grid does
+    // it by itself once its rows or their texts change, it scrolls or it is resized; a column the
+    // user resized keeps the width the user gave it.
     void fitColumnsToContents();
     // The width that shows every column whole: the columns, the frame, the row header when shown
     // and room for the vertical scroll bar.
@@ -82,6 +86,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -94,6 +99,9 @@ private:
 
     void build();
     void applyColumnWidths();
+    int declaredWidth(int column) const;
+    // Fits the columns once the events of the moment have run (a change comes with many signals).
+    void scheduleFit();
     void followTable();
     void trackSelection(const QItemSelection &selected, const QItemSelection &deselected);
     // The answer to "may the grid's current row become `row`": an open editor is written and the
@@ -116,10 +124,14 @@ private:
     QPersistentModelIndex editorIndex_;
     QList<int> selectionOrder_;
     bool following_ = false; // the grid is being moved to the table's row
+    bool movingForUser_ = false; // the table is being moved to the row the user clicked or keyed
     bool refused_ = false;   // the last commit of an editor was refused: it stays open
     bool telling_ = false;   // a message is up: the editor losing focus to it is no commit
     QString toldText_;       // a refused text already told while the current event runs
     bool toldUnreadable_ = false; // the user was told that the rows could not be read
+    bool fitting_ = false;        // the grid is setting its columns' widths
+    bool fitPending_ = false;
+    QSet<int> userSized_;         // columns the user resized
 };
 
 } // namespace ui

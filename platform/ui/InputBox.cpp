@@ -1,9 +1,12 @@
 #include "platform/ui/InputBox.h"
 
 #include "platform/ui/ScopeCheck.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -22,11 +25,19 @@ std::optional<QString> InputBox::ask(const QString &caption, const QString &prom
     checkNoScopeOpen(caption);
     if (const Answerer &answerer = installedAnswerer())
         return answerer({caption, prompt, value});
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok)
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(value);
+    // The box sizes itself from its contents: its line edit is what is kept wide enough for the
+    // caption, the box's margins aside.
+    if (auto *edit = box.findChild<QLineEdit *>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(widthForTitle(box, caption) - margins.left() - margins.right());
+    }
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 InputBox::Answerer InputBox::setAnswerer(Answerer answerer)

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/ScopeCheck.h"
+#include "platform/ui/TitleWidth.h"
 
 #include "platform/db/storage/Transaction.h"
 
@@ -50,17 +51,12 @@ QString displayText(QString text)
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-// A message box is as narrow as its text; a short text would cut its title short in the title
-// bar. The box is kept wide enough for the title, its icon and the title bar's buttons.
+// A message box is as narrow as its text: it is kept wide enough for its title.
 void keepTitleWhole(QMessageBox &box, const QString &title)
 {
-    constexpr int titleBarDecorations = 160;
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(title) + titleBarDecorations;
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+        grid->addItem(new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 Answer showReal(const Message &message)

@@ -9,30 +9,40 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
 #include <vector>
 
-// Every text the pages print shows whole in its box: a line that does not wrap fits the box's
-// width, and the lines, wrapped where the element wraps, fit its height. Shapes, pictures and
+// The texts of `paginas` that do not show whole in their box: a line that does not wrap wider
+// than the box, or lines, wrapped where the element wraps, taller than it. Shapes, pictures and
 // bars are left out.
-inline void EsperarTextosEnteros(const std::vector<report::Page> &paginas)
+inline QStringList TextosCortadosEnPaginas(const std::vector<report::Page> &paginas)
 {
+    QStringList cortados;
     for (const report::Page &pagina : paginas)
         for (const report::PlacedBand &banda : pagina.bands)
             for (const report::PlacedItem &item : banda.items) {
                 const report::Element &e = item.element;
-                if (e.text.isEmpty() || !report::showsText(e) || report::drawsBars(e)
+                if (e.text.isEmpty() || !e.visible || !report::showsText(e) || report::drawsBars(e)
                     || e.kind == report::ElementKind::RichText || e.kind == report::ElementKind::DataRichText)
                     continue;
                 const QFontMetricsF medidas(report::layoutFont(e.font));
+                bool entero = report::textHeight(e.text, e.font, e.width, e.wordWrap) <= e.height + 0.01;
                 for (const QString &renglon : e.wordWrap ? QStringList() : e.text.split(u'\n'))
-                    EXPECT_LE(medidas.horizontalAdvance(renglon) / report::kUnitsPerMm, e.width + 0.01)
-                        << e.name.toStdString() << ": " << renglon.toStdString();
-                EXPECT_LE(report::textHeight(e.text, e.font, e.width, e.wordWrap), e.height + 0.01)
-                    << e.name.toStdString() << ": " << e.text.toStdString();
+                    entero = entero && medidas.horizontalAdvance(renglon) / report::kUnitsPerMm <= e.width + 0.01;
+                if (!entero)
+                    cortados << QStringLiteral("página %1, %2: %3").arg(pagina.number).arg(e.name, e.text);
             }
+    return cortados;
+}
+
+// Every text the pages print shows whole in its box (TextosCortadosEnPaginas).
+inline void EsperarTextosEnteros(const std::vector<report::Page> &paginas)
+{
+    const QStringList cortados = TextosCortadosEnPaginas(paginas);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
 }
 
 // The pages of the preview that `abrir` shows, which is closed.

@@ -84,12 +84,13 @@ report::Report InformeDelLibro(const char *nombre, const OpcionesDeInforme &opci
     return r;
 }
 
-report::Band DetalleDelLibro(const OpcionesDeInforme &opciones)
+report::Band DetalleDelLibro()
 {
     Band banda = BandaPx(BandKind::Detail, q("DetailBand1"), 16);
     banda.dataSet = q("Movimientos");
     Element detalle = CampoPx(q("QRDBTextDetalle"), q("Detalle"), C::Detalle, 1, C::Ingresos - C::Detalle, {}, 8);
-    detalle.wordWrap = detalle.autoStretch = opciones.ajustarDetalle;
+    // A detail longer than its column goes on in further lines of a taller row: never cut.
+    detalle.wordWrap = detalle.autoStretch = true;
     banda.elements = {CampoPx(q("QRDBTextNroOp"), q("NroOp"), C::Num, 1, C::Cuenta - C::Num, {}, 8),
                       CampoPx(q("QRDBTextCuenta"), q("Cuenta"), C::Cuenta, 1, C::Fecha - C::Cuenta, {}, 8),
                       CampoPx(q("QRDBTextFecha"), q("Fecha"), C::Fecha, 1, C::Subcuenta - C::Fecha, {}, 8),

@@ -14,7 +14,6 @@ class TDM1;
 struct OpcionesDeInforme {
     QString titulo;              // as printed (the reports window upper-cases its own)
     bool membrete = false;       // "Incluir membrete en informes"; the page number prints empty with it
-    bool ajustarDetalle = false; // "Ajustar banda de detalle al contenido": the detail text grows to its content
 };
 
 // Column places, in screen pixels of the layouts.
@@ -25,9 +24,9 @@ constexpr double Num = 0, Cuenta = 45, Fecha = 100, Subcuenta = 170, Detalle = 2
 
 report::Report InformeDelLibro(const char *nombre, const OpcionesDeInforme &opciones, TDM1 &dm);
 
-// A detail band over `Movimientos` with the movement's date, number, description (as the options
-// stretch it), amounts out and in ("#0.00") and account.
-report::Band DetalleDelLibro(const OpcionesDeInforme &opciones);
+// A detail band over `Movimientos` with the movement's date, number, description (whole, on as
+// many lines as it takes), amounts out and in ("#0.00") and account.
+report::Band DetalleDelLibro();
 
 // A computed value ("SUM(Haber) - SUM(Debe)") at a column, right aligned, "#0.00".
 report::Element SumaEn(const QString &nombre, const QString &expresion, double x, double ancho, bool negrita = false);

@@ -46,6 +46,8 @@ TFormBalance::TFormBalance(QWidget *parent)
     EditPeriodo->setValue(1);
     RBResumido->setChecked(true);
     CBEdificio->setMinimumContentsLength(30);
+    // As wide as the longest building's name, in the box and in its list: no name is shortened.
+    CBEdificio->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto *campos = new QFormLayout;
     campos->addRow(q("Edificio:"), CBEdificio);
@@ -116,7 +118,6 @@ void TFormBalance::BtnVerClick()
         return;
     }
     movimientos.setFiltered(true);
-    movimientos.setIndexName(q("byCuenta"));
     TFormReportConta1 informe;
     informe.Opciones.titulo = q("Balance %1   (Período: %2 - %3)")
                                   .arg(CBEdificio->currentText(), FechaCorta(pedido.desde), FechaCorta(pedido.hasta));
@@ -125,5 +126,4 @@ void TFormBalance::BtnVerClick()
     informe.Previsualizar(*DM1, this);
     movimientos.setFiltered(false);
     movimientos.setFilter(QString());
-    movimientos.setIndexName(QString());
 }

@@ -279,10 +279,7 @@ void TFormConsultaContable::BtnTotalClick()
 
 void TFormConsultaContable::BtnImprimirClick()
 {
-    db::Table &movimientos = *DM1->Movimientos;
-    movimientos.setIndexName(q("byCuenta"));
     TFormReportConta1().Previsualizar(*DM1, this);
-    movimientos.setIndexName(QString());
 }
 
 QVariant TFormConsultaContable::Resaltado(int fila, int columna, int rol) const

@@ -44,7 +44,7 @@ std::vector<report::Page> TFormReportConta1::Paginas(TDM1 &dm) const
     r.bands.push_back(Cabecera("QRGroupEdificio", "Edificio", "Edificio:", q("Movimientos.EdificioName")));
     r.bands.push_back(Cabecera("QRGroupCodigo", "Codigo", "Cuenta:", q("Movimientos.Codigo + ' (' + CuentaName + ')'")));
     r.bands.push_back(Cabecera("QRGroupSubcuenta", "Subcuenta", "Subcuenta:", q("Movimientos.SubCuentaDesc")));
-    Band detalle = DetalleDelLibro(Opciones);
+    Band detalle = DetalleDelLibro();
     if (DesdeBalance && !FormatoDetallado) {
         detalle.height = 0;
         detalle.elements.clear();
@@ -66,7 +66,10 @@ std::vector<report::Page> TFormReportConta1::Paginas(TDM1 &dm) const
 
     db::Table &movimientos = *dm.Movimientos;
     const bool sinCabeceraDeRubro = DesdeBalance && !FormatoDetallado;
-    return PaginarLibro(r, dm, [&movimientos, sinCabeceraDeRubro](Band &banda, bool &imprimir) {
+    // Building, then account, then rubro: the order of the groups above, across buildings too.
+    const QString orden = movimientos.indexName();
+    movimientos.setIndexName(q("byEdificio"));
+    std::vector<report::Page> paginas = PaginarLibro(r, dm, [&movimientos, sinCabeceraDeRubro](Band &banda, bool &imprimir) {
         if (banda.kind == BandKind::GroupHeader && banda.name == q("QRGroupSubcuenta"))
             imprimir = !sinCabeceraDeRubro;
         if (banda.kind != BandKind::Detail)
@@ -76,6 +79,8 @@ std::vector<report::Page> TFormReportConta1::Paginas(TDM1 &dm) const
             if (!e.mask.isEmpty())
                 e.visible = Dinero::ADiezmilesimos(movimientos.fieldByName(e.dataField)->asFloat()) != 0;
     });
+    movimientos.setIndexName(orden);
+    return paginas;
 }
 
 void TFormReportConta1::Previsualizar(TDM1 &dm, QWidget *padre) const

@@ -4,8 +4,10 @@
 
 class QWidget;
 
-// The grouped ledger report: `Movimientos` as the caller filtered and ordered it, grouped by
-// building, by account code and by rubro, each group closed by its totals, and the grand total.
+// The grouped ledger report: `Movimientos` as the caller filtered it, grouped by building, by
+// account code and by rubro, each group closed by its totals, and the grand total. The report
+// reads the rows in the order of those groups, whatever order the caller had them in (and leaves
+// them in it): a group whose rows came apart would print twice, each time with part of its total.
 // Amounts of 0.00 print blank. The query's print, the balance and the grouped accounting reports
 // preview it.
 class TFormReportConta1

@@ -204,8 +204,7 @@ void TFormReportesContables::BtnVerClick()
         return;
     }
     movimientos.setFiltered(true);
-    const OpcionesDeInforme opciones{armado.titulo.toUpper(), pedido.edificio && CheckMembrete->isChecked(),
-                                     CheckAjustar->isChecked()};
+    const OpcionesDeInforme opciones{armado.titulo.toUpper(), pedido.edificio && CheckMembrete->isChecked()};
     switch (agrupaciones_->checkedId()) {
     case SinAgrupar:
     case PorFecha:
@@ -213,7 +212,6 @@ void TFormReportesContables::BtnVerClick()
         TFormReportConta2{opciones}.Previsualizar(*DM1, this);
         break;
     default:
-        movimientos.setIndexName(agrupaciones_->checkedId() == PorEdificio ? q("byEdificio") : q("byCuenta"));
         TFormReportConta1{opciones}.Previsualizar(*DM1, this);
         break;
     }

@@ -90,7 +90,9 @@ public:
         }
         const double monto = DeDiezmilesimos(m.monto);
         if (cheque) {
-            PagoEnCuenta enCuenta{0, proveedor, m.fecha, q("Pago") + o_ + q(" Ch.") + m.numero + q(" Bco.") + m.banco, monto, {}, {}, {}, numero_};
+            // The row names the building the cheque is drawn for, the one its bank movement books on.
+            PagoEnCuenta enCuenta{edificioBanco, proveedor, m.fecha, q("Pago") + o_ + q(" Ch.") + m.numero + q(" Bco.") + m.banco,
+                                  monto, {}, {}, {}, numero_};
             enCuenta.diferido = nroDiferido;
             AnotarPagoAProveedor(dm_, enCuenta);
             if (!diferido)

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +62,19 @@ QTreeWidget *Lista(QWidget *padre, const QStringList &columnas, int ocultas)
         lista->setColumnHidden(i, true);
     lista->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return lista;
+}
+
+// The list at least as wide as its columns, each fitted to its texts: an amount is never cut at
+// the list's right edge.
+void AnchoDeSusColumnas(QTreeWidget *lista)
+{
+    int ancho = 2 * lista->frameWidth() + lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    for (int c = 0; c < lista->columnCount(); ++c)
+        if (!lista->isColumnHidden(c)) {
+            lista->resizeColumnToContents(c);
+            ancho += lista->columnWidth(c);
+        }
+    lista->setMinimumWidth(std::max(lista->minimumWidth(), ancho));
 }
 
 } // namespace
@@ -146,6 +160,7 @@ void TFormNewOrdenDePago::Preparar(const OrdenDePago &orden, const QString &filt
         new QTreeWidgetItem(LVFacturas, {f.edificio, FechaCorta(f.fecha), f.comprobante, f.descripcion, Importe(f.saldo),
                                          QString::number(f.ref, 'f', 0)});
     }
+    AnchoDeSusColumnas(LVFacturas);
     const qsizetype n = orden_.facturas.size();
     LabelQty->setText(n == 0 ? QString() : QString::number(n) + (n == 1 ? q(" comprobante") : q(" comprobantes")));
     LabelTotal->setText(Moneda(TotalFacturas));
@@ -177,6 +192,7 @@ void TFormNewOrdenDePago::Agregar(const MedioDePago &medio, const QString &cuent
     orden_.medios.push_back(medio);
     TotalPagado += medio.monto;
     new QTreeWidgetItem(LVPagos, {medio.tipo, FechaCorta(medio.fecha), medio.numero, medio.banco, Importe(medio.monto), cuenta, edificio});
+    AnchoDeSusColumnas(LVPagos);
     ActualizarTotales();
 }
 

@@ -84,11 +84,17 @@ void PrevisualizarCodigos(TDM1 &dm, QWidget *padre)
     r.bands.push_back(Grupo("EDIFICIO"));
     Columnas(r, q("Accounts"), {{"Cta.Cte", "NUMERO", 0, 14}, {"Nombre", "NOMBRE", 16, 55}, {"Código", "CODIGO", 73, 15}});
     r.bands.push_back(Pie("'Pág. ' + PageNumber", report::SystemDataKind::Date));
-    VistaPrevia(PaginarTabla(r, *dm.Accounts, [&dm](Band &banda, bool &) {
-                    if (banda.kind == BandKind::GroupHeader)
-                        banda.elements.front().text = dm.Accounts->fieldByName(q("EdificioName"))->asString();
-                }),
-                r.title, padre);
+    // The key orders by building: a building's accounts print under one header whatever order
+    // another window left the table in.
+    db::Table &cuentas = *dm.Accounts;
+    const QString indice = cuentas.indexName();
+    cuentas.setIndexName(QString());
+    std::vector<report::Page> paginas = PaginarTabla(r, cuentas, [&cuentas](Band &banda, bool &) {
+        if (banda.kind == BandKind::GroupHeader)
+            banda.elements.front().text = cuentas.fieldByName(q("EdificioName"))->asString();
+    });
+    cuentas.setIndexName(indice);
+    VistaPrevia(std::move(paginas), r.title, padre);
 }
 
 void PrevisualizarPlanDeCuentas(TDM1 &dm, QWidget *padre)

@@ -4,8 +4,9 @@ using enum db::FieldType;
 
 // The ledger of every building: one movement of money on one account, classified by a rubro.
 // Debe is money out and Haber money in, as seen by the building; amounts are kept as currency.
-// "byCuenta" orders by account and, within it, by rubro: the period summary and the grouped
-// reports break their totals on that order. "byEdificio" nests the same order under the building.
+// "byCuenta" orders by account and, within it, by rubro: the period summary of one building breaks
+// its totals on that order. "byEdificio" nests the same order under the building: the grouped
+// reports, which may span buildings, break theirs on it.
 db::TableLayout TablaMovimientos()
 {
     return {

@@ -54,6 +54,9 @@ TFormPagosCheque::TFormPagosCheque(TDM1 &dm, QWidget *parent) : ui::FormBase(Col
     LabelCobro = new QLabel(q("A la fecha"), this);
     EditNumero = new QLineEdit(this);
     EditBanco = new QLineEdit(this);
+    // The bank's name as long as the cheque keeps it, so nothing typed is dropped on saving.
+    if (const db::FieldDef *banco = DM1->Caja->layout().field(q("BANCO")))
+        EditBanco->setMaxLength(banco->size);
     EditNota = new QLineEdit(this);
     CBCuentasBancarias = new QComboBox(this);
     EditImporte = CampoDeImporte(this);

@@ -3,6 +3,7 @@
 #include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
+#include "quor/liquidation/planilla/RubrosDePlanilla.h"
 
 #include <QStringList>
 
@@ -25,12 +26,8 @@ QList<RubroOfrecido> Rubros(db::Table &rubros, const std::function<bool(const QS
 
 QList<RubroOfrecido> RubrosDeComprobantes(db::Table &rubros)
 {
-    static const QStringList reservados{
-        QStringLiteral("TRANSPORTE"), QStringLiteral("SALDO INICIAL"), QStringLiteral("DEPOSITOS"),
-        QStringLiteral("EXTRACCIONES"), QStringLiteral("TOTAL EDIFICIO"), QStringLiteral("TOTAL CUENTA"),
-        QStringLiteral("EXPENSAS"), QStringLiteral("PUNITORIOS"), QStringLiteral("EXPENSAS ADEUDADAS"),
-        QStringLiteral("REINTEGROS")};
-    return Rubros(rubros, [](const QString &d) { return !reservados.contains(d.toUpper()); });
+    // A voucher goes into a column of the sheet: a rubro the sheet keeps for itself is none of its.
+    return Rubros(rubros, [](const QString &d) { return !RubroReservadoDeLaPlanilla(d.toUpper()); });
 }
 
 QList<RubroOfrecido> RubrosDeGastoParticular(db::Table &rubros)

@@ -12,7 +12,8 @@ struct RubroOfrecido {
 };
 
 // The rubros a supplier voucher can be charged to: every rubro of `rubros` in its order but the
-// reserved ones the ledger and the sheets keep for themselves (compared in upper case).
+// reserved ones the ledger and the sheets keep for themselves (RubroReservadoDeLaPlanilla,
+// compared in upper case).
 QList<RubroOfrecido> RubrosDeComprobantes(db::Table &rubros);
 // The rubros of an owner's particular charge: every rubro but the reserved ones of the sheets and
 // the ledger, compared as stored ("REINTEGROS" stays, as it is the usual one).

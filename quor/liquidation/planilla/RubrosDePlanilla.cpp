@@ -18,6 +18,11 @@ const QStringList Reservados{q("SALDO INICIAL"), q("TRANSPORTE"), q("EXPENSAS"),
 
 } // namespace
 
+bool RubroReservadoDeLaPlanilla(const QString &descripcion)
+{
+    return Reservados.contains(descripcion);
+}
+
 QList<TMyRecord> RubrosDelArbol(TDM1 &dm)
 {
     QList<TMyRecord> nodos;
@@ -27,7 +32,7 @@ QList<TMyRecord> RubrosDelArbol(TDM1 &dm)
         TMyRecord rubro;
         rubro.Rubro = int(rubros.fieldByName(q("CODIGO"))->asInteger());
         rubro.DescRubro = rubros.fieldByName(q("DESCRIPCION"))->asString();
-        if (Reservados.contains(rubro.DescRubro))
+        if (RubroReservadoDeLaPlanilla(rubro.DescRubro))
             continue;
         nodos << rubro;
         const QString filtro = cuentas.filter();

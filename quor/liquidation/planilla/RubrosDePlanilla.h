@@ -15,8 +15,12 @@ struct TMyRecord {
     QString Extra;
 };
 
+// Whether `descripcion` names a rubro the ledger and the cash statement keep for themselves
+// ("EXPENSAS", "OTROS INGRESOS", "OPERACIONES FINANCIERAS", ...): no expense line is charged to it.
+bool RubroReservadoDeLaPlanilla(const QString &descripcion);
+
 // The rubros the tree offers, each followed by its sub-accounts, from `Rubros` and `Cuentas`;
-// the reserved rubros of the ledger and the cash statement are left out.
+// the reserved rubros are left out.
 QList<TMyRecord> RubrosDelArbol(TDM1 &dm);
 
 // A node dropped on the current sheet: a sub-account becomes a line at the end of its rubro (the

@@ -1,6 +1,7 @@
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/platform/ui/GridOnATable.h"
 #include "tests/support/GridTyping.h"
+#include "tests/support/ListasCortadas.h"
 #include "tests/support/MensajesMostrados.h"
 #include "tests/support/SanitizadorDeDirecciones.h"
 
@@ -284,6 +285,37 @@ TEST_F(GridOnATable, SelectedRowsComeInTheOrderTheUserSelectedThem)
     EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{2, 0, 1}));
     clickCell(*grid, 0, Detalle, Qt::ControlModifier);
     EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{2, 1}));
+}
+
+// A name longer than its column's declared width shows whole: the column takes the room the other
+// columns do not need, rather than shortening the name with "…"; a column the user drags to
+// another width keeps it.
+TEST_F(GridOnATable, AColumnTakesTheRoomItsTextsNeed)
+{
+    openGrid();
+    grid->resize(900, 300);
+    ASSERT_TRUE(table.first());
+    ASSERT_TRUE(table.edit());
+    table.fieldByName(q("DETALLE"))->setValue(q("Reparación de la bomba de agua del edificio"));
+    ASSERT_TRUE(table.post());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TextosCortadosEnLista(*grid).isEmpty(); }, 60000))
+        << TextosCortadosEnLista(*grid).join(u'\n').toStdString();
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "no scroll bar while the other columns have room";
+}
+
+// Where the code moves the table, that row is the one highlighted: a row the user picked before
+// does not stay highlighted while the window reads another. A move to a row among those picked
+// keeps them all.
+TEST_F(GridOnATable, TheRowTheCodeMovesToIsTheOneHighlighted)
+{
+    openGrid();
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    clickCell(*grid, 2, Detalle);
+    ASSERT_TRUE(table.first());
+    EXPECT_EQ(grid->selectedRowsInOrder(), QList<int>{0});
+    clickCell(*grid, 1, Detalle, Qt::ControlModifier);
+    ASSERT_TRUE(table.first());
+    EXPECT_EQ(grid->selectedRowsInOrder(), (QList<int>{0, 1}));
 }
 
 // The box that tells a refused text is really shown and takes the focus while it is up; after

@@ -103,6 +103,19 @@ TEST_F(CajaDelDia, TheOfficesTemplatePrintsTheDayFromItsOwnMovimientosTable)
     EXPECT_FALSE(dm().Movimientos->isFiltered());
 }
 
+// Each movement of the day names its building: the cash account 0 of two buildings reads apart.
+TEST_F(CajaDelDia, TheShippedTemplateNamesEachMovementsBuilding)
+{
+    movimiento(QDate(2026, 3, 4), q("Cobro de la torre"), 0, 700, {{"Edificio", 6}});
+    QFile muestra(CarpetaDeReportes() + q("/CajaDiaria.QR2"));
+    ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
+    plantilla(QString::fromUtf8(muestra.readAll()));
+    const QString impreso = TextoDeVistaPrevia([this] { verCaja()->trigger(); });
+    for (const char *fila : {"Consorcio de prueba", "Torre Norte"})
+        EXPECT_TRUE(impreso.contains(q(fila))) << fila << "\n" << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(q("EDIFICIO")));
+}
+
 TEST_F(CajaDelDia, ATemplateWithoutMovimientosIsRefused)
 {
     plantilla(q("QR2 1\nunit mm\ntable Rubros\n  file = \"Rubros.db\"\nband Detail Fila\n  dataSet = \"Rubros\"\n"));

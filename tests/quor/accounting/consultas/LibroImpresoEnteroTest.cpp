@@ -44,21 +44,18 @@ protected:
 
 } // namespace
 
-// Both built-in layouts, with and without the detail stretched to its content: every rubro,
-// detail and amount whole, every heading apart from the next.
+// Both built-in layouts: every rubro, detail and amount whole (a detail as long as a payment
+// order's, on as many lines as it takes), every heading apart from the next.
 TEST_F(LibroLargo, TheBuiltInLayoutsPrintEveryRubroAndAmountWhole)
 {
-    for (const bool ajustar : {false, true}) {
-        SCOPED_TRACE(ajustar);
-        const OpcionesDeInforme opciones{q("EDIFICIO CONSORCIO DE PRUEBA"), false, ajustar};
-        TFormReportConta2 plano{opciones};
-        EsperarListadoEntero(plano.Paginas(dm()));
-        TFormReportConta1 agrupado;
-        agrupado.Opciones = opciones;
-        dm().Movimientos->setIndexName(q("byCuenta"));
-        EsperarListadoEntero(agrupado.Paginas(dm()));
-        dm().Movimientos->setIndexName(QString());
-    }
+    movimiento(dia, q("Proveedor de prueba (OP:12) S/F. Nro.0001-00012345 Ch.777 1001: Banco de la Provincia de Buenos Aires"),
+               1000, 0);
+    const OpcionesDeInforme opciones{q("EDIFICIO CONSORCIO DE PRUEBA"), false};
+    TFormReportConta2 plano{opciones};
+    EsperarListadoEntero(plano.Paginas(dm()));
+    TFormReportConta1 agrupado;
+    agrupado.Opciones = opciones;
+    EsperarListadoEntero(agrupado.Paginas(dm()));
 }
 
 // The daily cash through the office's sample template, as the calendar's command prints it.

@@ -76,7 +76,8 @@ TEST_F(Ordenes, ElEfectivoPagaDesdeLaPrimeraYElChequeLoQueQueda)
               1);
     EXPECT_EQ(contar("CtaProveedores", q("HABER = 300 AND COD = ? AND CONCEPTO = 'Pago F. Nro.1 (OP:1)'"), {a}), 1);
     EXPECT_EQ(contar("CtaProveedores", q("HABER = 200 AND COD = ? AND CONCEPTO = 'Pago a cuenta F. Nro.2 (OP:1)'"), {b}), 1);
-    EXPECT_EQ(contar("CtaProveedores", q("HABER = 300 AND EDIFICIO = 0 AND OP = 1 AND SALDO = 800 AND "
+    // The cheque's row names the building it pays for, which the supplier's account shows.
+    EXPECT_EQ(contar("CtaProveedores", q("HABER = 300 AND EDIFICIO = 5 AND OP = 1 AND SALDO = 800 AND "
                                          "CONCEPTO = 'Pago (OP:1) Ch.777 Bco.1001: Banco Nación'")),
               1);
     EXPECT_EQ(contar("CtaProveedores", q("1 = 1")), 3);

@@ -8,6 +8,7 @@
 #include "tests/RutasDePrueba.h"
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/ListasCortadas.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QDir>
@@ -60,6 +61,26 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
     EXPECT_EQ(si.last().text, q("¿Desea borrar este registro?"));
     EXPECT_EQ(dialogo.TotalPagado, 1000000);
     EXPECT_EQ(dialogo.LVPagos->topLevelItemCount(), 1);
+}
+
+// The invoices and the means of an order of 250,000.00 show every amount whole, however long the
+// invoice's description and the bank's name.
+TEST_F(OrdenDePagoVentanas, LasListasMuestranEnterosSusImportes)
+{
+    const double ref = factura(250000);
+    TFormNewOrdenDePago dialogo;
+    dialogo.Preparar({QDate(2026, 5, 18), 101, q("Proveedor de prueba"), {}, -1, {{ref, {}, {}, {}, {}, 2500000000}}, {}}, {});
+    dialogo.show();
+    AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &p) {
+        p.EditMonto->setValue(250000);
+        QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(dialogo.BtnEfectivo, Qt::LeftButton);
+    EXPECT_EQ(dialogo.LVFacturas->topLevelItem(0)->text(4), q("250,000.00"));
+    EXPECT_EQ(dialogo.LVPagos->topLevelItem(0)->text(4), q("250,000.00"));
+    for (const QTreeWidget *lista : {dialogo.LVFacturas, dialogo.LVPagos})
+        EXPECT_TRUE(QTest::qWaitFor([lista] { return TextosCortadosEnLista(*lista).isEmpty(); }, 60000))
+            << TextosCortadosEnLista(*lista).join(u'\n').toStdString();
 }
 
 // The order prints through the program folder's template; without "OPago" it says so.

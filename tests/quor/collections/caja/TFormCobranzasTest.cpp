@@ -207,6 +207,22 @@ TEST_F(Mostrador, LaListaDeValoresMuestraEnteroElNombreDelBanco)
             << "columna " << c << ": " << item->text(c).toStdString();
 }
 
+// A cheque keeps the bank the clerk typed and its owner's name as the register has it, however
+// long: neither is cut when the values are saved.
+TEST_F(Mostrador, ElChequeGuardaEnterosElBancoYElNombreDelPropietario)
+{
+    const QString nombre = q("María Fernanda Gutiérrez Pérez de Echeverría");
+    const QString banco = q("Banco de la Provincia de Buenos Aires");
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Propieta SET NOMBRE = '%1' WHERE COD = 5001").arg(nombre), {}));
+    abrir();
+    propietario("5001");
+    tipear(v.Edit_E, "600");
+    agregarCheque("680", "Banco de la Provincia de Buenos Aires");
+    aceptar();
+    EXPECT_EQ(leer(q("SELECT BANCO FROM Caja WHERE CHEQUE = 1")).toString(), banco);
+    EXPECT_EQ(leer(q("SELECT NOMBRE FROM Caja WHERE CHEQUE = 1")).toString(), nombre);
+}
+
 TEST_F(Mostrador, ElTotalNoMuestraCifraMientrasUnImporteSeRechaza)
 {
     const struct {

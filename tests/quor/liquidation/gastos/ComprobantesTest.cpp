@@ -72,7 +72,9 @@ TEST_F(Comprobantes, LasColumnasSonLasProrrateadasEnSuOrden)
 
 TEST_F(Comprobantes, LosRubrosReservadosNoSeOfrecen)
 {
-    for (const char *reservado : {"TRANSPORTE", "Saldo Inicial", "EXPENSAS", "REINTEGROS"}) {
+    // The income rubros and the bank operations' are reserved too: a voucher is an expense.
+    for (const char *reservado : {"TRANSPORTE", "Saldo Inicial", "EXPENSAS", "REINTEGROS", "OTROS INGRESOS",
+                                  "Operaciones Financieras"}) {
         ASSERT_TRUE(dm.Rubros->append());
         dm.Rubros->fieldByName(q("DESCRIPCION"))->setValue(q(reservado));
         ASSERT_TRUE(dm.Rubros->post());
@@ -80,8 +82,9 @@ TEST_F(Comprobantes, LosRubrosReservadosNoSeOfrecen)
     // Vouchers compare in upper case; an owner's charge compares as stored and keeps REINTEGROS.
     EXPECT_EQ(Descripciones(RubrosDeComprobantes(*dm.Rubros)), (QStringList{q("MANTENIMIENTO"), q("LIMPIEZA")}));
     EXPECT_EQ(Descripciones(RubrosDeGastoParticular(*dm.Rubros)),
-              (QStringList{q("MANTENIMIENTO"), q("Reintegros"), q("LIMPIEZA"), q("Saldo Inicial"), q("REINTEGROS")}));
-    EXPECT_EQ(TodosLosRubros(*dm.Rubros).size(), 7);
+              (QStringList{q("MANTENIMIENTO"), q("Reintegros"), q("LIMPIEZA"), q("Saldo Inicial"), q("REINTEGROS"),
+                           q("OTROS INGRESOS"), q("Operaciones Financieras")}));
+    EXPECT_EQ(TodosLosRubros(*dm.Rubros).size(), 9);
 }
 
 TEST_F(Comprobantes, UnComprobanteNuevoSeDebitaEnLaCuentaDelProveedor)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTableView>
+#include <QTreeView>
+
+#include <functional>
+
+// What a person sees cut, told as "<row>,<column>: <text>".
+
+namespace textos_cortados {
+
+// Whether the cell of `celda` shows its whole text: in its column's width, and in the part of it on
+// screen unless the scroll bar reaches the rest; in the cell's own font, with the style's margin
+// of 3 pixels a side, and room for its picture or check box when it has one.
+inline bool Entero(const QAbstractItemView &lista, const QModelIndex &celda, QString &texto)
+{
+    texto = celda.data(Qt::DisplayRole).toString();
+    if (texto.isEmpty())
+        return true;
+    const QRect celdaEntera = lista.visualRect(celda);
+    QRect aLaVista = celdaEntera.intersected(lista.viewport()->rect());
+    if (aLaVista.width() <= 0)
+        return true; // a column out of sight, reached by the scroll bar
+    if (lista.horizontalScrollBar()->maximum() > 0)
+        aLaVista = celdaEntera;
+    const QVariant fuente = celda.data(Qt::FontRole);
+    const QFontMetrics medida(fuente.isValid() ? fuente.value<QFont>() : lista.font());
+    int necesario = 6;
+    for (const QString &renglon : texto.split(u'\n'))
+        necesario = qMax(necesario, medida.horizontalAdvance(renglon) + 6);
+    if (celda.data(Qt::DecorationRole).isValid())
+        necesario += lista.iconSize().isValid() ? lista.iconSize().width() : medida.height();
+    if (celda.data(Qt::CheckStateRole).isValid())
+        necesario += medida.height() + 4;
+    return necesario <= aLaVista.width();
+}
+
+inline void Anotar(const QAbstractItemView &lista, const QModelIndex &fila, QStringList &cortados,
+                   const std::function<bool(int)> &oculta)
+{
+    const QAbstractItemModel &modelo = *lista.model();
+    for (int columna = 0; columna < modelo.columnCount(fila.parent()); ++columna) {
+        if (oculta(columna))
+            continue;
+        QString texto;
+        if (!Entero(lista, fila.siblingAtColumn(columna), texto))
+            cortados << QStringLiteral("%1,%2: %3").arg(fila.row()).arg(columna).arg(texto);
+    }
+}
+
+} // namespace textos_cortados
+
+// The cells of `lista` on screen (a table's or a tree's, a data-aware grid among them) whose text
+// is wider than their cell, or than the part of it on screen where no scroll bar reaches the rest:
+// cut, or shortened with "…".
+inline QStringList TextosCortadosEnLista(const QAbstractItemView &lista)
+{
+    QStringList cortados;
+    if (!lista.model() || !lista.isVisible())
+        return cortados;
+    if (const auto *tabla = qobject_cast<const QTableView *>(&lista)) {
+        const int primera = qMax(0, tabla->rowAt(0));
+        const int ultima = tabla->rowAt(tabla->viewport()->height() - 1);
+        for (int fila = primera; fila <= (ultima < 0 ? tabla->model()->rowCount() - 1 : ultima); ++fila)
+            textos_cortados::Anotar(lista, tabla->model()->index(fila, 0), cortados,
+                                    [tabla](int c) { return tabla->isColumnHidden(c); });
+    } else if (const auto *arbol = qobject_cast<const QTreeView *>(&lista)) {
+        for (QModelIndex fila = arbol->indexAt(QPoint(1, 1)); fila.isValid(); fila = arbol->indexBelow(fila)) {
+            if (arbol->visualRect(fila).top() >= arbol->viewport()->height())
+                break;
+            textos_cortados::Anotar(lista, fila.siblingAtColumn(0), cortados,
+                                    [arbol](int c) { return arbol->isColumnHidden(c); });
+        }
+    }
+    return cortados;
+}
