@@ -41,7 +41,7 @@ const QStringList kHostiles = {q("150.000"), q("12.500"), q("1.000"), q("12.345"
 // count or a code, an amount handed over or a least amount, a rate, a coefficient. Each must say
 // so wherever it is typed.
 const QSet<QString> kSinSigno = [] {
-    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CODIGO@Rubros"), q("CONVENIO"), q("MONTO_MINIMO"),
+    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CONVENIO"), q("MONTO_MINIMO"),
                          q("COMISION_MINIMA"), q("IVA"),       q("INTXEXP"),       q("EditMinimo"), q("EditManual")};
     for (int n = 1; n <= 10; ++n)
         campos << q("COEF%1@Propieta").arg(n);

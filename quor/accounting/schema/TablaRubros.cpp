@@ -3,13 +3,13 @@
 using enum db::FieldType;
 
 // The rubros (subaccounts) of the ledger. Reserved rubros are found by their description, never
-// by a fixed code, hence the index on it. A code is never below zero.
+// by a fixed code, hence the index on it.
 db::TableLayout TablaRubros()
 {
     return {
         "Rubros",
         {
-            db::nonNegative({"CODIGO", SmallInt}),
+            {"CODIGO", SmallInt},
             {"DESCRIPCION", String, 50},
         },
         {"CODIGO"},
