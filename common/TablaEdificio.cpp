@@ -40,7 +40,8 @@ db::TableLayout TablaEdificio()
                 db::nonNegative({"INTXEXP", Float}),
                 // Slips and receipts
                 {"BANCO", Float},
-                {"BOLETA", Float},
+                // The last slip number handed out: a count, whole and never below zero.
+                db::nonNegative(db::shownAs({"BOLETA", Float}, "#0")),
                 {"REDONDEO", Boolean},
                 {"REDONDEOMINIMO", SmallInt},
                 {"REDONDEOTIPO", SmallInt},

@@ -1,5 +1,6 @@
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/ServerWaitIndicator.h"
+#include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
 #include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     const ui::SpanishLanguage espanol(app);
     ui::ServerWaitIndicator::install();
+    ui::tellStoredValuesOutOfRange();
     InstalarQuor();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     if (!Arrancar(guardia))

@@ -2,6 +2,7 @@
 #include "TestEngine.h"
 
 #include "platform/ui/ScopeCheck.h"
+#include "platform/ui/StoredValueTeller.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,7 @@ int runTests(int argc, char **argv)
         ADD_FAILURE() << "Espera al usuario con una operación abierta: " << what.toStdString();
     });
     ui::checkModalWindows(app);
+    ui::tellStoredValuesOutOfRange();
     TestEngine::install();
     const int result = RUN_ALL_TESTS();
     TestEngine::dropDatabases();

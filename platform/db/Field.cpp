@@ -1,7 +1,9 @@
 #include "platform/db/Field.h"
 
+#include "platform/db/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/db/StoredValueNotice.h"
 #include "platform/db/TablePrivate.h"
 
 #include <cmath>
@@ -46,6 +48,11 @@ bool Field::isNonNegative() const
     return m_def.nonNegative;
 }
 
+QString Field::numberRefusal(double value, const QString &shown) const
+{
+    return ColumnRule::refusal(m_def, value, shown);
+}
+
 Table *Field::table() const
 {
     return m_table;
@@ -55,7 +62,16 @@ QVariant Field::value() const
 {
     if (m_index < 0)
         return QVariant();
-    return FieldCodec::fromStorage(m_def.type, m_table->d->activeRecord().values.value(m_index));
+    const Record &record = m_table->d->activeRecord();
+    const QVariant stored = record.values.value(m_index);
+    // A number no field may hold, written before the rule held, is told and read as empty: the
+    // work that reads it goes on.
+    if (isNumeric(m_def.type) && !stored.isNull() && !ColumnRule::storedFits(m_def, stored.toDouble())) {
+        StoredValueNotice::outOfRange(m_table->d->storedLayout.name, m_def.name, m_table->d->rowName(record),
+                                      FieldFormat::text(FieldType::Float, stored.toDouble()));
+        return QVariant();
+    }
+    return FieldCodec::fromStorage(m_def.type, stored);
 }
 
 bool Field::isNull() const

@@ -26,6 +26,9 @@ public:
     bool isRequired() const;
     // Declared by the layout: a typed value below zero is refused.
     bool isNonNegative() const;
+    // Why number `value` cannot be written into the field (db::ColumnRule), naming it as `shown`;
+    // empty when it can.
+    QString numberRefusal(double value, const QString &shown = QString()) const;
     Table *table() const;
 
     QVariant value() const;

@@ -4,6 +4,7 @@
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
+#include "platform/db/FieldFormat.h"
 
 namespace db {
 
@@ -42,6 +43,21 @@ bool Table::Private::failBadValue(const QVariant &value, const QString &name) co
 {
     return fail(ErrorKind::InvalidOperation,
                 QStringLiteral("\"%1\" no es un valor válido para el campo %2.").arg(value.toString(), name));
+}
+
+// How a message names `record`: by its primary key ("de EDIFICIO 1, NUMERO 3"), or by its place
+// in the table when it has none.
+QString Table::Private::rowName(const Record &record) const
+{
+    QStringList key;
+    for (const QString &name : declared ? declared->primaryKey : storedLayout.primaryKey) {
+        const int index = valueIndex(name);
+        const Field *f = index >= 0 && index < dataCount ? fields.at(index) : nullptr;
+        if (!f)
+            return QString::number(record.rowId);
+        key << name + QLatin1Char(' ') + FieldFormat::text(f->type(), FieldCodec::fromStorage(f->type(), record.values.value(index)));
+    }
+    return key.isEmpty() ? QString::number(record.rowId) : QStringLiteral("de ") + key.join(QStringLiteral(", "));
 }
 
 bool Table::Private::checkOpen() const

@@ -137,6 +137,16 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
                     QStringLiteral("La tabla \"%1\" no está en modo de edición.").arg(fileName));
     bool ok = true;
     QVariant stored = FieldCodec::toStorage(field->type(), value, &ok);
+    // What the column cannot hold is refused whoever writes it: a box, a grid, an import, a
+    // routine. A number given as a number is judged as given: a whole-number field would round
+    // 12.5 away, and one too wide for its kind is told with the column's bound.
+    const int given = value.typeId();
+    const bool givenAsNumber = given == QMetaType::Double || given == QMetaType::Float || given == QMetaType::Int
+        || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
+    if (!calculating && isNumeric(field->type()) && (givenAsNumber || (ok && !stored.isNull())))
+        if (const QString refusal = field->numberRefusal(givenAsNumber ? value.toDouble() : stored.toDouble());
+            !refusal.isEmpty())
+            return fail(ErrorKind::InvalidOperation, QStringLiteral("%1: %2").arg(field->name(), refusal));
     if (!ok)
         return failBadValue(value, field->name());
     if (field->type() == FieldType::String && field->size() > 0 && stored.toString().size() > field->size())

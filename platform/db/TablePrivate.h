@@ -154,6 +154,8 @@ struct Table::Private {
     bool failNoField(const QString &name) const;
     bool failBadValue(const QVariant &value, const QString &name) const;
     bool checkOpen() const;
+    // How a message names `record`: "de EDIFICIO 1, NUMERO 3" by its primary key, else its rowid.
+    QString rowName(const Record &record) const;
     // Runs a handler; false (lastError Aborted) when it throws Abort.
     bool fire(const Handler &handler);
     int width() const;

@@ -1,5 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 
+#include "platform/db/ColumnRule.h"
 #include "platform/db/Field.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/ui/InvalidInput.h"
@@ -16,7 +17,7 @@ AmountEdit::AmountEdit(QWidget *parent) : QDoubleSpinBox(parent)
 {
     setLocale(QLocale::c());
     setDecimals(2);
-    setRange(-999999999.99, 999999999.99);
+    setRange(-db::ColumnRule::MoneyLimit, db::ColumnRule::MoneyLimit);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignRight);
     connect(lineEdit(), &QLineEdit::textChanged, this, &AmountEdit::shownTextChanged);
@@ -32,14 +33,10 @@ QString refusalOf(const QDoubleSpinBox &box, const QString &text, bool nonNegati
         return refusal;
     const double amount = db::amountOfText(text);
     if (nonNegative && amount < 0)
-        return negativeValueMessage(text);
+        return db::negativeValueMessage(text.trimmed());
     if (amount >= box.minimum() && amount <= box.maximum())
         return QString();
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    return QStringLiteral("'%1': un importe va de %2 a %3.")
-        .arg(text.trimmed(), grouped.toString(box.minimum(), 'f', box.decimals()),
-             grouped.toString(box.maximum(), 'f', box.decimals()));
+    return db::ColumnRule::amountRangeMessage(text.trimmed(), box.minimum(), box.maximum());
 }
 
 } // namespace
@@ -103,8 +100,16 @@ void AmountEdit::focusInEvent(QFocusEvent *event)
 void AmountEdit::focusOutEvent(QFocusEvent *event)
 {
     const bool toAnotherWindow = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (toAnotherWindow || telling_)
-        return QDoubleSpinBox::focusOutEvent(event);
+    if (toAnotherWindow || telling_) {
+        // The spin box would put back the last amount it took: while another window is up (the
+        // message telling the refusal among them) the box keeps showing what was typed.
+        const QString shown = lineEdit()->text();
+        const bool refused = !refusal().isEmpty();
+        QDoubleSpinBox::focusOutEvent(event);
+        if (refused && lineEdit()->text() != shown)
+            lineEdit()->setText(shown);
+        return;
+    }
     if (!refusal().isEmpty())
         return tell();
     if (cleanText().trimmed().isEmpty())

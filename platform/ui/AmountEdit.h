@@ -27,6 +27,8 @@ public:
     // The box takes what is typed for `field` as a data-aware edit would: no value below zero
     // when the field declares it takes none.
     void takeRulesOf(const db::Field &field);
+    // The box takes no amount below zero (an amount handed over, a least amount to list).
+    void refuseNegative() { nonNegative_ = true; }
 
     // Why the text shown cannot be taken; empty when it can.
     QString refusal() const;

@@ -1,12 +1,11 @@
 #include "platform/ui/InvalidInput.h"
 
+#include "platform/db/ColumnRule.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/MessageBox.h"
-
-#include <limits>
 
 namespace ui {
 
@@ -29,19 +28,21 @@ bool holdsWholeNumbers(db::FieldType type)
     return type == db::FieldType::SmallInt || type == db::FieldType::Integer || type == db::FieldType::AutoInc;
 }
 
-// Why a whole number written as the program writes numbers does not fit a field of kind `type`,
-// naming the bound it passes; empty when it fits. A small field holds a short integer only.
-QString outOfRange(db::FieldType type, const QString &text)
+// Why a text shown by `displayFormat` cannot be written as typed: not in the program's notation,
+// or with more decimals than the format shows. Empty when it can.
+QString textRefusal(db::FieldType type, const QString &text, const QString &displayFormat)
 {
-    const bool small = type == db::FieldType::SmallInt;
-    const qint64 lowest = small ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
-    const qint64 highest = small ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
-    const double value = db::amountOfText(text);
-    if (value > highest)
-        return QStringLiteral("'%1' es demasiado grande: el máximo es %2.").arg(text.trimmed()).arg(highest);
-    if (value < lowest)
-        return QStringLiteral("'%1' es demasiado pequeño: el mínimo es %2.").arg(text.trimmed()).arg(lowest);
-    return QString();
+    if (!db::isNumeric(type))
+        return QString();
+    const int decimals = holdsWholeNumbers(type) ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
+    return db::amountTextRefusal(text, decimals);
+}
+
+QString notConverted(db::FieldType type, const QString &text)
+{
+    bool fits = true;
+    db::FieldCodec::toStorage(type, text, &fits);
+    return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));
 }
 
 } // namespace
@@ -51,32 +52,19 @@ QString invalidInputMessage(db::FieldType type, const QString &text, const QStri
     // A number is written as the program writes it, or it would be stored as another number: a
     // decimal comma would be read a hundred times larger, a whole number field would round away
     // the decimals, and an amount with more decimals than it shows would be kept other than seen.
-    if (db::isNumeric(type)) {
-        const bool whole = holdsWholeNumbers(type);
-        const int decimals = whole ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
-        QString refusal = db::amountTextRefusal(text, decimals);
-        if (refusal.isEmpty() && whole)
-            refusal = outOfRange(type, text);
-        if (!refusal.isEmpty())
-            return refusal;
-    }
-    bool fits = true;
-    db::FieldCodec::toStorage(type, text, &fits);
-    return fits ? QString() : QStringLiteral("'%1' no es %2.").arg(text, expected(type));
+    QString refusal = textRefusal(type, text, displayFormat);
+    if (refusal.isEmpty() && db::isNumeric(type) && !text.trimmed().isEmpty())
+        refusal = db::ColumnRule::refusal({QString(), type}, db::amountOfText(text), text);
+    return refusal.isEmpty() ? notConverted(type, text) : refusal;
 }
 
 QString invalidInputMessage(const db::Field &field, const QString &text, const QString &shownFormat)
 {
     const QString format = shownFormat.isEmpty() ? field.displayFormat() : shownFormat;
-    if (const QString refusal = invalidInputMessage(field.type(), text, format); !refusal.isEmpty())
-        return refusal;
-    return field.isNonNegative() && db::isNumeric(field.type()) && db::amountOfText(text) < 0 ? negativeValueMessage(text)
-                                                                                               : QString();
-}
-
-QString negativeValueMessage(const QString &text)
-{
-    return QStringLiteral("'%1': el valor no puede ser negativo.").arg(text.trimmed());
+    QString refusal = textRefusal(field.type(), text, format);
+    if (refusal.isEmpty() && db::isNumeric(field.type()) && !text.trimmed().isEmpty())
+        refusal = field.numberRefusal(db::amountOfText(text), text);
+    return refusal.isEmpty() ? notConverted(field.type(), text) : refusal;
 }
 
 void showInvalidInput(const QString &message)

@@ -20,12 +20,11 @@ namespace ui {
 QString invalidInputMessage(db::FieldType type, const QString &text, const QString &displayFormat = QString());
 
 // As above for a text typed into `field` shown by `shownFormat` (a grid column's, or the field's
-// own display format when empty), which also refuses a value below zero in a field that declares
-// it means nothing ("'-3.2': el valor no puede ser negativo.").
+// own display format when empty), which also refuses what the field's column cannot hold
+// (db::ColumnRule): an amount beyond money's range ("'1000000000': un importe va de
+// -999,999,999.99 a 999,999,999.99."), more decimals than the column declares, a value below zero
+// in a column that declares it means nothing ("'-3.2': el valor no puede ser negativo.").
 QString invalidInputMessage(const db::Field &field, const QString &text, const QString &shownFormat = QString());
-
-// The refusal of a typed value below zero in a field that takes none, naming the text.
-QString negativeValueMessage(const QString &text);
 
 // Shows `message` in an error box.
 void showInvalidInput(const QString &message);

@@ -4,6 +4,7 @@
 
 #include "platform/db/EngineAlias.h"
 #include "platform/ui/ServerWaitIndicator.h"
+#include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
 
 #include <QAbstractButton>
@@ -104,6 +105,7 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("Reclamos"));
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();
+    ui::tellStoredValuesOutOfRange();
     // Quor's tables are where Quor keeps them: the alias's folder, or the server it names.
     db::followAlias(QStringLiteral("Quor"));
     CrearFormularios();

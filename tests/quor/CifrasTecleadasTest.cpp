@@ -1,4 +1,5 @@
 #include "platform/db/Field.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/ui/AmountEdit.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -28,9 +30,70 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // What a clerk types into a number: a point between thousands, zeros after the point, more
-// decimals than an amount has, a decimal comma, an exponent, both separators, a minus, nothing.
+// decimals than an amount has, a decimal comma, an exponent, both separators, a minus, nothing, a
+// point with nothing after it, amounts past the books' 999,999,999.99 (ten and sixteen digits), an
+// agreement number of 21 digits, and an amount pasted as another program shows it.
 const QStringList kHostiles = {q("150.000"), q("12.500"), q("1.000"), q("12.345"), q("0,5"),
-                               q("1e3"),     q("1.234,56"), q("-5"),  QString()};
+                               q("1e3"),     q("1.234,56"), q("-5"),  QString(), q("5."),
+                               q("1000000000"), q("1000000000000000"), q("123456789012345678901"), q("$ 1.234,56")};
+
+// The fields and boxes where a number below zero means nothing although their kind allows it: a
+// count or a code, an amount handed over or a least amount, a rate, a coefficient. Each must say
+// so wherever it is typed.
+const QSet<QString> kSinSigno = [] {
+    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CONVENIO"), q("MONTO_MINIMO"),
+                         q("COMISION_MINIMA"), q("IVA"),       q("INTXEXP"),       q("EditMinimo"), q("EditManual")};
+    for (int n = 1; n <= 10; ++n)
+        campos << q("COEF%1@Propieta").arg(n);
+    return campos;
+}();
+
+// What a number typed into a field or box may be, taken from what its column is: whole or with so
+// many decimals, within the range its kind holds, and, where kSinSigno names it, not below zero.
+struct Regla {
+    int decimales = -1; // -1: any number
+    double maximo = 0;
+    bool sinSigno = false;
+
+    // Why `texto` breaks the rule; empty when it does not (or when it is no number at all).
+    QString incumplida(const QString &texto) const
+    {
+        if (texto.isEmpty() || db::readAmountText(texto) != db::AmountReading::Amount)
+            return QString();
+        const QString digitos = texto.section(QLatin1Char('.'), 1);
+        if (decimales == 0 && texto.contains(QLatin1Char('.')))
+            return q("no es entero");
+        if (decimales > 0 && digitos.size() > decimales)
+            return q("lleva más de %1 decimales").arg(decimales);
+        const double valor = db::amountOfText(texto);
+        if (std::fabs(valor) > maximo)
+            return q("pasa de %1").arg(maximo, 0, 'f', decimales == 0 ? 0 : 2);
+        if (sinSigno && valor < 0)
+            return q("es negativo");
+        return QString();
+    }
+
+    QString descripcion() const
+    {
+        const QString cifras = decimales < 0 ? q("decimales libres") : decimales == 0 ? q("entero") : q("%1 decimales").arg(decimales);
+        return q("%1, hasta %2%3").arg(cifras).arg(maximo, 0, 'f', decimales == 0 ? 0 : 2).arg(sinSigno ? q(", sin signo") : QString());
+    }
+};
+
+// The rule of `f` shown with `formato` (its own display when empty): a whole kind holds its width,
+// a number kept as a float shown whole a whole number a double holds exactly, any other the books'
+// amounts.
+Regla ReglaDeCampo(const db::Field &f, const QString &formato)
+{
+    Regla regla;
+    const bool corto = f.type() == db::FieldType::SmallInt;
+    const bool entero = corto || f.type() == db::FieldType::Integer || f.type() == db::FieldType::AutoInc;
+    regla.decimales = entero ? 0 : db::FieldFormat::typedDecimals(f.type(), formato.isEmpty() ? f.displayFormat() : formato);
+    regla.maximo = corto ? 32767 : entero ? 2147483647 : regla.decimales == 0 ? 9007199254740992.0 : 999999999.99;
+    regla.sinSigno = f.isNonNegative() || kSinSigno.contains(f.name())
+        || kSinSigno.contains(f.name() + QLatin1Char('@') + f.table()->tableName());
+    return regla;
+}
 
 // The number a shown text reads as, whatever surrounds it ("$ 1,234.50", "12.00 %"); none for an
 // empty text.
@@ -74,6 +137,8 @@ public:
 
     int probados = 0;
     QStringList fallas;
+    // Each field and box walked, with the rule it was held to.
+    QSet<QString> cubiertos;
 
 private:
     // A stored number of a row there is, or of one being added: an empty table has no row for an
@@ -122,9 +187,12 @@ private:
     // A text taken: the value held is what the text reads as (an empty one empties the field or,
     // where empty counts as 0, is 0), and the editor shows that value.
     void tomado(const QString &donde, const QString &texto, const QVariant &guardado, const QString &mostrado,
-                bool vacioEsCero)
+                bool vacioEsCero, const Regla &regla)
     {
         ++probados;
+        cubiertos.insert(ventana_ + QLatin1Char(' ') + donde + QStringLiteral(": ") + regla.descripcion());
+        if (const QString incumplida = regla.incumplida(texto); !incumplida.isEmpty())
+            return fallar(donde, texto, q("se tomó aunque %1").arg(incumplida));
         const std::optional<double> visto = LeidoDe(mostrado);
         if (texto.isEmpty() && guardado.isNull() && !visto)
             return;
@@ -179,7 +247,7 @@ private:
         const qsizetype desde = respuestas_.messages().size();
         edit.clearFocus();
         if (!rechazado(desde, texto, donde))
-            tomado(donde, texto, f->value(), edit.text(), false);
+            tomado(donde, texto, f->value(), edit.text(), false, ReglaDeCampo(*f, QString()));
         dejarLaFila(tabla);
     }
 
@@ -219,7 +287,9 @@ private:
                 grid_typing::press(grilla, Qt::Key_Tab);
             }
         } else {
-            tomado(donde, texto, grilla.fieldValue(0, campo), grilla.cellText(0, columna), false);
+            const db::Field *f = grilla.table()->findField(campo);
+            tomado(donde, texto, grilla.fieldValue(0, campo), grilla.cellText(0, columna), false,
+                   ReglaDeCampo(*f, grilla.gridModel()->columns().at(columna).format));
         }
         dejarLaFila(grilla.table());
     }
@@ -239,7 +309,8 @@ private:
         if (rechazado(desde, texto, donde))
             caja.setValue(0);
         else
-            tomado(donde, texto, caja.value(), caja.text(), true);
+            tomado(donde, texto, caja.value(), caja.text(), true,
+                   {caja.decimals(), 999999999.99, kSinSigno.contains(caja.objectName())});
         caja.clearFocus();
     }
 
@@ -273,6 +344,10 @@ void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QStr
     EXPECT_EQ(sinRecorrer, sinVentana.keys());
     EXPECT_GT(recorrido.probados, 0);
     EXPECT_TRUE(recorrido.fallas.isEmpty()) << recorrido.fallas.join(QLatin1Char('\n')).toStdString();
+    // The table of the fields walked and their rules goes with the test's results (--gtest_output).
+    QStringList cubiertos = recorrido.cubiertos.values();
+    cubiertos.sort();
+    ::testing::Test::RecordProperty("cubiertos", cubiertos.join(QLatin1Char('\n')).toStdString());
 }
 
 // Every editor and grid column that reads a number, in every window opened by its name over the

@@ -2,6 +2,7 @@
 #include "trazel/TReportEditor.h"
 
 #include "platform/ui/ServerWaitIndicator.h"
+#include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("Quor Trazel"));
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();
+    ui::tellStoredValuesOutOfRange();
     TReportEditor editor(sys::programFolder());
     editor.show();
     takeScreenshotIfAsked(editor);

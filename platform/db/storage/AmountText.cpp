@@ -51,6 +51,25 @@ QString notANumberMessage(const QString &text)
     return QStringLiteral("'%1' no es un valor numérico válido.").arg(text);
 }
 
+QString decimalsRefusal(const QString &shown, int decimals)
+{
+    if (decimals == 0)
+        return QStringLiteral("'%1' no es un número entero.").arg(shown);
+    // The books keep cents: a number of two decimals is an amount. Others (a coefficient of six)
+    // are told without calling them one.
+    if (decimals == 2)
+        return QStringLiteral("'%1': un importe lleva como máximo 2 decimales.").arg(shown);
+    return QStringLiteral("'%1': el valor lleva como máximo %2 %3.")
+        .arg(shown)
+        .arg(decimals)
+        .arg(decimals == 1 ? QStringLiteral("decimal") : QStringLiteral("decimales"));
+}
+
+QString negativeValueMessage(const QString &shown)
+{
+    return QStringLiteral("'%1': el valor no puede ser negativo.").arg(shown);
+}
+
 QString amountTextRefusal(const QString &text, int decimals)
 {
     switch (readAmountText(text)) {
@@ -58,18 +77,12 @@ QString amountTextRefusal(const QString &text, int decimals)
     case AmountReading::NotAnAmount: return notANumberMessage(text);
     case AmountReading::Amount: break;
     }
-    if (decimals < 0 || decimalsOf(text.trimmed()) <= decimals)
+    const QString trimmed = text.trimmed();
+    // A point after a whole number says a fraction was meant, even with no digit after it.
+    const bool fraction = decimals == 0 && trimmed.contains(QLatin1Char('.'));
+    if (decimals < 0 || (!fraction && decimalsOf(trimmed) <= decimals))
         return QString();
-    if (decimals == 0)
-        return QStringLiteral("'%1' no es un número entero.").arg(text.trimmed());
-    // The books keep cents: a number of two decimals is an amount. Others (a coefficient of six)
-    // are told without calling them one.
-    if (decimals == 2)
-        return QStringLiteral("'%1': un importe lleva como máximo 2 decimales.").arg(text.trimmed());
-    return QStringLiteral("'%1': el valor lleva como máximo %2 %3.")
-        .arg(text.trimmed())
-        .arg(decimals)
-        .arg(decimals == 1 ? QStringLiteral("decimal") : QStringLiteral("decimales"));
+    return decimalsRefusal(trimmed, decimals);
 }
 
 } // namespace db

@@ -25,11 +25,21 @@ QString decimalCommaMessage(const QString &text);
 // What the user is told of a text that is no number at all: "'2o000' no es un valor numérico válido."
 QString notANumberMessage(const QString &text);
 
+// What the user is told of a number `shown` with more decimals than the `decimals` it may have:
+// "'12.5' no es un número entero." (none), "'12.345': un importe lleva como máximo 2 decimales."
+// (an amount's two), "'0.1234567': el valor lleva como máximo 6 decimales." (another count).
+QString decimalsRefusal(const QString &shown, int decimals);
+
+// What the user is told of a value below zero where none means anything: "'-5': el valor no puede
+// ser negativo."
+QString negativeValueMessage(const QString &shown);
+
 // Why a text typed for a number of at most `decimals` decimals (any number of them when negative)
 // cannot be taken, naming the text; empty when it can. Every digit after the point is a decimal,
 // zeros too: "150.000" and "12.500" have three, and a field of two decimals refuses them rather
 // than take a thousand times less than a point between thousands meant. With `decimals` 0 the
-// number must be written whole; with 2 it is told as an amount, with another count as a value.
+// number must be written whole, without a point ("5." is refused); with 2 it is told as an amount,
+// with another count as a value.
 QString amountTextRefusal(const QString &text, int decimals);
 
 } // namespace db

@@ -61,11 +61,19 @@ QStringList fromJson(const QJsonValue &value)
 QByteArray serialize(const TableLayout &layout)
 {
     QJsonArray fields;
-    for (const FieldDef &f : layout.fields)
-        fields.append(QJsonObject{{QStringLiteral("name"), f.name},
-                                  {QStringLiteral("type"), typeName(f.type)},
-                                  {QStringLiteral("size"), f.size},
-                                  {QStringLiteral("required"), f.required}});
+    for (const FieldDef &f : layout.fields) {
+        QJsonObject field{{QStringLiteral("name"), f.name},
+                          {QStringLiteral("type"), typeName(f.type)},
+                          {QStringLiteral("size"), f.size},
+                          {QStringLiteral("required"), f.required}};
+        // What is typed into the field goes with the table, so that every object opened on it
+        // keeps the same rule, declared or not.
+        if (!f.format.isEmpty())
+            field.insert(QStringLiteral("format"), f.format);
+        if (f.nonNegative)
+            field.insert(QStringLiteral("nonNegative"), true);
+        fields.append(field);
+    }
     QJsonArray indexes;
     for (const IndexDef &i : layout.indexes)
         indexes.append(QJsonObject{{QStringLiteral("name"), i.name},
@@ -89,7 +97,9 @@ TableLayout deserialize(const QString &name, const QByteArray &json)
         layout.fields.append(FieldDef{f.value(QStringLiteral("name")).toString(),
                                       typeNamed(f.value(QStringLiteral("type")).toString()),
                                       f.value(QStringLiteral("size")).toInt(),
-                                      f.value(QStringLiteral("required")).toBool()});
+                                      f.value(QStringLiteral("required")).toBool(),
+                                      f.value(QStringLiteral("format")).toString(),
+                                      f.value(QStringLiteral("nonNegative")).toBool()});
     }
     layout.primaryKey = fromJson(root.value(QStringLiteral("primaryKey")));
     for (const QJsonValue &v : root.value(QStringLiteral("indexes")).toArray()) {

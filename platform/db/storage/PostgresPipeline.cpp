@@ -26,8 +26,9 @@ QByteArray parameterText(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        // The shortest text that reads back as the same number: found far sooner than 17 digits.
-        return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // The shortest digits that read back as the same number, never in exponent form: every
+        // numeric column takes "100000", an integer column refuses "1e+05".
+        return QByteArray::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QMetaType::QByteArray:
         return v.toByteArray();
     default:

@@ -94,6 +94,8 @@ void TFormCobranzas::crearMontos(QWidget *padre)
     Edit_Total = monto("Edit_Total");
     EditManual = CampoDeImporte(padre, false);
     EditManual->setObjectName(q("EditManual"));
+    // What was handed over is never below zero.
+    static_cast<ui::AmountEdit *>(EditManual)->refuseNegative();
     EditManual->setToolTip(q("Ingrese el monto y presione [ENTER]"));
     LabelManual = new QLabel(q("Ingreso manual:"), padre);
     CBRedondeo = new QCheckBox(padre);

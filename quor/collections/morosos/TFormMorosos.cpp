@@ -13,6 +13,7 @@
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QButtonGroup>
@@ -87,6 +88,8 @@ TFormMorosos::TFormMorosos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     Opciones->button(int(SaldoDeudor::Intereses))->setChecked(true);
     EditMinimo = EditorDeCifra(this);
     EditMinimo->setObjectName(q("EditMinimo"));
+    // The least debt to list: a debt below zero is a credit, never a debtor's.
+    static_cast<ui::AmountEdit *>(EditMinimo)->refuseNegative();
     EditMinimo->setToolTip(q("Ingrese el monto y presione [ENTER]"));
     EditMinimo->installEventFilter(this);
     DatePicker1 = SelectorDeFecha(this);

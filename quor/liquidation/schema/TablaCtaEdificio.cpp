@@ -31,7 +31,8 @@ db::TableLayout TablaCtaEdificio()
             + Campos{{"TOTAL", Float}}
             + CamposNumerados("PRORRATEAR%1", 1, 10, Float)
             + Campos{
-                {"BOLETANRO", Float},
+                // The sheet's first slip number: a count, whole and never below zero.
+                db::nonNegative(db::shownAs({"BOLETANRO", Float}, "#0")),
                 {"BOLETA", Boolean},
                 {"PORCENTUALES", Boolean},
                 {"PRORRATEOFIJO", Boolean},

@@ -5,9 +5,11 @@
 #include "quor/registers/comun/PosicionGuardada.h"
 #include "quor/registers/coeficientes/SaldosDeUnidad.h"
 #include "quor/registers/coeficientes/ValoresImportados.h"
+#include "quor/registers/reglas/Coeficientes.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
 
+#include "platform/db/ColumnRule.h"
 #include "platform/db/storage/Transaction.h"
 
 #include <QHash>
@@ -32,6 +34,31 @@ const QHash<QString, QString> &CamposDeTexto()
     return campos;
 }
 
+// The refusal of roster row `fila`, named by its place in the list and its caption.
+ErrorRegistros LineaRechazada(const Padron &padron, int fila, const QString &motivo)
+{
+    return ErrorRegistros(QStringLiteral("Línea %1 del padrón (%2): %3").arg(fila + 1).arg(padron.celda(fila, 0), motivo));
+}
+
+// Writes `valor` into field `campo` of the owner row being edited or inserted; a value the field
+// refuses (below zero) throws ErrorRegistros naming the roster row.
+void Escribir(db::Table &propietarios, const QString &campo, const QVariant &valor, const Padron &padron, int fila)
+{
+    if (!propietarios.fieldByName(campo)->setValue(valor))
+        throw LineaRechazada(padron, fila, propietarios.lastError().message);
+}
+
+// A coefficient keeps no more decimals than the owners' window shows for its column (six for a
+// share, two for a fixed amount): the value imported is the value seen.
+void EscribirCoeficiente(db::Table &propietarios, const QString &campo, double valor, bool fijo, const Padron &padron,
+                         int fila)
+{
+    const db::FieldDef comoSeMuestra = db::shownAs({campo, db::FieldType::Float}, FormatoDeCoeficiente({true, fijo}));
+    if (const QString rechazo = db::ColumnRule::refusal(comoSeMuestra, valor); !rechazo.isEmpty())
+        throw LineaRechazada(padron, fila, campo + QStringLiteral(": ") + rechazo);
+    Escribir(propietarios, campo, valor, padron, fila);
+}
+
 // Writes the mapped cells of roster row `fila` into the owner row being edited or inserted.
 void EscribirFila(TDM1 &dm, const Padron &padron, const QStringList &eleccion, int fila)
 {
@@ -40,13 +67,13 @@ void EscribirFila(TDM1 &dm, const Padron &padron, const QStringList &eleccion, i
         const QString &opcion = eleccion.at(columna);
         const QString celda = padron.celda(fila, columna);
         if (CamposDeTexto().contains(opcion)) {
-            propietarios.fieldByName(CamposDeTexto().value(opcion))->setValue(celda);
+            Escribir(propietarios, CamposDeTexto().value(opcion), celda, padron, fila);
         } else if (opcion == QStringLiteral("Superficie")) {
-            propietarios.fieldByName(QStringLiteral("SUPERFICIE"))->setValue(SuperficieImportada(celda));
+            Escribir(propietarios, QStringLiteral("SUPERFICIE"), SuperficieImportada(celda), padron, fila);
         } else if (opcion.startsWith(QStringLiteral("COEF"))) {
             const bool fijo = dm.Edificios->fieldByName(QStringLiteral("COL") + opcion.mid(4) + QStringLiteral("_FIJO"))->asBoolean();
             if (const auto valor = CoeficienteImportado(celda, fijo))
-                propietarios.fieldByName(opcion)->setValue(*valor);
+                EscribirCoeficiente(propietarios, opcion, *valor, fijo, padron, fila);
         }
     }
 }

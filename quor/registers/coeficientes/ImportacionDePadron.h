@@ -30,6 +30,7 @@ struct ResultadoImportacion {
 // column, by position) is a field; in mode ModificarYAgregar the rows left over become new owners
 // with their two balance rows. `progreso` hears each owner's unit as it is written. All of it or
 // nothing: a refused post throws ErrorRegistros with the engine's message and nothing stays
-// written; so does a cell that is no amount. The owners' position comes back at the end.
+// written; so does a cell that is no amount, and a coefficient below zero or with more decimals
+// than its column shows, naming the roster line ("Línea 3 del padrón (Pérez): ..."). The owners' position comes back at the end.
 ResultadoImportacion ImportarPadron(TDM1 &dm, const Padron &padron, const QStringList &eleccion, ModoImportacion modo,
                                     const std::function<void(const QString &unidad)> &progreso = {});

@@ -3,6 +3,7 @@
 #include "tests/support/VentanaActiva.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,4 +157,47 @@ TEST(AmountEdit, TakesTheBooksAmountsWithTheirCents)
     QTest::keyClick(d.amount, Qt::Key_Tab);
     ASSERT_EQ(answers.messages().size(), 1);
     EXPECT_EQ(answers.last().text, q("'1,000,000,000.00': un importe va de -999,999,999.99 a 999,999,999.99."));
+}
+
+// An amount pasted as another program shows it ("$ 1.234,56") is told as no number when the box
+// is left, as one typed is: never dropped without a word.
+TEST(AmountEdit, APastedTextThatIsNoAmountIsTold)
+{
+    AmountDialog d;
+    d.type(q("50"));
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    ui::ScriptedAnswers answers;
+    QApplication::clipboard()->setText(q("$ 1.234,56"));
+    d.amount->setFocus();
+    d.amount->selectAll();
+    QTest::keyClick(d.amount, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().text, q("'$ 1.234,56' no es un valor numérico válido."));
+    EXPECT_EQ(d.amount->text(), q("$ 1.234,56"));
+    EXPECT_DOUBLE_EQ(d.amount->value(), 50);
+}
+
+// While the box that tells a refusal is up (a window of its own, which takes the focus), the amount
+// box shows what was typed, not the last amount it took.
+TEST(AmountEdit, WhileARefusalIsToldTheBoxShowsWhatWasTyped)
+{
+    AmountDialog d;
+    d.type(q("50"));
+    QTest::keyClick(d.amount, Qt::Key_Tab);
+    QStringList shown;
+    const ui::Answerer previous = ui::MessageBox::setAnswerer([&](const ui::Message &) {
+        QDialog box(&d.dialog);
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(EsperarVentanaActiva(&box));
+        shown << d.amount->text();
+        return ui::Answer::Ok;
+    });
+    for (const char *typed : {"-5x", "12.345", "1000000000"}) {
+        d.type(q(typed));
+        QTest::keyClick(d.amount, Qt::Key_Return);
+    }
+    ui::MessageBox::setAnswerer(previous);
+    EXPECT_EQ(shown, (QStringList{q("-5x"), q("12.345"), q("1000000000")}));
 }

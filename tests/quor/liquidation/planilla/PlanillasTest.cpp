@@ -1,3 +1,5 @@
+#include "platform/db/StoredValueNotice.h"
+#include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
@@ -58,6 +60,30 @@ TEST_F(Planillas, LosTotalesSumanEnDiezmilesimosYLosSubtotalesNoCuentan)
     EXPECT_DOUBLE_EQ(valor(dm.Planillas, "COL1").toDouble(), 1.25);
     ASSERT_TRUE(irALinea(1, 0));
     EXPECT_DOUBLE_EQ(valor(dm.Planillas, "COL1").toDouble(), 0);
+}
+
+// An amount of sixteen digits stored in a line before amounts had a range (an older file, a hand
+// edit) no longer ends the program at every calculation: the line is told, its amount counts as
+// empty, and the totals are made of the rest.
+TEST_F(Planillas, UnImporteGuardadoFueraDeRangoSeDiceYNoCuenta)
+{
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior =
+        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    hoja(1);
+    linea(1, 1, 5, 100.0);
+    linea(1, 1, 10, 0);
+    db::Error error;
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Planillas\" SET COL1 = ? WHERE ITEM = ?"), {1e15, 10}, &error))
+        << error.message.toStdString();
+    dm.Planillas->refresh();
+
+    EXPECT_NO_THROW(CalcularTotales(dm, ColumnasDelEdificio(dm)));
+    EXPECT_DOUBLE_EQ(valor(dm.CtaEdificio, "TOTAL_COL1").toDouble(), 100);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_EQ(dichos.first(), q("La tabla Planillas guarda en COL1 un número fuera de rango (1000000000000000), en la fila "
+                                "de EDIFICIO 5, NUMERO 1, TIPOCUENTA 0, RUBRO 1, ITEM 10: se lee como vacío."));
+    db::StoredValueNotice::setTeller(anterior);
 }
 
 TEST_F(Planillas, ConProrrateoFijoLosMontosTipeadosQuedan)

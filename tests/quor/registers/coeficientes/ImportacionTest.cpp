@@ -111,6 +111,36 @@ TEST_F(Importacion, AnUnreadableCellWritesNothing)
     EXPECT_EQ(Valor(dm.Propietarios, "NOMBRE").toString(), QStringLiteral("Propietario 1"));
 }
 
+// A roster line that breaks a coefficient's rule (never below zero, no more decimals than the six
+// it shows) is refused naming the line, and nothing of the file is written.
+TEST_F(Importacion, ALineItsColumnRefusesIsNamedAndNothingIsWritten)
+{
+    const struct {
+        const char *celda;
+        const char *rechazo;
+    } casos[] = {
+        {"-5", "Línea 2 del padrón (Dos): COEF1: '-5': el valor no puede ser negativo."},
+        {"-0.25", "Línea 2 del padrón (Dos): COEF1: '-0.25': el valor no puede ser negativo."},
+        {"-3.5%", "Línea 2 del padrón (Dos): COEF1: '-0.035': el valor no puede ser negativo."},
+        {"0.1234567", "Línea 2 del padrón (Dos): COEF1: '0.1234567': el valor lleva como máximo 6 decimales."},
+    };
+    for (const auto &c : casos) {
+        const Padron padron = LeerPadron({QStringLiteral("Uno\t0.1"), QStringLiteral("Dos\t") + QString::fromUtf8(c.celda)}, 2);
+        QString rechazo;
+        try {
+            ImportarPadron(dm, padron, {QStringLiteral("Nombre"), QStringLiteral("COEF1")}, ModoImportacion::Modificar);
+        } catch (const ErrorRegistros &error) {
+            rechazo = error.mensaje();
+        }
+        EXPECT_EQ(rechazo, QString::fromUtf8(c.rechazo)) << c.celda;
+        for (const int cod : {5001, 5002}) {
+            ASSERT_TRUE(dm.Propietarios->findKey({cod}));
+            EXPECT_EQ(Valor(dm.Propietarios, "NOMBRE").toString(), QStringLiteral("Propietario %1").arg(cod - 5000));
+            EXPECT_GE(Valor(dm.Propietarios, "COEF1").toDouble(), 0) << c.celda;
+        }
+    }
+}
+
 TEST_F(Importacion, BackupLineHoldsNineteenFieldsWithAnEmptySurface)
 {
     dm.Propietarios->findKey({5002});

@@ -105,7 +105,10 @@ TEST_F(ImprimirBoletasTest, ANetworkSlipNeedsAWholeAgreementNumber)
     banco("305", 0);
     EXPECT_EQ(imprimir(), QStringList{q("No se ha definido el número de convenio de la boleta tipo 305.\r"
                                         "Para poder imprimir deberá ingresarlo o definir otro tipo de boleta.")});
-    banco("303", 12.5);
+    // A fraction no field takes any longer, stored by an older file.
+    banco("303");
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Bancos\" SET CONVENIO = ? WHERE CODIGO = 1"), {12.5}));
+    dm.Bancos->refresh();
     EXPECT_EQ(imprimir(), QStringList{q("El número de convenio de la boleta tipo 303 debe ser un número entero.\r"
                                         "Para poder imprimir deberá corregirlo o definir otro tipo de boleta.")});
     EXPECT_TRUE(anotados.isEmpty());
