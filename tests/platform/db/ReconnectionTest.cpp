@@ -4,6 +4,7 @@
 // and a program that keeps asking while the server is away waits between its attempts.
 #include "TableFixture.h"
 
+#include "tests/LecturaQueFalla.h"
 #include "tests/LoopbackListener.h"
 #include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
@@ -12,7 +13,6 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/storage/PostgresConnection.h"
-#include "platform/db/storage/ReconnectionPace.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
@@ -273,7 +273,7 @@ TEST_F(ReconnectionTest, AnOperationWhileTheServerIsAwayFailsAtOnceAndTheOpenTab
         EXPECT_EQ(table->fieldByName("Detalle")->asString(), QStringLiteral("Movimiento 1"));
 
     server->allowConnections(true);
-    QThread::msleep(db::ReconnectionPace::FirstWaitMs);
+    ASSERT_TRUE(ElProgramaVuelveAlServidor(*database));
     ASSERT_TRUE(open.front()->refresh()) << open.front()->lastError().message.toStdString();
     QCoreApplication::processEvents();
     for (db::Table *table : open)
@@ -650,7 +650,7 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeTheRowTellsWhetherThePostWasStored
             << movimientos.lastError().message.toStdString();
 
         server->allowConnections(true);
-        QThread::msleep(db::ReconnectionPace::LongestWaitMs);
+        ASSERT_TRUE(ElProgramaVuelveAlServidor(*database));
         if (c.retries)
             EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
         else

@@ -16,8 +16,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -97,8 +99,9 @@ TEST(TFormMainTest, KeepsTheProgramSpeakingSpanish)
     DirDatos = entorno.carpeta() + QStringLiteral("Tablas");
     const ui::SpanishLanguage espanol(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     TFormMain ventana;
+    QSignalSpy tic(ventana.Timer1, &QTimer::timeout);
     ventana.Timer1->start(1);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&tic] { return !tic.isEmpty(); }, 60000)) << "the clock never ticked";
     QCalendarWidget calendario;
     EXPECT_EQ(calendario.locale().monthName(12), QStringLiteral("diciembre"));
     EXPECT_EQ(calendario.locale().dayName(1, QLocale::ShortFormat), QStringLiteral("lun"));

@@ -16,6 +16,7 @@
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -41,11 +47,40 @@ void ClicDePersona(const QPoint &punto)
     ASSERT_EQ(hecho, 0) << "xdotool could not click";
 }
 
+template <typename Respuesta>
+using DelServidor = std::unique_ptr<Respuesta, decltype(&std::free)>;
+
+// The frame of `ventana` as the X server shows it, once the window manager has framed it: where
+// the window stands on the screen and its size, with the frame the manager says it put around it.
+// Qt keeps a window's frame as it found it when the window last moved or changed size, which on a
+// loaded machine can be while the manager still had the window at one pixel, and it does not look
+// again; the server always shows where the window is.
+std::optional<QRect> MarcoEnPantalla(const QWidget &ventana)
+{
+    xcb_connection_t *c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t id = xcb_window_t(ventana.winId());
+    static constexpr char kNombre[] = "_NET_FRAME_EXTENTS";
+    const DelServidor<xcb_intern_atom_reply_t> atomo(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, true, sizeof kNombre - 1, kNombre), nullptr), &std::free);
+    const DelServidor<xcb_get_geometry_reply_t> tamano(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    if (!atomo || atomo->atom == XCB_ATOM_NONE || !tamano)
+        return std::nullopt;
+    const DelServidor<xcb_get_property_reply_t> bordes(
+        xcb_get_property_reply(c, xcb_get_property(c, false, id, atomo->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr), &std::free);
+    const DelServidor<xcb_translate_coordinates_reply_t> lugar(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, tamano->root, 0, 0), nullptr), &std::free);
+    if (!bordes || bordes->format != 32 || xcb_get_property_value_length(bordes.get()) != 4 * 4 || !lugar)
+        return std::nullopt;
+    // Left, right, top and bottom, as the window manager writes them.
+    const auto *b = static_cast<const quint32 *>(xcb_get_property_value(bordes.get()));
+    return QRect(lugar->dst_x - int(b[0]), lugar->dst_y - int(b[2]), tamano->width + int(b[0] + b[1]),
+                 tamano->height + int(b[2] + b[3]));
+}
+
 // A window the window manager has framed and activated: a person sees it and may click it.
 bool Presentada(QWidget &ventana)
 {
-    return QTest::qWaitFor([&ventana] { return ventana.isActiveWindow() && !ventana.windowHandle()->frameMargins().isNull(); },
-                           kEsperaMs);
+    return QTest::qWaitFor([&ventana] { return ventana.isActiveWindow() && MarcoEnPantalla(ventana); }, kEsperaMs);
 }
 
 // Where a window opened from the main window stands: active, its middle in the middle third of
@@ -54,12 +89,13 @@ bool Presentada(QWidget &ventana)
 void EstaSobreLaVentanaPrincipal(QWidget &ventana)
 {
     EXPECT_TRUE(Presentada(ventana)) << "the window was not activated";
-    const QRect principal = FormMain->frameGeometry();
+    const QRect principal = MarcoEnPantalla(*FormMain).value_or(QRect());
     const QRect tercioDelMedio = principal.adjusted(principal.width() / 3, principal.height() / 3, -principal.width() / 3,
                                                     -principal.height() / 3);
     // The window manager frames and places a window in its own time.
-    QTest::qWaitFor([&] { return tercioDelMedio.contains(ventana.frameGeometry().center()); }, kColocacionMs);
-    const QRect marco = ventana.frameGeometry();
+    QTest::qWaitFor([&] { return tercioDelMedio.contains(MarcoEnPantalla(ventana).value_or(QRect()).center()); },
+                    kColocacionMs);
+    const QRect marco = MarcoEnPantalla(ventana).value_or(QRect());
     EXPECT_TRUE(tercioDelMedio.contains(marco.center()))
         << "the window stands at (" << marco.x() << ", " << marco.y() << "), " << marco.width() << "x" << marco.height()
         << ", not over the middle of the main window";
@@ -72,7 +108,7 @@ bool Maximizada()
     return QTest::qWaitFor(
         [] {
             const QSize pantalla = FormMain->screen()->availableGeometry().size();
-            const QSize ocupa = FormMain->frameGeometry().size();
+            const QSize ocupa = MarcoEnPantalla(*FormMain).value_or(QRect()).size();
             return FormMain->isMaximized() && ocupa.width() * 10 >= pantalla.width() * 9 && ocupa.height() * 10 >= pantalla.height() * 9;
         },
         kEsperaMs);
@@ -165,7 +201,7 @@ TEST_F(SinServidor, TheWindowsItsMenuOpensStandOverIt)
         const auto cerrar = [&vistas, &mirando](QWidget *ventana) {
             auto *dialogo = qobject_cast<QDialog *>(ventana);
             if (mirando || !dialogo || !dialogo->isVisible() || !dialogo->testAttribute(Qt::WA_Mapped)
-                || dialogo->frameGeometry().width() <= 1)
+                || MarcoEnPantalla(*dialogo).value_or(QRect()).width() <= 1)
                 return;
             mirando = true;
             ++vistas;
