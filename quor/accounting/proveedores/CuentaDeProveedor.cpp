@@ -4,6 +4,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -98,6 +99,7 @@ void IngresarSaldoInicial(TDM1 &dm, double proveedor, const QDate &fecha, const 
 
 void IngresarNota(TDM1 &dm, double proveedor, const MovimientoDeProveedor &nota, bool credito)
 {
+    ExigirImporteQueMueve(nota.importe);
     db::Table &cuenta = *dm.CtaProveedores;
     OperacionDePlanilla operacion(dm);
     NuevaFila(dm, proveedor, nota);
@@ -111,6 +113,7 @@ void IngresarNota(TDM1 &dm, double proveedor, const MovimientoDeProveedor &nota,
 void IngresarAnticipo(TDM1 &dm, double proveedor, const QString &nombre, const MovimientoDeProveedor &anticipo, int cuenta,
                       int rubro)
 {
+    ExigirImporteQueMueve(anticipo.importe);
     db::Table &movimientos = *dm.Movimientos, &filas = *dm.CtaProveedores;
     OperacionDePlanilla operacion(dm);
     const QVariant periodo = PrimerValor(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), {anticipo.edificio});

@@ -5,6 +5,8 @@
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/TestEngine.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,7 +114,7 @@ TEST(CuentaDeProveedor, DeletionIsPlannedByWhatHangsOnTheRow)
 {
     CuentaConPago c;
     IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), 200}, true);  // 3
-    IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), 0}, true);    // 4: a credit of 0 reads as a debit
+    IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), 50}, false);  // 4
     IngresarAnticipo(c.dm, 101, q("P"), {5, QDate(2026, 4, 3), q("A"), 300}, 0, 9); // 5
     const struct {
         int nroop;
@@ -201,6 +203,30 @@ TEST(CuentaDeProveedor, ClosedMovementsAndAcceptedLiquidationsKeepEverything)
     const Negativa negativa = NegativaAModificar(c.dm);
     EXPECT_EQ(negativa.texto, q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar."));
     EXPECT_FALSE(negativa.informacion);
+}
+
+// A note or an advance of nothing, or of less, moves no money: refused alike, nothing written.
+TEST(CuentaDeProveedor, ANoteOrAdvanceOfNothingIsRefusedAndWritesNothing)
+{
+    CuentaConPago c;
+    const int filas = c.contar("CtaProveedores", "1 = 1"), movimientos = c.contar("Movimientos", "1 = 1");
+    for (const double importe : {0.0, -200.0}) {
+        const std::function<void()> operaciones[] = {
+            [&] { IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), importe}, true); },
+            [&] { IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), importe}, false); },
+            [&] { IngresarAnticipo(c.dm, 101, q("P"), {5, QDate(2026, 4, 3), q("A"), importe}, 0, 9); },
+        };
+        for (const auto &operacion : operaciones) {
+            try {
+                operacion();
+                ADD_FAILURE() << importe;
+            } catch (const FallaDePlanilla &falla) {
+                EXPECT_EQ(falla.mensaje, q("El importe debe ser mayor que cero."));
+            }
+        }
+    }
+    EXPECT_EQ(c.contar("CtaProveedores", "1 = 1"), filas);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), movimientos);
 }
 
 TEST(CuentaDeProveedor, ModifyingARowMovesItsMovementAndCarriesTheBalances)
