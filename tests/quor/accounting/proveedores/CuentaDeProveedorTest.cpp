@@ -205,6 +205,39 @@ TEST(CuentaDeProveedor, ClosedMovementsAndAcceptedLiquidationsKeepEverything)
     EXPECT_FALSE(negativa.informacion);
 }
 
+// What the window asked before is decided again inside the write: a movement another workstation
+// closed meanwhile (as a period closing does) is neither modified nor deleted, and nothing is written.
+TEST(CuentaDeProveedor, AMovementClosedSinceTheWindowAskedIsNeitherModifiedNorDeleted)
+{
+    CuentaConPago c;
+    IngresarAnticipo(c.dm, 101, q("P"), {5, QDate(2026, 4, 3), q("A"), 300}, 0, 9); // 3
+    c.ir(3);
+    ASSERT_TRUE(NegativaAModificar(c.dm).texto.isEmpty());
+    const PlanDeBorrado plan = PlanearBorrado(c.dm);
+    ASSERT_EQ(plan.accion, Accion::Anticipo);
+    Ejecutar(c.dm.Movimientos, q("UPDATE Movimientos SET Cerrada = 1 WHERE Ref = -1"));
+    const struct {
+        const char *nombre;
+        std::function<void()> operacion;
+        QString negativa;
+    } casos[] = {
+        {"modificar", [&] { ModificarFila(c.dm, {5, QDate(2026, 5, 1), q("Anticipo corregido"), 250}); },
+         q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar.")},
+        {"borrar", [&] { Borrar(c.dm, plan); }, q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede borrar.")},
+    };
+    for (const auto &caso : casos) {
+        c.ir(3);
+        try {
+            caso.operacion();
+            ADD_FAILURE() << caso.nombre;
+        } catch (const FallaDePlanilla &falla) {
+            EXPECT_EQ(falla.mensaje, caso.negativa) << caso.nombre;
+        }
+        EXPECT_EQ(c.contar("Movimientos", "Ref = -1 AND Debe = 300"), 1) << caso.nombre;
+        EXPECT_EQ(c.contar("CtaProveedores", "NROOP = 3 AND HABER = 300 AND CONCEPTO = 'A'"), 1) << caso.nombre;
+    }
+}
+
 // A note or an advance of nothing, or of less, moves no money: refused alike, nothing written.
 TEST(CuentaDeProveedor, ANoteOrAdvanceOfNothingIsRefusedAndWritesNothing)
 {
