@@ -17,7 +17,7 @@ QString FechaLarga(int forma, const QDate &fecha);
 
 void MensajeInfo(const QString &texto);
 void MensajeErr(const QString &texto);
-// Yes or No.
+// Yes or No; Enter answers No, so a question never deletes anything unless the user chose "Si".
 ui::Answer MensajeSiNo(const QString &texto);
 
 // The kind of row a deletion concerns: the icon the confirmation shows.

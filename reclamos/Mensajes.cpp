@@ -29,7 +29,7 @@ ui::Answer MensajeSiNo(const QString &texto)
                                 QStringLiteral("Confirmar"),
                                 texto,
                                 {{ui::Answer::Yes, QStringLiteral("&Si")}, {ui::Answer::No, QStringLiteral("&No")}},
-                                ui::Answer::Yes,
+                                ui::Answer::No,
                                 ui::Answer::No});
 }
 

@@ -62,7 +62,8 @@ TFormBorrarMensaje::TFormBorrarMensaje(QWidget *parent)
     grilla->setRowStretch(2, 1);
     grilla->addLayout(botones, 3, 0, 1, 2);
 
-    BtnSi->setDefault(true);
+    // Enter keeps the row: only "Si" deletes it.
+    BtnNo->setDefault(true);
     connect(BtnSi, &QPushButton::clicked, this, [this] { done(int(ui::Answer::Yes)); });
     connect(BtnNo, &QPushButton::clicked, this, [this] { done(int(ui::Answer::No)); });
 }
@@ -82,4 +83,5 @@ void TFormBorrarMensaje::FormShow()
 {
     LabelMsg->setText(mensaje_.isEmpty() ? QStringLiteral("¿Está seguro de que desea eliminar este registro?") : mensaje_);
     centerOnScreen();
+    BtnNo->setFocus();
 }

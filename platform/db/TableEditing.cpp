@@ -245,6 +245,17 @@ bool Table::Private::rebaseEdit(Error *error)
     for (int i : std::as_const(modified))
         if (i < dataCount && stored->values.at(i) != original.values.at(i) && stored->values.at(i) != buffer.values.at(i))
             return true;
+    // What another program changed may take the row out of the view the edit began in (a window
+    // of open movements, one closed meanwhile): the window's rule for its rows no longer holds
+    // for it, and the edit is not carried onto it.
+    if (stored->values != original.values) {
+        Error unreadView;
+        if (!reader.fetch(original.rowId, true, &unreadView)) {
+            if (error)
+                *error = unreadView;
+            return !unreadView.isError();
+        }
+    }
     for (int i = 0; i < dataCount; ++i) {
         if (!modified.contains(i) && buffer.values.at(i) != stored->values.at(i)) {
             buffer.values[i] = stored->values.at(i);

@@ -68,9 +68,11 @@ struct Table::Private {
     bool rebaseDue = false;
     // Takes into the edit what other programs changed in its row since it was read, keeping the
     // fields the user changed: the row as stored becomes `original`, and its other fields the
-    // buffer's. Not when one of them changed a field the user changed too (to another value):
-    // the edit stays on the row as read, and its post is refused as another user's change, so
-    // that neither change undoes the other. False, with `error`, when the row could not be read.
+    // buffer's. Not when one of them changed a field the user changed too (to another value), nor
+    // when their change took the row out of the object's view (a movement closed under a view of
+    // open ones): the edit stays on the row as read, and its post is refused as another user's
+    // change, so that neither change undoes the other and no row is written that the view's rule
+    // would not have let the user edit. False, with `error`, when the row could not be read.
     bool rebaseEdit(Error *error);
     bool rebasedUnshown = false; // rebaseEdit() changed the buffer, and no dataChanged told it yet
     // Notes the scope, if any, in which the object just entered Edit or Insert.

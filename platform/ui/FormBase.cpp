@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/NextEntryFocus.h"
 #include "platform/ui/RowCommands.h"
 #include "platform/ui/SaveChangesQuestion.h"
 #include "platform/ui/WindowOpening.h"
@@ -136,6 +137,7 @@ void returnToOpener(QWidget *window)
 FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), colors_(std::move(colors)), rowCommands_(new RowCommands(this))
 {
+    new NextEntryFocus(this, [this] { return hasPendingEdits(); });
     if (colors_.background)
         paintBackground(this, colors_.background());
 }

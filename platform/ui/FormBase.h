@@ -37,6 +37,8 @@ struct FormColors {
 //   parent (QDialog's own placement).
 // - The commands that act on the current row of a grid of the window are off while it has no row
 //   (RowCommands): by default for the row verbs, `rowCommands()` for the others.
+// - When the control that has the focus is turned off (a saved row's "Aceptar"), the focus goes
+//   where the next entry starts (NextEntryFocus), never on to "Borrar".
 // - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
 //   asks first, so an edit is never dropped nor posted behind the user's back.
 class FormBase : public QDialog

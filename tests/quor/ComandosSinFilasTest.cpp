@@ -13,15 +13,18 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The commands that act on the row a window stands on, as the clerk reads them. The caretakers'
-// "Ver listado de tareas" is not one: it opens the task list, where a new office adds the tasks
-// its first caretaker needs.
+// The commands that act on the row a window stands on, or list its rows, as the clerk reads them:
+// by their caption, or by their hint when they show only a picture. Every print or export of the
+// list is one ("Imprimir control de pagos", "Imprimir con teléfonos", "Formato HTML"). The
+// caretakers' "Ver listado de tareas" is not one: it opens the task list, where a new office adds
+// the tasks its first caretaker needs.
 bool ActuaSobreLaFila(const QAbstractButton &boton)
 {
     static const QStringList comandos{q("Editar"),   q("Modificar"), q("Borrar"),   q("Eliminar"),
                                       q("Imprimir"), q("Exportar"),  q("Punitorios..."),
-                                      q("Saldo..."), q("Gastos...")};
-    return comandos.contains(QString(boton.text()).remove(QLatin1Char('&')).trimmed());
+                                      q("Saldo..."), q("Gastos..."), q("Formato HTML")};
+    const QString texto = QString(boton.text().isEmpty() ? boton.toolTip() : boton.text()).remove(QLatin1Char('&')).trimmed();
+    return comandos.contains(texto) || texto.startsWith(q("Imprimir ")) || texto.startsWith(q("Exportar "));
 }
 
 // The windows opened by name whose commands this walk does not read, and why.
@@ -67,7 +70,7 @@ TEST(ComandosSinFilas, EnUnaCarpetaVaciaNingunComandoDeFilaEstaHabilitado)
                 continue;
             ++leidos;
             if (boton->isEnabled())
-                habilitados << Nombre(ventana, *boton, boton->text());
+                habilitados << Nombre(ventana, *boton, boton->text().isEmpty() ? boton->toolTip() : boton->text());
         }
     });
     EXPECT_GT(leidos, 20);

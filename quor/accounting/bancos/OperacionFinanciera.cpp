@@ -2,11 +2,13 @@
 
 #include "quor/accounting/contable/AsientoDelLibro.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 Operacion RegistrarOperacionFinanciera(TDM1 &dm, const OperacionFinanciera &o, const QDateTime &cuando)
 {
+    ExigirImporteQueMueve(o.monto);
     // Matched as stored: a rubro written in another case is not this one.
     const QVariant rubro =
         PrimerValor(dm, QStringLiteral("SELECT CODIGO FROM Rubros WHERE DESCRIPCION = ? ORDER BY CODIGO"), {QStringLiteral("OPERACIONES FINANCIERAS")});

@@ -1,6 +1,7 @@
 #include "quor/accounting/cartera/DepositoDeCheque.h"
 
 #include "quor/accounting/contable/AsientoDelLibro.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -29,6 +30,7 @@ Deposito DepositarCheque(TDM1 &dm, const DepositoElegido &elegido, const RubrosD
     const int edificio = Valor(cheque, "EDIFICIO").toInt();
     if (edificio == 0)
         return Deposito::EdificioCero;
+    ExigirImporteQueMueve(elegido.monto);
     const QDateTime cuando(elegido.fecha, hora);
     OperacionDePlanilla operacion(dm);
     dm.Movimientos->setFiltered(false);

@@ -10,6 +10,7 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -113,6 +114,16 @@ void TFormCobrarCheques::FormShow()
     DM1->RubroDepositos = depositos.codigos.constFirst();
     if (DM1->RubroDepositos.isEmpty())
         MensajeInformacion(depositos.mensaje(FaltaDeRubro::Cuenta));
+}
+
+void TFormCobrarCheques::accept()
+{
+    if (!EsImporteQueMueve(EditMonto->value())) {
+        MensajeInformacion(ImporteNoPositivo());
+        EditMonto->setFocus();
+        return;
+    }
+    ui::FormBase::accept();
 }
 
 void TFormCobrarCheques::FormHide()

@@ -6,6 +6,7 @@
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/RepartoDeOrden.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -174,6 +175,9 @@ private:
 
 int EmitirOrdenDePago(TDM1 &dm, const OrdenDePago &orden)
 {
+    for (const MedioDePago &medio : orden.medios)
+        if (medio.monto <= 0)
+            throw FallaDePlanilla{ImporteNoPositivo()};
     OperacionDePlanilla operacion(dm);
     QStringList refs;
     for (const FacturaDeOrden &f : orden.facturas)

@@ -45,5 +45,6 @@ struct OrdenDePago {
 // invoices from the first still owing while it lasts, booking the expense, the bank extraction,
 // the deferred cheque and the supplier's account rows its kind books. One operation: all of it or
 // nothing, FallaDePlanilla with the reason when it fails ("Las facturas ya fueron pagadas." when
-// none is left to pay, "No se encontró el edificio " + code). Returns the order's number.
+// none is left to pay, ImporteNoPositivo() for a means of 0 or less, "No se encontró el edificio "
+// + code). Returns the order's number.
 int EmitirOrdenDePago(TDM1 &dm, const OrdenDePago &orden);

@@ -10,6 +10,7 @@
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -189,6 +190,10 @@ void TFormNewOrdenDePago::ActualizarTotales()
 
 void TFormNewOrdenDePago::Agregar(const MedioDePago &medio, const QString &cuenta, const QString &edificio)
 {
+    if (medio.monto <= 0) {
+        MensajeInformacion(ImporteNoPositivo());
+        return;
+    }
     orden_.medios.push_back(medio);
     TotalPagado += medio.monto;
     new QTreeWidgetItem(LVPagos, {medio.tipo, FechaCorta(medio.fecha), medio.numero, medio.banco, Importe(medio.monto), cuenta, edificio});

@@ -8,7 +8,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBox.h"
-#include "quor/accounting/plan/CuentaBancariaRepetida.h"
+#include "quor/accounting/plan/CuentaRepetida.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -211,33 +211,32 @@ void TFormAccounts::BtnAceptarClick()
         }
         return;
     }
-    // Whether another bank account holds the number or code is decided in the post's own write,
-    // from what the table holds then; a refused row stays as typed.
+    // Whether another account holds the code (or another bank account the number) is decided in
+    // the post's own write, from what the table holds then; a refused row stays as typed.
     const std::optional<std::pair<int, int>> propia =
         DM1->Accounts->state() == db::Table::State::Edit
             ? std::optional(std::pair{F("EDIFICIO")->oldValue().toInt(), F("NUMERO")->oldValue().toInt()})
             : std::nullopt;
     F("EDIFICIO")->setValue(CodigosEdificios.at(CBEdificio->currentIndex()));
-    QString repetida;
+    Repetida repetida;
     const db::Error error = db::Transaction::run(*DM1->Accounts->database(), [&](db::Error &falla) {
-        if (F("CTACTE")->asBoolean()) {
-            try {
-                repetida = CuentaBancariaRepetida(*DM1, int(F("NUMERO")->asInteger()), F("CODIGO")->asString().trimmed(), propia);
-            } catch (const FallaDePlanilla &lectura) {
-                falla = {db::ErrorKind::Io, lectura.mensaje};
-                return false;
-            }
-            if (!repetida.isEmpty())
-                return false;
+        try {
+            repetida = CuentaRepetida(*DM1, int(F("NUMERO")->asInteger()), F("CODIGO")->asString().trimmed(),
+                                      F("CTACTE")->asBoolean(), propia);
+        } catch (const FallaDePlanilla &lectura) {
+            falla = {db::ErrorKind::Io, lectura.mensaje};
+            return false;
         }
+        if (!repetida.negativa.isEmpty())
+            return false;
         if (DM1->Accounts->post())
             return true;
         falla = DM1->Accounts->lastError();
         return false;
     });
-    if (!repetida.isEmpty()) {
-        MensajeInformacion(q("Ya existe la cuenta bancaria %1: cada cuenta bancaria lleva un número y un código propios.").arg(repetida));
-        DBEditNumero->setFocus();
+    if (!repetida.negativa.isEmpty()) {
+        MensajeInformacion(repetida.negativa);
+        (repetida.porNumero ? DBEditNumero : DBEditCodigo)->setFocus();
     } else if (error.isError()) {
         MensajeError(error.message);
     }

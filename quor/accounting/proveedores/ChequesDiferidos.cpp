@@ -7,6 +7,7 @@
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/RepartoDeOrden.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -67,6 +68,7 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
     db::Table &cheque = *dm.Diferidos;
     const QVariant edificio = Valor(cheque, "Edificio"), nroOp = Valor(cheque, "NroOp"), op = Valor(cheque, "OP");
     const QString concepto = Valor(cheque, "Concepto").toString();
+    ExigirImporteQueMueve(Importe(cheque, "Importe"));
     const QVariant periodo = PeriodoActualDelEdificio(dm, edificio);
     if (!periodo.isValid())
         throw FallaDePlanilla{q("No se encontró el edificio ") + edificio.toString()};

@@ -4,6 +4,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -98,6 +99,7 @@ void IngresarSaldoInicial(TDM1 &dm, double proveedor, const QDate &fecha, const 
 
 void IngresarNota(TDM1 &dm, double proveedor, const MovimientoDeProveedor &nota, bool credito)
 {
+    ExigirImporteQueMueve(nota.importe);
     db::Table &cuenta = *dm.CtaProveedores;
     OperacionDePlanilla operacion(dm);
     NuevaFila(dm, proveedor, nota);
@@ -111,6 +113,7 @@ void IngresarNota(TDM1 &dm, double proveedor, const MovimientoDeProveedor &nota,
 void IngresarAnticipo(TDM1 &dm, double proveedor, const QString &nombre, const MovimientoDeProveedor &anticipo, int cuenta,
                       int rubro)
 {
+    ExigirImporteQueMueve(anticipo.importe);
     db::Table &movimientos = *dm.Movimientos, &filas = *dm.CtaProveedores;
     OperacionDePlanilla operacion(dm);
     const QVariant periodo = PrimerValor(dm, q("SELECT PERIODO FROM Edificio WHERE COD = ?"), {anticipo.edificio});
@@ -153,6 +156,10 @@ void ModificarFila(TDM1 &dm, const MovimientoDeProveedor &nuevo)
     db::Table &cuenta = *dm.CtaProveedores, &movimientos = *dm.Movimientos;
     const double proveedor = Importe(cuenta, "PROVEEDOR"), nroOp = Importe(cuenta, "NROOP");
     OperacionDePlanilla operacion(dm);
+    // Decided again inside the write, on the rows as they stand now: another workstation may have
+    // closed the movement's period since the window asked.
+    if (const Negativa negativa = NegativaAModificar(dm); !negativa.texto.isEmpty())
+        throw FallaDePlanilla{negativa.texto};
     if (Ubicar(movimientos, Importe(cuenta, "CONTABLE"))) {
         if (!movimientos.edit())
             throw FallaDePlanilla{movimientos.lastError().message};
@@ -219,6 +226,13 @@ void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
     const double proveedor = Importe(cuenta, "PROVEEDOR"), nroOp = Importe(cuenta, "NROOP");
     const double contable = std::trunc(Importe(cuenta, "CONTABLE")), cod = std::trunc(Importe(cuenta, "COD"));
     OperacionDePlanilla operacion(dm);
+    // Decided again inside the write, on the rows as they stand now: what another workstation
+    // changed since the plan was told (a period closed, an invoice paid) is not deleted over.
+    const PlanDeBorrado ahora = PlanearBorrado(dm);
+    if (!ahora.negativa.isEmpty())
+        throw FallaDePlanilla{ahora.negativa};
+    if (ahora.accion != plan.accion)
+        throw FallaDePlanilla{q("El registro fue modificado por otro usuario; no se borró nada.")};
     if ((plan.accion == Accion::Anticipo || plan.accion == Accion::Pago) && Ubicar(movimientos, contable))
         BorrarFila(movimientos);
     if (plan.accion == Accion::Pago && Ubicar(gastos, cod)) {

@@ -1,14 +1,13 @@
 #include "quor/collections/caja/TFormPagosCheque.h"
 
-#include "common/Dinero.h"
-
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
@@ -209,8 +208,8 @@ void TFormPagosCheque::Mostrar(const TMyCheque &valor)
 
 void TFormPagosCheque::accept()
 {
-    if (Dinero::ADiezmilesimos(EditImporte->value()) <= 0) {
-        MensajeAdvertencia(q("El importe del valor debe ser mayor que cero."));
+    if (!EsImporteQueMueve(EditImporte->value())) {
+        MensajeAdvertencia(ImporteNoPositivo());
         EditImporte->setFocus();
         EditImporte->selectAll();
         return;

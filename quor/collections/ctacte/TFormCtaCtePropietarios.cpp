@@ -194,8 +194,9 @@ void TFormCtaCtePropietarios::crearControles()
     DBGrid2 = new ui::DBGrid(DM1->DSSaldos, ColumnasDeSaldos(), PanelGrilla);
     DBGrid2->setObjectName(q("DBGrid2"));
     DBGrid2->setMaximumHeight(DBGrid2->fontMetrics().height() * 6);
-    // The statement printed is the account's entries, the upper grid.
-    rowCommands().add(SpeedButton3, DBGrid1);
+    // The statement printed or exported is the account's entries, the upper grid.
+    for (QPushButton *boton : {SpeedButton3, SpeedButton4, SpeedButton5})
+        rowCommands().add(boton, DBGrid1);
     for (auto [grilla, menu] : {std::pair{DBGrid1, PopupMenu2}, {DBGrid2, PopupMenu1}}) {
         grilla->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grilla, &QWidget::customContextMenuRequested, this,

@@ -15,6 +15,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RowCommands.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -162,6 +163,9 @@ void TFormMorosos::crearControles()
     DBGrid1 = new ui::DBGrid(DM1->DSSaldos, Columnas(), PanelGrilla);
     DBGrid1->setObjectName(q("DBGrid1"));
     PanelGrilla->layout()->addWidget(DBGrid1);
+    // The prints and the HTML pages list the debtors the list shows: none, nothing to list.
+    for (QToolButton *boton : {SpeedButton2, SpeedButton3, SpeedButton5})
+        rowCommands().add(boton, DBGrid1);
 }
 
 void TFormMorosos::FormShow()

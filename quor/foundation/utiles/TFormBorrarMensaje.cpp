@@ -31,7 +31,8 @@ TFormBorrarMensaje::TFormBorrarMensaje(QWidget *parent)
     grilla->addWidget(LabelMsg, 0, 1);
     grilla->addLayout(botones, 1, 0, 1, 2);
 
-    BtnSi->setDefault(true);
+    // Enter keeps the row: only "Si" deletes it.
+    BtnNo->setDefault(true);
     connect(BtnSi, &QPushButton::clicked, this, [this] { done(int(ui::Answer::Yes)); });
     connect(BtnNo, &QPushButton::clicked, this, [this] { done(int(ui::Answer::No)); });
 }
@@ -42,4 +43,5 @@ void TFormBorrarMensaje::FormShow()
                           ? QStringLiteral("¿Está seguro de que desea eliminar este registro?")
                           : Mensaje);
     centerOnScreen();
+    BtnNo->setFocus();
 }

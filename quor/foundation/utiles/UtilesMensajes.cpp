@@ -41,7 +41,7 @@ int MensajeConfirmacion(const QString &texto)
                         texto,
                         {{ui::Answer::Yes, QStringLiteral("&Si")},
                          {ui::Answer::No, QStringLiteral("&No")}},
-                        ui::Answer::Yes,
+                        ui::Answer::No,
                         ui::Answer::No};
     return static_cast<int>(ui::MessageBox::ask(mensaje));
 }

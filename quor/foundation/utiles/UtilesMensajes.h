@@ -13,6 +13,8 @@ int MensajeInformacion(const QString &texto);
 int MensajeError(const QString &texto);
 
 // Confirmation "Confirmar" with "&Si" and "&No": 6 for Yes, 7 for No (closing the box is No).
+// Every caller acts only on Yes, so Enter answers No: a question never deletes nor overwrites
+// anything unless the user chose "Si".
 int MensajeConfirmacion(const QString &texto);
 
 // The hourglass (true) or the normal cursor (false) over the whole program.

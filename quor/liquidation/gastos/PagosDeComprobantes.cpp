@@ -3,6 +3,7 @@
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -65,8 +66,7 @@ void ExigirComprobante(TDM1 &dm)
 void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fechaPago)
 {
     ExigirComprobante(dm);
-    if (!(pago > 0))
-        throw FallaDePlanilla{q("El importe a pagar debe ser mayor que cero.")};
+    ExigirImporteQueMueve(pago);
     db::Table &g = *dm.Gastos;
     db::Table &mov = *dm.Movimientos;
     db::Table &cta = *dm.CtaProveedores;

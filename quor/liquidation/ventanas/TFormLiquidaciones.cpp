@@ -10,6 +10,7 @@
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RowCommands.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -151,6 +152,9 @@ void TFormLiquidaciones::construir()
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormLiquidaciones::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFormLiquidaciones::SpeedButton3Click);
+    // The HTML pages and the payment control list the rows of the review, as its print does.
+    for (QToolButton *boton : {SpeedButton2, SpeedButton3})
+        rowCommands().add(boton, DBGrid1);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &punto) {
         PopupMenu1Popup();
         PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(punto));

@@ -22,7 +22,7 @@ bool AdvertenciaSiNo(const QString &texto)
                               q("Atención"),
                               texto,
                               {{ui::Answer::Yes, q("&Si")}, {ui::Answer::No, q("&No")}},
-                              ui::Answer::Yes,
+                              ui::Answer::No,
                               ui::Answer::No};
     return ui::MessageBox::ask(mensaje) == ui::Answer::Yes;
 }

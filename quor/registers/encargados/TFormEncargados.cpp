@@ -173,6 +173,11 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     // task list is not one of them: a new office adds its first tasks there before any caretaker.
     for (QPushButton *boton : {BtnEditar, BtnBorrar, SpeedButton4})
         rowCommands().add(boton, GrillaListado);
+    for (QLineEdit *edit : {EditNombre, EditDireccion, EditCPostal, EditLocalidad, EditTelefono, EditProvincia, EditMail,
+                            EditHorario, EditLegajo, EditAlta, EditBaja, EditCUIL})
+        connect(edit, &QLineEdit::textEdited, this, &TFormEncargados::AlTeclear);
+    for (QComboBox *combo : {CBEdificio, CBCaracter, CBTarea})
+        connect(combo, &QComboBox::activated, this, &TFormEncargados::AlTeclear);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormEncargados::BtnAgregarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEncargados::BtnEditarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormEncargados::BtnAceptarClick);
@@ -277,6 +282,8 @@ void TFormEncargados::FormShow()
     PageControl1->setCurrentIndex(DatosPrincipales);
     PageControl1->setTabEnabled(RecibosDeSueldos, DM1->Sueldos->isOpen());
     DM1->Encargados->refresh();
+    // The list is bound from the start: the commands on its caretaker follow its rows.
+    MostrarGrilla(GrillaListado, DM1->Encargados);
     LlenarListas();
     Mostrar();
 }
@@ -340,6 +347,19 @@ void TFormEncargados::Botones()
     BtnAceptar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     BtnEditar->setEnabled(DM1->Encargados->state() != db::Table::State::Edit);
+}
+
+void TFormEncargados::AlTeclear()
+{
+    db::Table *e = DM1->Encargados;
+    if (Editando(e) || e->isEmpty())
+        return;
+    if (!e->edit()) {
+        MensajeError(e->lastError().message);
+        Mostrar();
+        return;
+    }
+    Botones();
 }
 
 void TFormEncargados::MostrarRecibo()

@@ -75,6 +75,8 @@ private:
     void Mostrar();
     void MostrarRecibo();
     void Botones();
+    // What the user types into a caretaker's field starts its edit, as in a data-aware control.
+    void AlTeclear();
     void LlenarListas();
     // Writes the edits into the row being edited; false when a date cannot be read (told).
     bool Escribir();

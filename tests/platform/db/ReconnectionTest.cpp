@@ -763,6 +763,31 @@ TEST_F(ReconnectionTest, AfterAPostThatLostItsConnectionTheRowIsReadAgainAndTheR
     }
 }
 
+// A view of open movements edits one; while its post's connection is lost, another workstation
+// closes it, as a period closing does. The retry does not carry the user's amount onto the closed
+// row: it is refused as another user's change, the row as the closing left it, what the user typed
+// still on screen.
+TEST_F(ReconnectionTest, AnEditIsNotCarriedOntoARowAnotherProgramTookOutOfItsView)
+{
+    server->value("UPDATE movimientos SET cerrada = 0");
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    movimientos.setFilter(QStringLiteral("Cerrada = False"));
+    ASSERT_TRUE(movimientos.setFiltered(true));
+    loseNextCommitAt(db::PostgresConnection::CommitStage::Sending,
+                     [&] { server->value("UPDATE movimientos SET cerrada = 1 WHERE nroop = 3"); });
+    ASSERT_TRUE(movimientos.findKey({3}) && movimientos.edit());
+    movimientos.fieldByName("Haber")->setValue(1234.5);
+    EXPECT_FALSE(movimientos.post());
+    engine().setCommitHook(nullptr);
+
+    EXPECT_FALSE(movimientos.post());
+    EXPECT_EQ(movimientos.lastError().kind, db::ErrorKind::RowChanged) << movimientos.lastError().message.toStdString();
+    EXPECT_EQ(movimientos.fieldByName("Haber")->asFloat(), 1234.5);
+    movimientos.cancel();
+    EXPECT_EQ(stored("SELECT haber FROM movimientos WHERE nroop = 3"), QStringLiteral("0"));
+    EXPECT_EQ(stored("SELECT cerrada FROM movimientos WHERE nroop = 3"), QStringLiteral("1"));
+}
+
 // The new session could not see the lost one end (its host hung, so the end asked of it waited in
 // vain): the outcome stays unknown only while that session may still commit. Once it is gone, the
 // next operation asks again on the healthy connection and learns the outcome, with no new loss or

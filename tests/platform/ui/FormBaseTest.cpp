@@ -3,6 +3,8 @@
 #include "platform/ui/ScriptedAnswers.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -143,4 +145,33 @@ TEST(FormBase, WhatAWindowCouldNotReadAsItOpensIsToldInOneBox)
     EXPECT_EQ(answers.messages().size(), 5) << "the child's box as it closes";
     form.hide();
     EXPECT_EQ(answers.messages().size(), 5);
+}
+
+// "Aceptar" turned off once the row is saved takes the focus where the next entry starts ("Agregar"),
+// not on to the command after it ("Borrar"), where Enter, Enter would delete the row just saved. A
+// window with no place to start from keeps the focus off the command that deletes.
+TEST(FormBase, TheFocusOfACommandTurnedOffGoesWhereTheNextEntryStartsNeverToBorrar)
+{
+    for (const bool conAgregar : {true, false}) {
+        SCOPED_TRACE(conAgregar ? "with Agregar" : "without it");
+        ui::FormBase form({});
+        auto *agregar = new QPushButton(QStringLiteral("Agregar"), &form);
+        agregar->setVisible(conAgregar);
+        auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &form);
+        auto *borrar = new QPushButton(QStringLiteral("Borrar"), &form);
+        auto *layout = new QHBoxLayout(&form);
+        for (QPushButton *b : {agregar, aceptar, borrar})
+            layout->addWidget(b);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        aceptar->setFocus();
+        ASSERT_TRUE(aceptar->hasFocus());
+        aceptar->setEnabled(false);
+        EXPECT_FALSE(borrar->hasFocus());
+        EXPECT_EQ(agregar->hasFocus(), conAgregar);
+        // The user's own moves are theirs.
+        borrar->setFocus();
+        EXPECT_TRUE(borrar->hasFocus());
+    }
 }

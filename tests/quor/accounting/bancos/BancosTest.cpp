@@ -59,13 +59,41 @@ TEST(OperacionFinanciera, DebitsOneAccountAndCreditsTheOtherInTheirBuildingsPeri
               1);
     EXPECT_EQ(c.contar("Movimientos", "Edificio = 6 AND Periodo = 4 AND Cuenta = 1 AND Subcuenta = 30 AND Haber = 750 AND Debe IS NULL"), 1);
 
-    RegistrarOperacionFinanciera(c.dm, {5, 1001, 5, 0, QString(), 0}, cuando);
-    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 4);
+    // A transfer of nothing, or of less, moves no money: refused, nothing booked.
+    for (const double monto : {0.0, 0.00004, -750.0}) {
+        try {
+            RegistrarOperacionFinanciera(c.dm, {5, 1001, 5, 0, QString(), monto}, cuando);
+            ADD_FAILURE() << monto;
+        } catch (const FallaDePlanilla &falla) {
+            EXPECT_EQ(falla.mensaje, q("El importe debe ser mayor que cero."));
+        }
+        EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 2);
+    }
 
     Ejecutar(c.dm.Movimientos, q("CREATE TRIGGER SinCredito BEFORE INSERT ON Movimientos WHEN NEW.Haber > 0 "
                                  "BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
     EXPECT_THROW(RegistrarOperacionFinanciera(c.dm, {5, 1001, 5, 0, QString(), 10}, cuando), FallaDePlanilla);
-    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 4);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 2);
+}
+
+// "Registrar como cobrado" with 0 (or less) deposits nothing: the cheque stays in the portfolio,
+// the owner's account gets none of it and the bank no deposit, as a transfer of nothing is refused.
+TEST(OperacionFinanciera, ADepositOfNothingIsRefusedAsATransferIsAndTheChequeStays)
+{
+    CajaDePrueba c;
+    c.cheque(5, 1234567.89, 1234567.89, 0, 0);
+    ASSERT_TRUE(c.dm.Caja->first());
+    const int asientos = c.contar("Movimientos", "1 = 1");
+    for (const double monto : {0.0, -1234567.89}) {
+        try {
+            DepositarCheque(c.dm, {1001, 1, q("24"), QDate(2026, 3, 9), q("Depósito"), monto}, {q("21"), q("22"), q("23")}, QTime(9, 0));
+            ADD_FAILURE() << monto;
+        } catch (const FallaDePlanilla &falla) {
+            EXPECT_EQ(falla.mensaje, q("El importe debe ser mayor que cero."));
+        }
+        EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
+        EXPECT_EQ(c.contar("Caja", "COBRADO = TRUE"), 0);
+    }
 }
 
 TEST(OperacionFinanciera, TheRubroIsMatchedAsStored)

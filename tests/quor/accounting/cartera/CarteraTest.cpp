@@ -44,19 +44,19 @@ TEST(DepositoDeCheque, BooksTheBankMovementAndEachPartAsIncome)
     EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 1);
 }
 
-TEST(DepositoDeCheque, ANegativeAmountIsTakenOutAndPartsOfZeroBookNothing)
+// A deposit of less than nothing moves no money: refused, the cheque stays. Parts of 0 book nothing.
+TEST(DepositoDeCheque, ANegativeAmountIsRefusedAndPartsOfZeroBookNothing)
 {
     CajaDePrueba c;
     c.cheque(5, 1000, 700, 0, 0);
-    DepositarCheque(c.dm, Deposito1001(-50), Rubros, QTime(10, 30));
-    EXPECT_EQ(c.contar("Movimientos", "Cuenta = 1001 AND Haber = 50 AND Debe IS NULL"), 1);
-    EXPECT_EQ(c.contar("Movimientos", "Cuenta = 0 AND Haber = 700"), 1);
-    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 2);
+    EXPECT_THROW(DepositarCheque(c.dm, Deposito1001(-50), Rubros, QTime(10, 30)), FallaDePlanilla);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 0);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 0);
 
     c.cheque(5, 300, 0, 0, 0);
     DepositarCheque(c.dm, Deposito1001(300), Rubros, QTime(10, 30));
-    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 3);
-    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 2);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 1);
+    EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 1);
 }
 
 // Nothing is written for a cheque of building 0, nor when a posting fails half-way.

@@ -115,6 +115,40 @@ TEST(TFormCheques, DepositingTheChequeOfABuildingAsAPersonWould)
     EXPECT_FALSE(c.dm.Caja->isFiltered());
 }
 
+namespace {
+
+// "Registrar como cobrado" on `c`'s one cheque, each of `textos` typed over the amount (an empty one
+// empties it) and "Aceptar" clicked after it; whether the dialog was still open after the last.
+bool DepositoQuedaAbierto(CajaDePrueba &c, const QStringList &textos)
+{
+    const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(15, 0)));
+    TFormCheques ventana;
+    ventana.show();
+    ventana.activateWindow();
+    EXPECT_TRUE(EsperarVentanaActiva(&ventana));
+    EXPECT_EQ(ventana.DBGrid2->rowCountShown(), 1);
+    bool abierto = false;
+    ConDialogo([&] { QTest::mouseClick(ventana.BtnCobrarCheque, Qt::LeftButton); }, [&] {
+        TFormCobrarCheques &dialogo = *FormCobrarCheques;
+        ASSERT_TRUE(EsperarVentanaActiva(&dialogo));
+        dialogo.EditMonto->setFocus();
+        for (const QString &texto : textos) {
+            dialogo.EditMonto->selectAll();
+            if (texto.isEmpty())
+                QTest::keyClick(dialogo.EditMonto, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(dialogo.EditMonto, texto);
+            QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        abierto = dialogo.isVisible();
+        dialogo.reject();
+    });
+    return abierto;
+}
+
+} // namespace
+
 // "Registrar como cobrado" with the amount emptied after a refused text: the dialog says the
 // amount is missing and stays open; the cheque stays in the portfolio and nothing is booked.
 TEST(TFormCheques, AnEmptiedDepositAmountIsRefusedAndTheChequeStays)
@@ -122,35 +156,27 @@ TEST(TFormCheques, AnEmptiedDepositAmountIsRefusedAndTheChequeStays)
     CajaDePrueba c;
     c.cheque(5, 12345.67, 12345.67, 0, 0);
     const int asientos = c.contar("Movimientos", "1 = 1");
-    const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(15, 0)));
-    TFormCheques ventana;
-    ventana.show();
-    ventana.activateWindow();
-    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
-    ASSERT_EQ(ventana.DBGrid2->rowCountShown(), 1);
     ui::ScriptedAnswers respuestas;
-    bool abierto = false;
-    ConDialogo([&] { QTest::mouseClick(ventana.BtnCobrarCheque, Qt::LeftButton); }, [&] {
-        TFormCobrarCheques &dialogo = *FormCobrarCheques;
-        ASSERT_TRUE(EsperarVentanaActiva(&dialogo));
-        dialogo.EditMonto->setFocus();
-        dialogo.EditMonto->selectAll();
-        QTest::keyClicks(dialogo.EditMonto, q("0,5"));
-        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
-        QApplication::processEvents();
-        dialogo.EditMonto->selectAll();
-        QTest::keyClick(dialogo.EditMonto, Qt::Key_Backspace);
-        ASSERT_TRUE(dialogo.EditMonto->text().isEmpty());
-        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
-        QApplication::processEvents();
-        abierto = dialogo.isVisible();
-        dialogo.reject();
-    });
-    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(DepositoQuedaAbierto(c, {q("0,5"), QString()}));
     ASSERT_GE(respuestas.messages().size(), 2);
     EXPECT_EQ(respuestas.messages()[0].text, q("'0,5': el separador decimal es el punto (0.5)."));
     EXPECT_EQ(respuestas.messages()[1].text, q("Falta el importe: la casilla no puede quedar vacía."));
     EXPECT_EQ(c.contar("Caja", "1 = 1"), 1);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
+}
+
+// "Registrar como cobrado" with 0 typed in "Importe": the dialog says the amount must be above zero
+// and stays open; the cheque stays in the portfolio, the owner's account and the bank get nothing.
+TEST(TFormCheques, ADepositOfZeroIsRefusedAndTheChequeStays)
+{
+    CajaDePrueba c;
+    c.cheque(5, 1234567.89, 1234567.89, 0, 0);
+    const int asientos = c.contar("Movimientos", "1 = 1");
+    ui::ScriptedAnswers respuestas;
+    EXPECT_TRUE(DepositoQuedaAbierto(c, {q("0")}));
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("El importe debe ser mayor que cero."));
+    EXPECT_EQ(Contar(c.dm.Caja, q("Caja"), q("COBRADO = ?"), {false}), 1);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
 }
 

@@ -150,3 +150,19 @@ TEST_F(Ordenes, UnaOrdenRechazadaOFallidaNoEscribeNada)
     }
     EXPECT_EQ(contar("OPago", q("1 = 1")), 0);
 }
+
+// A means of payment of nothing, or of less, moves no money: the order is refused, nothing written.
+TEST_F(Ordenes, UnMedioDeCeroOMenosRechazaLaOrdenYNoEscribeNada)
+{
+    const QString antes = todo();
+    for (const double monto : {0.0, -300.0}) {
+        orden.medios = {Efectivo(800 - monto), Cheque("CHEQUE", QDate(2026, 5, 19), monto)};
+        try {
+            EmitirOrdenDePago(dm, orden);
+            ADD_FAILURE() << monto;
+        } catch (const FallaDePlanilla &falla) {
+            EXPECT_EQ(falla.mensaje, q("El importe debe ser mayor que cero."));
+        }
+        EXPECT_EQ(todo(), antes);
+    }
+}

@@ -166,6 +166,45 @@ TEST_F(VentanaDeCuentas, UnNumeroOCodigoDeOtraCuentaBancariaSeRechazaYElPropioNo
     EXPECT_TRUE(dm().Accounts->findKey({5, 1002}));
 }
 
+// The ledger entry takes an account's code for its building and account at once: a code any other
+// account carries, of any building or kind, is refused for an account of any kind, new or edited.
+TEST_F(VentanaDeCuentas, UnCodigoDeCualquierOtraCuentaSeRechazaSeaCualSeaSuClase)
+{
+    agregarCuenta(9, 1001, q("1001"), true);
+    const QString deLaBancaria = q("El código 1001 ya es el de la cuenta 1001 (\"Cuenta 1001\", de Nueve): cada cuenta lleva un "
+                                   "código propio.");
+    const QString deLaComun = q("El código 2 ya es el de la cuenta 2 (\"Cuenta 2\", de Nueve): cada cuenta lleva un código propio.");
+    completar(q("Fondo de reserva"), q("Consorcio de prueba"), q("1001"), false);
+    EXPECT_EQ(rechazado(deLaBancaria), q("1001"));
+    completar(q("Fondo de reserva"), q("Consorcio de prueba"), q("2"), false);
+    EXPECT_EQ(rechazado(deLaComun), q("2"));
+    completar(q("Banco"), q("Consorcio de prueba"), q("1002"), true);
+    escribir(ventana.DBEditNumero, q("1002"));
+    escribir(ventana.DBEditCodigo, q("2"));
+    rechazado(q("El código de una cuenta bancaria debe ser su número (1002)."));
+
+    completar(q("Fondo de reserva"), q("Consorcio de prueba"), q("0054"), false);
+    ui::ScriptedAnswers respuestas;
+    ventana.BtnAceptar->click();
+    ASSERT_TRUE(respuestas.messages().isEmpty()) << respuestas.last().text.toStdString();
+    ASSERT_TRUE(dm().Accounts->findKey({5, 4}));
+    ventana.BtnEditar->click();
+    escribir(ventana.DBEditCodigo, q("2"));
+    ventana.BtnAceptar->click();
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, deLaComun);
+    EXPECT_EQ(dm().Accounts->state(), db::Table::State::Edit);
+    ventana.BtnCancelar->click();
+    ASSERT_TRUE(dm().Accounts->findKey({5, 4}));
+    EXPECT_EQ(valor("CODIGO").toString(), q("0054"));
+    // Its own code is no other account's.
+    ventana.BtnEditar->click();
+    escribir(ventana.DBEditNombre, q("Fondo"));
+    ventana.BtnAceptar->click();
+    EXPECT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(valor("NOMBRE").toString(), q("Fondo"));
+}
+
 // Every building has its "Expensas comunes" 0: the hint of each row names its building.
 TEST_F(VentanaDeCuentas, CadaFilaDiceDeQueConsorcioEs)
 {

@@ -5,6 +5,8 @@
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/TestEngine.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,7 +114,7 @@ TEST(CuentaDeProveedor, DeletionIsPlannedByWhatHangsOnTheRow)
 {
     CuentaConPago c;
     IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), 200}, true);  // 3
-    IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), 0}, true);    // 4: a credit of 0 reads as a debit
+    IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), 50}, false);  // 4
     IngresarAnticipo(c.dm, 101, q("P"), {5, QDate(2026, 4, 3), q("A"), 300}, 0, 9); // 5
     const struct {
         int nroop;
@@ -201,6 +203,63 @@ TEST(CuentaDeProveedor, ClosedMovementsAndAcceptedLiquidationsKeepEverything)
     const Negativa negativa = NegativaAModificar(c.dm);
     EXPECT_EQ(negativa.texto, q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar."));
     EXPECT_FALSE(negativa.informacion);
+}
+
+// What the window asked before is decided again inside the write: a movement another workstation
+// closed meanwhile (as a period closing does) is neither modified nor deleted, and nothing is written.
+TEST(CuentaDeProveedor, AMovementClosedSinceTheWindowAskedIsNeitherModifiedNorDeleted)
+{
+    CuentaConPago c;
+    IngresarAnticipo(c.dm, 101, q("P"), {5, QDate(2026, 4, 3), q("A"), 300}, 0, 9); // 3
+    c.ir(3);
+    ASSERT_TRUE(NegativaAModificar(c.dm).texto.isEmpty());
+    const PlanDeBorrado plan = PlanearBorrado(c.dm);
+    ASSERT_EQ(plan.accion, Accion::Anticipo);
+    Ejecutar(c.dm.Movimientos, q("UPDATE Movimientos SET Cerrada = 1 WHERE Ref = -1"));
+    const struct {
+        const char *nombre;
+        std::function<void()> operacion;
+        QString negativa;
+    } casos[] = {
+        {"modificar", [&] { ModificarFila(c.dm, {5, QDate(2026, 5, 1), q("Anticipo corregido"), 250}); },
+         q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar.")},
+        {"borrar", [&] { Borrar(c.dm, plan); }, q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede borrar.")},
+    };
+    for (const auto &caso : casos) {
+        c.ir(3);
+        try {
+            caso.operacion();
+            ADD_FAILURE() << caso.nombre;
+        } catch (const FallaDePlanilla &falla) {
+            EXPECT_EQ(falla.mensaje, caso.negativa) << caso.nombre;
+        }
+        EXPECT_EQ(c.contar("Movimientos", "Ref = -1 AND Debe = 300"), 1) << caso.nombre;
+        EXPECT_EQ(c.contar("CtaProveedores", "NROOP = 3 AND HABER = 300 AND CONCEPTO = 'A'"), 1) << caso.nombre;
+    }
+}
+
+// A note or an advance of nothing, or of less, moves no money: refused alike, nothing written.
+TEST(CuentaDeProveedor, ANoteOrAdvanceOfNothingIsRefusedAndWritesNothing)
+{
+    CuentaConPago c;
+    const int filas = c.contar("CtaProveedores", "1 = 1"), movimientos = c.contar("Movimientos", "1 = 1");
+    for (const double importe : {0.0, -200.0}) {
+        const std::function<void()> operaciones[] = {
+            [&] { IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), importe}, true); },
+            [&] { IngresarNota(c.dm, 101, {5, QDate(2026, 4, 1), q("Nota"), importe}, false); },
+            [&] { IngresarAnticipo(c.dm, 101, q("P"), {5, QDate(2026, 4, 3), q("A"), importe}, 0, 9); },
+        };
+        for (const auto &operacion : operaciones) {
+            try {
+                operacion();
+                ADD_FAILURE() << importe;
+            } catch (const FallaDePlanilla &falla) {
+                EXPECT_EQ(falla.mensaje, q("El importe debe ser mayor que cero."));
+            }
+        }
+    }
+    EXPECT_EQ(c.contar("CtaProveedores", "1 = 1"), filas);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), movimientos);
 }
 
 TEST(CuentaDeProveedor, ModifyingARowMovesItsMovementAndCarriesTheBalances)

@@ -231,7 +231,7 @@ TEST_F(CierreDesdeLasVentanas, TheSummaryClosesItsPeriodOnce)
     struct Visto {
         bool activoAntes = false, activoDespues = true;
     } visto;
-    ui::ScriptedAnswers mensajes({ui::Answer::Yes});
+    ui::ScriptedAnswers mensajes(QList<ui::Answer>(4, ui::Answer::Yes)); // each close confirmed
     ventana.show();
     ASSERT_TRUE(ventana.DBGrid1->goToRow(fila(*ventana.DBGrid1, q("NOMBRE"), q("Consorcio de prueba"))));
     AlAbrirse<TFormResumen>([&](TFormResumen &r) {

@@ -271,7 +271,7 @@ TEST_F(Mostrador, UnValorSinImporteSeRechazaYElDialogoQuedaAbierto)
     QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
     EXPECT_TRUE(abierto);
     ASSERT_EQ(mensajes.messages().size(), 1);
-    EXPECT_EQ(mensajes.last().text, q("El importe del valor debe ser mayor que cero."));
+    EXPECT_EQ(mensajes.last().text, q("El importe debe ser mayor que cero."));
     EXPECT_EQ(v.ListViewCheques->topLevelItemCount(), 0);
     EXPECT_TRUE(v.CBTipo->isEnabled());
     EXPECT_EQ(v.LabelDisponible->text(), q("$ 0.00"));

@@ -87,6 +87,17 @@ TEST(TFormBorrarMensaje, ShowsTheCallersQuestionOrTheDefault)
     EXPECT_EQ(dialogo.exec(), 7);
 }
 
+// Enter in the delete confirmation keeps the row: only "Si" deletes it.
+TEST(TFormBorrarMensaje, EnterAnswersNo)
+{
+    TFormBorrarMensaje dialogo;
+    alAbrirse<TFormBorrarMensaje>([](TFormBorrarMensaje *d) {
+        EXPECT_TRUE(d->BtnNo->isDefault());
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogo.exec(), 7);
+}
+
 TEST(TFormReemplazarDialog, FocusGoesWhereTheAmountIsMissing)
 {
     TFormReemplazarDialog dialogo;

@@ -42,6 +42,15 @@ TEST(UtilesMensajes, ConfirmationIsSixOnlyForYes)
     EXPECT_EQ(respuestas.last().escapeAnswer, ui::Answer::No);
 }
 
+// Every caller acts only on "Si": Enter answers "No", so a question never deletes nor overwrites
+// anything the user did not choose to.
+TEST(UtilesMensajes, EnterAnswersNo)
+{
+    ui::ScriptedAnswers respuestas;
+    EXPECT_EQ(MensajeConfirmacion("¿Está seguro de querer borrar este registro?"), 7);
+    EXPECT_EQ(respuestas.last().defaultAnswer, ui::Answer::No);
+}
+
 TEST(UtilesMensajes, CursorEsperaIsASwitch)
 {
     CursorEspera(true);

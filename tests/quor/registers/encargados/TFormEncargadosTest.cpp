@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -112,6 +113,48 @@ TEST_F(VentanaEncargados, UnEncargadoNuevoTomaElSueldoDeSuTareaYSuPrimerRecibo)
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_EQ(respuestas.last().text, QStringLiteral("Ya existe el código 0001"));
     }
+}
+
+// The commands on the caretaker follow the rows, from none to one and back: off with none, on once
+// the first one is stored, off again once it is deleted. Typing into a stored caretaker's field
+// starts its edit, so "Aceptar" is on while the user types.
+TEST_F(VentanaEncargados, LosComandosDelEncargadoSiguenALasFilasDeNingunaAUnaYVuelta)
+{
+    const auto encendidos = [this] {
+        QStringList on;
+        for (QPushButton *b : {ventana->BtnEditar, ventana->BtnBorrar, ventana->SpeedButton4})
+            if (b->isEnabled())
+                on << b->text();
+        return on.join(QStringLiteral(",")).toStdString();
+    };
+    const auto borrar = [this] {
+        ui::ScriptedAnswers si({ui::Answer::Yes});
+        ventana->BtnBorrar->click();
+    };
+    EXPECT_EQ(encendidos(), "Editar,Borrar,Imprimir");
+    borrar();
+    ASSERT_TRUE(dm.Encargados->isEmpty());
+    EXPECT_EQ(encendidos(), "");
+
+    ventana->BtnAgregar->click();
+    QTest::keyClicks(ventana->EditNombre, QStringLiteral("Perez, Ana"));
+    ventana->CBEdificio->setCurrentIndex(ventana->CBEdificio->findText(QStringLiteral("Consorcio de prueba")));
+    ventana->CBTarea->setCurrentIndex(0);
+    ventana->BtnAceptar->click();
+    ASSERT_EQ(dm.Encargados->recordCount(), 1);
+    EXPECT_EQ(encendidos(), "Editar,Borrar,Imprimir");
+    EXPECT_FALSE(ventana->BtnAceptar->isEnabled());
+
+    ventana->PageControl1->setCurrentIndex(TFormEncargados::DatosPrincipales);
+    QTest::keyClicks(ventana->EditNombre, QStringLiteral(" Sofia"));
+    EXPECT_TRUE(ventana->BtnAceptar->isEnabled());
+    EXPECT_EQ(ventana->EditNombre->text(), QStringLiteral("Perez, Ana Sofia"));
+    ventana->BtnAceptar->click();
+    EXPECT_EQ(Valor(dm.Encargados, "NOMBRE").toString(), QStringLiteral("Perez, Ana Sofia"));
+
+    borrar();
+    ASSERT_TRUE(dm.Encargados->isEmpty());
+    EXPECT_EQ(encendidos(), "");
 }
 
 TEST_F(VentanaEncargados, ElGestorDeRecibosCopiaYPegaEntreEncargados)

@@ -95,6 +95,29 @@ TEST(TFormEdificios, AddingABuildingCreatesItsAccountsAndFirstPeriodWithItsMessa
     EXPECT_EQ(Contar(v.dm.Accounts, q("Accounts"), q("EDIFICIO = 5")), 2);
 }
 
+// A building saved with the keyboard: the focus goes on to where the next building starts, and two
+// more Enters delete nothing (a whole building with its new period was lost that way).
+TEST(TFormEdificios, AfterASaveTwoEntersDeleteNothing)
+{
+    CarpetaDePrueba carpeta;
+    VentanaEdificios v(carpeta);
+    QTest::mouseClick(v.ventana.BtnAgregar, Qt::LeftButton);
+    v.escribir(v.ventana.EditNombre, q("Torre Cinco"));
+    ui::ScriptedAnswers respuestas;
+    v.ventana.BtnAceptar->setFocus();
+    QTest::keyClick(v.ventana.BtnAceptar, Qt::Key_Return);
+    ASSERT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("NOMBRE = 'Torre Cinco'")), 1);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), v.ventana.BtnBorrar);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Contar(v.dm.Edificios, q("Edificio"), q("NOMBRE = 'Torre Cinco'")), 1);
+    for (const ui::Message &m : respuestas.messages())
+        if (m.buttons.size() > 1)
+            EXPECT_EQ(m.defaultAnswer, ui::Answer::No) << m.text.toStdString();
+    v.dm.Edificios->cancel();
+}
+
 // A building and its accounts and first period are one operation: when an account cannot be
 // written, nothing is stored and the window keeps the new building as typed.
 TEST(TFormEdificios, ABuildingWhoseAccountsCannotBeWrittenIsNotStoredAndStaysAsTyped)
