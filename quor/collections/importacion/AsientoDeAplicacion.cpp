@@ -46,22 +46,14 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     listados.pagos.reserve(lista.filas.size());
     listados.filas.reserve(lista.filas.size());
     listados.porLinea.reserve(lista.filas.size());
-    // A file carries few dates, one after another: each is read once while its rows follow.
-    QString textoDeFecha;
-    QDate fecha;
     for (const FilaImportada &fila : lista.filas) {
         if (!TienePropietario(fila))
             continue;
-        if (fila.fecha != textoDeFecha || listados.pagos.isEmpty()) {
-            textoDeFecha = fila.fecha;
-            fecha = FechaListada(fila.fecha);
-        }
         PagoAplicado pago;
         pago.pago = IdentidadListada(fila);
-        pago.propietario = fila.celdas.value(0).trimmed().toInt();
-        pago.fecha = fecha;
-        // An amount that cannot be read is booked by no one; it is known by its record alone.
-        pago.importe = ImporteListado(fila.celdas.value(3)).value_or(0);
+        pago.propietario = fila.leido.propietario;
+        pago.fecha = fila.leido.fecha;
+        pago.importe = fila.leido.importe;
         pago.archivo = lista.huella;
         listados.porLinea.insert(fila.linea, listados.pagos.size());
         listados.pagos << pago;
