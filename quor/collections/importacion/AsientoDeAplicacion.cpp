@@ -109,8 +109,11 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
         PagosAplicados(base, desde.addDays(-DiasDeFechaElegida), hasta.addDays(DiasDeFechaElegida), lista.huella, &error);
     if (!anteriores)
         throw FallaDePlanilla{error.message};
-    std::optional<CobrosDelDia> cobros =
-        CobrosEnLosLibros(base, desde.addDays(-DiasDeFechaElegida), hasta.addDays(2 * DiasDeFechaElegida), &error);
+    QSet<int> propietarios;
+    for (const PagoAplicado &p : listados.pagos)
+        propietarios.insert(p.propietario);
+    std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
+                                                           hasta.addDays(2 * DiasDeFechaElegida), &error);
     if (!cobros)
         throw FallaDePlanilla{error.message};
 
