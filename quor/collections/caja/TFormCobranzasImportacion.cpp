@@ -14,6 +14,7 @@
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridLines.h"
+#include "platform/ui/ScopeCheck.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -251,7 +252,7 @@ void TFormCobranzas::leerArchivo(const QString &archivo)
         ui::BusyCursor ocupado;
         ConsultasDeTablas consultas(*dm_);
         lista = LeerArchivoDeCobranza(TipoArchivo, f.readAll(), archivo, consultas);
-        const LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista);
+        const LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista, ui::drawWhileWorking);
         rechazo = ArchivoAplicadoEnOtraRed(lista.modo, aplicadas);
         aviso = MarcarYaEnLosLibros(lista, aplicadas);
     });

@@ -81,13 +81,15 @@ int Cuantos(const std::map<std::tuple<int, qint64, qint64>, int> &veces, const s
 }
 
 // LeerLineasAplicadas, for the payments `listados` of `lista`.
-LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
+LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const PagosDeLaLista &listados,
+                             const std::function<void()> &antesDeCadaLectura)
 {
     db::Database &base = BaseDePlanillas(dm);
     db::Error error;
     LineasYaAplicadas aplicadas;
     // What earlier versions recorded of this very file, by its line.
     for (const ClaseAplicada clase : {ClaseAplicada::Pago, ClaseAplicada::Comision}) {
+        antesDeCadaLectura();
         const std::optional<QSet<int>> lineas = LineasAplicadas(base, lista.huella, clase, &error);
         if (!lineas)
             throw FallaDePlanilla{error.message};
@@ -105,6 +107,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     // mode. The books over every day the likeness looks at: the entries of the window after the
     // list's days, and the payments whose own window reaches into them, with their entries.
     const auto [desde, hasta] = Fechas(listados.pagos);
+    antesDeCadaLectura();
     const std::optional<QList<PagoAplicado>> anteriores =
         PagosAplicados(base, desde.addDays(-DiasDeFechaElegida), hasta.addDays(DiasDeFechaElegida), lista.huella, &error);
     if (!anteriores)
@@ -112,6 +115,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     QSet<int> propietarios;
     for (const PagoAplicado &p : listados.pagos)
         propietarios.insert(p.propietario);
+    antesDeCadaLectura();
     std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
                                                            hasta.addDays(2 * DiasDeFechaElegida), &error);
     if (!cobros)
@@ -191,6 +195,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
         const bool registradoAntes = aplicadas.pagos.contains(fila.linea) && !esDeLaFila.contains(fila.linea);
         semejanza.append({p.propietario, p.fecha, p.importe, comision(fila), esDeLaFila.value(fila.linea), registradoAntes});
     }
+    antesDeCadaLectura();
     const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, std::move(*cobros), semejanza);
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const std::optional<PagoSemejante> &igual = semejantes.at(i);
@@ -228,9 +233,10 @@ bool Registrar(db::Database &base, int modo, const PagosDeLaLista &listados, Cla
 
 } // namespace
 
-LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
+LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista,
+                                      const std::function<void()> &antesDeCadaLectura)
 {
-    return LeerLineas(dm, lista, PagosListados(lista));
+    return LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
 }
 
 QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas)
@@ -300,9 +306,10 @@ namespace {
 
 // Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
 // found equal to one booked meanwhile unless the clerk said it is a new payment.
-void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
+void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados,
+                  const std::function<void()> &antesDeCadaLectura)
 {
-    const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados);
+    const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados, antesDeCadaLectura);
     // Each payment booked under its own identity: a key the books refuse is then one another
     // program booked.
     QSet<QString> identidades;
@@ -324,11 +331,12 @@ void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza 
 
 } // namespace
 
-void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista)
+void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+                       const std::function<void()> &antesDeCadaLectura)
 {
     const PagosDeLaLista listados = PagosListados(lista);
     OperacionDePlanilla operacion(dm);
-    SiguenLibres(dm, plan, lista, listados);
+    SiguenLibres(dm, plan, lista, listados, antesDeCadaLectura);
     EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
