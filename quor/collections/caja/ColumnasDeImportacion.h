@@ -11,12 +11,14 @@ class QTreeWidget;
 // Each row of the list keeps in its first column the file's line it came from (Qt::UserRole), the
 // payment's record and identity (RolDelRegistro, RolIdentidad), what the books may hold of it (RolEnLosLibros, a
 // YaEnLosLibros, with where it was booked in RolOrigen) and whether the clerk said it is a new
-// payment all the same (RolConfirmada), which its application reads back.
+// payment all the same (RolConfirmada), and what the reader read of the payment (RolDelPago: owner,
+// date and amount in ten-thousandths), which its application reads back.
 constexpr int RolDelRegistro = Qt::UserRole + 1;
 constexpr int RolEnLosLibros = Qt::UserRole + 2;
 constexpr int RolOrigen = Qt::UserRole + 3;
 constexpr int RolConfirmada = Qt::UserRole + 4;
 constexpr int RolIdentidad = Qt::UserRole + 5;
+constexpr int RolDelPago = Qt::UserRole + 6;
 
 void CrearColumnasDeImportacion(QTreeWidget *lista);
 // A column from 5 on that an import mode does not name has its first caption and width; the

@@ -10,9 +10,9 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/sys/Windows1252.h"
+#include "platform/ui/ScopeCheck.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -107,6 +107,8 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
                            item->data(0, RolConfirmada).toBool()};
         for (int c = 1; c < LV1->columnCount(); ++c)
             fila.celdas << item->text(c);
+        const QVariantList leido = item->data(0, RolDelPago).toList();
+        fila.leido = {leido.value(0).toInt(), leido.value(1).toDate(), leido.value(2).toLongLong()};
         lista.filas << fila;
     }
     return lista;
@@ -141,7 +143,9 @@ void TFormCobranzas::BitBtn1Click()
         CursorEspera(true);
         return si;
     };
-    dialogo.despuesDeCadaFila = [] { QCoreApplication::processEvents(); };
+    // The window is drawn while the books are read and the rows planned; what the user does
+    // meanwhile waits for the end.
+    dialogo.despuesDeCadaFila = ui::drawWhileWorking;
     PlanDeAplicacion plan;
     const bool aplicada = EjecutarOperacion(
         [&] {
@@ -149,10 +153,10 @@ void TFormCobranzas::BitBtn1Click()
             // What the books hold is read again: another workstation may have booked since the
             // list was read.
             ListaDeCobranza lista = listaImportada();
-            LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista);
+            LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista, ui::drawWhileWorking);
             TomarConfirmadas(lista, aplicadas);
             plan = PlanificarAplicacion(lista.filas, o, aplicadas, consultas, dialogo);
-            AsentarAplicacion(*dm_, plan, lista);
+            AsentarAplicacion(*dm_, plan, lista, ui::drawWhileWorking);
         },
         q("No se aplicó ningún pago."), true);
     for (QWidget *comando : comandos)

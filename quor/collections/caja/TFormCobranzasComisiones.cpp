@@ -19,6 +19,7 @@
 
 #include "common/Dinero.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/ScopeCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -149,7 +150,7 @@ void TFormCobranzas::Imputarcomisiones1Click()
             OperacionDePlanilla operacion(*dm_);
             try {
                 // A payment the clerk confirmed as new is its own occurrence, as the application books it.
-                LineasYaAplicadas soportadas = LeerLineasAplicadas(*dm_, lista);
+                LineasYaAplicadas soportadas = LeerLineasAplicadas(*dm_, lista, ui::drawWhileWorking);
                 TomarConfirmadas(lista, soportadas);
                 ConsultasDeTablas consultas(*dm_);
                 QList<ComisionDePago> comisiones;

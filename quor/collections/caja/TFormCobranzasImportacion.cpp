@@ -15,6 +15,7 @@
 #include "platform/sys/Utf8FileNames.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/GridLines.h"
+#include "platform/ui/ScopeCheck.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -271,7 +272,7 @@ void TFormCobranzas::leerArchivo(const QString &archivo)
         ui::BusyCursor ocupado;
         ConsultasDeTablas consultas(*dm_);
         lista = LeerArchivoDeCobranza(TipoArchivo, f.readAll(), archivo, consultas);
-        const LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista);
+        const LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista, ui::drawWhileWorking);
         rechazo = ArchivoAplicadoEnOtraRed(lista.modo, aplicadas);
         aviso = MarcarYaEnLosLibros(lista, aplicadas);
     });
@@ -325,6 +326,7 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         item->setData(0, RolIdentidad, fila.identidad);
         item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
         item->setData(0, RolOrigen, fila.origen);
+        item->setData(0, RolDelPago, QVariantList{fila.leido.propietario, fila.leido.fecha, fila.leido.importe});
         if (fila.enLosLibros != YaEnLosLibros::No) {
             resaltadas = true;
             QString aviso = fila.origen;

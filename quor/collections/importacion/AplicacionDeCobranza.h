@@ -28,20 +28,30 @@ struct OpcionesDeAplicacion {
     RubrosDeLaCaja rubros;
 };
 
+// A free occurrence of a record (RegistroDeLaVez): one no one has booked and no row of the list
+// holds as its own, and whether the owner bore its commission already.
+struct OcurrenciaLibre {
+    QString registro;
+    bool comision = false;
+};
+
 // What the books hold of the rows of a list, by their lines (numbered as in FilaImportada): the
 // payments booked before (`pagos`; `deEsteArchivo` those booked from this very file), those
 // whose commission the owner bore already (charged as a particular expense, or taken off the
 // payment), and those only equal in owner, date and amount to a payment booked from another file
 // or to what the owner's current accounts collected that day (`iguales`). `origen` tells of each
-// line of `pagos` and `iguales` where it was booked; `registroLibre`, of each line of `pagos`
-// booked from another file, the record under which it is booked again when the clerk says it is
-// a new payment (each line its own), and `comisionesLibres` those lines whose commission was
-// borne under that record already; of a line this file booked under another occurrence of its
-// record, that occurrence's record. `redesDelArchivo` are the network modes the file's bytes were
-// applied in, and `archivoAplicado` whether they were (an earlier version records no mode).
+// line of `pagos` and `iguales` where it was booked; `registroReservado`, of a line this file
+// booked under another occurrence of its record, that occurrence's record. A line of `pagos`
+// booked from another file is booked again only once the clerk confirms it as a new payment:
+// under the next of the free occurrences of its record (`libres`, the place of its record in
+// `ocurrenciasLibres`), first confirmed first. `redesDelArchivo` are the network modes the file's
+// bytes were applied in, and `archivoAplicado` whether they were (an earlier version records no
+// mode).
 struct LineasYaAplicadas {
-    QSet<int> pagos, deEsteArchivo, comisiones, iguales, comisionesLibres;
-    QHash<int, QString> origen, registroLibre;
+    QSet<int> pagos, deEsteArchivo, comisiones, iguales;
+    QHash<int, QString> origen, registroReservado;
+    QHash<int, qsizetype> libres;
+    QList<QList<OcurrenciaLibre>> ocurrenciasLibres;
     QSet<int> redesDelArchivo;
     bool archivoAplicado = false;
 };

@@ -16,6 +16,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -44,22 +46,14 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     listados.pagos.reserve(lista.filas.size());
     listados.filas.reserve(lista.filas.size());
     listados.porLinea.reserve(lista.filas.size());
-    // A file carries few dates, one after another: each is read once while its rows follow.
-    QString textoDeFecha;
-    QDate fecha;
     for (const FilaImportada &fila : lista.filas) {
         if (!TienePropietario(fila))
             continue;
-        if (fila.fecha != textoDeFecha || listados.pagos.isEmpty()) {
-            textoDeFecha = fila.fecha;
-            fecha = FechaListada(fila.fecha);
-        }
         PagoAplicado pago;
         pago.pago = IdentidadListada(fila);
-        pago.propietario = fila.celdas.value(0).trimmed().toInt();
-        pago.fecha = fecha;
-        // An amount that cannot be read is booked by no one; it is known by its record alone.
-        pago.importe = ImporteListado(fila.celdas.value(3)).value_or(0);
+        pago.propietario = fila.leido.propietario;
+        pago.fecha = fila.leido.fecha;
+        pago.importe = fila.leido.importe;
         pago.archivo = lista.huella;
         listados.porLinea.insert(fila.linea, listados.pagos.size());
         listados.pagos << pago;
@@ -80,14 +74,22 @@ std::pair<QDate, QDate> Fechas(const QList<PagoAplicado> &pagos)
     return {desde.isValid() ? desde : QDate(1899, 12, 30), hasta.isValid() ? hasta : QDate(1899, 12, 30)};
 }
 
+int Cuantos(const std::map<std::tuple<int, qint64, qint64>, int> &veces, const std::tuple<int, qint64, qint64> &clave)
+{
+    const auto v = veces.find(clave);
+    return v == veces.end() ? 0 : v->second;
+}
+
 // LeerLineasAplicadas, for the payments `listados` of `lista`.
-LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
+LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const PagosDeLaLista &listados,
+                             const std::function<void()> &antesDeCadaLectura)
 {
     db::Database &base = BaseDePlanillas(dm);
     db::Error error;
     LineasYaAplicadas aplicadas;
     // What earlier versions recorded of this very file, by its line.
     for (const ClaseAplicada clase : {ClaseAplicada::Pago, ClaseAplicada::Comision}) {
+        antesDeCadaLectura();
         const std::optional<QSet<int>> lineas = LineasAplicadas(base, lista.huella, clase, &error);
         if (!lineas)
             throw FallaDePlanilla{error.message};
@@ -101,79 +103,116 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
         for (int linea : *lineas)
             aplicadas.origen.insert(linea, q("imputado por una versión anterior del programa desde este mismo archivo"));
     }
-    // Read also for a list without payments: the file's bytes may have been applied in another mode.
+    // Read also for a list without payments: the file's bytes may have been applied in another
+    // mode. The books over every day the likeness looks at: the entries of the window after the
+    // list's days, and the payments whose own window reaches into them, with their entries.
     const auto [desde, hasta] = Fechas(listados.pagos);
-    const std::optional<QList<PagoAplicado>> anteriores = PagosAplicados(base, desde, hasta, lista.huella, &error);
+    antesDeCadaLectura();
+    const std::optional<QList<PagoAplicado>> anteriores =
+        PagosAplicados(base, desde.addDays(-DiasDeFechaElegida), hasta.addDays(DiasDeFechaElegida), lista.huella, &error);
     if (!anteriores)
         throw FallaDePlanilla{error.message};
-    std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, desde, hasta.addDays(DiasDeFechaElegida), &error);
+    QSet<int> propietarios;
+    for (const PagoAplicado &p : listados.pagos)
+        propietarios.insert(p.propietario);
+    antesDeCadaLectura();
+    std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
+                                                           hasta.addDays(2 * DiasDeFechaElegida), &error);
     if (!cobros)
         throw FallaDePlanilla{error.message};
 
     QHash<QString, const PagoAplicado *> pagados;
     QSet<QString> soportadas;
+    std::map<std::tuple<int, qint64, qint64>, int> iguales; // booked payments by owner, date and amount
     for (const PagoAplicado &p : *anteriores) {
         if (p.clase == ClaseAplicada::Comision) {
             soportadas.insert(p.pago);
             continue;
         }
         pagados.insert(p.pago, &p);
+        ++iguales[{p.propietario, p.fecha.toJulianDay(), p.importe}];
         if (p.archivo == lista.huella) {
             aplicadas.archivoAplicado = true;
             aplicadas.redesDelArchivo.insert(p.red);
         }
     }
-    PagosSemejantes libros(*anteriores, std::move(*cobros));
     const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
     const auto comision = [&](const FilaImportada &fila) {
         return celdaDeComision ? ImporteListado(fila.celdas.value(*celdaDeComision)).value_or(0) : 0;
     };
-    // First every row that is a booked payment by its identity, then those like one: a like
-    // payment is never one a row is by its identity.
-    QHash<QString, OcurrenciasDelRegistro> registros;
-    QList<QString> enOrden;
-    for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
-        const PagoAplicado &p = listados.pagos.at(i);
+    // The identities first: the rows of each record of which a row's own occurrence was booked.
+    // A row that is not the first occurrence of its record is known by the first's identity.
+    QHash<qsizetype, QString> claves;
+    const auto clave = [&](qsizetype i) {
         const FilaImportada &fila = *listados.filas.at(i);
-        if (soportadas.contains(p.pago))
-            aplicadas.comisiones.insert(fila.linea);
-        if (aplicadas.pagos.contains(fila.linea)) {
-            libros.tomarCobro(p, comision(fila));
-            continue;
-        }
         const auto [registro, vez] = RegistroYVez(fila.registro);
+        if (vez == 1)
+            return listados.pagos.at(i).pago;
         FilaImportada primera = fila;
         primera.registro = registro;
-        const QString clave = vez == 1 ? p.pago : IdentidadDePago(primera);
-        auto grupo = registros.find(clave);
+        return IdentidadDePago(primera);
+    };
+    for (qsizetype i = 0; i < listados.pagos.size(); ++i)
+        if (soportadas.contains(listados.pagos.at(i).pago))
+            aplicadas.comisiones.insert(listados.filas.at(i)->linea);
+    QSet<QString> conAlgunaImputada;
+    if (!pagados.isEmpty())
+        for (qsizetype i = 0; i < listados.pagos.size(); ++i)
+            if (pagados.contains(listados.pagos.at(i).pago))
+                conAlgunaImputada.insert(claves[i] = clave(i));
+    QHash<QString, std::pair<qsizetype, OcurrenciasDelRegistro>> registros; // a row of each, and its rows
+    QList<QString> enOrden;
+    for (qsizetype i = 0; !conAlgunaImputada.isEmpty() && i < listados.pagos.size(); ++i) {
+        const FilaImportada &fila = *listados.filas.at(i);
+        const auto [registro, vez] = RegistroYVez(fila.registro);
+        if (aplicadas.pagos.contains(fila.linea) || (vez == 1 && !claves.contains(i)))
+            continue;
+        const QString k = claves.contains(i) ? claves.value(i) : clave(i);
+        if (!conAlgunaImputada.contains(k))
+            continue;
+        auto grupo = registros.find(k);
         if (grupo == registros.end()) {
-            grupo = registros.insert(clave, OcurrenciasDelRegistro(primera));
-            enOrden.append(clave);
+            FilaImportada primera = fila;
+            primera.registro = registro;
+            grupo = registros.insert(k, {i, OcurrenciasDelRegistro(primera)});
+            enOrden.append(k);
         }
-        grupo->agregar(fila.linea, vez, p.pago);
+        grupo->second.agregar(fila.linea, vez, listados.pagos.at(i).pago);
     }
-    for (const QString &clave : std::as_const(enOrden))
-        registros.find(clave)->clasificar(lista.huella, pagados, soportadas, libros, aplicadas);
+    QHash<int, const PagoAplicado *> esDeLaFila;
+    for (const QString &k : std::as_const(enOrden)) {
+        auto &[fila, ocurrencias] = *registros.find(k);
+        const PagoAplicado &p = listados.pagos.at(fila);
+        ocurrencias.clasificar(lista.huella, pagados, soportadas, Cuantos(iguales, {p.propietario, p.fecha.toJulianDay(), p.importe}),
+                               aplicadas, esDeLaFila);
+    }
+    // Then the likeness, of the whole list at once.
+    QList<PagoListado> semejanza;
+    semejanza.reserve(listados.pagos.size());
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const PagoAplicado &p = listados.pagos.at(i);
         const FilaImportada &fila = *listados.filas.at(i);
-        if (aplicadas.pagos.contains(fila.linea))
-            continue;
-        const std::optional<PagoSemejante> igual = libros.tomarSemejante(p, comision(fila));
+        const bool registradoAntes = aplicadas.pagos.contains(fila.linea) && !esDeLaFila.contains(fila.linea);
+        semejanza.append({p.propietario, p.fecha, p.importe, comision(fila), esDeLaFila.value(fila.linea), registradoAntes});
+    }
+    antesDeCadaLectura();
+    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, std::move(*cobros), semejanza);
+    for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
+        const std::optional<PagoSemejante> &igual = semejantes.at(i);
         if (!igual)
             continue;
-        aplicadas.iguales.insert(fila.linea);
+        const int linea = listados.filas.at(i)->linea;
+        aplicadas.iguales.insert(linea);
         if (igual->aplicado)
-            aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a un pago imputado desde %1 el %2")
-                                                    .arg(igual->aplicado->archivo == lista.huella ? q("este mismo archivo")
-                                                                                                 : q("otro archivo"),
-                                                         DiaDeAplicacion(igual->aplicado->aplicado)));
-        else if (igual->dia == p.fecha)
-            aplicadas.origen.insert(fila.linea, q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente "
-                                                  "ese día"));
+            aplicadas.origen.insert(linea, q("igual en propietario, fecha e importe a un pago imputado desde %1 el %2")
+                                               .arg(igual->aplicado->archivo == lista.huella ? q("este mismo archivo")
+                                                                                            : q("otro archivo"),
+                                                    DiaDeAplicacion(igual->aplicado->aplicado)));
+        else if (igual->dia == listados.pagos.at(i).fecha)
+            aplicadas.origen.insert(linea, q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día"));
         else
-            aplicadas.origen.insert(fila.linea, q("igual en propietario e importe a lo cobrado en su cuenta corriente el ")
-                                                    + igual->dia.toString(QStringLiteral("dd/MM/yyyy")));
+            aplicadas.origen.insert(linea, q("igual en propietario e importe a lo cobrado en su cuenta corriente el ")
+                                               + igual->dia.toString(QStringLiteral("dd/MM/yyyy")));
     }
     return aplicadas;
 }
@@ -194,9 +233,10 @@ bool Registrar(db::Database &base, int modo, const PagosDeLaLista &listados, Cla
 
 } // namespace
 
-LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista)
+LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista,
+                                      const std::function<void()> &antesDeCadaLectura)
 {
-    return LeerLineas(dm, lista, PagosListados(lista));
+    return LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
 }
 
 QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &aplicadas)
@@ -229,11 +269,13 @@ QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &apl
 
 void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
 {
+    QHash<qsizetype, qsizetype> tomadas; // of each record's free occurrences
     for (FilaImportada &fila : lista.filas) {
         // A row this file booked under another occurrence of its record is that booking.
         if (aplicadas.deEsteArchivo.contains(fila.linea)) {
-            if (const auto libre = aplicadas.registroLibre.constFind(fila.linea); libre != aplicadas.registroLibre.cend()) {
-                fila.registro = *libre;
+            if (const auto reservado = aplicadas.registroReservado.constFind(fila.linea);
+                reservado != aplicadas.registroReservado.cend()) {
+                fila.registro = *reservado;
                 fila.identidad = IdentidadDePago(fila);
             }
             continue;
@@ -241,10 +283,13 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
         if (!fila.confirmada)
             continue;
         if (aplicadas.pagos.remove(fila.linea)) {
-            fila.registro = aplicadas.registroLibre.value(fila.linea, fila.registro);
+            const qsizetype registro = aplicadas.libres.value(fila.linea, -1);
+            const OcurrenciaLibre libre = registro < 0 ? OcurrenciaLibre{fila.registro, false}
+                                                       : aplicadas.ocurrenciasLibres.at(registro).at(tomadas[registro]++);
+            fila.registro = libre.registro;
             fila.identidad = IdentidadDePago(fila);
             aplicadas.comisiones.remove(fila.linea);
-            if (aplicadas.comisionesLibres.contains(fila.linea))
+            if (libre.comision)
                 aplicadas.comisiones.insert(fila.linea);
         }
         aplicadas.iguales.remove(fila.linea);
@@ -261,9 +306,10 @@ namespace {
 
 // Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
 // found equal to one booked meanwhile unless the clerk said it is a new payment.
-void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados)
+void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados,
+                  const std::function<void()> &antesDeCadaLectura)
 {
-    const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados);
+    const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados, antesDeCadaLectura);
     // Each payment booked under its own identity: a key the books refuse is then one another
     // program booked.
     QSet<QString> identidades;
@@ -285,11 +331,12 @@ void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza 
 
 } // namespace
 
-void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista)
+void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+                       const std::function<void()> &antesDeCadaLectura)
 {
     const PagosDeLaLista listados = PagosListados(lista);
     OperacionDePlanilla operacion(dm);
-    SiguenLibres(dm, plan, lista, listados);
+    SiguenLibres(dm, plan, lista, listados, antesDeCadaLectura);
     EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class TDM1;
 namespace db { class Database; }
 
@@ -14,8 +16,11 @@ namespace db { class Database; }
 // identity (IdentidadDePago) or, as earlier versions recorded them, by the file's SHA-256 and
 // line; the payments equal in owner, date and amount to one booked from another file or to what
 // the owner's current accounts collected that day; and where the file's bytes were applied.
-// Throws FallaDePlanilla when that cannot be read.
-LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista);
+// Throws FallaDePlanilla when that cannot be read. `antesDeCadaLectura` runs before each read of
+// the books and before they are matched with the list: a large list reads them for seconds, and
+// its window is drawn meanwhile.
+LineasYaAplicadas LeerLineasAplicadas(TDM1 &dm, const ListaDeCobranza &lista,
+                                      const std::function<void()> &antesDeCadaLectura = [] {});
 
 // Lists the rows of `lista` the books may hold already as such, unchecked, with where they were
 // booked; the notice that tells the clerk of them, empty when there are none.
@@ -39,5 +44,7 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
 // operation: a payment of the plan booked meanwhile, or found equal to one booked meanwhile
 // without the clerk's word, refuses it all. Throws FallaDePlanilla, with nothing written and
 // the message saying so, then, and when a row is refused, a balance row is no longer as it was
-// read (another program posted to it), or the operation cannot begin or end.
-void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista);
+// read (another program posted to it), or the operation cannot begin or end. `antesDeCadaLectura`
+// runs as LeerLineasAplicadas runs it, inside the operation.
+void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+                       const std::function<void()> &antesDeCadaLectura = [] {});

@@ -7,7 +7,8 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
 
-std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &desde, const QDate &hasta, db::Error *error)
+std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int> &propietarios, const QDate &desde,
+                                              const QDate &hasta, db::Error *error)
 {
     // Only what an entry pays counts: a debit, a balance or a surcharge charged (a negative
     // interest paid) is no collection.
@@ -21,10 +22,13 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &d
                                           pagado("INTERES_PA"), pagado("GASTOS_H")));
     CobrosDelDia cobros;
     if (consulta.isValid() && consulta.bind({desde, hasta})) {
+        // Only the owners asked for are kept: a month's entries of the whole office would be held
+        // for nothing.
         while (consulta.next())
-            cobros[qRound(consulta.value(0).toDouble())].append(
-                {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
-                 Dinero::ADiezmilesimos(consulta.value(2).toDouble()), qRound64(consulta.value(3).toDouble())});
+            if (const int propietario = qRound(consulta.value(0).toDouble()); propietarios.contains(propietario))
+                cobros[propietario].append(
+                    {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
+                     Dinero::ADiezmilesimos(consulta.value(2).toDouble()), qRound64(consulta.value(3).toDouble())});
         if (!consulta.error().isError())
             return cobros;
     }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -19,10 +20,10 @@ struct CobroEnLaCuenta {
     int tomadoPor = 0;   // the payment found it is part of (PagosSemejantes); 0: none yet
 };
 
-// The entries of the owners' current accounts that collected money from `desde` to `hasta`, by
-// owner, each owner's in date order, whoever booked them (the desk, a network's file, an earlier
+// The entries of the current accounts of `propietarios` that collected money from `desde` to
+// `hasta`, by owner, each owner's in date order, whoever booked them (the desk, a network's file, an earlier
 // version). A network's surcharge counts once: its entries charge and pay it, and only what an
 // entry pays is counted. Nothing, with `error` filled, when the entries cannot be read.
 using CobrosDelDia = QHash<int, QList<CobroEnLaCuenta>>;
-std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QDate &desde, const QDate &hasta,
-                                              db::Error *error = nullptr);
+std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int> &propietarios, const QDate &desde,
+                                              const QDate &hasta, db::Error *error = nullptr);

@@ -154,6 +154,7 @@ void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, doubl
                                  + QLatin1Char('\n') + leido];
     fila.registro = RegistroDeLaVez(leido, vez);
     fila.identidad = IdentidadDePago(fila);
+    fila.leido = {propietario, FechaListada(fecha), D(importe)};
     lista.filas << fila;
     reconocer();
     ++pagos_;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 // What reading a collection file gives the desk: the import list with its labels. Every cell
-// is the text the list shows, and the applying of the list reads those texts back.
+// is the text the list shows; each row also carries the values its reader read.
 
 // What the books already hold of a listed payment, as found when the file was read.
 enum class YaEnLosLibros {
@@ -15,6 +16,15 @@ enum class YaEnLosLibros {
     Repetido,      // its record, date, owner and amount booked from another file
     Igual,         // equal in owner, date and amount to a payment booked from another file, or to
                    // what the owner's current accounts collected that day
+};
+
+// What a network's reader read of a payment, carried with its row from the reading to its
+// booking: the owner code, the payment's own date (invalid when its caption is no date) and the
+// amount in ten-thousandths. The cells show them; nothing reads them back from the cells.
+struct PagoLeido {
+    int propietario = 0;
+    QDate fecha;
+    qint64 importe = 0;
 };
 
 // One row of the list: the caption (the payment date), the sub-items from the owner code on,
@@ -39,6 +49,7 @@ struct FilaImportada {
     YaEnLosLibros enLosLibros = YaEnLosLibros::No;
     QString origen = {};
     bool confirmada = false;
+    PagoLeido leido = {};
 };
 
 // The record of the `vez`-th payment of one date, owner, amount and record: the first keeps the

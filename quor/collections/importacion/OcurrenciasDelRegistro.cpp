@@ -1,7 +1,6 @@
 #include "quor/collections/importacion/OcurrenciasDelRegistro.h"
 
 #include "quor/collections/importacion/PagoImportado.h"
-#include "quor/collections/importacion/PagosSemejantes.h"
 
 #include <algorithm>
 
@@ -57,8 +56,8 @@ QString OcurrenciasDelRegistro::identidad(int vez)
 }
 
 void OcurrenciasDelRegistro::clasificar(const QString &huella, const QHash<QString, const PagoAplicado *> &pagados,
-                                        const QSet<QString> &soportadas, PagosSemejantes &libros,
-                                        LineasYaAplicadas &aplicadas)
+                                        const QSet<QString> &soportadas, int iguales, LineasYaAplicadas &aplicadas,
+                                        QHash<int, const PagoAplicado *> &esDeLaFila)
 {
     // Occurrences are booked under no row's own only once a row's own was booked: a record none of
     // whose rows was booked has nothing more in the books.
@@ -70,15 +69,12 @@ void OcurrenciasDelRegistro::clasificar(const QString &huella, const QHash<QStri
     }
     if (!alguna)
         return;
-    // Every occurrence booked, to the last one the rows hold and on while they are booked.
+    // Every occurrence booked: a free one is the first no one booked nor a row holds, so none lies
+    // past the rows' last one by more than the payments booked like it, whatever was left between.
     QHash<int, const PagoAplicado *> reservadas;
-    for (int vez = 1;; ++vez) {
-        const PagoAplicado *antes = pagados.value(identidad(vez));
-        if (!antes && vez > ultima)
-            break;
-        if (antes)
+    for (int vez = 1; vez <= ultima + iguales; ++vez)
+        if (const PagoAplicado *antes = pagados.value(identidad(vez)))
             reservadas.insert(vez, antes);
-    }
     // This file's bookings under an occurrence no row holds as its own, first booked first.
     QList<const PagoAplicado *> sinFila;
     for (auto r = reservadas.cbegin(); r != reservadas.cend(); ++r)
@@ -87,6 +83,7 @@ void OcurrenciasDelRegistro::clasificar(const QString &huella, const QHash<QStri
     std::sort(sinFila.begin(), sinFila.end(), [](const PagoAplicado *a, const PagoAplicado *b) {
         return std::pair{a->aplicado, a->pago} < std::pair{b->aplicado, b->pago};
     });
+    QList<OcurrenciaLibre> libres;
     int libre = 1;
     for (const Fila &f : std::as_const(filas_)) {
         const PagoAplicado *propia = reservadas.value(f.vez);
@@ -97,7 +94,7 @@ void OcurrenciasDelRegistro::clasificar(const QString &huella, const QHash<QStri
         if (!deEsteArchivo && !sinFila.isEmpty()) {
             deEsteArchivo = sinFila.takeFirst();
             // The row is that booking: what is recorded of it (its commission) goes under it.
-            aplicadas.registroLibre.insert(f.linea, RegistroDeLaVez(base_.registro, vezDe(reservadas, deEsteArchivo)));
+            aplicadas.registroReservado.insert(f.linea, RegistroDeLaVez(base_.registro, vezDe(reservadas, deEsteArchivo)));
             // Its commission is that of the occurrence it was booked under.
             if (soportadas.contains(deEsteArchivo->pago))
                 aplicadas.comisiones.insert(f.linea);
@@ -105,18 +102,20 @@ void OcurrenciasDelRegistro::clasificar(const QString &huella, const QHash<QStri
                 aplicadas.comisiones.remove(f.linea);
         }
         if (deEsteArchivo) {
-            libros.tomar(deEsteArchivo);
+            esDeLaFila.insert(f.linea, deEsteArchivo);
             aplicadas.deEsteArchivo.insert(f.linea);
             aplicadas.origen.insert(f.linea, q("imputado desde este mismo archivo el ") + DiaDeAplicacion(deEsteArchivo->aplicado));
             continue;
         }
-        libros.tomar(propia);
+        esDeLaFila.insert(f.linea, propia);
         aplicadas.origen.insert(f.linea, q("imputado desde otro archivo el ") + DiaDeAplicacion(propia->aplicado));
+        // One free occurrence for each such row, handed out only as the clerk confirms them.
         while (reservadas.contains(libre) || propias_.contains(libre) || pagados.contains(identidad(libre)))
             ++libre;
-        aplicadas.registroLibre.insert(f.linea, RegistroDeLaVez(base_.registro, libre));
-        if (soportadas.contains(identidad(libre)))
-            aplicadas.comisionesLibres.insert(f.linea);
+        libres.append({RegistroDeLaVez(base_.registro, libre), soportadas.contains(identidad(libre))});
         ++libre;
+        aplicadas.libres.insert(f.linea, aplicadas.ocurrenciasLibres.size());
     }
+    if (!libres.isEmpty())
+        aplicadas.ocurrenciasLibres.append(libres);
 }

@@ -1,9 +1,13 @@
 // The import panel against a model of the books: sequences of steps drawn from fixed seeds (files
-// of new payments, copies of applied files, genuine repeats, identical genuine records, desk
-// collections, a chosen booking date, "No" at the low-debt question, the commission command
-// before or after applying, what earlier versions recorded) and, after each, what the books hold
-// compared with what was genuinely paid and what the clerk answered: each payment booked once
-// once confirmed, none twice, none left out in silence, each commission borne once.
+// of new payments over two months, copies of applied files in another order, genuine repeats,
+// identical genuine records of which one may be left unconfirmed, desk collections on any day,
+// a chosen booking date up to a month later, "No" at the low-debt question, the commission command
+// before or after applying, files read again, what earlier versions recorded) and, after each,
+// what the books hold compared with what was genuinely paid and what the clerk answered: each
+// payment booked once once confirmed, none twice, none left out in silence, each commission borne
+// once. Besides the model, after every list: each of its rows is listed alike whatever order the
+// list holds them in; the list read again just after it was applied lists every row booked from it
+// as booked and books nothing more; and no payment is booked more often than it was made.
 #include "tests/quor/collections/caja/AplicacionDeLaLista.h"
 
 #include "quor/collections/caja/ColumnasDeImportacion.h"
@@ -23,6 +27,8 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
+#include <tuple>
 
 namespace {
 
@@ -88,6 +94,12 @@ protected:
     bool fallo_ = false;
 
     int alAzar(int hasta) { return int(azar_.bounded(hasta)); }
+    // A payment's day: in March, or in April, within the window of a March list booked late.
+    QDate DiaAlAzar()
+    {
+        static const QDate dias[] = {QDate(2012, 3, 15), QDate(2012, 3, 16), QDate(2012, 4, 14), QDate(2012, 4, 16)};
+        return dias[alAzar(4)];
+    }
     bool conProbabilidad(int porCiento) { return alAzar(100) < porCiento; }
 
     void fallar(const QString &que)
@@ -104,7 +116,7 @@ protected:
         static const qint64 importes[] = {25000, 100000, 125000};
         Pago p;
         p.propietario = 5001 + alAzar(3);
-        p.dia = QDate(2012, 3, 15).addDays(alAzar(2));
+        p.dia = DiaAlAzar();
         p.centavos = importes[alAzar(3)];
         p.transaccion = siguienteTransaccion_++;
         p.plataforma = plataforma;
@@ -180,11 +192,7 @@ protected:
                 fallar(q("la fila %1, de un pago nunca imputado, se listó como imputada desde este archivo").arg(i + 1));
                 continue;
             }
-            const bool gemela = std::count(a.pagos.begin(), a.pagos.end(), a.pagos.at(i)) > 1
-                                || std::any_of(a.pagos.begin(), a.pagos.end(), [&](int otro) {
-                                       return otro != a.pagos.at(i) && pagos_.at(otro).transaccion == p.transaccion;
-                                   });
-            if (!gemela && conProbabilidad(15)) {
+            if (conProbabilidad(15)) {
                 pasos_ << q("  la fila %1 queda sin confirmar").arg(i + 1);
                 continue;
             }
@@ -228,6 +236,10 @@ protected:
             pasos_ << q("  no se listó nada");
             return;
         }
+        if (a.pagos.size() > 1) {
+            enOtrosOrdenes(a);
+            leerArchivo(a);
+        }
         const QList<int> marcadas = revisar(a);
         const bool comisionAntes = !a.plataforma && conProbabilidad(20);
         const bool comisionDespues = !a.plataforma && !comisionAntes && conProbabilidad(20);
@@ -236,7 +248,10 @@ protected:
         const bool otraFecha = conProbabilidad(20);
         v.CBFecha->setChecked(otraFecha);
         if (otraFecha) {
-            v.DatePicker->setDate(QDate(2012, 3, 17).addDays(alAzar(5)));
+            QDate ultimo;
+            for (int i : a.pagos)
+                ultimo = std::max(ultimo, pagos_.at(i).dia);
+            v.DatePicker->setDate(ultimo.addDays(1 + alAzar(31)));
             pasos_ << q("  imputado el ") + v.DatePicker->date().toString(q("dd/MM/yyyy"));
         }
         QList<ui::Answer> respuestas;
@@ -266,6 +281,84 @@ protected:
         comprobarCierre(a, marcadas, cierre, nuevos, noCobrados);
         if (comisionDespues)
             imputarComisiones(a, marcadas);
+        QList<int> imputadas;
+        for (int k = 0; k < marcadas.size(); ++k)
+            if (cobradas.at(k))
+                imputadas << marcadas.at(k);
+        leidaDeNuevo(a, imputadas);
+    }
+
+    // What the list shows of each of its rows, by the row's payment and not by its place: checked,
+    // highlighted as possibly booked, or unchecked.
+    QStringList listadoPorPago(const ArchivoDelModelo &a)
+    {
+        QStringList filas;
+        for (int i = 0; i < v.LV1->topLevelItemCount() && i < a.pagos.size(); ++i) {
+            const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            const Pago &p = pagos_.at(a.pagos.at(i));
+            const auto enLosLibros = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
+            filas << q("%1 %2 %3: %4")
+                         .arg(p.propietario)
+                         .arg(p.dia.toString(q("dd/MM")))
+                         .arg(p.centavos)
+                         .arg(item->checkState(0) == Qt::Checked       ? q("marcada")
+                              : enLosLibros == YaEnLosLibros::No ? q("sin marcar")
+                                                                 : q("resaltada"));
+        }
+        filas.sort();
+        return filas;
+    }
+
+    // The list just read, read again with its rows in two other orders: each row is listed alike.
+    void enOtrosOrdenes(const ArchivoDelModelo &a)
+    {
+        const QStringList listado = listadoPorPago(a);
+        for (int orden = 0; orden < 2 && !fallo_; ++orden) {
+            ArchivoDelModelo otro = a;
+            if (orden == 0)
+                std::reverse(otro.pagos.begin(), otro.pagos.end());
+            else
+                std::shuffle(otro.pagos.begin(), otro.pagos.end(), azar_);
+            otro.nombre = carpeta_.filePath(a.plataforma ? q("9999_RD0315.txt") : q("PF9999.305"));
+            otro.bytes = bytesDe(otro.pagos);
+            leerArchivo(otro);
+            const QStringList enOtroOrden = listadoPorPago(otro);
+            QFile::remove(otro.nombre);
+            if (enOtroOrden != listado)
+                fallar(q("en otro orden (%1) la lista muestra\n  %2\nen lugar de\n  %3")
+                           .arg(Lista(otro.pagos), enOtroOrden.join(q("\n  ")), listado.join(q("\n  "))));
+        }
+    }
+
+    // The list just applied, read again: every row booked from it is listed as booked from this
+    // very file, and "Aceptar" with nothing checked books nothing more.
+    void leidaDeNuevo(const ArchivoDelModelo &a, const QList<int> &imputadas)
+    {
+        leerArchivo(a);
+        if (v.LV1->topLevelItemCount() != a.pagos.size())
+            return fallar(q("leída de nuevo, la lista tiene %1 filas de %2").arg(v.LV1->topLevelItemCount()).arg(a.pagos.size()));
+        std::map<QString, int> porImputar, deEsteArchivo;
+        const auto clave = [&](int i) {
+            const Pago &p = pagos_.at(a.pagos.at(i));
+            return q("%1 %2 %3 t%4").arg(p.propietario).arg(p.dia.toString(q("dd/MM"))).arg(p.centavos).arg(p.transaccion);
+        };
+        for (int i : imputadas)
+            ++porImputar[clave(i)];
+        for (int i = 0; i < a.pagos.size(); ++i) {
+            QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            if (YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()) == YaEnLosLibros::DeEsteArchivo)
+                ++deEsteArchivo[clave(i)];
+            item->setCheckState(0, Qt::Unchecked);
+        }
+        for (const auto &[pago, cuantos] : porImputar)
+            if (deEsteArchivo[pago] < cuantos)
+                fallar(q("leída de nuevo, %1 de las %2 filas de %3 imputadas desde ella se listan como de este archivo")
+                           .arg(deEsteArchivo[pago])
+                           .arg(cuantos)
+                           .arg(pago));
+        const QStringList mensajes = aceptar({});
+        pasos_ << q("  leída de nuevo: ") + QString(mensajes.value(mensajes.size() - 1)).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        comparar();
     }
 
     // The closing message counts what the model says was booked now and answered "No".
@@ -308,6 +401,24 @@ protected:
                 * 100);
             if (enLosLibros != cobrado_[propietario])
                 fallar(q("la cuenta de %1 cobró %2 centavos, el modelo %3").arg(propietario).arg(enLosLibros).arg(cobrado_[propietario]));
+        }
+        // No payment booked more often than it was made.
+        std::map<std::tuple<int, QDate, qint64>, int> hechos;
+        for (const Pago &p : std::as_const(pagos_))
+            ++hechos[{p.propietario, p.dia, p.centavos}];
+        for (const auto &[pago, cuantos] : hechos) {
+            const auto &[propietario, dia, centavos] = pago;
+            const int imputados = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0 AND Propietario = ? AND "
+                                         "Fecha = ? AND ROUND(Importe * 100) = ?"),
+                                       {propietario, dia, centavos})
+                                      .toInt();
+            if (imputados > cuantos)
+                fallar(q("el pago de %1 del %2 por %3 centavos se imputó %4 veces, se hizo %5")
+                           .arg(propietario)
+                           .arg(dia.toString(q("dd/MM")))
+                           .arg(centavos)
+                           .arg(imputados)
+                           .arg(cuantos));
         }
         const int registrados = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0")).toInt();
         if (registrados != registrados_)
@@ -403,7 +514,7 @@ protected:
     void cobroEnCaja()
     {
         const int propietario = 5001 + alAzar(3);
-        const QDate dia = QDate(2012, 3, 15).addDays(alAzar(2));
+        const QDate dia = conProbabilidad(50) ? DiaAlAzar() : QDate(2012, 3, 15).addDays(alAzar(45));
         const qint64 centavos = conProbabilidad(50) ? 1000 : 25000;
         pasos_ << q("cobro en caja de %1 el %2 por %3").arg(propietario).arg(dia.toString(q("dd/MM"))).arg(centavos);
         EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (NROOP, PROPIETARI, CUENTA, FECHA, CONCEPTO, EXPENSA_H, REF) "

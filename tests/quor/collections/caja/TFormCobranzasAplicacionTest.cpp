@@ -4,12 +4,17 @@
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
+#include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/ScriptedAnswers.h"
 
+#include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -20,6 +25,65 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// While it lives, what a person sees of `ventana` while an operation works (the hourglass up): each
+// time the window is drawn, whether the operation's scope was open and how many ledger movements
+// were written by then. Drawn outside the scope, the window is uncovered again (as when a dialog
+// over it closes), so that it has something to draw whenever the scope opens.
+class DibujosDeLaVentana : public QObject
+{
+public:
+    struct Dibujo {
+        bool conLaOperacionAbierta = false;
+        int movimientos = 0;
+    };
+
+    DibujosDeLaVentana(QWidget &ventana, std::function<int()> movimientos)
+        : ventana_(ventana), movimientos_(std::move(movimientos))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    QList<Dibujo> vistos;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::Paint || objeto != &ventana_ || !ui::BusyCursor::isBusy())
+            return false;
+        vistos << Dibujo{db::Transaction::anyOpen(), movimientos_()};
+        if (!db::Transaction::anyOpen())
+            ventana_.update();
+        return false;
+    }
+
+private:
+    QWidget &ventana_;
+    std::function<int()> movimientos_;
+};
+
+// "Aceptar" reads the books for seconds on a large list, before the rows are planned and again
+// inside the operation before anything is written: the window, uncovered as "Aceptar" is pressed,
+// is drawn while it reads. A list of payments all booked before is only read, and refused.
+TEST_F(AplicacionDeLaLista, LaVentanaSeDibujaMientrasLeeLosLibros)
+{
+    elegirModo(2);
+    const auto dibujos = [&](const QStringList &esperado) {
+        DibujosDeLaVentana ventana(v, [&] { return filas("Movimientos"); });
+        v.update();
+        EXPECT_EQ(aceptar(), esperado);
+        return ventana.vistos;
+    };
+    leer("PF0316.305", TresPagos());
+    const QList<DibujosDeLaVentana::Dibujo> alImputar = dibujos({q("Terminado.")});
+    EXPECT_TRUE(std::any_of(alImputar.cbegin(), alImputar.cend(), [](const DibujosDeLaVentana::Dibujo &d) {
+        return d.conLaOperacionAbierta && d.movimientos == 0;
+    })) << "not drawn while the operation read the books before writing";
+
+    mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); });
+    EXPECT_FALSE(dibujos({q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")}).isEmpty())
+        << "not drawn while the books were read";
+}
 
 TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
 {

@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,14 @@ QList<QByteArray> CuatroPagos()
 {
     return OtraBoleta("0000025000", "0002", "00020000") + OtraBoleta("0000025000", "0002", "00021000")
            + OtraBoleta("0000124000", "0003", "00120000") + OtraBoleta("0000030000", "0003", "00030000");
+}
+
+// Owner 5002's Pago Fácil payment of 1,240.00 on `dia` (yyyymmdd).
+QList<QByteArray> PagoDel(const QByteArray &dia, const QByteArray &propietario = "0002")
+{
+    QList<QByteArray> pago = PagoFacil("0000124000", "0005", propietario);
+    pago[0].replace(64, 8, dia);
+    return pago;
 }
 
 QByteArray SinRetornos(QByteArray bytes)
@@ -84,6 +94,16 @@ public:
         v.DatePicker->setDate(dia);
     }
     int pagosAplicados() { return leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0")).toInt(); }
+    // A file of `pagos` read and applied whole, on the date chosen in the "Fecha" box when there is one.
+    void aplicar(const char *nombre, const QList<QByteArray> &pagos, const std::optional<QDate> &el = {})
+    {
+        elegirModo(2);
+        leer(nombre, Archivo(pagos));
+        if (el)
+            imputarEl(*el);
+        EXPECT_EQ(aceptar().value(0), q("Terminado."));
+        v.CBFecha->setChecked(false);
+    }
 };
 
 // One case of a payment the books hold, booked once before in some way and read again.
@@ -171,6 +191,72 @@ INSTANTIATE_TEST_SUITE_P(
                         {false, false, false}, q("No se ha ingresado ningún registro.")}),
     [](const ::testing::TestParamInfo<PagoEnLosLibros> &info) { return std::string(info.param.nombre); });
 
+// A list whose payments the books may hold, read in its order and in the other: each row is found
+// like what the books hold by what it is, never by where it stands.
+struct ListaEnDosOrdenes {
+    const char *nombre;
+    std::function<void(UnPagoUnaVez &)> libros; // how the books came to hold what they hold
+    QList<QList<QByteArray>> pagos;             // the list's payments, in its order
+    QString aviso;                              // what the notice counts; empty: no notice
+    QList<bool> marcas;                         // the rows checked, in the list's order
+};
+
+void PrintTo(const ListaEnDosOrdenes &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class SemejanzaSinOrden : public UnPagoUnaVez, public ::testing::WithParamInterface<ListaEnDosOrdenes>
+{
+};
+
+TEST_P(SemejanzaSinOrden, CadaFilaSeHallaPorLoQueEs)
+{
+    const ListaEnDosOrdenes &caso = GetParam();
+    caso.libros(*this);
+    for (const bool invertida : {false, true}) {
+        QList<QByteArray> lineas;
+        QList<bool> marcadas = caso.marcas;
+        for (qsizetype i = 0; i < caso.pagos.size(); ++i)
+            lineas += caso.pagos.at(invertida ? caso.pagos.size() - 1 - i : i);
+        if (invertida)
+            std::reverse(marcadas.begin(), marcadas.end());
+        elegirModo(2);
+        const QStringList avisos = mensajesAlLeer([&] { leer(invertida ? "PF0402.305" : "PF0401.305", Archivo(lineas)); });
+        EXPECT_EQ(avisos, caso.aviso.isEmpty() ? QStringList{} : QStringList{Aviso({caso.aviso})}) << "invertida: " << invertida;
+        EXPECT_EQ(marcas(), marcadas) << "invertida: " << invertida;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SemejanzaSinOrden,
+    ::testing::Values(
+        // An earlier version recorded the 15/03 payment by its file's lines: the list's own 15/03
+        // is it, the 10/03 before it is new.
+        ListaEnDosOrdenes{"LoDeSuPropioDiaAntesQueLaVentana",
+                          [](UnPagoUnaVez &t) {
+                              t.aplicar("PF0315.305", PagoDel("20120315"));
+                              t.comoVersionAnterior(Archivo(PagoDel("20120315")), {2});
+                          },
+                          {PagoDel("20120310"), PagoDel("20120315")},
+                          q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día: 1"),
+                          {true, false}},
+        // A desk receipt is the payment of its own day only.
+        ListaEnDosOrdenes{"UnReciboDeCajaSoloEnSuDia",
+                          [](UnPagoUnaVez &t) { t.cobroEnCaja(5002, QDate(2012, 3, 15), 1240); },
+                          {PagoDel("20120220"), PagoDel("20120315")},
+                          q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día: 1"),
+                          {true, false}},
+        // March's payment booked on 14/04: what the account collected that day is March's, and
+        // April's genuine payment of that day is new.
+        ListaEnDosOrdenes{"ElMesAnteriorImputadoEnOtraFecha",
+                          [](UnPagoUnaVez &t) { t.aplicar("PF0315.305", PagoDel("20120315"), QDate(2012, 4, 14)); },
+                          {PagoDel("20120414"), PagoDel("20120414", "0003")}, {}, {true, true}},
+        // April's file applied before March's: what the account collected in April is April's.
+        ListaEnDosOrdenes{"LosMesesFueraDeOrden", [](UnPagoUnaVez &t) { t.aplicar("PF0414.305", PagoDel("20120414")); },
+                          {PagoDel("20120315"), PagoDel("20120315", "0003")}, {}, {true, true}}),
+    [](const ::testing::TestParamInfo<ListaEnDosOrdenes> &info) { return std::string(info.param.nombre); });
+
 // A file with two identical genuine payments, booked; a later file brings both again and one of
 // another owner.
 class DosRegistrosIdenticos : public UnPagoUnaVez
@@ -212,13 +298,19 @@ TEST_F(DosRegistrosIdenticos, AmbosConfirmadosSeImputanCadaUnoUnaVez)
     EXPECT_EQ(pagosAplicados(), 5);
 }
 
-TEST_F(DosRegistrosIdenticos, CadaFilaEsDeEsteArchivoSoloSiLoFueSuPropiaOcurrencia)
+// Either row confirmed first: the occurrence goes to the row confirmed, and the file read again
+// finds every row booked from it, whichever occurrence was left unbooked.
+class UnaFilaConfirmada : public DosRegistrosIdenticos, public ::testing::WithParamInterface<int>
 {
-    confirmar(0);
+};
+
+TEST_P(UnaFilaConfirmada, CadaFilaEsDeEsteArchivoSoloSiLoFueSuPropiaOcurrencia)
+{
+    confirmar(GetParam());
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1.")});
     EXPECT_EQ(deEsteArchivo(), 2);
 
-    // The second 1,250.00 was never booked: it is still another file's, and may be confirmed.
+    // The other 1,250.00 was never booked: it is still another file's, and may be confirmed.
     EXPECT_EQ(mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); }),
               QStringList{Aviso({q("imputado desde este mismo archivo el ") + Hoy() + q(": 2"),
                                  q("imputado desde otro archivo el ") + Hoy() + q(": 1")})});
@@ -232,6 +324,8 @@ TEST_F(DosRegistrosIdenticos, CadaFilaEsDeEsteArchivoSoloSiLoFueSuPropiaOcurrenc
     EXPECT_EQ(aceptar(), QStringList{q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")});
     EXPECT_EQ(pagosAplicados(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Filas, UnaFilaConfirmada, ::testing::Values(0, 1));
 
 // Plataforma de Pagos per account: a payment on an account that owes nothing, answered "No" at the
 // low-debt question, is collected by no one, said so, and listed as new when read again.
