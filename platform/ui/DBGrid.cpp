@@ -173,6 +173,23 @@ int DBGrid::declaredWidth(int column) const
     return std::max(title, c.width > 0 ? (c.width + 2) * digit : header_->defaultSectionSize());
 }
 
+int DBGrid::shownTextsWidth(int column) const
+{
+    const int rows = model_->rowCount();
+    if (rows == 0)
+        return 0;
+    // The rows in view and those a short scroll brings: no more than the window of rows the grid
+    // holds, so that measuring reads nothing the grid would not read to show them.
+    constexpr int kRowsMeasured = 100;
+    const int first = std::max(0, rowAt(0));
+    const int last = std::min(rows - 1, std::max(rowAt(viewport()->height() - 1), first + kRowsMeasured - 1));
+    int width = 0;
+    for (int row = first; row <= last; ++row)
+        width = std::max(width, sizeHintForIndex(model_->index(row, column)).width());
+    // The grid line beside the cell, as Qt counts it.
+    return showGrid() ? width + 1 : width;
+}
+
 void DBGrid::applyColumnWidths()
 {
     fitting_ = true;
@@ -210,7 +227,10 @@ void DBGrid::fitColumnsToContents()
         }
         const int title = metrics.horizontalAdvance(model_->columns().at(column).title) + 2 * digit;
         shown << column;
-        needs.push_back({std::max(title, sizeHintForColumn(column)), declaredWidth(column)});
+        // The delegate's hint leaves the text one pixel from the grid line; a little air keeps
+        // it clear of the line on every style.
+        const int contents = shownTextsWidth(column) + digit / 2;
+        needs.push_back({std::max(title, contents), declaredWidth(column)});
     }
     const QList<int> widths = fittedWidths(needs, room);
     int total = 0;

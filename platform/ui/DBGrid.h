@@ -100,6 +100,9 @@ private:
     void build();
     void applyColumnWidths();
     int declaredWidth(int column) const;
+    // The width the texts of `column` take in the rows in view and the next ones, up to the window
+    // of rows the grid holds: Qt's own hint reads a thousand rows, each a read of the table.
+    int shownTextsWidth(int column) const;
     // Fits the columns once the events of the moment have run (a change comes with many signals).
     void scheduleFit();
     void followTable();

@@ -31,7 +31,7 @@ void CorrerLoPendiente()
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         bool corrido = false;
         QMetaObject::invokeMethod(qApp, [&corrido] { corrido = true; }, Qt::QueuedConnection);
-        QTest::qWaitFor([&corrido] { return corrido; });
+        EXPECT_TRUE(QTest::qWaitFor([&corrido] { return corrido; })) << "the loop never ran what was posted";
     }
 }
 
@@ -39,9 +39,11 @@ void CorrerLoPendiente()
 // what both started run.
 void DejarQueTermineDeAbrirse(QWidget &ventana)
 {
-    QTest::qWaitFor([&ventana] { return ventana.testAttribute(Qt::WA_Mapped); });
+    EXPECT_TRUE(QTest::qWaitFor([&ventana] { return ventana.testAttribute(Qt::WA_Mapped); }))
+        << "the window was never drawn";
+    // A window the platform leaves inactive still opens: what it told is read either way.
     if (!ventana.testAttribute(Qt::WA_ShowWithoutActivating))
-        QTest::qWaitForWindowActive(&ventana);
+        static_cast<void>(QTest::qWaitForWindowActive(&ventana));
     CorrerLoPendiente();
 }
 

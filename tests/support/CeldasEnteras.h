@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QList>
@@ -14,6 +15,9 @@
 // in the cell's own font, since a total in bold is wider.
 inline void EsperarCeldasEnteras(const ui::DBGrid &grilla, QList<int> columnas = {})
 {
+    // The grid fits its columns to the rows it was given once the loop runs, before anything is
+    // drawn: what the user reads is the grid after that.
+    QCoreApplication::processEvents();
     if (columnas.isEmpty())
         for (int columna = 0; columna < grilla.model()->columnCount(); ++columna)
             columnas << columna;

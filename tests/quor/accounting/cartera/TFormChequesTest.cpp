@@ -119,7 +119,7 @@ namespace {
 
 // "Registrar como cobrado" on `c`'s one cheque, each of `textos` typed over the amount (an empty one
 // empties it) and "Aceptar" clicked after it; whether the dialog was still open after the last.
-bool DepositoQuedaAbierto(CajaDePrueba &c, const QStringList &textos)
+bool DepositoQuedaAbierto([[maybe_unused]] CajaDePrueba &c, const QStringList &textos)
 {
     const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(15, 0)));
     TFormCheques ventana;

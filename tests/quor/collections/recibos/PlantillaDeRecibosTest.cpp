@@ -209,10 +209,10 @@ TEST_F(PlantillaDeRecibosTest, UnaLecturaQueFallaDetieneLaImpresionConSuMotivo)
     const qint64 numero = recibo(5001, QDate(2026, 3, 5), 500);
     linea(numero, q("A cuenta de deudas"), 500);
     soloElRecibo(numero);
-    const std::pair<const char *, const char *> casos[] = {{"CtaEdificio", "la liquidación del recibo 1"},
-                                                           {"Liquidacion", "la liquidación del recibo 1"},
-                                                           {"Edificio", "el edificio 5"},
-                                                           {"RecibosD", "las líneas del recibo 1"}};
+    const std::pair<const char *, const char *> casos[] = {{"CtaEdificio", "No se pudo leer la liquidación del recibo 1"},
+                                                           {"Liquidacion", "No se pudo leer la liquidación del recibo 1"},
+                                                           {"Edificio", "No se pudo leer el edificio 5"},
+                                                           {"RecibosD", "No se pudieron leer las líneas del recibo 1"}};
     for (const auto &[tabla, que] : casos) {
         SCOPED_TRACE(tabla);
         PlantillaDeRecibos plantilla(dm);
@@ -223,7 +223,7 @@ TEST_F(PlantillaDeRecibosTest, UnaLecturaQueFallaDetieneLaImpresionConSuMotivo)
             TablaQueNoSeLee sinLeer(dm.Recibos, q(tabla));
             EXPECT_EQ(plantilla.correr(paginas, &error), -1);
         }
-        EXPECT_TRUE(error.startsWith(q("La plantilla \"Completa.QR2\" no puede imprimirse: No se pudo leer %1: ").arg(q(que))))
+        EXPECT_TRUE(error.startsWith(q("La plantilla \"Completa.QR2\" no puede imprimirse: %1: ").arg(q(que))))
             << error.toStdString();
         EXPECT_TRUE(error.endsWith(q("No se cambió ningún dato."))) << error.toStdString();
         EXPECT_EQ(plantilla.correr(paginas, &error), 1) << "the same template prints once the table reads again";

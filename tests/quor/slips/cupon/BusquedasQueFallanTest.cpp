@@ -36,21 +36,28 @@ TEST_F(BusquedasQueFallan, LaCuentaCorrienteDiceLoQueNoPudoLeer)
     struct Caso {
         const char *accion;
         QByteArray tabla;
+        // What the person did before, while everything read.
+        std::function<void(TFormCtaCtePropietarios &)> antes;
         std::function<void(TFormCtaCtePropietarios &)> hacer;
         QString comienzo;
     };
     const Caso casos[] = {
-        {"elegir el propietario por su código", "propieta",
+        {"elegir el propietario por su código", "propieta", [](TFormCtaCtePropietarios &) {},
          [](TFormCtaCtePropietarios &ventana) { QTest::keyClicks(ventana.EditBuscar, q("5002")); },
          q("No se pudo leer el propietario 5002: ")},
-        {"la página de la cuenta", "accounts", [](TFormCtaCtePropietarios &ventana) { ventana.SpeedButton4->click(); },
+        // The page is headed for an account the window shows with its entries.
+        {"la página de la cuenta", "accounts",
+         [](TFormCtaCtePropietarios &ventana) { QTest::keyClicks(ventana.EditBuscar, q("5002")); },
+         [](TFormCtaCtePropietarios &ventana) { ventana.SpeedButton4->click(); },
          q("No se pudo leer la cuenta Expensas comunes: ")},
     };
+    entrada(5002, 0, QDate(2026, 3, 1), q("Expensas"), {{q("EXPENSA_D"), 100.0}});
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.accion);
         TFormCtaCtePropietarios ventana;
         ventana.show();
         ASSERT_TRUE(EsperarVentanaActiva(&ventana));
+        caso.antes(ventana);
         ui::ScriptedAnswers respuestas;
         AbridorDePaginas paginas;
         {

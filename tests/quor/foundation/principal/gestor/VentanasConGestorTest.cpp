@@ -93,8 +93,9 @@ void EstaSobreLaVentanaPrincipal(QWidget &ventana)
     const QRect tercioDelMedio = principal.adjusted(principal.width() / 3, principal.height() / 3, -principal.width() / 3,
                                                     -principal.height() / 3);
     // The window manager frames and places a window in its own time.
-    QTest::qWaitFor([&] { return tercioDelMedio.contains(MarcoEnPantalla(ventana).value_or(QRect()).center()); },
-                    kColocacionMs);
+    // The check below tells where it stood when the wait gave up.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return tercioDelMedio.contains(MarcoEnPantalla(ventana).value_or(QRect()).center()); }, kColocacionMs));
     const QRect marco = MarcoEnPantalla(ventana).value_or(QRect());
     EXPECT_TRUE(tercioDelMedio.contains(marco.center()))
         << "the window stands at (" << marco.x() << ", " << marco.y() << "), " << marco.width() << "x" << marco.height()
