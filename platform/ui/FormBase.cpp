@@ -4,6 +4,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/NextEntryFocus.h"
+#include "platform/ui/PlacementAfterFraming.h"
 #include "platform/ui/RowCommands.h"
 #include "platform/ui/SaveChangesQuestion.h"
 #include "platform/ui/WindowOpening.h"
@@ -138,6 +139,7 @@ FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), colors_(std::move(colors)), rowCommands_(new RowCommands(this))
 {
     new NextEntryFocus(this, [this] { return hasPendingEdits(); });
+    new PlacementAfterFraming(this);
     if (colors_.background)
         paintBackground(this, colors_.background());
 }

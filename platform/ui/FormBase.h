@@ -34,7 +34,8 @@ struct FormColors {
 //   opens) raised by FormShow, by the window's first paint (its grids read their rows) and by its
 //   activation are shown as one box once it has opened (WindowOpening).
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
-//   parent (QDialog's own placement).
+//   parent (QDialog's own placement). A window that grows while the window manager frames it
+//   keeps that place (PlacementAfterFraming).
 // - The commands that act on the current row of a grid of the window are off while it has no row
 //   (RowCommands): by default for the row verbs, `rowCommands()` for the others.
 // - When the control that has the focus is turned off (a saved row's "Aceptar"), the focus goes

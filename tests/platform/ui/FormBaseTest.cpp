@@ -4,6 +4,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +15,8 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -173,5 +178,43 @@ TEST(FormBase, TheFocusOfACommandTurnedOffGoesWhereTheNextEntryStartsNeverToBorr
         // The user's own moves are theirs.
         borrar->setFocus();
         EXPECT_TRUE(borrar->hasFocus());
+    }
+}
+
+// A window manager may apply a request that reaches it while it frames a window (a dialog whose
+// text grows just after it shows) as if the window stood at the screen's corner, and leave it
+// there. Once exposed, a window the program resized while it was being framed stands again where
+// it was placed, over the window it was opened from; one left alone stands where the manager put it.
+TEST(FormBase, AWindowResizedWhileTheManagerFramesItStandsWhereItWasPlaced)
+{
+    for (const bool resized : {true, false}) {
+        SCOPED_TRACE(resized ? "resized while framed" : "left alone");
+        QWidget main;
+        main.setGeometry(100, 100, 900, 600);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ui::FormBase form({}, &main);
+        auto *text = new QLabel(QStringLiteral("Buscando..."), &form);
+        (new QVBoxLayout(&form))->addWidget(text);
+        form.show();
+        const QPoint placed = form.geometry().topLeft();
+        ASSERT_FALSE(form.testAttribute(Qt::WA_Mapped)) << "the platform exposed the window before the test could frame it";
+        ASSERT_TRUE(QRect(main.geometry()).contains(form.geometry().center())) << "placed over the window it was opened from";
+        if (resized) {
+            text->setText(QStringLiteral("No se pudo conectar.\nSegunda línea.\nTercera línea."));
+            form.layout()->activate();
+        }
+        // The window system puts the window at the corner before it shows it.
+        form.windowHandle()->handle()->setGeometry(QRect(QPoint(0, 0), form.size()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (resized)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.geometry().topLeft() == placed; }, 5000))
+                << "the window stands at (" << form.x() << ", " << form.y() << ")";
+        QWindowSystemInterface::flushWindowSystemEvents();
+        const QRect theCorner(0, 0, 10, 10);
+        if (resized)
+            EXPECT_EQ(form.geometry().topLeft(), placed);
+        else
+            EXPECT_TRUE(theCorner.contains(form.geometry().topLeft())) << "the window system's choice stands";
     }
 }
