@@ -41,7 +41,7 @@ const QStringList kHostiles = {q("150.000"), q("12.500"), q("1.000"), q("12.345"
 // count or a code, an amount handed over or a least amount, a rate, a coefficient. Each must say
 // so wherever it is typed.
 const QSet<QString> kSinSigno = [] {
-    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CONVENIO"), q("MONTO_MINIMO"),
+    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CODIGO@Rubros"), q("CONVENIO"), q("MONTO_MINIMO"),
                          q("COMISION_MINIMA"), q("IVA"),       q("INTXEXP"),       q("EditMinimo"), q("EditManual")};
     for (int n = 1; n <= 10; ++n)
         campos << q("COEF%1@Propieta").arg(n);
@@ -171,13 +171,16 @@ private:
     }
 
     // Whether a message came since `desde`; one that does not name `texto` is a fault of its own
-    // (an emptied box has no text to name: any message refusing it will do).
+    // (an emptied box has no text to name: any message refusing it will do), but for the words a
+    // window keeps as the office knows them, said only of the one kind of text they name.
     bool rechazado(qsizetype desde, const QString &texto, const QString &donde)
     {
+        static const QStringList propios{q("No se puede ingresar códigos negativos.")};
         bool nombrado = texto.isEmpty();
         for (qsizetype i = desde; i < respuestas_.messages().size(); ++i) {
             const QString &mensaje = respuestas_.messages().at(i).text;
-            nombrado = nombrado || mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\''));
+            nombrado = nombrado || mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\''))
+                       || (propios.contains(mensaje) && texto.startsWith(QLatin1Char('-')));
         }
         if (desde < respuestas_.messages().size() && !nombrado)
             fallar(donde, texto, q("mensaje sin el texto: ") + respuestas_.messages().last().text);
