@@ -12,10 +12,12 @@
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -133,6 +135,9 @@ public:
             if (!caja->isReadOnly() && aLaVista(*caja))
                 for (const QString &texto : kHostiles)
                     teclearEnCaja(*caja, texto);
+        for (QSpinBox *caja : ventana.findChildren<QSpinBox *>())
+            if (!caja->isReadOnly() && aLaVista(*caja))
+                pegarEnCajaEntera(*caja);
     }
 
     int probados = 0;
@@ -317,6 +322,30 @@ private:
         caja.clearFocus();
     }
 
+    // A box of whole numbers (days, a period, a code) does not show a key it cannot take, as the
+    // clerk sees while typing; an amount pasted as another program shows it is told by name, and
+    // the box keeps what it had.
+    void pegarEnCajaEntera(QSpinBox &caja)
+    {
+        activar();
+        const QString donde = q("caja %1").arg(caja.objectName());
+        const QString pegado = q("$ 1.234,56");
+        caja.setFocus();
+        caja.selectAll();
+        const QString antes = caja.text();
+        QApplication::clipboard()->setText(pegado);
+        const qsizetype desde = respuestas_.messages().size();
+        QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+        ++probados;
+        cubiertos.insert(ventana_ + QLatin1Char(' ') + donde + QStringLiteral(": entero, pegado"));
+        // A paste is told once it has been handled.
+        if (!QTest::qWaitFor([&] { return respuestas_.messages().size() > desde; }, 2000) || !rechazado(desde, pegado, donde))
+            fallar(donde, pegado, q("se descartó sin decirlo; se ve '%1'").arg(caja.text()));
+        else if (caja.text() != antes)
+            fallar(donde, pegado, q("tenía '%1' y muestra '%2'").arg(antes, caja.text()));
+        caja.clearFocus();
+    }
+
     const ui::ScriptedAnswers &respuestas_;
     QString ventana_;
     QWidget *activa_ = nullptr;
@@ -355,7 +384,8 @@ void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QStr
 
 // Every editor and grid column that reads a number, in every window opened by its name over the
 // sample folder, refuses each text of the table with a message that names it, or holds exactly
-// the value the text reads as and shows it. A window the walk cannot reach is listed with why.
+// the value the text reads as and shows it; every box of whole numbers tells an amount pasted into
+// it. A window the walk cannot reach is listed with why.
 TEST(CifrasTecleadas, CadaCampoNumericoRechazaLoQueNoGuardaComoSeVeSobreLaMuestra)
 {
     RecorrerSobre(QuorSobreLaMuestra::Carpeta::DeMuestra, {});

@@ -1,6 +1,7 @@
 #include "quor/accounting/consultas/TFormBalance.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/accounting/consultas/FiltrosContables.h"
 #include "quor/accounting/consultas/ListasContables.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
@@ -36,7 +37,7 @@ TFormBalance::TFormBalance(QWidget *parent)
       CBCuenta(new QComboBox),
       DateDesde(SelectorDelDia(sys::Clock::today().addDays(-365))),
       DateHasta(SelectorDelDia(sys::Clock::today())),
-      EditPeriodo(new QSpinBox),
+      EditPeriodo(new ui::WholeNumberEdit),
       RBResumido(new QRadioButton(q("Formato resumido"))),
       RBDetallado(new QRadioButton(q("Formato detallado"))),
       BtnVer(new QPushButton(q("Ver Informe")))
