@@ -7,6 +7,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
 #include "tests/support/GridTyping.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -362,15 +365,39 @@ QStringList RecorrerCadaVentana(Recorrido &recorrido, const QuorSobreLaMuestra &
     return sinRecorrer;
 }
 
-// Walks every window over `carpeta`: the windows that show none are those of `sinVentana`, each
-// with why, and every number typed is refused by name or held as shown.
-void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QString> &sinVentana)
+// Building 1's sheet of March, open, with one line whose amounts the clerk types in the sheet's
+// grid: the sample keeps only sheets already liquidated, whose lines take no typing.
+void AbrirUnaPlanillaConUnaLinea()
+{
+    DatosDePlanilla datos;
+    datos.nombre = q("Expensas Ordinarias");
+    datos.descripcion = q("Marzo 2026");
+    datos.periodo = q("01/03/2026 al 31/03/2026");
+    datos.fecha = QDate(2026, 4, 1);
+    datos.vence = QDate(2026, 4, 10);
+    datos.vence2 = QDate(2026, 4, 20);
+    const int numero = NuevaPlanilla(*DM1, 1, datos);
+    db::Table &lineas = *DM1->Planillas;
+    ASSERT_TRUE(lineas.append());
+    for (const auto &[campo, valor] : {std::pair{"EDIFICIO", QVariant(1)}, {"NUMERO", numero}, {"TIPOCUENTA", 0},
+                                       {"RUBRO", DM1->Rubros->maximum(q("CODIGO"))}, {"DETALLE", q("Reparación")}})
+        ASSERT_TRUE(lineas.fieldByName(q(campo))->setValue(valor)) << campo;
+    ASSERT_TRUE(lineas.post()) << lineas.lastError().message.toStdString();
+}
+
+// Walks every window over `carpeta` once `preparar` has readied it: the windows that show none are
+// those of `sinVentana`, each with why, every number typed is refused by name or held as shown, and
+// each of `alcanzados` (a window and what it was typed into) was walked.
+void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QString> &sinVentana,
+                   const std::function<void()> &preparar = {}, const QStringList &alcanzados = {})
 {
     if (TestEngine::onServer())
         GTEST_SKIP() << "the program opens its own sample folder, the same on either engine";
     const ui::ScriptedAnswers respuestas;
     QuorSobreLaMuestra quor(carpeta);
     ASSERT_TRUE(quor.arrancar());
+    if (preparar)
+        preparar();
     Recorrido recorrido(respuestas);
     const QStringList sinRecorrer = RecorrerCadaVentana(recorrido, quor);
     EXPECT_EQ(sinRecorrer, sinVentana.keys());
@@ -379,16 +406,20 @@ void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QStr
     // The table of the fields walked and their rules goes with the test's results (--gtest_output).
     QStringList cubiertos = recorrido.cubiertos.values();
     cubiertos.sort();
+    for (const QString &alcanzado : alcanzados)
+        EXPECT_FALSE(cubiertos.filter(alcanzado).isEmpty()) << alcanzado.toStdString() << " no se recorrió";
     ::testing::Test::RecordProperty("cubiertos", cubiertos.join(QLatin1Char('\n')).toStdString());
 }
 
 // Every editor and grid column that reads a number, in every window opened by its name over the
 // sample folder, refuses each text of the table with a message that names it, or holds exactly
 // the value the text reads as and shows it; every box of whole numbers tells an amount pasted into
-// it. A window the walk cannot reach is listed with why.
+// it. A window the walk cannot reach is listed with why. The sheet's grid is walked on an open
+// sheet.
 TEST(CifrasTecleadas, CadaCampoNumericoRechazaLoQueNoGuardaComoSeVeSobreLaMuestra)
 {
-    RecorrerSobre(QuorSobreLaMuestra::Carpeta::DeMuestra, {});
+    RecorrerSobre(QuorSobreLaMuestra::Carpeta::DeMuestra, {}, AbrirUnaPlanillaConUnaLinea,
+                  {q("TFormPlanilla columna COL1:")});
 }
 
 // The same over a new office's empty folder, where no table has a row to type into.
