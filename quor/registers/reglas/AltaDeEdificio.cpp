@@ -74,11 +74,8 @@ bool AsegurarCuenta(db::Table &accounts, int edificio, int cuenta, db::Error &er
 
 QString CodigoDeCuenta(int edificio, int cuenta)
 {
-    const QString resto = QString::number(edificio % 100).rightJustified(2, QLatin1Char('0')) + QString::number(cuenta);
-    if (edificio <= 100)
-        return (q("0") + resto).left(4);
-    const int centena = edificio / 100;
-    return centena <= 26 ? (QChar::fromLatin1(char('A' + centena - 1)) + resto).left(4) : QString();
+    const int digitos = edificio >= 100 ? edificio - 100 : edificio;
+    return (q("0") + QString::number(digitos).rightJustified(2, QLatin1Char('0')) + QString::number(cuenta)).left(4);
 }
 
 bool CompletarAltaDeEdificio(TDM1 &dm, AltaDeEdificio &alta, db::Error &error)

@@ -6,11 +6,11 @@
 
 class TDM1;
 
-// The account code of a building's account: the building's hundreds, its last two digits and the
-// account digit, cut to the four characters the field holds. Buildings up to 100 keep the codes
-// stored folders know them by, "0" for the hundreds ((5, 1) gives "0051", (100, 0) "0000"); from 101
-// on the hundreds are a letter, so no code is another building's ((101, 0) gives "A010", (205, 1)
-// "B051", (2699, 1) "Z991"). Empty from building 2700 on, which has no code of its own.
+// The account code a building's account is given first: "0" + two digits of the building + the
+// account digit. The two digits are the code for codes up to 99 and the code - 100 from 100 on,
+// "0"-padded to two (longer numbers stay whole); the text is cut to the four characters the field
+// holds. (5, 1) gives "0051", (105, 0) "0050", (205, 1) "0105": such a code may be another
+// building's, and CompletarAltaDeEdificio then gives the account another.
 QString CodigoDeCuenta(int edificio, int cuenta);
 
 // What accepting a building created besides its row.

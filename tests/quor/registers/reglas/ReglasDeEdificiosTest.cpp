@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <random>
 
@@ -38,21 +40,20 @@ TEST(NumeracionDeEdificios, TheNextCodeFollowsTheHighestOne)
         EXPECT_FALSE(carpeta.dm().Edificios->fieldByName(q("COL%1_FIJO").arg(n))->asBoolean());
 }
 
-// Buildings up to 100 keep the codes stored folders know them by; from 101 on the hundreds are a
-// letter, so building 101 is not building 1 nor 105 building 5.
-TEST(CodigoDeCuenta, TheHundredsThenTwoDigitsOfTheBuildingThenTheAccount)
+TEST(CodigoDeCuenta, TwoDigitsOfTheBuildingThenTheAccount)
 {
     const struct { int edificio, cuenta; const char *codigo; } casos[] = {
-        {5, 0, "0050"}, {5, 1, "0051"}, {99, 1, "0991"}, {100, 0, "0000"}, {100, 1, "0001"}, {101, 0, "A010"},
-        {105, 1, "A051"}, {199, 1, "A991"}, {200, 0, "B000"}, {205, 1, "B051"}, {2699, 1, "Z991"}, {2700, 0, ""},
+        {5, 0, "0050"}, {5, 1, "0051"}, {99, 1, "0991"}, {105, 0, "0050"}, {105, 1, "0051"},
+        {205, 0, "0105"}, {205, 1, "0105"}, {1234, 0, "0113"},
     };
     for (const auto &caso : casos)
         EXPECT_EQ(CodigoDeCuenta(caso.edificio, caso.cuenta), q(caso.codigo)) << caso.edificio << "/" << caso.cuenta;
 }
 
 // A code names one account of the office, whatever order the buildings come in: each new
-// building's accounts take its own code when no account carries it, else a lettered code no
-// account carries; a hand-made account keeps the code it has.
+// building's accounts take their own code when no account carries it (building 105's is building
+// 5's, 205's two accounts share one), else a lettered code no account carries; a hand-made account
+// keeps the code it has.
 TEST(AltaDeEdificio, EveryAccountCodeStaysUniqueWhateverOrderTheBuildingsComeIn)
 {
     const QList<int> edificios{1, 5, 99, 100, 101, 105, 199, 200, 205, 2699, 2700, 2701, 32767};
@@ -62,7 +63,7 @@ TEST(AltaDeEdificio, EveryAccountCodeStaysUniqueWhateverOrderTheBuildingsComeIn)
         TDM1 &dm = carpeta.dm();
         // Building 3's own accounts carry the codes of building 5's account 0 and building 105's account 1.
         AgregarFila(dm.Accounts, {{"EDIFICIO", 3}, {"NUMERO", 7}, {"CODIGO", q("0050")}, {"NOMBRE", q("Fondo")}});
-        AgregarFila(dm.Accounts, {{"EDIFICIO", 3}, {"NUMERO", 8}, {"CODIGO", q("A051")}, {"NOMBRE", q("Reserva")}});
+        AgregarFila(dm.Accounts, {{"EDIFICIO", 3}, {"NUMERO", 8}, {"CODIGO", q("0113")}, {"NOMBRE", q("Reserva")}});
         QList<int> orden = edificios;
         std::shuffle(orden.begin(), orden.end(), std::mt19937(semilla));
         for (const int edificio : orden) {
@@ -75,17 +76,19 @@ TEST(AltaDeEdificio, EveryAccountCodeStaysUniqueWhateverOrderTheBuildingsComeIn)
         EXPECT_EQ(Consultar(dm.Accounts, q("SELECT COUNT(*) FROM Accounts")).toInt(), 2 * edificios.size() + 2);
         EXPECT_EQ(Consultar(dm.Accounts, q("SELECT COUNT(DISTINCT CODIGO) FROM Accounts")).toInt(), 2 * edificios.size() + 2);
         EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("CODIGO IS NULL")), 0);
+        // Each account carries its building's code or, where that was taken, a lettered one; every
+        // building's code is carried, by whichever account came first.
+        static const QRegularExpression conLetras(q("^[A-Z]{2}[0-9][01]$"));
         for (const int edificio : edificios)
             for (const int cuenta : {0, 1}) {
-                const QString propio = CodigoDeCuenta(edificio, cuenta);
-                if (propio.isEmpty() || propio == q("0050") || propio == q("A051"))
-                    continue;
-                EXPECT_EQ(Consultar(dm.Accounts, q("SELECT CODIGO FROM Accounts WHERE EDIFICIO = ? AND NUMERO = ?"), {edificio, cuenta})
-                              .toString(),
-                          propio)
+                const QString codigo = Consultar(dm.Accounts, q("SELECT CODIGO FROM Accounts WHERE EDIFICIO = ? AND NUMERO = ?"),
+                                                 {edificio, cuenta}).toString();
+                EXPECT_TRUE(codigo == CodigoDeCuenta(edificio, cuenta) || conLetras.match(codigo).hasMatch())
+                    << edificio << "/" << cuenta << ": " << codigo.toStdString();
+                EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("CODIGO = '%1'").arg(CodigoDeCuenta(edificio, cuenta))), 1)
                     << edificio << "/" << cuenta;
             }
-        EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("EDIFICIO = 3 AND ((NUMERO = 7 AND CODIGO = '0050') OR (NUMERO = 8 AND CODIGO = 'A051'))")), 2);
+        EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("EDIFICIO = 3 AND ((NUMERO = 7 AND CODIGO = '0050') OR (NUMERO = 8 AND CODIGO = '0113'))")), 2);
     }
 }
 
