@@ -166,7 +166,7 @@ void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, doubl
     fila.registro = RegistroDeLaVez(registroLeido, vez);
     fila.identidad = IdentidadDePago(fila);
     fila.leido = std::move(leido);
-    lista.filas << fila;
+    lista.filas.append(std::move(fila));
     reconocer();
     ++pagos_;
     total_ += D(importe);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDate>
-#include <QString>
 #include <QMetaType>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -64,6 +64,10 @@ struct FilaImportada {
     // which is never booked.
     std::optional<PagoLeido> leido = {};
 };
+
+// Each member moves as its bytes: a list of fifty thousand rows grows by moving its memory, not
+// row by row.
+Q_DECLARE_TYPEINFO(FilaImportada, Q_RELOCATABLE_TYPE);
 
 // The record of the `vez`-th payment of one date, owner, amount and record: the first keeps the
 // record as it is.

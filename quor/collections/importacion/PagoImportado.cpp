@@ -6,6 +6,10 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -13,28 +17,28 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 // The network's word in the texts, and whether the surcharge and days the reader listed are
 // booked; modes 13 and 15 work out their surcharge when applied.
 struct Red {
-    const char *etiqueta;
+    QString etiqueta; // a literal: no text is made for each row
     bool recargoListado;
 };
 
 Red DatosDeLaRed(int modo)
 {
     switch (modo) {
-    case 2: return {"PF", true};
-    case 3: return {"RIPSA", false};
-    case 4: return {"RAPIPAGO", true};
-    case 6: return {"BAPRO", true};
-    case 7: return {"PAGO MIS CUENTAS", true};
-    case 8: return {"CUCEI", true};
-    case 9: return {"BICA", true};
-    case 10: return {"ROELA", true};
-    case 11: return {"NBSF", true};
-    case 12: return {"SUPERVIELLE", true};
-    case 13: return {"PAGO MI EXPENSA", false};
-    case 14: return {"FRANCES", false};
-    case 16: return {"CAMARA DE LA PLATA", true};
-    case 18: return {"PLUSPAGOS", true};
-    default: return {"", false}; // 5 and 17 write no word; 15 takes the channel of each row
+    case 2: return {u"PF"_s, true};
+    case 3: return {u"RIPSA"_s, false};
+    case 4: return {u"RAPIPAGO"_s, true};
+    case 6: return {u"BAPRO"_s, true};
+    case 7: return {u"PAGO MIS CUENTAS"_s, true};
+    case 8: return {u"CUCEI"_s, true};
+    case 9: return {u"BICA"_s, true};
+    case 10: return {u"ROELA"_s, true};
+    case 11: return {u"NBSF"_s, true};
+    case 12: return {u"SUPERVIELLE"_s, true};
+    case 13: return {u"PAGO MI EXPENSA"_s, false};
+    case 14: return {u"FRANCES"_s, false};
+    case 16: return {u"CAMARA DE LA PLATA"_s, true};
+    case 18: return {u"PLUSPAGOS"_s, true};
+    default: return {QString(), false}; // 5 and 17 write no word; 15 takes the channel of each row
     }
 }
 
@@ -47,7 +51,11 @@ Red DatosDeLaRed(int modo)
 
 bool TienePropietario(const FilaImportada &fila)
 {
-    return !fila.celdas.value(0).trimmed().isEmpty();
+    // Asked several times of every row of a large list: the cell is looked at, not copied.
+    if (fila.celdas.isEmpty())
+        return false;
+    const QString &codigo = fila.celdas.first();
+    return std::any_of(codigo.cbegin(), codigo.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 std::optional<int> CeldaDeComision(int modo)
@@ -122,7 +130,7 @@ PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeA
     p.fecha = opciones.fecha ? *opciones.fecha : FechaDelArchivo(fila, renglon);
     p.importe = leido.importe;
     p.comision = leido.comision;
-    p.etiqueta = opciones.modo == 15 ? leido.canal : q(red.etiqueta);
+    p.etiqueta = opciones.modo == 15 ? leido.canal : red.etiqueta;
     if (red.recargoListado) {
         p.recargo = leido.recargo;
         p.dias = leido.dias;
