@@ -3,9 +3,10 @@
 #include "reclamos/TFormMain.h"
 
 #include "platform/db/EngineAlias.h"
+#include "platform/ui/ComboFit.h"
 #include "platform/ui/ServerWaitIndicator.h"
-#include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
+#include "platform/ui/StoredValueTeller.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -106,6 +107,7 @@ int main(int argc, char **argv)
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();
     ui::tellStoredValuesOutOfRange();
+    ui::fitComboBoxesToTheirItems();
     // Quor's tables are where Quor keeps them: the alias's folder, or the server it names.
     db::followAlias(QStringLiteral("Quor"));
     CrearFormularios();

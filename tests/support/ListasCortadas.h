@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QListView>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTreeView>
 
@@ -55,7 +59,7 @@ inline void Anotar(const QAbstractItemView &lista, const QModelIndex &fila, QStr
 
 } // namespace textos_cortados
 
-// The cells of `lista` on screen (a table's or a tree's, a data-aware grid among them) whose text
+// The cells of `lista` on screen (a table's, a tree's or a list's, a data-aware grid among them) whose text
 // is wider than their cell, or than the part of it on screen where no scroll bar reaches the rest:
 // cut, or shortened with "…".
 inline QStringList TextosCortadosEnLista(const QAbstractItemView &lista)
@@ -76,6 +80,34 @@ inline QStringList TextosCortadosEnLista(const QAbstractItemView &lista)
             textos_cortados::Anotar(lista, fila.siblingAtColumn(0), cortados,
                                     [arbol](int c) { return arbol->isColumnHidden(c); });
         }
+    } else if (const auto *renglones = qobject_cast<const QListView *>(&lista)) {
+        for (int fila = 0; fila < renglones->model()->rowCount(renglones->rootIndex()); ++fila) {
+            const QModelIndex celda = renglones->model()->index(fila, renglones->modelColumn(), renglones->rootIndex());
+            if (!renglones->isRowHidden(fila) && lista.visualRect(celda).intersects(lista.viewport()->rect()))
+                textos_cortados::Anotar(lista, celda, cortados, [renglones](int c) { return c != renglones->modelColumn(); });
+        }
     }
     return cortados;
+}
+
+// The text a combo box on screen shows when it is wider than the box's text field, in the box's
+// font with a pixel a side, as the style draws it: "<text>" or nothing.
+inline QStringList TextosCortadosEnCombo(const QComboBox &combo)
+{
+    const QString texto = combo.currentText();
+    if (!combo.isVisible() || texto.isEmpty())
+        return {};
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(&combo);
+    opcion.editable = combo.isEditable();
+    opcion.frame = combo.hasFrame();
+    opcion.currentText = texto;
+    opcion.subControls = QStyle::SC_All;
+    const QRect campo = combo.style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, &combo);
+    int necesario = combo.fontMetrics().horizontalAdvance(texto) + 2;
+    if (!combo.itemIcon(combo.currentIndex()).isNull())
+        necesario += combo.iconSize().width() + 4;
+    if (necesario <= campo.width())
+        return {};
+    return {texto};
 }
