@@ -90,24 +90,26 @@ inline QStringList TextosCortadosEnLista(const QAbstractItemView &lista)
     return cortados;
 }
 
-// The text a combo box on screen shows when it is wider than the box's text field, in the box's
-// font with a pixel a side, as the style draws it: "<text>" or nothing.
+// The items of a combo box on screen that the box's text field would show cut once chosen: wider
+// than the field, in the box's font with a pixel a side, as the style draws them.
 inline QStringList TextosCortadosEnCombo(const QComboBox &combo)
 {
-    const QString texto = combo.currentText();
-    if (!combo.isVisible() || texto.isEmpty())
-        return {};
+    QStringList cortados;
+    if (!combo.isVisible())
+        return cortados;
     QStyleOptionComboBox opcion;
     opcion.initFrom(&combo);
     opcion.editable = combo.isEditable();
     opcion.frame = combo.hasFrame();
-    opcion.currentText = texto;
     opcion.subControls = QStyle::SC_All;
     const QRect campo = combo.style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, &combo);
-    int necesario = combo.fontMetrics().horizontalAdvance(texto) + 2;
-    if (!combo.itemIcon(combo.currentIndex()).isNull())
-        necesario += combo.iconSize().width() + 4;
-    if (necesario <= campo.width())
-        return {};
-    return {texto};
+    for (int item = 0; item < combo.count(); ++item) {
+        const QString texto = combo.itemText(item);
+        int necesario = combo.fontMetrics().horizontalAdvance(texto) + 2;
+        if (!combo.itemIcon(item).isNull())
+            necesario += combo.iconSize().width() + 4;
+        if (!texto.isEmpty() && necesario > campo.width())
+            cortados << texto;
+    }
+    return cortados;
 }
