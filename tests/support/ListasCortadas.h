@@ -19,19 +19,17 @@
 namespace textos_cortados {
 
 // Whether the cell of `celda` shows its whole text: in its column's width, and in the part of it on
-// screen unless the scroll bar reaches the rest; in the cell's own font, with the style's margin
-// of 3 pixels a side, and room for its picture or check box when it has one.
+// screen unless the scroll bar reaches the rest (a column out of sight that no scroll bar reaches
+// shows nothing); in the cell's own font, with the style's margin of 3 pixels a side, and room
+// for its picture or check box when it has one.
 inline bool Entero(const QAbstractItemView &lista, const QModelIndex &celda, QString &texto)
 {
     texto = celda.data(Qt::DisplayRole).toString();
     if (texto.isEmpty())
         return true;
     const QRect celdaEntera = lista.visualRect(celda);
-    QRect aLaVista = celdaEntera.intersected(lista.viewport()->rect());
-    if (aLaVista.width() <= 0)
-        return true; // a column out of sight, reached by the scroll bar
-    if (lista.horizontalScrollBar()->maximum() > 0)
-        aLaVista = celdaEntera;
+    const QRect aLaVista = lista.horizontalScrollBar()->maximum() > 0 ? celdaEntera
+                                                                       : celdaEntera.intersected(lista.viewport()->rect());
     const QVariant fuente = celda.data(Qt::FontRole);
     const QFontMetrics medida(fuente.isValid() ? fuente.value<QFont>() : lista.font());
     int necesario = 6;
