@@ -47,8 +47,6 @@ TFormBalance::TFormBalance(QWidget *parent)
     EditPeriodo->setValue(1);
     RBResumido->setChecked(true);
     CBEdificio->setMinimumContentsLength(30);
-    // As wide as the longest building's name, in the box and in its list: no name is shortened.
-    CBEdificio->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto *campos = new QFormLayout;
     campos->addRow(q("Edificio:"), CBEdificio);
