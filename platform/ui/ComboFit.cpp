@@ -49,12 +49,27 @@ bool fitted(const QComboBox &combo)
     return true;
 }
 
+const char *const FitDue = "ui_comboFitDue";
+
+// Measures the box again once the change that is under way is over: a box filled item by item
+// (a list of every owner) is measured once, not once per item over all the items before it.
+void fitOnceChanged(QComboBox &combo)
+{
+    if (combo.property(FitDue).toBool())
+        return;
+    combo.setProperty(FitDue, true);
+    QMetaObject::invokeMethod(&combo, [box = &combo] {
+        box->setProperty(FitDue, false);
+        fit(*box);
+    }, Qt::QueuedConnection);
+}
+
 void attach(QComboBox &combo)
 {
     combo.setProperty(Fitted, true);
     if (!fitted(combo))
         return;
-    const auto again = [box = &combo] { fit(*box); };
+    const auto again = [box = &combo] { fitOnceChanged(*box); };
     QAbstractItemModel *model = combo.model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, &combo, again);
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, &combo, again);
