@@ -146,7 +146,7 @@ void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, doubl
 {
     const PropietarioDeCobranza p = consultas_.propietario(propietario).value_or(PropietarioDeCobranza{});
     FilaImportada fila{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)}, actual_};
-    PagoLeido leido{propietario, FechaListada(fecha), D(importe)};
+    PagoLeido leido{propietario, FechaListada(fecha), DiezmilesimosMostrados(importe)};
     for (const CeldaLeida &celda : resto) {
         fila.celdas << celda.texto;
         switch (celda.dato) {
@@ -266,12 +266,12 @@ CeldaLeida Celda(QString texto, CeldaLeida::Dato dato, qint64 valor)
 
 CeldaLeida ComisionListada(double comision)
 {
-    return Celda(TextoDeImporte(comision), CeldaLeida::Dato::Comision, D(comision));
+    return Celda(TextoDeImporte(comision), CeldaLeida::Dato::Comision, DiezmilesimosMostrados(comision));
 }
 
 CeldaLeida RecargoListado(double recargo)
 {
-    return Celda(TextoDeImporte(recargo), CeldaLeida::Dato::Recargo, D(recargo));
+    return Celda(TextoDeImporte(recargo), CeldaLeida::Dato::Recargo, DiezmilesimosMostrados(recargo));
 }
 
 CeldaLeida DiasListados(qint64 dias)

@@ -20,7 +20,8 @@ enum class YaEnLosLibros {
 };
 
 // What a network's reader read of a payment, carried with its row from the reading to its
-// booking; amounts in ten-thousandths. The cells show it; nothing reads it back from the cells.
+// booking; amounts in ten-thousandths, each the cents its cell shows. The cells show it; nothing
+// reads it back from the cells.
 struct PagoLeido {
     int propietario = 0;
     QDate fecha;       // the payment's own date; invalid when its caption is no date

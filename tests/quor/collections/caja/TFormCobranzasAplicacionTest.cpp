@@ -134,9 +134,9 @@ TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
     EXPECT_EQ(filas("CtaCte"), entradas + 7);
 }
 
-// What is booked is what the network's reader read, never the list's texts read back: 2 % of
-// 1,000.01 is a commission of 20.0002, shown as "20.00"; taken off the payment, 980.0098 is booked.
-TEST_F(AplicacionDeLaLista, SeImputaLoQueElLectorLeyoNoElTextoDeLaLista)
+// The books take the commission the clerk sees, to the cent: 2 % of 1,000.01 is 20.0002, shown as
+// "20.00"; taken off the payment, 980.01 is booked, never a fraction of a cent.
+TEST_F(AplicacionDeLaLista, SeImputaLaComisionQueLaListaMuestraAlCentavo)
 {
     elegirModo(2);
     leer("PF0316.305", Archivo(PagoFacil("0000100001")
@@ -146,7 +146,7 @@ TEST_F(AplicacionDeLaLista, SeImputaLoQueElLectorLeyoNoElTextoDeLaLista)
     ASSERT_TRUE(v.CBComision->isChecked());
     EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
     EXPECT_EQ(leer(q("SELECT ROUND(SUM(Haber) * 10000) FROM Movimientos WHERE Ref = 5001 AND Cuenta = 0")).toLongLong(),
-              9800098);
+              9800100);
 }
 
 // A post that fails halfway leaves every table, the log and the file as they were; the next run

@@ -94,16 +94,16 @@ TEST_F(ComisionesComoGasto, CadaComisionMarcadaSeCargaUnaVezComoGastoParticular)
     EXPECT_EQ(saldo(5001), q("1000.00|80.00|40.00 2012-03-15 Expensas comunes"));
 }
 
-// The commission charged is the one the reader worked out: 2 % of 1,000.01 is 20.0002, though the
-// list shows "20.00".
-TEST_F(ComisionesComoGasto, SeCargaLaComisionLeidaNoSuTexto)
+// The commission charged is the one the list shows, to the cent: 2 % of 1,000.01 is 20.0002, shown
+// and charged as 20.00.
+TEST_F(ComisionesComoGasto, SeCargaLaComisionQueLaListaMuestraAlCentavo)
 {
     elegirModo(2);
     leer("PF0316.305", Archivo(PagoFacil("0000100001")
                                + QList<QByteArray>{Linea(40, {{1, "9"}, {2, "20120316"}, {16, "0000001"}, {23, "000000100001"}})}));
     ASSERT_EQ(fila(0).value(7), q("20.00"));
     EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
-    EXPECT_EQ(leer(q("SELECT ROUND(GASTOS_D * 10000) FROM CtaCte WHERE PROPIETARI = 5001")).toLongLong(), 200002);
+    EXPECT_EQ(leer(q("SELECT ROUND(GASTOS_D * 10000) FROM CtaCte WHERE PROPIETARI = 5001")).toLongLong(), 200000);
 }
 
 TEST_F(ComisionesComoGasto, LasFilasDeResumenDeBBVANoTienenComision)
