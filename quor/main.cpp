@@ -1,4 +1,5 @@
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/ComboFit.h"
 #include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
@@ -83,6 +84,7 @@ int main(int argc, char **argv)
     const ui::SpanishLanguage espanol(app);
     ui::ServerWaitIndicator::install();
     ui::tellStoredValuesOutOfRange();
+    ui::fitComboBoxesToTheirItems();
     InstalarQuor();
     sys::SingleInstance guardia(ProgramaDeLaInstancia());
     if (!Arrancar(guardia))

@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/WholeNumberEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -96,7 +97,7 @@ QWidget *TFormConsulta::criterios()
     DatePicker1 = Fecha("DatePicker1", panel);
     DatePicker2 = Fecha("DatePicker2", panel);
     DatePicker2->setToolTip(q("Desde..."));
-    Edit1 = Nombrado(new QSpinBox(panel), "Edit1");
+    Edit1 = Nombrado(new ui::WholeNumberEdit(panel), "Edit1");
     Edit1->setRange(1, 30);
     Edit1->setValue(1);
     CheckAnteriores = Nombrado(new QCheckBox(q("Incluir anteriores"), panel), "CheckAnteriores");

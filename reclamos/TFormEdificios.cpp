@@ -44,9 +44,8 @@ TFormEdificios::TFormEdificios(QWidget *parent)
     filas->addWidget(new QLabel(q("Notas:"), filas->parentWidget()), 0, 0);
     filas->addWidget(new ui::DBMemo(DM2->DSEdificios, q("COMENTARIO"), filas->parentWidget()), 1, 0, 1, 3);
 
-    connect(DBGrid1, &ui::DBGrid::clicked, this, [this] {
-        StatusBar1->showMessage(q("Edificio: %1/%2").arg(tabla().recNo()).arg(tabla().recordCount()));
-    });
+    contarFilas(q("Edificio"));
+    connect(DBGrid1, &ui::DBGrid::clicked, this, &TFormEdificios::mostrarPosicion);
 }
 
 void TFormEdificios::FormShow()

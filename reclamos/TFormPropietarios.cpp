@@ -66,10 +66,7 @@ TFormPropietarios::TFormPropietarios(QWidget *parent)
 
     connect(CBEdificios, &QComboBox::activated, this, &TFormPropietarios::CBEdificiosChange);
     connect(BtnMail, &QPushButton::clicked, this, &TFormPropietarios::BtnMailClick);
-    connect(DM2->DSPropietarios, &db::DataSource::dataChanged, this, [this](db::Field *campo) {
-        if (!campo && isVisible())
-            mostrarPosicion();
-    });
+    contarFilas(q("Propietario"));
 }
 
 QWidget *TFormPropietarios::paginaDatos()
@@ -133,11 +130,6 @@ void TFormPropietarios::CBEdificiosChange()
     tabla().setFiltered(true);
     tabla().first();
     mostrarPosicion();
-}
-
-void TFormPropietarios::mostrarPosicion()
-{
-    StatusBar1->showMessage(q("Propietario: %1/%2").arg(std::max(tabla().recNo(), 0)).arg(tabla().recordCount()));
 }
 
 void TFormPropietarios::FormHide()

@@ -32,7 +32,6 @@ protected:
     void FormHide() override;
 
 private:
-    void mostrarPosicion();
     QWidget *paginaDatos();
 
     // The building code of each item of CBEdificios, while the window is shown.

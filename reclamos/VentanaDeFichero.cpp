@@ -8,6 +8,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/RecordCounter.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -130,6 +131,17 @@ void VentanaDeFichero::aplicarReglaDeBotones()
     BtnAceptar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     BtnEditar->setEnabled(estado != db::Table::State::Edit);
+}
+
+void VentanaDeFichero::contarFilas(const QString &que)
+{
+    contador_ = new ui::RecordCounter(origen_, que, [this](const QString &texto) { StatusBar1->showMessage(texto); }, this);
+}
+
+void VentanaDeFichero::mostrarPosicion()
+{
+    if (contador_)
+        contador_->update();
 }
 
 bool VentanaDeFichero::postear()

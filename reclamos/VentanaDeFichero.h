@@ -11,7 +11,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 namespace db { class DataSource; class Table; }
-namespace ui { class DBEdit; class DBGrid; class DBNavigator; }
+namespace ui { class DBEdit; class DBGrid; class DBNavigator; class RecordCounter; }
 
 // The layout and behaviour the record windows of the claims program share: a title strip with
 // "Cerrar", the buttons "Borrar", "Editar", "Agregar", "Aceptar" and "Cancelar", a navigator, a
@@ -47,6 +47,10 @@ protected:
     ui::DBEdit *fila(QGridLayout *filas, const QString &etiqueta, const QString &campo, int ancho);
     // Posts the row; false (after telling why) when the table refused it.
     bool postear();
+    // The status bar shows "<que>: position/count" of the table's rows from now on, following them.
+    void contarFilas(const QString &que);
+    // The count shown now, as the table stands.
+    void mostrarPosicion();
 
     // What "Agregar" does after appending, and what "Borrar" asks before deleting (true: delete).
     virtual void alAgregar() {}
@@ -61,4 +65,5 @@ private:
     void aplicarReglaDeBotones();
 
     db::DataSource *origen_;
+    ui::RecordCounter *contador_ = nullptr;
 };

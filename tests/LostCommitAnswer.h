@@ -23,3 +23,12 @@ private:
     db::PostgresConnection &m_engine;
     const ServerSide &m_server;
 };
+
+// The two outcomes a lost answer hides, and where the answer is lost for each.
+struct LostCommitOutcome {
+    const char *name;
+    db::PostgresConnection::CommitStage lostAt;
+    bool stored;
+};
+inline constexpr LostCommitOutcome LostCommitOutcomes[] = {{"stored", db::PostgresConnection::CommitStage::Sent, true},
+                                                            {"not stored", db::PostgresConnection::CommitStage::Sending, false}};

@@ -1,6 +1,7 @@
 #include "PantallaConGestor.h"
 #include "TestEngine.h"
 
+#include "platform/ui/ComboFit.h"
 #include "platform/ui/ScopeCheck.h"
 #include "platform/ui/StoredValueTeller.h"
 
@@ -42,6 +43,7 @@ int runTests(int argc, char **argv)
     });
     ui::checkModalWindows(app);
     ui::tellStoredValuesOutOfRange();
+    ui::fitComboBoxesToTheirItems();
     TestEngine::install();
     const int result = RUN_ALL_TESTS();
     TestEngine::dropDatabases();

@@ -1,6 +1,10 @@
 #include "trazel/PropertyGrid.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace trazel {
 
@@ -11,6 +15,7 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QTableWidget(0, 2, parent)
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
+    connect(this, &QTableWidget::itemChanged, this, &PropertyGrid::fitToTexts);
 }
 
 QString PropertyGrid::caption(const QString &key)
@@ -84,6 +89,14 @@ void PropertyGrid::setRows(const QList<std::pair<QString, QString>> &keysAndValu
         setItem(row, 0, caption);
         setItem(row, 1, new QTableWidgetItem(keysAndValues[row].second));
     }
+    fitToTexts();
+}
+
+void PropertyGrid::fitToTexts()
+{
+    const int texts = sizeHintForColumn(0) + sizeHintForColumn(1);
+    const int needed = texts + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumWidth(std::min(needed, screen()->availableGeometry().width() * 3 / 4));
 }
 
 int PropertyGrid::rowOf(const QString &key) const

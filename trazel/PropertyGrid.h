@@ -7,7 +7,9 @@ namespace trazel {
 
 // Properties as a template file writes them, one row each: the property's Spanish caption and
 // its value in the file's form; an empty value stands for the default (or, for several objects,
-// for values that differ and stay as they are).
+// for values that differ and stay as they are). The grid is never narrower than its captions and
+// values need, up to three quarters of its screen, so a window holding it opens wide enough to
+// read them whole.
 class PropertyGrid : public QTableWidget
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
 private:
     int rowOf(const QString &key) const;
+    void fitToTexts();
 
     QList<std::pair<QString, QString>> m_initial;
 };

@@ -3,7 +3,7 @@
 #include "platform/db/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
-#include "platform/db/StoredValueNotice.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/TablePrivate.h"
 
 #include <cmath>
@@ -62,16 +62,20 @@ QVariant Field::value() const
 {
     if (m_index < 0)
         return QVariant();
-    const Record &record = m_table->d->activeRecord();
-    const QVariant stored = record.values.value(m_index);
+    return m_table->d->storedValue(*this, m_table->d->activeRecord());
+}
+
+QVariant Table::Private::storedValue(const Field &field, const Record &record) const
+{
+    const FieldDef &def = field.m_def;
+    const QVariant stored = record.values.value(field.m_index);
     // A number no field may hold, written before the rule held, is told and read as empty: the
     // work that reads it goes on.
-    if (isNumeric(m_def.type) && !stored.isNull() && !ColumnRule::storedFits(m_def, stored.toDouble())) {
-        StoredValueNotice::outOfRange(m_table->d->storedLayout.name, m_def.name, m_table->d->rowName(record),
-                                      FieldFormat::text(FieldType::Float, stored.toDouble()));
+    if (isNumeric(def.type) && !stored.isNull() && !ColumnRule::storedFits(def, stored.toDouble())) {
+        StoredValueNotice::outOfRange(storedLayout.name, def.name, rowName(record), FieldFormat::text(FieldType::Float, stored.toDouble()));
         return QVariant();
     }
-    return FieldCodec::fromStorage(m_def.type, stored);
+    return FieldCodec::fromStorage(def.type, stored);
 }
 
 bool Field::isNull() const

@@ -114,7 +114,7 @@ QVariant Table::Private::lookup(const QStringList &keyFields, const QVariantList
         return QVariant();
     if (result->kind() != Field::Kind::Data)
         found = calculated(found);
-    return FieldCodec::fromStorage(result->type(), found.values.value(result->m_index));
+    return storedValue(*result, found);
 }
 
 QVariant Table::lookup(const QString &keyFields, const QVariantList &values, const QString &resultField)

@@ -126,6 +126,17 @@ void DBEdit::focusOutEvent(QFocusEvent *event)
     left();
 }
 
+bool DBEdit::tellHeld()
+{
+    if (refusal_.isEmpty())
+        return false;
+    if (!telling_) {
+        tell();
+        told_ = true;
+    }
+    return true;
+}
+
 void DBEdit::afterClick()
 {
     disconnect(awaitedClick_);

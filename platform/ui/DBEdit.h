@@ -31,6 +31,10 @@ public:
     DBEdit(db::DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
     FieldLink *link() const { return link_; }
     void setInputRule(InputRule rule) { rule_ = std::move(rule); }
+    // Tells now why the text on screen is not in the row, when one is held, and gives the edit the
+    // focus, as leaving it would; not again for the click that asked. Whether one was held: a window
+    // checks what the user sees before it checks the row.
+    bool tellHeld();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

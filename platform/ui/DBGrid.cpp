@@ -105,6 +105,9 @@ void DBGrid::build()
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
     header_->setStretchLastSection(true);
+    // Scrolled by the column, a last column wider than the view could not be scrolled along: its
+    // text stayed cut at the edge, with no scroll bar to reach the rest.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setReadOnly(true);
     connect(model_, &DBGridModel::tableFollowed, this, &DBGrid::followTable);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { selectionOrder_.clear(); });

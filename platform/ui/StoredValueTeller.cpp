@@ -1,6 +1,6 @@
 #include "platform/ui/StoredValueTeller.h"
 
-#include "platform/db/StoredValueNotice.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/MessageBox.h"

@@ -1,15 +1,13 @@
 #include "reclamos/Formularios.h"
-#include "reclamos/TFormABM.h"
 #include "reclamos/TFormMain.h"
+#include "reclamos/VentanasPorNombre.h"
 
 #include "platform/db/EngineAlias.h"
+#include "platform/ui/ComboFit.h"
 #include "platform/ui/ServerWaitIndicator.h"
-#include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
+#include "platform/ui/StoredValueTeller.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QApplication>
 #include <QTimer>
 
@@ -17,38 +15,6 @@
 #include <optional>
 
 namespace {
-
-// What opens each window, as a person opens it from the main window; nothing for a name it does
-// not know.
-std::function<void()> Comando(const QString &ventana)
-{
-    if (ventana == u"TFormFoto")
-        // The photo viewer opens by "Maximizar imagen" in the claim editor of a claim with a
-        // photo: the first one the state "Fotos" lists.
-        return [] {
-            const int fotos = FormMain->CBReclamos->findText(QStringLiteral("Fotos"));
-            FormMain->CBReclamos->setCurrentIndex(fotos);
-            emit FormMain->CBReclamos->activated(fotos);
-            QTimer::singleShot(0, FormABM, [] { FormABM->BtnMaximizar->click(); });
-            FormMain->BtnModificar->click();
-        };
-    const std::pair<const char *, QObject *> comandos[] = {
-        {"TFormEdificios", FormMain->Consorcios},     {"TFormPropietarios", FormMain->Propietarios},
-        {"TFormProveedores", FormMain->Proveedores}, {"TFormABMSector", FormMain->SectoresComunes},
-        {"TFormABMRef", FormMain->Reglamentos},      {"TFormProblemas", FormMain->Problemas},
-        {"TFormParametros", FormMain->OrigenDeDatos}, {"TFormAdmin", FormMain->Personalizar},
-        {"TFormAntecedentes", FormMain->BtnAntecedentes}, {"TFormABM", FormMain->NuevoReclamo},
-        {"TAboutBox", FormMain->Acerca},             {"TFormReporteReclamos", FormMain->Imprimir},
-        {"TFormConsulta", FormMain->Consultas},
-    };
-    for (const auto &[nombre, comando] : comandos)
-        if (ventana == QLatin1String(nombre)) {
-            if (auto *accion = qobject_cast<QAction *>(comando))
-                return [accion] { accion->trigger(); };
-            return [boton = static_cast<QAbstractButton *>(comando)] { boton->click(); };
-        }
-    return {};
-}
 
 bool Capturar(QWidget *widget, const QString &archivo)
 {
@@ -72,7 +38,7 @@ void TomarCapturaSiSePide()
             QCoreApplication::exit(Capturar(FormMain, archivo) ? 0 : 1);
             return;
         }
-        const std::function<void()> comando = Comando(ventana);
+        const std::function<void()> comando = ComandoDeVentana(ventana);
         if (!comando) {
             qCritical("La ventana %s no se puede abrir", qPrintable(ventana));
             QCoreApplication::exit(1);
@@ -106,6 +72,7 @@ int main(int argc, char **argv)
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();
     ui::tellStoredValuesOutOfRange();
+    ui::fitComboBoxesToTheirItems();
     // Quor's tables are where Quor keeps them: the alias's folder, or the server it names.
     db::followAlias(QStringLiteral("Quor"));
     CrearFormularios();

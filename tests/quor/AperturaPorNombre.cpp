@@ -1,17 +1,15 @@
 #include "tests/quor/AperturaPorNombre.h"
 
 #include "platform/sys/EngineConfig.h"
-#include "platform/ui/FormBase.h"
 #include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "tests/support/RecorridoDeVentanas.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -87,40 +85,9 @@ QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &ante
 QStringList RecorrerPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes,
                                 const std::function<void(QWidget &)> &visita)
 {
-    QStringList vistas;
-    QWidget *visitada = nullptr;
-    const auto vista = [&](QWidget *w) {
-        vistas << QString::fromLatin1(w->metaObject()->className());
-        visitada = w;
-        visita(*w);
-        visitada = nullptr;
-        w->close();
-    };
-    QTimer mirada;
-    // A visit that waits runs the loop, and with it this timer: the window visited is left alone,
-    // and a modal window the visit opens is closed as the command's own would be.
-    QObject::connect(&mirada, &QTimer::timeout, [&] {
-        QWidget *abierta = QApplication::activeModalWidget();
-        if (!abierta || abierta == visitada)
-            return;
-        // A window still opening is seen once it has opened, as the person waits for it.
-        if (const auto *ventana = qobject_cast<const ui::FormBase *>(abierta); ventana && ventana->isOpening())
-            return;
-        if (visitada || qobject_cast<QMessageBox *>(abierta))
-            abierta->close();
-        else
-            vista(abierta);
-    });
-    mirada.start(150);
-    const bool ejecutada = Comandos::instancia().ejecutar(ventana);
-    mirada.stop();
-    if (!ejecutada)
-        return {};
-    QApplication::processEvents();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != FormMain && !antes.contains(w) && !qobject_cast<QMessageBox *>(w))
-            vista(w);
-    return vistas;
+    QSet<QWidget *> suyas = antes;
+    suyas << FormMain;
+    return RecorrerVentanas([&ventana] { return Comandos::instancia().ejecutar(ventana); }, suyas, visita);
 }
 
 QStringList VentanasPorSuNombre()

@@ -7,15 +7,19 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -41,7 +46,7 @@ const QStringList kHostiles = {q("150.000"), q("12.500"), q("1.000"), q("12.345"
 // count or a code, an amount handed over or a least amount, a rate, a coefficient. Each must say
 // so wherever it is typed.
 const QSet<QString> kSinSigno = [] {
-    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CONVENIO"), q("MONTO_MINIMO"),
+    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CODIGO@Rubros"), q("CONVENIO"), q("MONTO_MINIMO"),
                          q("COMISION_MINIMA"), q("IVA"),       q("INTXEXP"),       q("EditMinimo"), q("EditManual")};
     for (int n = 1; n <= 10; ++n)
         campos << q("COEF%1@Propieta").arg(n);
@@ -133,6 +138,9 @@ public:
             if (!caja->isReadOnly() && aLaVista(*caja))
                 for (const QString &texto : kHostiles)
                     teclearEnCaja(*caja, texto);
+        for (QSpinBox *caja : ventana.findChildren<QSpinBox *>())
+            if (!caja->isReadOnly() && aLaVista(*caja))
+                pegarEnCajaEntera(*caja);
     }
 
     int probados = 0;
@@ -171,13 +179,16 @@ private:
     }
 
     // Whether a message came since `desde`; one that does not name `texto` is a fault of its own
-    // (an emptied box has no text to name: any message refusing it will do).
+    // (an emptied box has no text to name: any message refusing it will do), but for the words a
+    // window keeps as the office knows them, said only of the one kind of text they name.
     bool rechazado(qsizetype desde, const QString &texto, const QString &donde)
     {
+        static const QStringList propios{q("No se puede ingresar códigos negativos.")};
         bool nombrado = texto.isEmpty();
         for (qsizetype i = desde; i < respuestas_.messages().size(); ++i) {
             const QString &mensaje = respuestas_.messages().at(i).text;
-            nombrado = nombrado || mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\''));
+            nombrado = nombrado || mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\''))
+                       || (propios.contains(mensaje) && texto.startsWith(QLatin1Char('-')));
         }
         if (desde < respuestas_.messages().size() && !nombrado)
             fallar(donde, texto, q("mensaje sin el texto: ") + respuestas_.messages().last().text);
@@ -314,6 +325,30 @@ private:
         caja.clearFocus();
     }
 
+    // A box of whole numbers (days, a period, a code) does not show a key it cannot take, as the
+    // clerk sees while typing; an amount pasted as another program shows it is told by name, and
+    // the box keeps what it had.
+    void pegarEnCajaEntera(QSpinBox &caja)
+    {
+        activar();
+        const QString donde = q("caja %1").arg(caja.objectName());
+        const QString pegado = q("$ 1.234,56");
+        caja.setFocus();
+        caja.selectAll();
+        const QString antes = caja.text();
+        QApplication::clipboard()->setText(pegado);
+        const qsizetype desde = respuestas_.messages().size();
+        QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+        ++probados;
+        cubiertos.insert(ventana_ + QLatin1Char(' ') + donde + QStringLiteral(": entero, pegado"));
+        // A paste is told once it has been handled.
+        if (!QTest::qWaitFor([&] { return respuestas_.messages().size() > desde; }, 2000) || !rechazado(desde, pegado, donde))
+            fallar(donde, pegado, q("se descartó sin decirlo; se ve '%1'").arg(caja.text()));
+        else if (caja.text() != antes)
+            fallar(donde, pegado, q("tenía '%1' y muestra '%2'").arg(antes, caja.text()));
+        caja.clearFocus();
+    }
+
     const ui::ScriptedAnswers &respuestas_;
     QString ventana_;
     QWidget *activa_ = nullptr;
@@ -330,15 +365,39 @@ QStringList RecorrerCadaVentana(Recorrido &recorrido, const QuorSobreLaMuestra &
     return sinRecorrer;
 }
 
-// Walks every window over `carpeta`: the windows that show none are those of `sinVentana`, each
-// with why, and every number typed is refused by name or held as shown.
-void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QString> &sinVentana)
+// Building 1's sheet of March, open, with one line whose amounts the clerk types in the sheet's
+// grid: the sample keeps only sheets already liquidated, whose lines take no typing.
+void AbrirUnaPlanillaConUnaLinea()
+{
+    DatosDePlanilla datos;
+    datos.nombre = q("Expensas Ordinarias");
+    datos.descripcion = q("Marzo 2026");
+    datos.periodo = q("01/03/2026 al 31/03/2026");
+    datos.fecha = QDate(2026, 4, 1);
+    datos.vence = QDate(2026, 4, 10);
+    datos.vence2 = QDate(2026, 4, 20);
+    const int numero = NuevaPlanilla(*DM1, 1, datos);
+    db::Table &lineas = *DM1->Planillas;
+    ASSERT_TRUE(lineas.append());
+    for (const auto &[campo, valor] : {std::pair{"EDIFICIO", QVariant(1)}, {"NUMERO", numero}, {"TIPOCUENTA", 0},
+                                       {"RUBRO", DM1->Rubros->maximum(q("CODIGO"))}, {"DETALLE", q("Reparación")}})
+        ASSERT_TRUE(lineas.fieldByName(q(campo))->setValue(valor)) << campo;
+    ASSERT_TRUE(lineas.post()) << lineas.lastError().message.toStdString();
+}
+
+// Walks every window over `carpeta` once `preparar` has readied it: the windows that show none are
+// those of `sinVentana`, each with why, every number typed is refused by name or held as shown, and
+// each of `alcanzados` (a window and what it was typed into) was walked.
+void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QString> &sinVentana,
+                   const std::function<void()> &preparar = {}, const QStringList &alcanzados = {})
 {
     if (TestEngine::onServer())
         GTEST_SKIP() << "the program opens its own sample folder, the same on either engine";
     const ui::ScriptedAnswers respuestas;
     QuorSobreLaMuestra quor(carpeta);
     ASSERT_TRUE(quor.arrancar());
+    if (preparar)
+        preparar();
     Recorrido recorrido(respuestas);
     const QStringList sinRecorrer = RecorrerCadaVentana(recorrido, quor);
     EXPECT_EQ(sinRecorrer, sinVentana.keys());
@@ -347,15 +406,20 @@ void RecorrerSobre(QuorSobreLaMuestra::Carpeta carpeta, const QMap<QString, QStr
     // The table of the fields walked and their rules goes with the test's results (--gtest_output).
     QStringList cubiertos = recorrido.cubiertos.values();
     cubiertos.sort();
+    for (const QString &alcanzado : alcanzados)
+        EXPECT_FALSE(cubiertos.filter(alcanzado).isEmpty()) << alcanzado.toStdString() << " no se recorrió";
     ::testing::Test::RecordProperty("cubiertos", cubiertos.join(QLatin1Char('\n')).toStdString());
 }
 
 // Every editor and grid column that reads a number, in every window opened by its name over the
 // sample folder, refuses each text of the table with a message that names it, or holds exactly
-// the value the text reads as and shows it. A window the walk cannot reach is listed with why.
+// the value the text reads as and shows it; every box of whole numbers tells an amount pasted into
+// it. A window the walk cannot reach is listed with why. The sheet's grid is walked on an open
+// sheet.
 TEST(CifrasTecleadas, CadaCampoNumericoRechazaLoQueNoGuardaComoSeVeSobreLaMuestra)
 {
-    RecorrerSobre(QuorSobreLaMuestra::Carpeta::DeMuestra, {});
+    RecorrerSobre(QuorSobreLaMuestra::Carpeta::DeMuestra, {}, AbrirUnaPlanillaConUnaLinea,
+                  {q("TFormPlanilla columna COL1:")});
 }
 
 // The same over a new office's empty folder, where no table has a row to type into.

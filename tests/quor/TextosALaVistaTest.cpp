@@ -1,19 +1,18 @@
-#include "platform/report/preview/PreviewWindow.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/foundation/datos/TDM1.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
-#include "tests/support/ListasCortadas.h"
-#include "tests/support/TextosEnteros.h"
-
-#include <QAbstractItemView>
+#include "tests/support/TextosCortadosEnVentana.h"
+#include "tests/support/muestra/CarpetaDeMuestra.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every list of every window opened by its name over the sample folder (grids, tables, trees)
-// shows each text on screen whole, and so does every print those windows preview: a name is
-// never shortened with "…" or cut at the edge of its column or box.
+// Every list of every window opened by its name over the sample folder, with a building whose name
+// is as long as the table keeps it (grids, tables, trees), and every combo box shows each text on
+// screen whole, and so does every print those windows
+// preview: a name is never shortened with "…" or cut at the edge of its column or box.
 TEST(TextosALaVista, NingunaListaNiImpresionDeLasVentanasCortaUnTexto)
 {
     if (TestEngine::onServer())
@@ -21,18 +20,11 @@ TEST(TextosALaVista, NingunaListaNiImpresionDeLasVentanasCortaUnTexto)
     const ui::ScriptedAnswers respuestas;
     QuorSobreLaMuestra quor;
     ASSERT_TRUE(quor.arrancar());
+    // A building whose name is as long as the buildings' table keeps it.
+    AgregarEdificioDeMuestra(*DM1, 99, QStringLiteral("Consorcio Avenida Rivadavia 4850 Torre Norte y Sur"), 1);
     QStringList cortados;
-    const auto visitar = [&cortados](QWidget &w) {
-        const QString ventana = QString::fromLatin1(w.metaObject()->className());
-        if (auto *vista = qobject_cast<report::PreviewWindow *>(&w))
-            for (const QString &texto : TextosCortadosEnPaginas(vista->pages()))
-                cortados << ventana + QStringLiteral(" (") + w.windowTitle() + QStringLiteral(") ") + texto;
-        for (const QAbstractItemView *lista : w.findChildren<QAbstractItemView *>())
-            for (const QString &texto : TextosCortadosEnLista(*lista))
-                cortados << ventana + u' ' + lista->objectName() + u' ' + texto;
-    };
     for (const QString &ventana : VentanasPorSuNombre())
-        RecorrerPorSuNombre(ventana, quor.antes(), visitar);
+        RecorrerPorSuNombre(ventana, quor.antes(), [&cortados](QWidget &w) { cortados << TextosCortadosEnVentana(w); });
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/DBGrid.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/GruposPartidos.h"
 #include "tests/reclamos/ProgramaDeReclamos.h"
 #include "tests/reclamos/VistaPreviaLeida.h"
 
@@ -159,8 +160,10 @@ TEST(TFormReporteReclamos, ListsTheViewByBuildingAndExportsIt)
     QTemporaryDir salida;
     QString texto;
     QMap<ExportFormat, QByteArray> archivos;
+    QStringList partidos;
     AlAbrirse<PreviewWindow>([&](PreviewWindow &vista) {
         texto = TextoDeVista(vista);
+        partidos = GruposPartidos(vista.pages(), {q("PorEdificio")});
         for (const auto &[formato, nombre] : {std::pair{ExportFormat::Pdf, "r.pdf"}, std::pair{ExportFormat::Csv, "r.csv"},
                                               std::pair{ExportFormat::Html, "r.html"}, std::pair{ExportFormat::Spreadsheet, "r.xls"},
                                               std::pair{ExportFormat::Rtf, "r.rtf"}})
@@ -174,6 +177,7 @@ TEST(TFormReporteReclamos, ListsTheViewByBuildingAndExportsIt)
                     "01/12/2026", "1 A", "Ana Pérez", "Gas Sur", "Iniciado", "Pérdida de gas", "3", "Terraza", "Membrana",
                     "Pag. 1"});
     EXPECT_FALSE(texto.contains(q("Ascensor"))) << "a finished claim is out of the view";
+    EXPECT_EQ(partidos, QStringList()) << "each building's claims print together, under one heading";
     EXPECT_EQ(DM2->Reclamos->indexName(), q("byNumero"));
 
     EXPECT_TRUE(Correr("pdfinfo", {salida.filePath(q("r.pdf"))}).contains(QRegularExpression(q("Producer:\\s+Quor Vendrilo\\n"))));

@@ -2,6 +2,7 @@
 #include "trazel/TReportEditor.h"
 
 #include "platform/ui/ServerWaitIndicator.h"
+#include "platform/ui/ComboFit.h"
 #include "platform/ui/StoredValueTeller.h"
 #include "platform/ui/SpanishLanguage.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();
     ui::tellStoredValuesOutOfRange();
+    ui::fitComboBoxesToTheirItems();
     TReportEditor editor(sys::programFolder());
     editor.show();
     takeScreenshotIfAsked(editor);

@@ -7,6 +7,7 @@
 #include "platform/db/sql/LocalSqlText.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/StoredValueNotice.h"
 
 #include <QRegularExpression>
 
@@ -119,7 +120,7 @@ QVariantList Query::rowOf(const Statement &statement) const
     QVariantList row;
     for (int column = 0; column < m_types.size(); ++column)
         row << (m_types.at(column) ? FieldCodec::fromStorage(*m_types.at(column), statement.value(column))
-                                   : statement.value(column));
+                                   : StoredValueNotice::computed(statement.value(column), m_fields.at(column)));
     return row;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/storage/SqliteConnection.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/StoredValueNotice.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -317,7 +318,7 @@ std::optional<QVariant> Database::scalar(const QString &sql, const QVariantList 
     Statement statement(*this, sql);
     if (statement.isValid() && statement.bind(values)) {
         if (statement.next())
-            return statement.value(0);
+            return StoredValueNotice::computed(statement.value(0), statement.columnName(0));
         if (!statement.error().isError())
             return QVariant();
     }

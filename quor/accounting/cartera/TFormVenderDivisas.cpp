@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "quor/accounting/cartera/VentaDeDivisas.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -81,6 +82,7 @@ void TFormVenderDivisas::Preparar(double cantidad, double compra)
     cantidad_ = cantidad;
     compra_ = compra;
     Diferencia = 0;
+    CotizacionDeVenta = 0;
     EditCantidad->setText(FormatearImporte(cantidad));
     EditCotiz1->setText(FormatearImporte(compra));
     EditImporte1->setText(FormatearImporte(Dinero::DeDiezmilesimos(Dinero::ADiezmilesimos(compra * cantidad))));
@@ -96,12 +98,19 @@ std::optional<double> TFormVenderDivisas::cotizacionDeVenta(QString &motivo) con
         motivo = q("Ingrese la cotización de venta.");
         return std::nullopt;
     }
+    double venta = 0;
     try {
-        return TextoAImporte(EditCotiz2->text());
+        venta = TextoAImporte(EditCotiz2->text());
     } catch (const ErrorConversion &error) {
         motivo = error.mensaje();
         return std::nullopt;
     }
+    // Notes sold for nothing leave the portfolio with their whole value booked as a loss.
+    if (!EsImporteQueMueve(venta)) {
+        motivo = ImporteNoPositivo();
+        return std::nullopt;
+    }
+    return venta;
 }
 
 bool TFormVenderDivisas::Calcular()
@@ -111,6 +120,7 @@ bool TFormVenderDivisas::Calcular()
     if (!venta)
         return false;
     Diferencia = DiferenciaDeCambio(cantidad_, compra_, *venta);
+    CotizacionDeVenta = *venta;
     EditImporte2->setText(FormatearImporte(*venta * cantidad_));
     LabelDif->setText(ImporteMoneda(Dinero::DeDiezmilesimos(Diferencia), 15));
     PintarDiferencia(*LabelDif, Diferencia < 0 ? Qt::red : Qt::black);

@@ -24,16 +24,18 @@ public:
     // rate is empty or cannot be read.
     bool Calcular();
 
-    // The last difference worked out, in ten-thousandths of a peso: positive is a gain.
+    // The last difference worked out, in ten-thousandths of a peso: positive is a gain, and the
+    // sale rate it was worked out from.
     qint64 Diferencia = 0;
+    double CotizacionDeVenta = 0;
 
     QLineEdit *EditCantidad, *EditCotiz1, *EditCotiz2, *EditImporte1, *EditImporte2;
     QLabel *LabelDif;
     QPushButton *SpeedButton1, *BtnAceptar, *BtnCancelar;
 
 private:
-    // The sale rate typed; nothing, with what the user is told in `motivo`, when it is empty or
-    // no amount.
+    // The sale rate typed; nothing, with what the user is told in `motivo`, when it is empty, no
+    // amount, or no price (0 or less).
     std::optional<double> cotizacionDeVenta(QString &motivo) const;
     // A rate that cannot be booked is told, and stays typed with the focus for mending.
     void aceptar();

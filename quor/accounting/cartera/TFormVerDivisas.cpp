@@ -111,7 +111,7 @@ void TFormVerDivisas::BtnVenderClick()
         MensajeInformacion(q("No hay nada que registrar."));
         return;
     }
-    HacerOperacion([this, &venta] { VenderDivisa(*DM1, venta.Diferencia, RubroDiferencia, sys::Clock::now()); },
+    HacerOperacion([this, &venta] { VenderDivisa(*DM1, venta.CotizacionDeVenta, RubroDiferencia, sys::Clock::now()); },
                    {&caja, DM1->Movimientos});
     ActualizarVista();
 }

@@ -3,6 +3,7 @@
 #include "common/Dinero.h"
 #include "quor/accounting/contable/AsientoDelLibro.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -26,9 +27,14 @@ qint64 DiferenciaDeCambio(double cantidad, double compra, double venta)
     return Dinero::ADiezmilesimos(venta * cantidad) - Dinero::ADiezmilesimos(compra * cantidad);
 }
 
-void VenderDivisa(TDM1 &dm, qint64 diferencia, const QString &rubroDiferencia, const QDateTime &cuando)
+void VenderDivisa(TDM1 &dm, double cotizacionDeVenta, const QString &rubroDiferencia, const QDateTime &cuando)
 {
+    ExigirImporteQueMueve(cotizacionDeVenta);
     db::Table &divisa = *dm.Caja;
+    const qint64 diferencia =
+        DiferenciaDeCambio(Importe(divisa, "MONTO_IN"), CotizacionDeCompra(Valor(divisa, "CONCEPTO").toString()), cotizacionDeVenta);
+    if (diferencia == 0)
+        throw FallaDePlanilla{QStringLiteral("No hay nada que registrar.")};
     const QVariant edificio = Valor(divisa, "EDIFICIO");
     const double importe = Dinero::DeDiezmilesimos(std::abs(diferencia));
     OperacionDePlanilla operacion(dm);

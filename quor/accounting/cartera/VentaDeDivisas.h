@@ -14,8 +14,10 @@ double CotizacionDeCompra(const QString &concepto);
 // in whole ten-thousandths of a peso: positive is a gain.
 qint64 DiferenciaDeCambio(double cantidad, double compra, double venta);
 
-// Sells the held amount `dm.Caja` stands on with the exchange difference `diferencia` (in
-// ten-thousandths, not 0): the difference booked on the row's account under the rubro
-// `rubroDiferencia` (a gain in `Haber`, a loss in `Debe`) in its building's current period, and
-// the row marked sold. One operation: all of it or nothing, FallaDePlanilla when it fails.
-void VenderDivisa(TDM1 &dm, qint64 diferencia, const QString &rubroDiferencia, const QDateTime &cuando);
+// Sells the held amount `dm.Caja` stands on at `cotizacionDeVenta` pesos a unit: the exchange
+// difference against the purchase rate its concept holds, as the row stands, booked on the row's
+// account under the rubro `rubroDiferencia` (a gain in `Haber`, a loss in `Debe`) in its
+// building's current period, and the row marked sold. One operation: all of it or nothing,
+// FallaDePlanilla when it fails; a rate of 0 or less sells for nothing and is refused
+// (ImporteNoPositivo()), as is a rate that leaves no difference ("No hay nada que registrar.").
+void VenderDivisa(TDM1 &dm, double cotizacionDeVenta, const QString &rubroDiferencia, const QDateTime &cuando);

@@ -54,7 +54,7 @@ void CajaDiaria(TDM1 &dm, const QDate &fecha, QWidget *padre)
         if (QFileInfo::exists(plantilla))
             ConPlantilla(plantilla, movimientos, padre);
         else
-            TFormReportConta2{{q(": Caja diaria ") + FechaTexto(0, fecha)}}.Previsualizar(dm, padre);
+            TFormReportConta2{{q(": Caja diaria ") + FechaTexto(0, fecha), false, true}}.Previsualizar(dm, padre);
     }
     movimientos.setFiltered(false);
     movimientos.setFilter(QString());

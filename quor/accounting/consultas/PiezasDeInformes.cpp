@@ -38,21 +38,30 @@ Band Encabezado(const OpcionesDeInforme &opciones)
     return banda;
 }
 
-Band Cabezas()
+// Where the detail begins: after the building's column when there is one.
+double ComienzoDelDetalle(const OpcionesDeInforme &opciones)
+{
+    return opciones.edificio ? C::DetalleTrasEdificio : C::Detalle;
+}
+
+Band Cabezas(const OpcionesDeInforme &opciones)
 {
     Band banda = BandaPx(BandKind::ColumnHeader, q("ColumnHeaderBand1"), 18);
+    const double detalle = ComienzoDelDetalle(opciones);
     const std::tuple<const char *, double, double, bool> cabezas[] = {
         {"NUM", C::Num, C::Cuenta - C::Num, false},
         {"CUENTA", C::Cuenta, C::Fecha - C::Cuenta, false},
         {"FECHA", C::Fecha, C::Subcuenta - C::Fecha, false},
         {"SUBCUENTA", C::Subcuenta, C::Detalle - C::Subcuenta, false},
-        {"DETALLE", C::Detalle, C::Ingresos - C::Detalle, false},
+        {"EDIFICIO", C::Detalle, detalle - C::Detalle, false},
+        {"DETALLE", detalle, C::Ingresos - detalle, false},
         {"INGRESOS", C::Ingresos, C::Egresos - C::Ingresos, true},
         {"EGRESOS", C::Egresos, C::Subtotal - C::Egresos, true},
         {"SUBTOTAL", C::Subtotal, C::Fin - C::Subtotal, true}};
     for (const auto &[texto, x, ancho, derecha] : cabezas)
-        banda.elements.push_back(RotuloPx(q(texto), q(texto), x, 2, ancho, 8, true,
-                                          derecha ? report::Alignment::Right : report::Alignment::Left));
+        if (ancho > 0)
+                banda.elements.push_back(RotuloPx(q(texto), q(texto), x, 2, ancho, 8, true,
+                                              derecha ? report::Alignment::Right : report::Alignment::Left));
     banda.frame.bottom = true;
     return banda;
 }
@@ -79,16 +88,17 @@ report::Report InformeDelLibro(const char *nombre, const OpcionesDeInforme &opci
     if (opciones.membrete)
         r.bands.push_back(MembreteDelAdministrador(dm));
     r.bands.push_back(Encabezado(opciones));
-    r.bands.push_back(Cabezas());
+    r.bands.push_back(Cabezas(opciones));
     r.bands.push_back(Pie());
     return r;
 }
 
-report::Band DetalleDelLibro()
+report::Band DetalleDelLibro(const OpcionesDeInforme &opciones)
 {
     Band banda = BandaPx(BandKind::Detail, q("DetailBand1"), 16);
     banda.dataSet = q("Movimientos");
-    Element detalle = CampoPx(q("QRDBTextDetalle"), q("Detalle"), C::Detalle, 1, C::Ingresos - C::Detalle, {}, 8);
+    const double comienzo = ComienzoDelDetalle(opciones);
+    Element detalle = CampoPx(q("QRDBTextDetalle"), q("Detalle"), comienzo, 1, C::Ingresos - comienzo, {}, 8);
     // A detail longer than its column goes on in further lines of a taller row: never cut.
     detalle.wordWrap = detalle.autoStretch = true;
     banda.elements = {CampoPx(q("QRDBTextNroOp"), q("NroOp"), C::Num, 1, C::Cuenta - C::Num, {}, 8),
@@ -97,6 +107,12 @@ report::Band DetalleDelLibro()
                       detalle,
                       CampoPx(q("QRDBTextHaber"), q("Haber"), C::Ingresos, 1, C::Egresos - C::Ingresos, q("#0.00"), 8),
                       CampoPx(q("QRDBTextDebe"), q("Debe"), C::Egresos, 1, C::Subtotal - C::Egresos, q("#0.00"), 8)};
+    if (opciones.edificio) {
+        // Two buildings' cash accounts share their numbers: the name tells their rows apart.
+        Element edificio = CampoPx(q("QRDBTextEdificio"), q("EdificioName"), C::Detalle, 1, comienzo - C::Detalle - 5, {}, 8);
+        edificio.wordWrap = edificio.autoStretch = true;
+        banda.elements.push_back(edificio);
+    }
     for (Element &e : banda.elements)
         e.alignment = e.mask.isEmpty() ? report::Alignment::Left : report::Alignment::Right;
     return banda;

@@ -14,19 +14,23 @@ class TDM1;
 struct OpcionesDeInforme {
     QString titulo;              // as printed (the reports window upper-cases its own)
     bool membrete = false;       // "Incluir membrete en informes"; the page number prints empty with it
+    bool edificio = false;       // each movement's building, in a column of its own before the detail
 };
 
 // Column places, in screen pixels of the layouts.
 namespace ColumnaDeInforme {
 constexpr double Num = 0, Cuenta = 45, Fecha = 100, Subcuenta = 170, Detalle = 275, Ingresos = 490, Egresos = 565,
                  Subtotal = 640, Fin = 718;
+// Where the detail begins when the building takes the first part of its room.
+constexpr double DetalleTrasEdificio = 385;
 }
 
 report::Report InformeDelLibro(const char *nombre, const OpcionesDeInforme &opciones, TDM1 &dm);
 
 // A detail band over `Movimientos` with the movement's date, number, description (whole, on as
-// many lines as it takes), amounts out and in ("#0.00") and account.
-report::Band DetalleDelLibro();
+// many lines as it takes), amounts out and in ("#0.00") and account; with `opciones.edificio`,
+// the building's name too, whole.
+report::Band DetalleDelLibro(const OpcionesDeInforme &opciones);
 
 // A computed value ("SUM(Haber) - SUM(Debe)") at a column, right aligned, "#0.00".
 report::Element SumaEn(const QString &nombre, const QString &expresion, double x, double ancho, bool negrita = false);

@@ -1,6 +1,7 @@
 #include "quor/accounting/consultas/TFormBalance.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/accounting/consultas/FiltrosContables.h"
 #include "quor/accounting/consultas/ListasContables.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
@@ -36,7 +37,7 @@ TFormBalance::TFormBalance(QWidget *parent)
       CBCuenta(new QComboBox),
       DateDesde(SelectorDelDia(sys::Clock::today().addDays(-365))),
       DateHasta(SelectorDelDia(sys::Clock::today())),
-      EditPeriodo(new QSpinBox),
+      EditPeriodo(new ui::WholeNumberEdit),
       RBResumido(new QRadioButton(q("Formato resumido"))),
       RBDetallado(new QRadioButton(q("Formato detallado"))),
       BtnVer(new QPushButton(q("Ver Informe")))
@@ -46,8 +47,6 @@ TFormBalance::TFormBalance(QWidget *parent)
     EditPeriodo->setValue(1);
     RBResumido->setChecked(true);
     CBEdificio->setMinimumContentsLength(30);
-    // As wide as the longest building's name, in the box and in its list: no name is shortened.
-    CBEdificio->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto *campos = new QFormLayout;
     campos->addRow(q("Edificio:"), CBEdificio);

@@ -4,6 +4,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/accounting/consultas/FiltrosContables.h"
 #include "quor/accounting/consultas/RecorridosDelLibro.h"
 #include "quor/accounting/consultas/TFormBuscarMovimientos.h"
@@ -48,7 +49,7 @@ db::Field *F(const char *campo)
 // A code edit with up and down buttons; at `vacio` it stands for no condition.
 QSpinBox *EditDeCodigo(int vacio)
 {
-    auto *edit = new QSpinBox;
+    auto *edit = new ui::WholeNumberEdit;
     edit->setRange(vacio, 32767);
     if (vacio < 0)
         edit->setSpecialValueText(q(" "));

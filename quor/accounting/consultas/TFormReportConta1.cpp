@@ -44,7 +44,7 @@ std::vector<report::Page> TFormReportConta1::Paginas(TDM1 &dm) const
     r.bands.push_back(Cabecera("QRGroupEdificio", "Edificio", "Edificio:", q("Movimientos.EdificioName")));
     r.bands.push_back(Cabecera("QRGroupCodigo", "Codigo", "Cuenta:", q("Movimientos.Codigo + ' (' + CuentaName + ')'")));
     r.bands.push_back(Cabecera("QRGroupSubcuenta", "Subcuenta", "Subcuenta:", q("Movimientos.SubCuentaDesc")));
-    Band detalle = DetalleDelLibro();
+    Band detalle = DetalleDelLibro(Opciones);
     if (DesdeBalance && !FormatoDetallado) {
         detalle.height = 0;
         detalle.elements.clear();

@@ -23,7 +23,7 @@ void Rojo(report::Element &e, bool negativo)
 std::vector<report::Page> TFormReportConta2::Paginas(TDM1 &dm) const
 {
     report::Report r = InformeDelLibro("TFormReportConta2", Opciones, dm);
-    Band detalle = DetalleDelLibro();
+    Band detalle = DetalleDelLibro(Opciones);
     // A rubro's name longer than its column ("OPERACIONES FINANCIERAS") goes on in a second line of
     // a taller row rather than being cut against the detail.
     report::Element rubro = CampoPx(q("QRDBTextSubcuenta"), q("SubCuentaDesc"), C::Subcuenta, 1, C::Detalle - C::Subcuenta, {}, 8);

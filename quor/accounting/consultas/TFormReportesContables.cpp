@@ -65,7 +65,6 @@ TFormReportesContables::TFormReportesContables(QWidget *parent)
     RBEdificio->setChecked(true);
     RBPorEdificio->setChecked(true);
     CheckSinBancos->setChecked(true);
-    CBEdificio->setMinimumContentsLength(28);
     CBPeriodo->setMinimumContentsLength(16);
     for (QRadioButton *tipo : {RBEdificio, RBFecha, RBCajaDiaria, RBEntreFechas})
         tipos_->addButton(tipo);

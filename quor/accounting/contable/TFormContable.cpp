@@ -14,6 +14,7 @@
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/plan/ListaDeRubros.h"
 #include "quor/accounting/plan/TFormBuscarCta.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/LecturaFiltrada.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
@@ -377,6 +378,11 @@ void TFormContable::BtnAceptarClick()
         return rechazar(q("Debe ser ingresada una subcuenta válida."), DBLookupComboBox1);
     if (DBEditDebe->text().isEmpty() && DBEditHaber->text().isEmpty())
         return rechazar(q("Debe ser ingresado un importe como crédito o débito."), DBEditHaber);
+    // A movement moves its amount out or in: one below zero would book the other way, and one
+    // where neither side is above zero books nothing.
+    const double debe = F("Debe")->asFloat(), haber = F("Haber")->asFloat();
+    if (debe < 0 || haber < 0 || !(EsImporteQueMueve(debe) || EsImporteQueMueve(haber)))
+        return rechazar(ImporteNoPositivo(), debe < 0 || (haber >= 0 && DBEditHaber->text().isEmpty()) ? DBEditDebe : DBEditHaber);
     if (!DM1->Accounts->findKey({EditCod->text()})) {
         if (DM1->Accounts->lastError().isError())
             return rechazar(NoSePudoLeer(q("la cuenta ") + EditCod->text(), DM1->Accounts->lastError().message), nullptr);

@@ -2,6 +2,7 @@
 
 #include "quor/accounting/pagos/AsientosDePago.h"
 #include "quor/accounting/pagos/FechaDeCheque.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -56,6 +57,7 @@ PagoEnCuenta PagoDeLaFactura(const db::Table &g, const QDate &fecha, const QStri
 
 void PagarConCheque(TDM1 &dm, const PagoConCheque &pago, const QDate &hoy)
 {
+    ExigirImporteQueMueve(pago.importe);
     db::Table &g = *dm.Gastos;
     const bool parcial = Importe(g, "SALDO") - pago.importe > 0;
     const QString cheque = ComprobanteDePago(g) + q(" Ch.") + pago.numero;
@@ -78,6 +80,7 @@ void PagarConCheque(TDM1 &dm, const PagoConCheque &pago, const QDate &hoy)
 
 void PagarConDepositoOTransferencia(TDM1 &dm, const PagoBancario &pago)
 {
+    ExigirImporteQueMueve(pago.importe);
     db::Table &g = *dm.Gastos;
     const bool parcial = Importe(g, "SALDO") - pago.importe > 0;
     OperacionDePlanilla operacion(dm);

@@ -9,7 +9,8 @@ class TDM1;
 
 // Payments of the invoice the data module's `Gastos` stands on from a bank account. Each is one
 // operation: all of it or nothing, FallaDePlanilla with the reason when it fails ("No se encontró
-// el edificio " + code when the invoice's building is gone).
+// el edificio " + code when the invoice's building is gone, ImporteNoPositivo() for an amount of 0
+// or less, before anything is written).
 
 struct PagoConCheque {
     double importe = 0;

@@ -83,6 +83,10 @@ TFormCuentas::TFormCuentas(QWidget *parent)
     setWindowTitle(q("Rubros y cuentas"));
     resize(640, 560);
     DBLookupComboBox1->setObjectName(q("DBLookupComboBox1"));
+    // A negative code is refused in this window's own words; every other writer hears the field's.
+    DBEditCodigoRubro->setInputRule([](const QVariant &valor, const QString &) {
+        return valor.toLongLong() < 0 ? q("No se puede ingresar códigos negativos.") : QString();
+    });
     PageControl1->addTab(paginaRubros(), q("Rubros"));
     PageControl1->addTab(paginaGastos(), q("Gastos"));
     PageControl1->addTab(paginaPlan(), q("Plan de cuentas"));
@@ -271,11 +275,12 @@ void TFormCuentas::BtnBorrarClick()
 
 void TFormCuentas::BtnAceptarClick()
 {
-    // Both tabs check the rubro's code, as the rubro is what a description is filed under.
+    // Both tabs check the rubro's code, as the rubro is what a description is filed under: first
+    // the code on screen that the row could not take (a negative one, in this window's words).
+    if (DBEditCodigoRubro->tellHeld())
+        return;
     const db::Field *codigo = DM1->Rubros->fieldByName(q("CODIGO"));
-    const QString falta = codigo->isNull() ? q("Falta ingresar el código del rubro.")
-                          : codigo->asInteger() < 0 ? q("No se puede ingresar códigos negativos.")
-                                                    : QString();
+    const QString falta = codigo->isNull() ? q("Falta ingresar el código del rubro.") : QString();
     if (!falta.isEmpty()) {
         MensajeError(falta);
         DBEditCodigoRubro->setFocus();

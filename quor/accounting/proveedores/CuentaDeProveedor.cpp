@@ -153,6 +153,7 @@ Negativa NegativaAModificar(TDM1 &dm)
 
 void ModificarFila(TDM1 &dm, const MovimientoDeProveedor &nuevo)
 {
+    ExigirImporteQueMueve(nuevo.importe);
     db::Table &cuenta = *dm.CtaProveedores, &movimientos = *dm.Movimientos;
     const double proveedor = Importe(cuenta, "PROVEEDOR"), nroOp = Importe(cuenta, "NROOP");
     OperacionDePlanilla operacion(dm);

@@ -43,7 +43,8 @@ struct Negativa {
 };
 Negativa NegativaAModificar(TDM1 &dm);
 // The current row (and the ledger movement it names) takes the new date, building, concept and
-// amount, on the side it had; the balances are carried anew from it.
+// amount, on the side it had; the balances are carried anew from it. An amount of 0 or less is
+// refused (ImporteNoPositivo()) before anything is written: it would move the row to the other side.
 void ModificarFila(TDM1 &dm, const MovimientoDeProveedor &nuevo);
 
 // What deleting the current row would do, as told before doing it.

@@ -3,13 +3,13 @@
 using enum db::FieldType;
 
 // The rubros (subaccounts) of the ledger. Reserved rubros are found by their description, never
-// by a fixed code, hence the index on it.
+// by a fixed code, hence the index on it. A code is never below zero, whoever writes it.
 db::TableLayout TablaRubros()
 {
     return {
         "Rubros",
         {
-            {"CODIGO", SmallInt},
+            db::nonNegative({"CODIGO", SmallInt}),
             {"DESCRIPCION", String, 50},
         },
         {"CODIGO"},

@@ -2,6 +2,7 @@
 
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/WholeNumberEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +28,7 @@ QDoubleSpinBox *CampoDeImporte(QWidget *padre, bool miles)
 
 QSpinBox *CampoDeDias(QWidget *padre)
 {
-    auto *e = new QSpinBox(padre);
+    auto *e = new ui::WholeNumberEdit(padre);
     e->setRange(0, 9999);
     e->setValue(30);
     e->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -137,3 +137,16 @@ void MostrarColumnaDeComision(QTreeWidget *lista, int columna)
     lista->headerItem()->setText(columna, q("Comisión"));
     PonerAncho(lista, columna, 65);
 }
+
+void GuardarPagoLeido(QTreeWidgetItem *item, const std::optional<PagoLeido> &leido)
+{
+    item->setData(0, RolDelPago, leido ? QVariant::fromValue(*leido) : QVariant());
+}
+
+std::optional<PagoLeido> PagoLeidoDe(const QTreeWidgetItem *item)
+{
+    const QVariant leido = item->data(0, RolDelPago);
+    if (leido.metaType() != QMetaType::fromType<PagoLeido>())
+        return std::nullopt;
+    return leido.value<PagoLeido>();
+}

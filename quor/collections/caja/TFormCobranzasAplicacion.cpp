@@ -107,8 +107,7 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
                            item->data(0, RolConfirmada).toBool()};
         for (int c = 1; c < LV1->columnCount(); ++c)
             fila.celdas << item->text(c);
-        const QVariantList leido = item->data(0, RolDelPago).toList();
-        fila.leido = {leido.value(0).toInt(), leido.value(1).toDate(), leido.value(2).toLongLong()};
+        fila.leido = PagoLeidoDe(item);
         lista.filas << fila;
     }
     return lista;

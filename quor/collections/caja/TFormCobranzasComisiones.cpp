@@ -13,11 +13,9 @@
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
-#include "common/Dinero.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScopeCheck.h"
 
@@ -26,6 +24,8 @@
 #include <QDateEdit>
 #include <QMenu>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,23 +53,14 @@ std::optional<SaldoDeCuenta> Cuenta0De(TDM1 &dm, double propietario)
     return SaldoDeCuenta{0, consulta.value(0).toDouble(), consulta.value(1).toDouble(), consulta.value(2).toDouble()};
 }
 
-// The commission of a row of the import list, read from cell `columna` (counted from the
-// caption); nothing for a row without the cell (BBVA's summary rows) or of no owner.
-std::optional<QString> TextoDeComision(const QTreeWidgetItem *item, int columna)
+// The commission the network charged for a checked payment of a row, or for any row's payment
+// when `soloMarcadas` is false; none for a row without an owner (BBVA's summary rows, a code
+// that is no number) or what its reader read.
+std::optional<qint64> ComisionDeLaFila(const FilaImportada &fila, bool soloMarcadas)
 {
-    if (item->columnCount() <= columna || item->text(1).toDouble() <= 0)
+    if ((soloMarcadas && !fila.marcada) || !TienePropietario(fila) || !fila.leido || fila.leido->propietario <= 0)
         return std::nullopt;
-    return item->text(columna);
-}
-
-// A commission above 0; a text that is no amount counts as one, so that the command says so.
-bool Cobrable(const QString &texto)
-{
-    try {
-        return Dinero::ADiezmilesimos(TextoAImporte(texto)) > 0;
-    } catch (const ErrorConversion &) {
-        return true;
-    }
+    return fila.leido->comision;
 }
 
 } // namespace
@@ -88,17 +79,14 @@ void TFormCobranzas::crearComisiones()
 }
 
 // Every mode's list keeps a column captioned "Comisión", hidden where it does not show: the
-// command is offered, in the mode the list was read in, for the networks that list a commission
-// and when some row carries one above 0.
+// command is offered when some payment carries a commission above 0, which the networks that
+// list none never do.
 void TFormCobranzas::PopupMenu1Popup()
 {
-    const std::optional<int> celda = CeldaDeComision(ModoImportado);
-    bool alguna = false;
-    for (int i = 0; celda && !alguna && i < LV1->topLevelItemCount(); ++i) {
-        const std::optional<QString> comision = TextoDeComision(LV1->topLevelItem(i), *celda + 1);
-        alguna = comision && Cobrable(*comision);
-    }
-    Imputarcomisiones1->setEnabled(alguna);
+    const ListaDeCobranza lista = listaImportada();
+    Imputarcomisiones1->setEnabled(std::any_of(lista.filas.cbegin(), lista.filas.cend(), [](const FilaImportada &fila) {
+        return ComisionDeLaFila(fila, false).value_or(0) > 0;
+    }));
 }
 
 void TFormCobranzas::Imputarcomisiones1Click()
@@ -108,9 +96,6 @@ void TFormCobranzas::Imputarcomisiones1Click()
                               "seleccionados. ¿Desea proceder ahora?"))
         != 6)
         return;
-    // The commission's column, counted from the caption, in the mode the list was read in.
-    const std::optional<int> celda = CeldaDeComision(ModoImportado);
-    const int columna = celda ? *celda + 1 : LV1->columnCount();
     const bool fechaElegida = CBFecha->isChecked() && CBFecha->isEnabled();
     // Each checked payment's line, commission, and owner code and amount as listed.
     struct Cargo {
@@ -119,32 +104,33 @@ void TFormCobranzas::Imputarcomisiones1Click()
         QString omitida;
     };
     QList<Cargo> cargos;
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = LV1->topLevelItem(i);
-        const std::optional<QString> texto = TextoDeComision(item, columna);
-        if (item->checkState(0) != Qt::Checked || !texto)
+    ListaDeCobranza lista = listaImportada();
+    for (qsizetype i = 0; i < lista.filas.size(); ++i) {
+        const FilaImportada &fila = lista.filas.at(i);
+        if (fila.marcada && TienePropietario(fila) && !fila.leido) {
+            MensajeError(q("No se ingresó ninguna comisión: en el renglón %1 de la lista no se sabe qué se leyó del archivo: "
+                           "léalo de nuevo.")
+                             .arg(i + 1));
+            return;
+        }
+        const std::optional<qint64> comision = ComisionDeLaFila(fila, true);
+        if (!comision)
             continue;
         ComisionDePago c;
-        c.propietario = item->text(1).toDouble();
-        c.fecha = fechaElegida ? DatePicker->date() : FechaListada(item->text(0));
+        c.propietario = fila.leido->propietario;
+        c.fecha = fechaElegida ? DatePicker->date() : fila.leido->fecha;
         if (!c.fecha.isValid()) {
-            MensajeError(q("\"") + item->text(0) + q("\" no es una fecha válida."));
+            MensajeError(q("\"") + fila.fecha + q("\" no es una fecha válida."));
             return;
         }
-        try {
-            c.importe = Dinero::ADiezmilesimos(TextoAImporte(*texto));
-        } catch (const ErrorConversion &e) {
-            MensajeError(e.mensaje());
-            return;
-        }
+        c.importe = *comision;
         // A payment the network charged nothing for leaves the owner's account as it is.
         if (c.importe > 0)
-            cargos << Cargo{item->data(0, Qt::UserRole).toInt(), c, item->text(1).trimmed() + q(": ") + item->text(4)};
+            cargos << Cargo{fila.linea, c, fila.celdas.value(0).trimmed() + q(": ") + fila.celdas.value(3)};
     }
 
     int cuantas = 0;
     QStringList omitidas;
-    ListaDeCobranza lista = listaImportada();
     const bool ingresadas = EjecutarOperacion(
         [&] {
             OperacionDePlanilla operacion(*dm_);

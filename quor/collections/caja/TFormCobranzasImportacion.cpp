@@ -326,7 +326,7 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         item->setData(0, RolIdentidad, fila.identidad);
         item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
         item->setData(0, RolOrigen, fila.origen);
-        item->setData(0, RolDelPago, QVariantList{fila.leido.propietario, fila.leido.fecha, fila.leido.importe});
+        GuardarPagoLeido(item, fila.leido);
         if (fila.enLosLibros != YaEnLosLibros::No) {
             resaltadas = true;
             QString aviso = fila.origen;

@@ -6,10 +6,9 @@
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/cobranza/CuentaOrdinaria.h"
 #include "quor/collections/cobranza/ImputacionDeCobranza.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-
-#include "common/Dinero.h"
 
 #include <QDoubleSpinBox>
 
@@ -19,8 +18,10 @@ void TFormCobranzas::cobrarConImputacion()
     if (FormCobrarPunitoriosAuto->exec() != QDialog::Accepted)
         return;
     const double monto = FormCobrarPunitoriosAuto->EditMonto->value();
-    if (Dinero::ADiezmilesimos(monto) <= 0)
+    if (!EsImporteQueMueve(monto)) {
+        MensajeInformacion(ImporteNoPositivo());
         return;
+    }
     const QList<TMyCobranza> cuentas = FormCobrarPunitoriosAuto->Elegidas();
     if (cuentas.isEmpty())
         return;

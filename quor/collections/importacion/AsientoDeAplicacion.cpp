@@ -6,11 +6,8 @@
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/importacion/PagosSemejantes.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/ErrorConversion.h"
-#include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
-#include "common/Dinero.h"
 #include "platform/sys/Clock.h"
 
 #include <QHash>
@@ -23,17 +20,8 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// An amount of the list in ten-thousandths; nothing when it cannot be read.
-std::optional<qint64> ImporteListado(const QString &texto)
-{
-    try {
-        return Dinero::ADiezmilesimos(TextoAImporte(texto));
-    } catch (const ErrorConversion &) {
-        return std::nullopt;
-    }
-}
-
-// The list's payments as they are recorded, each with its row, for the rows that name an owner.
+// The list's payments as they are recorded, each with its row, for the rows that name an owner;
+// FallaDePlanilla naming a row that names one but carries no reading (LoLeido).
 struct PagosDeLaLista {
     QList<PagoAplicado> pagos;
     QList<const FilaImportada *> filas;
@@ -46,14 +34,16 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     listados.pagos.reserve(lista.filas.size());
     listados.filas.reserve(lista.filas.size());
     listados.porLinea.reserve(lista.filas.size());
-    for (const FilaImportada &fila : lista.filas) {
+    for (qsizetype i = 0; i < lista.filas.size(); ++i) {
+        const FilaImportada &fila = lista.filas.at(i);
         if (!TienePropietario(fila))
             continue;
+        const PagoLeido &leido = LoLeido(fila, int(i) + 1);
         PagoAplicado pago;
         pago.pago = IdentidadListada(fila);
-        pago.propietario = fila.leido.propietario;
-        pago.fecha = fila.leido.fecha;
-        pago.importe = fila.leido.importe;
+        pago.propietario = leido.propietario;
+        pago.fecha = leido.fecha;
+        pago.importe = leido.importe;
         pago.archivo = lista.huella;
         listados.porLinea.insert(fila.linea, listados.pagos.size());
         listados.pagos << pago;
@@ -136,10 +126,6 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
             aplicadas.redesDelArchivo.insert(p.red);
         }
     }
-    const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
-    const auto comision = [&](const FilaImportada &fila) {
-        return celdaDeComision ? ImporteListado(fila.celdas.value(*celdaDeComision)).value_or(0) : 0;
-    };
     // The identities first: the rows of each record of which a row's own occurrence was booked.
     // A row that is not the first occurrence of its record is known by the first's identity.
     QHash<qsizetype, QString> claves;
@@ -193,7 +179,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
         const PagoAplicado &p = listados.pagos.at(i);
         const FilaImportada &fila = *listados.filas.at(i);
         const bool registradoAntes = aplicadas.pagos.contains(fila.linea) && !esDeLaFila.contains(fila.linea);
-        semejanza.append({p.propietario, p.fecha, p.importe, comision(fila), esDeLaFila.value(fila.linea), registradoAntes});
+        semejanza.append({p.propietario, p.fecha, p.importe, fila.leido->comision, esDeLaFila.value(fila.linea), registradoAntes});
     }
     antesDeCadaLectura();
     const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, std::move(*cobros), semejanza);

@@ -24,7 +24,7 @@ QString PreguntaDeDeudaBaja(const PagoImportado &p, int cuenta, qint64 deuda)
 
 void PlanificadorDeAplicacion::porCuenta(PagoImportado &p, const FilaImportada &fila)
 {
-    const int cuenta = EnteroDeCelda(fila, 4, p.renglon);
+    const int cuenta = p.cuenta;
     const QDate vence = vencimientos(p.edificio, cuenta).first;
     const QDate delArchivo = FechaDelArchivo(fila, p.renglon);
     p.dias = delArchivo > vence ? int(vence.daysTo(delArchivo)) : 0;

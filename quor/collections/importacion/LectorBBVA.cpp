@@ -120,7 +120,7 @@ void LeerBBVA(LecturaDeCobranza &l)
         }
         netoDelDia += Dinero::ADiezmilesimos(importe) - Dinero::ADiezmilesimos(comision);
         comisiones += Dinero::ADiezmilesimos(comision);
-        l.agregarPago(r.FechaPago, *codigo, importe, {r.Terminal, r.Hora, TextoDeImporte(comision)});
+        l.agregarPago(r.FechaPago, *codigo, importe, {r.Terminal, r.Hora, ComisionListada(comision)});
     });
     const double total = Dinero::DeDiezmilesimos(l.totalDePagos());
     l.ponerRegistrosYTotal(l.pagos(), total);

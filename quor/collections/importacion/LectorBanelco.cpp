@@ -93,19 +93,19 @@ void LeerBanelco(LecturaDeCobranza &l)
         fechaPago = Fecha(FechaDeAAAAMMDD, r.FechaPago).value_or(fechaPago);
         l.PrimerVencimiento = Fecha(FechaDeAAAAMMDD, r.PrimerVencimiento).value_or(l.PrimerVencimiento);
         const QDate acreditacion = Acreditacion(linea.campo(70, 8));
-        QStringList diasYRecargo{QString(), QString()};
+        CeldasLeidas diasYRecargo{QString(), QString()};
         if (fechaPago > l.PrimerVencimiento) {
             const std::optional<double> recargo = InteresContenido(
                 l.consultas(), Entero(r.Edificio).value_or(-1), Entero(linea.campo(d.hoja, d.largoDeHoja)).value_or(0),
                 cuenta, l.PrimerVencimiento, importe);
             if (recargo)
-                diasYRecargo = {QString::number(l.PrimerVencimiento.daysTo(fechaPago)), TextoDeImporte(*recargo)};
+                diasYRecargo = {DiasListados(l.PrimerVencimiento.daysTo(fechaPago)), RecargoListado(*recargo)};
         }
         const double comision = Dinero::RedondearDiezmilesimos(importe * TasaDeComision / 100);
         l.lista.conComision = l.lista.conComision || comision != 0;
         const QString canal = linea.campo(78, 2);
         l.agregarPago(FechaCorta(fechaPago), l.codigoDePropietario(), importe,
-                      diasYRecargo + QStringList{TextoDeImporte(comision), QString::number(cuenta), linea.campo(69, 1),
+                      diasYRecargo + CeldasLeidas{ComisionListada(comision), QString::number(cuenta), linea.campo(69, 1),
                                                  FechaCorta(acreditacion),
                                                  canal == QLatin1String("S1") ? QStringLiteral("ATM") : canal});
     });

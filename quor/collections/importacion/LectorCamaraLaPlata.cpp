@@ -32,7 +32,7 @@ void LeerCamaraLaPlata(LecturaDeCobranza &l)
             l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe,
                           RecargoSobreElPrimero(importe, ImporteDeCentavos(r.PrimerImporte), l.PrimerVencimiento,
                                                 fechaPago) +
-                              QStringList{TextoDeImporte(comision)});
+                              CeldasLeidas{ComisionListada(comision)});
         }
     });
     l.ponerComisionYNeto(PonerCifrasDelArchivo(l, trailer).total);

@@ -12,7 +12,7 @@ namespace {
 // sheet of account 0, by the due indicator the network sends: "1" what exceeds the month's
 // expense, "2" what exceeds the whole slip, "3" the building's interest for the days late.
 // Without such a sheet there is no due date to be late against.
-QStringList Recargo(ConsultasDeCobranza &consultas, int edificio, int propietario, const QString &indicador, double importe,
+CeldasLeidas Recargo(ConsultasDeCobranza &consultas, int edificio, int propietario, const QString &indicador, double importe,
                     const QDate &pago)
 {
     const std::optional<HojaDeCobranza> hoja = consultas.ultimaHojaLiquidada(edificio, 0);
@@ -35,7 +35,7 @@ QStringList Recargo(ConsultasDeCobranza &consultas, int edificio, int propietari
     }
     if (D(recargo) == 0)
         return {QString(), QString()};
-    return {TextoDeImporte(recargo), QString::number(dias)};
+    return {RecargoListado(recargo), DiasListados(dias)};
 }
 
 } // namespace
@@ -64,8 +64,8 @@ void LeerLinkPagos(LecturaDeCobranza &l)
         const double importe = ImporteDeCentavos(r.Importe);
         const double comision = l.comision(importe);
         const QDate pago = Fecha(FechaDeAAAAMMDD, r.FechaPago).value_or(sys::Clock::today());
-        const QStringList recargo = Recargo(l.consultas(), EnteroODetener(r.Edificio), propietario, r.Periodo, importe, pago);
-        l.agregarPago(DiaMesAnio(r.FechaPago), propietario, importe, recargo + QStringList{TextoDeImporte(comision)});
+        const CeldasLeidas recargo = Recargo(l.consultas(), EnteroODetener(r.Edificio), propietario, r.Periodo, importe, pago);
+        l.agregarPago(DiaMesAnio(r.FechaPago), propietario, importe, recargo + CeldasLeidas{ComisionListada(comision)});
     });
     l.ponerRegistrosYTotal(l.pagos(), Dinero::DeDiezmilesimos(l.totalDePagos()));
 }

@@ -15,14 +15,14 @@ double PorcentajeDelTipoDeBoleta(LecturaDeCobranza &l, int edificio)
 }
 
 // The surcharge of a payment of the second-due amount, less the network's percentage.
-QStringList RecargoNeto(LecturaDeCobranza &l, double importe, double primerImporte, double segundoImporte)
+CeldasLeidas RecargoNeto(LecturaDeCobranza &l, double importe, double primerImporte, double segundoImporte)
 {
-    QStringList celdas = RecargoAlSegundoVencimiento(importe, primerImporte, segundoImporte, l.PrimerVencimiento,
+    CeldasLeidas celdas = RecargoAlSegundoVencimiento(importe, primerImporte, segundoImporte, l.PrimerVencimiento,
                                                      l.SegundoVencimiento);
     const double recargo = segundoImporte - primerImporte;
     const double porcentaje = PorcentajeDelTipoDeBoleta(l, EnteroODetener(l.LineaCobro.Edificio));
-    if (!celdas.first().isEmpty() && porcentaje != 0 && recargo > 0)
-        celdas.first() = TextoDeImporte(Dinero::RedondearDiezmilesimos(recargo * (1 - porcentaje / 100)));
+    if (celdas.first().dato == CeldaLeida::Dato::Recargo && porcentaje != 0 && recargo > 0)
+        celdas.first() = RecargoListado(Dinero::RedondearDiezmilesimos(recargo * (1 - porcentaje / 100)));
     return celdas;
 }
 
@@ -56,7 +56,7 @@ void LeerDatosYTrailer(LecturaDeCobranza &l, const std::vector<CampoDeRegistro> 
             LeerVencimiento(l.SegundoVencimiento, r.SegundoVencimiento);
             l.agregarPago(FechaDelPago(r.FechaPago), l.codigoDePropietario(), importe,
                           RecargoNeto(l, importe, primerImporte, primerImporte + ImporteDeCentavos(r.SegundoImporte)) +
-                              QStringList{QString(), TextoDeImporte(comision)});
+                              CeldasLeidas{QString(), ComisionListada(comision)});
         }
     });
     l.ponerComisionYNeto(PonerCifrasDelArchivo(l, trailer).total);

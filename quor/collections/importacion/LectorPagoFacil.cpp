@@ -34,14 +34,14 @@ void LeerPagoFacil(LecturaDeCobranza &l)
             const double importe = ImporteDeCentavos(r.Importe);
             LeerVencimiento(l.PrimerVencimiento, r.PrimerVencimiento);
             LeerVencimiento(l.SegundoVencimiento, r.SegundoVencimiento);
-            const QStringList recargo =
+            const CeldasLeidas recargo =
                 RecargoAlSegundoVencimiento(importe, ImporteDeCentavos(r.PrimerImporte), ImporteDeCentavos(r.SegundoImporte),
                                             l.PrimerVencimiento, l.SegundoVencimiento);
             const double comision = l.comision(importe);
             // A transaction record is read when its bar-code record makes a payment of it.
             l.reconocer(lineaDeTransaccion);
             l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe,
-                          recargo + QStringList{TextoDeImporte(comision)}, transaccion + QLatin1Char('\r') + linea.texto());
+                          recargo + CeldasLeidas{ComisionListada(comision)}, transaccion + QLatin1Char('\r') + linea.texto());
         }
     });
     PonerCifrasDelArchivo(l, trailer);

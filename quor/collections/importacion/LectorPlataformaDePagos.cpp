@@ -25,8 +25,8 @@ void LeerPlataformaDePagos(LecturaDeCobranza &l)
             const double comision = importe - ImporteDeCentavos(r.SegundoImporte);
             comisiones += Dinero::ADiezmilesimos(comision);
             l.agregarPago(DiaMesAnio(r.PrimerVencimiento), l.codigoDePropietario(), importe,
-                          {QString::number(Entero(r.Cuenta).value_or(0)), QString(), TextoDeImporte(comision), QString(),
-                           linea.campo(52, 15).trimmed()});
+                          {CuentaListada(Entero(r.Cuenta).value_or(0)), QString(), ComisionListada(comision), QString(),
+                           CanalListado(linea.campo(52, 15).trimmed())});
         }
     });
     const double total = PonerCifrasDelArchivo(l, trailer).total;

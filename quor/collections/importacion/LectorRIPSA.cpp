@@ -37,7 +37,7 @@ void LeerRIPSA(LecturaDeCobranza &l)
         const double importe = ImportePlanoDeCentavos(r.Importe);
         const double comision = l.comision(importe);
         l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe,
-                      {r.Terminal, r.Hora.left(2) + QLatin1Char(':') + r.Hora.right(2), TextoDeImporte(comision)});
+                      {r.Terminal, r.Hora.left(2) + QLatin1Char(':') + r.Hora.right(2), ComisionListada(comision)});
     });
     l.ponerComisionYNeto(PonerCifrasDelArchivo(l, trailer, Cierre::AVeces).total);
 }

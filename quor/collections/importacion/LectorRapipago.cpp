@@ -24,10 +24,10 @@ void PagoA(LecturaDeCobranza &l, const LineaDeArchivo &linea)
     const double primero = ImporteDeCentavos(r.PrimerImporte);
     LeerVencimiento(l.PrimerVencimiento, r.PrimerVencimiento);
     l.SegundoVencimiento = l.PrimerVencimiento.addDays(Entero(r.SegundoVencimiento).value_or(0));
-    const QStringList recargo = RecargoAlSegundoVencimiento(importe, primero, primero + ImporteDeCentavos(r.SegundoImporte),
+    const CeldasLeidas recargo = RecargoAlSegundoVencimiento(importe, primero, primero + ImporteDeCentavos(r.SegundoImporte),
                                                             l.PrimerVencimiento, l.SegundoVencimiento);
     const double comision = l.comision(importe);
-    l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe, recargo + QStringList{TextoDeImporte(comision)});
+    l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe, recargo + CeldasLeidas{ComisionListada(comision)});
 }
 
 // Layouts B and C: the owner, the amount and the date paid only.

@@ -24,7 +24,7 @@ void LeerSupervielle(LecturaDeCobranza &l)
         l.agregarPago(r.FechaPago.left(2) + '/' + r.FechaPago.mid(2, 2) + '/' + r.FechaPago.mid(4, 4),
                       l.codigoDePropietario(), importe,
                       RecargoSobreElPrimero(importe, ImporteDeCentavos(r.PrimerImporte), l.PrimerVencimiento, fechaPago) +
-                          QStringList{QString(), QString(), QString(), QString()});
+                          CeldasLeidas{QString(), QString(), QString(), QString()});
     });
     l.lista.fecha = DiaMesAnio(l.nombreSinCarpeta().mid(6, 8));
     l.ponerRegistrosYTotal(l.pagos(), Dinero::DeDiezmilesimos(l.totalDePagos()));

@@ -141,21 +141,32 @@ double LecturaDeCobranza::comision(double importe)
     return Dinero::RedondearDiezmilesimos(comision);
 }
 
-void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto,
+void LecturaDeCobranza::agregarPago(const QString &fecha, int propietario, double importe, const CeldasLeidas &resto,
                                      const std::optional<QString> &registro)
 {
     const PropietarioDeCobranza p = consultas_.propietario(propietario).value_or(PropietarioDeCobranza{});
-    FilaImportada fila{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)} + resto,
-                       actual_};
+    FilaImportada fila{fecha, QStringList{QString::number(propietario), p.nombre, p.unidad, TextoDeImporte(importe)}, actual_};
+    PagoLeido leido{propietario, FechaListada(fecha), DiezmilesimosMostrados(importe)};
+    for (const CeldaLeida &celda : resto) {
+        fila.celdas << celda.texto;
+        switch (celda.dato) {
+        case CeldaLeida::Dato::Ninguno: break;
+        case CeldaLeida::Dato::Comision: leido.comision = celda.valor; break;
+        case CeldaLeida::Dato::Recargo: leido.recargo = celda.valor; break;
+        case CeldaLeida::Dato::Dias: leido.dias = int(celda.valor); break;
+        case CeldaLeida::Dato::Cuenta: leido.cuenta = int(celda.valor); break;
+        case CeldaLeida::Dato::Canal: leido.canal = celda.texto; break;
+        }
+    }
     // With its date, owner and amount the record tells the payment from any other; identical
     // records of one file are told apart by their order.
-    const QString leido = RegistroLeido(registro.value_or(lineas_.value(actual_ - 1)));
+    const QString registroLeido = RegistroLeido(registro.value_or(lineas_.value(actual_ - 1)));
     const int vez = ++registros_[fecha + QLatin1Char('\n') + fila.celdas.at(0) + QLatin1Char('\n') + fila.celdas.at(3)
-                                 + QLatin1Char('\n') + leido];
-    fila.registro = RegistroDeLaVez(leido, vez);
+                                 + QLatin1Char('\n') + registroLeido];
+    fila.registro = RegistroDeLaVez(registroLeido, vez);
     fila.identidad = IdentidadDePago(fila);
-    fila.leido = {propietario, FechaListada(fecha), D(importe)};
-    lista.filas << fila;
+    fila.leido = std::move(leido);
+    lista.filas.append(std::move(fila));
     reconocer();
     ++pagos_;
     total_ += D(importe);
@@ -241,10 +252,47 @@ QString TextoDeMoneda(double importe)
     return q("$ ") + FormatearImporte(importe);
 }
 
-QStringList RecargoAlSegundoVencimiento(double importe, double primerImporte, double segundoImporte,
-                                        const QDate &primerVencimiento, const QDate &segundoVencimiento)
+namespace {
+
+CeldaLeida Celda(QString texto, CeldaLeida::Dato dato, qint64 valor)
+{
+    CeldaLeida celda(std::move(texto));
+    celda.dato = dato;
+    celda.valor = valor;
+    return celda;
+}
+
+} // namespace
+
+CeldaLeida ComisionListada(double comision)
+{
+    return Celda(TextoDeImporte(comision), CeldaLeida::Dato::Comision, DiezmilesimosMostrados(comision));
+}
+
+CeldaLeida RecargoListado(double recargo)
+{
+    return Celda(TextoDeImporte(recargo), CeldaLeida::Dato::Recargo, DiezmilesimosMostrados(recargo));
+}
+
+CeldaLeida DiasListados(qint64 dias)
+{
+    return Celda(QString::number(dias), CeldaLeida::Dato::Dias, dias);
+}
+
+CeldaLeida CuentaListada(int cuenta)
+{
+    return Celda(QString::number(cuenta), CeldaLeida::Dato::Cuenta, cuenta);
+}
+
+CeldaLeida CanalListado(const QString &canal)
+{
+    return Celda(canal, CeldaLeida::Dato::Canal, 0);
+}
+
+CeldasLeidas RecargoAlSegundoVencimiento(double importe, double primerImporte, double segundoImporte,
+                                         const QDate &primerVencimiento, const QDate &segundoVencimiento)
 {
     if (D(importe) != D(segundoImporte))
         return {QString(), QString()};
-    return {TextoDeImporte(segundoImporte - primerImporte), QString::number(primerVencimiento.daysTo(segundoVencimiento))};
+    return {RecargoListado(segundoImporte - primerImporte), DiasListados(primerVencimiento.daysTo(segundoVencimiento))};
 }

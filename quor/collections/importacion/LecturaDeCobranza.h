@@ -56,6 +56,26 @@ struct TextoIlegible {
     QString motivo; // "no es un número entero"
 };
 
+// A cell a reader lists after a payment's amount: the text the list shows and, for a cell the
+// application books from, the value the reader read (a text alone is only shown). The text is
+// made from the value, so the two never tell different things.
+struct CeldaLeida {
+    enum class Dato { Ninguno, Comision, Recargo, Dias, Cuenta, Canal };
+    CeldaLeida(QString texto = {}) : texto(std::move(texto)) {}
+    QString texto;
+    Dato dato = Dato::Ninguno;
+    qint64 valor = 0; // ten-thousandths for an amount, else the whole number
+};
+using CeldasLeidas = QList<CeldaLeida>;
+
+// The network's commission, the second-due surcharge and its days late, the account a payment
+// is for and the channel it came by.
+CeldaLeida ComisionListada(double comision);
+CeldaLeida RecargoListado(double recargo);
+CeldaLeida DiasListados(qint64 dias);
+CeldaLeida CuentaListada(int cuenta);
+CeldaLeida CanalListado(const QString &canal);
+
 // The reading of one file by the reader of its network, which fills `lista`.
 class LecturaDeCobranza
 {
@@ -85,11 +105,12 @@ public:
     // number stops the reading.
     double comision(double importe);
     // Adds a checked row for the payment of the line being read: the caption, the owner code,
-    // name and unit, the amount, then `resto`. Its record is `registro`, what the reader read of
+    // name and unit, the amount, then the cells of `resto`; the row carries the owner, the
+    // caption's date, the amount and the values of `resto` (FilaImportada::leido). Its record is `registro`, what the reader read of
     // the payment (by default the line being read); a byte-order mark that starts it and the
     // blanks that end each of its lines are no part of it. Counts the payment and adds it to the
     // total.
-    void agregarPago(const QString &fecha, int propietario, double importe, const QStringList &resto = {},
+    void agregarPago(const QString &fecha, int propietario, double importe, const CeldasLeidas &resto = {},
                      const std::optional<QString> &registro = std::nullopt);
 
     // What was listed: payments, and their amounts and commissions in ten-thousandths.
@@ -150,5 +171,5 @@ QString TextoDeMoneda(double importe);
 
 // The surcharge of a payment that is the second-due amount: the second minus the first amount,
 // with the whole days from the first to the second due date; both cells empty otherwise.
-QStringList RecargoAlSegundoVencimiento(double importe, double primerImporte, double segundoImporte,
+CeldasLeidas RecargoAlSegundoVencimiento(double importe, double primerImporte, double segundoImporte,
                                         const QDate &primerVencimiento, const QDate &segundoVencimiento);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -19,13 +20,24 @@ enum class YaEnLosLibros {
 };
 
 // What a network's reader read of a payment, carried with its row from the reading to its
-// booking: the owner code, the payment's own date (invalid when its caption is no date) and the
-// amount in ten-thousandths. The cells show them; nothing reads them back from the cells.
+// booking; amounts in ten-thousandths, each the cents its cell shows. The cells show it; nothing
+// reads it back from the cells.
 struct PagoLeido {
     int propietario = 0;
-    QDate fecha;
+    QDate fecha;       // the payment's own date; invalid when its caption is no date
     qint64 importe = 0;
+    qint64 comision = 0; // what the network charged; 0 where it lists none
+    // The surcharge over the first-due amount and the days late, as the slip's due dates give
+    // them; 0 when the payment is none of that.
+    qint64 recargo = 0;
+    int dias = 0;
+    // Plataforma de Pagos: the owner's account the payment is for and the channel it came by.
+    int cuenta = 0;
+    QString canal = {};
 };
+
+// The desk keeps it in its list's rows.
+Q_DECLARE_METATYPE(PagoLeido)
 
 // One row of the list: the caption (the payment date), the sub-items from the owner code on,
 // and the line of the file it came from.
@@ -49,8 +61,14 @@ struct FilaImportada {
     YaEnLosLibros enLosLibros = YaEnLosLibros::No;
     QString origen = {};
     bool confirmada = false;
-    PagoLeido leido = {};
+    // What the reader read; none in a row made otherwise (a summary row, which names no owner),
+    // which is never booked.
+    std::optional<PagoLeido> leido = {};
 };
+
+// Each member moves as its bytes: a list of fifty thousand rows grows by moving its memory, not
+// row by row.
+Q_DECLARE_TYPEINFO(FilaImportada, Q_RELOCATABLE_TYPE);
 
 // The record of the `vez`-th payment of one date, owner, amount and record: the first keeps the
 // record as it is.

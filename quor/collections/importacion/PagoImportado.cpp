@@ -1,49 +1,45 @@
 #include "quor/collections/importacion/PagoImportado.h"
 
-#include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-
-#include "common/Dinero.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The network's word in the texts; modes 13 and 15 work out their surcharge when applied.
+// The network's word in the texts, and whether the surcharge and days the reader listed are
+// booked; modes 13 and 15 work out their surcharge when applied.
 struct Red {
-    const char *etiqueta;
-    int recargo, dias; // the cells of the listed surcharge and days; -1: none
+    QString etiqueta; // a literal: no text is made for each row
+    bool recargoListado;
 };
 
 Red DatosDeLaRed(int modo)
 {
     switch (modo) {
-    case 2: return {"PF", 4, 5};
-    case 3: return {"RIPSA", -1, -1};
-    case 4: return {"RAPIPAGO", 4, 5};
-    case 6: return {"BAPRO", 4, 5};
-    case 7: return {"PAGO MIS CUENTAS", 5, 4};
-    case 8: return {"CUCEI", 4, 5};
-    case 9: return {"BICA", 4, 5};
-    case 10: return {"ROELA", 4, 5};
-    case 11: return {"NBSF", 4, 5};
-    case 12: return {"SUPERVIELLE", 4, 5};
-    case 13: return {"PAGO MI EXPENSA", -1, -1};
-    case 14: return {"FRANCES", -1, -1};
-    case 16: return {"CAMARA DE LA PLATA", 4, 5};
-    case 18: return {"PLUSPAGOS", 4, 5};
-    default: return {"", -1, -1}; // 5 and 17 write no word; 15 takes the channel of each row
+    case 2: return {u"PF"_s, true};
+    case 3: return {u"RIPSA"_s, false};
+    case 4: return {u"RAPIPAGO"_s, true};
+    case 6: return {u"BAPRO"_s, true};
+    case 7: return {u"PAGO MIS CUENTAS"_s, true};
+    case 8: return {u"CUCEI"_s, true};
+    case 9: return {u"BICA"_s, true};
+    case 10: return {u"ROELA"_s, true};
+    case 11: return {u"NBSF"_s, true};
+    case 12: return {u"SUPERVIELLE"_s, true};
+    case 13: return {u"PAGO MI EXPENSA"_s, false};
+    case 14: return {u"FRANCES"_s, false};
+    case 16: return {u"CAMARA DE LA PLATA"_s, true};
+    case 18: return {u"PLUSPAGOS"_s, true};
+    default: return {QString(), false}; // 5 and 17 write no word; 15 takes the channel of each row
     }
-}
-
-QString Celda(const FilaImportada &fila, int indice)
-{
-    return indice >= 0 ? fila.celdas.value(indice) : QString();
 }
 
 [[noreturn]] void Ilegible(int renglon, const QString &que)
@@ -51,33 +47,15 @@ QString Celda(const FilaImportada &fila, int indice)
     throw FallaDePlanilla{q("No se aplicó ningún pago: en el renglón %1 de la lista %2.").arg(renglon).arg(que)};
 }
 
-qint64 Importe(const FilaImportada &fila, int indice, int renglon)
-{
-    const QString texto = Celda(fila, indice);
-    try {
-        return Dinero::ADiezmilesimos(TextoAImporte(texto));
-    } catch (const ErrorConversion &) {
-        Ilegible(renglon, q("el importe \"%1\" no es válido").arg(texto));
-    }
-}
-
 } // namespace
 
 bool TienePropietario(const FilaImportada &fila)
 {
-    return !fila.celdas.value(0).trimmed().isEmpty();
-}
-
-int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon)
-{
-    const QString texto = Celda(fila, indice).trimmed();
-    if (texto.isEmpty())
-        return 0;
-    bool numero = false;
-    const int valor = texto.toInt(&numero);
-    if (!numero)
-        Ilegible(renglon, q("\"%1\" no es un número entero").arg(texto));
-    return valor;
+    // Asked several times of every row of a large list: the cell is looked at, not copied.
+    if (fila.celdas.isEmpty())
+        return false;
+    const QString &codigo = fila.celdas.first();
+    return std::any_of(codigo.cbegin(), codigo.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 std::optional<int> CeldaDeComision(int modo)
@@ -124,9 +102,16 @@ QDate FechaListada(const QString &texto)
                              : QDate();
 }
 
+const PagoLeido &LoLeido(const FilaImportada &fila, int renglon)
+{
+    if (!fila.leido)
+        Ilegible(renglon, q("no se sabe qué se leyó del archivo: léalo de nuevo"));
+    return *fila.leido;
+}
+
 QDate FechaDelArchivo(const FilaImportada &fila, int renglon)
 {
-    const QDate fecha = FechaListada(fila.fecha);
+    const QDate fecha = LoLeido(fila, renglon).fecha;
     if (!fecha.isValid())
         Ilegible(renglon, q("la fecha \"%1\" no es válida").arg(fila.fecha));
     return fecha;
@@ -134,20 +119,23 @@ QDate FechaDelArchivo(const FilaImportada &fila, int renglon)
 
 PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones)
 {
+    const PagoLeido &leido = LoLeido(fila, renglon);
     const Red red = DatosDeLaRed(opciones.modo);
     PagoImportado p;
     p.renglon = renglon;
     p.linea = fila.linea;
     p.codigo = fila.celdas.value(0).trimmed();
-    p.propietario = EnteroDeCelda(fila, 0, renglon);
+    p.propietario = leido.propietario;
     p.edificio = p.propietario / 1000;
     p.fecha = opciones.fecha ? *opciones.fecha : FechaDelArchivo(fila, renglon);
-    p.importe = Importe(fila, 3, renglon);
-    if (const std::optional<int> comision = CeldaDeComision(opciones.modo))
-        p.comision = Importe(fila, *comision, renglon);
-    p.etiqueta = opciones.modo == 15 ? Celda(fila, 8) : q(red.etiqueta);
-    p.recargo = red.recargo < 0 ? 0 : Importe(fila, red.recargo, renglon);
-    p.dias = EnteroDeCelda(fila, red.dias, renglon);
+    p.importe = leido.importe;
+    p.comision = leido.comision;
+    p.etiqueta = opciones.modo == 15 ? leido.canal : red.etiqueta;
+    if (red.recargoListado) {
+        p.recargo = leido.recargo;
+        p.dias = leido.dias;
+    }
+    p.cuenta = leido.cuenta;
     return p;
 }
 

@@ -17,31 +17,35 @@ struct PagoImportado {
     QDate fecha;       // the date booked
     qint64 importe = 0, comision = 0, recargo = 0;
     int dias = 0;
+    int cuenta = 0;    // Plataforma de Pagos: the account the payment is for
     QString etiqueta;  // the network's word in the texts
 };
 
 // A summary row (BBVA's daily totals) names no owner and is never applied.
 bool TienePropietario(const FilaImportada &fila);
 
-// Reads the row's cells by the list's mode: the amount paid, the commission, the network's word
-// and the listed surcharge and days. The date is
-// the one chosen, else the row's own. Throws FallaDePlanilla naming the row when a text cannot
-// be read.
+// The payment of a row as its reader read it (FilaImportada::leido), to be booked in the list's
+// mode: the amount paid, the commission, the account, the network's word, and the surcharge and
+// days listed where the mode books them. The date is the one chosen, else the row's own. Throws
+// FallaDePlanilla naming the row when the row carries no reading, or its own date is needed and
+// none was read.
 PagoImportado LeerPago(const FilaImportada &fila, int renglon, const OpcionesDeAplicacion &opciones);
 
-// The cell that holds the network's commission in the rows of mode `modo` (counted from the
+// What the reader read of the row; FallaDePlanilla naming the row when it was made otherwise.
+const PagoLeido &LoLeido(const FilaImportada &fila, int renglon);
+
+// The cell that shows the network's commission in the rows of mode `modo` (counted from the
 // owner code); none in the modes whose networks list no commission (BAPRO, CUCEI, Supervielle,
 // Pago Mi Expensa), whose rows may still have a cell there, empty or of another kind.
 std::optional<int> CeldaDeComision(int modo);
 
-// A date as the list shows it: dd/mm/yyyy, or dd-mm-yyyy as BBVA writes it; invalid otherwise.
+// A date as the readers write it in a row's caption: dd/mm/yyyy, or dd-mm-yyyy as BBVA writes
+// it; invalid otherwise. Read once, when the row is listed (PagoLeido::fecha).
 QDate FechaListada(const QString &texto);
 
-// The row's own date (its caption, FechaListada); FallaDePlanilla naming the row when it is none.
+// The row's own date as its reader read it from the caption; FallaDePlanilla naming the row when
+// it is none.
 QDate FechaDelArchivo(const FilaImportada &fila, int renglon);
-
-// Cell `indice` read as a whole number (empty: 0); FallaDePlanilla naming the row when it is none.
-int EnteroDeCelda(const FilaImportada &fila, int indice, int renglon);
 
 // The payment's identity: the SHA-256, in 64 lower-case hex digits, of its date, owner, amount
 // and record (FilaImportada::registro). A payment brought again by a copy of its file, whatever

@@ -230,11 +230,17 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
                                                       const QList<PagoListado> &listados)
 {
     Cuentas cuentas(std::move(cobros));
-    std::vector<qsizetype> orden(listados.size());
+    // Each row's key worked out once, not at every comparison; its place breaks ties, so equal
+    // rows keep the list's order.
+    std::vector<std::pair<decltype(Clave(PagoListado{})), qsizetype>> claves;
+    claves.reserve(listados.size());
     for (qsizetype i = 0; i < listados.size(); ++i)
-        orden[i] = i;
-    std::stable_sort(orden.begin(), orden.end(),
-                     [&](qsizetype a, qsizetype b) { return Clave(listados.at(a)) < Clave(listados.at(b)); });
+        claves.emplace_back(Clave(listados.at(i)), i);
+    std::sort(claves.begin(), claves.end());
+    std::vector<qsizetype> orden;
+    orden.reserve(claves.size());
+    for (const auto &clave : claves)
+        orden.push_back(clave.second);
 
     // The entries that are a recorded payment's, or a row's an earlier version recorded of this
     // file, are theirs: first booked first, all on their own dates, then on the days of the window.

@@ -14,7 +14,7 @@ struct PagoListado {
     int propietario = 0;
     QDate fecha;
     qint64 importe = 0;
-    qint64 comision = 0; // the network's, as listed; 0: none
+    qint64 comision = 0; // the network's, as its reader read it; 0: none
     // What the row is by its identity, and so like no other payment: a recorded payment, or a row
     // an earlier version recorded of this very file (whose current-account entries are its own).
     const PagoAplicado *aplicado = nullptr;

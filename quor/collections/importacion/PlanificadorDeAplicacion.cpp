@@ -130,7 +130,8 @@ void PlanificadorDeAplicacion::todasLasCuentas(PagoImportado &p, const FilaImpor
     if (p.recargo != 0 && p.importe > 0)
         asientos_.recargo(p, saldos.first(), 0);
     // Each pass runs over the accounts in order, or from the last one back, while money is left.
-    const auto pasada = [&](const std::function<bool(SaldoEnCurso &)> &pagar) {
+    // Called as it is, not through a wrapper made anew for each pass of each row.
+    const auto pasada = [&](const auto &pagar) {
         const qsizetype n = saldos.size();
         for (qsizetype k = 0; k < n && p.importe > 0; ++k)
             if (!pagar(saldos[o_.ordinariasPrimero ? k : n - 1 - k]))

@@ -69,17 +69,16 @@ void AgregarPagoRedondeado(LecturaDeCobranza &l, double segundoImporte)
     const double comision = l.comision(importe);
     const double primerImporte = ImporteDeCentavos(r.PrimerImporte);
     constexpr qint64 UnCentavo = 100;
-    QStringList recargo{QString(), QString()};
+    CeldasLeidas recargo{QString(), QString()};
     if (std::llabs(Dinero::ADiezmilesimos(importe) - Dinero::ADiezmilesimos(segundoImporte)) < UnCentavo)
-        recargo = {TextoDeImporte(segundoImporte - primerImporte),
-                   QString::number(Entero(r.SegundoVencimiento).value_or(0))};
-    l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe, recargo + QStringList{TextoDeImporte(comision)});
+        recargo = {RecargoListado(segundoImporte - primerImporte), DiasListados(Entero(r.SegundoVencimiento).value_or(0))};
+    l.agregarPago(DiaMesAnio(r.FechaPago), l.codigoDePropietario(), importe, recargo + CeldasLeidas{ComisionListada(comision)});
 }
 
-QStringList RecargoSobreElPrimero(double importe, double primerImporte, const QDate &primerVencimiento,
-                                  const QDate &fechaPago)
+CeldasLeidas RecargoSobreElPrimero(double importe, double primerImporte, const QDate &primerVencimiento,
+                                   const QDate &fechaPago)
 {
     if (Dinero::ADiezmilesimos(importe) <= Dinero::ADiezmilesimos(primerImporte))
         return {QString(), QString()};
-    return {TextoDeImporte(importe - primerImporte), QString::number(primerVencimiento.daysTo(fechaPago))};
+    return {RecargoListado(importe - primerImporte), DiasListados(primerVencimiento.daysTo(fechaPago))};
 }

@@ -58,5 +58,5 @@ CifrasDelArchivo PonerCifrasDelArchivo(LecturaDeCobranza &l, const std::optional
 
 // A payment above the first-due amount carries the excess, with the whole days from the first
 // due date to the payment: the surcharge cell and its days cell, both empty without a surcharge.
-QStringList RecargoSobreElPrimero(double importe, double primerImporte, const QDate &primerVencimiento,
-                                  const QDate &fechaPago);
+CeldasLeidas RecargoSobreElPrimero(double importe, double primerImporte, const QDate &primerVencimiento,
+                                   const QDate &fechaPago);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -93,7 +92,9 @@ bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pago
     std::vector<qsizetype> orden(pagos.size());
     std::iota(orden.begin(), orden.end(), 0);
     std::sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
-        return std::tie(pagos.at(a).pago, pagos.at(a).clase) < std::tie(pagos.at(b).pago, pagos.at(b).clase);
+        const PagoAplicado &x = pagos[a], &y = pagos[b];
+        const int pago = QString::compare(x.pago, y.pago);
+        return pago != 0 ? pago < 0 : x.clase < y.clase;
     });
     QDate fecha;
     QVariant fechaGuardada;

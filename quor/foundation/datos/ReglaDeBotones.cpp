@@ -48,8 +48,14 @@ ReglaDeBotones::ReglaDeBotones(QObject *parent) : QObject(parent)
 {
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
-            if (QWidget *ventana = QApplication::activeWindow())
-                ultimaActiva_ = ventana;
+            QWidget *ventana = QApplication::activeWindow();
+            if (!ventana)
+                return;
+            ultimaActiva_ = ventana;
+            // What changed while the window was not the active one (its rows read again by
+            // themselves once the server answered, while a box was up) shows as it comes back.
+            for (db::DataSource *origen : adjuntas_.keys())
+                cambioDeEstado(origen);
         });
 }
 

@@ -19,6 +19,8 @@ namespace db { class DataSource; }
 // the table has none, so an empty register offers nothing to edit, delete or print; the rule
 // follows the rows as they come and go, not only the state. Buttons are found
 // by object name among the window's children, so a window only names its buttons and attaches.
+// A window that becomes the active one again gets the rule as its table stands then: what changed
+// meanwhile (its rows read again by themselves, while a box was up) shows at once.
 // While another program has the focus, the program's active window is still the one that was
 // active last: the click that comes back to it ("Editar" after the other program changed the
 // row) is handled before the window is active again, and its buttons must follow all the same.

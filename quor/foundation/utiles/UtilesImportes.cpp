@@ -154,11 +154,16 @@ double TextoAImporte(const QString &texto)
     return recortado.contains(QLatin1Char('%')) ? valor / 100 : valor;
 }
 
-QString FormatearImporte(double importe)
+qint64 DiezmilesimosMostrados(double importe)
 {
     // Four decimals first, then the cents half away from zero, as a printed number rounds.
     const qint64 diezmilesimos = Dinero::ADiezmilesimos(importe);
-    const qint64 centavos = (diezmilesimos + (diezmilesimos < 0 ? -50 : 50)) / 100;
+    return (diezmilesimos + (diezmilesimos < 0 ? -50 : 50)) / 100 * 100;
+}
+
+QString FormatearImporte(double importe)
+{
+    const qint64 centavos = DiezmilesimosMostrados(importe) / 100;
     const qint64 absoluto = centavos < 0 ? -centavos : centavos;
     return (centavos < 0 ? QStringLiteral("-") : QString()) + agruparMiles(absoluto / 100)
            + QLatin1Char('.') + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));

@@ -13,6 +13,10 @@
 // separator is the point, for one written with a decimal comma ("1500,50").
 double TextoAImporte(const QString &texto);
 
+// The cents an amount shows as a printed number: rounded to four decimals, then to the cent half
+// away from zero; in whole ten-thousandths (20.0002 -> 200000, -0.125 -> -1300).
+qint64 DiezmilesimosMostrados(double importe);
+
 // "#,##0.00" of the amount rounded to four decimals: 1234567.891 -> "1,234,567.89".
 QString FormatearImporte(double importe);
 // The same for a text read as TextoAImporte reads it; "" -> "0.00". Throws ErrorConversion.

@@ -1,6 +1,7 @@
 #include "quor/registers/reglas/AltaDeEdificio.h"
 
 #include "common/ValoresDeFiltro.h"
+#include "platform/db/storage/Database.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -16,7 +17,32 @@ void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
     tabla.fieldByName(q(campo))->setValue(valor);
 }
 
-// Account `cuenta` of the building, inserted when missing.
+// The code account `cuenta` of building `edificio` gets: its own (CodigoDeCuenta) when no account
+// carries it, else the first code of two letters, a digit and the account digit ("AA00", "AA10"...:
+// no building's own code) that no account carries, as the accounts stand inside the write. Empty,
+// with `error`, when the read fails or no code is left.
+QString CodigoLibre(db::Database &base, int edificio, int cuenta, db::Error &error)
+{
+    QStringList candidatos;
+    if (const QString propio = CodigoDeCuenta(edificio, cuenta); !propio.isEmpty())
+        candidatos << propio;
+    const QString digito = QString::number(cuenta % 10);
+    for (char primera = 'A'; primera <= 'Z'; ++primera)
+        for (char segunda = 'A'; segunda <= 'Z'; ++segunda)
+            for (int n = 0; n < 10; ++n)
+                candidatos << QString(QChar::fromLatin1(primera)) + QChar::fromLatin1(segunda) + QString::number(n) + digito;
+    for (const QString &codigo : candidatos) {
+        const std::optional<QVariant> usado = base.scalar(q("SELECT COUNT(*) FROM Accounts WHERE CODIGO = ?"), {codigo}, &error);
+        if (error.isError() || !usado)
+            return QString();
+        if (usado->toInt() == 0)
+            return codigo;
+    }
+    error = db::Error{db::ErrorKind::InvalidOperation, q("No queda un código de cuenta libre para el consorcio %1.").arg(edificio)};
+    return QString();
+}
+
+// Account `cuenta` of the building, inserted when missing, under a code no other account carries.
 bool AsegurarCuenta(db::Table &accounts, int edificio, int cuenta, db::Error &error)
 {
     CursorPropio propio(accounts.database(), accounts.tableName(),
@@ -24,11 +50,14 @@ bool AsegurarCuenta(db::Table &accounts, int edificio, int cuenta, db::Error &er
     db::Table &t = propio.tabla();
     bool escrito = propio.abierto();
     if (escrito && t.isEmpty()) {
+        const QString codigo = CodigoLibre(*accounts.database(), edificio, cuenta, error);
+        if (codigo.isEmpty())
+            return false;
         escrito = t.append();
         if (escrito) {
             Poner(t, "EDIFICIO", edificio);
             Poner(t, "NUMERO", cuenta);
-            Poner(t, "CODIGO", CodigoDeCuenta(edificio, cuenta));
+            Poner(t, "CODIGO", codigo);
             Poner(t, "NOMBRE", cuenta == 0 ? q("Expensas ordinarias") : q("Expensas extraordinarias"));
             Poner(t, "CTACTE", false);
             escrito = t.post();

@@ -1,5 +1,6 @@
 #include "quor/registers/sueldos/TFormNewConcepto.h"
 
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/Controles.h"
 
@@ -24,7 +25,7 @@ TFormNewConcepto::TFormNewConcepto(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
       LabelTitulo(new QLabel(this)),
       LabelPorcentaje(new QLabel(q("%"), this)),
-      EditNumero(new QSpinBox(this)),
+      EditNumero(new ui::WholeNumberEdit(this)),
       EditNombre(new QLineEdit(this)),
       EditImporte(EditorDeCifra(this)),
       EditUnidades(EditorDeCifra(this)),

@@ -6,6 +6,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/RecordCounter.h"
 #include "quor/foundation/datos/GrabacionConjunta.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -94,9 +95,9 @@ void TFormEdificios::construir()
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEdificios::BtnEditarClick);
     connect(BtnExportar, &QPushButton::clicked, this, &TFormEdificios::BtnExportarClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFormEdificios::BtnImprimirClick);
-    connect(DBGrid1, &ui::DBGrid::rowEntered, this, [this] {
-        StatusBar1->showMessage(q("Edificio: %1/%2").arg(DM1->Edificios->recNo()).arg(DM1->Edificios->recordCount()));
-    });
+    contador_ = new ui::RecordCounter(DM1->DSEdificios, q("Edificio"),
+                                      [this](const QString &texto) { StatusBar1->showMessage(texto); }, this);
+    connect(DBGrid1, &ui::DBGrid::rowEntered, contador_, &ui::RecordCounter::update);
     connect(DM1->DSEdificios, &db::DataSource::dataChanged, this, [this](db::Field *f) {
         if (!isVisible())
             return;

@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-namespace ui { class DBCheckBox; class DBComboBox; class DBEdit; class DBGrid; class DBNavigator; }
+namespace ui { class DBCheckBox; class DBComboBox; class DBEdit; class DBGrid; class DBNavigator; class RecordCounter; }
 
 // "Consorcios": the register of buildings. Shows every building, one page per group of its
 // fields, and adds, edits, accepts, cancels and deletes them; accepting a building also makes sure
@@ -75,6 +75,7 @@ private:
     bool editar();
     bool mostrandoFiscales_ = false;
     qint64 filaMostrada_ = -1; // the row the lists were last set from (-2: a new row)
+    ui::RecordCounter *contador_ = nullptr;
 };
 
 extern TFormEdificios *FormEdificios;

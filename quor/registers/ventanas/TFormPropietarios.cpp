@@ -8,6 +8,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/RecordCounter.h"
 #include "quor/foundation/datos/GrabacionConjunta.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -139,6 +140,8 @@ void TFormPropietarios::construir()
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormPropietarios::BtnBorrarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormPropietarios::BtnEditarClick);
     connect(BtnBuscar, &QPushButton::clicked, this, &TFormPropietarios::BtnBuscarClick);
+    contador_ = new ui::RecordCounter(DM1->DSPropietarios, q("Propietario"),
+                                      [this](const QString &texto) { StatusBar1->showMessage(texto); }, this);
     connect(DBGrid1, &ui::DBGrid::rowEntered, this, &TFormPropietarios::mostrarPosicion);
     connect(DBNavigator1, &ui::DBNavigator::clicked, this, &TFormPropietarios::mostrarPosicion);
     connect(DM1->DSPropietarios, &db::DataSource::dataChanged, this, [this](db::Field *f) {
@@ -211,7 +214,7 @@ void TFormPropietarios::CBEdificioChange()
 
 void TFormPropietarios::mostrarPosicion()
 {
-    StatusBar1->showMessage(q("Propietario: %1/%2").arg(std::max(0, DM1->Propietarios->recNo())).arg(DM1->Propietarios->recordCount()));
+    contador_->update();
     mostrarTotales();
 }
 

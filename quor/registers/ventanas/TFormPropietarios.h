@@ -16,7 +16,7 @@ class QRadioButton;
 class QSpinBox;
 class QStatusBar;
 class QTabWidget;
-namespace ui { class DBComboBox; class DBEdit; class DBGrid; class DBNavigator; }
+namespace ui { class DBComboBox; class DBEdit; class DBGrid; class DBNavigator; class RecordCounter; }
 
 // "Propietarios": the register of the units of one building at a time and their owners. The user
 // chooses a building, browses and edits its owners, sees each owner's balances, marks units under
@@ -98,6 +98,8 @@ private:
     // "Aceptar" and before work that reads the owners from the table; false, after telling why,
     // when refused (the row then stays as typed).
     bool grabarPendiente();
+
+    ui::RecordCounter *contador_ = nullptr;
 };
 
 extern TFormPropietarios *FormPropietarios;

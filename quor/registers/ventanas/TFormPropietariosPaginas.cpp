@@ -5,6 +5,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/registers/ventanas/Formularios.h"
 
@@ -237,7 +238,7 @@ void TFormPropietarios::paginaImprimir()
     };
     BtnImprimirCoeficientes = imprimir(q("Imprimir listado de coeficientes"), &TFormPropietarios::BtnImprimirCoeficientesClick);
     BtnImprimirTelefonos = imprimir(q("Imprimir listado con teléfonos"), &TFormPropietarios::BtnImprimirTelefonosClick);
-    SpinAlturaBanda = new QSpinBox(p);
+    SpinAlturaBanda = new ui::WholeNumberEdit(p);
     SpinAlturaBanda->setRange(17, 100);
     SpinAlturaBanda->setValue(37);
     Fila(g, q("Altura de banda"), SpinAlturaBanda);

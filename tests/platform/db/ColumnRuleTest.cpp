@@ -1,7 +1,9 @@
 #include "TableFixture.h"
 
 #include "platform/db/Field.h"
-#include "platform/db/StoredValueNotice.h"
+#include "platform/db/sql/Query.h"
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/StoredValueNotice.h"
 
 #include <cmath>
 
@@ -106,6 +108,43 @@ TEST_F(ColumnRule, AStoredAmountBeyondMoneysRangeIsToldAndReadAsEmpty)
     EXPECT_DOUBLE_EQ(reglas.fieldByName(QStringLiteral("MONEDA"))->asFloat(), 12.5);
     EXPECT_EQ(told, QStringList{QStringLiteral("La tabla Reglas guarda en IMPORTE un número fuera de rango "
                                                "(1000000000000000), en la fila de ID 7: se lee como vacío.")});
+    db::StoredValueNotice::setTeller(previous);
+}
+
+// What a statement works out of such an amount (a sum, a difference) and a look-up of it read back
+// as the field read does: a number the program cannot work with is told once and read as empty,
+// so that no routine that sums it in ten-thousandths ends the program; a sum it can work with is
+// read as it is.
+TEST_F(ColumnRule, ASumOrLookUpOfAnAmountStoredOutOfRangeIsToldAndReadAsEmpty)
+{
+    QStringList told;
+    const db::StoredValueNotice::Teller previous =
+        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    db::Error error;
+    for (const auto &[id, importe] : {std::pair{1, 1e16}, std::pair{2, 250.0}})
+        ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, IMPORTE) VALUES (?, ?)"), {id, importe}, &error))
+            << error.message.toStdString();
+    db::Query consulta(database);
+    consulta.setSql(QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL, SUM(ID) AS IDS FROM Reglas"));
+    ASSERT_TRUE(consulta.open()) << consulta.lastError().message.toStdString();
+    EXPECT_TRUE(consulta.value(QStringLiteral("TOTAL")).isNull());
+    EXPECT_EQ(consulta.value(QStringLiteral("IDS")).toInt(), 3);
+    const std::optional<QVariant> escalar =
+        database->scalar(QStringLiteral("SELECT SUM(IMPORTE) - 1 AS resto FROM \"Reglas\""), {}, &error);
+    ASSERT_TRUE(escalar.has_value()) << error.message.toStdString();
+    EXPECT_TRUE(escalar->isNull());
+    const std::optional<QVariant> suma = database->scalar(QStringLiteral("SELECT SUM(IMPORTE) FROM \"Reglas\" WHERE ID = 2"), {}, &error);
+    ASSERT_TRUE(suma.has_value());
+    EXPECT_DOUBLE_EQ(suma->toDouble(), 250);
+    db::Table &reglas = openTable(QStringLiteral("Reglas"));
+    EXPECT_TRUE(reglas.lookup(QStringLiteral("ID"), {1}, QStringLiteral("IMPORTE")).isNull());
+    EXPECT_DOUBLE_EQ(reglas.lookup(QStringLiteral("ID"), {2}, QStringLiteral("IMPORTE")).toDouble(), 250);
+    EXPECT_EQ(told.join(QLatin1Char('\n')).toStdString(), (QStringList{QStringLiteral("Una consulta lee en TOTAL un número fuera de rango (10000000000000250): se lee como vacío."),
+                                 QStringLiteral("Una consulta lee en resto un número fuera de rango (10000000000000248): se lee como vacío."),
+                                 QStringLiteral("La tabla Reglas guarda en IMPORTE un número fuera de rango (10000000000000000), en la "
+                                                "fila de ID 1: se lee como vacío.")})
+                                                   .join(QLatin1Char('\n'))
+                                                   .toStdString());
     db::StoredValueNotice::setTeller(previous);
 }
 

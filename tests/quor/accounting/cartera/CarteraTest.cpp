@@ -94,20 +94,20 @@ TEST(VentaDeDivisas, AGainIsACreditAndALossADebitOnTheRowsAccount)
     const QDateTime ahora(QDate(2026, 5, 21), QTime(11, 0));
     c.divisa(100, q("DOLAR100=$35000 (DOLAR1 = $ 350.00)"));
     const double ref = c.dm.Caja->fieldByName(q("REF"))->asFloat();
-    VenderDivisa(c.dm, DiferenciaDeCambio(100, 350, 360), q("25"), ahora);
+    VenderDivisa(c.dm, 360, q("25"), ahora);
     EXPECT_EQ(Contar(c.dm.Caja, q("Movimientos"),
                      q("Edificio = 5 AND Periodo = 1 AND Cuenta = 1 AND Subcuenta = 25 AND Haber = 1000 AND Debe IS NULL AND Moneda = 1 "
                        "AND Ref = ? AND Fecha = '2026-05-21' AND Detalle = 'Diferencia de cotización entre compra y venta'"),
                      {ref}),
               1);
     c.divisa(100, q("DOLAR100=$35000 (DOLAR1 = $ 350.00)"));
-    VenderDivisa(c.dm, DiferenciaDeCambio(100, 350, 340), q("25"), ahora);
+    VenderDivisa(c.dm, 340, q("25"), ahora);
     EXPECT_EQ(c.contar("Movimientos", "Debe = 1000 AND Haber IS NULL AND Subcuenta = 25"), 1);
     EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 2);
 
     c.divisa(10, q("DOLAR10=$3500 (DOLAR1 = $ 350.00)"));
     RechazarFilas(c.dm.Caja, q("Caja"), q("UPDATE"));
-    EXPECT_THROW(VenderDivisa(c.dm, 50000, q("25"), ahora), FallaDePlanilla);
+    EXPECT_THROW(VenderDivisa(c.dm, 355, q("25"), ahora), FallaDePlanilla);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), 2);
 }
 

@@ -113,8 +113,9 @@ TEST(TFormVerDivisas, NoSaleWithoutTheExchangeRubroOrAReadableRate)
     EXPECT_EQ(c.contar("Caja", "COBRADO <> 0"), 0);
 }
 
-// "Aceptar" with no sale rate, or one that is no amount, says why and keeps the dialog with the
-// text and the focus on the rate; the rate mended is the one booked.
+// "Aceptar" with no sale rate, one that is no amount, or one of nothing or less (the notes sold for
+// nothing, their whole value booked as a loss), says why and keeps the dialog with the text and the
+// focus on the rate; the rate mended is the one booked.
 TEST(TFormVerDivisas, AnEmptyOrUnreadableSaleRateIsToldAndKeptForMending)
 {
     CajaDePrueba c;
@@ -127,6 +128,8 @@ TEST(TFormVerDivisas, AnEmptyOrUnreadableSaleRateIsToldAndKeptForMending)
             {"", "Ingrese la cotización de venta."},
             {"36o", "\"36o\" no es un importe válido."},
             {"360,5", "'360,5': el separador decimal es el punto (360.5)."},
+            {"0", "El importe debe ser mayor que cero."},
+            {"-360", "El importe debe ser mayor que cero."},
         };
         for (const auto &[tasa, dicho] : casos) {
             SCOPED_TRACE(tasa);

@@ -6,6 +6,7 @@
 #include "quor/foundation/principal/TFormMain.h"
 #include "tests/RutasDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
+#include "tests/support/TextosEnteros.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -69,6 +70,16 @@ TEST_F(CajaDelDia, WithoutTemplateTheFlatReportShowsTheCalendarsDay)
     EXPECT_TRUE(texto.contains(q("-300.00")));
     EXPECT_FALSE(dm().Movimientos->isFiltered());
     EXPECT_EQ(dm().Movimientos->filter(), QString());
+}
+
+// Without the template too, each movement of the day names its building, whole.
+TEST_F(CajaDelDia, WithoutTemplateTheFlatReportNamesEachMovementsBuilding)
+{
+    movimiento(QDate(2026, 3, 4), q("Cobro de la torre"), 0, 700, {{"Edificio", 6}});
+    const QString impreso = TextoDeVistaPrevia([this] { verCaja()->trigger(); });
+    for (const char *fila : {"Consorcio de prueba", "Torre Norte", "EDIFICIO"})
+        EXPECT_TRUE(impreso.contains(q(fila))) << fila << "\n" << impreso.toStdString();
+    EsperarTextosEnteros(PaginasDeLaVista([this] { verCaja()->trigger(); }));
 }
 
 TEST_F(CajaDelDia, ADayWithoutMovementsIsToldAndLeavesTheTableUnfiltered)

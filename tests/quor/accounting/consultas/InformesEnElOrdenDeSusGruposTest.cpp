@@ -23,7 +23,7 @@
 //   the grouped ledger          building, account code, rubro  Movimientos "byEdificio": building, account, rubro
 //   the accounts' codes         building                       Accounts' key: building, account
 //   the chart of accounts       rubro                          Cuentas "byRubro"
-//   the claims' list (Reclamos) building                       Reclamos "byEdificio" (tested with the claims' reports)
+//   the claims' list (Reclamos) building                       Reclamos "byEdificio" (the claims' reports' test)
 //   the slips                   one group per slip             the slips as the run makes them, numbered in order
 //   the shipped templates       read from each file below      the order each file gives its table
 //

@@ -4,6 +4,7 @@
 #include "quor/accounting/consultas/TFormReportConta1.h"
 #include "quor/accounting/consultas/TFormReportConta2.h"
 #include "quor/accounting/consultas/TFormReportesContables.h"
+#include "tests/support/ListasCortadas.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -160,4 +162,20 @@ TEST(InformesDelLibro, GroupedAmountsOfZeroPrintBlankAndFlatNegativeBalancesPrin
     EXPECT_EQ(total.front()->element.text, q("-170.00"));
     EXPECT_EQ(total.front()->element.font.color, QColor(Qt::red));
     EXPECT_EQ(buscar(plano, "QRExprCantidad").front()->element.text, q("2"));
+}
+
+// The building box shows a long name whole, and with short names only it takes no more room than
+// they need: not the room of 28 characters.
+TEST_F(Informes, TheBuildingBoxIsAsWideAsItsNames)
+{
+    const QFontMetrics medida(ventana.CBEdificio->font());
+    EXPECT_LT(ventana.CBEdificio->width(), 28 * medida.horizontalAdvance(u'X'));
+    const QString largo = q("Consorcio Avenida Rivadavia 4850 Torre Norte");
+    carpeta.agregarEdificio(7, largo, 1);
+    ventana.hide();
+    ventana.show();
+    ventana.CBEdificio->setCurrentText(largo);
+    ASSERT_EQ(ventana.CBEdificio->currentText(), largo);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TextosCortadosEnCombo(*ventana.CBEdificio).isEmpty(); }, 5000))
+        << ventana.CBEdificio->width() << " px";
 }

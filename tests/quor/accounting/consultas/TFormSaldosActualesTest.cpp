@@ -1,5 +1,7 @@
 #include "LibroDePrueba.h"
 
+#include "platform/db/storage/Database.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/consultas/TFormSaldosActuales.h"
 #include "quor/foundation/principal/TFormMain.h"
@@ -94,4 +96,28 @@ TEST_F(LibroDePrueba, CurrentBalancesShowEveryAmountWhole)
     for (int columna = 2; columna <= 4; ++columna)
         EXPECT_LE(ventana.Grilla->fontMetrics().horizontalAdvance(q("-999,999,999.99")) + 6, ventana.Grilla->columnWidth(columna));
     EXPECT_FALSE(ventana.Grilla->horizontalScrollBar()->isVisible());
+}
+
+// An amount stored out of range before the rules held (an older file, a hand edit) is summed by the
+// balances' statements: the sums are told as out of range and read as nothing, and the window opens
+// with the rest instead of ending the program.
+TEST_F(LibroDePrueba, CurrentBalancesTellASumOfAnAmountStoredOutOfRangeAndGoOn)
+{
+    movimiento(QDate(2026, 3, 1), q("Cobro"), 0, 1000);
+    movimiento(QDate(2026, 3, 1), q("Roto"), 1, 0, {{"Edificio", 6}});
+    db::Error error;
+    ASSERT_TRUE(dm().Database1->execute(q("UPDATE \"Movimientos\" SET Debe = ? WHERE Detalle = ?"), {1e16, q("Roto")}, &error))
+        << error.message.toStdString();
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    TFormSaldosActuales ventana;
+    ventana.show();
+    QApplication::processEvents();
+    db::StoredValueNotice::setTeller(anterior);
+    ASSERT_EQ(ventana.Grilla->rowCount(), 2);
+    EXPECT_EQ(Fila(*ventana.Grilla, 0), (QStringList{q("5"), q("Consorcio de prueba"), q("0.00"), q("1,000.00"), q("1,000.00")}));
+    EXPECT_EQ(Fila(*ventana.Grilla, 1).at(2), q("0.00"));
+    EXPECT_FALSE(dichos.isEmpty());
+    for (const QString &dicho : dichos)
+        EXPECT_TRUE(dicho.contains(q("un número fuera de rango (10000000000000000)"))) << dicho.toStdString();
 }

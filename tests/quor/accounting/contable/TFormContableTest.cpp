@@ -273,6 +273,48 @@ TEST_F(VentanaContable, AceptarPideCodigoSubcuentaEImporteYNoGrabaNada)
     EXPECT_EQ(valor(dm().Movimientos, "Cuenta").toInt(), 1);
 }
 
+// A movement moves money out or in: an amount of 0 on its only side, or below zero on either,
+// books nothing or the other way, and is refused with the words of every operation that moves
+// money, the focus on the amount to mend; 0 beside an amount above zero is no amount of its own.
+TEST_F(VentanaContable, UnMovimientoDeCeroONegativoSeRechazaYNoGrabaNada)
+{
+    ventana->BtnAgregar->click();
+    escribir(ventana->EditCod, q("B5"));
+    elegirRubro(q("EXPENSAS"));
+    const auto poner = [](QLineEdit *edit, const char *texto) {
+        edit->setFocus();
+        edit->selectAll();
+        if (*texto)
+            QTest::keyClicks(edit, q(texto));
+        else
+            QTest::keyClick(edit, Qt::Key_Backspace);
+    };
+    const struct {
+        const char *debe, *haber;
+        QLineEdit *foco;
+    } casos[] = {
+        {"0", "", ventana->DBEditDebe},    {"", "0", ventana->DBEditHaber},     {"0", "0", ventana->DBEditHaber},
+        {"-80", "", ventana->DBEditDebe},  {"", "-80", ventana->DBEditHaber},   {"-80", "80", ventana->DBEditDebe},
+        {"80", "-80", ventana->DBEditHaber},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.debe) + " / " + caso.haber);
+        poner(ventana->DBEditDebe, caso.debe);
+        poner(ventana->DBEditHaber, caso.haber);
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        ventana->BtnAceptar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("El importe debe ser mayor que cero."));
+        EXPECT_TRUE(caso.foco->hasFocus());
+        EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Insert);
+        EXPECT_EQ(Contar(dm().Movimientos, q("Movimientos"), q("1 = 1")), 0);
+    }
+    poner(ventana->DBEditDebe, "0");
+    poner(ventana->DBEditHaber, "80");
+    ventana->BtnAceptar->click();
+    EXPECT_EQ(Contar(dm().Movimientos, q("Movimientos"), q("Haber = 80 AND Cuenta = 1")), 1);
+}
+
 TEST_F(VentanaContable, UnPagoAProveedorNoSeEditaYAlBorrarloVuelveAlComprobante)
 {
     const double nroOp = movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Debe", 100}});

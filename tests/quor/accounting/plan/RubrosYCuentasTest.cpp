@@ -1,6 +1,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/plan/TFormCuentas.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 #include "tests/support/VentanaActiva.h"
@@ -79,12 +80,28 @@ TEST_F(VentanaDeRubros, AceptarPideUnCodigoDeRubroNoNegativo)
         EXPECT_TRUE(ventana.DBEditCodigoRubro->hasFocus());
         EXPECT_EQ(dm().Rubros->state(), db::Table::State::Insert);
     }
+    // Clicked as a person does, the window's words come once.
+    {
+        escribir(ventana.DBEditCodigoRubro, q("-2"));
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+        QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("No se puede ingresar códigos negativos."));
+    }
     EXPECT_EQ(dm().Rubros->recordCount(), 2) << "nothing posted";
     escribir(ventana.DBEditCodigoRubro, q("15"));
     ventana.BtnAceptar->click();
     EXPECT_EQ(dm().Rubros->state(), db::Table::State::Browse);
     ASSERT_TRUE(dm().Rubros->findKey({15}));
     EXPECT_EQ(dm().Rubros->fieldByName(q("DESCRIPCION"))->asString(), q("PINTURA"));
+
+    // A rubro's code is a code, whoever writes it: any other writer is refused by the field.
+    db::Table &rubros = *dm().Rubros;
+    ASSERT_TRUE(rubros.append());
+    EXPECT_FALSE(rubros.fieldByName(q("CODIGO"))->setValue(-5));
+    EXPECT_EQ(rubros.lastError().message, q("CODIGO: '-5': el valor no puede ser negativo."));
+    rubros.cancel();
+    EXPECT_EQ(Contar(&rubros, q("Rubros"), q("CODIGO < 0")), 0);
 }
 
 // A code the field cannot take never keeps the clerk from cancelling: "Cancelar" and Esc drop the

@@ -134,6 +134,21 @@ TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)
     EXPECT_EQ(filas("CtaCte"), entradas + 7);
 }
 
+// The books take the commission the clerk sees, to the cent: 2 % of 1,000.01 is 20.0002, shown as
+// "20.00"; taken off the payment, 980.01 is booked, never a fraction of a cent.
+TEST_F(AplicacionDeLaLista, SeImputaLaComisionQueLaListaMuestraAlCentavo)
+{
+    elegirModo(2);
+    leer("PF0316.305", Archivo(PagoFacil("0000100001")
+                               + QList<QByteArray>{Linea(40, {{1, "9"}, {2, "20120316"}, {16, "0000001"}, {23, "000000100001"}})}));
+    ASSERT_EQ(fila(0).mid(4, 4), (QStringList{q("1,000.01"), QString(), QString(), q("20.00")}));
+    QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    ASSERT_TRUE(v.CBComision->isChecked());
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(leer(q("SELECT ROUND(SUM(Haber) * 10000) FROM Movimientos WHERE Ref = 5001 AND Cuenta = 0")).toLongLong(),
+              9800100);
+}
+
 // A post that fails halfway leaves every table, the log and the file as they were; the next run
 // books each payment once.
 TEST_F(AplicacionDeLaLista, UnaFallaNoDejaNadaAMedias)

@@ -94,6 +94,18 @@ TEST_F(ComisionesComoGasto, CadaComisionMarcadaSeCargaUnaVezComoGastoParticular)
     EXPECT_EQ(saldo(5001), q("1000.00|80.00|40.00 2012-03-15 Expensas comunes"));
 }
 
+// The commission charged is the one the list shows, to the cent: 2 % of 1,000.01 is 20.0002, shown
+// and charged as 20.00.
+TEST_F(ComisionesComoGasto, SeCargaLaComisionQueLaListaMuestraAlCentavo)
+{
+    elegirModo(2);
+    leer("PF0316.305", Archivo(PagoFacil("0000100001")
+                               + QList<QByteArray>{Linea(40, {{1, "9"}, {2, "20120316"}, {16, "0000001"}, {23, "000000100001"}})}));
+    ASSERT_EQ(fila(0).value(7), q("20.00"));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
+    EXPECT_EQ(leer(q("SELECT ROUND(GASTOS_D * 10000) FROM CtaCte WHERE PROPIETARI = 5001")).toLongLong(), 200000);
+}
+
 TEST_F(ComisionesComoGasto, LasFilasDeResumenDeBBVANoTienenComision)
 {
     elegirModo(14);
@@ -102,12 +114,33 @@ TEST_F(ComisionesComoGasto, LasFilasDeResumenDeBBVANoTienenComision)
     lista.huella = q("c0ffee");
     lista.filas = {{q("15/03/2012"), {q("5001"), q("Propietario 1"), q("1"), q("100.00"), q("0101"), q("10:00"), q("1.20")}, 7},
                    {QString(), {}, 9}, {q("TOTALES"), {}, 10}, {q("15/03/2012"), {}, 11}};
+    lista.filas[0].leido = PagoLeido{5001, QDate(2012, 3, 15), 100 * 10000, 12000};
     lista.aceptable = true;
     v.TipoArchivo = 14;
     v.MostrarListaImportada(lista);
     ASSERT_EQ(marcas(), (QList<bool>{true, true, true, true}));
     EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se ha ingresado una comisión.")}));
     EXPECT_EQ(cargos(), q("5001 2012-03-15 0 Com.FRANCES 15/03/2012 1.20 1.20 50"));
+}
+
+// A payment's row that does not carry what its reader read (made otherwise) is not guessed from
+// its texts: the command refuses, naming the row, and charges nothing.
+TEST_F(ComisionesComoGasto, UnaFilaSinLoLeidoSeRechaza)
+{
+    elegirModo(14);
+    ListaDeCobranza lista;
+    lista.modo = 14;
+    lista.huella = q("c0ffee");
+    lista.filas = {{q("15/03/2012"), {q("5001"), q("Propietario 1"), q("1"), q("100.00"), q("0101"), q("10:00"), q("1.20")}, 7}};
+    lista.aceptable = true;
+    v.TipoArchivo = 14;
+    v.MostrarListaImportada(lista);
+    ui::ScriptedAnswers respuestas({ui::Answer::Yes, ui::Answer::Ok});
+    v.Imputarcomisiones1Click();
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.messages().last().text,
+              q("No se ingresó ninguna comisión: en el renglón 1 de la lista no se sabe qué se leyó del archivo: léalo de nuevo."));
+    EXPECT_EQ(filas("CtaCte"), 0);
 }
 
 // Lists with nothing to charge: a BAPRO file lists no commission, a Pago Fácil file of a slip type

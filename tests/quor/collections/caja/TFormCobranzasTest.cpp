@@ -1285,15 +1285,19 @@ struct CasoSinCobro {
     const char *nombre;
     const char *monto;
     bool desmarcar;
+    const char *mensaje; // what the desk says; empty: nothing
 };
 
 class ImputacionSinCobro : public Mostrador, public ::testing::WithParamInterface<CasoSinCobro>
 {
 };
 
+// An imputation of nothing moves no money: the desk says so, as every operation that moves money
+// does, and writes nothing; one over no account writes nothing either.
 TEST_P(ImputacionSinCobro, NoSeEscribeNada)
 {
     const CasoSinCobro &caso = GetParam();
+    ui::ScriptedAnswers mensajes;
     imputar("0", [&caso](TFormCobrarPunitoriosAuto &d) {
         tipear(d.EditMonto, caso.monto);
         if (caso.desmarcar)
@@ -1301,12 +1305,16 @@ TEST_P(ImputacionSinCobro, NoSeEscribeNada)
                 d.LV1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
         QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
     });
+    QStringList dichos;
+    for (const ui::Message &m : mensajes.messages())
+        dichos << m.text;
+    EXPECT_EQ(dichos.join(q("\n")), q(caso.mensaje));
     EXPECT_EQ(filas("CtaCte") + filas("Recibos") + filas("Movimientos") + filas("RecibosD"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImputacionSinCobro,
-                         ::testing::Values(CasoSinCobro{"MontoCero", "0", false},
-                                           CasoSinCobro{"NingunaCuenta", "300", true}),
+                         ::testing::Values(CasoSinCobro{"MontoCero", "0", false, "El importe debe ser mayor que cero."},
+                                           CasoSinCobro{"NingunaCuenta", "300", true, ""}),
                          [](const ::testing::TestParamInfo<CasoSinCobro> &info) { return std::string(info.param.nombre); });
 
 struct CasoDeRubro {

@@ -42,11 +42,23 @@ private:
     }
 };
 
-// A row of the list of `modo`'s cells: date, owner, amount, then the cells after it.
+// An amount as the tests write it ("1,234.56"), in ten-thousandths.
+qint64 Diezmilesimos(const QString &texto)
+{
+    return qRound64(QString(texto).remove(QLatin1Char(',')).toDouble() * 10000);
+}
+
+// A row of Pago Fácil's list as its reader lists it: date, owner, amount, then the surcharge, its
+// days and the commission, each cell showing what the row carries.
 FilaImportada Fila(const char *fecha, const char *propietario, const char *importe, const QStringList &resto = {},
                    int linea = 1)
 {
-    return FilaImportada{q(fecha), QStringList{q(propietario), q("Perez"), q("1A"), q(importe)} + resto, linea, true};
+    FilaImportada fila{q(fecha), QStringList{q(propietario), q("Perez"), q("1A"), q(importe)} + resto, linea, true};
+    fila.leido = PagoLeido{q(propietario).toInt(), QDate::fromString(q(fecha), q("dd/MM/yyyy")), Diezmilesimos(q(importe))};
+    fila.leido->recargo = Diezmilesimos(resto.value(0));
+    fila.leido->dias = resto.value(1).toInt();
+    fila.leido->comision = Diezmilesimos(resto.value(2));
+    return fila;
 }
 
 class Aplicacion : public ::testing::Test
@@ -367,8 +379,9 @@ TEST_F(Aplicacion, LoIgualAUnPagoImputadoSeCuentaYNoSeImputa)
               (QList<int>{3, 1, 1, 1, 0}));
 }
 
-// A text that cannot be read stops the plan before anything is written, naming the row.
-TEST_F(Aplicacion, UnTextoIlegibleDetieneTodoYNombraElRenglon)
+// A row whose own date was not read, or that carries no reading at all (made otherwise than by a
+// network's reader), stops the plan before anything is written, naming the row.
+TEST_F(Aplicacion, LoQueNoSeLeyoDetieneTodoYNombraElRenglon)
 {
     consultas.saldosDe[5001] = {SaldoDeCuenta{0, 100, 0, 0}};
     const auto falla = [this](const FilaImportada &fila) {
@@ -381,12 +394,64 @@ TEST_F(Aplicacion, UnTextoIlegibleDetieneTodoYNombraElRenglon)
     };
     EXPECT_EQ(falla(Fila("31/02/2026", "5001", "10.00")),
               q("No se aplicó ningún pago: en el renglón 2 de la lista la fecha \"31/02/2026\" no es válida."));
-    EXPECT_EQ(falla(Fila("15-03-2026", "5001", "1O.00")),
-              q("No se aplicó ningún pago: en el renglón 2 de la lista el importe \"1O.00\" no es válido."));
-    EXPECT_EQ(falla(Fila("15/03/2026", "5001", "10.00", {q("1.00"), q("x")})),
-              q("No se aplicó ningún pago: en el renglón 2 de la lista \"x\" no es un número entero."));
-    o.fecha = QDate(2026, 4, 1); // the date chosen replaces the row's own, which is then not read
+    FilaImportada sinLeer = Fila("15/03/2026", "5001", "10.00");
+    sinLeer.leido.reset();
+    EXPECT_EQ(falla(sinLeer),
+              q("No se aplicó ningún pago: en el renglón 2 de la lista no se sabe qué se leyó del archivo: léalo de nuevo."));
+    o.fecha = QDate(2026, 4, 1); // the date chosen replaces the row's own, which is then not needed
     EXPECT_EQ(falla(Fila("--", "5001", "10.00")), QString());
+}
+
+// In every network mode the payment is booked as its reader read it: the amount, commission and
+// surcharge to the ten-thousandth though the list shows them to the cent, the date read whatever
+// the caption shows, the surcharge and days only in the modes that book the listed ones (Pago Mi
+// Expensa and Plataforma de Pagos work out their own), the commission of the networks that list
+// one, and Plataforma de Pagos' channel as the word of the texts.
+TEST_F(Aplicacion, CadaModoImputaLoQueLeyoSuLector)
+{
+    o.imputarComision = true;
+    const QList<int> conRecargoListado{2, 4, 6, 7, 8, 9, 10, 11, 12, 16, 18};
+    const QList<int> sinComision{6, 8, 12, 13};
+    for (int modo = 2; modo <= 18; ++modo) {
+        SCOPED_TRACE(modo);
+        o.modo = o.columna = modo;
+        consultas.saldosDe[5001] = {SaldoDeCuenta{0, 5000, 0, 0}};
+        const bool conComision = !sinComision.contains(modo);
+        // The cells as the list shows them, each where the mode's network lists it.
+        QStringList resto(5);
+        resto[modo == 7 ? 1 : 0] = q("12.35");
+        resto[modo == 7 ? 0 : 1] = q("9");
+        resto[modo == 11 || modo == 18 ? 3 : 2] = conComision ? q("20.00") : q("x");
+        resto[4] = q("PagoLink");
+        FilaImportada fila = Fila("15.03.26", "5001", "1,000.00", resto);
+        fila.leido = PagoLeido{5001, QDate(2026, 3, 15), 10000049, conComision ? 200002 : 0, 123456, 9, 0, q("PagoLink")};
+        const PlanDeAplicacion plan = aplicar({fila});
+
+        const bool recargo = conRecargoListado.contains(modo);
+        QStringList detalles;
+        qint64 haber = 0;
+        for (const MovimientoDeAplicacion &m : plan.asientos.movimientos) {
+            EXPECT_EQ(m.fecha, QDate(2026, 3, 15));
+            haber += m.haber;
+            detalles << m.detalle;
+        }
+        EXPECT_EQ(haber, 10000049);
+        if (recargo) {
+            ASSERT_EQ(plan.asientos.movimientos.size(), 2);
+            EXPECT_EQ(plan.asientos.movimientos.first().haber, 123456);
+            EXPECT_TRUE(detalles.first().startsWith(q("(2do.V. 9 días) "))) << detalles.first().toStdString();
+        } else {
+            EXPECT_EQ(plan.asientos.movimientos.size(), 1);
+        }
+        if (modo == 15)
+            EXPECT_EQ(detalles.last(), q("(PagoLink) Perez - 1A"));
+        qint64 cargada = 0;
+        for (const EntradaDeAplicacion &e : plan.asientos.entradas)
+            if (e.clase == EntradaDeAplicacion::Clase::CargoDeGastos)
+                cargada += e.importe;
+        EXPECT_EQ(cargada, conComision ? 200002 : 0);
+        EXPECT_EQ(plan.comisiones, conComision ? QList<int>{1} : QList<int>{});
+    }
 }
 
 class PorCuenta : public Aplicacion
@@ -402,7 +467,11 @@ protected:
     // A Plataforma de Pagos payment to account 1 of owner 5001 through "PagoLink".
     static FilaImportada Pago(const char *importe, const char *comision = "")
     {
-        return Fila("15/03/2026", "5001", importe, {q("1"), q(""), q(comision), q(""), q("PagoLink")});
+        FilaImportada fila = Fila("15/03/2026", "5001", importe, {q("1"), q(""), q(comision), q(""), q("PagoLink")});
+        fila.leido->recargo = fila.leido->dias = 0;
+        fila.leido->cuenta = 1;
+        fila.leido->canal = q("PagoLink");
+        return fila;
     }
 };
 
@@ -476,6 +545,7 @@ TEST_F(PorCuenta, CuentaSinSaldoYFilasSinMarcar)
     QList<FilaImportada> filas{Pago("10.00"), Pago("20.00")};
     filas[1].linea = 2;
     filas[1].celdas[4] = q("7");
+    filas[1].leido->cuenta = 7;
     filas[1].marcada = false;
     PlanDeAplicacion plan = aplicar(filas);
     EXPECT_EQ(saldos(plan), QStringList{q("5001/1 -10.00 0.00 0.00")});

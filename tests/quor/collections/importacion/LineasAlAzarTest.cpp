@@ -3,6 +3,8 @@
 
 #include <QRandomGenerator>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,56 @@ TEST(LineasAlAzar, NingunLectorFallaConLineasAlAzarOCortadas)
             const char *fin = azar.bounded(2) ? "\r\n" : azar.bounded(2) ? "\n" : "\r";
             const QString nombre = azar.bounded(2) ? QStringLiteral("COB1234.150312") : QStringLiteral("/x/RI12x3.txt");
             EXPECT_NO_THROW(LeerArchivoDeCobranza(modo, Archivo(lineas, fin), nombre, datos)) << "modo " << modo;
+        }
+    }
+}
+
+// An amount cell of the list in ten-thousandths, to the cent it shows ("1,234.56"; empty: 0).
+qint64 Mostrado(const QString &texto)
+{
+    return qRound64(QString(texto).remove(QLatin1Char(',')).toDouble() * 100) * 100;
+}
+
+// What a row carries to its booking is what it shows, to the cent, in every mode and whatever
+// the file holds: the amount, the commission where the network lists one (cell 6, 7 for NBSF and
+// Plus Pagos), the surcharge and its days (cells 4 and 5, the other way round for Pago mis
+// cuentas), Plataforma de Pagos' account and channel. A cell a reader lists without its value
+// would book 0 where the clerk reads an amount.
+TEST(LineasAlAzar, CadaFilaLlevaLoQueMuestra)
+{
+    ConsultasDePrueba datos = ConsultasConComision();
+    // Every building a field can name charges a commission.
+    for (int e = 0; e < 10000; ++e) {
+        datos.edificios[e] = {7, 3, e % 2 == 0};
+        datos.ultimasHojas[{e, 0}] = {QDate(2012, 3, 10), QDate(2012, 3, 20)};
+    }
+    QRandomGenerator azar(20120316);
+    for (int modo = 2; modo <= 18; ++modo) {
+        for (int archivo = 0; archivo < 300; ++archivo) {
+            QList<QByteArray> lineas;
+            for (int i = azar.bounded(12); i > 0; --i)
+                lineas << LineaAlAzar(azar);
+            const QString nombre = azar.bounded(2) ? QStringLiteral("COB1234.150312") : QStringLiteral("/x/RI12x3.txt");
+            for (const FilaImportada &fila : LeerArchivoDeCobranza(modo, Archivo(lineas), nombre, datos).filas) {
+                if (fila.celdas.value(0).isEmpty())
+                    continue;
+                SCOPED_TRACE(::testing::Message() << "modo " << modo << ": " << fila.celdas.join(QLatin1Char('|')).toStdString());
+                ASSERT_TRUE(fila.leido);
+                const PagoLeido &leido = *fila.leido;
+                EXPECT_EQ(QString::number(leido.propietario), fila.celdas.at(0));
+                EXPECT_LE(std::abs(Mostrado(fila.celdas.at(3)) - leido.importe), 50);
+                const int celdaDeComision = modo == 11 || modo == 18 ? 7 : 6;
+                const bool listaComision = modo != 6 && modo != 8 && modo != 12 && modo != 13;
+                EXPECT_LE(std::abs((listaComision ? Mostrado(fila.celdas.value(celdaDeComision)) : 0) - leido.comision), 50);
+                if (modo != 3 && modo != 13 && modo != 14 && modo != 15) {
+                    EXPECT_LE(std::abs(Mostrado(fila.celdas.value(modo == 7 ? 5 : 4)) - leido.recargo), 50);
+                    EXPECT_EQ(fila.celdas.value(modo == 7 ? 4 : 5).toInt(), leido.dias);
+                }
+                if (modo == 15) {
+                    EXPECT_EQ(fila.celdas.value(4).toInt(), leido.cuenta);
+                    EXPECT_EQ(fila.celdas.value(8), leido.canal);
+                }
+            }
         }
     }
 }

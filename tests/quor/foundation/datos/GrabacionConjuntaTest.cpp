@@ -302,16 +302,10 @@ TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerT
              t.fieldByName(q("Haber"))->setValue(10.0);
          }},
     };
-    const struct {
-        const char *nombre;
-        db::PostgresConnection::CommitStage corte;
-        bool guardada;
-    } desenlaces[] = {{"stored", db::PostgresConnection::CommitStage::Sent, true},
-                      {"not stored", db::PostgresConnection::CommitStage::Sending, false}};
     const auto sinCompaneras = [](db::Error &) { return true; };
     for (const auto &t : tablas) {
-        for (const auto &d : desenlaces) {
-            SCOPED_TRACE(std::string(t.nombre) + ", " + d.nombre);
+        for (const LostCommitOutcome &d : LostCommitOutcomes) {
+            SCOPED_TRACE(std::string(t.nombre) + ", " + d.name);
             CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
             TDM1 &dm = carpeta.dm();
             ASSERT_TRUE(dm.Edificios->findKey({5}));
@@ -328,7 +322,7 @@ TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerT
             ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
             ui::ScriptedAnswers respuestas;
             {
-                LostCommitAnswer cortada(*dm.Database1, servidor, d.corte);
+                LostCommitAnswer cortada(*dm.Database1, servidor, d.lostAt);
                 db::Error error;
                 EXPECT_FALSE(GrabarConSusFilas(tabla, q("el registro"), sinCompaneras, error));
                 EXPECT_TRUE(error.message.startsWith(q("No se sabe todavía si se guardó el registro.\r"))) << error.message.toStdString();
@@ -345,7 +339,7 @@ TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerT
                 QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
             }
             ASSERT_EQ(respuestas.messages().size(), 1);
-            if (d.guardada) {
+            if (d.stored) {
                 EXPECT_EQ(respuestas.last().text, q("Lo ingresado sí quedó guardado (número %1).").arg(dado));
                 EXPECT_EQ(tabla.state(), db::Table::State::Browse);
                 EXPECT_EQ(tabla.fieldByName(q(t.campo))->asInteger(), dado);

@@ -1,4 +1,4 @@
-#include "platform/db/StoredValueNotice.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <random>
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -43,6 +48,48 @@ TEST(CodigoDeCuenta, TwoDigitsOfTheBuildingThenTheAccount)
     };
     for (const auto &caso : casos)
         EXPECT_EQ(CodigoDeCuenta(caso.edificio, caso.cuenta), q(caso.codigo)) << caso.edificio << "/" << caso.cuenta;
+}
+
+// A code names one account of the office, whatever order the buildings come in: each new
+// building's accounts take their own code when no account carries it (building 105's is building
+// 5's, 205's two accounts share one), else a lettered code no account carries; a hand-made account
+// keeps the code it has.
+TEST(AltaDeEdificio, EveryAccountCodeStaysUniqueWhateverOrderTheBuildingsComeIn)
+{
+    const QList<int> edificios{1, 5, 99, 100, 101, 105, 199, 200, 205, 2699, 2700, 2701, 32767};
+    for (unsigned semilla = 1; semilla <= 4; ++semilla) {
+        SCOPED_TRACE(semilla);
+        CarpetaDePrueba carpeta;
+        TDM1 &dm = carpeta.dm();
+        // Building 3's own accounts carry the codes of building 5's account 0 and building 105's account 1.
+        AgregarFila(dm.Accounts, {{"EDIFICIO", 3}, {"NUMERO", 7}, {"CODIGO", q("0050")}, {"NOMBRE", q("Fondo")}});
+        AgregarFila(dm.Accounts, {{"EDIFICIO", 3}, {"NUMERO", 8}, {"CODIGO", q("0113")}, {"NOMBRE", q("Reserva")}});
+        QList<int> orden = edificios;
+        std::shuffle(orden.begin(), orden.end(), std::mt19937(semilla));
+        for (const int edificio : orden) {
+            AgregarFila(dm.Edificios, {{"COD", edificio}, {"NOMBRE", q("Edificio %1").arg(edificio)}});
+            ASSERT_TRUE(dm.Edificios->findKey({edificio}));
+            AltaDeEdificio alta;
+            db::Error error;
+            ASSERT_TRUE(CompletarAltaDeEdificio(dm, alta, error)) << edificio << ": " << error.message.toStdString();
+        }
+        EXPECT_EQ(Consultar(dm.Accounts, q("SELECT COUNT(*) FROM Accounts")).toInt(), 2 * edificios.size() + 2);
+        EXPECT_EQ(Consultar(dm.Accounts, q("SELECT COUNT(DISTINCT CODIGO) FROM Accounts")).toInt(), 2 * edificios.size() + 2);
+        EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("CODIGO IS NULL")), 0);
+        // Each account carries its building's code or, where that was taken, a lettered one; every
+        // building's code is carried, by whichever account came first.
+        static const QRegularExpression conLetras(q("^[A-Z]{2}[0-9][01]$"));
+        for (const int edificio : edificios)
+            for (const int cuenta : {0, 1}) {
+                const QString codigo = Consultar(dm.Accounts, q("SELECT CODIGO FROM Accounts WHERE EDIFICIO = ? AND NUMERO = ?"),
+                                                 {edificio, cuenta}).toString();
+                EXPECT_TRUE(codigo == CodigoDeCuenta(edificio, cuenta) || conLetras.match(codigo).hasMatch())
+                    << edificio << "/" << cuenta << ": " << codigo.toStdString();
+                EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("CODIGO = '%1'").arg(CodigoDeCuenta(edificio, cuenta))), 1)
+                    << edificio << "/" << cuenta;
+            }
+        EXPECT_EQ(Contar(dm.Accounts, q("Accounts"), q("EDIFICIO = 3 AND ((NUMERO = 7 AND CODIGO = '0050') OR (NUMERO = 8 AND CODIGO = '0113'))")), 2);
+    }
 }
 
 TEST(AltaDeEdificio, CreatesBothAccountsAndPeriodOneOnceWithTheMonthsName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -9,7 +10,9 @@ namespace db {
 // A stored number a field cannot give the program (db::ColumnRule::storedFits: an amount beyond
 // money's range written before the rule held, by an older file or a hand edit) is read as empty,
 // and the user is told once which table, row and field hold it, so that the work goes on and the
-// row can be mended. The table layer shows nothing itself: the program installs who tells.
+// row can be mended. A number a statement works out of such values (a sum, a difference) is told
+// and read as empty alike where the program could not work with it. The table layer shows nothing
+// itself: the program installs who tells.
 namespace StoredValueNotice {
 
 using Teller = std::function<void(const QString &message)>;
@@ -21,6 +24,17 @@ Teller setTeller(Teller teller);
 // ("EDIFICIO 1, NUMERO 3"): "La tabla Planilla guarda en GENERALES un número fuera de rango
 // (1000000000000000), en la fila EDIFICIO 1, NUMERO 3: se lee como vacío."
 void outOfRange(const QString &table, const QString &field, const QString &row, const QString &value);
+
+// The largest magnitude of a number a statement works out that the program can work with: its
+// ten-thousandths, as amounts are summed, fit a 64-bit integer.
+constexpr double ComputableLimit = 922337203685477.0;
+
+// `value` as a statement read it for the column it names `column` ("SUM(DEBE)"): a number that is
+// not finite or lies beyond ComputableLimit (a sum over an amount stored out of range) is told once
+// ("Una consulta lee en SUM(DEBE) un número fuera de rango (10000000000000000): se lee como
+// vacío.") and read as
+// empty; anything else as it is.
+QVariant computed(const QVariant &value, const QString &column);
 
 } // namespace StoredValueNotice
 } // namespace db

@@ -1,0 +1,99 @@
+#include "reclamos/Formularios.h"
+#include "reclamos/TDM2.h"
+#include "reclamos/TFormABM.h"
+#include "reclamos/TFormMain.h"
+
+#include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/ScriptedAnswers.h"
+#include "tests/LostCommitAnswer.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
+#include "tests/reclamos/CarpetaDeReclamos.h"
+#include "tests/support/AlAbrirse.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+const QString SigueEnPantalla = q("Lo ingresado sigue en pantalla, sin número hasta que el servidor responda: entonces se "
+                                  "sabrá si quedó guardado, y no se guarda de nuevo mientras tanto.");
+
+} // namespace
+
+// "Nuevo reclamo" on a server whose answer to the claim's commit is lost while the server lets no
+// session in: what was typed stays in "Reclamo Nuevo", unnumbered, whatever OK does meanwhile, and
+// the editor never shows the claim another workstation adds then; once the server answers, the
+// outcome is told and the claim is stored once, under the number it was stored with or the next.
+TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorRespondaYSeGuardaUnaVez)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    for (const LostCommitOutcome &c : LostCommitOutcomes) {
+        SCOPED_TRACE(c.name);
+        CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+        carpeta.crearTablasPropias();
+        carpeta.escribir(q("Edificio.DB"), {{"COD", 5}, {"NOMBRE", q("Torre")}});
+        carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 5}, {"EDIFICIO", q("Torre")}, {"DESCRIPCIO", q("Ruido")}});
+        CrearFormularios();
+        Mostrar(*FormMain);
+        ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+        ui::ScriptedAnswers respuestas(QList<ui::Answer>{});
+        QStringList dichos;
+        bool tipeadoTrasElCorte = false, tipeadoTrasOtroOK = false, abiertoAlFinal = true;
+        QString numeroTrasElCorte, descripcionAlSaberse, numeroAlSaberse;
+        AlAbrirse<TFormABM>([&](TFormABM &editor) {
+            auto *descripcion = editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO"));
+            auto *numero = editor.findChild<ui::DBEdit *>(q("EditNUMERO"));
+            const auto tipeado = [&] {
+                return editor.isVisible() && DM2->Reclamos->state() == db::Table::State::Insert
+                    && descripcion->text() == q("Gotera") && numero->text().isEmpty();
+            };
+            Escribir(descripcion, q("Gotera"));
+            {
+                LostCommitAnswer cortada(*DM2->Reclamos->database(), servidor, c.lostAt);
+                QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+                tipeadoTrasElCorte = tipeado();
+                numeroTrasElCorte = numero->text();
+                // Meanwhile another workstation adds a claim, and the user presses OK again.
+                servidor.value("INSERT INTO reclamos (numero, edificio_cod, edificio, descripcio) "
+                               "SELECT COALESCE(MAX(numero), 0) + 1, 5, 'Torre', 'Humedad' FROM reclamos");
+                QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+                tipeadoTrasOtroOK = tipeado();
+                const qsizetype antes = respuestas.messages().size();
+                cortada.serverBack();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return respuestas.messages().size() > antes; }, 60000))
+                    << "the outcome was never told";
+            }
+            descripcionAlSaberse = descripcion->text();
+            numeroAlSaberse = numero->text();
+            QTest::mouseClick(editor.BtnOK, Qt::LeftButton);
+            abiertoAlFinal = editor.isVisible();
+            if (editor.isVisible())
+                QTest::mouseClick(editor.BtnCancelar, Qt::LeftButton);
+        });
+        FormMain->NuevoReclamo->trigger();
+        for (const ui::Message &m : respuestas.messages())
+            dichos << m.text;
+        SCOPED_TRACE(dichos.join(QLatin1String(" | ")).toStdString());
+        EXPECT_TRUE(tipeadoTrasElCorte) << numeroTrasElCorte.toStdString();
+        EXPECT_TRUE(tipeadoTrasOtroOK);
+        ASSERT_GE(dichos.size(), 3);
+        EXPECT_TRUE(dichos.first().contains(q("no se pudo saber si quedó guardada"))) << dichos.first().toStdString();
+        EXPECT_TRUE(dichos.first().endsWith(SigueEnPantalla)) << dichos.first().toStdString();
+        EXPECT_EQ(dichos.last(), c.stored ? q("Lo ingresado sí quedó guardado (número 2).")
+                                            : q("Lo ingresado no quedó guardado; sigue en pantalla para guardarlo."));
+        EXPECT_EQ(descripcionAlSaberse, q("Gotera"));
+        EXPECT_EQ(numeroAlSaberse, c.stored ? q("2") : QString());
+        EXPECT_FALSE(abiertoAlFinal) << "OK did not save the claim once the server answered";
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("DESCRIPCIO = 'Gotera'")), 1);
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("DESCRIPCIO = 'Humedad'")), 1);
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB")), 3);
+        LiberarFormularios();
+    }
+}
