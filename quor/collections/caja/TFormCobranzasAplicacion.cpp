@@ -94,6 +94,7 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
     ListaDeCobranza lista;
     lista.modo = ModoImportado;
     lista.huella = HuellaImportada;
+    lista.filas.reserve(LV1->topLevelItemCount());
     for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = LV1->topLevelItem(i);
         FilaImportada fila{item->text(0),

@@ -20,12 +20,26 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// The list's payments as they are recorded, each with its row, for the rows that name an owner;
-// FallaDePlanilla naming a row that names one but carries no reading (LoLeido).
+// A listed payment as the books know it: its identity, owner, date and amount.
+struct PagoDeLaLista {
+    QString pago;
+    int propietario = 0;
+    QDate fecha;
+    qint64 importe = 0;
+};
+
+// `fila`, the `renglon`-th row of its list, as the books know it; FallaDePlanilla naming the row
+// when it names an owner but carries no reading (LoLeido).
+PagoDeLaLista PagoDeLaFila(const FilaImportada &fila, int renglon)
+{
+    const PagoLeido &leido = LoLeido(fila, renglon);
+    return {IdentidadListada(fila), leido.propietario, leido.fecha, leido.importe};
+}
+
+// The list's payments, each with its row, for the rows that name an owner.
 struct PagosDeLaLista {
-    QList<PagoAplicado> pagos;
+    QList<PagoDeLaLista> pagos;
     QList<const FilaImportada *> filas;
-    QHash<int, qsizetype> porLinea; // the line of each row -> its place in both lists
 };
 
 PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
@@ -33,30 +47,21 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     PagosDeLaLista listados;
     listados.pagos.reserve(lista.filas.size());
     listados.filas.reserve(lista.filas.size());
-    listados.porLinea.reserve(lista.filas.size());
     for (qsizetype i = 0; i < lista.filas.size(); ++i) {
         const FilaImportada &fila = lista.filas.at(i);
         if (!TienePropietario(fila))
             continue;
-        const PagoLeido &leido = LoLeido(fila, int(i) + 1);
-        PagoAplicado pago;
-        pago.pago = IdentidadListada(fila);
-        pago.propietario = leido.propietario;
-        pago.fecha = leido.fecha;
-        pago.importe = leido.importe;
-        pago.archivo = lista.huella;
-        listados.porLinea.insert(fila.linea, listados.pagos.size());
-        listados.pagos << pago;
+        listados.pagos << PagoDeLaFila(fila, int(i) + 1);
         listados.filas << &fila;
     }
     return listados;
 }
 
 // The first and last dates the list's payments carry (the first day of the scale when none does).
-std::pair<QDate, QDate> Fechas(const QList<PagoAplicado> &pagos)
+std::pair<QDate, QDate> Fechas(const QList<PagoDeLaLista> &pagos)
 {
     QDate desde, hasta;
-    for (const PagoAplicado &p : pagos)
+    for (const PagoDeLaLista &p : pagos)
         if (p.fecha.isValid()) {
             desde = desde.isValid() ? std::min(desde, p.fecha) : p.fecha;
             hasta = hasta.isValid() ? std::max(hasta, p.fecha) : p.fecha;
@@ -103,7 +108,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     if (!anteriores)
         throw FallaDePlanilla{error.message};
     QSet<int> propietarios;
-    for (const PagoAplicado &p : listados.pagos)
+    for (const PagoDeLaLista &p : listados.pagos)
         propietarios.insert(p.propietario);
     antesDeCadaLectura();
     std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
@@ -168,7 +173,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     QHash<int, const PagoAplicado *> esDeLaFila;
     for (const QString &k : std::as_const(enOrden)) {
         auto &[fila, ocurrencias] = *registros.find(k);
-        const PagoAplicado &p = listados.pagos.at(fila);
+        const PagoDeLaLista &p = listados.pagos.at(fila);
         ocurrencias.clasificar(lista.huella, pagados, soportadas, Cuantos(iguales, {p.propietario, p.fecha.toJulianDay(), p.importe}),
                                aplicadas, esDeLaFila);
     }
@@ -176,7 +181,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     QList<PagoListado> semejanza;
     semejanza.reserve(listados.pagos.size());
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
-        const PagoAplicado &p = listados.pagos.at(i);
+        const PagoDeLaLista &p = listados.pagos.at(i);
         const FilaImportada &fila = *listados.filas.at(i);
         const bool registradoAntes = aplicadas.pagos.contains(fila.linea) && !esDeLaFila.contains(fila.linea);
         semejanza.append({p.propietario, p.fecha, p.importe, fila.leido->comision, esDeLaFila.value(fila.linea), registradoAntes});
@@ -203,18 +208,37 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     return aplicadas;
 }
 
-// RegistrarLineas, for the payments `listados` of its list.
-bool Registrar(db::Database &base, int modo, const PagosDeLaLista &listados, ClaseAplicada clase,
-               const QList<int> &lineas, const QDateTime &cuando, db::Error *error)
+// The place in `lista` of the row of each line, of the rows that name an owner.
+QHash<int, qsizetype> FilaDeCadaLinea(const ListaDeCobranza &lista)
 {
+    QHash<int, qsizetype> filas;
+    filas.reserve(lista.filas.size());
+    for (qsizetype i = 0; i < lista.filas.size(); ++i)
+        if (TienePropietario(lista.filas.at(i)))
+            filas.insert(lista.filas.at(i).linea, i);
+    return filas;
+}
+
+// The payments of the rows of `lista` at `lineas`, in class `clase`, as they are recorded. Made
+// only for the lines booked and only when they are recorded: a booking of fifty thousand rows
+// keeps no second copy of the list through its write.
+QList<PagoAplicado> PagosDeLasLineas(const ListaDeCobranza &lista, ClaseAplicada clase, const QList<int> &lineas)
+{
+    const QHash<int, qsizetype> filaDe = FilaDeCadaLinea(lista);
     QList<PagoAplicado> pagos;
     pagos.reserve(lineas.size());
     for (int linea : lineas)
-        if (const auto i = listados.porLinea.constFind(linea); i != listados.porLinea.cend()) {
-            pagos << listados.pagos.at(*i);
-            pagos.last().clase = clase;
+        if (const auto i = filaDe.constFind(linea); i != filaDe.cend()) {
+            const PagoDeLaLista listado = PagoDeLaFila(lista.filas.at(*i), int(*i) + 1);
+            PagoAplicado &pago = pagos.emplace_back();
+            pago.pago = listado.pago;
+            pago.clase = clase;
+            pago.propietario = listado.propietario;
+            pago.fecha = listado.fecha;
+            pago.importe = listado.importe;
+            pago.archivo = lista.huella;
         }
-    return RegistrarPagos(base, RedDelModo(modo), pagos, cuando, error);
+    return pagos;
 }
 
 } // namespace
@@ -285,30 +309,31 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
 bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseAplicada clase, const QList<int> &lineas,
                      const QDateTime &cuando, db::Error *error)
 {
-    return Registrar(base, lista.modo, PagosListados(lista), clase, lineas, cuando, error);
+    return RegistrarPagos(base, RedDelModo(lista.modo), PagosDeLasLineas(lista, clase, lineas), cuando, error);
 }
 
 namespace {
 
 // Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
 // found equal to one booked meanwhile unless the clerk said it is a new payment.
-void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagosDeLaLista &listados,
+void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
                   const std::function<void()> &antesDeCadaLectura)
 {
-    const LineasYaAplicadas ahora = LeerLineas(dm, lista, listados, antesDeCadaLectura);
+    const LineasYaAplicadas ahora = LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
+    const QHash<int, qsizetype> filaDe = FilaDeCadaLinea(lista);
     // Each payment booked under its own identity: a key the books refuse is then one another
     // program booked.
     QSet<QString> identidades;
     for (int linea : plan.pagos)
-        if (const auto i = listados.porLinea.constFind(linea); i != listados.porLinea.cend())
-            identidades.insert(listados.pagos.at(*i).pago);
+        if (const auto i = filaDe.constFind(linea); i != filaDe.cend())
+            identidades.insert(IdentidadListada(lista.filas.at(*i)));
     if (identidades.size() != plan.pagos.size())
         throw NingunPagoAplicado(q("Dos pagos de la lista se registrarían con la misma identidad."));
     for (int linea : plan.pagos) {
         if (ahora.pagos.contains(linea))
             throw FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")};
-        const auto i = listados.porLinea.constFind(linea);
-        const bool confirmada = i != listados.porLinea.cend() && listados.filas.at(*i)->confirmada;
+        const auto i = filaDe.constFind(linea);
+        const bool confirmada = i != filaDe.cend() && lista.filas.at(*i).confirmada;
         if (ahora.iguales.contains(linea) && !confirmada)
             throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual a uno de esta lista; no se imputó nada. "
                                     "Lea el archivo de nuevo para verlo.")};
@@ -320,14 +345,13 @@ void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza 
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
                        const std::function<void()> &antesDeCadaLectura)
 {
-    const PagosDeLaLista listados = PagosListados(lista);
     OperacionDePlanilla operacion(dm);
-    SiguenLibres(dm, plan, lista, listados, antesDeCadaLectura);
+    SiguenLibres(dm, plan, lista, antesDeCadaLectura);
     EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
-    if (!Registrar(*dm.Database1, lista.modo, listados, ClaseAplicada::Pago, plan.pagos, ahora, &error)
-        || !Registrar(*dm.Database1, lista.modo, listados, ClaseAplicada::Comision, plan.comisiones, ahora, &error))
+    if (!RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Pago, plan.pagos, ahora, &error)
+        || !RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Comision, plan.comisiones, ahora, &error))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);

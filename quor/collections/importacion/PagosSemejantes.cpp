@@ -218,10 +218,24 @@ bool TomarDeUnRegistrado(Cuentas &cuentas, const Buscado &b, const std::vector<B
     return false;
 }
 
-// Rows are matched in the order of what they are, never of their place in the list.
-auto Clave(const PagoListado &p)
+// Rows are matched in the order of what they are, never of their place in the list: the places
+// of `listados` in that order. Each row's key is worked out once, not at every comparison, and
+// its place breaks ties, so equal rows keep the list's order. The keys go once the order is
+// known: the matching holds only the places.
+std::vector<qsizetype> EnOrdenDeLoQueSon(const QList<PagoListado> &listados)
 {
-    return std::tuple(p.propietario, p.fecha.toJulianDay(), p.importe, p.comision);
+    std::vector<std::pair<std::tuple<int, qint64, qint64, qint64>, qsizetype>> claves;
+    claves.reserve(listados.size());
+    for (qsizetype i = 0; i < listados.size(); ++i) {
+        const PagoListado &p = listados.at(i);
+        claves.emplace_back(std::tuple(p.propietario, p.fecha.toJulianDay(), p.importe, p.comision), i);
+    }
+    std::sort(claves.begin(), claves.end());
+    std::vector<qsizetype> orden;
+    orden.reserve(claves.size());
+    for (const auto &clave : claves)
+        orden.push_back(clave.second);
+    return orden;
 }
 
 } // namespace
@@ -230,17 +244,7 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
                                                       const QList<PagoListado> &listados)
 {
     Cuentas cuentas(std::move(cobros));
-    // Each row's key worked out once, not at every comparison; its place breaks ties, so equal
-    // rows keep the list's order.
-    std::vector<std::pair<decltype(Clave(PagoListado{})), qsizetype>> claves;
-    claves.reserve(listados.size());
-    for (qsizetype i = 0; i < listados.size(); ++i)
-        claves.emplace_back(Clave(listados.at(i)), i);
-    std::sort(claves.begin(), claves.end());
-    std::vector<qsizetype> orden;
-    orden.reserve(claves.size());
-    for (const auto &clave : claves)
-        orden.push_back(clave.second);
+    const std::vector<qsizetype> orden = EnOrdenDeLoQueSon(listados);
 
     // The entries that are a recorded payment's, or a row's an earlier version recorded of this
     // file, are theirs: first booked first, all on their own dates, then on the days of the window.
@@ -276,6 +280,8 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
     QList<std::optional<PagoSemejante>> semejantes(listados.size());
     std::vector<Buscado> buscados;
     std::vector<qsizetype> filas;
+    buscados.reserve(orden.size());
+    filas.reserve(orden.size());
     for (qsizetype i : orden) {
         const PagoListado &p = listados.at(i);
         if (p.aplicado || p.registradoAntes || !p.fecha.isValid() || p.importe <= 0)
