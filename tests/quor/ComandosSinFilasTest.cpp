@@ -1,6 +1,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
 #include "tests/quor/FilaDeLaVista.h"
 
@@ -155,12 +156,13 @@ TEST(ComandosSinFilas, CadaCasillaDeImporteRechazaQuedarVacia)
 
 // Each window opened by name that shows rows in a grid, on a new office's empty folder: once a
 // row its grids show is stored, every command that acts on the row is on (but those of
-// NoSiguenLaFila); once that row is deleted, every one is off again.
+// NoSiguenLaFila); once that row is deleted, every one is off again. On the server the office's
+// tables are kept there.
 TEST(ComandosSinFilas, UnaFilaEnciendeSusComandosYBorrarlaLosApaga)
 {
     const ui::ScriptedAnswers respuestas;
     QuorSobreLaMuestra quor(QuorSobreLaMuestra::Carpeta::Vacia);
-    ASSERT_TRUE(quor.arrancar());
+    ASSERT_TRUE(quor.arrancar(TestEngine::onServer() ? std::optional(TestEngine::freshDatabase()) : std::nullopt));
     QStringList sinFila, apagados, encendidos, noBorradas;
     QSet<QString> exceptuados;
     RecorrerCadaVentana(quor, [&](QWidget &ventana) {
