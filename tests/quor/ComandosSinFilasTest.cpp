@@ -47,7 +47,8 @@ const QHash<QString, QString> &NoSiguenLaFila()
         {q("TFormCobranzas"),
          q("the desk's commands act on the owner and account typed at the desk, not on a row of its lists")},
         {q("TFormCtaProveedores"),
-         q("the account shown is that of the supplier chosen in the window; with no supplier stored there is none")},
+         q("the list and its commands are set as a supplier is chosen in the window; with no supplier stored none is, "
+           "and the list stays hidden")},
         {q("TFormPlanilla"),
          q("a sheet belongs to the building chosen in the window; with no building stored there is no sheet to act on")},
         {q("TFormMorosos \"Imprimir\""),
