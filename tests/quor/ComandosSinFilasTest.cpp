@@ -175,10 +175,18 @@ TEST(ComandosSinFilas, UnaFilaEnciendeSusComandosYBorrarlaLosApaga)
             return;
         const QString clase = QString::fromLatin1(ventana.metaObject()->className());
         FilasAgregadas agregadas;
-        for (db::Table *tabla : tablas)
-            if (tabla->isOpen() && tabla->isEmpty())
-                if (const QString motivo = AgregarFilaALaVista(*tabla, agregadas); !motivo.isEmpty())
-                    sinFila << clase + q(": ") + motivo;
+        // Back to no row only where it started from none: a grid that had rows keeps them.
+        bool deNinguna = true;
+        for (db::Table *tabla : tablas) {
+            if (!tabla->isOpen())
+                continue;
+            if (!tabla->isEmpty()) {
+                deNinguna = false;
+                continue;
+            }
+            if (const QString motivo = AgregarFilaALaVista(*tabla, agregadas); !motivo.isEmpty())
+                sinFila << clase + q(": ") + motivo;
+        }
         QApplication::processEvents();
         for (const ComandoDeFila &comando : ComandosDeFila(ventana, false)) {
             if (comando.excepcion.isEmpty())
@@ -189,7 +197,8 @@ TEST(ComandosSinFilas, UnaFilaEnciendeSusComandosYBorrarlaLosApaga)
         noBorradas << agregadas.borrar();
         QApplication::processEvents();
         for (const ComandoDeFila &comando : ComandosDeFila(ventana, true))
-            encendidos << comando.nombre;
+            if (deNinguna)
+                encendidos << comando.nombre;
     });
     for (QStringList *lista : {&sinFila, &noBorradas, &apagados, &encendidos})
         lista->removeDuplicates();

@@ -94,6 +94,18 @@ void CumplirFiltro(db::Table &tabla, const Nodo &nodo, bool negado = false)
     }
 }
 
+// Deletes the row of `marca` through a cursor of its own over the whole of `tabla`'s table, then
+// has `tabla` read its view again; why not, or empty.
+QString BorrarFueraDeLaVista(db::Table &tabla, const db::Table::Bookmark &marca)
+{
+    db::Table propia;
+    propia.setDatabase(tabla.database());
+    propia.setTableName(tabla.tableName());
+    if (!propia.open() || !propia.gotoBookmark(marca) || !propia.deleteRecord())
+        return propia.lastError().message;
+    return tabla.refresh() ? QString() : tabla.lastError().message;
+}
+
 } // namespace
 
 QString AgregarFilaALaVista(db::Table &tabla, FilasAgregadas &agregadas)
@@ -127,13 +139,21 @@ QString AgregarFilaALaVista(db::Table &tabla, FilasAgregadas &agregadas)
     return {};
 }
 
+
 QStringList FilasAgregadas::borrar()
 {
     QStringList rechazos;
     while (!filas.isEmpty()) {
         const Fila fila = filas.takeLast();
-        if (fila.tabla && fila.tabla->gotoBookmark(fila.marca) && !fila.tabla->deleteRecord())
-            rechazos << fila.tabla->tableName() + QStringLiteral(": ") + fila.tabla->lastError().message;
+        if (!fila.tabla)
+            continue;
+        // Through the window's own table while its view still shows the row; the window may have
+        // moved its view since (another filter for the row added to another of its tables).
+        const QString motivo = fila.tabla->gotoBookmark(fila.marca)
+                                   ? (fila.tabla->deleteRecord() ? QString() : fila.tabla->lastError().message)
+                                   : BorrarFueraDeLaVista(*fila.tabla, fila.marca);
+        if (!motivo.isEmpty())
+            rechazos << fila.tabla->tableName() + QStringLiteral(": ") + motivo;
     }
     return rechazos;
 }

@@ -14,8 +14,7 @@ struct FilasAgregadas {
     };
     QList<Fila> filas;
 
-    // Deletes every row added, the last one first (a row another delete took along is passed
-    // over); the tables that refused, with their reasons.
+    // Deletes every row added, the last one first; the tables that refused, with their reasons.
     QStringList borrar();
 };
 
