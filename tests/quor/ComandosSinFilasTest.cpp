@@ -1,11 +1,14 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
+#include "tests/quor/FilaDeLaVista.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,31 @@ const QHash<QString, QString> &SinRecorrer()
     return ventanas;
 }
 
+// The row commands that, with a row stored, stay as something other than their grid's rows
+// sets them, by window ("TFormX") or by window and caption ("TFormX \"Editar\""), and why.
+const QHash<QString, QString> &NoSiguenLaFila()
+{
+    static const QHash<QString, QString> comandos{
+        {q("TFormCobranzas"),
+         q("the desk's commands act on the owner and account typed at the desk, not on a row of its lists")},
+        {q("TFormCtaProveedores"),
+         q("the list and its commands are set as a supplier is chosen in the window; with no supplier stored none is, "
+           "and the list stays hidden")},
+        {q("TFormPlanilla"),
+         q("a sheet belongs to the building chosen in the window; with no building stored there is no sheet to act on")},
+        {q("TFormMorosos \"Imprimir\""),
+         q("the list printed is that of the account chosen; with no building stored there is none to choose")},
+        {q("TFormMorosos \"Formato HTML\""),
+         q("the page is that of the account chosen; with no building stored there is none to choose")},
+        {q("TFormNovedades \"Editar\""),
+         q("it acts on the expense the form shows, which no grid lists: the grid picks its category")},
+        {q("TFormNovedades \"Borrar\""),
+         q("it acts on the expense the form shows, which no grid lists: the grid picks its category")},
+        {q("TFormConsultaContable \"Editar\""), q("a movement is edited only once \"Permitir modificar\" is ticked")},
+    };
+    return comandos;
+}
+
 // Each window opened by its name, handed to `visita` while it is open, over `quor`'s folder.
 void RecorrerCadaVentana(const QuorSobreLaMuestra &quor, const std::function<void(QWidget &)> &visita)
 {
@@ -48,6 +76,26 @@ QString Nombre(const QWidget &ventana, const QWidget &control, const QString &te
 {
     return QString::fromLatin1(ventana.metaObject()->className()) + q(": ") + control.objectName() + q(" \"")
            + texto + q("\"");
+}
+
+// A row command `ventana` shows, by its name, and the exception it falls under (empty when none).
+struct ComandoDeFila {
+    QString nombre, excepcion;
+};
+
+// The row commands `ventana` shows that are on (or off, by `encendidos`).
+QList<ComandoDeFila> ComandosDeFila(QWidget &ventana, bool encendidos)
+{
+    const QString clase = QString::fromLatin1(ventana.metaObject()->className());
+    QList<ComandoDeFila> comandos;
+    for (const QAbstractButton *boton : ventana.findChildren<QAbstractButton *>()) {
+        const QString texto = boton->text().isEmpty() ? boton->toolTip() : boton->text();
+        if (!ActuaSobreLaFila(*boton) || !boton->isVisibleTo(&ventana) || boton->isEnabled() != encendidos)
+            continue;
+        const QString excepcion = NoSiguenLaFila().contains(clase) ? clase : clase + q(" \"") + texto + q("\"");
+        comandos.append({Nombre(ventana, *boton, texto), NoSiguenLaFila().contains(excepcion) ? excepcion : QString()});
+    }
+    return comandos;
 }
 
 } // namespace
@@ -105,4 +153,60 @@ TEST(ComandosSinFilas, CadaCasillaDeImporteRechazaQuedarVacia)
     for (const QString &nombre : vaciasSonCero)
         EXPECT_TRUE(vistas.contains(nombre)) << qPrintable(nombre);
     EXPECT_EQ(aceptanVacias.join(q("\n")).toStdString(), "");
+}
+
+// Each window opened by name that shows rows in a grid, on a new office's empty folder: once a
+// row its grids show is stored, every command that acts on the row is on (but those of
+// NoSiguenLaFila); once that row is deleted, every one is off again. On the server the office's
+// tables are kept there.
+TEST(ComandosSinFilas, UnaFilaEnciendeSusComandosYBorrarlaLosApaga)
+{
+    const ui::ScriptedAnswers respuestas;
+    QuorSobreLaMuestra quor(QuorSobreLaMuestra::Carpeta::Vacia);
+    ASSERT_TRUE(quor.arrancar(TestEngine::onServer() ? std::optional(TestEngine::freshDatabase()) : std::nullopt));
+    QStringList sinFila, apagados, encendidos, noBorradas;
+    QSet<QString> exceptuados;
+    RecorrerCadaVentana(quor, [&](QWidget &ventana) {
+        QList<db::Table *> tablas;
+        for (const ui::DBGrid *grilla : ventana.findChildren<ui::DBGrid *>())
+            if (db::Table *tabla = grilla->table(); tabla && !tablas.contains(tabla))
+                tablas << tabla;
+        if (tablas.isEmpty())
+            return;
+        const QString clase = QString::fromLatin1(ventana.metaObject()->className());
+        FilasAgregadas agregadas;
+        // Back to no row only where it started from none: a grid that had rows keeps them.
+        bool deNinguna = true;
+        for (db::Table *tabla : tablas) {
+            if (!tabla->isOpen())
+                continue;
+            if (!tabla->isEmpty()) {
+                deNinguna = false;
+                continue;
+            }
+            if (const QString motivo = AgregarFilaALaVista(*tabla, agregadas); !motivo.isEmpty())
+                sinFila << clase + q(": ") + motivo;
+        }
+        QApplication::processEvents();
+        for (const ComandoDeFila &comando : ComandosDeFila(ventana, false)) {
+            if (comando.excepcion.isEmpty())
+                apagados << comando.nombre;
+            else
+                exceptuados << comando.excepcion;
+        }
+        noBorradas << agregadas.borrar();
+        QApplication::processEvents();
+        for (const ComandoDeFila &comando : ComandosDeFila(ventana, true))
+            if (deNinguna)
+                encendidos << comando.nombre;
+    });
+    for (QStringList *lista : {&sinFila, &noBorradas, &apagados, &encendidos})
+        lista->removeDuplicates();
+    EXPECT_EQ(sinFila.join(q("\n")).toStdString(), "");
+    EXPECT_EQ(noBorradas.join(q("\n")).toStdString(), "");
+    EXPECT_EQ(apagados.join(q("\n")).toStdString(), "");
+    EXPECT_EQ(encendidos.join(q("\n")).toStdString(), "");
+    // Every exception still stands for a command that stays off with a row.
+    for (auto excepcion = NoSiguenLaFila().keyBegin(); excepcion != NoSiguenLaFila().keyEnd(); ++excepcion)
+        EXPECT_TRUE(exceptuados.contains(*excepcion)) << qPrintable(*excepcion);
 }

@@ -163,8 +163,10 @@ void TFormMorosos::crearControles()
     DBGrid1 = new ui::DBGrid(DM1->DSSaldos, Columnas(), PanelGrilla);
     DBGrid1->setObjectName(q("DBGrid1"));
     PanelGrilla->layout()->addWidget(DBGrid1);
-    // The prints and the HTML pages list the debtors the list shows: none, nothing to list.
-    for (QToolButton *boton : {SpeedButton2, SpeedButton3, SpeedButton5})
+    // The prints, the notes and the HTML pages list the debtors the list shows: none, nothing to
+    // list.
+    const std::initializer_list<QAbstractButton *> listados{SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5};
+    for (QAbstractButton *boton : listados)
         rowCommands().add(boton, DBGrid1);
 }
 
@@ -255,5 +257,4 @@ void TFormMorosos::CBCuentaChange()
     db::Table &saldos = *DM1->Saldos;
     EjecutarOperacion([&] { Filtrar(saldos, FiltroDeMorosos(edificioActual(), cuenta, saldoElegido(), EditMinimo->value())); });
     saldos.first();
-    SpeedButton4->setEnabled(!saldos.isEmpty());
 }

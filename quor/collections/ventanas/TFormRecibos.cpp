@@ -5,6 +5,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RowCommands.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -185,6 +186,9 @@ TFormRecibos::TFormRecibos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     connect(Label29, &QPushButton::clicked, this, &TFormRecibos::Label29Click);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormRecibos::BtnCancelarClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFormRecibos::BtnImprimirClick);
+    // It prints the receipt the list stands on (or the list): it follows the receipts as they
+    // come and go, whoever stores them.
+    rowCommands().add(BtnImprimir, DBGrid2);
     connect(Label7, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -257,7 +261,6 @@ void TFormRecibos::quitarFiltro()
 void TFormRecibos::mostrarEstadoDeLista()
 {
     DM1->RecibosAfterScroll();
-    BtnImprimir->setEnabled(!DM1->Recibos->isEmpty());
 }
 
 void TFormRecibos::RadioButtonClick()

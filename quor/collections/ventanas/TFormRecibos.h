@@ -68,7 +68,7 @@ private:
     // What the data module's scroll rule asks of the window: the current receipt's state.
     void mostrarRecibo();
     void quitarFiltro();
-    // The empty panel, the print button and the count after the list changed.
+    // The empty panel and the count after the list changed.
     void mostrarEstadoDeLista();
     // Prints the list as it stands through `archivo`; a missing file is said and unchecks `casilla`.
     void imprimir(const QString &archivo, QCheckBox *casilla);

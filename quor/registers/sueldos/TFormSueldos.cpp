@@ -2,6 +2,7 @@
 
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/RowCommands.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -80,6 +81,10 @@ TFormSueldos::TFormSueldos(QWidget *parent)
     columna->addWidget(LabelTitulo);
     columna->addLayout(cuerpo, 1);
     columna->addLayout(botones);
+    // Every command of the row acts on the pay slip the list stands on: it follows the slips as
+    // they come and go, whoever stores or deletes them.
+    for (QPushButton *b : {btnModificar, btnBorrar, btnCopiar, btnPegar, btnEditar, btnImprimir})
+        rowCommands().add(b, GrillaRecibos);
     connect(GrillaRecibos, &ui::DBGrid::rowEntered, this, [this] { Mostrar(); });
     connect(btnModificar, &QPushButton::clicked, this, &TFormSueldos::btnModificarClick);
     connect(btnBorrar, &QPushButton::clicked, this, &TFormSueldos::btnBorrarClick);
@@ -96,15 +101,12 @@ void TFormSueldos::FormShow()
     LabelTitulo->setText(q("Gestión de recibos de sueldo: ") + DM1->Encargados->fieldByName(q("NOMBRE"))->asString());
     MostrarGrilla(GrillaRecibos, DM1->Sueldos);
     Mostrar();
-    HabilitarBotones();
+    HabilitarPegar();
 }
 
-void TFormSueldos::HabilitarBotones()
+void TFormSueldos::HabilitarPegar()
 {
-    const bool hay = !DM1->Sueldos->isEmpty();
-    for (QPushButton *b : {btnModificar, btnBorrar, btnCopiar, btnEditar, btnImprimir})
-        b->setEnabled(hay);
-    btnPegar->setEnabled(hay && !copiadas_.isEmpty());
+    btnPegar->setEnabled(!copiadas_.isEmpty());
 }
 
 void TFormSueldos::Mostrar()
@@ -155,7 +157,7 @@ void TFormSueldos::btnBorrarClick()
     }
     MostrarGrilla(GrillaRecibos, DM1->Sueldos);
     Mostrar();
-    HabilitarBotones();
+    HabilitarPegar();
 }
 
 void TFormSueldos::btnCopiarClick()
@@ -163,7 +165,7 @@ void TFormSueldos::btnCopiarClick()
     if (DM1->Sueldos->isEmpty())
         return;
     copiadas_ = LineasDelRecibo(*DM1);
-    HabilitarBotones();
+    HabilitarPegar();
     if (copiadas_.size() == 1)
         MensajeInformacion(q("Se copió un registro."));
     else if (copiadas_.size() > 1)

@@ -36,7 +36,8 @@ protected:
 
 private:
     void Mostrar();
-    void HabilitarBotones();
+    // "Pegar" has lines to paste once some were copied.
+    void HabilitarPegar();
 
     ListaSueldosD copiadas_;
 };
