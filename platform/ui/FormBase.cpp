@@ -40,14 +40,15 @@ void fitIntoScreen(QWidget *window, const PlacementAfterFraming &placement)
     const QScreen *current = window->screen();
     if (!current || window->isMaximized() || window->isFullScreen() || !window->isWindow())
         return;
-    // The frame the window manager adds; before it has framed the window it tells nothing (while
-    // it frames it, a frame measured against a passing geometry), and the title bar is reckoned at
-    // the style's height.
-    QMargins frame = window->windowHandle() && !placement.framing() ? window->windowHandle()->frameMargins() : QMargins();
+    const QRect placed = placement.placement();
+    // The frame the window manager adds; before it has framed the window it tells nothing, nor
+    // does a frame measured against a passing geometry the platform reported while the manager
+    // frames it, and the title bar is reckoned at the style's height.
+    const bool measuredAgainstPlacement = window->geometry() == placed;
+    QMargins frame = window->windowHandle() && measuredAgainstPlacement ? window->windowHandle()->frameMargins() : QMargins();
     if (frame.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint))
         frame.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
     const QRect room = current->availableGeometry().marginsRemoved(frame);
-    const QRect placed = placement.placement();
     const QSize size = placed.size().boundedTo(room.size()).expandedTo(window->minimumSize());
     const int left = qMax(room.left(), qMin(placed.left(), room.right() + 1 - size.width()));
     const int top = qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - size.height()));

@@ -16,11 +16,6 @@ PlacementAfterFraming::PlacementAfterFraming(QWidget *window) : QObject(window),
     window->installEventFilter(this);
 }
 
-bool PlacementAfterFraming::framing() const
-{
-    return framing_;
-}
-
 QRect PlacementAfterFraming::placement() const
 {
     return framing_ ? placed_ : window_->geometry();

@@ -23,8 +23,6 @@ class PlacementAfterFraming : public QObject
 public:
     explicit PlacementAfterFraming(QWidget *window);
 
-    // True from the window's show to its first exposure.
-    bool framing() const;
     // Where the window stands and its size: while framed, as the program last gave them; else as
     // the platform reports them.
     QRect placement() const;
@@ -38,6 +36,7 @@ private:
     QWidget *window_;
     // The window's geometry (its client area), leaving out what the platform reports while it is framed.
     QRect placed_;
+    // From the window's show to its first exposure.
     bool framing_ = false;
     bool resizedWhileFramed_ = false;
 };
