@@ -156,6 +156,14 @@ bool Table::Private::resync(bool reported)
     rereadDue = false;
     window.clear();
     position = 0;
+    // The read again after a failed operation, while the server is known away, would only fail
+    // as the operation did, every open table after the other, long enough on a loaded machine for
+    // the next attempt to fall due and be paid inside the failure: the row read before stays, read
+    // again once a new connection answers (reconnected) or by the table's next read.
+    if (!reported && database->serverKnownAway()) {
+        emit q->dataChanged(nullptr);
+        return false;
+    }
     database->dataVersion(); // so the windows of other objects notice another program's commit too
     bool ok = true;
     if (hasCurrent) {

@@ -193,7 +193,8 @@ struct Table::Private {
     bool readEnd(bool fromEnd, bool commitsLookedFor = false);
     quint64 freshVersion() const;
     // `reported`: a failure is emitted as rereadFailed (not for the re-read after a rolled back
-    // scope or a failed post cancelled, whose own message tells the failure).
+    // scope or a failed post cancelled, whose own message tells the failure; that one is not made
+    // while the server is known away).
     bool resync(bool reported = true);
     // The re-read a new connection asks for (rereadDue): now, unless a control is being typed into
     // or an edit is pending; rereadLater() asks again, after the caller's work, once they ended.

@@ -33,21 +33,23 @@ void paintBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
-// Fits `window` into its screen's available area: no larger than it (as far as its minimum size
-// allows), moved inside it with its frame, title bar included, on the screen.
-void fitIntoScreen(QWidget *window)
+// Fits `window`, placed at `placement`, into its screen's available area: no larger than it (as
+// far as its minimum size allows), moved inside it with its frame, title bar included, on the screen.
+void fitIntoScreen(QWidget *window, const PlacementAfterFraming &placement)
 {
     const QScreen *current = window->screen();
     if (!current || window->isMaximized() || window->isFullScreen() || !window->isWindow())
         return;
-    // The frame the window manager adds; before it has framed the window it tells nothing, and
-    // the title bar is reckoned at the style's height.
-    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QRect placed = placement.placement();
+    // The frame the window manager adds; before it has framed the window it tells nothing, nor
+    // does a frame measured against a passing geometry the platform reported while the manager
+    // frames it, and the title bar is reckoned at the style's height.
+    const bool measuredAgainstPlacement = window->geometry() == placed;
+    QMargins frame = window->windowHandle() && measuredAgainstPlacement ? window->windowHandle()->frameMargins() : QMargins();
     if (frame.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint))
         frame.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
     const QRect room = current->availableGeometry().marginsRemoved(frame);
-    const QSize size = window->size().boundedTo(room.size()).expandedTo(window->minimumSize());
-    const QRect placed = window->geometry();
+    const QSize size = placed.size().boundedTo(room.size()).expandedTo(window->minimumSize());
     const int left = qMax(room.left(), qMin(placed.left(), room.right() + 1 - size.width()));
     const int top = qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - size.height()));
     // A window that fits is left alone, so that its own placement (over its parent) still holds
@@ -139,7 +141,7 @@ FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), colors_(std::move(colors)), rowCommands_(new RowCommands(this))
 {
     new NextEntryFocus(this, [this] { return hasPendingEdits(); });
-    new PlacementAfterFraming(this);
+    placement_ = new PlacementAfterFraming(this);
     if (colors_.background)
         paintBackground(this, colors_.background());
 }
@@ -184,7 +186,7 @@ void FormBase::showEvent(QShowEvent *event)
         // opened from.
         if (!testAttribute(Qt::WA_Moved))
             adjustPosition(parentWidget());
-        fitIntoScreen(this);
+        fitIntoScreen(this, *placement_);
         rowCommands_->attach();
     }
     QDialog::showEvent(event);
@@ -195,7 +197,7 @@ void FormBase::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     if (isVisible())
-        fitIntoScreen(this);
+        fitIntoScreen(this, *placement_);
 }
 
 int FormBase::exec()

@@ -12,6 +12,7 @@ namespace db { class DataSource; }
 
 namespace ui {
 
+class PlacementAfterFraming;
 class RowCommands;
 class WindowOpening;
 
@@ -34,8 +35,9 @@ struct FormColors {
 //   opens) raised by FormShow, by the window's first paint (its grids read their rows) and by its
 //   activation are shown as one box once it has opened (WindowOpening).
 // - `centerOnScreen()` for windows placed in the middle of the screen rather than over their
-//   parent (QDialog's own placement). A window that grows while the window manager frames it
-//   keeps that place (PlacementAfterFraming).
+//   parent (QDialog's own placement). While the window manager frames a window, the window stands
+//   where the program placed it, whatever passing place the platform reports meanwhile, and keeps
+//   that place when it grows meanwhile (PlacementAfterFraming).
 // - The commands that act on the current row of a grid of the window are off while it has no row
 //   (RowCommands): by default for the row verbs, `rowCommands()` for the others.
 // - When the control that has the focus is turned off (a saved row's "Aceptar"), the focus goes
@@ -100,6 +102,7 @@ private:
     QPointer<QWidget> titlePanel_;
     QList<GuardedEdit> guardedEdits_;
     RowCommands *rowCommands_;
+    PlacementAfterFraming *placement_;
     std::unique_ptr<WindowOpening> opening_;
 };
 

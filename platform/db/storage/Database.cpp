@@ -581,6 +581,11 @@ bool Database::serverAway() const
     return d->connection->isLost();
 }
 
+bool Database::serverKnownAway() const
+{
+    return d->connection->isLost() && !d->reconnection.due();
+}
+
 void Database::tryAgainWhenDue()
 {
     // A timer answers only in the connection's own thread.

@@ -150,6 +150,9 @@ public:
     // again meanwhile: a new one is tried on its own when the next attempt is due (see
     // ReconnectionPace), and reconnected() tells when one answers.
     bool serverAway() const;
+    // True while the server is away and the last attempt to reach it said so, the next one not
+    // due yet: anything asked meanwhile fails at once with what that attempt said.
+    bool serverKnownAway() const;
 
     // True from a statement that found one of the folder's tables held by another session
     // (ErrorKind::TableHeld) until the tables are seen free again: it is asked every

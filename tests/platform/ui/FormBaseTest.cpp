@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <qpa/qplatformwindow.h>
@@ -38,6 +39,31 @@ protected:
     void FormShow() override { hooks << "show"; }
     void FormHide() override { hooks << "hide"; }
     void FormClose() override { hooks << "close"; }
+};
+
+// A dialog opened over a main window, shown and not yet exposed: the window manager is framing it.
+struct FramedDialog {
+    QWidget main;
+    ui::FormBase form{{}, &main};
+    QLabel *text = new QLabel(QStringLiteral("Buscando..."), &form);
+
+    void show()
+    {
+        main.setGeometry(100, 100, 900, 600);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        (new QVBoxLayout(&form))->addWidget(text);
+        form.show();
+        ASSERT_FALSE(form.testAttribute(Qt::WA_Mapped)) << "the platform exposed the window before the test could frame it";
+        ASSERT_TRUE(main.geometry().contains(form.geometry().center())) << "placed over the window it was opened from";
+    }
+
+    // Its text grows to three lines, and the window with it.
+    void grow()
+    {
+        text->setText(QStringLiteral("No se pudo conectar.\nSegunda línea.\nTercera línea."));
+        form.layout()->activate();
+    }
 };
 
 } // namespace
@@ -189,21 +215,12 @@ TEST(FormBase, AWindowResizedWhileTheManagerFramesItStandsWhereItWasPlaced)
 {
     for (const bool resized : {true, false}) {
         SCOPED_TRACE(resized ? "resized while framed" : "left alone");
-        QWidget main;
-        main.setGeometry(100, 100, 900, 600);
-        main.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        ui::FormBase form({}, &main);
-        auto *text = new QLabel(QStringLiteral("Buscando..."), &form);
-        (new QVBoxLayout(&form))->addWidget(text);
-        form.show();
+        FramedDialog dialog;
+        ASSERT_NO_FATAL_FAILURE(dialog.show());
+        ui::FormBase &form = dialog.form;
         const QPoint placed = form.geometry().topLeft();
-        ASSERT_FALSE(form.testAttribute(Qt::WA_Mapped)) << "the platform exposed the window before the test could frame it";
-        ASSERT_TRUE(QRect(main.geometry()).contains(form.geometry().center())) << "placed over the window it was opened from";
-        if (resized) {
-            text->setText(QStringLiteral("No se pudo conectar.\nSegunda línea.\nTercera línea."));
-            form.layout()->activate();
-        }
+        if (resized)
+            dialog.grow();
         // The window system puts the window at the corner before it shows it.
         form.windowHandle()->handle()->setGeometry(QRect(QPoint(0, 0), form.size()));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -216,5 +233,46 @@ TEST(FormBase, AWindowResizedWhileTheManagerFramesItStandsWhereItWasPlaced)
             EXPECT_EQ(form.geometry().topLeft(), placed);
         else
             EXPECT_TRUE(theCorner.contains(form.geometry().topLeft())) << "the window system's choice stands";
+    }
+}
+
+// While the window manager frames a window, the platform may report passing geometries: the size
+// the window had before it was laid out, the frame's corner before the manager moves the frame
+// where the window asked to stand. The window is not placed anew from them (the manager ends its
+// framing where the window asked to stand, and a place fitted from a passing size and frame is the
+// screen's top): it asks for nothing, and the window system keeps what it has. A window that grows
+// meanwhile asks again, once exposed, for the place it was given over the window it was opened
+// from, at its new size.
+TEST(FormBase, AWindowIsNotPlacedAnewFromAPassingGeometryReportedWhileItIsFramed)
+{
+    const QPoint corner(0, 0);
+    const QSize firstSize(100, 30);
+    struct Case {
+        const char *name;
+        std::optional<QPoint> at; // none: where it stands
+        bool grows; // its content grows after the report, while still framed
+    };
+    for (const Case &c : {Case{"its first size, at the frame's corner", corner, false},
+                          Case{"its first size, where it stands", std::nullopt, false},
+                          Case{"its first size at the corner, then the window grows", corner, true}}) {
+        SCOPED_TRACE(c.name);
+        FramedDialog dialog;
+        ASSERT_NO_FATAL_FAILURE(dialog.show());
+        ui::FormBase &form = dialog.form;
+        const QPoint placed = form.geometry().topLeft();
+
+        const QRect passing(c.at.value_or(placed), firstSize);
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(form.windowHandle(), passing);
+        if (c.grows)
+            dialog.grow();
+        const QSize given = form.size();
+        ASSERT_FALSE(form.testAttribute(Qt::WA_Mapped)) << "the report reached the window after its exposure";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+        const QRect expected = c.grows ? QRect(placed, given) : passing;
+        const auto held = [&form] { return form.windowHandle()->handle()->geometry(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return held() == expected; }, 5000));
+        EXPECT_EQ(held().topLeft(), expected.topLeft()) << "the window stands at (" << held().x() << ", " << held().y() << ")";
+        EXPECT_EQ(held().size(), expected.size()) << "the window is " << held().width() << "x" << held().height();
     }
 }
