@@ -219,12 +219,12 @@ QHash<int, qsizetype> FilaDeCadaLinea(const ListaDeCobranza &lista)
     return filas;
 }
 
-// The payments of the rows of `lista` at `lineas`, in class `clase`, as they are recorded. Made
-// only for the lines booked and only when they are recorded: a booking of fifty thousand rows
-// keeps no second copy of the list through its write.
-QList<PagoAplicado> PagosDeLasLineas(const ListaDeCobranza &lista, ClaseAplicada clase, const QList<int> &lineas)
+// The payments of the rows of `lista` at `lineas` (found by `filaDe`, FilaDeCadaLinea), in class
+// `clase`, as they are recorded. Made only for the lines booked and only when they are recorded: a
+// booking of fifty thousand rows keeps no second copy of the list through its write.
+QList<PagoAplicado> PagosDeLasLineas(const ListaDeCobranza &lista, const QHash<int, qsizetype> &filaDe,
+                                     ClaseAplicada clase, const QList<int> &lineas)
 {
-    const QHash<int, qsizetype> filaDe = FilaDeCadaLinea(lista);
     QList<PagoAplicado> pagos;
     pagos.reserve(lineas.size());
     for (int linea : lineas)
@@ -309,14 +309,16 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
 bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseAplicada clase, const QList<int> &lineas,
                      const QDateTime &cuando, db::Error *error)
 {
-    return RegistrarPagos(base, RedDelModo(lista.modo), PagosDeLasLineas(lista, clase, lineas), cuando, error);
+    return RegistrarPagos(base, RedDelModo(lista.modo), PagosDeLasLineas(lista, FilaDeCadaLinea(lista), clase, lineas),
+                          cuando, error);
 }
 
 namespace {
 
 // Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
-// found equal to one booked meanwhile unless the clerk said it is a new payment.
-void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+// found equal to one booked meanwhile unless the clerk said it is a new payment. The place of each
+// line's row (FilaDeCadaLinea), for the booking that follows.
+QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
                   const std::function<void()> &antesDeCadaLectura)
 {
     const LineasYaAplicadas ahora = LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
@@ -338,6 +340,7 @@ void SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza 
             throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual a uno de esta lista; no se imputó nada. "
                                     "Lea el archivo de nuevo para verlo.")};
     }
+    return filaDe;
 }
 
 } // namespace
@@ -346,12 +349,14 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
                        const std::function<void()> &antesDeCadaLectura)
 {
     OperacionDePlanilla operacion(dm);
-    SiguenLibres(dm, plan, lista, antesDeCadaLectura);
+    const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, antesDeCadaLectura);
     EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
-    if (!RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Pago, plan.pagos, ahora, &error)
-        || !RegistrarLineas(*dm.Database1, lista, ClaseAplicada::Comision, plan.comisiones, ahora, &error))
+    const auto registrar = [&](ClaseAplicada clase, const QList<int> &lineas) {
+        return RegistrarPagos(*dm.Database1, RedDelModo(lista.modo), PagosDeLasLineas(lista, filaDe, clase, lineas), ahora, &error);
+    };
+    if (!registrar(ClaseAplicada::Pago, plan.pagos) || !registrar(ClaseAplicada::Comision, plan.comisiones))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);
