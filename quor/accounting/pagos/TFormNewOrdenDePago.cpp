@@ -20,6 +20,7 @@
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/Controles.h"
+#include "platform/ui/ChosenItemCommand.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -141,6 +142,7 @@ TFormNewOrdenDePago::TFormNewOrdenDePago(QWidget *parent)
     connect(btnNroOP, &QPushButton::clicked, this, &TFormNewOrdenDePago::btnNroOPClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::reject);
+    ui::followChosenItem(BtnBorrar, LVPagos);
     ActualizarTotales();
 }
 
@@ -196,7 +198,8 @@ void TFormNewOrdenDePago::Agregar(const MedioDePago &medio, const QString &cuent
     }
     orden_.medios.push_back(medio);
     TotalPagado += medio.monto;
-    new QTreeWidgetItem(LVPagos, {medio.tipo, FechaCorta(medio.fecha), medio.numero, medio.banco, Importe(medio.monto), cuenta, edificio});
+    LVPagos->setCurrentItem(new QTreeWidgetItem(
+        LVPagos, {medio.tipo, FechaCorta(medio.fecha), medio.numero, medio.banco, Importe(medio.monto), cuenta, edificio}));
     AnchoDeSusColumnas(LVPagos);
     ActualizarTotales();
 }

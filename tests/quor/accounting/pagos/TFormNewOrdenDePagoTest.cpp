@@ -46,6 +46,8 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
         dialogo.btnNroOP->click();
         EXPECT_EQ(dialogo.NumeroInicial, 500);
     }
+    // "Borrar" takes away the means chosen: with none there is nothing to take away.
+    EXPECT_FALSE(dialogo.BtnBorrar->isEnabled());
     for (double monto : {1234.5, 100.0}) {
         AlAbrirse<TFormConfirmaPago>([monto](TFormConfirmaPago &p) {
             p.EditMonto->setValue(monto);
@@ -55,6 +57,7 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
     }
     EXPECT_EQ(dialogo.LVPagos->topLevelItem(0)->text(4), q("1,234.50"));
     EXPECT_EQ(dialogo.LabelTotalPagado->text(), q("$ 1,334.50"));
+    EXPECT_TRUE(dialogo.BtnBorrar->isEnabled());
     dialogo.LVPagos->setCurrentItem(dialogo.LVPagos->topLevelItem(0));
     ui::ScriptedAnswers si({ui::Answer::Yes});
     QTest::mouseClick(dialogo.BtnBorrar, Qt::LeftButton);
