@@ -67,16 +67,16 @@ QTreeWidget *Lista(QWidget *padre, const QStringList &columnas, int ocultas)
 }
 
 // The list at least as wide as its columns, each fitted to its texts: an amount is never cut at
-// the list's right edge.
+// the list's right edge. Measured on the texts, not on the columns as they stand: the last one
+// stretches over the room the list has, and counting it would widen the window at each call.
 void AnchoDeSusColumnas(QTreeWidget *lista)
 {
     int ancho = 2 * lista->frameWidth() + lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     for (int c = 0; c < lista->columnCount(); ++c)
-        if (!lista->isColumnHidden(c)) {
-            lista->resizeColumnToContents(c);
-            ancho += lista->columnWidth(c);
-        }
-    lista->setMinimumWidth(std::max(lista->minimumWidth(), ancho));
+        if (!lista->isColumnHidden(c))
+            ancho += std::max(lista->header()->sectionSizeHint(c),
+                              static_cast<const QAbstractItemView *>(lista)->sizeHintForColumn(c));
+    lista->setMinimumWidth(ancho);
 }
 
 } // namespace

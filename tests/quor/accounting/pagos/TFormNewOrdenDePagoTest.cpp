@@ -86,6 +86,29 @@ TEST_F(OrdenDePagoVentanas, LasListasMuestranEnterosSusImportes)
             << TextosCortadosEnLista(*lista).join(u'\n').toStdString();
 }
 
+// Each means added through its dialog leaves the order's window as wide as it was: the lists
+// widen for what they show, not for the room they already fill.
+TEST_F(OrdenDePagoVentanas, AgregarMediosNoAgrandaLaVentana)
+{
+    const double ref = factura(5000);
+    TFormNewOrdenDePago dialogo;
+    dialogo.Preparar({QDate(2026, 5, 18), 101, q("Proveedor de prueba"), {}, -1, {{ref, {}, {}, {}, {}, 50000000}}, {}}, {});
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    const int antes = dialogo.width();
+    QList<int> anchos;
+    for (int vez = 0; vez < 3; ++vez) {
+        AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &p) {
+            p.EditMonto->setValue(10);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialogo.BtnEfectivo, Qt::LeftButton);
+        anchos << dialogo.width();
+    }
+    EXPECT_EQ(dialogo.LVPagos->topLevelItemCount(), 3);
+    EXPECT_EQ(anchos, QList<int>(3, antes));
+}
+
 // The order prints through the program folder's template; without "OPago" it says so.
 TEST_F(OrdenDePagoVentanas, LaOrdenSeImprimeConSuTotalEnLetras)
 {
