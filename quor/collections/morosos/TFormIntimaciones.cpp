@@ -9,8 +9,6 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
-#include "platform/db/DataSource.h"
-#include "platform/db/Table.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
@@ -121,27 +119,17 @@ void TFormIntimaciones::crearControles()
     modelo->addWidget(MemoPie);
     capa->addLayout(modelo, 3);
     guardEdits(origen, [this] { BtnAceptarClick(); });
-    connect(origen, &db::DataSource::stateChanged, this, &TFormIntimaciones::ActualizarComandos);
-    connect(origen, &db::DataSource::dataChanged, this, &TFormIntimaciones::ActualizarComandos);
 }
 
 void TFormIntimaciones::FormShow()
 {
     crearControles();
-    DM1->Botones->adjuntar(DM1->DSIntimaciones, this, {{q("BtnAceptar"), q("BtnCancelar")}, {}, {}});
-    ActualizarComandos();
-}
-
-// A stored model being edited is accepted or cancelled before anything else is done with the
-// models. A new one being added leaves them on: "Agregar" keeps it and starts the next one,
-// "Borrar" drops it, "Editar" goes on with it.
-void TFormIntimaciones::ActualizarComandos()
-{
-    const bool editando = DM1->Intimaciones->state() == db::Table::State::Edit;
-    const bool hay = !DM1->Intimaciones->isEmpty();
-    BtnAgregar->setEnabled(!editando);
-    for (QPushButton *boton : {BtnEditar, BtnBorrar})
-        boton->setEnabled(!editando && hay);
+    // While adding a model it can be neither edited again, nor another added, nor deleted; without
+    // models there is none to edit or delete.
+    DM1->Botones->adjuntar(DM1->DSIntimaciones, this,
+                           {{q("BtnAceptar"), q("BtnCancelar")},
+                            {q("BtnEditar"), q("BtnAgregar"), q("BtnBorrar")},
+                            {q("BtnEditar"), q("BtnBorrar")}});
 }
 
 void TFormIntimaciones::FormClose()
@@ -151,8 +139,6 @@ void TFormIntimaciones::FormClose()
 
 void TFormIntimaciones::BtnAgregarClick()
 {
-    if (!grabar())
-        return;
     if (!DM1->Intimaciones->append())
         MensajeError(DM1->Intimaciones->lastError().message);
     else

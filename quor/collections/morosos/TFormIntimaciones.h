@@ -44,7 +44,6 @@ protected:
 
 private:
     void crearControles();
-    void ActualizarComandos();
     // Posts the model being edited or added; false, said to the user, when it cannot be.
     bool grabar();
 

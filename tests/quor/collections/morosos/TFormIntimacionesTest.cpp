@@ -75,7 +75,7 @@ TEST_F(VentanaIntimaciones, UnaPersonaAgregaUnModeloLoEditaEnElEditorYBorraOtro)
     EXPECT_EQ(botones(), q("11100"));
 
     v.BtnAgregar->click();
-    EXPECT_EQ(botones(), q("11111"));
+    EXPECT_EQ(botones(), q("00011"));
     QTest::keyClicks(v.DBEdit1, q("Segundo aviso"));
     v.MemoNota->setFocus();
     QTest::keyClicks(v.MemoNota, q("Total: {TOTAL}"));
@@ -110,33 +110,6 @@ TEST_F(VentanaIntimaciones, UnaPersonaAgregaUnModeloLoEditaEnElEditorYBorraOtro)
         EXPECT_EQ(respuestas.last().text, q("¿Está seguro de querer borrar esta nota?"));
         EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Intimaciones")).toInt(), quedan);
     }
-}
-
-// While a new model is being added the commands stay on: "Agregar" keeps the one typed and starts
-// the next, "Borrar" drops the one being added; while a stored model is edited they are off.
-TEST_F(VentanaIntimaciones, MientrasSeAgregaUnModeloSePuedeAgregarOtroOBorrarlo)
-{
-    v.show();
-    volver();
-    v.BtnAgregar->click();
-    EXPECT_EQ(botones(), q("11111"));
-    QTest::keyClicks(v.DBEdit1, q("Segundo aviso"));
-    QTest::mouseClick(v.BtnAgregar, Qt::LeftButton);
-    EXPECT_EQ(modelo("Nombre", 8).toString(), q("Segundo aviso"));
-    EXPECT_EQ(botones(), q("11111"));
-    QTest::keyClicks(v.DBEdit1, q("Tercer aviso"));
-    {
-        ui::ScriptedAnswers si({ui::Answer::Yes});
-        QTest::mouseClick(v.BtnBorrar, Qt::LeftButton);
-        ASSERT_EQ(si.messages().size(), 1);
-        EXPECT_EQ(si.last().text, q("¿Está seguro de querer borrar esta nota?"));
-    }
-    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM Intimaciones")).toInt(), 2);
-    EXPECT_EQ(botones(), q("11100"));
-    v.BtnEditar->click();
-    EXPECT_EQ(botones(), q("00011"));
-    v.BtnCancelar->click();
-    EXPECT_EQ(botones(), q("11100"));
 }
 
 // "Editar" and "Borrar" act on the model shown: without models they are off, with one on.
