@@ -178,7 +178,11 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), anchoPanel_(AnchoPa
     connect(DM2, &TDM2::ReclamoMovido, this, &TFormMain::RefrescarEncabezado);
     connect(DM2, &TDM2::ProblemasCargados, this, &TFormMain::buscarProblemaElegido);
     connect(DM2, &TDM2::TablasReabiertas, this, &TFormMain::cargarDatos);
+    connect(DM2, &TDM2::TablasReabiertas, this, &TFormMain::ActualizarComandosDeReclamo);
     connect(DM2->DSReclamos, &db::DataSource::stateChanged, this, &TFormMain::mostrarBotonesDeDetalle);
+    connect(DM2->DSReclamos, &db::DataSource::stateChanged, this, &TFormMain::ActualizarComandosDeReclamo);
+    connect(DM2->DSReclamos, &db::DataSource::dataChanged, this, &TFormMain::ActualizarComandosDeReclamo);
+    ActualizarComandosDeReclamo();
     LabelDate->installEventFilter(this);
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { BtnModificar->click(); });
 }
@@ -674,6 +678,15 @@ void TFormMain::RefrescarEncabezado()
     for (QLabel *marca : std::as_const(MarcasDeEstado))
         marca->setVisible(marca->objectName() == q("Marca") + estado);
     StatusPanel[1]->setText(q("Registros: %1").arg(DM2->Reclamos->recordCount()));
+}
+
+void TFormMain::ActualizarComandosDeReclamo()
+{
+    const db::Table &reclamos = *DM2->Reclamos;
+    const bool hay = DM2->TablasAbiertas && reclamos.isOpen() && !reclamos.isEmpty();
+    BorrarReclamo->setEnabled(hay);
+    for (QPushButton *boton : {BtnModificar, BtnAntecedentes})
+        boton->setEnabled(hay);
 }
 
 void TFormMain::mostrarBotonesDeDetalle()

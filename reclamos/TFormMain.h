@@ -75,6 +75,8 @@ private:
     void alinearFiltros();
     void RefrescarEncabezado();
     void mostrarBotonesDeDetalle();
+    // The commands that act on the current claim are on only while the view shows one.
+    void ActualizarComandosDeReclamo();
     // What the window shows of a data folder: every filter back to all, the lists and the
     // administrator's name read from the tables just opened.
     void cargarDatos();

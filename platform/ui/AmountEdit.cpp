@@ -9,6 +9,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTimer>
 
 namespace ui {
@@ -100,41 +104,83 @@ void AmountEdit::focusInEvent(QFocusEvent *event)
 void AmountEdit::focusOutEvent(QFocusEvent *event)
 {
     const bool toAnotherWindow = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (toAnotherWindow || telling_) {
+    const bool refused = !refusal().isEmpty();
+    if (refused && !toAnotherWindow && !telling_ && !toldAlready())
+        return tell();
+    if (toAnotherWindow || telling_ || refused) {
         // The spin box would put back the last amount it took: while another window is up (the
-        // message telling the refusal among them) the box keeps showing what was typed.
+        // message telling the refusal among them), and when the user goes to another control once
+        // the refusal was told, the box keeps showing what was typed; and it keeps watching the
+        // window's acts.
         const QString shown = lineEdit()->text();
-        const bool refused = !refusal().isEmpty();
         QDoubleSpinBox::focusOutEvent(event);
         if (refused && lineEdit()->text() != shown)
             lineEdit()->setText(shown);
         return;
     }
-    if (!refusal().isEmpty())
-        return tell();
     if (cleanText().trimmed().isEmpty())
         setValue(0);
     qApp->removeEventFilter(this);
     QDoubleSpinBox::focusOutEvent(event);
 }
 
-// While the text is refused, Enter and a press elsewhere in the window are told and go nowhere. A
-// press that gave the focus to another control was told when the focus left the box.
+namespace {
+
+// A command that closes its window without acting on anything typed in it.
+bool closesWithoutActing(const QWidget &widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(&widget);
+    if (!button)
+        return false;
+    const QString caption = QString(button->text()).remove(QLatin1Char('&')).trimmed();
+    return caption == QLatin1String("Cancelar") || caption == QLatin1String("Cerrar") || caption == QLatin1String("Salir");
+}
+
+bool isEnter(const QEvent &event)
+{
+    const int key = static_cast<const QKeyEvent &>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+bool AmountEdit::actsOnTheAmount(const QWidget &widget, const QEvent &event) const
+{
+    const bool command = qobject_cast<const QPushButton *>(&widget) || qobject_cast<const QToolButton *>(&widget);
+    if (event.type() == QEvent::KeyPress) {
+        // Enter in a text of several lines starts a new line.
+        if (isEnter(event))
+            return !qobject_cast<const QPlainTextEdit *>(&widget) && !qobject_cast<const QTextEdit *>(&widget);
+        return command && static_cast<const QKeyEvent &>(event).key() == Qt::Key_Space;
+    }
+    return command;
+}
+
+// While the text is refused, the first way of leaving the box is told and goes nowhere; then only
+// what acts on the amount is (see the class comment). A press that gave the focus to another
+// control was told when the focus left the box.
 bool AmountEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const bool key = event->type() == QEvent::KeyPress;
+    if ((!press && !key) || !widget || telling_ || widget->window() != window() || refusal().isEmpty())
+        return QDoubleSpinBox::eventFilter(watched, event);
+    if (closesWithoutActing(*widget)) {
+        // The user leaves without the amount: nothing more is told, on the way out either.
+        told_ = true;
+        toldText_ = lineEdit()->text();
+        return QDoubleSpinBox::eventFilter(watched, event);
+    }
     // Enter on a refused text is told before the window sees it: a window that acts on Enter
     // would act on the last amount taken, not on the one shown.
-    if (watched == this && event->type() == QEvent::KeyPress && !telling_) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !refusal().isEmpty()) {
-            tell();
-            return true;
-        }
+    if (watched == this && key && isEnter(*event)) {
+        tell();
+        return true;
     }
-    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!press || !widget || telling_ || widget->window() != window() || widget == this || isAncestorOf(widget)
-        || refusal().isEmpty())
+    if (widget == this || isAncestorOf(widget) || (key && !toldAlready()))
+        return QDoubleSpinBox::eventFilter(watched, event);
+    if (toldAlready() && !actsOnTheAmount(*widget, *event))
         return QDoubleSpinBox::eventFilter(watched, event);
     if (!toldJustNow_)
         tell();
@@ -147,6 +193,8 @@ void AmountEdit::tell()
     telling_ = true;
     showInvalidInput(refusal());
     telling_ = false;
+    told_ = true;
+    toldText_ = text;
     toldJustNow_ = true;
     QTimer::singleShot(0, this, [this] { toldJustNow_ = false; });
     lineEdit()->setText(text);

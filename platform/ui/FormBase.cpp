@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHideEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -188,6 +189,13 @@ void FormBase::showEvent(QShowEvent *event)
             adjustPosition(parentWidget());
         fitIntoScreen(this, *placement_);
         rowCommands_->attach();
+        // A command that deletes is never the button Enter presses: the dialog would otherwise
+        // make the first button of its tab order the default, and Enter in a field would delete.
+        for (QPushButton *button : findChildren<QPushButton *>())
+            if (NextEntryFocus::deletes(button)) {
+                button->setAutoDefault(false);
+                button->setDefault(false);
+            }
     }
     QDialog::showEvent(event);
 }

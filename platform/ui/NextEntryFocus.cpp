@@ -26,13 +26,6 @@ bool isAddCommand(const QAbstractButton &button)
     return names.contains(button.objectName()) || captions.contains(caption(button));
 }
 
-bool deletes(const QWidget *widget)
-{
-    static const QSet<QString> captions{QStringLiteral("Borrar"), QStringLiteral("Eliminar")};
-    const auto *button = qobject_cast<const QAbstractButton *>(widget);
-    return button && (button->objectName() == QStringLiteral("BtnBorrar") || captions.contains(caption(*button)));
-}
-
 bool takesFocus(const QWidget &widget)
 {
     return widget.isEnabled() && widget.isVisibleTo(widget.window()) && widget.focusPolicy() != Qt::NoFocus;
@@ -44,6 +37,13 @@ NextEntryFocus::NextEntryFocus(QWidget *window, std::function<bool()> editing)
     : QObject(window), window_(window), editing_(std::move(editing))
 {
     connect(qApp, &QApplication::focusChanged, this, &NextEntryFocus::focusMoved);
+}
+
+bool NextEntryFocus::deletes(const QWidget *widget)
+{
+    static const QSet<QString> captions{QStringLiteral("Borrar"), QStringLiteral("Eliminar")};
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button && (button->objectName() == QStringLiteral("BtnBorrar") || captions.contains(caption(*button)));
 }
 
 QWidget *NextEntryFocus::entryStart(const QWidget &window)

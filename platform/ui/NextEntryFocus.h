@@ -24,6 +24,8 @@ public:
 
     // Where the next entry of `window` starts; null when it has no such place.
     static QWidget *entryStart(const QWidget &window);
+    // Whether `widget` is a command that deletes ("Borrar", "Eliminar", or named `BtnBorrar`).
+    static bool deletes(const QWidget *widget);
 
 private:
     void focusMoved(QWidget *from, QWidget *to);

@@ -1,5 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/NextEntryFocus.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
@@ -8,7 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QPushButton>
 #include <QSet>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -98,11 +102,33 @@ QList<ComandoDeFila> ComandosDeFila(QWidget &ventana, bool encendidos)
     return comandos;
 }
 
+// The commands of a list that act with no row, by window and caption, and why.
+const QHash<QString, QString> &ActuanSinFilas()
+{
+    static const QHash<QString, QString> comandos{
+        {q("TFormQuorWebExport \"Exportar\""),
+         q("with no building ticked it writes the buildings' list with its header only, which the web reads as none")},
+    };
+    return comandos;
+}
+
+// Whether `ventana` shows rows in a list: a data-aware grid, or a list the window fills itself
+// (the means of a payment order).
+bool MuestraFilas(const QWidget &ventana)
+{
+    if (!ventana.findChildren<ui::DBGrid *>().isEmpty())
+        return true;
+    for (const QAbstractItemView *lista : ventana.findChildren<QAbstractItemView *>())
+        if (qobject_cast<const QTreeWidget *>(lista) || qobject_cast<const QTableWidget *>(lista))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // On a new office's empty folder, no window offers to edit, delete, print or follow a row it does
 // not have: every command that acts on the current row is off in every window opened by name that
-// shows rows in a grid (the desk too, whose commands act on the owner it shows).
+// shows rows in a grid or a list (the desk too, whose commands act on the owner it shows).
 TEST(ComandosSinFilas, EnUnaCarpetaVaciaNingunComandoDeFilaEstaHabilitado)
 {
     const ui::ScriptedAnswers respuestas;
@@ -111,18 +137,42 @@ TEST(ComandosSinFilas, EnUnaCarpetaVaciaNingunComandoDeFilaEstaHabilitado)
     QStringList habilitados;
     int leidos = 0;
     RecorrerCadaVentana(quor, [&](QWidget &ventana) {
-        if (ventana.findChildren<ui::DBGrid *>().isEmpty())
+        if (!MuestraFilas(ventana))
             return;
         for (const QAbstractButton *boton : ventana.findChildren<QAbstractButton *>()) {
             if (!ActuaSobreLaFila(*boton) || !boton->isVisibleTo(&ventana))
                 continue;
             ++leidos;
-            if (boton->isEnabled())
-                habilitados << Nombre(ventana, *boton, boton->text().isEmpty() ? boton->toolTip() : boton->text());
+            const QString texto = boton->text().isEmpty() ? boton->toolTip() : boton->text();
+            const QString clase = QString::fromLatin1(ventana.metaObject()->className());
+            if (boton->isEnabled() && !ActuanSinFilas().contains(clase + q(" \"") + texto + q("\"")))
+                habilitados << Nombre(ventana, *boton, texto);
         }
     });
     EXPECT_GT(leidos, 20);
     EXPECT_EQ(habilitados.join(q("\n")).toStdString(), "");
+}
+
+// A command that deletes is never the button Enter presses in any window opened by name: Enter in
+// a field would delete the row shown.
+TEST(ComandosSinFilas, NingunComandoQueBorraEsElBotonPorDefecto)
+{
+    const ui::ScriptedAnswers respuestas;
+    QuorSobreLaMuestra quor;
+    ASSERT_TRUE(quor.arrancar());
+    QStringList porDefecto;
+    int leidos = 0;
+    RecorrerCadaVentana(quor, [&](QWidget &ventana) {
+        for (const QPushButton *boton : ventana.findChildren<QPushButton *>()) {
+            if (!ui::NextEntryFocus::deletes(boton) || !boton->isVisibleTo(&ventana))
+                continue;
+            ++leidos;
+            if (boton->isDefault())
+                porDefecto << Nombre(ventana, *boton, boton->text());
+        }
+    });
+    EXPECT_GT(leidos, 20);
+    EXPECT_EQ(porDefecto.join(q("\n")).toStdString(), "");
 }
 
 // Every amount box of every window opened by name refuses being left empty (an amount left out is

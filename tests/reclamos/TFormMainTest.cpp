@@ -207,8 +207,31 @@ TEST(TFormMain, TheGridMarksOverdueControlsAndStatesAndDeletingTheLastClaimEmpti
     EXPECT_EQ(mensaje, q("Esta operación eliminará el reclamo seleccionado.\r¿Desea proceder?"));
     EXPECT_EQ(descripcion, q("Alvear\nAna - 3 B\nFecha: 01/12/2026\nEstado: Cancelado"));
     EXPECT_TRUE(p.numeros().isEmpty());
-    FormMain->BorrarReclamo->trigger(); // nothing left: nothing asked
+    EXPECT_FALSE(FormMain->BorrarReclamo->isEnabled()); // nothing left to delete
     EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 0"));
+}
+
+// "Borrar reclamo", "Modificar" and "Ver antecedentes de esta unidad" act on the claim shown: off
+// with no claim in the folder or in the view, on while it shows one.
+TEST(TFormMain, TheClaimCommandsAreOffWhileNoClaimIsShown)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    Programa p(carpeta);
+    const auto encendidos = [] {
+        return QString::number(FormMain->BorrarReclamo->isEnabled()) + QString::number(FormMain->BtnModificar->isEnabled())
+               + QString::number(FormMain->BtnAntecedentes->isEnabled());
+    };
+    EXPECT_EQ(encendidos(), q("000"));
+    Reclamo(carpeta, 1, {{"ESTADO", q("Iniciado")}});
+    DM2->Reclamos->refresh();
+    EXPECT_EQ(encendidos(), q("111"));
+    p.estado("Terminado");
+    EXPECT_TRUE(p.numeros().isEmpty());
+    EXPECT_EQ(encendidos(), q("000"));
+    p.clicEn(FormMain->TreeView1, FormMain->TreeView1->topLevelItem(0));
+    EXPECT_EQ(p.numeros(), QStringList{"1"});
+    EXPECT_EQ(encendidos(), q("111"));
 }
 
 TEST(TFormMain, ADoubleClickOnTheDateShowsTheCalendarWhereItWasLeft)

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -136,6 +137,22 @@ void TFormSaldosActuales::Mostrar()
         Grilla->setItem(fila, 3, Celda(Importe(e.haber), true));
         Grilla->setItem(fila, 4, Celda(Importe(e.saldo), true));
     }
+    anchoParaLosNombres();
+}
+
+// The buildings' column takes what the other columns leave: the window widens so that it leaves
+// room for the longest name (as far as the screen allows; beyond, the list scrolls).
+void TFormSaldosActuales::anchoParaLosNombres()
+{
+    int ancho = 2 * Grilla->frameWidth() + Grilla->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grilla);
+    for (int columna = 0; columna < Grilla->columnCount(); ++columna)
+        ancho += std::max(Grilla->horizontalHeader()->sectionSizeHint(columna),
+                          columna == 1 ? static_cast<const QAbstractItemView *>(Grilla)->sizeHintForColumn(columna)
+                                       : Grilla->columnWidth(columna));
+    const QMargins margenes = layout()->contentsMargins();
+    ancho += margenes.left() + margenes.right();
+    if (ancho > width())
+        resize(ancho, height());
 }
 
 void TFormSaldosActuales::Anotar(const QStringList &lineas)

@@ -35,6 +35,7 @@ protected:
 
 private:
     void Mostrar();
+    void anchoParaLosNombres();
     void Anotar(const QStringList &lineas);
 
     SaldosDeQuor saldos_;

@@ -20,6 +20,7 @@
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/Controles.h"
+#include "platform/ui/ChosenItemCommand.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -66,16 +67,16 @@ QTreeWidget *Lista(QWidget *padre, const QStringList &columnas, int ocultas)
 }
 
 // The list at least as wide as its columns, each fitted to its texts: an amount is never cut at
-// the list's right edge.
+// the list's right edge. Measured on the texts, not on the columns as they stand: the last one
+// stretches over the room the list has, and counting it would widen the window at each call.
 void AnchoDeSusColumnas(QTreeWidget *lista)
 {
     int ancho = 2 * lista->frameWidth() + lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     for (int c = 0; c < lista->columnCount(); ++c)
-        if (!lista->isColumnHidden(c)) {
-            lista->resizeColumnToContents(c);
-            ancho += lista->columnWidth(c);
-        }
-    lista->setMinimumWidth(std::max(lista->minimumWidth(), ancho));
+        if (!lista->isColumnHidden(c))
+            ancho += std::max(lista->header()->sectionSizeHint(c),
+                              static_cast<const QAbstractItemView *>(lista)->sizeHintForColumn(c));
+    lista->setMinimumWidth(ancho);
 }
 
 } // namespace
@@ -141,6 +142,7 @@ TFormNewOrdenDePago::TFormNewOrdenDePago(QWidget *parent)
     connect(btnNroOP, &QPushButton::clicked, this, &TFormNewOrdenDePago::btnNroOPClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::reject);
+    ui::followChosenItem(BtnBorrar, LVPagos);
     ActualizarTotales();
 }
 
@@ -196,7 +198,8 @@ void TFormNewOrdenDePago::Agregar(const MedioDePago &medio, const QString &cuent
     }
     orden_.medios.push_back(medio);
     TotalPagado += medio.monto;
-    new QTreeWidgetItem(LVPagos, {medio.tipo, FechaCorta(medio.fecha), medio.numero, medio.banco, Importe(medio.monto), cuenta, edificio});
+    LVPagos->setCurrentItem(new QTreeWidgetItem(
+        LVPagos, {medio.tipo, FechaCorta(medio.fecha), medio.numero, medio.banco, Importe(medio.monto), cuenta, edificio}));
     AnchoDeSusColumnas(LVPagos);
     ActualizarTotales();
 }

@@ -2,6 +2,7 @@
 
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -48,21 +49,38 @@ QDateEdit *DialogoDeCuenta::Fecha()
     return fecha;
 }
 
+QString DialogoDeCuenta::negativaDelImporte()
+{
+    try {
+        // An amount left out is no amount of 0: the operation would be booked for nothing.
+        if (editImporte_->text().trimmed().isEmpty())
+            return ui::AmountEdit::emptyRefusal();
+        const double importe = TextoAImporte(editImporte_->text());
+        if (mueve_ && !EsImporteQueMueve(importe))
+            return ImporteNoPositivo();
+        importe_ = importe;
+        return QString();
+    } catch (const ErrorConversion &error) {
+        return error.mensaje();
+    }
+}
+
 void DialogoDeCuenta::done(int resultado)
 {
     if (resultado == Accepted && editImporte_) {
-        try {
-            // An amount left out is no amount of 0: the operation would be booked for nothing.
-            if (editImporte_->text().trimmed().isEmpty())
-                throw ErrorConversion(ui::AmountEdit::emptyRefusal());
-            importe_ = TextoAImporte(editImporte_->text());
-        } catch (const ErrorConversion &error) {
-            MensajeError(error.mensaje());
+        if (const QString negativa = negativaDelImporte(); !negativa.isEmpty()) {
+            MensajeError(negativa);
             editImporte_->setFocus();
             editImporte_->selectAll();
             return;
         }
     }
+    if (resultado == Accepted) {
+        Recordar();
+        if (escritura_ && !escritura_())
+            return;
+    }
+    escritura_ = nullptr;
     ui::FormBase::done(resultado);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/FormBase.h"
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
@@ -22,13 +24,25 @@ public:
 
     // The amount typed in the dialog's amount box when it closed with OK; an empty box is refused.
     double Importe() const { return importe_; }
-    // "Aceptar" reads the amount box first: a text that is no amount is told over the dialog,
-    // which stays open with the text selected and the focus on the box, so the user mends it.
+    // What "Aceptar" writes, run once the amount is read and the choices kept (Recordar); true
+    // when it was written. A write that fails has told why: the dialog stays open with everything
+    // typed, to be mended or cancelled. Set by the caller before each use of the dialog.
+    void AlAceptar(std::function<bool()> escritura) { escritura_ = std::move(escritura); }
+    // "Aceptar" reads the amount box first: a text that is no amount, and in a dialog whose amount
+    // moves money one of 0 or less, is told over the dialog, which stays open with the text
+    // selected and the focus on the box, so the user mends it. Then the write runs (AlAceptar).
     void done(int resultado) override;
 
 protected:
-    // The box whose text must read as an amount before the dialog closes with OK.
-    void ImporteEn(QLineEdit *edit) { editImporte_ = edit; }
+    // The box whose text must read as an amount before the dialog closes with OK; `mueve` when the
+    // amount is money paid or owed, which must be above zero.
+    void ImporteEn(QLineEdit *edit, bool mueve = false)
+    {
+        editImporte_ = edit;
+        mueve_ = mueve;
+    }
+    // Keeps what the dialog's lists have chosen, for the write and the caller; runs on "Aceptar".
+    virtual void Recordar() {}
     // The caption and field as the next row.
     QWidget *Fila(const char *rotulo, QWidget *campo);
     QGridLayout *grilla() const { return grilla_; }
@@ -37,8 +51,13 @@ protected:
 
 private:
     QGridLayout *grilla_;
+    // Why the amount box's text cannot be taken; empty, with importe_ set, when it can.
+    QString negativaDelImporte();
+
     QLineEdit *editImporte_ = nullptr;
+    bool mueve_ = false;
     double importe_ = 0;
+    std::function<bool()> escritura_;
 };
 
 // The rows of `tabla`'s table under `filtro` in key order as the items of `combo`: `texto` shown,

@@ -19,7 +19,7 @@ TFormAnticipoAProveedores::TFormAnticipoAProveedores(QWidget *parent)
     Fila("Proveedor:", LabelProveedor);
     Fila("Detalle:", EditDetalles);
     Fila("Importe:", EditImporte);
-    ImporteEn(EditImporte);
+    ImporteEn(EditImporte, true);
     Fila("Edificio:", CBEdificio);
     Fila("Fecha:", DatePicker1);
     grilla()->addWidget(new QLabel(QStringLiteral("Movimiento de Caja:"), this), grilla()->rowCount(), 0, 1, 2);
@@ -55,7 +55,7 @@ void TFormAnticipoAProveedores::habilitarAceptar()
     BtnAceptar->setEnabled(CBEdificio->currentIndex() >= 0 && CBCuenta->currentIndex() >= 0 && CBRubro->currentIndex() >= 0);
 }
 
-void TFormAnticipoAProveedores::FormHide()
+void TFormAnticipoAProveedores::Recordar()
 {
     EdificioElegido = Elegido(CBEdificio);
     CuentaElegida = Elegido(CBCuenta);

@@ -15,12 +15,12 @@ public:
     QLineEdit *EditDetalles, *EditImporte;
     QComboBox *CBEdificio, *CBCuenta, *CBRubro;
     QDateEdit *DatePicker1;
-    // Kept when the dialog hides.
+    // Kept on "Aceptar".
     int EdificioElegido = -1, CuentaElegida = -1, RubroElegido = -1;
 
 protected:
     void FormShow() override;
-    void FormHide() override;
+    void Recordar() override;
 
 private:
     void cuentasDelEdificio();

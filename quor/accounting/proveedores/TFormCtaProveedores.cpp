@@ -191,16 +191,25 @@ void TFormCtaProveedores::ActualizarBotones()
         boton->setEnabled(hay);
 }
 
-void TFormCtaProveedores::escribir(const std::function<void()> &escritura)
+bool TFormCtaProveedores::escribir(const std::function<void()> &escritura)
 {
+    bool escrito = true;
     try {
         escritura();
     } catch (const FallaDePlanilla &falla) {
+        escrito = false;
         if (!falla.mensaje.isEmpty())
             MensajeError(falla.mensaje);
         DM1->CtaProveedores->refresh();
     }
     ActualizarBotones();
+    return escrito;
+}
+
+void TFormCtaProveedores::escribirAlAceptar(DialogoDeCuenta &dialogo, const std::function<void()> &escritura)
+{
+    dialogo.AlAceptar([this, escritura] { return escribir(escritura); });
+    dialogo.exec();
 }
 
 void TFormCtaProveedores::LabelSaldosClick()
@@ -216,9 +225,7 @@ void TFormCtaProveedores::SaldoInicialClick()
     }
     TFormSaldoInicialProve &dialogo = *FormSaldoInicialProve;
     dialogo.LabelProveName->setText(CBProveedores->currentText());
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    escribir([&] {
+    escribirAlAceptar(dialogo, [&] {
         IngresarSaldoInicial(*DM1, proveedor(), dialogo.DatePicker1->date(), dialogo.EditConcepto->text(), dialogo.Importe());
         DM1->CtaProveedores->first();
     });
@@ -227,9 +234,7 @@ void TFormCtaProveedores::SaldoInicialClick()
 void TFormCtaProveedores::BtnNotasClick()
 {
     TFormNotasDCProve &dialogo = *FormNotasDCProve;
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    escribir([&] {
+    escribirAlAceptar(dialogo, [&] {
         IngresarNota(*DM1, proveedor(),
                      {dialogo.EdificioElegido, dialogo.DatePicker1->date(), dialogo.EditDetalles->text(), dialogo.Importe()},
                      dialogo.RBCredito->isChecked());
@@ -242,9 +247,7 @@ void TFormCtaProveedores::BtnAnticiposClick()
     dialogo.LabelProveedor->setText(CBProveedores->currentText());
     dialogo.EditImporte->setText(q("0"));
     dialogo.EditDetalles->clear();
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    escribir([&] {
+    escribirAlAceptar(dialogo, [&] {
         IngresarAnticipo(*DM1, proveedor(), CBProveedores->currentText(),
                          {dialogo.EdificioElegido, dialogo.DatePicker1->date(), dialogo.EditDetalles->text(), dialogo.Importe()},
                          dialogo.CuentaElegida, dialogo.RubroElegido);
@@ -264,9 +267,7 @@ void TFormCtaProveedores::BtnEditarClick()
     dialogo.DatePicker->setDate(cuenta.fieldByName(q("FECHA"))->asDate());
     dialogo.EditConcepto->setText(cuenta.fieldByName(q("CONCEPTO"))->asString());
     dialogo.EditMonto->setText(QString::number(Campo("DEBE") != 0 ? Campo("DEBE") : Campo("HABER"), 'f', 2));
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    escribir([&] {
+    escribirAlAceptar(dialogo, [&] {
         ModificarFila(*DM1, {dialogo.CBEdificios->currentData().toInt(), dialogo.DatePicker->date(), dialogo.EditConcepto->text(),
                              dialogo.Importe()});
     });

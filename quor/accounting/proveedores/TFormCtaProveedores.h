@@ -8,6 +8,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QWidget;
+class DialogoDeCuenta;
 class TFormAnticipoAProveedores;
 class TFormModificaCtaCteProveedor;
 class TFormNotasDCProve;
@@ -54,7 +55,11 @@ protected:
 private:
     double proveedor() const;
     // Runs one of the account's writes; a failure is told and the account shown again as it is.
-    void escribir(const std::function<void()> &escritura);
+    // False when it failed.
+    bool escribir(const std::function<void()> &escritura);
+    // Opens `dialogo`, whose "Aceptar" runs `escritura`: a refusal keeps the dialog and what was
+    // typed in it.
+    void escribirAlAceptar(DialogoDeCuenta &dialogo, const std::function<void()> &escritura);
     void menuContextual();
 };
 

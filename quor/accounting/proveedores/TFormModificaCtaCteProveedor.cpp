@@ -16,7 +16,7 @@ TFormModificaCtaCteProveedor::TFormModificaCtaCteProveedor(QWidget *parent)
     Fila("Edificio:", CBEdificios);
     Fila("Concepto:", EditConcepto);
     Fila("Monto:", EditMonto);
-    ImporteEn(EditMonto);
+    ImporteEn(EditMonto, true);
 }
 
 void TFormModificaCtaCteProveedor::Llenar(const QString &edificio)

@@ -29,7 +29,7 @@ TFormNotasDCProve::TFormNotasDCProve(QWidget *parent)
     Fila("Edificio:", CBEdificio);
     Fila("Fecha:", DatePicker1);
     Fila("Importe:", EditImporte);
-    ImporteEn(EditImporte);
+    ImporteEn(EditImporte, true);
     auto *aviso = new QLabel(QStringLiteral("Este importe solo se verá reflejado en la cuenta corriente del proveedor. No habrá "
                                             "ningún movimiento asociado en la caja del edificio."), this);
     aviso->setWordWrap(true);
@@ -46,7 +46,7 @@ void TFormNotasDCProve::FormShow()
     BtnAceptar->setEnabled(CBEdificio->currentIndex() >= 0);
 }
 
-void TFormNotasDCProve::FormHide()
+void TFormNotasDCProve::Recordar()
 {
     EdificioElegido = Elegido(CBEdificio);
 }

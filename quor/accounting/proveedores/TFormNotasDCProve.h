@@ -15,9 +15,9 @@ public:
     QComboBox *CBEdificio;
     QDateEdit *DatePicker1;
     QRadioButton *RBDebito, *RBCredito; // RGNotaDC
-    int EdificioElegido = -1;           // kept when the dialog hides
+    int EdificioElegido = -1;           // kept on "Aceptar"
 
 protected:
     void FormShow() override;
-    void FormHide() override;
+    void Recordar() override;
 };

@@ -163,6 +163,9 @@ void TFormPlanilla::CBEdificioChange()
     FlatTabControl1TabChanged();
     Edit1->setText(codigo + q("000"));
     Edit2->setText(codigo + q("200"));
+    // The owners chosen for the slips were another building's: the new one starts with them all.
+    filtroBoletas_.clear();
+    LabelSelecciondeBoletas->setText(q("Todas"));
     RefrescarEstado();
 }
 

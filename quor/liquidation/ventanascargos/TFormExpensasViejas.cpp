@@ -9,6 +9,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/ChosenItemCommand.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -90,6 +91,7 @@ TFormExpensasViejas::TFormExpensasViejas(QWidget *parent) : ui::FormBase(Colores
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormExpensasViejas::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TFormExpensasViejas::SpeedButton2Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormExpensasViejas::SpeedButton1Click);
+    ui::followChosenItem(SpeedButton2, ListView1);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormExpensasViejas::BtnAceptarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(Label11, &QPushButton::clicked, this, &QDialog::reject);

@@ -152,6 +152,13 @@ report::Report ReporteDeProveedores(const Membrete &membrete)
     Columnas(r, QStringLiteral("Proveedores"), {{"NOMBRE", "NOMBRE", 60}, {"DIRECCION", "DIRECCION", 55}, {"CPOSTAL", "CPOSTAL", 18},
                  {"LOCALIDAD", "LOCALIDAD", 40}, {"TELEFONO", "TELEFONO", 40}, {"RUBROS", "RUBROS", 50}, {"COD.", "COD", 14}},
              8, false);
+    // A name or an address as long as the table keeps it goes on in a second line of its own
+    // column, the row growing for it, rather than running into the next column.
+    for (Element &celda : r.bands.back().elements)
+        if (celda.dataField == QLatin1String("NOMBRE") || celda.dataField == QLatin1String("DIRECCION")) {
+            celda.wordWrap = true;
+            celda.autoStretch = true;
+        }
     r.bands.push_back(PieConPagina(membrete.nombre));
     return r;
 }

@@ -93,8 +93,8 @@ report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
 {
     report::Band band = Banda(report::BandKind::GroupFooter, Nombre("Pie"), alto);
     TotalFinal(band, p, 1);
-    const double top = 24;
-    band.elements.push_back(Recuadro(Nombre("RecuadroBapro"), 1, top, 198, soloExpensa ? 80 : 56));
+    const double top = 24, altoDelTalon = soloExpensa ? 80 : 56;
+    band.elements.push_back(Recuadro(Nombre("RecuadroBapro"), 1, top, 198, altoDelTalon));
     Par(band, Nombre("2 "), Nombre("EdificioNombre_2"), 3, top + 1, 8, 120, 10);
     Par(band, p.stub, Nombre("PropCodigoNombre"), 3, top + 7, 24, 100);
     Par(band, Nombre("Ente"), Nombre("Titular"), 3, top + 11, 24, 100);
@@ -107,16 +107,17 @@ report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
     if (soloExpensa)
         Leyenda(band, Nombre("DEUDA TOTAL"), 3, top + 29, 16, 8, true);
     Codigo128(band, Nombre("QRLabelCodeBarNro"), Nombre("QRLabelCodeBar"), 20, top + 29, 160);
-    double y = top + 50;
     if (soloExpensa) {
+        const double y = top + 50;
         band.elements.push_back(Rotulo(Nombre("QRLabelSoloExpensa"), QString(), 3, y, 80, 9, true));
         Lineas(band, Nombre("QRLabelSoloImportes"), 100, y, 34, 8);
         band.elements.push_back(Rotulo(Nombre("QRLabelImporte3"), QString(), 134, y, 30, 8, false, report::Alignment::Right));
         band.elements.push_back(Rotulo(Nombre("QRLabelImporte4"), QString(), 134, y + 3.6, 30, 8, false, report::Alignment::Right));
         Codigo128(band, Nombre("QRLabelCodeBarNro2"), Nombre("QRLabelCodeBar2"), 20, y + 8, 160);
-        y += 30;
     }
-    ReciboDelPropietario(band, p, Nombre("3"), y, Nombre("QRLabelTotal2"));
+    // Part "3" starts where the BAPRO stub's frame ends, so that the frame's last line is the
+    // part's separating line and runs through none of its texts.
+    ReciboDelPropietario(band, p, Nombre("3"), top + altoDelTalon, Nombre("QRLabelTotal2"));
     DosRecibos(band, p, alto - 42);
     return band;
 }

@@ -34,7 +34,7 @@ void BloqueSoloExpensa(ModeloDeBoleta &b, const ContextoDeBoletas &contexto)
     QMap<QString, QString> &t = b.textos;
     const bool muestra = Dinero::ADiezmilesimos(e1) != Dinero::ADiezmilesimos(b.total);
     t[kSoloExpensa] = muestra ? QStringLiteral("1") : QString();
-    const QString codigo = muestra && e1 >= 0 && e2.importe >= 0 ? CodigoConDigito(d, contexto, e1, e2) : QString();
+    const QString codigo = muestra ? CodigoConDigito(d, contexto, e1, e2) : QString();
     t[QStringLiteral("QRLabelSoloExpensa")] = muestra ? QStringLiteral("SOLO LA EXPENSA DEL MES") : QString();
     t[QStringLiteral("QRLabelSoloImportes")] = muestra ? QStringLiteral("Importe:\nImporte con recargo:") : QString();
     t[QStringLiteral("QRLabelImporte3")] = muestra ? TextoMoneda(e1) : QString();
@@ -87,7 +87,9 @@ ModeloDeBoleta ModeloBapro(SlipBapro tipo, const DatosDeBoleta &d, const Context
     b.textoImporte2 = TextoMoneda(b.importe2);
     const bool soloPositivo = tipo == SlipBapro::Bapro4;
     b.letras = LetrasDeBoleta(b.total, soloPositivo ? b.total > 0 : b.total >= 0);
-    if (soloPositivo ? b.total > 0 : !b.negativo)
+    // The owners' and operators' slips always carry their code, a credit coded as nothing to pay
+    // (the builder takes an amount below 0 as 0): the counter reads the slip by it.
+    if (!soloPositivo || b.total > 0)
         b.codigo = CodigoConDigito(d, contexto, b.importe1, segundo);
 
     QMap<QString, QString> &t = b.textos;

@@ -21,7 +21,8 @@ enum class SlipBapro {
 // all empty when that block is hidden; for Bapro3 the particular-expense detail
 // QRLabelDetallesDeGastos. A text that must not print is empty.
 //
-// A total below 0 carries no code: the slip would otherwise charge a credit.
+// Every slip but the tenants' carries its code, whatever its total: an amount below 0 is coded
+// as 0. The tenants' slip carries one only for a total above 0.
 ModeloDeBoleta ModeloBapro(SlipBapro tipo, const DatosDeBoleta &datos, const ContextoDeBoletas &contexto);
 
 // Whether the Bapro2 slip shows the block of the month's expense alone.

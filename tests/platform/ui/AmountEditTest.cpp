@@ -47,8 +47,9 @@ struct AmountDialog {
 
 } // namespace
 
-// A text that would be read as another amount is told when the user leaves it by any way; the
-// box keeps it and the focus, its value stays, and the mended text is the value.
+// A text that would be read as another amount is told when the user first leaves it, and each time
+// the user acts on it (Enter, a button); the box keeps it and the focus, its value stays, and the
+// mended text is the value.
 TEST(AmountEdit, ATextThatIsNoAmountIsToldKeptAndNeverTakenAsAnotherAmount)
 {
     const struct {
@@ -73,13 +74,12 @@ TEST(AmountEdit, ATextThatIsNoAmountIsToldKeptAndNeverTakenAsAnotherAmount)
             [&] { QTest::keyClick(d.amount, Qt::Key_Tab); },
             [&] { QTest::keyClick(d.amount, Qt::Key_Return); },
             [&] { QTest::mouseClick(d.button, Qt::LeftButton); },
-            [&] { QTest::mouseClick(d.other, Qt::LeftButton); },
         };
         for (const auto &leave : leavings) {
             leave();
             QApplication::processEvents();
         }
-        EXPECT_EQ(answers.messages().size(), 4);
+        EXPECT_EQ(answers.messages().size(), 3);
         for (const ui::Message &m : answers.messages())
             EXPECT_EQ(m.text, q(c.message));
         EXPECT_EQ(d.amount->text(), q(c.typed));
@@ -123,6 +123,44 @@ TEST(AmountEdit, AnEmptiedBoxIsRefusedAndKeepsItsLastAmount)
     // Shown by the window, an empty read-only box is no amount typed.
     d.amount->setReadOnly(true);
     EXPECT_TRUE(d.amount->refusal().isEmpty());
+}
+
+// A refusal is told once: then the user may go to another control of the window, the box still
+// showing what was typed, but every act on the amount (Enter anywhere, a button) is told again and
+// goes nowhere; "Cancelar" closes the window without a word.
+TEST(AmountEdit, ARefusalIsToldOnceAndLetsTheUserGoButNotAct)
+{
+    AmountDialog d;
+    auto *cancel = new QPushButton(q("Cancelar"), &d.dialog);
+    d.dialog.layout()->addWidget(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, &d.dialog, &QDialog::reject);
+    ui::ScriptedAnswers answers;
+    d.type(q("2o000"));
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(d.other, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().text, q("'2o000' no es un valor numérico válido."));
+    EXPECT_EQ(d.dialog.focusWidget(), d.other);
+    EXPECT_EQ(d.amount->text(), q("2o000"));
+    QTest::keyClicks(d.other, q("nota"));
+    EXPECT_EQ(d.other->text(), q("nota"));
+
+    QTest::keyClick(d.other, Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::mouseClick(d.button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(answers.messages().size(), 3);
+    EXPECT_EQ(d.clicks, 0);
+    EXPECT_EQ(d.amount->text(), q("2o000"));
+    EXPECT_NE(d.amount->value(), 2000);
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(answers.messages().size(), 3);
+    EXPECT_FALSE(d.dialog.isVisible());
+    EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
 }
 
 // A box where an amount left out means nothing paid of it (the collection desk's) takes an

@@ -165,6 +165,56 @@ TEST(TFormCheques, AnEmptiedDepositAmountIsRefusedAndTheChequeStays)
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
 }
 
+// "Registrar cheque" with "Importe" emptied: the missing amount is told once, when the clerk first
+// leaves the box; the detail and the date can then be reached and changed, "Aceptar" is told it
+// again and books nothing, and "Cancelar" closes the dialog without a word. The cheque stays.
+TEST(TFormCheques, AnEmptiedDepositAmountIsToldOnceAndTheDialogLetsGo)
+{
+    CajaDePrueba c;
+    c.cheque(5, 12345.67, 12345.67, 0, 0);
+    const int asientos = c.contar("Movimientos", "1 = 1");
+    const sys::Clock::Override ahora(QDateTime(QDate(2026, 5, 21), QTime(15, 0)));
+    TFormCheques ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(EsperarVentanaActiva(&ventana));
+    ui::ScriptedAnswers respuestas;
+    QString detalle;
+    bool abiertoTrasAceptar = false, abiertoTrasCancelar = true;
+    ConDialogo([&] { QTest::mouseClick(ventana.BtnCobrarCheque, Qt::LeftButton); }, [&] {
+        TFormCobrarCheques &dialogo = *FormCobrarCheques;
+        ASSERT_TRUE(EsperarVentanaActiva(&dialogo));
+        dialogo.EditMonto->setFocus();
+        dialogo.EditMonto->selectAll();
+        QTest::keyClick(dialogo.EditMonto, Qt::Key_Backspace);
+        for (QWidget *elsewhere : QList<QWidget *>{dialogo.EditDetalle, dialogo.EditDetalle, dialogo.DateTimePicker1,
+                                                   dialogo.EditDetalle}) {
+            QTest::mouseClick(elsewhere, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        QTest::keyClick(dialogo.EditDetalle, Qt::Key_End);
+        QTest::keyClicks(dialogo.EditDetalle, q(" urgente"));
+        detalle = dialogo.EditDetalle->text();
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        abiertoTrasAceptar = dialogo.isVisible();
+        QTest::mouseClick(dialogo.BtnCancelar, Qt::LeftButton);
+        QApplication::processEvents();
+        abiertoTrasCancelar = dialogo.isVisible();
+        if (abiertoTrasCancelar)
+            dialogo.reject();
+    });
+    EXPECT_EQ(respuestas.messages().size(), 2);
+    for (const ui::Message &m : respuestas.messages())
+        EXPECT_EQ(m.text, q("Falta el importe: la casilla no puede quedar vacía."));
+    EXPECT_TRUE(detalle.endsWith(q(" urgente"))) << detalle.toStdString();
+    EXPECT_TRUE(abiertoTrasAceptar);
+    EXPECT_FALSE(abiertoTrasCancelar);
+    EXPECT_EQ(Contar(c.dm.Caja, q("Caja"), q("COBRADO = ?"), {false}), 1);
+    EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
+    ventana.hide();
+}
+
 // "Registrar como cobrado" with 0 typed in "Importe": the dialog says the amount must be above zero
 // and stays open; the cheque stays in the portfolio, the owner's account and the bank get nothing.
 TEST(TFormCheques, ADepositOfZeroIsRefusedAndTheChequeStays)

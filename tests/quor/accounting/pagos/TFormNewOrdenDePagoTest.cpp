@@ -46,6 +46,8 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
         dialogo.btnNroOP->click();
         EXPECT_EQ(dialogo.NumeroInicial, 500);
     }
+    // "Borrar" takes away the means chosen: with none there is nothing to take away.
+    EXPECT_FALSE(dialogo.BtnBorrar->isEnabled());
     for (double monto : {1234.5, 100.0}) {
         AlAbrirse<TFormConfirmaPago>([monto](TFormConfirmaPago &p) {
             p.EditMonto->setValue(monto);
@@ -55,6 +57,7 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
     }
     EXPECT_EQ(dialogo.LVPagos->topLevelItem(0)->text(4), q("1,234.50"));
     EXPECT_EQ(dialogo.LabelTotalPagado->text(), q("$ 1,334.50"));
+    EXPECT_TRUE(dialogo.BtnBorrar->isEnabled());
     dialogo.LVPagos->setCurrentItem(dialogo.LVPagos->topLevelItem(0));
     ui::ScriptedAnswers si({ui::Answer::Yes});
     QTest::mouseClick(dialogo.BtnBorrar, Qt::LeftButton);
@@ -81,6 +84,29 @@ TEST_F(OrdenDePagoVentanas, LasListasMuestranEnterosSusImportes)
     for (const QTreeWidget *lista : {dialogo.LVFacturas, dialogo.LVPagos})
         EXPECT_TRUE(QTest::qWaitFor([lista] { return TextosCortadosEnLista(*lista).isEmpty(); }, 60000))
             << TextosCortadosEnLista(*lista).join(u'\n').toStdString();
+}
+
+// Each means added through its dialog leaves the order's window as wide as it was: the lists
+// widen for what they show, not for the room they already fill.
+TEST_F(OrdenDePagoVentanas, AgregarMediosNoAgrandaLaVentana)
+{
+    const double ref = factura(5000);
+    TFormNewOrdenDePago dialogo;
+    dialogo.Preparar({QDate(2026, 5, 18), 101, q("Proveedor de prueba"), {}, -1, {{ref, {}, {}, {}, {}, 50000000}}, {}}, {});
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    const int antes = dialogo.width();
+    QList<int> anchos;
+    for (int vez = 0; vez < 3; ++vez) {
+        AlAbrirse<TFormConfirmaPago>([](TFormConfirmaPago &p) {
+            p.EditMonto->setValue(10);
+            QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialogo.BtnEfectivo, Qt::LeftButton);
+        anchos << dialogo.width();
+    }
+    EXPECT_EQ(dialogo.LVPagos->topLevelItemCount(), 3);
+    EXPECT_EQ(anchos, QList<int>(3, antes));
 }
 
 // The order prints through the program folder's template; without "OPago" it says so.

@@ -267,6 +267,84 @@ TEST(TFormCtaProveedores, AnEmptyAmountIsToldInEveryDialogAndNothingIsWritten)
     EXPECT_EQ(Contar(v.dm.Movimientos, q("Movimientos"), q("1 = 1")), 0);
 }
 
+// An amount of 0 or less in a dialog that moves money is refused on "Aceptar", told once each time,
+// and the dialog stays with what was typed in it; the amount mended, the row is written with it.
+TEST(TFormCtaProveedores, AnAmountOfZeroOrLessKeepsTheDialogAndWhatWasTyped)
+{
+    VentanaCuenta v;
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"EDIFICIO", 5}, {"DEBE", 1000}, {"SALDO", -1000},
+                                      {"CONCEPTO", q("Factura")}});
+    v.mostrar();
+    TFormCtaProveedores &w = *v.ventana;
+    const struct {
+        QPushButton *boton;
+        QLineEdit *texto, *importe;
+        const char *escrito;
+    } dialogos[] = {
+        {w.BtnNotas, w.FormNotasDCProve->EditDetalles, w.FormNotasDCProve->EditImporte, "Bonificacion"},
+        {w.BtnAnticipos, w.FormAnticipoAProveedores->EditDetalles, w.FormAnticipoAProveedores->EditImporte, "Materiales"},
+        {w.BtnEditar, w.FormModificaCtaCteProveedor->EditConcepto, w.FormModificaCtaCteProveedor->EditMonto, "Factura 12"},
+    };
+    for (const auto &c : dialogos) {
+        SCOPED_TRACE(c.boton->text().toStdString());
+        const int filas = Contar(v.dm.CtaProveedores, q("CtaProveedores"), q("1 = 1"));
+        MensajesMostrados mensajes;
+        QStringList quedan;
+        AlAbrirse<DialogoDeCuenta>([&](DialogoDeCuenta &d) {
+            VentanaCuenta::escribir(c.texto, q(c.escrito));
+            for (const char *importe : {"0", "-5", "0.00"}) {
+                VentanaCuenta::escribir(c.importe, q(importe));
+                QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+                if (d.isVisible())
+                    quedan << c.texto->text() + u'|' + c.importe->text();
+            }
+            VentanaCuenta::escribir(c.importe, q("200"));
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+            if (d.isVisible())
+                d.reject();
+        });
+        QTest::mouseClick(c.boton, Qt::LeftButton);
+        EXPECT_EQ(mensajes.textos, QStringList(3, q("El importe debe ser mayor que cero.")));
+        EXPECT_EQ(quedan, (QStringList{q(c.escrito) + q("|0"), q(c.escrito) + q("|-5"), q(c.escrito) + q("|0.00")}));
+        EXPECT_EQ(Contar(v.dm.CtaProveedores, q("CtaProveedores"), q("CONCEPTO = ? AND (DEBE = 200 OR HABER = 200)"), {q(c.escrito)}), 1);
+        EXPECT_EQ(Contar(v.dm.CtaProveedores, q("CtaProveedores"), q("1 = 1")), filas + (c.boton == w.BtnEditar ? 0 : 1));
+        v.dm.CtaProveedores->first();
+    }
+}
+
+// A write the books refuse once "Aceptar" is clicked (the movement's period closed meanwhile by
+// another workstation) is told, and the dialog stays with what was typed in it.
+TEST(TFormCtaProveedores, ARefusedWriteKeepsTheDialogAndWhatWasTyped)
+{
+    VentanaCuenta v;
+    AgregarFila(v.dm.Movimientos, {{"Edificio", 5}, {"Periodo", 1}, {"Haber", 300}, {"Moneda", 101}, {"Ref", -1}});
+    const double contable = v.dm.Movimientos->fieldByName(q("NroOp"))->asFloat();
+    AgregarFila(v.dm.CtaProveedores, {{"PROVEEDOR", 101}, {"NROOP", 1}, {"EDIFICIO", 5}, {"HABER", 300}, {"SALDO", 300},
+                                      {"CONCEPTO", q("Anticipo")}, {"CONTABLE", contable}});
+    v.mostrar();
+    v.dm.CtaProveedores->first();
+    MensajesMostrados mensajes;
+    bool abierto = false;
+    QString concepto;
+    AlAbrirse<TFormModificaCtaCteProveedor>([&](TFormModificaCtaCteProveedor &d) {
+        VentanaCuenta::escribir(d.EditConcepto, q("Anticipo corregido"));
+        VentanaCuenta::escribir(d.EditMonto, q("350"));
+        ASSERT_TRUE(v.dm.Movimientos->findKey({contable}));
+        ASSERT_TRUE(v.dm.Movimientos->edit());
+        v.dm.Movimientos->fieldByName(q("Cerrada"))->setValue(true);
+        ASSERT_TRUE(v.dm.Movimientos->post());
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        abierto = d.isVisible();
+        concepto = d.EditConcepto->text() + u'|' + d.EditMonto->text();
+        d.reject();
+    });
+    QTest::mouseClick(v.ventana->BtnEditar, Qt::LeftButton);
+    EXPECT_EQ(mensajes.textos, QStringList{q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar.")});
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(concepto, q("Anticipo corregido|350"));
+    EXPECT_EQ(Contar(v.dm.CtaProveedores, q("CtaProveedores"), q("CONCEPTO = 'Anticipo' AND HABER = 300")), 1);
+}
+
 TEST(TFormCtaProveedores, TheStatementLeavesEmptySidesBlankAndAlternatesAcrossPrintings)
 {
     VentanaCuenta v;

@@ -9,6 +9,7 @@
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
+#include "tests/support/TextosEnteros.h"
 #include "tests/support/VentanaActiva.h"
 
 #include <QDesktopServices>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +221,27 @@ TEST(TFormProveedores, TheListAlternatesWhiteAndGreyFromWhite)
     for (const char *esperado : {"LISTADO DE PROVEEDORES", "Administración Sur", "NOMBRE", "DIRECCION", "CPOSTAL", "LOCALIDAD",
                                  "TELEFONO", "RUBROS", "COD.", "Tres"})
         EXPECT_TRUE(textos.contains(q(esperado))) << esperado;
+}
+
+// A name and an address as long as the suppliers' table keeps them show whole in their own
+// columns of the list, on screen as printed: the row grows for a second line.
+TEST(TFormProveedores, TheListShowsALongNameWholeInItsColumn)
+{
+    CarpetaDePrueba carpeta;
+    const QString nombre = q("Cooperativa de Trabajo Limpieza Integral del Sur"); // 48 characters
+    carpeta.agregarProveedor(nombre);
+    ASSERT_TRUE(carpeta.dm().Proveedores->locate(q("NOMBRE"), {nombre}) && carpeta.dm().Proveedores->edit());
+    carpeta.dm().Proveedores->fieldByName(q("DIRECCION"))->setValue(q("Avenida Presidente Roque Sáenz Peña 1185 Piso 9"));
+    ASSERT_TRUE(carpeta.dm().Proveedores->post());
+    report::Report lista = ReporteDeProveedores(Membrete{});
+    const std::vector<report::Page> paginas = PaginasDeRegistro(lista, *carpeta.dm().Proveedores);
+    EsperarTextosEnteros(paginas);
+    QStringList nombres;
+    for (const report::PlacedBand &banda : paginas.at(0).bands)
+        for (const report::PlacedItem &item : banda.items)
+            if (item.element.text == nombre)
+                nombres << item.element.text;
+    EXPECT_EQ(nombres, QStringList{nombre});
 }
 
 #include "TFormProveedoresTest.moc"

@@ -119,6 +119,44 @@ TEST_F(BoletasDeLaPlanilla, SelectingTheSlips)
     EXPECT_EQ(vista()->pageCount(), 2);
 }
 
+// The owners chosen for the slips belong to their building: on another building the selection
+// starts again from all its owners, and its slips print.
+TEST_F(BoletasDeLaPlanilla, TheSlipSelectionStaysWithItsBuilding)
+{
+    carpeta.agregarEdificio(6, q("Otro consorcio"), 2);
+    EXPECT_TRUE(dm.Database1->execute(q("UPDATE Edificio SET BANCO = 1 WHERE COD = 6")));
+    Agregar(dm.CtaEdificio, {{q("EDIFICIO"), 6}, {q("PLANILLA"), 1}, {q("CUENTA"), 0}, {q("VENCE"), QDate(2026, 3, 10)},
+                             {q("VENCE2"), QDate(2026, 3, 20)}, {q("DESCRIPCIO"), q("Marzo 2026")}});
+    for (int unidad = 1; unidad <= 2; ++unidad)
+        Agregar(dm.Liquidacion, {{q("EDIFICIO"), 6}, {q("NUMERO"), 1}, {q("TIPOCUENTA"), 0}, {q("PROPIETARI"), 6000 + unidad},
+                                 {q("VENCE"), QDate(2026, 3, 10)}, {q("TOTAL_EXPE"), 100.0}, {q("SUBTOTAL"), 100.0}});
+    TFormPlanilla &v = *planilla_;
+    v.close();
+    v.show();
+    QTimer::singleShot(0, [] {
+        auto *lista = qobject_cast<TFormPropEtiquetasList *>(QApplication::activeModalWidget());
+        ASSERT_NE(lista, nullptr);
+        lista->CBSeleccionarTodos->click();
+        for (int i = 0; i < lista->ListView1->topLevelItemCount(); ++i)
+            lista->ListView1->topLevelItem(i)->setCheckState(0, i == 1 ? Qt::Checked : Qt::Unchecked);
+        QTest::mouseClick(lista->BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.SpeedButton1, Qt::LeftButton);
+    ASSERT_EQ(v.LabelSelecciondeBoletas->text(), q("1 boleta elegida"));
+
+    const int otro = v.CBEdificio->findText(q("Otro consorcio"));
+    ASSERT_GE(otro, 0);
+    v.CBEdificio->setCurrentIndex(otro);
+    emit v.CBEdificio->activated(otro);
+    EXPECT_EQ(v.LabelSelecciondeBoletas->text(), q("Todas"));
+    EXPECT_EQ(v.Edit1->text(), q("6000"));
+    ui::ScriptedAnswers respuestas;
+    QTest::mouseClick(v.ButtonBoletas, Qt::LeftButton);
+    EXPECT_TRUE(respuestas.messages().isEmpty()) << respuestas.last().text.toStdString();
+    ASSERT_NE(vista(), nullptr);
+    EXPECT_EQ(vista()->pageCount(), 2);
+}
+
 // A collection account that names a template prints the slips through it.
 TEST_F(BoletasDeLaPlanilla, TheAccountsTemplatePrintsTheSlips)
 {

@@ -40,20 +40,24 @@ protected:
 class CodigosEnPdf : public BoletasEnPdf, public testing::WithParamInterface<const char *> {};
 
 // Every bar code of each layout scans to the payment code its slip model gives; a credit has
-// none.
+// none but on the BAPRO owners' and operators' slips, which code it as nothing to pay.
 TEST_P(CodigosEnPdf, CadaCodigoSeLeeComoLoDaSuModelo)
 {
     const char *nombre = GetParam();
+    const QStringList codificanUnCredito{QStringLiteral("TFormBoletasBapro"), QStringLiteral("TFormBoletasBapro2"),
+                                         QStringLiteral("TFormBoletasBapro3")};
     CorridaDeBoletas corrida(dm, diseno(nombre));
     ASSERT_EQ(corrida.boletas().size(), 3);
     std::multiset<QString> esperados;
     for (const ModeloDeBoleta &b : corrida.boletas()) {
         if (!b.codigo.isEmpty())
             esperados.insert(b.codigo);
-        if (MuestraSoloExpensa(b) && !b.textos.value(QStringLiteral("QRLabelCodeBarNro2")).isEmpty())
-            esperados.insert(b.textos.value(QStringLiteral("QRLabelCodeBarNro2")));
+        // The reader gives two equal codes of one page as one (a credit's two codes of nothing).
+        const QString segundo = b.textos.value(QStringLiteral("QRLabelCodeBarNro2"));
+        if (MuestraSoloExpensa(b) && !segundo.isEmpty() && segundo != b.codigo)
+            esperados.insert(segundo);
     }
-    EXPECT_EQ(corrida.boletas()[2].codigo, QString());
+    EXPECT_EQ(corrida.boletas()[2].codigo.isEmpty(), !codificanUnCredito.contains(QString::fromLatin1(nombre)));
     EXPECT_GE(esperados.size(), 2u);
     EXPECT_EQ(imprimir(corrida, nombre).codigos, esperados);
 }

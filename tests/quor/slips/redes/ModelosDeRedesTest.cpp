@@ -1,3 +1,4 @@
+#include "quor/slips/redes/ModeloBanelco.h"
 #include "quor/slips/redes/ModeloBapro.h"
 #include "quor/slips/redes/ModeloPF4.h"
 #include "quor/slips/redes/ModeloPagoFacil.h"
@@ -168,50 +169,88 @@ TEST(ModeloBapro, SinSegundaFechaPosteriorAmbosImportesIgualesYLaPrimeraFechaDos
     EXPECT_EQ(m.codigo.mid(23, 11), m.codigo.mid(34, 11));
 }
 
-// Every network layout of this room: a credit prints asterisks, carries no code and offers no
-// debt line, the BAPRO layouts included (they would otherwise code a negative total as 0).
-struct CasoNegativo {
+// Every network layout with a payment code, at a total of nothing and of a credit. The
+// networks that code only what their row owes carry no code and offer no debt line; the BAPRO
+// owners' and operators' slips carry one on every slip, the amounts coded as 0; the tenants'
+// slip codes only a total above 0.
+struct CasoSinDeuda {
     const char *nombre;
     std::function<ModeloDeBoleta(const DatosDeBoleta &, const ContextoDeBoletas &)> modelo;
+    bool codificaSinDeuda;
 };
 
-const CasoNegativo kNegativos[] = {
-    {"PagoFacil", ModeloPagoFacil},
-    {"PF4", ModeloPF4},
-    {"PF2", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::PF2, d, c); }},
-    {"PF3", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::PF3, d, c); }},
-    {"RP2", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::RP2, d, c); }},
-    {"Ripsa2", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::Ripsa2, d, c); }},
-    {"Bapro", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro, d, c); }},
-    {"Bapro2", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro2, d, c); }},
-    {"Bapro3", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro3, d, c); }},
-    {"Bapro4", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro4, d, c); }},
+const CasoSinDeuda kSinDeuda[] = {
+    {"PagoFacil", ModeloPagoFacil, false},
+    {"PF4", ModeloPF4, false},
+    {"PF2", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::PF2, d, c); }, false},
+    {"PF2_Dravo", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::PF2Dravo, d, c); }, false},
+    {"PF3", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::PF3, d, c); }, false},
+    {"PF5", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::PF5, d, c); }, false},
+    {"RP2", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::RP2, d, c); }, false},
+    {"Ripsa2", [](const auto &d, const auto &c) { return ModeloRedConSaldos(RedConSaldos::Ripsa2, d, c); }, false},
+    {"RPBanelco", [](const auto &d, const auto &c) { return ModeloRPBanelco(d, c, 55); }, false},
+    {"RPBanelco2", [](const auto &d, const auto &c) { return ModeloRPBanelco2(d, c, 55); }, false},
+    {"Bapro", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro, d, c); }, true},
+    {"Bapro2", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro2, d, c); }, true},
+    {"Bapro3", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro3, d, c); }, true},
+    {"Bapro4", [](const auto &d, const auto &c) { return ModeloBapro(SlipBapro::Bapro4, d, c); }, false},
 };
 
-class TotalNegativo : public testing::TestWithParam<CasoNegativo> {};
+class SinDeuda : public testing::TestWithParam<std::tuple<CasoSinDeuda, double>> {};
 
-TEST_P(TotalNegativo, NoLlegaAUnCodigo)
+TEST_P(SinDeuda, SoloElBaproDeLosPropietariosYOperadoresCodificaNada)
 {
+    const auto &[caso, total] = GetParam();
     Boleta b;
     b.contexto.convenio = QStringLiteral("123456789");
-    b.importe(-150.25);
+    b.importe(total);
     b.tasa(2);
-    const ModeloDeBoleta m = GetParam().modelo(b.datos, b.contexto);
-    EXPECT_TRUE(m.negativo);
-    EXPECT_EQ(m.codigo, QString());
+    const ModeloDeBoleta m = caso.modelo(b.datos, b.contexto);
+    EXPECT_EQ(m.negativo, total < 0);
     EXPECT_EQ(m.lineaDeuda, QString());
-    for (const QString &nombre : {QStringLiteral("QRCodeBar"), QStringLiteral("QRLabelCodeBar"),
-                                  QStringLiteral("QRLabelCodeBarNro"), QStringLiteral("QRLabelCodeBar2")})
-        EXPECT_EQ(m.textos.value(nombre), QString()) << nombre.toStdString();
-    if (m.textos.contains(QStringLiteral("QRLabelTotal1"))) {
+    if (caso.codificaSinDeuda) {
+        // Agreement (9), owner (11), sheet (3), then nothing to pay at each due date.
+        const QString esperado = QStringLiteral("12345678900000007003045") + QStringLiteral("000000") + QStringLiteral("24070")
+                                 + QStringLiteral("000000") + QStringLiteral("24070") + QStringLiteral("01");
+        EXPECT_EQ(m.codigo.left(esperado.size()), esperado);
+        EXPECT_EQ(m.codigo.size(), esperado.size() + 1);
+        EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelCodeBarNro")), m.codigo);
+        EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelCodeBar")), m.codigo);
+    } else {
+        EXPECT_EQ(m.codigo, QString());
+        for (const QString &nombre : {QStringLiteral("QRCodeBar"), QStringLiteral("QRLabelCodeBar"),
+                                      QStringLiteral("QRLabelCodeBarNro"), QStringLiteral("QRLabelCodeBar2")})
+            EXPECT_EQ(m.textos.value(nombre), QString()) << nombre.toStdString();
+    }
+    if (total < 0 && m.textos.contains(QStringLiteral("QRLabelTotal1"))) {
         EXPECT_EQ(m.textos.value(QStringLiteral("QRLabelTotal1")), QStringLiteral("******"));
     }
-    if (m.textos.contains(QStringLiteral("LabelMonto1"))) {
+    if (total < 0 && m.textos.contains(QStringLiteral("LabelMonto1"))) {
         EXPECT_EQ(m.textos.value(QStringLiteral("LabelMonto1")), QStringLiteral("*******"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, TotalNegativo, testing::ValuesIn(kNegativos),
-                         [](const testing::TestParamInfo<CasoNegativo> &info) { return info.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(Tabla, SinDeuda, testing::Combine(testing::ValuesIn(kSinDeuda), testing::Values(0.0, -150.25)),
+                         [](const testing::TestParamInfo<std::tuple<CasoSinDeuda, double>> &info) {
+                             return std::string(std::get<0>(info.param).nombre)
+                                    + (std::get<1>(info.param) < 0 ? "_Credito" : "_Cero");
+                         });
+
+// A sheet's slip whose owner's credit is larger than the month: the BAPRO owners' slip still
+// carries its code, both amounts coded as 0, with its check digit.
+TEST(ModeloBapro, UnSaldoAFavorSeCodificaComoNadaAPagar)
+{
+    Boleta b;
+    b.contexto.convenio = QStringLiteral("4567");
+    b.contexto.planilla = b.datos.planilla = 3;
+    b.contexto.vence = b.datos.vence = QDate(2027, 2, 10);
+    b.contexto.vence2 = QDate(2027, 2, 20);
+    b.contexto.intxexp = 3;
+    b.datos.propietario = 1001;
+    b.importe(-20.57);
+    for (SlipBapro tipo : {SlipBapro::Bapro, SlipBapro::Bapro3})
+        EXPECT_EQ(ModeloBapro(tipo, b.datos, b.contexto).codigo,
+                  QStringLiteral("000004567000000010010030000002704100000027051011"));
+}
 
 } // namespace
