@@ -5,6 +5,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/CountText.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -292,7 +293,7 @@ void TFormContable::mostrarPosicion()
     LabelTitulo->setText(q("Registros de movimientos: ") + F("PeriodoDes")->asString());
     const int fila = DM1->Movimientos->recNo();
     if (fila > 0)
-        StatusBar1->setText(q("Movimiento: %1/%2").arg(fila).arg(DM1->Movimientos->recordCount()));
+        StatusBar1->setText(ui::countText(q("Movimiento: %1/%2").arg(fila), DM1->Movimientos->recordCount()));
 }
 
 bool TFormContable::tomarCuenta()
