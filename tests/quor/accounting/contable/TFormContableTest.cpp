@@ -9,6 +9,8 @@
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "tests/LecturaQueFalla.h"
 #include "tests/OtraSesion.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TablaQueNoSeLee.h"
 
@@ -551,4 +553,26 @@ TEST_F(VentanaContable, LaBusquedaDejaElCodigoElegidoYEscCancelaSinCerrar)
     EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(dm().Movimientos->recordCount(), 0);
+}
+
+// The rubros the entry offers for "Subcuenta", not read while another session held their table,
+// are read again by themselves once it lets the table go: the drop-down lists them without the
+// window being opened again.
+TEST_F(VentanaContable, LasSubcuentasQueNoSePudieronLeerSeLeenSolasAlLiberarseLaTabla)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    ui::ScriptedAnswers respuestas;
+    ventana->hide();
+    // A rubro added since the window read them: it reads them again as it shows.
+    agregar(*dm().Rubros, {{"CODIGO", 30}, {"DESCRIPCION", q("LIMPIEZA")}});
+    ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    otra.holdTable("rubros", 120);
+    ventana->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 20000)) << "the read that failed was not told";
+    EXPECT_EQ(ventana->DBLookupComboBox1->count(), 0);
+    otra.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ventana->DBLookupComboBox1->count() == 3; }, 30000))
+        << ventana->DBLookupComboBox1->count() << " rubros offered";
+    EXPECT_GE(ventana->DBLookupComboBox1->findText(q("LIMPIEZA")), 0);
 }
