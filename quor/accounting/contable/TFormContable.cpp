@@ -1,6 +1,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 
 #include "common/Dinero.h"
+#include "common/GrabacionIncierta.h"
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
@@ -393,7 +394,13 @@ void TFormContable::BtnAceptarClick()
     F("Fecha")->setValue(DateTimePicker1->date());
     tomarCuenta();
     if (!DM1->Movimientos->post()) {
-        MensajeError(DM1->Movimientos->lastError().message);
+        // What became of the entry is said before why: a held table or a refusal leaves it typed.
+        const db::Error &error = DM1->Movimientos->lastError();
+        if (!error.message.isEmpty())
+            MensajeError(QueSeSabeDeLaGrabacion(*DM1->Movimientos->database(), q("el movimiento"),
+                                                q("No se pudo guardar el movimiento; no se guardó ningún cambio. Lo "
+                                                  "ingresado sigue en pantalla."))
+                         + q("\r") + error.message);
         return;
     }
     // The entry went to the period the building was in as it was written, which another

@@ -576,3 +576,25 @@ TEST_F(VentanaContable, LasSubcuentasQueNoSePudieronLeerSeLeenSolasAlLiberarseLa
         << ventana->DBLookupComboBox1->count() << " rubros offered";
     EXPECT_GE(ventana->DBLookupComboBox1->findText(q("LIMPIEZA")), 0);
 }
+
+// An entry the engine does not store (a held table, a full disk) is told with what became of it
+// before why: nothing was stored, and what was typed is still on screen to accept again.
+TEST_F(VentanaContable, UnMovimientoQueNoSeGuardaDiceQuePasoConLoIngresado)
+{
+    ventana->BtnAgregar->click();
+    escribir(ventana->EditCod, q("B5"));
+    elegirRubro(q("EXPENSAS"));
+    escribir(ventana->DBEditHaber, q("80"));
+    dm().Database1->setFailureHook([](db::Database::FailurePoint p) { return p == db::Database::FailurePoint::Post; });
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    ventana->BtnAceptar->click();
+    dm().Database1->setFailureHook({});
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(
+        q("No se pudo guardar el movimiento; no se guardó ningún cambio. Lo ingresado sigue en pantalla.\r")))
+        << respuestas.last().text.toStdString();
+    EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Insert);
+    EXPECT_EQ(valor(dm().Movimientos, "Haber").toDouble(), 80.0);
+    ventana->BtnAceptar->click();
+    EXPECT_EQ(dm().Movimientos->recordCount(), 1);
+}
