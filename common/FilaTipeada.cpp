@@ -8,7 +8,7 @@
 #include <QStringList>
 
 FilaTipeada::FilaTipeada(db::Table &tabla)
-    : tabla_(tabla), nueva_(tabla.state() == db::Table::State::Insert), fila_(tabla.bookmark())
+    : tabla_(tabla), propia_(tabla), nueva_(tabla.state() == db::Table::State::Insert), fila_(tabla.bookmark())
 {
     const QVariantMap numeros = nueva_ ? NumerosDados(tabla) : QVariantMap();
     for (int i = 0; i < tabla.fieldCount(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/CallerPutsBackRow.h"
 #include "platform/db/Table.h"
 
 #include <QList>
@@ -52,6 +53,7 @@ private:
     };
 
     db::Table &tabla_;
+    const db::CallerPutsBackRow propia_; // the row is put back here, numbered again
     bool nueva_;
     db::Table::Bookmark fila_;
     QList<Campo> campos_; // the data fields to set back: all of a new row but its numbers, the changed ones of an edit

@@ -23,6 +23,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/CountText.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
 
@@ -677,7 +678,7 @@ void TFormMain::RefrescarEncabezado()
     const QString estado = Campo("ESTADO");
     for (QLabel *marca : std::as_const(MarcasDeEstado))
         marca->setVisible(marca->objectName() == q("Marca") + estado);
-    StatusPanel[1]->setText(q("Registros: %1").arg(DM2->Reclamos->recordCount()));
+    StatusPanel[1]->setText(ui::countText(q("Registros: %1"), DM2->Reclamos->recordCount()));
 }
 
 void TFormMain::ActualizarComandosDeReclamo()

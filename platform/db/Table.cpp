@@ -140,6 +140,11 @@ void Table::setDatabase(std::shared_ptr<Database> database)
             const bool pending = d->state == State::Edit || d->state == State::Insert;
             if (pending && d->pendingScope != 0 && d->pendingScope == d->database->scopeNumber())
                 cancel();
+            // What the user typed and the operation posted, which the lost commit may have stored,
+            // is typed again and waits for the server, rather than vanish and be typed twice.
+            if (d->state == State::Browse && d->typedInScope && d->typedInScope->scope == d->database->scopeNumber()
+                && d->database->lastCommitUnknown())
+                return d->putBackTypedRow();
             // The operation undone tells its own failure, the read that came with it included.
             if (d->state == State::Browse)
                 d->resync(false);

@@ -1,6 +1,12 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
+#include "platform/db/CallerPutsBackRow.h"
+#include "platform/db/InsertOutcomeNotice.h"
+#include "platform/db/storage/Transaction.h"
+
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace db {
 
@@ -25,7 +31,104 @@ void Table::Private::notePending()
     mayBeStored = false;
     rebaseDue = false;
     rebasedUnshown = false;
+    lostInsertOnScreen = false;
+    // The operation that posted the user's new row may change it again in the same scope.
+    const bool sameTypedRow = state == State::Edit && typedInScope && database->inTransaction()
+        && typedInScope->scope == database->scopeNumber() && current.rowId == typedInScope->row.rowId;
+    if (!sameTypedRow)
+        typedInScope.reset();
     pendingScope = database->inTransaction() ? database->scopeNumber() : 0;
+}
+
+namespace {
+
+// How soon an outcome kept back by a write under way is looked at again.
+constexpr int LostInsertRetryMs = 50;
+
+} // namespace
+
+void Table::Private::awaitLostInsert(const Record &written)
+{
+    if (lostInsertOnScreen && lostInsert == LostInsert::Pending)
+        return;
+    QObject::disconnect(lostInsertConnection);
+    lostInsert = LostInsert::Pending;
+    lostInsertOnScreen = true;
+    lostInsertRow = written;
+    lostInsertConnection = QObject::connect(database.get(), &Database::lostCommitSettled, q,
+                                            [this](bool stored) { lostInsertSettled(stored); });
+}
+
+void Table::Private::lostInsertSettled(bool stored)
+{
+    QObject::disconnect(lostInsertConnection);
+    if (lostInsert != LostInsert::Pending)
+        return;
+    lostInsert = stored ? LostInsert::Stored : LostInsert::NotStored;
+    // A post under way decides on it inside its own write; anyone else is told once it is over.
+    QTimer::singleShot(0, q, [this] { settleLostInsert(); });
+}
+
+void Table::Private::settleLostInsert()
+{
+    if (lostInsert != LostInsert::Stored && lostInsert != LostInsert::NotStored)
+        return;
+    if (posting || Transaction::anyOpen()) {
+        QTimer::singleShot(LostInsertRetryMs, q, [this] { settleLostInsert(); });
+        return;
+    }
+    const bool stored = lostInsert == LostInsert::Stored;
+    const bool onScreen = lostInsertOnScreen && state == State::Insert;
+    lostInsert = LostInsert::None;
+    lostInsertOnScreen = false;
+    if (stored && onScreen)
+        standOnLostInsert();
+    else if (stored)
+        rereadLater();
+    InsertOutcomeNotice::tell(stored ? QStringLiteral("Lo ingresado sí quedó guardado.")
+                              : onScreen ? QStringLiteral("Lo ingresado no quedó guardado; sigue en pantalla para guardarlo.")
+                                         : QStringLiteral("Lo ingresado no quedó guardado."));
+}
+
+void Table::Private::tellWhenFree(const QString &message)
+{
+    QTimer::singleShot(0, q, [this, message] {
+        if (!posting && !Transaction::anyOpen())
+            return InsertOutcomeNotice::tell(message);
+        QTimer::singleShot(LostInsertRetryMs, q, [this, message] { tellWhenFree(message); });
+    });
+}
+
+void Table::Private::putBackTypedRow()
+{
+    const TypedInScope typed = *std::exchange(typedInScope, std::nullopt);
+    state = State::Insert;
+    buffer = typed.row;
+    buffer.rowId = Record().rowId;
+    modified = typed.fields;
+    notePending();
+    postFailed = true;
+    emit q->stateChanged();
+    emit q->dataChanged(nullptr);
+    // The scope's commit may have stored it: it is not written again until the server tells.
+    awaitLostInsert(typed.row);
+}
+
+void Table::Private::standOnLostInsert()
+{
+    Error unread;
+    const std::optional<Record> stored = reader.fetch(lostInsertRow.rowId, false, &unread);
+    state = State::Browse;
+    buffer = Record();
+    modified.clear();
+    postFailed = mayBeStored = false;
+    window.clear();
+    setCurrent(stored ? *stored : calculated(lostInsertRow));
+    bof = eof = false;
+    emit q->stateChanged();
+    emit q->dataChanged(nullptr);
+    fire(q->events.afterPost);
+    rereadLater();
 }
 
 bool Table::Private::noInputHeld()
@@ -200,8 +303,20 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
         && !q->events.onPostError;
     Record record;
     qint64 rowId = buffer.rowId;
+    bool insertWritten = false;
     const bool ok = database->atomically(
         [&](Error *e) {
+            // A new row that may be stored already is not written again: the server told its
+            // outcome, if at all, as this write began.
+            if (inserting && lostInsertOnScreen && lostInsert != LostInsert::NotStored) {
+                *refused = true;
+                if (lostInsert == LostInsert::Pending)
+                    fail(ErrorKind::Aborted,
+                         QStringLiteral("Todavía no se sabe si lo ingresado quedó guardado la vez anterior: se sabrá en "
+                                        "cuanto el servidor responda, y mientras tanto no se guarda de nuevo. Lo "
+                                        "ingresado sigue en pantalla."));
+                return false;
+            }
             // Decided on the row as it is now, inside the write's own transaction.
             if (!inserting && rebaseDue && !rebaseEdit(e))
                 return false;
@@ -211,12 +326,16 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
             }
             record = buffer;
             const bool written = inserting ? writer->insert(&record, &rowId, failureMayWait, e) : writer->update(record, modified, original, e);
+            insertWritten = inserting && written;
             return written && !database->injectedFailure(Database::FailurePoint::Post, e);
         },
         failure, q->events.onWrite ? Database::Writes::Many : Database::Writes::OneWrite);
     if (ok) {
         buffer = record;
         buffer.rowId = rowId;
+    } else if (insertWritten && database->lastCommitUnknown()) {
+        record.rowId = rowId;
+        awaitLostInsert(record);
     } else if (!*refused && !inserting && failure->kind == ErrorKind::RowChanged) {
         // After an attempt whose outcome could not be known, a row that holds just what this post
         // writes is that attempt's: the post is done, not refused as another program's change.
@@ -349,8 +468,21 @@ bool Table::post()
     for (;;) {
         Error failure;
         bool refused = false;
-        if (d->writeBuffer(&failure, &refused))
+        bool written = false;
+        {
+            const QScopedValueRollback<bool> posting(d->posting, true);
+            written = d->writeBuffer(&failure, &refused);
+        }
+        if (written)
             break;
+        if (refused && inserting && d->lostInsertOnScreen && d->lostInsert == Private::LostInsert::Stored) {
+            d->lostInsert = Private::LostInsert::None;
+            d->lostInsertOnScreen = false;
+            d->standOnLostInsert();
+            d->tellWhenFree(
+                QStringLiteral("Lo ingresado ya había quedado guardado la vez anterior: no se guardó de nuevo."));
+            return true;
+        }
         if (refused)
             return false;
         PostErrorAction action = PostErrorAction::Fail;
@@ -371,6 +503,9 @@ bool Table::post()
         // What the attempt took from the row as stored shows with what the user typed.
         if (std::exchange(d->rebasedUnshown, false))
             emit dataChanged(nullptr);
+        if (inserting && d->lostInsertOnScreen && d->lostInsert == Private::LostInsert::Pending)
+            failure.message += QStringLiteral("\rLo ingresado sigue en pantalla y no se guarda de nuevo hasta que el "
+                                              "servidor responda: entonces se sabrá si quedó guardado.");
         return d->fail(failure);
     }
     // The row written to a table that stores rows as given is the buffer itself (an edit writes
@@ -382,9 +517,19 @@ bool Table::post()
     // view: the rows around it stay as read, and the next move takes them from memory.
     const bool keepWindow = !inserting && stored && windowFresh && d->database->knownDataVersion() == before + 1
         && d->keepsPlace();
+    if (inserting && d->pendingScope == 0 && d->database->inTransaction() && !CallerPutsBackRow::active(*this)) {
+        d->typedInScope = Private::TypedInScope{d->database->scopeNumber(), d->buffer, d->modified};
+    } else if (!inserting && d->typedInScope && d->typedInScope->row.rowId == d->buffer.rowId) {
+        d->typedInScope->row = d->buffer;
+        d->typedInScope->fields.unite(d->modified);
+    } else {
+        d->typedInScope.reset();
+    }
     d->state = State::Browse;
     d->modified.clear();
     d->rebasedUnshown = false;
+    if (inserting && std::exchange(d->lostInsertOnScreen, false))
+        d->lostInsert = Private::LostInsert::None;
     if (keepWindow) {
         d->window[d->windowPos] = *stored;
         d->windowVersion = d->database->tableVersion(d->storedLayout.name);
@@ -408,6 +553,7 @@ void Table::cancel()
     // A post that failed may still have been stored (its outcome unknown): the row shown is read
     // again rather than left as it was before the edit.
     const bool reread = d->state == State::Edit && std::exchange(d->postFailed, false);
+    d->lostInsertOnScreen = false;
     d->state = State::Browse;
     d->buffer = Record();
     d->modified.clear();

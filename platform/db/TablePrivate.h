@@ -75,6 +75,41 @@ struct Table::Private {
     // would not have let the user edit. False, with `error`, when the row could not be read.
     bool rebaseEdit(Error *error);
     bool rebasedUnshown = false; // rebaseEdit() changed the buffer, and no dataChanged told it yet
+
+    // A new row whose post lost its commit's answer while the server stayed away may be stored
+    // (Database::lastCommitUnknown()). It stays in insert with what was typed, and no post writes
+    // it again until the server tells (Database::lostCommitSettled): stored, the object stands on
+    // the row the lost commit stored, as after a post; not stored, the row is posted as any new
+    // row. The outcome is told (InsertOutcomeNotice) once no write is under way; a row the user
+    // dropped meanwhile is told too.
+    enum class LostInsert { None, Pending, Stored, NotStored };
+    LostInsert lostInsert = LostInsert::None;
+    bool lostInsertOnScreen = false; // the row being inserted is the one written
+    bool posting = false;            // a post is under way: it decides on the outcome itself
+    Record lostInsertRow;            // the row as the lost commit wrote it, with its rowid
+    QMetaObject::Connection lostInsertConnection;
+    // After a failed post of a new row that `written` holds: waits for its outcome when the
+    // commit's answer was lost.
+    void awaitLostInsert(const Record &written);
+    // The server told the outcome (inside whatever asked it).
+    void lostInsertSettled(bool stored);
+    // Acts on a told outcome and tells the user, once no write is under way.
+    void settleLostInsert();
+    // The object stands on the row the lost commit stored, as after a post of it.
+    void standOnLostInsert();
+    // Tells `message` of a lost insert once no post nor scope is under way.
+    void tellWhenFree(const QString &message);
+    // A new row the user began outside any scope and posted inside one (changed there again,
+    // maybe): when that scope's commit lost its answer, the row is put back in insert as typed
+    // (putBackTypedRow) and waits for its outcome. Not for a row the caller puts back itself
+    // (CallerPutsBackRow), nor one the operation began inside the scope (it belonged to it).
+    struct TypedInScope {
+        quint64 scope = 0;
+        Record row; // as posted, with its rowid
+        QSet<int> fields;
+    };
+    std::optional<TypedInScope> typedInScope;
+    void putBackTypedRow();
     // Notes the scope, if any, in which the object just entered Edit or Insert.
     void notePending();
     QString fileName;

@@ -1,6 +1,7 @@
 #include "platform/ui/FormBase.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/InsertOutcomeNotice.h"
 #include "platform/db/Table.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/NextEntryFocus.h"
@@ -58,6 +59,20 @@ void fitIntoScreen(QWidget *window, const PlacementAfterFraming &placement)
     const QRect fitted(left, top, size.width(), size.height());
     if (fitted != placed)
         window->setGeometry(fitted);
+}
+
+// What became of a new row whose commit lost its answer is told in a box, whichever window
+// added it: the table layer learns it later, once the server answers, with no caller to tell.
+void tellInsertOutcomes()
+{
+    static const bool installed = [] {
+        db::InsertOutcomeNotice::setTeller([](const QString &text) {
+            MessageBox::ask({MessageKind::Information, QStringLiteral("Información"), text,
+                             {{Answer::Ok, QStringLiteral("Aceptar")}}});
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // The window a modal window was opened from.
@@ -141,6 +156,7 @@ void returnToOpener(QWidget *window)
 FormBase::FormBase(FormColors colors, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), colors_(std::move(colors)), rowCommands_(new RowCommands(this))
 {
+    tellInsertOutcomes();
     new NextEntryFocus(this, [this] { return hasPendingEdits(); });
     placement_ = new PlacementAfterFraming(this);
     if (colors_.background)

@@ -233,6 +233,20 @@ void showAllKept()
         showKept(*living()[i]);
 }
 
+// How many boxes are up now, one inside another's loop.
+int &boxesUp()
+{
+    static int up = 0;
+    return up;
+}
+
+// The boxes that only tell that came while another box was up, to show once it is closed.
+QList<Message> &afterTheBoxUp()
+{
+    static QList<Message> waiting;
+    return waiting;
+}
+
 } // namespace
 
 Answer MessageBox::ask(const Message &message)
@@ -244,9 +258,21 @@ Answer MessageBox::ask(const Message &message)
         *frames().last().kept << told;
         return told.defaultAnswer;
     }
+    // What comes while a box is up (an outcome the server told meanwhile) is shown after it, never
+    // on top of it: the user reads one box at a time, in the order they came.
+    if (boxesUp() > 0 && told.buttons.size() <= 1) {
+        afterTheBoxUp() << told;
+        return told.defaultAnswer;
+    }
     showAllKept();
-    return deliver(told);
+    ++boxesUp();
+    const Answer answer = deliver(told);
+    if (--boxesUp() == 0)
+        while (!afterTheBoxUp().isEmpty())
+            ask(afterTheBoxUp().takeFirst());
+    return answer;
 }
+
 
 MessageBox::Gathering::Gathering()
 {

@@ -1,5 +1,6 @@
 #include "platform/ui/RecordCounter.h"
 
+#include "platform/ui/CountText.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/ServerWait.h"
@@ -30,7 +31,7 @@ void RecordCounter::update()
     const bool onRow = !table->isEmpty() && table->state() != db::Table::State::Insert;
     const int position = onRow ? table->recNo() : 0;
     const int count = position < 0 ? -1 : table->recordCount();
-    show_(count < 0 ? QString() : QStringLiteral("%1: %2/%3").arg(what_).arg(position).arg(count));
+    show_(countText(QStringLiteral("%1: %2/%3").arg(what_).arg(position), count));
 }
 
 void RecordCounter::updateLater()

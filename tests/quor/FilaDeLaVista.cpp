@@ -2,41 +2,11 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/sql/FilterParser.h"
-
-#include <QDateTime>
+#include "tests/support/ValorDeSuTipo.h"
 
 namespace {
 
 using Nodo = db::FilterExpression::Node;
-
-// A value of the field's kind, for a field the view asks nothing of.
-QVariant ValorDeSuTipo(const db::Field &campo)
-{
-    switch (campo.type()) {
-    case db::FieldType::SmallInt:
-    case db::FieldType::Integer:
-    case db::FieldType::Float:
-    case db::FieldType::Currency:
-        return 1;
-    case db::FieldType::String:
-    case db::FieldType::Memo:
-    case db::FieldType::FormattedMemo:
-        return QStringLiteral("A");
-    case db::FieldType::Date:
-        return QDate::currentDate();
-    case db::FieldType::Time:
-        return QTime(12, 0);
-    case db::FieldType::DateTime:
-        return QDateTime::currentDateTime();
-    case db::FieldType::Boolean:
-        return false;
-    case db::FieldType::AutoInc:
-    case db::FieldType::Graphic:
-    case db::FieldType::Blob:
-        break;
-    }
-    return {};
-}
 
 // A value that meets `comparacion` (a field against a constant, either side), written into the
 // field it names.

@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,14 @@ TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorResponda
         QStringList dichos;
         bool tipeadoTrasElCorte = false, tipeadoTrasOtroOK = false, abiertoAlFinal = true;
         QString numeroTrasElCorte, descripcionAlSaberse, numeroAlSaberse;
+        QStringList registrosMostrados; // the main window's count of claims, whenever it changes
+        QTimer registros;
+        QObject::connect(&registros, &QTimer::timeout, [&registrosMostrados] {
+            const QString texto = FormMain->StatusPanel[1]->text();
+            if (registrosMostrados.isEmpty() || registrosMostrados.last() != texto)
+                registrosMostrados << texto;
+        });
+        registros.start(10);
         AlAbrirse<TFormABM>([&](TFormABM &editor) {
             auto *descripcion = editor.findChild<ui::DBEdit *>(q("EditDESCRIPCIO"));
             auto *numero = editor.findChild<ui::DBEdit *>(q("EditNUMERO"));
@@ -81,7 +90,10 @@ TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorResponda
         for (const ui::Message &m : respuestas.messages())
             dichos << m.text;
         SCOPED_TRACE(dichos.join(QLatin1String(" | ")).toStdString());
+        registros.stop();
         EXPECT_TRUE(tipeadoTrasElCorte) << numeroTrasElCorte.toStdString();
+        // While the count cannot be read it shows no figures, never -1.
+        EXPECT_FALSE(registrosMostrados.join(u'|').contains(q("-1"))) << registrosMostrados.join(u'|').toStdString();
         EXPECT_TRUE(tipeadoTrasOtroOK);
         ASSERT_GE(dichos.size(), 3);
         EXPECT_TRUE(dichos.first().contains(q("no se pudo saber si quedó guardada"))) << dichos.first().toStdString();

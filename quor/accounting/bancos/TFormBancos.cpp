@@ -10,6 +10,7 @@
 #include "quor/accounting/bancos/CuentasRoela.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -163,14 +164,17 @@ QWidget *TFormBancos::paginaHerramientas()
 
 void TFormBancos::FormShow()
 {
-    QStringList nombres;
-    QVariantList codigos;
-    CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [&nombres, &codigos](db::Table &t) {
-        nombres << t.fieldByName(q("NOMBRE"))->asString();
-        codigos << t.fieldByName(q("COD"))->value();
+    LlenarYVolverALeer(*CBEdificio, *DM1->Edificios->database(), [this] {
+        QStringList nombres;
+        QVariantList codigos;
+        CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
+        const bool leidos = RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [&nombres, &codigos](db::Table &t) {
+            nombres << t.fieldByName(q("NOMBRE"))->asString();
+            codigos << t.fieldByName(q("COD"))->value();
+        });
+        CBEdificio->setItems(nombres, codigos);
+        return leidos;
     });
-    CBEdificio->setItems(nombres, codigos);
     DM1->Bancos->setIndexFieldNames(q("NOMBRE"));
     DM1->Bancos->first();
     PageControl1->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "common/LecturaFallida.h"
+#include "platform/ui/CountText.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/bancos/SaldoProyectado.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
@@ -187,7 +188,7 @@ void TFormCtasBancos::mostrarVistas()
         const bool vacia = grilla->table()->isEmpty();
         grilla->setVisible(!vacia);
         panel->setVisible(vacia);
-        total->setText(QString::number(grilla->table()->recordCount()));
+        total->setText(ui::countText(QStringLiteral("%1"), grilla->table()->recordCount()));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "quor/accounting/contable/TFormContable.h"
 
 #include "common/Dinero.h"
+#include "common/GrabacionIncierta.h"
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/CountText.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -292,7 +294,7 @@ void TFormContable::mostrarPosicion()
     LabelTitulo->setText(q("Registros de movimientos: ") + F("PeriodoDes")->asString());
     const int fila = DM1->Movimientos->recNo();
     if (fila > 0)
-        StatusBar1->setText(q("Movimiento: %1/%2").arg(fila).arg(DM1->Movimientos->recordCount()));
+        StatusBar1->setText(ui::countText(q("Movimiento: %1/%2").arg(fila), DM1->Movimientos->recordCount()));
 }
 
 bool TFormContable::tomarCuenta()
@@ -392,7 +394,13 @@ void TFormContable::BtnAceptarClick()
     F("Fecha")->setValue(DateTimePicker1->date());
     tomarCuenta();
     if (!DM1->Movimientos->post()) {
-        MensajeError(DM1->Movimientos->lastError().message);
+        // What became of the entry is said before why: a held table or a refusal leaves it typed.
+        const db::Error &error = DM1->Movimientos->lastError();
+        if (!error.message.isEmpty())
+            MensajeError(QueSeSabeDeLaGrabacion(*DM1->Movimientos->database(), q("el movimiento"),
+                                                q("No se pudo guardar el movimiento; no se guardó ningún cambio. Lo "
+                                                  "ingresado sigue en pantalla."))
+                         + q("\r") + error.message);
         return;
     }
     // The entry went to the period the building was in as it was written, which another

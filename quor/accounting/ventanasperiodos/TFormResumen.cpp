@@ -1,6 +1,7 @@
 #include "quor/accounting/ventanasperiodos/TFormResumen.h"
 
 #include "common/Dinero.h"
+#include "common/GrabacionIncierta.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageBox.h"
@@ -206,7 +207,9 @@ void TFormResumen::BtnCerrarPeriodoClick()
         break;
     case ResultadoDelCierre::Fallo:
         StatusBar1->clear();
-        MensajeError(error.message);
+        MensajeError(QueSeSabeDeLaGrabacion(*DM1->Database1, q("el cierre del período"),
+                                            q("No se pudo cerrar el período; no se guardó ningún cambio."))
+                     + q("\r") + error.message);
         break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CountText.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -59,7 +60,7 @@ void TFormRecibos::Button1Click()
         return;
     }
     recibos.first();
-    LabelRecno->setText(q("Registros: %1").arg(recibos.recordCount()));
+    LabelRecno->setText(ui::countText(q("Registros: %1"), recibos.recordCount()));
     PanelFiltros->show();
     mostrarEstadoDeLista();
 }

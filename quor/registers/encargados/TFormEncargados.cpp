@@ -379,7 +379,8 @@ void TFormEncargados::MostrarRecibo()
     for (const auto &[etiqueta, campo] : totales)
         etiqueta->setText(hay ? FormatearImporte(s->fieldByName(q(campo))->asFloat()) : QString());
     MostrarGrilla(GrillaLineas, DM1->SueldosD);
-    LabelCantidad->setText(hay ? TextoCantidadConceptos(DM1->SueldosD->recordCount()) : QString());
+    const int conceptos = hay ? DM1->SueldosD->recordCount() : -1;
+    LabelCantidad->setText(conceptos < 0 ? QString() : TextoCantidadConceptos(conceptos));
 }
 
 bool TFormEncargados::Escribir()

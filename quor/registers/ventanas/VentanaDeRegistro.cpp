@@ -2,6 +2,7 @@
 
 #include "platform/ui/DBComboBox.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
@@ -56,13 +57,18 @@ void VentanaDeRegistro::disponer(QWidget *titulo, const QList<QWidget *> &botone
 void LlenarDesdeTabla(const QList<ui::DBComboBox *> &combos, db::Table &tabla, const QString &texto, const QString &valor,
                       const QString &que)
 {
-    QStringList textos;
-    QVariantList valores;
-    CursorPropio propio(tabla.database(), tabla.tableName(), QString());
-    RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
-        textos << t.fieldByName(texto)->asString();
-        valores << t.fieldByName(valor)->value();
+    if (combos.isEmpty())
+        return;
+    LlenarYVolverALeer(*combos.first(), *tabla.database(), [combos, &tabla, texto, valor, que] {
+        QStringList textos;
+        QVariantList valores;
+        CursorPropio propio(tabla.database(), tabla.tableName(), QString());
+        const bool leidas = RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
+            textos << t.fieldByName(texto)->asString();
+            valores << t.fieldByName(valor)->value();
+        });
+        for (ui::DBComboBox *combo : combos)
+            combo->setItems(textos, valores);
+        return leidas;
     });
-    for (ui::DBComboBox *combo : combos)
-        combo->setItems(textos, valores);
 }

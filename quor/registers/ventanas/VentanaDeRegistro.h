@@ -36,6 +36,7 @@ private:
 
 // The rows of `tabla` (its whole table, in key order, read through a cursor of its own) as the
 // items of each of `combos`: `texto` shown, `valor` stored. A read that fails is told as one of
-// `que` (RecorrerFilasOAvisar).
+// `que` (RecorrerFilasOAvisar), and the rows are read again by themselves once they can
+// (LlenarYVolverALeer). The combos belong to one window.
 void LlenarDesdeTabla(const QList<ui::DBComboBox *> &combos, db::Table &tabla, const QString &texto, const QString &valor,
                       const QString &que);

@@ -12,11 +12,13 @@
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/InsertOutcomeNotice.h"
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -659,6 +661,73 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeTheRowTellsWhetherThePostWasStored
         EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QString::fromLatin1(c.shown));
         EXPECT_EQ(stored(detalle), QString::fromLatin1(c.shown));
     }
+}
+
+// A new row whose commit lost its answer with the server away stays typed and is never written
+// twice: a post meanwhile writes nothing. Once the server answers, what became of it is told and
+// it is stored once, whether the program learns it first (the row stored is the one shown, or
+// the row still typed is posted as any new one) or the user's next post does.
+TEST_F(ReconnectionTest, AfterAnUnknownOutcomeANewRowIsStoredOnceAndToldWhatBecameOfIt)
+{
+    const struct {
+        const char *name;
+        db::PostgresConnection::CommitStage lostAt;
+        bool postsFirst;
+        const char *told;
+    } cases[] = {
+        {"stored, learnt first", db::PostgresConnection::CommitStage::Sent, false, "Lo ingresado sí quedó guardado."},
+        {"not stored, learnt first", db::PostgresConnection::CommitStage::Sending, false,
+         "Lo ingresado no quedó guardado; sigue en pantalla para guardarlo."},
+        {"stored, posted first", db::PostgresConnection::CommitStage::Sent, true,
+         "Lo ingresado ya había quedado guardado la vez anterior: no se guardó de nuevo."},
+        {"not stored, posted first", db::PostgresConnection::CommitStage::Sending, true, nullptr},
+    };
+    QStringList told;
+    const db::InsertOutcomeNotice::Teller before =
+        db::InsertOutcomeNotice::setTeller([&told](const QString &message) { told << message; });
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    int nroOp = 30;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        ++nroOp;
+        const QByteArray count = "SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp);
+        {
+            LostCommitAnswer lost(*database, *server, c.lostAt);
+            ASSERT_TRUE(movimientos.append());
+            movimientos.fieldByName("NroOp")->setValue(nroOp);
+            movimientos.fieldByName("Edificio")->setValue(2);
+            movimientos.fieldByName("Detalle")->setValue(QStringLiteral("Nuevo"));
+            EXPECT_FALSE(movimientos.post());
+            EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("no se pudo saber si quedó guardada")))
+                << movimientos.lastError().message.toStdString();
+            EXPECT_TRUE(movimientos.lastError().message.contains(QStringLiteral("Lo ingresado sigue en pantalla")))
+                << movimientos.lastError().message.toStdString();
+            EXPECT_FALSE(movimientos.post());
+        }
+        EXPECT_EQ(movimientos.state(), db::Table::State::Insert);
+        EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Nuevo"));
+        if (c.postsFirst) {
+            // No event is taken meanwhile: the program cannot learn the outcome before the post.
+            const QDeadlineTimer deadline(60000);
+            while (!movimientos.post() && !deadline.hasExpired())
+                QThread::msleep(50);
+        } else {
+            const QDeadlineTimer deadline(60000);
+            while (told.isEmpty() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_EQ(movimientos.state(), c.lostAt == db::PostgresConnection::CommitStage::Sent
+                                               ? db::Table::State::Browse : db::Table::State::Insert);
+            EXPECT_TRUE(movimientos.post()) << movimientos.lastError().message.toStdString();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told, c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList());
+        EXPECT_EQ(movimientos.state(), db::Table::State::Browse);
+        EXPECT_EQ(movimientos.fieldByName("NroOp")->asInteger(), nroOp);
+        EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Nuevo"));
+        EXPECT_EQ(stored(count), QStringLiteral("1"));
+    }
+    db::InsertOutcomeNotice::setTeller(before);
 }
 
 // A commit left unknown (the server away through every attempt) is asked about as soon as the

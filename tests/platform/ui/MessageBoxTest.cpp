@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -175,4 +176,30 @@ TEST(MessageBox, TheReadsJoinedInOneBoxSayOnceThatNoDataChanged)
     EXPECT_EQ(answers.last().text.toStdString(),
               "No se pudo leer la lista de cuentas: el servidor no responde.\rNo se cambió ningún dato.\r\rNo se pudieron "
               "leer del servidor las filas de esta lista. Se mostrarán en cuanto el servidor vuelva a responder.");
+}
+
+// A box that only tells, asked while another box is up (an outcome the server told meanwhile),
+// shows once that box is closed, never on top of it: the user sees one box at a time, in order.
+TEST(MessageBox, ABoxThatOnlyTellsWaitsForTheBoxUpToClose)
+{
+    const auto informacion = [](const QString &texto) {
+        return ui::Message{ui::MessageKind::Information, "Información", texto, {{ui::Answer::Ok, "Aceptar"}}};
+    };
+    QStringList cerradas; // each box's text as the user closes it, with how many boxes were up then
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&cerradas] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        int arriba = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            arriba += qobject_cast<QMessageBox *>(w) && w->isVisible();
+        cerradas << box->text() + QStringLiteral(" (%1)").arg(arriba);
+        box->close();
+    });
+    usuario.start(50);
+    QTimer::singleShot(0, [&] { ui::MessageBox::ask(informacion("Segundo")); });
+    ui::MessageBox::ask(informacion("Primero"));
+    EXPECT_TRUE(QTest::qWaitFor([&cerradas] { return cerradas.size() == 2; }, 5000));
+    EXPECT_EQ(cerradas, (QStringList{"Primero (1)", "Segundo (1)"}));
 }

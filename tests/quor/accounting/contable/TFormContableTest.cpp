@@ -9,6 +9,8 @@
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "tests/LecturaQueFalla.h"
 #include "tests/OtraSesion.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/TablaQueNoSeLee.h"
 
@@ -551,4 +553,48 @@ TEST_F(VentanaContable, LaBusquedaDejaElCodigoElegidoYEscCancelaSinCerrar)
     EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Browse);
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(dm().Movimientos->recordCount(), 0);
+}
+
+// The rubros the entry offers for "Subcuenta", not read while another session held their table,
+// are read again by themselves once it lets the table go: the drop-down lists them without the
+// window being opened again.
+TEST_F(VentanaContable, LasSubcuentasQueNoSePudieronLeerSeLeenSolasAlLiberarseLaTabla)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    ui::ScriptedAnswers respuestas;
+    ventana->hide();
+    // A rubro added since the window read them: it reads them again as it shows.
+    agregar(*dm().Rubros, {{"CODIGO", 30}, {"DESCRIPCION", q("LIMPIEZA")}});
+    ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    otra.holdTable("rubros", 120);
+    ventana->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 20000)) << "the read that failed was not told";
+    EXPECT_EQ(ventana->DBLookupComboBox1->count(), 0);
+    otra.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ventana->DBLookupComboBox1->count() == 3; }, 30000))
+        << ventana->DBLookupComboBox1->count() << " rubros offered";
+    EXPECT_GE(ventana->DBLookupComboBox1->findText(q("LIMPIEZA")), 0);
+}
+
+// An entry the engine does not store (a held table, a full disk) is told with what became of it
+// before why: nothing was stored, and what was typed is still on screen to accept again.
+TEST_F(VentanaContable, UnMovimientoQueNoSeGuardaDiceQuePasoConLoIngresado)
+{
+    ventana->BtnAgregar->click();
+    escribir(ventana->EditCod, q("B5"));
+    elegirRubro(q("EXPENSAS"));
+    escribir(ventana->DBEditHaber, q("80"));
+    dm().Database1->setFailureHook([](db::Database::FailurePoint p) { return p == db::Database::FailurePoint::Post; });
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    ventana->BtnAceptar->click();
+    dm().Database1->setFailureHook({});
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(
+        q("No se pudo guardar el movimiento; no se guardó ningún cambio. Lo ingresado sigue en pantalla.\r")))
+        << respuestas.last().text.toStdString();
+    EXPECT_EQ(dm().Movimientos->state(), db::Table::State::Insert);
+    EXPECT_EQ(valor(dm().Movimientos, "Haber").toDouble(), 80.0);
+    ventana->BtnAceptar->click();
+    EXPECT_EQ(dm().Movimientos->recordCount(), 1);
 }

@@ -211,8 +211,9 @@ TEST_F(CierreDesdeLasVentanas, WhatStopsTheClosingWritesNothing)
         ASSERT_FALSE(mensajes.isEmpty());
         if (!c.ultimoMensaje.isEmpty())
             EXPECT_EQ(mensajes.last(), c.ultimoMensaje);
-        else
-            EXPECT_NE(mensajes.last(), q("Terminado.")); // the engine's own words
+        else // what became of the data first, then the engine's own words
+            EXPECT_TRUE(mensajes.last().startsWith(q("No se pudo cerrar el período; no se guardó ningún cambio.\r")))
+                << mensajes.last().toStdString();
         EXPECT_EQ(estado, c.estado);
         EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
         EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1").toInt(), 0);

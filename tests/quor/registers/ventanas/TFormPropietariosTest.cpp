@@ -1,10 +1,14 @@
 #include "quor/registers/ventanas/TFormPropietarios.h"
 
+#include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/quor/registers/ventanas/AceptarConFalla.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/VentanaActiva.h"
 
@@ -436,4 +440,29 @@ TEST(TFormPropietarios, CancelarDescartaUnCoeficienteRechazado)
     EXPECT_EQ(v.dm.Propietarios->state(), db::Table::State::Browse);
     EXPECT_NE(v.ventana.EditCOEF[0]->text(), q("1x5"));
     EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), antes);
+}
+
+// The rubros the owners window offers for each owner's charges, not read while another session
+// held their table, are read again by themselves once it lets the table go.
+TEST(TFormPropietarios, LosRubrosQueNoSePudieronLeerSeLeenSolosAlLiberarseLaTabla)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    for (const auto &[codigo, descripcion] : {std::pair{10, "MANTENIMIENTO"}, std::pair{20, "EXPENSAS"}}) {
+        ASSERT_TRUE(carpeta.dm().Rubros->append());
+        carpeta.dm().Rubros->fieldByName(q("CODIGO"))->setValue(codigo);
+        carpeta.dm().Rubros->fieldByName(q("DESCRIPCION"))->setValue(q(descripcion));
+        ASSERT_TRUE(carpeta.dm().Rubros->post()) << carpeta.dm().Rubros->lastError().message.toStdString();
+    }
+    ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    const int rubros = otra.value("SELECT count(*) FROM rubros").toInt();
+    ui::ScriptedAnswers respuestas;
+    otra.holdTable("rubros", 120);
+    VentanaPropietarios v(carpeta);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 20000)) << "the read that failed was not told";
+    EXPECT_EQ(v.ventana.CBRubro.first()->count(), 0);
+    otra.letTableGo();
+    for (const ui::DBComboBox *combo : v.ventana.CBRubro)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return combo->count() == rubros; }, 30000)) << combo->count() << " rubros offered";
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace db {
+
+// What became of a new row whose post lost its commit's answer while the server stayed away
+// (Table::post): the server tells it later, when nobody is waiting for a post, so the table layer
+// says it through whoever the program installs to tell the user. The table layer shows nothing
+// itself.
+namespace InsertOutcomeNotice {
+
+using Teller = std::function<void(const QString &message)>;
+
+// Installs `teller` (an empty one logs) and returns the previous one.
+Teller setTeller(Teller teller);
+
+// Tells `message` ("Lo ingresado sí quedó guardado.") through the installed teller.
+void tell(const QString &message);
+
+} // namespace InsertOutcomeNotice
+} // namespace db
