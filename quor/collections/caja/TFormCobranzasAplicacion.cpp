@@ -106,6 +106,8 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
                            YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()),
                            item->data(0, RolOrigen).toString(),
                            item->data(0, RolConfirmada).toBool()};
+        // Made to its size at once: grown cell by cell, each row's list kept room for more.
+        fila.celdas.reserve(LV1->columnCount() - 1);
         for (int c = 1; c < LV1->columnCount(); ++c)
             fila.celdas << item->text(c);
         fila.leido = PagoLeidoDe(item);
