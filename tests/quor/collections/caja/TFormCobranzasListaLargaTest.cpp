@@ -1,7 +1,7 @@
 #include "tests/quor/collections/caja/AplicacionDeLaLista.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
-#include "platform/ui/GridLines.h"
+#include "quor/collections/caja/CeldasDeImportacion.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -15,14 +15,14 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // The list's cells drawn as ever, counting how often the view measures one to place its row.
-class CeldasMedidas : public ui::GridLines
+class CeldasMedidas : public CeldasDeImportacion
 {
 public:
-    using ui::GridLines::GridLines;
+    using CeldasDeImportacion::CeldasDeImportacion;
     QSize sizeHint(const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
     {
         ++veces;
-        return ui::GridLines::sizeHint(opcion, indice);
+        return CeldasDeImportacion::sizeHint(opcion, indice);
     }
     mutable int veces = 0;
 };
