@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -146,8 +147,18 @@ void TFormCobranzas::BitBtn1Click()
         return si;
     };
     // The window is drawn while the books are read and the rows planned; what the user does
-    // meanwhile waits for the end.
-    dialogo.despuesDeCadaFila = ui::drawWhileWorking;
+    // meanwhile waits for the end. Between rows it is drawn a few times a second: drawn after
+    // every row, a list of fifty thousand spent more on asking for events than on some steps of
+    // its planning.
+    constexpr qint64 EntreDibujosMs = 100;
+    QElapsedTimer dibujada;
+    dibujada.start();
+    dialogo.despuesDeCadaFila = [&dibujada] {
+        if (dibujada.elapsed() < EntreDibujosMs)
+            return;
+        ui::drawWhileWorking();
+        dibujada.restart();
+    };
     PlanDeAplicacion plan;
     const bool aplicada = EjecutarOperacion(
         [&] {
