@@ -40,6 +40,7 @@ int MedirAplicacionEnLaVentana()
     ventana.ArchivoElegido(archivo);
     QApplication::processEvents();
     const double lectura = reloj.nsecsElapsed() / 1e9;
+    const double memoriaAlLeer = peakMegabytes();
     require(ventana.BitBtn1->isEnabled(), "read the file into the list");
 
     reloj.restart();
@@ -51,6 +52,7 @@ int MedirAplicacionEnLaVentana()
             "apply the list");
 
     std::printf("window_read_s: %.3f\n", lectura);
+    std::printf("window_read_peak_rss_mb: %.1f\n", memoriaAlLeer);
     std::printf("window_apply_s: %.3f\n", aplicacion);
     std::printf("window_idle_s: %.3f\n", hastaQuieta);
     std::printf("window_movements: %d\n", carpeta.dm().Movimientos->recordCount());

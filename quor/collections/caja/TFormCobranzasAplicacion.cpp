@@ -198,9 +198,15 @@ void TFormCobranzas::cerrarListaAplicada()
 {
     BitBtn1->setEnabled(false);
     CheckBox1->setEnabled(false);
-    const QSignalBlocker sinPreguntas(LV1);
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = LV1->topLevelItem(i);
-        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    {
+        // The view reads a row's flags when it draws the row or the clerk clicks it, and keeps
+        // nothing of them: the rows change unheard, and the list is drawn once, rather than told
+        // of each row of a list of fifty thousand.
+        const QSignalBlocker sinAvisos(LV1->model());
+        for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = LV1->topLevelItem(i);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        }
     }
+    LV1->viewport()->update();
 }
