@@ -329,8 +329,12 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         item->setData(0, Qt::UserRole, fila.linea);
         item->setData(0, RolDelRegistro, fila.registro);
         item->setData(0, RolIdentidad, fila.identidad);
-        item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
-        item->setData(0, RolOrigen, fila.origen);
+        // A row the books do not hold reads as such without the two values: each value a row
+        // keeps takes room in every row of the list.
+        if (fila.enLosLibros != YaEnLosLibros::No)
+            item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
+        if (!fila.origen.isEmpty())
+            item->setData(0, RolOrigen, fila.origen);
         GuardarPagoLeido(item, fila.leido);
         if (fila.enLosLibros != YaEnLosLibros::No) {
             resaltadas = true;
