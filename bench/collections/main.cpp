@@ -1,7 +1,7 @@
 // A RIPSA collection file of 50,000 payments (OficinaDeCobranzas.h) read into the import list and
 // applied as "Aceptar" applies it: planned, then written in one transaction through the data
-// module's tables; then, in a process of its own, the same file applied through the desk's window
-// (AplicacionEnLaVentana.h). Prints "name: value" lines:
+// module's tables; and, measured first in a process of its own, the same file applied through the
+// desk's window (AplicacionEnLaVentana.h). Prints "name: value" lines:
 //   lines          payments in the file
 //   read_s         seconds to read the file into the list
 //   apply_s        seconds to apply the whole list as "Aceptar" does (our goal: under 2): read
@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPair>
 #include <QProcess>
 
 #include <cstdio>
@@ -74,20 +75,21 @@ Figuras MedirAplicacion()
     return f;
 }
 
-// The window's figures, measured by this program in a process of its own, by name.
-QHash<QString, double> MedirVentana(const char *programa)
+// The window's figures, measured by this program in a process of its own: its lines as printed,
+// and each figure by name. Measured before anything else here, while this process is small: the
+// new process starts as a copy of it, and the peak memory the system tells it counts that copy.
+QPair<QByteArray, QHash<QString, double>> MedirVentana(const char *programa)
 {
     QProcess medicion;
     medicion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     medicion.start(QString::fromLocal8Bit(programa), {QStringLiteral("--ventana")});
     require(medicion.waitForFinished(-1) && medicion.exitCode() == 0, "measure the window");
+    const QByteArray lineas = medicion.readAllStandardOutput();
     QHash<QString, double> figuras;
-    for (const QByteArray &linea : medicion.readAllStandardOutput().split('\n')) {
-        std::printf("%s\n", linea.constData());
+    for (const QByteArray &linea : lineas.split('\n'))
         if (const qsizetype dos = linea.indexOf(": "); dos > 0)
             figuras.insert(QString::fromLatin1(linea.left(dos)), linea.mid(dos + 2).toDouble());
-    }
-    return figuras;
+    return {lineas, figuras};
 }
 
 } // namespace
@@ -98,6 +100,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--ventana") == 0)
         return MedirAplicacionEnLaVentana();
+    const auto [lineasDeLaVentana, ventana] = MedirVentana(argv[0]);
     const Figuras f = MedirAplicacion();
     std::printf("lines: %d\n", f.lineas);
     std::printf("read_s: %.3f\n", f.lectura);
@@ -106,8 +109,7 @@ int main(int argc, char **argv)
     std::printf("plan_s: %.3f\n", f.planificacion);
     std::printf("movements: %d\n", f.movimientos);
     std::printf("peak_rss_mb: %.1f\n", f.memoria);
-    std::fflush(stdout);
-    const QHash<QString, double> ventana = MedirVentana(argv[0]);
+    std::printf("%s", lineasDeLaVentana.constData());
     require(int(ventana.value(QStringLiteral("window_movements"))) == f.movimientos, "the window booked as the list");
     std::printf("window_apply_ratio: %.2f\n", ventana.value(QStringLiteral("window_apply_s")) / f.aplicacion);
     std::printf("window_peak_ratio: %.2f\n", ventana.value(QStringLiteral("window_peak_rss_mb")) / f.memoria);
