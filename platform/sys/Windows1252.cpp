@@ -27,11 +27,13 @@ int byteOf(char16_t c)
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte for each character, written in place: appended one by one, a log of a list of fifty
+    // thousand payments took longer to encode than to write.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *byte = out.data();
     for (const QChar c : text) {
-        const int byte = byteOf(c.unicode());
-        out.append(byte < 0 ? '?' : char(byte));
+        const int b = byteOf(c.unicode());
+        *byte++ = b < 0 ? '?' : char(b);
     }
     return out;
 }

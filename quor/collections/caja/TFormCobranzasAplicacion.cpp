@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -106,6 +107,8 @@ ListaDeCobranza TFormCobranzas::listaImportada() const
                            YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()),
                            item->data(0, RolOrigen).toString(),
                            item->data(0, RolConfirmada).toBool()};
+        // Made to its size at once: grown cell by cell, each row's list kept room for more.
+        fila.celdas.reserve(LV1->columnCount() - 1);
         for (int c = 1; c < LV1->columnCount(); ++c)
             fila.celdas << item->text(c);
         fila.leido = PagoLeidoDe(item);
@@ -144,8 +147,18 @@ void TFormCobranzas::BitBtn1Click()
         return si;
     };
     // The window is drawn while the books are read and the rows planned; what the user does
-    // meanwhile waits for the end.
-    dialogo.despuesDeCadaFila = ui::drawWhileWorking;
+    // meanwhile waits for the end. Between rows it is drawn a few times a second: drawn after
+    // every row, a list of fifty thousand spent more on asking for events than on some steps of
+    // its planning.
+    constexpr qint64 EntreDibujosMs = 100;
+    QElapsedTimer dibujada;
+    dibujada.start();
+    dialogo.despuesDeCadaFila = [&dibujada] {
+        if (dibujada.elapsed() < EntreDibujosMs)
+            return;
+        ui::drawWhileWorking();
+        dibujada.restart();
+    };
     PlanDeAplicacion plan;
     const bool aplicada = EjecutarOperacion(
         [&] {
@@ -185,9 +198,15 @@ void TFormCobranzas::cerrarListaAplicada()
 {
     BitBtn1->setEnabled(false);
     CheckBox1->setEnabled(false);
-    const QSignalBlocker sinPreguntas(LV1);
-    for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = LV1->topLevelItem(i);
-        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    {
+        // The view reads a row's flags when it draws the row or the clerk clicks it, and keeps
+        // nothing of them: the rows change unheard, and the list is drawn once, rather than told
+        // of each row of a list of fifty thousand.
+        const QSignalBlocker sinAvisos(LV1->model());
+        for (int i = 0; i < LV1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = LV1->topLevelItem(i);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        }
     }
+    LV1->viewport()->update();
 }

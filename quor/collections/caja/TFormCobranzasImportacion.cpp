@@ -2,6 +2,7 @@
 // which the clerk checks before applying it.
 #include "quor/collections/caja/TFormCobranzas.h"
 
+#include "quor/collections/caja/CeldasDeImportacion.h"
 #include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/importacion/ArchivoDeCobranza.h"
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
@@ -14,7 +15,6 @@
 
 #include "platform/sys/Utf8FileNames.h"
 #include "platform/ui/BusyCursor.h"
-#include "platform/ui/GridLines.h"
 #include "platform/ui/ScopeCheck.h"
 
 #include <QCheckBox>
@@ -165,7 +165,12 @@ void TFormCobranzas::crearImportacion()
     LV1->setRootIsDecorated(false);
     LV1->setAllColumnsShowFocus(true);
     LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV1->setItemDelegate(new ui::GridLines(LV1));
+    // Every row is one line of text high. Told so, the view finds a row's place by its number;
+    // otherwise it adds up the heights of the rows above it each time a row changes, and a walk
+    // that changes every row of a list of fifty thousand (booking it, "Seleccionar todos") takes
+    // the square of the list.
+    LV1->setUniformRowHeights(true);
+    LV1->setItemDelegate(new CeldasDeImportacion(LV1));
     CrearColumnasDeImportacion(LV1);
     CheckBox1 = Casilla("Seleccionar todos", "CheckBox1", p);
     CBComision = Casilla("Descontar comisiones", "CBComision", p);
@@ -324,22 +329,23 @@ void TFormCobranzas::MostrarListaImportada(const ListaDeCobranza &lista)
         item->setData(0, Qt::UserRole, fila.linea);
         item->setData(0, RolDelRegistro, fila.registro);
         item->setData(0, RolIdentidad, fila.identidad);
-        item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
-        item->setData(0, RolOrigen, fila.origen);
+        // A row the books do not hold reads as such without the two values: each value a row
+        // keeps takes room in every row of the list.
+        if (fila.enLosLibros != YaEnLosLibros::No)
+            item->setData(0, RolEnLosLibros, int(fila.enLosLibros));
+        if (!fila.origen.isEmpty())
+            item->setData(0, RolOrigen, fila.origen);
         GuardarPagoLeido(item, fila.leido);
         if (fila.enLosLibros != YaEnLosLibros::No) {
             resaltadas = true;
-            QString aviso = fila.origen;
+            // One text for the row, which each cell shares: a list read again holds its every row.
+            QString aviso = fila.origen + QLatin1Char('.');
             aviso[0] = aviso.at(0).toUpper();
             for (int c = 0; c <= fila.celdas.size(); ++c) {
-                item->setToolTip(c, aviso + QLatin1Char('.'));
+                item->setToolTip(c, aviso);
                 item->setBackground(c, ResaltadoDeLosLibros);
             }
         }
-        // Only the row's own cells: a row keeps as many as it was given, for what reads it back
-        // (a summary row has none, a network without commissions no commission cell).
-        for (int c = 1; c <= fila.celdas.size(); ++c)
-            item->setTextAlignment(c, AlineacionDeColumna(c) | Qt::AlignVCenter);
     }
     PonerColumnasDelModo(LV1, lista.modo);
     const std::optional<int> celdaDeComision = CeldaDeComision(lista.modo);
