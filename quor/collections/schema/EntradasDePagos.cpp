@@ -1,0 +1,75 @@
+#include "EntradasDePagos.h"
+
+#include "TablasCobranzas.h"
+
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/RowInsertion.h"
+#include "platform/db/storage/Statement.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// "0:12-13 1:5-5": each account's first and last entry number.
+QString Texto(const QList<EntradasDeUnaCuenta> &cuentas)
+{
+    QStringList partes;
+    for (const EntradasDeUnaCuenta &c : cuentas)
+        partes << QStringLiteral("%1:%2-%3").arg(c.cuenta).arg(c.desde).arg(c.hasta);
+    return partes.join(QLatin1Char(' '));
+}
+
+// The entries a kept text names; a part it cannot read names none (the text is written here only).
+void Nombrar(const QString &texto, QSet<std::pair<int, qint64>> &nombradas)
+{
+    for (const QString &parte : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype dos = parte.indexOf(QLatin1Char(':')), guion = parte.indexOf(QLatin1Char('-'), dos + 1);
+        bool bien[3] = {};
+        const int cuenta = parte.left(dos).toInt(&bien[0]);
+        const qint64 desde = parte.mid(dos + 1, guion - dos - 1).toLongLong(&bien[1]);
+        const qint64 hasta = parte.mid(guion + 1).toLongLong(&bien[2]);
+        if (dos < 0 || guion < 0 || !bien[0] || !bien[1] || !bien[2] || hasta < desde || hasta - desde > 1000)
+            continue;
+        for (qint64 n = desde; n <= hasta; ++n)
+            nombradas.insert({cuenta, n});
+    }
+}
+
+} // namespace
+
+bool RegistrarEntradas(db::Database &base, int red, const QList<EntradasDeUnPago> &pagos, db::Error *error)
+{
+    // In the key's order, as the booked payments are written (RegistrarPagos).
+    std::vector<qsizetype> orden(pagos.size());
+    std::iota(orden.begin(), orden.end(), 0);
+    std::sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return pagos[a].pago < pagos[b].pago; });
+    const auto poner = [&](qsizetype k, QVariantList &valores) {
+        const EntradasDeUnPago &p = pagos.at(orden[k]);
+        valores << qint64(red) << p.pago << qint64(p.propietario) << db::FieldCodec::storageOf(p.fecha) << Texto(p.cuentas);
+    };
+    const QStringList campos{QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Propietario"),
+                             QStringLiteral("Fecha"), QStringLiteral("Entradas")};
+    return db::insertRows(base, TablaEntradasDePagos().name, campos, pagos.size(), poner, error);
+}
+
+std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QSet<int> &propietarios,
+                                                       const QDate &desde, const QDate &hasta, db::Error *error)
+{
+    db::Statement consulta(base, QStringLiteral("SELECT \"Propietario\", \"Entradas\" FROM %1 WHERE \"Fecha\" BETWEEN ? AND ?")
+                                     .arg(db::Database::quoted(TablaEntradasDePagos().name)));
+    EntradasNombradas nombradas;
+    if (consulta.isValid() && consulta.bind({desde, hasta})) {
+        while (consulta.next())
+            if (const int propietario = consulta.value(0).toInt(); propietarios.contains(propietario))
+                Nombrar(consulta.value(1).toString(), nombradas[propietario]);
+        if (!consulta.error().isError())
+            return nombradas;
+    }
+    if (error)
+        *error = consulta.error();
+    return std::nullopt;
+}
