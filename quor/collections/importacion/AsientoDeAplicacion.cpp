@@ -124,8 +124,8 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     for (const PagoDeLaLista &p : listados.pagos)
         propietarios.insert(p.propietario);
     antesDeCadaLectura();
-    std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
-                                                           hasta.addDays(2 * DiasDeFechaElegida), &error);
+    const std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
+                                                                 hasta.addDays(2 * DiasDeFechaElegida), &error);
     if (!cobros)
         throw FallaDePlanilla{error.message};
 
@@ -202,7 +202,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
                           fila.registro, esDeLaFila.value(fila.linea), registradoAntes});
     }
     antesDeCadaLectura();
-    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, std::move(*cobros), semejanza);
+    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, *cobros, semejanza);
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const std::optional<PagoSemejante> &igual = semejantes.at(i);
         if (!igual)

@@ -244,7 +244,7 @@ std::vector<qsizetype> EnOrdenDeLoQueSon(const QList<PagoListado> &listados)
 
 } // namespace
 
-QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, CobrosDelDia cobros,
+QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, const CobrosDelDia &cobros,
                                                       const QList<PagoListado> &listados)
 {
     const std::vector<qsizetype> orden = EnOrdenDeLoQueSon(listados);

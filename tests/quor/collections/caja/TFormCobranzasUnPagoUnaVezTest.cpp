@@ -5,7 +5,11 @@
 #include "tests/quor/collections/caja/AplicacionDeLaLista.h"
 
 #include "quor/collections/caja/ColumnasDeImportacion.h"
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/PagoImportado.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
@@ -485,5 +489,30 @@ TEST_P(UnaRepeticionConfirmada, SeImputaEnCualquierOrden)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordenes, UnaRepeticionConfirmada, ::testing::Bool());
+
+// The check inside the booking refuses only what changed since the list was read, and names it:
+// a payment like the listed one booked meanwhile from another file.
+TEST_F(UnPagoUnaVez, LoQueCambioMientrasTantoSeNombra)
+{
+    const QByteArray archivo = Archivo(PagoDe("0001", "0000100000", "20120414", 28));
+    ConsultasDeTablas consultas(dm);
+    const ListaDeCobranza lista = LeerArchivoDeCobranza(2, archivo, carpeta_.filePath(q("PF0414.305")), consultas);
+    OpcionesDeAplicacion opciones;
+    opciones.modo = opciones.columna = 2;
+    const PlanDeAplicacion plan =
+        PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista), consultas, DialogoDeAplicacion{});
+    aplicar("PF0415.305", PagoDe("0001", "0000100000", "20120414", 6));
+    const int antes = pagosAplicados();
+    try {
+        AsentarAplicacion(dm, plan, lista);
+        ADD_FAILURE() << "se imputó";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_EQ(falla.mensaje, q("Mientras tanto se imputó un pago igual al del propietario 5001 por 1,000.00 del 14/04/2012 "
+                                   "(renglón 1) (igual en propietario, fecha e importe a un pago imputado desde otro archivo "
+                                   "el %1); no se imputó nada. Lea el archivo de nuevo para verlo.")
+                                     .arg(Hoy()));
+    }
+    EXPECT_EQ(pagosAplicados(), antes);
+}
 
 } // namespace
