@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -376,32 +377,40 @@ QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const
     return filaDe;
 }
 
-// What each payment of `plan` wrote: its entries' numbers (`numeros`, as the write gave them),
+// What the k-th payment of `plan` wrote: its entries' numbers (`numeros`, as the write gave them),
 // account by account, under the identity it is recorded with.
-QList<EntradasDeUnPago> EntradasDeLosPagos(const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
-                                           const QHash<int, qsizetype> &filaDe, const QList<qint64> &numeros)
+EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobranza &lista, qsizetype fila,
+                                 const QList<qint64> &numeros, qsizetype k)
 {
-    QList<EntradasDeUnPago> pagos;
-    pagos.reserve(plan.pagos.size());
-    for (qsizetype k = 0; k < plan.pagos.size(); ++k) {
-        const auto i = filaDe.constFind(plan.pagos.at(k));
-        if (i == filaDe.cend())
-            continue;
-        EntradasDeUnPago &pago = pagos.emplace_back();
-        pago.pago = IdentidadListada(lista.filas.at(*i));
-        pago.propietario = LoLeido(lista.filas.at(*i), int(*i) + 1).propietario;
-        const auto [desde, hasta] = plan.entradasDeLosPagos.at(k);
-        for (qsizetype e = desde; e < hasta; ++e) {
-            const EntradaDeAplicacion &entrada = plan.asientos.entradas.at(e);
-            pago.fecha = entrada.fecha;
-            if (!pago.cuentas.isEmpty() && pago.cuentas.last().cuenta == entrada.cuenta
-                && pago.cuentas.last().hasta + 1 == numeros.at(e))
-                pago.cuentas.last().hasta = numeros.at(e);
-            else
-                pago.cuentas.append({entrada.cuenta, numeros.at(e), numeros.at(e)});
-        }
+    EntradasDeUnPago pago;
+    pago.pago = IdentidadListada(lista.filas.at(fila));
+    pago.propietario = LoLeido(lista.filas.at(fila), int(fila) + 1).propietario;
+    const auto [desde, hasta] = plan.entradasDeLosPagos.at(k);
+    for (qsizetype e = desde; e < hasta; ++e) {
+        const EntradaDeAplicacion &entrada = plan.asientos.entradas.at(e);
+        pago.fecha = entrada.fecha;
+        if (!pago.cuentas.isEmpty() && pago.cuentas.last().cuenta == entrada.cuenta && pago.cuentas.last().hasta + 1 == numeros.at(e))
+            pago.cuentas.last().hasta = numeros.at(e);
+        else
+            pago.cuentas.append({entrada.cuenta, numeros.at(e), numeros.at(e)});
     }
-    return pagos;
+    return pago;
+}
+
+// Records what each payment of `plan` wrote, in the order of their identities.
+bool RegistrarLasEntradas(db::Database &base, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+                          const QHash<int, qsizetype> &filaDe, const QList<qint64> &numeros, db::Error *error)
+{
+    std::vector<std::pair<QString, qsizetype>> orden; // identity, payment
+    orden.reserve(size_t(plan.pagos.size()));
+    for (qsizetype k = 0; k < plan.pagos.size(); ++k)
+        if (const auto i = filaDe.constFind(plan.pagos.at(k)); i != filaDe.cend())
+            orden.emplace_back(IdentidadListada(lista.filas.at(*i)), k);
+    std::sort(orden.begin(), orden.end());
+    return RegistrarEntradas(base, RedDelModo(lista.modo), qsizetype(orden.size()), [&](qsizetype k) {
+        const qsizetype pago = orden[size_t(k)].second;
+        return EntradasDelPago(plan, lista, filaDe.value(plan.pagos.at(pago)), numeros, pago);
+    }, error);
 }
 
 } // namespace
@@ -419,8 +428,7 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
         return RegistrarPagos(*dm.Database1, RedDelModo(lista.modo), PagosDeLasLineas(lista, filaDe, clase, lineas), ahora, &error);
     };
     if (!registrar(ClaseAplicada::Pago, plan.pagos) || !registrar(ClaseAplicada::Comision, plan.comisiones)
-        || !RegistrarEntradas(*dm.Database1, RedDelModo(lista.modo),
-                              EntradasDeLosPagos(plan, lista, filaDe, escritura.numerosDeEntradas()), &error))
+        || !RegistrarLasEntradas(*dm.Database1, plan, lista, filaDe, escritura.numerosDeEntradas(), &error))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);

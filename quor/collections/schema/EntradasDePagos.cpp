@@ -8,19 +8,20 @@
 
 #include <QStringList>
 
-#include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace {
 
 // "0:12-13 1:5-5": each account's first and last entry number.
 QString Texto(const QList<EntradasDeUnaCuenta> &cuentas)
 {
-    QStringList partes;
-    for (const EntradasDeUnaCuenta &c : cuentas)
-        partes << QStringLiteral("%1:%2-%3").arg(c.cuenta).arg(c.desde).arg(c.hasta);
-    return partes.join(QLatin1Char(' '));
+    QString texto;
+    for (const EntradasDeUnaCuenta &c : cuentas) {
+        if (!texto.isEmpty())
+            texto += QLatin1Char(' ');
+        texto += QString::number(c.cuenta) + QLatin1Char(':') + QString::number(c.desde) + QLatin1Char('-')
+            + QString::number(c.hasta);
+    }
+    return texto;
 }
 
 // The entries a kept text names; a part it cannot read names none (the text is written here only).
@@ -41,19 +42,16 @@ void Nombrar(const QString &texto, QSet<std::pair<int, qint64>> &nombradas)
 
 } // namespace
 
-bool RegistrarEntradas(db::Database &base, int red, const QList<EntradasDeUnPago> &pagos, db::Error *error)
+bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::function<EntradasDeUnPago(qsizetype)> &pago,
+                       db::Error *error)
 {
-    // In the key's order, as the booked payments are written (RegistrarPagos).
-    std::vector<qsizetype> orden(pagos.size());
-    std::iota(orden.begin(), orden.end(), 0);
-    std::sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return pagos[a].pago < pagos[b].pago; });
     const auto poner = [&](qsizetype k, QVariantList &valores) {
-        const EntradasDeUnPago &p = pagos.at(orden[k]);
+        const EntradasDeUnPago p = pago(k);
         valores << qint64(red) << p.pago << qint64(p.propietario) << db::FieldCodec::storageOf(p.fecha) << Texto(p.cuentas);
     };
     const QStringList campos{QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Propietario"),
                              QStringLiteral("Fecha"), QStringLiteral("Entradas")};
-    return db::insertRows(base, TablaEntradasDePagos().name, campos, pagos.size(), poner, error);
+    return db::insertRows(base, TablaEntradasDePagos().name, campos, pagos, poner, error);
 }
 
 std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QSet<int> &propietarios,

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 // The current-account entries each booked payment wrote ("EntradasDePagos"), recorded in the
@@ -28,9 +30,12 @@ struct EntradasDeUnPago {
     QList<EntradasDeUnaCuenta> cuentas;
 };
 
-// Records `pagos`, read in network mode `red`, inside the caller's transaction. False, with
+// Records `pagos` payments read in network mode `red`, inside the caller's transaction: the k-th
+// is pago(k), given in the order of their identities (the table's key), so that each row goes
+// where the one before went and a large list's rows are never held all at once. False, with
 // `error` filled, when the table refuses the write.
-bool RegistrarEntradas(db::Database &base, int red, const QList<EntradasDeUnPago> &pagos, db::Error *error = nullptr);
+bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::function<EntradasDeUnPago(qsizetype)> &pago,
+                       db::Error *error = nullptr);
 
 // The entries of `propietarios` dated from `desde` to `hasta` that a recorded payment wrote, by
 // owner: (account, number). Nothing, with `error` filled, when the table cannot be read.

@@ -113,10 +113,10 @@ TEST_F(CobranzasAplicadasTest, LasEntradasDeCadaPagoSeRegistranYSeLeenPorSuFecha
     PagoAplicado anterior = nuevo;
     anterior.pago = QStringLiteral("a");
     ASSERT_TRUE(RegistrarPagos(*base, 2, {nuevo, anterior}, ahora));
-    ASSERT_TRUE(RegistrarEntradas(*base, 2,
-                                  {{QStringLiteral("n"), 5001, QDate(2026, 6, 1), {{0, 7, 9}, {1, 3, 3}}},
-                                   {QStringLiteral("m"), 5002, QDate(2026, 6, 1), {{0, 1, 1}}},
-                                   {QStringLiteral("o"), 5001, QDate(2026, 6, 20), {{0, 12, 12}}}}));
+    const QList<EntradasDeUnPago> entradas{{QStringLiteral("m"), 5002, QDate(2026, 6, 1), {{0, 1, 1}}},
+                                           {QStringLiteral("n"), 5001, QDate(2026, 6, 1), {{0, 7, 9}, {1, 3, 3}}},
+                                           {QStringLiteral("o"), 5001, QDate(2026, 6, 20), {{0, 12, 12}}}};
+    ASSERT_TRUE(RegistrarEntradas(*base, 2, entradas.size(), [&](qsizetype k) { return entradas.at(k); }));
 
     const std::optional<QList<PagoAplicado>> leidos = PagosAplicados(*base, QDate(2026, 3, 1), QDate(2026, 3, 31), archivo);
     ASSERT_TRUE(leidos);
