@@ -270,9 +270,9 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
         if (!deUnaFila.contains(p))
             libres[{p->propietario, p->fecha.toJulianDay(), p->importe}].push_back(p);
 
-    // Who looks for entries, owner by owner: the booked payments whose entries no record names,
-    // then the rows still without.
-    // A booked payment a row is by identity may have been booked net of the commission the row lists.
+    // Who looks for entries, owner by owner: the booked payments whose entries no record names
+    // (one a row is by identity may have been booked net of the commission the row lists), then
+    // the rows still without.
     QHash<const PagoAplicado *, qint64> comisiones;
     for (const PagoListado &p : listados)
         if (p.aplicado)
