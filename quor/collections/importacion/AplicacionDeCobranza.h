@@ -64,6 +64,9 @@ struct PlanDeAplicacion {
     FilasDeAplicacion asientos;
     QStringList log;
     QList<int> pagos, comisiones; // the lines whose payment, or commission, is borne now
+    // Of each of `pagos`, the places in `asientos.entradas` of the entries it books: from the first
+    // to past the last (a payment's entries follow one another).
+    QList<std::pair<qsizetype, qsizetype>> entradasDeLosPagos;
     int marcadas = 0;
     int yaAplicadas = 0;       // rows whose payment an earlier run booked
     int igualesOmitidas = 0;   // checked rows found equal to a payment booked since the file was read

@@ -5,16 +5,22 @@
 #include "quor/collections/importacion/OcurrenciasDelRegistro.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/importacion/PagosSemejantes.h"
+#include "quor/collections/schema/EntradasDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include "common/Dinero.h"
 
 #include "platform/sys/Clock.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -36,10 +42,12 @@ PagoDeLaLista PagoDeLaFila(const FilaImportada &fila, int renglon)
     return {IdentidadListada(fila), leido.propietario, leido.fecha, leido.importe};
 }
 
-// The list's payments, each with its row, for the rows that name an owner.
+// The list's payments, each with its row as it was listed, for the rows that name an owner.
 struct PagosDeLaLista {
     QList<PagoDeLaLista> pagos;
     QList<const FilaImportada *> filas;
+    // The rows a confirmed repeat moved to another occurrence, as they were listed.
+    std::deque<FilaImportada> comoSeListaron;
 };
 
 PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
@@ -48,11 +56,17 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     listados.pagos.reserve(lista.filas.size());
     listados.filas.reserve(lista.filas.size());
     for (qsizetype i = 0; i < lista.filas.size(); ++i) {
-        const FilaImportada &fila = lista.filas.at(i);
-        if (!TienePropietario(fila))
+        const FilaImportada *fila = &lista.filas.at(i);
+        if (!TienePropietario(*fila))
             continue;
-        listados.pagos << PagoDeLaFila(fila, int(i) + 1);
-        listados.filas << &fila;
+        if (fila->registroListado) {
+            FilaImportada &listada = listados.comoSeListaron.emplace_back(*fila);
+            listada.registro = *fila->registroListado;
+            listada.identidad = IdentidadDePago(listada);
+            fila = &listada;
+        }
+        listados.pagos << PagoDeLaFila(*fila, int(i) + 1);
+        listados.filas << fila;
     }
     return listados;
 }
@@ -111,8 +125,8 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     for (const PagoDeLaLista &p : listados.pagos)
         propietarios.insert(p.propietario);
     antesDeCadaLectura();
-    std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
-                                                           hasta.addDays(2 * DiasDeFechaElegida), &error);
+    const std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
+                                                                 hasta.addDays(2 * DiasDeFechaElegida), &error);
     if (!cobros)
         throw FallaDePlanilla{error.message};
 
@@ -184,10 +198,12 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
         const PagoDeLaLista &p = listados.pagos.at(i);
         const FilaImportada &fila = *listados.filas.at(i);
         const bool registradoAntes = aplicadas.pagos.contains(fila.linea) && !esDeLaFila.contains(fila.linea);
-        semejanza.append({p.propietario, p.fecha, p.importe, fila.leido->comision, esDeLaFila.value(fila.linea), registradoAntes});
+        const PagoLeido &leido = *fila.leido;
+        semejanza.append({p.propietario, p.fecha, p.importe, leido.comision, leido.recargo, leido.dias, leido.cuenta,
+                          fila.registro, esDeLaFila.value(fila.linea), registradoAntes});
     }
     antesDeCadaLectura();
-    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, std::move(*cobros), semejanza);
+    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, *cobros, semejanza);
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const std::optional<PagoSemejante> &igual = semejantes.at(i);
         if (!igual)
@@ -285,6 +301,7 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
         if (aplicadas.deEsteArchivo.contains(fila.linea)) {
             if (const auto reservado = aplicadas.registroReservado.constFind(fila.linea);
                 reservado != aplicadas.registroReservado.cend()) {
+                fila.registroListado = fila.registroListado.value_or(fila.registro);
                 fila.registro = *reservado;
                 fila.identidad = IdentidadDePago(fila);
             }
@@ -296,6 +313,7 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
             const qsizetype registro = aplicadas.libres.value(fila.linea, -1);
             const OcurrenciaLibre libre = registro < 0 ? OcurrenciaLibre{fila.registro, false}
                                                        : aplicadas.ocurrenciasLibres.at(registro).at(tomadas[registro]++);
+            fila.registroListado = fila.registroListado.value_or(fila.registro);
             fila.registro = libre.registro;
             fila.identidad = IdentidadDePago(fila);
             aplicadas.comisiones.remove(fila.linea);
@@ -315,11 +333,24 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
 
 namespace {
 
-// Inside the operation, before it writes: none of the payments it books was booked meanwhile, nor
-// found equal to one booked meanwhile unless the clerk said it is a new payment. The place of each
+// "del propietario 5001 por 1,000.00 del 14/04/2012 (renglón 2)": a listed payment, for a message.
+QString ElPago(const FilaImportada &fila, int renglon)
+{
+    const PagoLeido &p = LoLeido(fila, renglon);
+    return q("del propietario %1 por %2 del %3 (renglón %4)")
+        .arg(p.propietario)
+        .arg(FormatearImporte(Dinero::DeDiezmilesimos(p.importe)), p.fecha.toString(q("dd/MM/yyyy")))
+        .arg(renglon);
+}
+
+// Inside the operation, before it writes, the books are read as the list was read, its rows as
+// they were listed, and asked the same: a payment the plan books that the clerk did not confirm
+// as new is neither booked nor found like a booked one, or the books changed since the reading
+// and the whole booking is refused, naming what changed. A confirmed one is booked under its
+// own free occurrence, which the table's key keeps from being booked twice. The place of each
 // line's row (FilaDeCadaLinea), for the booking that follows.
 QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
-                  const std::function<void()> &antesDeCadaLectura)
+                                   const std::function<void()> &antesDeCadaLectura)
 {
     const LineasYaAplicadas ahora = LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
     const QHash<int, qsizetype> filaDe = FilaDeCadaLinea(lista);
@@ -332,15 +363,54 @@ QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const
     if (identidades.size() != plan.pagos.size())
         throw NingunPagoAplicado(q("Dos pagos de la lista se registrarían con la misma identidad."));
     for (int linea : plan.pagos) {
-        if (ahora.pagos.contains(linea))
-            throw FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")};
         const auto i = filaDe.constFind(linea);
-        const bool confirmada = i != filaDe.cend() && lista.filas.at(*i).confirmada;
-        if (ahora.iguales.contains(linea) && !confirmada)
-            throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual a uno de esta lista; no se imputó nada. "
-                                    "Lea el archivo de nuevo para verlo.")};
+        if (i == filaDe.cend() || lista.filas.at(*i).confirmada)
+            continue;
+        const QString pago = ElPago(lista.filas.at(*i), int(*i) + 1);
+        if (ahora.pagos.contains(linea))
+            throw FallaDePlanilla{q("Mientras tanto otro usuario imputó el pago %1; no se imputó nada.").arg(pago)};
+        if (ahora.iguales.contains(linea))
+            throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual al %1 (%2); no se imputó nada. Lea el "
+                                    "archivo de nuevo para verlo.")
+                                      .arg(pago, ahora.origen.value(linea))};
     }
     return filaDe;
+}
+
+// What the k-th payment of `plan` wrote: its entries' numbers (`numeros`, as the write gave them),
+// account by account, under the identity it is recorded with.
+EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobranza &lista, qsizetype fila,
+                                 const QList<qint64> &numeros, qsizetype k)
+{
+    EntradasDeUnPago pago;
+    pago.pago = IdentidadListada(lista.filas.at(fila));
+    pago.propietario = LoLeido(lista.filas.at(fila), int(fila) + 1).propietario;
+    const auto [desde, hasta] = plan.entradasDeLosPagos.at(k);
+    for (qsizetype e = desde; e < hasta; ++e) {
+        const EntradaDeAplicacion &entrada = plan.asientos.entradas.at(e);
+        pago.fecha = entrada.fecha;
+        if (!pago.cuentas.isEmpty() && pago.cuentas.last().cuenta == entrada.cuenta && pago.cuentas.last().hasta + 1 == numeros.at(e))
+            pago.cuentas.last().hasta = numeros.at(e);
+        else
+            pago.cuentas.append({entrada.cuenta, numeros.at(e), numeros.at(e)});
+    }
+    return pago;
+}
+
+// Records what each payment of `plan` wrote, in the order of their identities.
+bool RegistrarLasEntradas(db::Database &base, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+                          const QHash<int, qsizetype> &filaDe, const QList<qint64> &numeros, db::Error *error)
+{
+    std::vector<std::pair<QString, qsizetype>> orden; // identity, payment
+    orden.reserve(size_t(plan.pagos.size()));
+    for (qsizetype k = 0; k < plan.pagos.size(); ++k)
+        if (const auto i = filaDe.constFind(plan.pagos.at(k)); i != filaDe.cend())
+            orden.emplace_back(IdentidadListada(lista.filas.at(*i)), k);
+    std::sort(orden.begin(), orden.end());
+    return RegistrarEntradas(base, RedDelModo(lista.modo), qsizetype(orden.size()), [&](qsizetype k) {
+        const qsizetype pago = orden[size_t(k)].second;
+        return EntradasDelPago(plan, lista, filaDe.value(plan.pagos.at(pago)), numeros, pago);
+    }, error);
 }
 
 } // namespace
@@ -350,13 +420,15 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
 {
     OperacionDePlanilla operacion(dm);
     const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, antesDeCadaLectura);
-    EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
+    EscrituraDeAplicacion escritura(*dm.Database1);
+    escritura.escribir(plan.asientos);
     const QDateTime ahora = sys::Clock::now();
     db::Error error;
     const auto registrar = [&](ClaseAplicada clase, const QList<int> &lineas) {
         return RegistrarPagos(*dm.Database1, RedDelModo(lista.modo), PagosDeLasLineas(lista, filaDe, clase, lineas), ahora, &error);
     };
-    if (!registrar(ClaseAplicada::Pago, plan.pagos) || !registrar(ClaseAplicada::Comision, plan.comisiones))
+    if (!registrar(ClaseAplicada::Pago, plan.pagos) || !registrar(ClaseAplicada::Comision, plan.comisiones)
+        || !RegistrarLasEntradas(*dm.Database1, plan, lista, filaDe, escritura.numerosDeEntradas(), &error))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/CobrosEnLosLibros.h"
 
+#include "quor/collections/schema/EntradasDePagos.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
@@ -10,25 +11,35 @@
 std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int> &propietarios, const QDate &desde,
                                               const QDate &hasta, db::Error *error)
 {
+    const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(base, propietarios, desde, hasta, error);
+    if (!nombradas)
+        return std::nullopt;
     // Only what an entry pays counts: a debit, a balance or a surcharge charged (a negative
     // interest paid) is no collection.
     const auto pagado = [](const char *campo) {
         return QStringLiteral("(CASE WHEN \"%1\" > 0 THEN \"%1\" ELSE 0 END)").arg(QLatin1String(campo));
     };
-    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4, \"REF\" FROM %1 "
-                                                "WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
-                                                "ORDER BY \"PROPIETARI\", \"FECHA\"")
+    // In one order on every engine, so that the likeness takes the same entries of a day.
+    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4, \"REF\", \"CUENTA\", \"NROOP\" "
+                                                "FROM %1 WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
+                                                "ORDER BY \"PROPIETARI\", \"FECHA\", \"CUENTA\", \"NROOP\"")
                                      .arg(db::Database::quoted(TablaCtaCte().name), pagado("EXPENSA_H"),
                                           pagado("INTERES_PA"), pagado("GASTOS_H")));
     CobrosDelDia cobros;
     if (consulta.isValid() && consulta.bind({desde, hasta})) {
         // Only the owners asked for are kept: a month's entries of the whole office would be held
         // for nothing.
-        while (consulta.next())
-            if (const int propietario = qRound(consulta.value(0).toDouble()); propietarios.contains(propietario))
-                cobros[propietario].append(
-                    {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
-                     Dinero::ADiezmilesimos(consulta.value(2).toDouble()), qRound64(consulta.value(3).toDouble())});
+        while (consulta.next()) {
+            const int propietario = qRound(consulta.value(0).toDouble());
+            if (!propietarios.contains(propietario))
+                continue;
+            const qint64 recibo = qRound64(consulta.value(3).toDouble());
+            const int cuenta = qRound(consulta.value(4).toDouble());
+            if (recibo == 0 && nombradas->value(propietario).contains({cuenta, qRound64(consulta.value(5).toDouble())}))
+                continue;
+            cobros[propietario].append({db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
+                                        Dinero::ADiezmilesimos(consulta.value(2).toDouble()), recibo, cuenta});
+        }
         if (!consulta.error().isError())
             return cobros;
     }

@@ -17,13 +17,15 @@ struct CobroEnLaCuenta {
     QDate dia;
     qint64 importe = 0;
     qint64 recibo = 0;   // the receipt the desk collected it with (REF); 0: none, a network's file
-    int tomadoPor = 0;   // the payment found it is part of (PagosSemejantes); 0: none yet
+    int cuenta = 0;      // the owner's account
 };
 
 // The entries of the current accounts of `propietarios` that collected money from `desde` to
-// `hasta`, by owner, each owner's in date order, whoever booked them (the desk, a network's file, an earlier
-// version). A network's surcharge counts once: its entries charge and pay it, and only what an
-// entry pays is counted. Nothing, with `error` filled, when the entries cannot be read.
+// `hasta` and that no recorded payment names as its own (EntradasDePagos.h), by owner, each
+// owner's in date order: the desk's receipts and what earlier versions booked. A network's
+// surcharge counts once: its entries charge and pay it, and only what an entry pays is counted.
+// Each day's entries go by account, in the order they were written. Nothing, with `error` filled,
+// when the entries cannot be read.
 using CobrosDelDia = QHash<int, QList<CobroEnLaCuenta>>;
 std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int> &propietarios, const QDate &desde,
                                               const QDate &hasta, db::Error *error = nullptr);

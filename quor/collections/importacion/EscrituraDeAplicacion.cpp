@@ -71,6 +71,8 @@ EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
 void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
 {
+    numeros_.clear();
+    numeros_.reserve(filas.entradas.size());
     insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
              [&](qsizetype k, QVariantList &valores) { movimiento(filas.movimientos.at(k), valores); });
     insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(),
@@ -137,7 +139,9 @@ void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &
             << (deGastos ? QVariant(e.gastos) : QVariant());
     for (int k = 0; k < ImportesDeEntrada; ++k)
         valores << (k == int(e.clase) ? QVariant(Pesos(e.importe)) : QVariant());
-    valores << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << ++*ultima;
+    const double numero = ++*ultima;
+    numeros_ << qint64(numero);
+    valores << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << numero;
 }
 
 void EscrituraDeAplicacion::agregarSaldo(const SaldoEnCurso &s)

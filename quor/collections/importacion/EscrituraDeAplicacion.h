@@ -38,6 +38,8 @@ public:
     // FallaDePlanilla when a row is refused, when a balance row is gone or no longer holds the
     // balances it was planned on, or when the failure hook fails a post.
     void escribir(const FilasDeAplicacion &filas);
+    // The number (NROOP) each entry of the last escribir() took, in the order of its entries.
+    const QList<qint64> &numerosDeEntradas() const { return numeros_; }
 
 private:
     // Inserts `filas` rows of the fields `campos` into `tabla`, many by each statement, the values
@@ -80,4 +82,5 @@ private:
     // changes, so a list of few dates prepares few of them.
     std::map<qsizetype, std::unique_ptr<db::Statement>> cambiarSaldos_;
     QVariantList valores_;   // the values of the balance rows being written, in their order
+    QList<qint64> numeros_;  // of the entries written
 };

@@ -64,6 +64,9 @@ struct FilaImportada {
     // What the reader read; none in a row made otherwise (a summary row, which names no owner),
     // which is never booked.
     std::optional<PagoLeido> leido = {};
+    // The record as the row was listed, once a confirmed repeat is booked under another occurrence
+    // of it (TomarConfirmadas): the booking reads the books again for the rows as they were shown.
+    std::optional<QString> registroListado = {};
 };
 
 // Each member moves as its bytes: a list of fifty thousand rows grows by moving its memory, not

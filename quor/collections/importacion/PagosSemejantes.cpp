@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/PagosSemejantes.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -15,239 +16,241 @@ namespace {
 // Amounts the current accounts show are cents; a payment's amount may carry ten-thousandths.
 constexpr qint64 UnCentavo = 100;
 
-// A search of the entries that add up to an amount gives up after this many steps: an owner with
-// that many collections in a day is searched no further, and nothing is taken as found.
-constexpr int PasosDeBusqueda = 20000;
+// A search of the entries of a day that add up to an amount gives up after this many steps, and
+// keeps at most this many ways: an owner with that many collections in a day is searched no
+// further.
+constexpr int PasosDeSuma = 20000;
+constexpr size_t ManerasPorDia = 8;
 
-// Which of `importes` (largest first) add up to `objetivo`, to the cent; `resto[k]` is the sum of
-// those from k on.
-bool Sumar(const std::vector<qint64> &importes, const std::vector<qint64> &resto, size_t k, qint64 falta,
-           std::vector<size_t> &elegidos, int &pasos)
-{
-    if (!elegidos.empty() && std::llabs(falta) <= UnCentavo)
-        return true;
-    if (k == importes.size() || falta < -UnCentavo || resto[k] < falta - UnCentavo || ++pasos > PasosDeBusqueda)
-        return false;
-    elegidos.push_back(k);
-    if (Sumar(importes, resto, k + 1, falta - importes[k], elegidos, pasos))
-        return true;
-    elegidos.pop_back();
-    return Sumar(importes, resto, k + 1, falta, elegidos, pasos);
-}
+// The search of the best matching of one owner stops after this many steps with the best found;
+// the first it finds gives each payment, in order, its nearest free entries.
+constexpr int PasosDeEleccion = 200000;
 
-// A payment looking for its entries: its owner, its own date, the amounts its entries may add up
-// to (its amount, and it less the commission taken off; 0: none) and who it is, to mark them.
+// What explaining a payment is worth: a booked payment before any row, a row before a day nearer.
+constexpr qint64 ValorDeUnPagoImputado = 1'000'000'000'000;
+constexpr qint64 ValorDeUnaFila = 1'000'000;
+
+// A payment looking for its entries: its own date and the amounts they may add up to (its amount,
+// and it less the commission taken off; 0: none); a row also takes a desk receipt on its date.
 struct Buscado {
-    int propietario = 0;
     QDate fecha;
     std::array<qint64, 2> objetivos{};
-    int quien = 0;
+    bool imputado = false; // a booked payment, not a row
+    qint64 valor() const { return imputado ? ValorDeUnPagoImputado : ValorDeUnaFila; }
 };
 
-Buscado BuscadoDe(int propietario, const QDate &fecha, qint64 importe, qint64 comision, int quien)
+Buscado BuscadoDe(const QDate &fecha, qint64 importe, qint64 comision, bool imputado)
 {
-    return {propietario, fecha, {importe, comision > 0 ? importe - comision : 0}, quien};
+    return {fecha, {importe, comision > 0 ? importe - comision : 0}, imputado};
 }
 
-// A desk receipt is a payment on its own date only; a network's entries may be on a date chosen
-// in the "Fecha" box in place of the payment's.
-enum class Recibos { Cuentan, NoCuentan };
+// A way to explain a payment: entries (places in the owner's list) of one day.
+struct Manera {
+    int distancia = 0;
+    QDate dia;
+    std::vector<int> entradas;
+};
 
-// The owners' entries, each marked with the payment that took it.
-class Cuentas
+// Entries that follow one another in one account (a run) and what they add up to.
+struct Tramo {
+    std::vector<int> entradas;
+    qint64 importe = 0;
+};
+
+// Every choice of at most one run of each account from `k` on (`tramos`, by account) that adds up
+// to `objetivo` to the cent, with `elegidas` chosen so far.
+void Sumas(const std::vector<std::vector<Tramo>> &tramos, size_t k, qint64 falta, std::vector<int> &elegidas,
+           std::vector<std::vector<int>> &sumas, int &pasos)
+{
+    if (!elegidas.empty() && std::llabs(falta) <= UnCentavo) {
+        sumas.push_back(elegidas);
+        return;
+    }
+    if (k == tramos.size() || falta < -UnCentavo || ++pasos > PasosDeSuma || sumas.size() >= ManerasPorDia)
+        return;
+    for (const Tramo &tramo : tramos[k]) {
+        elegidas.insert(elegidas.end(), tramo.entradas.begin(), tramo.entradas.end());
+        Sumas(tramos, k + 1, falta - tramo.importe, elegidas, sumas, pasos);
+        elegidas.resize(elegidas.size() - tramo.entradas.size());
+    }
+    Sumas(tramos, k + 1, falta, elegidas, sumas, pasos);
+}
+
+// One owner's entries and the payments that look for them.
+class CuentaDelPropietario
 {
 public:
-    explicit Cuentas(CobrosDelDia cobros) : cobros_(std::move(cobros)) {}
+    explicit CuentaDelPropietario(const QList<CobroEnLaCuenta> &cobros) : cobros_(cobros) {}
 
-    // Takes for `b` entries dated `dia`, not taken yet, that add up to one of its amounts: a desk
-    // receipt whole (when they count), or entries a network's file booked, which split a payment
-    // over interest, expenses and what is left.
-    bool tomar(const Buscado &b, const QDate &dia, Recibos recibos)
+    // The ways `b` can be explained, nearest day first.
+    std::vector<Manera> maneras(const Buscado &b) const
     {
-        QList<CobroEnLaCuenta> *cobros = delPropietario(b.propietario);
-        if (!cobros || !dia.isValid())
-            return false;
-        const auto [desde, hasta] = delDia(*cobros, dia);
-        if (desde == hasta)
-            return false;
-        if (recibos == Recibos::Cuentan && tomarRecibo(*cobros, desde, hasta, b))
-            return true;
-        std::vector<qsizetype> indices;
-        for (qsizetype i = desde; i < hasta; ++i)
-            if (!cobros->at(i).tomadoPor && cobros->at(i).recibo == 0)
-                indices.push_back(i);
-        std::stable_sort(indices.begin(), indices.end(),
-                         [&](qsizetype a, qsizetype c) { return cobros->at(a).importe > cobros->at(c).importe; });
-        std::vector<qint64> importes, resto(indices.size() + 1, 0);
-        for (qsizetype i : indices)
-            importes.push_back(cobros->at(i).importe);
-        for (size_t k = importes.size(); k-- > 0;)
-            resto[k] = resto[k + 1] + importes[k];
-        for (const qint64 objetivo : b.objetivos) {
-            std::vector<size_t> elegidos;
-            int pasos = 0;
-            if (objetivo > 0 && Sumar(importes, resto, 0, objetivo, elegidos, pasos)) {
-                for (size_t k : elegidos)
-                    (*cobros)[indices[k]].tomadoPor = b.quien;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The days of the window after `b`'s own date that hold a network's entries of its owner not
-    // taken yet, nearest first.
-    QList<QDate> diasDespues(const Buscado &b)
-    {
-        QList<QDate> dias;
-        const QList<CobroEnLaCuenta> *cobros = delPropietario(b.propietario);
-        if (!cobros || !b.fecha.isValid())
-            return dias;
+        std::vector<Manera> maneras;
+        if (!b.fecha.isValid())
+            return maneras;
+        if (!b.imputado)
+            recibos(b, maneras);
         const QDate ultimo = b.fecha.addDays(DiasDeFechaElegida);
-        for (qsizetype i = delDia(*cobros, b.fecha.addDays(1)).first; i < cobros->size() && cobros->at(i).dia <= ultimo; ++i)
-            if (!cobros->at(i).tomadoPor && cobros->at(i).recibo == 0 && (dias.isEmpty() || dias.last() != cobros->at(i).dia))
-                dias << cobros->at(i).dia;
-        return dias;
-    }
-
-    // Those of `quienes` (ascending) holding entries of `propietario` dated `dia`.
-    std::vector<int> quienesTienen(int propietario, const QDate &dia, int hasta)
-    {
-        std::vector<int> quienes;
-        if (const QList<CobroEnLaCuenta> *cobros = delPropietario(propietario)) {
-            const auto [desde, fin] = delDia(*cobros, dia);
-            for (qsizetype i = desde; i < fin; ++i)
-                if (cobros->at(i).tomadoPor > 0 && cobros->at(i).tomadoPor <= hasta)
-                    quienes.push_back(cobros->at(i).tomadoPor);
+        for (qsizetype desde = primeroDelDia(b.fecha); desde < cobros_.size() && cobros_.at(desde).dia <= ultimo;) {
+            const QDate dia = cobros_.at(desde).dia;
+            qsizetype hasta = desde;
+            while (hasta < cobros_.size() && cobros_.at(hasta).dia == dia)
+                ++hasta;
+            deLaRed(b, desde, hasta, maneras);
+            desde = hasta;
         }
-        std::sort(quienes.begin(), quienes.end());
-        quienes.erase(std::unique(quienes.begin(), quienes.end()), quienes.end());
-        return quienes;
-    }
-
-    // Every entry of `propietario` that `de` took, now `a`'s; their places.
-    QList<qsizetype> pasar(int propietario, int de, int a)
-    {
-        QList<qsizetype> pasadas;
-        if (QList<CobroEnLaCuenta> *cobros = delPropietario(propietario))
-            for (qsizetype i = 0; i < cobros->size(); ++i)
-                if ((*cobros)[i].tomadoPor == de) {
-                    (*cobros)[i].tomadoPor = a;
-                    pasadas << i;
-                }
-        return pasadas;
-    }
-
-    void marcar(int propietario, const QList<qsizetype> &lugares, int quien)
-    {
-        QList<CobroEnLaCuenta> &cobros = *delPropietario(propietario);
-        for (qsizetype i : lugares)
-            cobros[i].tomadoPor = quien;
+        return maneras;
     }
 
 private:
-    QList<CobroEnLaCuenta> *delPropietario(int propietario)
-    {
-        const auto cobros = cobros_.find(propietario);
-        return cobros == cobros_.end() ? nullptr : &*cobros;
-    }
-
-    // The places of the entries dated `dia` (each owner's are in date order).
-    static std::pair<qsizetype, qsizetype> delDia(const QList<CobroEnLaCuenta> &cobros, const QDate &dia)
+    qsizetype primeroDelDia(const QDate &dia) const
     {
         const auto antes = [](const CobroEnLaCuenta &c, const QDate &d) { return c.dia < d; };
-        const auto desde = std::lower_bound(cobros.cbegin(), cobros.cend(), dia, antes);
-        auto hasta = desde;
-        while (hasta != cobros.cend() && hasta->dia == dia)
-            ++hasta;
-        return {desde - cobros.cbegin(), hasta - cobros.cbegin()};
+        return std::lower_bound(cobros_.cbegin(), cobros_.cend(), dia, antes) - cobros_.cbegin();
     }
 
-    // A receipt is one payment, never part of another: all its entries of the day, or none.
-    static bool tomarRecibo(QList<CobroEnLaCuenta> &cobros, qsizetype desde, qsizetype hasta, const Buscado &b)
+    // A desk receipt is one payment, on its own date only, never part of another: all its entries
+    // of the day.
+    void recibos(const Buscado &b, std::vector<Manera> &maneras) const
     {
-        std::map<qint64, qint64> recibos;
-        for (qsizetype i = desde; i < hasta; ++i)
-            if (!cobros.at(i).tomadoPor && cobros.at(i).recibo != 0)
-                recibos[cobros.at(i).recibo] += cobros.at(i).importe;
-        for (const auto &[recibo, importe] : recibos)
+        std::map<qint64, std::pair<qint64, std::vector<int>>> recibos;
+        for (qsizetype i = primeroDelDia(b.fecha); i < cobros_.size() && cobros_.at(i).dia == b.fecha; ++i)
+            if (cobros_.at(i).recibo != 0) {
+                auto &[importe, entradas] = recibos[cobros_.at(i).recibo];
+                importe += cobros_.at(i).importe;
+                entradas.push_back(int(i));
+            }
+        for (auto &[recibo, deRecibo] : recibos)
             for (const qint64 objetivo : b.objetivos)
-                if (objetivo > 0 && std::llabs(importe - objetivo) <= UnCentavo) {
-                    for (qsizetype i = desde; i < hasta; ++i)
-                        if (!cobros.at(i).tomadoPor && cobros.at(i).recibo == recibo)
-                            cobros[i].tomadoPor = b.quien;
-                    return true;
+                if (objetivo > 0 && std::llabs(deRecibo.first - objetivo) <= UnCentavo) {
+                    maneras.push_back({0, b.fecha, deRecibo.second});
+                    break;
                 }
-        return false;
     }
 
-    CobrosDelDia cobros_;
+    // A network's entries of one day (no receipt's) that add up to one of `b`'s amounts. A
+    // booking numbers a payment's entries of an account one after another (interest, expenses,
+    // what is left), so a payment's entries are a run of each account it paid, never entries
+    // picked among another payment's.
+    void deLaRed(const Buscado &b, qsizetype desde, qsizetype hasta, std::vector<Manera> &maneras) const
+    {
+        const qint64 mayor = std::max(b.objetivos[0], b.objetivos[1]) + UnCentavo;
+        std::vector<std::vector<Tramo>> tramos;
+        for (qsizetype inicio = desde; inicio < hasta;) {
+            qsizetype fin = inicio;
+            while (fin < hasta && cobros_.at(fin).recibo == 0 && cobros_.at(fin).cuenta == cobros_.at(inicio).cuenta)
+                ++fin;
+            if (fin == inicio) { // a desk receipt's entry: no run goes across it
+                ++inicio;
+                continue;
+            }
+            std::vector<Tramo> &deLaCuenta = tramos.emplace_back();
+            for (qsizetype i = inicio; i < fin; ++i) {
+                Tramo tramo;
+                for (qsizetype j = i; j < fin && tramo.importe + cobros_.at(j).importe <= mayor; ++j) {
+                    tramo.entradas.push_back(int(j));
+                    tramo.importe += cobros_.at(j).importe;
+                    deLaCuenta.push_back(tramo);
+                }
+            }
+            inicio = fin;
+        }
+        const QDate dia = cobros_.at(desde).dia;
+        std::vector<std::vector<int>> sumas;
+        for (const qint64 objetivo : b.objetivos) {
+            std::vector<int> elegidas;
+            int pasos = 0;
+            if (objetivo > 0)
+                Sumas(tramos, 0, objetivo, elegidas, sumas, pasos);
+        }
+        for (std::vector<int> &entradas : sumas)
+            maneras.push_back({int(b.fecha.daysTo(dia)), dia, std::move(entradas)});
+    }
+
+    const QList<CobroEnLaCuenta> &cobros_;
 };
 
-// Each of `buscados` without a day yet takes a network's entries on one day of the window after
-// its own date: the nearest days first over all of them, and at one distance in their order.
-void TomarEnLaVentana(Cuentas &cuentas, const std::vector<Buscado> &buscados, std::vector<std::optional<QDate>> &dias)
+// The best matching of `buscados` to the entries of one owner (`cuantas` of them): each takes
+// one of its ways or none, no entry twice, worth the most (Buscado::valor less the days away).
+// The answer: the way each took, -1 for none. Payments and ways are tried in their order, and of
+// matchings worth the same the first found is kept: the answer depends on them only.
+class Eleccion
 {
-    std::vector<std::tuple<qint64, size_t, QDate>> intentos;
-    for (size_t k = 0; k < buscados.size(); ++k)
-        if (!dias[k])
-            for (const QDate &dia : cuentas.diasDespues(buscados[k]))
-                intentos.emplace_back(buscados[k].fecha.daysTo(dia), k, dia);
-    std::sort(intentos.begin(), intentos.end());
-    for (const auto &[distancia, k, dia] : intentos)
-        if (!dias[k] && cuentas.tomar(buscados[k], dia, Recibos::NoCuentan))
-            dias[k] = dia;
-}
-
-// A recorded payment booked on a date chosen in place of its own may have taken, on its own date,
-// entries of others that add up to it: when `b` finds none left on its date and that payment's
-// own entries are found on a day of its window, those go back to `b`.
-bool TomarDeUnRegistrado(Cuentas &cuentas, const Buscado &b, const std::vector<Buscado> &propios)
-{
-    for (int otro : cuentas.quienesTienen(b.propietario, b.fecha, int(propios.size()))) {
-        const QList<qsizetype> suyas = cuentas.pasar(b.propietario, otro, 0);
-        if (cuentas.tomar(b, b.fecha, Recibos::Cuentan)) {
-            const Buscado &registrado = propios.at(otro - 1);
-            for (const QDate &dia : cuentas.diasDespues(registrado))
-                if (cuentas.tomar(registrado, dia, Recibos::NoCuentan))
-                    return true;
-            cuentas.pasar(b.propietario, b.quien, 0);
-        }
-        cuentas.marcar(b.propietario, suyas, otro);
+public:
+    Eleccion(const std::vector<Buscado> &buscados, std::vector<std::vector<Manera>> maneras, qsizetype cuantas)
+        : buscados_(buscados), maneras_(std::move(maneras)), usada_(size_t(cuantas), false),
+          eleccion_(buscados.size(), -1), cota_(buscados.size() + 1, 0)
+    {
+        for (size_t k = buscados_.size(); k-- > 0;)
+            cota_[k] = cota_[k + 1] + (maneras_[k].empty() ? 0 : valor(k, maneras_[k].front()));
+        mejorEleccion_ = eleccion_;
+        buscar(0, 0);
     }
-    return false;
-}
+
+    const std::vector<int> &mejor() const { return mejorEleccion_; }
+    const Manera &manera(size_t k, int cual) const { return maneras_[k][size_t(cual)]; }
+
+private:
+    qint64 valor(size_t k, const Manera &m) const { return buscados_[k].valor() - m.distancia; }
+
+    void buscar(size_t k, qint64 valor)
+    {
+        if (valor + cota_[k] <= mejor_ || (++pasos_ > PasosDeEleccion && mejor_ >= 0))
+            return;
+        if (k == buscados_.size()) {
+            mejor_ = valor;
+            mejorEleccion_ = eleccion_;
+            return;
+        }
+        for (size_t m = 0; m < maneras_[k].size(); ++m) {
+            const Manera &manera = maneras_[k][m];
+            if (std::any_of(manera.entradas.begin(), manera.entradas.end(), [&](int e) { return usada_[size_t(e)]; }))
+                continue;
+            for (int e : manera.entradas)
+                usada_[size_t(e)] = true;
+            eleccion_[k] = int(m);
+            buscar(k + 1, valor + this->valor(k, manera));
+            for (int e : manera.entradas)
+                usada_[size_t(e)] = false;
+        }
+        eleccion_[k] = -1;
+        buscar(k + 1, valor);
+    }
+
+    const std::vector<Buscado> &buscados_;
+    std::vector<std::vector<Manera>> maneras_;
+    std::vector<bool> usada_;
+    std::vector<int> eleccion_, mejorEleccion_;
+    std::vector<qint64> cota_; // the most the payments from k on can add
+    qint64 mejor_ = -1;
+    int pasos_ = 0;
+};
 
 // Rows are matched in the order of what they are, never of their place in the list: the places
-// of `listados` in that order. Each row's key is worked out once, not at every comparison, and
-// its place breaks ties, so equal rows keep the list's order. The keys go once the order is
-// known: the matching holds only the places.
+// of `listados` in the order of every value they carry. Rows equal in all of them are the same
+// payment read twice, and which of them is which does not change what is booked.
 std::vector<qsizetype> EnOrdenDeLoQueSon(const QList<PagoListado> &listados)
 {
-    std::vector<std::pair<std::tuple<int, qint64, qint64, qint64>, qsizetype>> claves;
-    claves.reserve(listados.size());
-    for (qsizetype i = 0; i < listados.size(); ++i) {
+    std::vector<qsizetype> orden(size_t(listados.size()));
+    for (qsizetype i = 0; i < listados.size(); ++i)
+        orden[size_t(i)] = i;
+    const auto clave = [&](qsizetype i) {
         const PagoListado &p = listados.at(i);
-        claves.emplace_back(std::tuple(p.propietario, p.fecha.toJulianDay(), p.importe, p.comision), i);
-    }
-    std::sort(claves.begin(), claves.end());
-    std::vector<qsizetype> orden;
-    orden.reserve(claves.size());
-    for (const auto &clave : claves)
-        orden.push_back(clave.second);
+        return std::tie(p.propietario, p.fecha, p.importe, p.recargo, p.dias, p.comision, p.cuenta, p.registro);
+    };
+    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) { return clave(a) < clave(b); });
     return orden;
 }
 
 } // namespace
 
-QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, CobrosDelDia cobros,
+QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, const CobrosDelDia &cobros,
                                                       const QList<PagoListado> &listados)
 {
-    Cuentas cuentas(std::move(cobros));
     const std::vector<qsizetype> orden = EnOrdenDeLoQueSon(listados);
+    QList<std::optional<PagoSemejante>> semejantes(listados.size());
 
-    // The entries that are a recorded payment's, or a row's an earlier version recorded of this
-    // file, are theirs: first booked first, all on their own dates, then on the days of the window.
+    // The booked payments, first booked first.
     std::vector<const PagoAplicado *> registrados;
     for (const PagoAplicado &p : aplicados)
         if (p.clase == ClaseAplicada::Pago && p.fecha.isValid())
@@ -255,19 +258,9 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
     std::stable_sort(registrados.begin(), registrados.end(), [](const PagoAplicado *a, const PagoAplicado *b) {
         return std::tie(a->aplicado, a->pago) < std::tie(b->aplicado, b->pago);
     });
-    std::vector<Buscado> propios;
-    for (const PagoAplicado *p : registrados)
-        propios.push_back(BuscadoDe(p->propietario, p->fecha, p->importe, 0, int(propios.size()) + 1));
-    for (qsizetype i : orden)
-        if (const PagoListado &p = listados.at(i); p.registradoAntes)
-            propios.push_back(BuscadoDe(p.propietario, p.fecha, p.importe, p.comision, int(propios.size()) + 1));
-    std::vector<std::optional<QDate>> diasPropios(propios.size());
-    for (size_t k = 0; k < propios.size(); ++k)
-        if (cuentas.tomar(propios[k], propios[k].fecha, Recibos::NoCuentan))
-            diasPropios[k] = propios[k].fecha;
-    TomarEnLaVentana(cuentas, propios, diasPropios);
 
-    // A recorded payment a row is by its identity is no other row's.
+    // A recorded payment a row is by its identity is no other row's; the others go, in the rows'
+    // order, to a row equal in owner, date and amount.
     QSet<const PagoAplicado *> deUnaFila;
     for (const PagoListado &p : listados)
         if (p.aplicado)
@@ -277,11 +270,20 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
         if (!deUnaFila.contains(p))
             libres[{p->propietario, p->fecha.toJulianDay(), p->importe}].push_back(p);
 
-    QList<std::optional<PagoSemejante>> semejantes(listados.size());
-    std::vector<Buscado> buscados;
-    std::vector<qsizetype> filas;
-    buscados.reserve(orden.size());
-    filas.reserve(orden.size());
+    // Who looks for entries, owner by owner: the booked payments whose entries no record names
+    // (one a row is by identity may have been booked net of the commission the row lists), then
+    // the rows still without.
+    QHash<const PagoAplicado *, qint64> comisiones;
+    for (const PagoListado &p : listados)
+        if (p.aplicado)
+            comisiones.insert(p.aplicado, p.comision);
+    std::map<int, std::vector<std::pair<Buscado, qsizetype>>> porPropietario; // with the row's place; -1: none
+    for (const PagoAplicado *p : registrados)
+        if (!p->conEntradas && cobros.contains(p->propietario))
+            porPropietario[p->propietario].push_back({BuscadoDe(p->fecha, p->importe, comisiones.value(p), true), -1});
+    for (qsizetype i : orden)
+        if (const PagoListado &p = listados.at(i); p.registradoAntes)
+            porPropietario[p.propietario].push_back({BuscadoDe(p.fecha, p.importe, p.comision, true), -1});
     for (qsizetype i : orden) {
         const PagoListado &p = listados.at(i);
         if (p.aplicado || p.registradoAntes || !p.fecha.isValid() || p.importe <= 0)
@@ -292,16 +294,33 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
             igual->second.pop_front();
             continue;
         }
-        buscados.push_back(BuscadoDe(p.propietario, p.fecha, p.importe, p.comision, int(propios.size() + buscados.size()) + 1));
-        filas.push_back(i);
+        if (cobros.contains(p.propietario))
+            porPropietario[p.propietario].push_back({BuscadoDe(p.fecha, p.importe, p.comision, false), i});
     }
-    std::vector<std::optional<QDate>> dias(buscados.size());
-    for (size_t k = 0; k < buscados.size(); ++k)
-        if (cuentas.tomar(buscados[k], buscados[k].fecha, Recibos::Cuentan) || TomarDeUnRegistrado(cuentas, buscados[k], propios))
-            dias[k] = buscados[k].fecha;
-    TomarEnLaVentana(cuentas, buscados, dias);
-    for (size_t k = 0; k < buscados.size(); ++k)
-        if (dias[k])
-            semejantes[filas[k]] = PagoSemejante{nullptr, *dias[k]};
+
+    for (const auto &[propietario, deEl] : porPropietario) {
+        const auto deLaCuenta = cobros.constFind(propietario);
+        if (deLaCuenta == cobros.cend() || deLaCuenta->isEmpty())
+            continue;
+        const CuentaDelPropietario cuenta(*deLaCuenta);
+        std::vector<Buscado> buscados;
+        std::vector<std::vector<Manera>> maneras;
+        std::vector<qsizetype> filas;
+        for (const auto &[b, fila] : deEl) {
+            std::vector<Manera> deB = cuenta.maneras(b);
+            if (deB.empty())
+                continue; // nothing of the owner's could explain it
+            std::stable_sort(deB.begin(), deB.end(), [](const Manera &a, const Manera &c) { return a.distancia < c.distancia; });
+            buscados.push_back(b);
+            maneras.push_back(std::move(deB));
+            filas.push_back(fila);
+        }
+        if (buscados.empty())
+            continue;
+        const Eleccion eleccion(buscados, std::move(maneras), deLaCuenta->size());
+        for (size_t k = 0; k < buscados.size(); ++k)
+            if (eleccion.mejor()[k] >= 0 && filas[k] >= 0)
+                semejantes[filas[k]] = PagoSemejante{nullptr, eleccion.manera(k, eleccion.mejor()[k]).dia};
+    }
     return semejantes;
 }

@@ -8,15 +8,19 @@
 
 #include <optional>
 
-// A payment of the list as its likeness is told: the values its reader read, amounts in
-// ten-thousandths.
+// A payment of the list as its likeness is told: every value its reader read, amounts in
+// ten-thousandths. All of them tell alike rows apart; the list's order never does.
 struct PagoListado {
     int propietario = 0;
     QDate fecha;
     qint64 importe = 0;
     qint64 comision = 0; // the network's, as its reader read it; 0: none
+    qint64 recargo = 0;
+    int dias = 0;
+    int cuenta = 0;
+    QString registro = {};
     // What the row is by its identity, and so like no other payment: a recorded payment, or a row
-    // an earlier version recorded of this very file (whose current-account entries are its own).
+    // an earlier version recorded of this very file (by its line, with no record of its entries).
     const PagoAplicado *aplicado = nullptr;
     bool registradoAntes = false;
 };
@@ -27,20 +31,22 @@ struct PagoSemejante {
     QDate dia;                              // of the current-account entries that collected it
 };
 
-// How many days after a payment's own date its entries may be dated when the list was booked on a
-// date chosen in its place.
-constexpr int DiasDeFechaElegida = 31;
+// How many days after a payment's own date its entries may be dated when an earlier version
+// booked it on a date chosen in its place, as the "Fecha" box takes any date: a quarter covers
+// a list booked late, and reaches only entries no record names.
+constexpr int DiasDeFechaElegida = 90;
 
 // The booked payment each of `listados` is like, one to one, worked out for the whole list at
-// once so that the order of its rows never changes the answer. The books are the payments recorded
-// as booked (`aplicados`: owner, the payment's own date and amount) and what the owners' current
-// accounts collected (`cobros`) that no recorded payment explains. First every recorded payment,
-// and every row an earlier version recorded of this file, takes its own entries: on its own date,
-// else on one day of the window after it (a list booked on a date chosen in the "Fecha" box),
-// nearest day first. The rows that are a recorded payment by identity take it. Then the others,
-// in the order of their owner, date and amount: a recorded payment equal in owner, date and
-// amount; then, each on its own date, a desk receipt of its amount or a network's entries that
-// add up to it (or to it less the commission); then, nearest day first, a network's entries on one
-// day of the window. A desk receipt counts only on the payment's own date.
-QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, CobrosDelDia cobros,
+// once from the values of its rows, so that the order of its rows never changes the answer.
+// `cobros` are the entries of the owners' current accounts that no record names as a payment's
+// own (CobrosEnLosLibros): the desk's receipts and what earlier versions booked. First the rows
+// that are a recorded payment by identity take it; then the others, in the order of their values,
+// a recorded payment equal in owner, date and amount. Then one matching, owner by owner, of the
+// booked payments whose entries are not recorded (`aplicados` without them, and the rows an
+// earlier version recorded of this file) and the rows still without, to the entries: each takes
+// entries of one day that add up to its amount (or to it less the commission), a network's (a run
+// of consecutive entries of each account) on its own date or a day of the window after it, a row
+// also a desk receipt on its own date. The matching explains every booked payment it can, then
+// every row it can, then on the nearest days.
+QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, const CobrosDelDia &cobros,
                                                       const QList<PagoListado> &listados);

@@ -89,6 +89,7 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
 void PlanificadorDeAplicacion::fila(const FilaImportada &f, int renglon)
 {
     pagar_ = !aplicadas_.pagos.contains(f.linea);
+    primeraEntrada_ = plan_.asientos.entradas.size();
     const bool soportada = aplicadas_.comisiones.contains(f.linea);
     cobrarComision_ = o_.imputarComision && !soportada;
     if (!pagar_ && !cobrarComision_)
@@ -201,8 +202,10 @@ void PlanificadorDeAplicacion::deposito(const PagoImportado &p, const EdificioDe
 
 void PlanificadorDeAplicacion::registrar(const PagoImportado &p, bool comisionCobrada)
 {
-    if (pagar_)
+    if (pagar_) {
         plan_.pagos << p.linea;
+        plan_.entradasDeLosPagos << std::pair{primeraEntrada_, plan_.asientos.entradas.size()};
+    }
     if (comisionCobrada || descontarComision_)
         plan_.comisiones << p.linea;
 }

@@ -45,4 +45,5 @@ private:
     AsientosDeAplicacion asientos_;
     QHash<int, std::optional<EdificioDeAplicacion>> edificios_;
     bool pagar_ = true, cobrarComision_ = false, descontarComision_ = false;
+    qsizetype primeraEntrada_ = 0; // of the row being planned
 };

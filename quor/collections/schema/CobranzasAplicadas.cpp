@@ -35,7 +35,8 @@ QString HuellaDeArchivo(const QByteArray &bytes)
 bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error)
 {
     return base.createTable(TablaCobranzasAplicadas(), error) && base.createTable(TablaPagosAplicados(), error)
-        && base.updateIndexes(TablaPagosAplicados(), error);
+        && base.updateIndexes(TablaPagosAplicados(), error) && base.createTable(TablaEntradasDePagos(), error)
+        && base.updateIndexes(TablaEntradasDePagos(), error);
 }
 
 std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huella, ClaseAplicada clase,
@@ -57,10 +58,12 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
 std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
                                                   const QString &huella, db::Error *error)
 {
-    db::Statement consulta(base, QStringLiteral("SELECT \"Pago\", \"Clase\", \"Propietario\", \"Fecha\", \"Importe\", \"Archivo\", "
-                                                "\"Red\", \"Aplicado\" FROM %1 "
-                                                "WHERE \"Fecha\" IS NULL OR \"Fecha\" BETWEEN ? AND ? OR \"Archivo\" = ?")
-                                     .arg(TablaDePagos()));
+    // Whether the payment's entries are recorded: a payment booked by an earlier version has none.
+    db::Statement consulta(base, QStringLiteral("SELECT p.\"Pago\", p.\"Clase\", p.\"Propietario\", p.\"Fecha\", p.\"Importe\", "
+                                                "p.\"Archivo\", p.\"Red\", p.\"Aplicado\", EXISTS (SELECT 1 FROM %2 e "
+                                                "WHERE e.\"Red\" = p.\"Red\" AND e.\"Pago\" = p.\"Pago\") FROM %1 p "
+                                                "WHERE p.\"Fecha\" IS NULL OR p.\"Fecha\" BETWEEN ? AND ? OR p.\"Archivo\" = ?")
+                                     .arg(TablaDePagos(), db::Database::quoted(TablaEntradasDePagos().name)));
     QList<PagoAplicado> pagos;
     if (consulta.isValid() && consulta.bind({desde, hasta, huella})) {
         while (consulta.next())
@@ -71,7 +74,8 @@ std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDat
                                   Dinero::ADiezmilesimos(consulta.value(4).toDouble()),
                                   consulta.value(5).toString(),
                                   consulta.value(6).toInt(),
-                                  db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime()};
+                                  db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime(),
+                                  consulta.value(8).toBool()};
         if (!consulta.error().isError())
             return pagos;
     }

@@ -24,7 +24,7 @@ enum class ClaseAplicada { Pago = 0, Comision = 1 };
 // The SHA-256 of a file's bytes in 64 lower-case hex digits: the name the table knows a file by.
 QString HuellaDeArchivo(const QByteArray &bytes);
 
-// Creates both tables when the data folder lacks them (a folder of an earlier version), and the
+// Creates the tables of booked payments and their entries when the data folder lacks them (a folder of an earlier version), and the
 // indexes the booked payments are read by; true when they are there afterwards.
 bool AsegurarCobranzasAplicadas(db::Database &base, db::Error *error = nullptr);
 
@@ -46,6 +46,7 @@ struct PagoAplicado {
     QString archivo;
     int red = 0;
     QDateTime aplicado;
+    bool conEntradas = false; // the entries it wrote are recorded (EntradasDePagos.h)
 };
 
 // What was booked, in any network mode, dated from `desde` to `hasta` or without a date, and

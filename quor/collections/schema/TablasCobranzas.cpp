@@ -3,5 +3,5 @@
 QList<db::TableLayout> TablasCobranzas()
 {
     return {TablaSaldos(), TablaCtaCte(), TablaRecibos(), TablaRecibosD(), TablaIntimaciones(), TablaCobranzasAplicadas(),
-            TablaPagosAplicados()};
+            TablaPagosAplicados(), TablaEntradasDePagos()};
 }

@@ -14,6 +14,7 @@ db::TableLayout TablaRecibosD();
 db::TableLayout TablaIntimaciones();
 db::TableLayout TablaCobranzasAplicadas();
 db::TableLayout TablaPagosAplicados();
+db::TableLayout TablaEntradasDePagos();
 
 // Every layout above, once each.
 QList<db::TableLayout> TablasCobranzas();

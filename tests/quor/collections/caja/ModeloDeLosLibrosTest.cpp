@@ -1,21 +1,26 @@
-// The import panel against a model of the books: sequences of steps drawn from fixed seeds (files
-// of new payments over two months, copies of applied files in another order, genuine repeats,
-// identical genuine records of which one may be left unconfirmed, desk collections on any day,
-// a chosen booking date up to a month later, "No" at the low-debt question, the commission command
-// before or after applying, files read again, what earlier versions recorded) and, after each,
-// what the books hold compared with what was genuinely paid and what the clerk answered: each
-// payment booked once once confirmed, none twice, none left out in silence, each commission borne
-// once. Besides the model, after every list: each of its rows is listed alike whatever order the
-// list holds them in; the list read again just after it was applied lists every row booked from it
-// as booked and books nothing more; and no payment is booked more often than it was made.
+// The import panel against a model of the books: sequences of steps drawn from seeds (files of new
+// payments over two months, copies of applied files in another order, genuine repeats, identical
+// genuine records, desk collections on any day, a chosen booking date up to 90 days later, "No" at
+// the low-debt question, the commission command before or after applying, files read again, what
+// earlier versions recorded, booked on chosen dates too) and, after each, what the books hold
+// compared with what was genuinely paid and what the clerk answered: each payment booked once once
+// confirmed, none twice, none left out, each commission borne once. Besides the model, every list
+// is applied with its rows in three orders, each on the books as they were before it, and the books
+// compared; a genuine payment is never listed unchecked unless the books hold something like it;
+// and the list read again just after it was applied lists every row booked from it as booked and,
+// accepted as the program lists it, books nothing more. QUOR_SEMILLAS_DEL_MODELO ("desde-hasta")
+// runs other seeds than the suite's.
 #include "tests/quor/collections/caja/AplicacionDeLaLista.h"
 
 #include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
+#include "quor/collections/schema/EntradasDePagos.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
+#include "platform/db/storage/RowInsertion.h"
+#include "platform/db/storage/Statement.h"
 #include "platform/ui/ScriptedAnswers.h"
 
 #include <QCheckBox>
@@ -26,9 +31,11 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -38,7 +45,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 // drops the mark.
 constexpr bool CopiasConMarcaDeOrden = true;
 
-constexpr int PasosPorSecuencia = 150;
+constexpr int PasosPorSecuencia = 60;
 
 // A payment genuinely made: by Pago Fácil (its transaction number tells its record) or by
 // Plataforma de Pagos on account 1.
@@ -50,7 +57,24 @@ struct Pago {
     bool plataforma = false;
     bool imputado = false;
     bool comision = false; // its commission borne
+    QDate imputadoEl;      // the date its entries carry
 };
+
+// Entries in the books that no record names: what an earlier version booked.
+struct SinRegistro {
+    int propietario = 0;
+    qint64 centavos = 0;
+    QDate dia;
+};
+
+// The tables applying a list writes, as they stand: put back, the folder is as it was.
+const char *const TablasDeLosLibros[] = {"CtaCte", "Saldos", "Movimientos", "PagosAplicados", "EntradasDePagos",
+                                         "CobranzasAplicadas"};
+struct Tabla {
+    QStringList campos;
+    QList<QVariantList> filas;
+};
+using Instantanea = QList<Tabla>;
 
 struct ArchivoDelModelo {
     QString nombre;
@@ -87,6 +111,7 @@ protected:
     int comisiones_ = 0;            // commissions charged
     int siguienteTransaccion_ = 1;
     int recibos_ = 0;               // desk receipts
+    QList<SinRegistro> recibosEnCaja_, sinRegistro_;
 
     QRandomGenerator azar_;
     QStringList pasos_; // what each step did, for a failing seed
@@ -165,8 +190,39 @@ protected:
         v.ArchivoElegido(a.nombre);
     }
 
+    // Whether the books hold something a genuine payment may be taken for: a payment booked with
+    // its owner, date and amount, a desk receipt of its day and amount, or entries an earlier
+    // version booked of its owner within the window after its day (what they add up to, in part,
+    // may be its amount).
+    bool algoParecido(const Pago &p)
+    {
+        for (const Pago &otro : pagos_)
+            if (otro.imputado && otro.propietario == p.propietario && otro.dia == p.dia && otro.centavos == p.centavos)
+                return true;
+        for (const SinRegistro &r : recibosEnCaja_)
+            if (r.propietario == p.propietario && r.dia == p.dia && r.centavos == p.centavos)
+                return true;
+        for (const SinRegistro &r : sinRegistro_)
+            if (r.propietario == p.propietario && r.dia >= p.dia && r.dia <= p.dia.addDays(90))
+                return true;
+        // An earlier version's booking converted after a repeat of one of its records was booked
+        // leaves that repeat's entries without their record too: any entry a network booked in the
+        // window that no record names.
+        const QDate hasta = p.dia.addDays(90);
+        const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*dm.Database1, {p.propietario}, p.dia, hasta);
+        db::Statement entradas(*dm.Database1, q("SELECT CUENTA, NROOP FROM CtaCte WHERE PROPIETARI = ? AND FECHA BETWEEN ? AND ? "
+                                                 "AND REF IS NULL AND COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0) "
+                                                 "+ COALESCE(GASTOS_H, 0) > 0"));
+        if (nombradas && entradas.isValid() && entradas.bind({p.propietario, p.dia, hasta}))
+            while (entradas.next())
+                if (!nombradas->value(p.propietario).contains({entradas.value(0).toInt(), qRound64(entradas.value(1).toDouble())}))
+                    return true;
+        return false;
+    }
+
     // The clerk goes over the list: a payment booked before must be listed unchecked; a genuine
-    // one listed unchecked is confirmed as new, unless the clerk declines it. The rows checked.
+    // one listed unchecked is a failure unless the books hold something like it, and then it is
+    // confirmed as new. The rows checked.
     QList<int> revisar(const ArchivoDelModelo &a)
     {
         QList<int> marcadas;
@@ -192,10 +248,10 @@ protected:
                 fallar(q("la fila %1, de un pago nunca imputado, se listó como imputada desde este archivo").arg(i + 1));
                 continue;
             }
-            if (conProbabilidad(15)) {
-                pasos_ << q("  la fila %1 queda sin confirmar").arg(i + 1);
-                continue;
-            }
+            if (enLosLibros == YaEnLosLibros::Igual && !algoParecido(p))
+                fallar(q("la fila %1, un pago nuevo sin nada parecido en los libros, se listó sin marcar: %2")
+                           .arg(i + 1)
+                           .arg(item->data(0, RolOrigen).toString()));
             ui::ScriptedAnswers nuevo({ui::Answer::Yes});
             item->setCheckState(0, Qt::Checked);
             if (item->checkState(0) == Qt::Checked)
@@ -227,7 +283,8 @@ protected:
             fallar(q("el comando de comisiones dijo \"%1\" en lugar de \"%2\"").arg(dicho, esperado));
     }
 
-    // The list read, gone over and applied, as the step draws it.
+    // The list read, gone over and applied, as the step draws it: first with its rows in two
+    // other orders, each on the books as they were, then in the file's order.
     void aplicar(int indice)
     {
         const ArchivoDelModelo &a = archivos_.at(indice);
@@ -236,23 +293,22 @@ protected:
             pasos_ << q("  no se listó nada");
             return;
         }
-        if (a.pagos.size() > 1) {
-            enOtrosOrdenes(a);
-            leerArchivo(a);
-        }
-        const QList<int> marcadas = revisar(a);
+        QList<int> marcadas = revisar(a);
         const bool comisionAntes = !a.plataforma && conProbabilidad(20);
         const bool comisionDespues = !a.plataforma && !comisionAntes && conProbabilidad(20);
         if (comisionAntes)
             imputarComisiones(a, marcadas);
-        const bool otraFecha = conProbabilidad(20);
-        v.CBFecha->setChecked(otraFecha);
+        const bool otraFecha = conProbabilidad(30);
+        QDate elegida;
         if (otraFecha) {
-            QDate ultimo;
-            for (int i : a.pagos)
+            // After every payment of the list, and no more than 90 days after any.
+            QDate primero, ultimo;
+            for (int i : a.pagos) {
+                primero = primero.isValid() ? std::min(primero, pagos_.at(i).dia) : pagos_.at(i).dia;
                 ultimo = std::max(ultimo, pagos_.at(i).dia);
-            v.DatePicker->setDate(ultimo.addDays(1 + alAzar(31)));
-            pasos_ << q("  imputado el ") + v.DatePicker->date().toString(q("dd/MM/yyyy"));
+            }
+            elegida = ultimo.addDays(1 + alAzar(int(std::max<qint64>(1, 90 - primero.daysTo(ultimo)))));
+            pasos_ << q("  imputado el ") + elegida.toString(q("dd/MM/yyyy"));
         }
         QList<ui::Answer> respuestas;
         QList<bool> cobradas;
@@ -262,8 +318,51 @@ protected:
             if (a.plataforma)
                 respuestas << (si ? ui::Answer::Yes : ui::Answer::No);
         }
-        const QStringList mensajes = aceptar(respuestas);
-        v.CBFecha->setChecked(false);
+        const auto aceptarEn = [&](const std::function<void(QList<QTreeWidgetItem *> &)> &ordenar) {
+            v.CBFecha->setChecked(otraFecha);
+            if (otraFecha)
+                v.DatePicker->setDate(elegida);
+            QList<QTreeWidgetItem *> filas;
+            while (v.LV1->topLevelItemCount() > 0)
+                filas << v.LV1->takeTopLevelItem(0);
+            ordenar(filas);
+            v.LV1->addTopLevelItems(filas);
+            const QStringList mensajes = aceptar(respuestas);
+            v.CBFecha->setChecked(false);
+            return mensajes;
+        };
+        if (a.pagos.size() > 1) {
+            const Instantanea antes = instantanea();
+            const QString libros = [&] {
+                QStringList enCadaOrden;
+                for (int orden = 0; orden < 2; ++orden) {
+                    aceptarEn([&](QList<QTreeWidgetItem *> &filas) {
+                        if (orden == 0)
+                            std::reverse(filas.begin(), filas.end());
+                        else
+                            std::shuffle(filas.begin(), filas.end(), azar_);
+                    });
+                    enCadaOrden << losLibros();
+                    reponer(antes);
+                    leerArchivo(a);
+                    revisar(a);
+                }
+                return enCadaOrden.join(q("\n---\n"));
+            }();
+            const QStringList mensajes = aceptarEn([](QList<QTreeWidgetItem *> &) {});
+            const QString enOrden = losLibros();
+            if (libros != enOrden + q("\n---\n") + enOrden)
+                fallar(q("aplicada en otros órdenes, los libros quedan\n%1\nen lugar de\n%2").arg(libros, enOrden));
+            cerrar(a, marcadas, cobradas, elegida, mensajes, comisionDespues);
+            return;
+        }
+        cerrar(a, marcadas, cobradas, elegida, aceptarEn([](QList<QTreeWidgetItem *> &) {}), comisionDespues);
+    }
+
+    // What the model takes from a list applied, and what follows it.
+    void cerrar(const ArchivoDelModelo &a, const QList<int> &marcadas, const QList<bool> &cobradas, const QDate &elegida,
+                const QStringList &mensajes, bool comisionDespues)
+    {
         const QString cierre = mensajes.value(mensajes.size() - 1);
         pasos_ << q("  ") + QString(cierre).replace(QLatin1Char('\r'), QLatin1Char(' '));
         int nuevos = 0, noCobrados = 0;
@@ -274,6 +373,7 @@ protected:
                 continue;
             }
             p.imputado = true;
+            p.imputadoEl = elegida.isValid() ? elegida : p.dia;
             cobrado_[p.propietario] += p.centavos;
             ++registrados_;
             ++nuevos;
@@ -288,50 +388,62 @@ protected:
         leidaDeNuevo(a, imputadas);
     }
 
-    // What the list shows of each of its rows, by the row's payment and not by its place: checked,
-    // highlighted as possibly booked, or unchecked.
-    QStringList listadoPorPago(const ArchivoDelModelo &a)
+    // The tables applying a list writes, as they stand.
+    Instantanea instantanea()
     {
-        QStringList filas;
-        for (int i = 0; i < v.LV1->topLevelItemCount() && i < a.pagos.size(); ++i) {
-            const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
-            const Pago &p = pagos_.at(a.pagos.at(i));
-            const auto enLosLibros = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
-            filas << q("%1 %2 %3: %4")
-                         .arg(p.propietario)
-                         .arg(p.dia.toString(q("dd/MM")))
-                         .arg(p.centavos)
-                         .arg(item->checkState(0) == Qt::Checked       ? q("marcada")
-                              : enLosLibros == YaEnLosLibros::No ? q("sin marcar")
-                                                                 : q("resaltada"));
+        Instantanea tablas;
+        for (const char *nombre : TablasDeLosLibros) {
+            db::Statement consulta(*dm.Database1, q("SELECT * FROM %1").arg(QLatin1String(nombre)));
+            Tabla &tabla = tablas.emplace_back();
+            EXPECT_TRUE(consulta.isValid() && consulta.bind({})) << nombre;
+            for (int c = 0; c < consulta.columnCount(); ++c)
+                tabla.campos << consulta.columnName(c);
+            while (consulta.next()) {
+                QVariantList fila;
+                for (int c = 0; c < consulta.columnCount(); ++c)
+                    fila << consulta.value(c);
+                tabla.filas << fila;
+            }
+            EXPECT_FALSE(consulta.error().isError()) << nombre;
         }
-        filas.sort();
-        return filas;
+        return tablas;
     }
 
-    // The list just read, read again with its rows in two other orders: each row is listed alike.
-    void enOtrosOrdenes(const ArchivoDelModelo &a)
+    // The tables put back as `tablas` holds them, as a copy of the folder would.
+    void reponer(const Instantanea &tablas)
     {
-        const QStringList listado = listadoPorPago(a);
-        for (int orden = 0; orden < 2 && !fallo_; ++orden) {
-            ArchivoDelModelo otro = a;
-            if (orden == 0)
-                std::reverse(otro.pagos.begin(), otro.pagos.end());
-            else
-                std::shuffle(otro.pagos.begin(), otro.pagos.end(), azar_);
-            otro.nombre = carpeta_.filePath(a.plataforma ? q("9999_RD0315.txt") : q("PF9999.305"));
-            otro.bytes = bytesDe(otro.pagos);
-            leerArchivo(otro);
-            const QStringList enOtroOrden = listadoPorPago(otro);
-            QFile::remove(otro.nombre);
-            if (enOtroOrden != listado)
-                fallar(q("en otro orden (%1) la lista muestra\n  %2\nen lugar de\n  %3")
-                           .arg(Lista(otro.pagos), enOtroOrden.join(q("\n  ")), listado.join(q("\n  "))));
+        for (qsizetype t = 0; t < tablas.size(); ++t) {
+            const QString nombre = QLatin1String(TablasDeLosLibros[t]);
+            const Tabla &tabla = tablas.at(t);
+            EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM %1").arg(nombre), {}));
+            db::Error error;
+            EXPECT_TRUE(db::insertRows(*dm.Database1, nombre, tabla.campos, tabla.filas.size(),
+                                       [&](qsizetype k, QVariantList &valores) { valores << tabla.filas.at(k); }, &error))
+                << error.message.toStdString();
         }
+        for (db::Table *t : {dm.Movimientos, dm.CtaCte, dm.Saldos})
+            if (t->isOpen())
+                t->refresh();
+    }
+
+    // What the books hold whatever order the rows were booked in: the balances, the payments
+    // recorded, what each account collected and was charged, and the ledger's sums.
+    QString losLibros()
+    {
+        return leerFilas("%d/%d %.0f %.0f %.0f", q("SELECT PROPIETARI, CUENTA, ROUND(SALDO_E * 100), ROUND(SALDO_I * 100), "
+                                             "ROUND(SALDO_G * 100) FROM Saldos ORDER BY PROPIETARI, CUENTA"))
+            + q("\n") + leerFilas("%s %d %d %s %.0f", q("SELECT Pago, Clase, Propietario, Fecha, ROUND(Importe * 100) FROM "
+                                                   "PagosAplicados ORDER BY Pago, Clase"))
+            + q("\n") + leerFilas("%d: %.0f %.0f", q("SELECT PROPIETARI, ROUND(SUM(COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0) "
+                                               "+ COALESCE(GASTOS_H, 0)) * 100), ROUND(SUM(COALESCE(GASTOS_D, 0)) * 100) FROM CtaCte "
+                                               "GROUP BY PROPIETARI ORDER BY PROPIETARI"))
+            + q("\n") + leerFilas("%d/%d %.0f", q("SELECT Edificio, Cuenta, ROUND(SUM(Haber) * 100) FROM Movimientos GROUP BY "
+                                              "Edificio, Cuenta ORDER BY Edificio, Cuenta"));
     }
 
     // The list just applied, read again: every row booked from it is listed as booked from this
-    // very file, and "Aceptar" with nothing checked books nothing more.
+    // very file, and "Aceptar" with the rows the program checks (a payment answered "No" again)
+    // books nothing more.
     void leidaDeNuevo(const ArchivoDelModelo &a, const QList<int> &imputadas)
     {
         leerArchivo(a);
@@ -348,7 +460,6 @@ protected:
             QTreeWidgetItem *item = v.LV1->topLevelItem(i);
             if (YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()) == YaEnLosLibros::DeEsteArchivo)
                 ++deEsteArchivo[clave(i)];
-            item->setCheckState(0, Qt::Unchecked);
         }
         for (const auto &[pago, cuantos] : porImputar)
             if (deEsteArchivo[pago] < cuantos)
@@ -356,7 +467,7 @@ protected:
                            .arg(deEsteArchivo[pago])
                            .arg(cuantos)
                            .arg(pago));
-        const QStringList mensajes = aceptar({});
+        const QStringList mensajes = aceptar(QList<ui::Answer>(v.LV1->topLevelItemCount(), ui::Answer::No));
         pasos_ << q("  leída de nuevo: ") + QString(mensajes.value(mensajes.size() - 1)).replace(QLatin1Char('\r'), QLatin1Char(' '));
         comparar();
     }
@@ -521,6 +632,7 @@ protected:
                                             "VALUES (900, ?, 0, ?, 'Pago de expensas', ?, ?)"),
                                           {propietario, dia, double(centavos) / 100, ++recibos_}));
         cobrado_[propietario] += centavos;
+        recibosEnCaja_.append({propietario, centavos, dia});
     }
 
     // What an applied file's bookings look like as an earlier version recorded them: by the
@@ -536,11 +648,14 @@ protected:
         const bool porIdentidad = conProbabilidad(50);
         pasos_ << q("%1 de %2 como lo registró una versión anterior")
                       .arg(porIdentidad ? q("la identidad") : q("las líneas"), a.nombre.section(QLatin1Char('/'), -1));
-        QList<int> lineas;
+        QList<int> lineas, conComision;
         for (int i = 0; i < v.LV1->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
             const QString identidad = item->data(0, RolIdentidad).toString();
             lineas << item->data(0, Qt::UserRole).toInt();
+            EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM EntradasDePagos WHERE Pago = ?"), {identidad}));
+            if (const Pago &p = pagos_.at(a.pagos.at(i)); p.imputado)
+                sinRegistro_.append({p.propietario, p.centavos, p.imputadoEl});
             if (porIdentidad) {
                 FilaImportada fila;
                 fila.fecha = item->text(0);
@@ -550,11 +665,13 @@ protected:
                 // Two payments of one slip had one identity then: the second was never recorded.
                 const QString anterior = IdentidadDePago(fila);
                 if (leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {anterior}).toInt() == 0)
-                    EXPECT_TRUE(dm.Database1->execute(q("UPDATE PagosAplicados SET Pago = ? WHERE Pago = ? AND Clase = 0"),
+                    EXPECT_TRUE(dm.Database1->execute(q("UPDATE PagosAplicados SET Pago = ? WHERE Pago = ?"),
                                                       {anterior, identidad}));
             } else {
                 registrados_ -= leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {identidad}).toInt();
-                EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {identidad}));
+                if (leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 1"), {identidad}).toInt() > 0)
+                    conComision << lineas.last();
+                EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados WHERE Pago = ?"), {identidad}));
             }
         }
         if (porIdentidad)
@@ -562,6 +679,9 @@ protected:
         EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM CobranzasAplicadas WHERE Archivo = ?"), {HuellaDeArchivo(a.bytes)}));
         EXPECT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(a.bytes), ClaseAplicada::Pago, lineas,
                                                         QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
+        if (!conComision.isEmpty())
+            EXPECT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(a.bytes), ClaseAplicada::Comision,
+                                                            conComision, QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
         aplicar(guardar(a.pagos, bytesDe(a.pagos, "\n")));
     }
 };
@@ -587,6 +707,21 @@ TEST_P(ModeloDeLosLibros, CadaPagoSeImputaUnaVez)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::Values(1u, 2u, 3u));
+// The suite's seeds, or those QUOR_SEMILLAS_DEL_MODELO names ("desde-hasta").
+std::vector<quint32> Semillas()
+{
+    const QStringList desdeHasta = qEnvironmentVariable("QUOR_SEMILLAS_DEL_MODELO").split(QLatin1Char('-'));
+    quint32 desde = 1, hasta = 30;
+    if (desdeHasta.size() == 2 && desdeHasta.at(0).toUInt() > 0 && desdeHasta.at(1).toUInt() >= desdeHasta.at(0).toUInt()) {
+        desde = desdeHasta.at(0).toUInt();
+        hasta = desdeHasta.at(1).toUInt();
+    }
+    std::vector<quint32> semillas;
+    for (quint32 s = desde; s <= hasta; ++s)
+        semillas.push_back(s);
+    return semillas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(Semillas()));
 
 } // namespace

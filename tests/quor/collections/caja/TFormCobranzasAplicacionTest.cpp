@@ -349,6 +349,7 @@ TEST_F(AplicacionDeLaLista, LoQueImputoUnaVersionAnteriorSeAvisaEnOtraCopia)
     ASSERT_EQ(aceptar(), QStringList{q("Terminado.")});
     const QString aplicados = saldos();
     ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados"), {}));
+    ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM EntradasDePagos"), {}));
     ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(TresPagos()), ClaseAplicada::Pago,
                                                     {2, 4, 6}, QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
     QByteArray copia = TresPagos();

@@ -5,7 +5,11 @@
 #include "tests/quor/collections/caja/AplicacionDeLaLista.h"
 
 #include "quor/collections/caja/ColumnasDeImportacion.h"
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/PagoImportado.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
@@ -16,6 +20,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -49,6 +54,17 @@ QList<QByteArray> PagoDel(const QByteArray &dia, const QByteArray &propietario =
     return pago;
 }
 
+// A Pago Fácil payment of owner 500`propietario` of `importe` (ten digits) on `dia` (yyyymmdd),
+// transaction `transaccion`.
+QList<QByteArray> PagoDe(const QByteArray &propietario, const QByteArray &importe, const QByteArray &dia,
+                         int transaccion = 0)
+{
+    QList<QByteArray> pago = PagoFacil(importe, "0005", propietario);
+    pago[0].replace(64, 8, dia);
+    pago[0].replace(19, 8, QByteArray::number(transaccion).rightJustified(8, '0'));
+    return pago;
+}
+
 QByteArray SinRetornos(QByteArray bytes)
 {
     return bytes.replace("\r", "");
@@ -61,6 +77,7 @@ public:
     // file's bytes and the lines booked.
     void comoVersionAnterior(const QByteArray &archivo, const QList<int> &lineas)
     {
+        sinEntradasRegistradas();
         ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados"), {}));
         ASSERT_TRUE(RegistrarAplicadasDeVersionAnterior(*dm.Database1, HuellaDeArchivo(archivo), ClaseAplicada::Pago, lineas,
                                                         QDateTime(QDate(2026, 3, 1), QTime(9, 0))));
@@ -69,6 +86,7 @@ public:
     // payments: by the bar-code record alone.
     void conIdentidadAnterior()
     {
+        sinEntradasRegistradas();
         for (int i = 0; i < v.LV1->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
             FilaImportada fila;
@@ -80,6 +98,8 @@ public:
                                               {IdentidadDePago(fila), item->data(0, RolIdentidad).toString()}));
         }
     }
+    // Earlier versions kept no record of the entries each payment wrote.
+    void sinEntradasRegistradas() { ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM EntradasDePagos"), {})); }
     // A payment taken at the desk on `dia`, as its current-account entry shows it.
     void cobroEnCaja(int propietario, const QDate &dia, double importe)
     {
@@ -223,7 +243,8 @@ TEST_P(SemejanzaSinOrden, CadaFilaSeHallaPorLoQueEs)
             std::reverse(marcadas.begin(), marcadas.end());
         elegirModo(2);
         const QStringList avisos = mensajesAlLeer([&] { leer(invertida ? "PF0402.305" : "PF0401.305", Archivo(lineas)); });
-        EXPECT_EQ(avisos, caso.aviso.isEmpty() ? QStringList{} : QStringList{Aviso({caso.aviso})}) << "invertida: " << invertida;
+        const QString aviso = caso.aviso.contains(q("%1")) ? caso.aviso.arg(Hoy()) : caso.aviso;
+        EXPECT_EQ(avisos, aviso.isEmpty() ? QStringList{} : QStringList{Aviso({aviso})}) << "invertida: " << invertida;
         EXPECT_EQ(marcas(), marcadas) << "invertida: " << invertida;
     }
 }
@@ -254,7 +275,14 @@ INSTANTIATE_TEST_SUITE_P(
                           {PagoDel("20120414"), PagoDel("20120414", "0003")}, {}, {true, true}},
         // April's file applied before March's: what the account collected in April is April's.
         ListaEnDosOrdenes{"LosMesesFueraDeOrden", [](UnPagoUnaVez &t) { t.aplicar("PF0414.305", PagoDel("20120414")); },
-                          {PagoDel("20120315"), PagoDel("20120315", "0003")}, {}, {true, true}}),
+                          {PagoDel("20120315"), PagoDel("20120315", "0003")}, {}, {true, true}},
+        // Two rows alike in owner, date and amount, one with a surcharge: the one like the payment
+        // booked is told by its values, whichever comes first.
+        ListaEnDosOrdenes{"FilasParecidasSeDistinguenPorSusValores",
+                          [](UnPagoUnaVez &t) { t.aplicar("PF0315.305", OtraBoleta("0000025000", "0001", "00024000")); },
+                          {OtraBoleta("0000025000", "0001", "00020000"), OtraBoleta("0000025000", "0001", "00025000")},
+                          q("igual en propietario, fecha e importe a un pago imputado desde otro archivo el %1: 1"),
+                          {false, true}}),
     [](const ::testing::TestParamInfo<ListaEnDosOrdenes> &info) { return std::string(info.param.nombre); });
 
 // A file with two identical genuine payments, booked; a later file brings both again and one of
@@ -350,6 +378,141 @@ TEST_F(UnPagoUnaVez, UnPagoRespondidoNoQuedaSinImputar)
     EXPECT_EQ(pagosAplicados(), 1);
     EXPECT_EQ(saldos(), q("5001/0 1000.00 80.00 0.00 ; 5002/1 -150.00 0.00 0.00"));
     EXPECT_TRUE(QFile::exists(carpeta_.filePath(q("0005_RD0310.bak"))));
+}
+
+// A list booked before, on the date chosen in the "Fecha" box (before its payments' dates, or long
+// after them) or net of its commission: the entries it wrote are its own, and a later list's
+// genuine payments of the same owner and amount are new. What earlier versions booked, with no
+// record of its entries, is matched as a whole: every booked payment and row explained that can
+// be, then on the nearest days.
+struct ListaImputadaAntes {
+    const char *nombre;
+    QList<QList<QByteArray>> listas; // applied one after the other
+    QList<std::optional<QDate>> fechas; // chosen for each
+    bool descontarComision = false;
+    std::function<void(UnPagoUnaVez &)> despues; // how the books came to hold it
+    QList<QByteArray> leido;
+    QList<bool> marcas;
+};
+
+void PrintTo(const ListaImputadaAntes &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class LoQueCadaPagoImputo : public UnPagoUnaVez, public ::testing::WithParamInterface<ListaImputadaAntes>
+{
+};
+
+TEST_P(LoQueCadaPagoImputo, EsSuyo)
+{
+    const ListaImputadaAntes &caso = GetParam();
+    for (qsizetype k = 0; k < caso.listas.size(); ++k) {
+        elegirModo(2);
+        leer(QByteArray("PF" + QByteArray::number(k) + ".305").constData(), Archivo(caso.listas.at(k)));
+        if (caso.fechas.at(k))
+            imputarEl(*caso.fechas.at(k));
+        if (caso.descontarComision) {
+            QTest::mouseClick(v.CBComision, Qt::LeftButton);
+            ASSERT_TRUE(v.CBComision->isChecked());
+        }
+        ASSERT_EQ(aceptar().value(0), q("Terminado."));
+        v.CBFecha->setChecked(false);
+        if (v.CBComision->isChecked())
+            QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    }
+    if (caso.despues)
+        caso.despues(*this);
+    const int antes = pagosAplicados();
+    const QStringList avisos = mensajesAlLeer([&] { leer("PFLEIDO.305", Archivo(caso.leido)); });
+    EXPECT_EQ(marcas(), caso.marcas);
+    if (!caso.marcas.contains(false)) {
+        EXPECT_EQ(avisos, QStringList{});
+        EXPECT_EQ(aceptar().value(0), q("Terminado."));
+        EXPECT_EQ(pagosAplicados(), antes + caso.marcas.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LoQueCadaPagoImputo,
+    ::testing::Values(
+        ListaImputadaAntes{"EnUnaFechaAnteriorASuDia", {PagoDe("0001", "0000020000", "20261005")}, {QDate(2026, 10, 1)},
+                           false, {}, PagoDe("0001", "0000020000", "20260905"), {true}},
+        ListaImputadaAntes{"TreintaYDosDiasDespues", {PagoDe("0001", "0000020000", "20261001")}, {QDate(2026, 11, 2)},
+                           false, {}, PagoDe("0001", "0000020000", "20261031"), {true}},
+        ListaImputadaAntes{"DosPagosEnOtraFecha",
+                           {PagoDe("0001", "0000040000", "20120301") + PagoDe("0001", "0000012000", "20120330")},
+                           {QDate(2012, 4, 5)}, false, {}, PagoDe("0001", "0000040000", "20120403"), {true}},
+        ListaImputadaAntes{"ConSuComisionDescontada", {PagoDe("0001", "0000050000", "20261210")}, {std::nullopt}, true, {},
+                           PagoDe("0001", "0000050000", "20261110") + PagoDe("0002", "0000050000", "20261111"),
+                           {true, true}},
+        // Two payments recorded by an earlier version with no record of their entries, booked on
+        // 06/03 and on 02/04: each is explained, and a third payment is new.
+        ListaImputadaAntes{"DosPagosSinSusEntradasRegistradas",
+                           {PagoDe("0001", "0000040000", "20120301"), PagoDe("0001", "0000040000", "20120305")},
+                           {QDate(2012, 3, 6), QDate(2012, 4, 2)}, false,
+                           [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); }, PagoDe("0001", "0000040000", "20120310"),
+                           {true}},
+        // The same, recorded by lines only: both payments of the list are found, each on its day.
+        ListaImputadaAntes{"DosPagosSinNingunRegistro",
+                           {PagoDe("0001", "0000040000", "20120301"), PagoDe("0001", "0000040000", "20120305")},
+                           {QDate(2012, 3, 6), QDate(2012, 4, 2)}, false,
+                           [](UnPagoUnaVez &t) { t.comoVersionAnterior(Archivo(PagoDe("0001", "0000040000", "20120301")), {2}); },
+                           PagoDe("0001", "0000040000", "20120301", 7) + PagoDe("0001", "0000040000", "20120305", 8),
+                           {false, false}}),
+    [](const ::testing::TestParamInfo<ListaImputadaAntes> &info) { return std::string(info.param.nombre); });
+
+// A payment booked from one file comes again in another, after a payment alike in owner, date and
+// amount: the repeat confirmed as new, both are booked in either order of the rows, and the check
+// inside the booking asks what the reading asked.
+class UnaRepeticionConfirmada : public UnPagoUnaVez, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(UnaRepeticionConfirmada, SeImputaEnCualquierOrden)
+{
+    aplicar("PF0414.305", PagoDe("0001", "0000100000", "20120414", 6));
+    QList<QList<QByteArray>> pagos{PagoDe("0001", "0000100000", "20120414", 28), PagoDe("0001", "0000100000", "20120414", 6)};
+    if (GetParam())
+        std::reverse(pagos.begin(), pagos.end());
+    elegirModo(2);
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0415.305", Archivo(pagos.at(0) + pagos.at(1))); }),
+              QStringList{Aviso({q("imputado desde otro archivo el ") + Hoy() + q(": 1")})});
+    const int repetida = GetParam() ? 0 : 1;
+    EXPECT_EQ(marcas(), (QList<bool>{repetida == 1, repetida == 0}));
+    {
+        ui::ScriptedAnswers nuevo({ui::Answer::Yes});
+        desmarcar(repetida);
+    }
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(pagosAplicados(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, UnaRepeticionConfirmada, ::testing::Bool());
+
+// The check inside the booking refuses only what changed since the list was read, and names it:
+// a payment like the listed one booked meanwhile from another file.
+TEST_F(UnPagoUnaVez, LoQueCambioMientrasTantoSeNombra)
+{
+    const QByteArray archivo = Archivo(PagoDe("0001", "0000100000", "20120414", 28));
+    ConsultasDeTablas consultas(dm);
+    const ListaDeCobranza lista = LeerArchivoDeCobranza(2, archivo, carpeta_.filePath(q("PF0414.305")), consultas);
+    OpcionesDeAplicacion opciones;
+    opciones.modo = opciones.columna = 2;
+    const PlanDeAplicacion plan =
+        PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista), consultas, DialogoDeAplicacion{});
+    aplicar("PF0415.305", PagoDe("0001", "0000100000", "20120414", 6));
+    const int antes = pagosAplicados();
+    try {
+        AsentarAplicacion(dm, plan, lista);
+        ADD_FAILURE() << "se imputó";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_EQ(falla.mensaje, q("Mientras tanto se imputó un pago igual al del propietario 5001 por 1,000.00 del 14/04/2012 "
+                                   "(renglón 1) (igual en propietario, fecha e importe a un pago imputado desde otro archivo "
+                                   "el %1); no se imputó nada. Lea el archivo de nuevo para verlo.")
+                                     .arg(Hoy()));
+    }
+    EXPECT_EQ(pagosAplicados(), antes);
 }
 
 } // namespace

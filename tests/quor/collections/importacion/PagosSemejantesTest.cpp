@@ -12,7 +12,7 @@
 // The likeness of a list's payments to what the books hold, as one matching of the whole list:
 // what each row is like depends on the rows and the books, never on the order the list holds them
 // in; a desk receipt counts on the payment's own date only, a network's entries also on one day of
-// the window after it, nearest day first.
+// the window after it; as many payments as can be are explained, then on the nearest days.
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -27,11 +27,11 @@ constexpr qint64 Pesos = 10000;
 // Entries of owner 1009 unless said: a network's (no receipt) or a desk receipt's.
 CobroEnLaCuenta Red(const QDate &dia, qint64 importe)
 {
-    return {dia, importe, 0, 0};
+    return {dia, importe, 0};
 }
 CobroEnLaCuenta Recibo(const QDate &dia, qint64 importe, qint64 recibo = 77)
 {
-    return {dia, importe, recibo, 0};
+    return {dia, importe, recibo};
 }
 
 PagoAplicado Registrado(const QDate &fecha, qint64 importe, const char *pago, int propietario = 1009)
@@ -48,7 +48,7 @@ PagoAplicado Registrado(const QDate &fecha, qint64 importe, const char *pago, in
 
 PagoListado Fila(const QDate &fecha, qint64 importe, int propietario = 1009)
 {
-    return {propietario, fecha, importe, 0, nullptr, false};
+    return {.propietario = propietario, .fecha = fecha, .importe = importe};
 }
 
 CobrosDelDia Ordenados(CobrosDelDia cobros)
@@ -98,9 +98,19 @@ TEST(PagosSemejantes, CadaFilaHallaLoQueLosLibrosTienen)
          {q("-")}},
         {"lo imputado por una red en una fecha elegida, dentro de la ventana", {}, {Red(D(10, 2), 988 * Pesos)},
          {Fila(D(8, 2), 988 * Pesos)}, {q("C10/02")}},
-        {"fuera de la ventana no", {}, {Red(D(12, 3), 988 * Pesos)}, {Fila(D(8, 2), 988 * Pesos)}, {q("-")}},
+        {"fuera de la ventana no", {}, {Red(D(15, 5), 988 * Pesos)}, {Fila(D(8, 2), 988 * Pesos)}, {q("-")}},
         {"el día más cercano primero", {}, {Red(D(6, 3), 400 * Pesos)},
          {Fila(D(1, 3), 400 * Pesos), Fila(D(5, 3), 400 * Pesos)}, {q("-"), q("C06/03")}},
+        {"cada fila halla lo suyo antes que una halle lo más cercano", {},
+         {Red(D(6, 3), 400 * Pesos), Red(D(4, 4), 400 * Pesos)},
+         {Fila(D(1, 3), 400 * Pesos), Fila(D(5, 3), 400 * Pesos)}, {q("C06/03"), q("C04/04")}},
+        {"los pagos imputados sin sus entradas registradas toman las suyas antes que una fila",
+         {Registrado(D(1, 3), 400 * Pesos, "a"), Registrado(D(5, 3), 400 * Pesos, "b")},
+         {Red(D(6, 3), 400 * Pesos), Red(D(4, 4), 400 * Pesos)}, {Fila(D(10, 3), 400 * Pesos)}, {q("-")}},
+        {"un pago imputado no toma lo de otros cuando lo suyo está en los libros",
+         {Registrado(D(10, 4), 1250 * Pesos, "a")},
+         {Red(D(10, 4), 1000 * Pesos), Red(D(10, 4), 250 * Pesos), Red(D(20, 4), 1250 * Pesos)},
+         {Fila(D(10, 4), 1000 * Pesos)}, {q("C10/04")}},
         {"lo de un pago registrado en una fecha elegida es suyo", {Registrado(D(17, 11), 400 * Pesos, "a")},
          {Red(D(17, 12), 300 * Pesos), Red(D(17, 12), 100 * Pesos)},
          {Fila(D(15, 12), 400 * Pesos), Fila(D(17, 12), 400 * Pesos)}, {q("-"), q("-")}},
@@ -108,7 +118,7 @@ TEST(PagosSemejantes, CadaFilaHallaLoQueLosLibrosTienen)
          {Registrado(D(10, 4), 1250 * Pesos, "a")}, {Red(D(10, 4), 1250 * Pesos)}, {Fila(D(10, 3), 1250 * Pesos)}, {q("-")}},
         {"las entradas de un pago suman su importe, o su importe menos la comisión", {},
          {Red(D(3, 3), 1000 * Pesos), Red(D(3, 3), 240 * Pesos), Red(D(4, 3), 90 * Pesos)},
-         {Fila(D(3, 3), 1240 * Pesos), PagoListado{1009, D(4, 3), 100 * Pesos, 10 * Pesos, nullptr, false}},
+         {Fila(D(3, 3), 1240 * Pesos), PagoListado{.propietario = 1009, .fecha = D(4, 3), .importe = 100 * Pesos, .comision = 10 * Pesos}},
          {q("C03/03"), q("C04/03")}},
         {"lo cobrado a otro propietario no cuenta", {}, {Red(D(3, 3), 1240 * Pesos)}, {Fila(D(3, 3), 1240 * Pesos, 1010)},
          {q("-")}},
@@ -134,8 +144,9 @@ TEST(PagosSemejantes, LoQueUnaFilaEsPorSuIdentidadNoEsDeOtra)
               (QStringList{q("-"), q("-"), q("-"), q("-")}));
 }
 
-// Over generated books and lists, every order of a list finds the same: each row, known by its
-// owner, date and amount, is like the same booked payment or day.
+// Over generated books and lists, every order of a list finds the same: each row, known by every
+// value it carries (rows alike in owner, date and amount differ in their surcharge), is like the
+// same booked payment or day.
 TEST(PagosSemejantes, ElOrdenDeLasFilasNoCambiaNada)
 {
     QRandomGenerator azar(2026);
@@ -152,16 +163,20 @@ TEST(PagosSemejantes, ElOrdenDeLasFilasNoCambiaNada)
         for (int k = azar.bounded(8); k > 0; --k)
             cobros[propietario()] << (azar.bounded(2) ? Red(dia(), importe()) : Recibo(dia(), importe(), 1 + azar.bounded(3)));
         QList<PagoListado> filas;
-        for (int k = 1 + azar.bounded(7); k > 0; --k)
+        for (int k = 1 + azar.bounded(7); k > 0; --k) {
             filas << Fila(dia(), importe(), propietario());
+            filas.last().recargo = azar.bounded(2) * 50 * Pesos;
+        }
         cobros = Ordenados(cobros);
 
         // Each row's answer, by the row.
         const auto respuestas = [&](const QList<PagoListado> &lista) {
             const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(aplicados, cobros, lista);
-            std::vector<std::tuple<int, qint64, qint64, QString>> r;
-            for (qsizetype i = 0; i < lista.size(); ++i)
-                r.emplace_back(lista.at(i).propietario, lista.at(i).fecha.toJulianDay(), lista.at(i).importe, Texto(semejantes.at(i)));
+            std::vector<std::tuple<int, qint64, qint64, qint64, QString>> r;
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                const PagoListado &p = lista.at(i);
+                r.emplace_back(p.propietario, p.fecha.toJulianDay(), p.importe, p.recargo, Texto(semejantes.at(i)));
+            }
             std::sort(r.begin(), r.end());
             return r;
         };

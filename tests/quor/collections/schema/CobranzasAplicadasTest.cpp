@@ -1,4 +1,5 @@
 #include "quor/collections/schema/CobranzasAplicadas.h"
+#include "quor/collections/schema/EntradasDePagos.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 
@@ -100,3 +101,33 @@ TEST_F(CobranzasAplicadasTest, LosPagosSeLeenDeTodasLasRedesPorFechaYPorArchivo)
 }
 
 } // namespace
+
+// A folder of an earlier version has no record of the entries each payment wrote: it gets the
+// table, and a payment recorded there is known to have its entries named, by owner and by the
+// date they carry, account by account.
+TEST_F(CobranzasAplicadasTest, LasEntradasDeCadaPagoSeRegistranYSeLeenPorSuFecha)
+{
+    ASSERT_TRUE(base->dropTable(QStringLiteral("EntradasDePagos")));
+    ASSERT_TRUE(AsegurarCobranzasAplicadas(*base));
+    const PagoAplicado nuevo{QStringLiteral("n"), ClaseAplicada::Pago, 5001, QDate(2026, 3, 15), 10000, archivo, 2, {}};
+    PagoAplicado anterior = nuevo;
+    anterior.pago = QStringLiteral("a");
+    ASSERT_TRUE(RegistrarPagos(*base, 2, {nuevo, anterior}, ahora));
+    const QList<EntradasDeUnPago> entradas{{QStringLiteral("m"), 5002, QDate(2026, 6, 1), {{0, 1, 1}}},
+                                           {QStringLiteral("n"), 5001, QDate(2026, 6, 1), {{0, 7, 9}, {1, 3, 3}}},
+                                           {QStringLiteral("o"), 5001, QDate(2026, 6, 20), {{0, 12, 12}}}};
+    ASSERT_TRUE(RegistrarEntradas(*base, 2, entradas.size(), [&](qsizetype k) { return entradas.at(k); }));
+
+    const std::optional<QList<PagoAplicado>> leidos = PagosAplicados(*base, QDate(2026, 3, 1), QDate(2026, 3, 31), archivo);
+    ASSERT_TRUE(leidos);
+    QStringList conEntradas;
+    for (const PagoAplicado &p : *leidos)
+        conEntradas << QStringLiteral("%1 %2").arg(p.pago).arg(p.conEntradas);
+    conEntradas.sort();
+    EXPECT_EQ(conEntradas, (QStringList{QStringLiteral("a 0"), QStringLiteral("n 1")}));
+
+    const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*base, {5001}, QDate(2026, 5, 31), QDate(2026, 6, 2));
+    ASSERT_TRUE(nombradas);
+    EXPECT_EQ(nombradas->keys(), QList<int>{5001});
+    EXPECT_EQ(nombradas->value(5001), (QSet<std::pair<int, qint64>>{{0, 7}, {0, 8}, {0, 9}, {1, 3}}));
+}

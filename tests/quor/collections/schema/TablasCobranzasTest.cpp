@@ -10,7 +10,7 @@ const QList<db::TableLayout> tablas = TablasCobranzas();
 TEST(TablasCobranzas, DeclaresEachTableFileOnceAndSoundly)
 {
     expectSoundTables(tablas, {"Saldos.DB", "CtaCte.DB", "Recibos.DB", "RecibosD.DB", "Intimaciones.db",
-                              "CobranzasAplicadas.DB", "PagosAplicados.DB"});
+                              "CobranzasAplicadas.DB", "PagosAplicados.DB", "EntradasDePagos.DB"});
 }
 
 // The structural check itself must see the faults it is there for.

@@ -1,0 +1,73 @@
+#include "EntradasDePagos.h"
+
+#include "TablasCobranzas.h"
+
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/RowInsertion.h"
+#include "platform/db/storage/Statement.h"
+
+#include <QStringList>
+
+
+namespace {
+
+// "0:12-13 1:5-5": each account's first and last entry number.
+QString Texto(const QList<EntradasDeUnaCuenta> &cuentas)
+{
+    QString texto;
+    for (const EntradasDeUnaCuenta &c : cuentas) {
+        if (!texto.isEmpty())
+            texto += QLatin1Char(' ');
+        texto += QString::number(c.cuenta) + QLatin1Char(':') + QString::number(c.desde) + QLatin1Char('-')
+            + QString::number(c.hasta);
+    }
+    return texto;
+}
+
+// The entries a kept text names; a part it cannot read names none (the text is written here only).
+void Nombrar(const QString &texto, QSet<std::pair<int, qint64>> &nombradas)
+{
+    for (const QString &parte : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype dos = parte.indexOf(QLatin1Char(':')), guion = parte.indexOf(QLatin1Char('-'), dos + 1);
+        bool bien[3] = {};
+        const int cuenta = parte.left(dos).toInt(&bien[0]);
+        const qint64 desde = parte.mid(dos + 1, guion - dos - 1).toLongLong(&bien[1]);
+        const qint64 hasta = parte.mid(guion + 1).toLongLong(&bien[2]);
+        if (dos < 0 || guion < 0 || !bien[0] || !bien[1] || !bien[2] || hasta < desde || hasta - desde > 1000)
+            continue;
+        for (qint64 n = desde; n <= hasta; ++n)
+            nombradas.insert({cuenta, n});
+    }
+}
+
+} // namespace
+
+bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::function<EntradasDeUnPago(qsizetype)> &pago,
+                       db::Error *error)
+{
+    const auto poner = [&](qsizetype k, QVariantList &valores) {
+        const EntradasDeUnPago p = pago(k);
+        valores << qint64(red) << p.pago << qint64(p.propietario) << db::FieldCodec::storageOf(p.fecha) << Texto(p.cuentas);
+    };
+    const QStringList campos{QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Propietario"),
+                             QStringLiteral("Fecha"), QStringLiteral("Entradas")};
+    return db::insertRows(base, TablaEntradasDePagos().name, campos, pagos, poner, error);
+}
+
+std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QSet<int> &propietarios,
+                                                       const QDate &desde, const QDate &hasta, db::Error *error)
+{
+    db::Statement consulta(base, QStringLiteral("SELECT \"Propietario\", \"Entradas\" FROM %1 WHERE \"Fecha\" BETWEEN ? AND ?")
+                                     .arg(db::Database::quoted(TablaEntradasDePagos().name)));
+    EntradasNombradas nombradas;
+    if (consulta.isValid() && consulta.bind({desde, hasta})) {
+        while (consulta.next())
+            if (const int propietario = consulta.value(0).toInt(); propietarios.contains(propietario))
+                Nombrar(consulta.value(1).toString(), nombradas[propietario]);
+        if (!consulta.error().isError())
+            return nombradas;
+    }
+    if (error)
+        *error = consulta.error();
+    return std::nullopt;
+}

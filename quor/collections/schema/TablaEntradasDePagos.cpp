@@ -1,0 +1,25 @@
+#include "TablasCobranzas.h"
+
+using enum db::FieldType;
+
+// The current-account entries each payment of "PagosAplicados" booked, written in the same
+// transaction: what the books explain is then read, not guessed, whatever date the "Fecha" box
+// booked it on. A payment's entries of one account take consecutive numbers (NROOP), so each
+// account is kept as "cuenta:desde-hasta", blank-separated, in `Entradas`; `Fecha` is the date the
+// entries carry, by which the entries of a range of days are named. A payment recorded without a
+// row here was booked by an earlier version, which kept no such record.
+db::TableLayout TablaEntradasDePagos()
+{
+    return {
+        "EntradasDePagos",
+        {
+            {"Red", SmallInt},
+            {"Pago", String, 64},
+            {"Propietario", Integer},
+            {"Fecha", Date},
+            {"Entradas", Memo},
+        },
+        {"Red", "Pago"},
+        {{"byFecha", {"Fecha"}}},
+    };
+}
