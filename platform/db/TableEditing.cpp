@@ -1,3 +1,4 @@
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
@@ -140,15 +141,22 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     // What the column cannot hold is refused whoever writes it: a box, a grid, an import, a
     // routine. A number given as a number is judged as given: a whole-number field would round
     // 12.5 away, and one too wide for its kind is told with the column's bound.
-    const int given = value.typeId();
-    const bool givenAsNumber = given == QMetaType::Double || given == QMetaType::Float || given == QMetaType::Int
-        || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
-    if (!calculating && isNumeric(field->type()) && (givenAsNumber || (ok && !stored.isNull())))
-        if (const QString refusal = field->numberRefusal(givenAsNumber ? value.toDouble() : stored.toDouble());
-            !refusal.isEmpty())
-            return fail(ErrorKind::InvalidOperation, QStringLiteral("%1: %2").arg(field->name(), refusal));
-    if (!ok)
+    const ColumnCheck &check = field->check();
+    if (!calculating && check.holdsNumbers()) {
+        const int given = value.typeId();
+        const bool givenAsNumber = given == QMetaType::Double || given == QMetaType::Float || given == QMetaType::Int
+            || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
+        const bool judged = givenAsNumber || (ok && !stored.isNull());
+        if (const double number = givenAsNumber ? value.toDouble() : stored.toDouble(); judged && !check.admits(number)) {
+            const QString refusal = ColumnRule::columnRefusal(field->name(), check.refusal(number));
+            refusals.insert(field->m_index, refusal);
+            return fail(ErrorKind::InvalidOperation, refusal);
+        }
+    }
+    if (!ok) {
+        refusals.insert(field->m_index, QStringLiteral("%1: '%2' no es un valor válido.").arg(field->name(), value.toString()));
         return failBadValue(value, field->name());
+    }
     if (field->type() == FieldType::String && field->size() > 0 && stored.toString().size() > field->size())
         stored = stored.toString().left(field->size());
     if (calculating) {
@@ -157,6 +165,7 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     }
     buffer.values[field->m_index] = stored;
     modified.insert(field->m_index);
+    refusals.remove(field->m_index);
     if (!extras.isEmpty())
         buffer = calculated(buffer);
     emit q->dataChanged(field);
@@ -186,6 +195,39 @@ bool Table::Private::checkRequired()
     return true;
 }
 
+void Table::Private::setRefusal(int index, const QString &refusal)
+{
+    if (index < 0 || (state != State::Edit && state != State::Insert))
+        return;
+    if (refusal.isEmpty()) {
+        if (refusals.remove(index) == 0)
+            return;
+    } else {
+        refusals.insert(index, refusal);
+    }
+    // Only what is worked out of the row shows again: the control that holds the typed text
+    // keeps it.
+    if (extras.isEmpty())
+        return;
+    buffer = calculated(buffer);
+    emit q->dataChanged(extras.first().field);
+}
+
+bool Table::Private::checkValues(const Record &record, bool inserting)
+{
+    if (!refusals.isEmpty())
+        return fail(ErrorKind::InvalidOperation, refusals.constBegin().value());
+    for (int i = 0; i < dataCount; ++i) {
+        const ColumnCheck &check = fields.at(i)->check();
+        const QVariant &value = record.values.at(i);
+        if (!check.holdsNumbers() || value.isNull() || !(inserting || modified.contains(i)))
+            continue;
+        if (const double number = value.toDouble(); !check.admits(number))
+            return fail(ErrorKind::InvalidOperation, ColumnRule::columnRefusal(fields.at(i)->name(), check.refusal(number)));
+    }
+    return true;
+}
+
 // Stores the buffer as one atomic unit: onWrite, then the row. On failure nothing is stored and
 // the buffer is as onWrite left it; `refused` tells a refusal by onWrite or a missing value
 // (lastError filled) from a failure of the database (`failure` filled). On success the buffer
@@ -205,7 +247,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
             // Decided on the row as it is now, inside the write's own transaction.
             if (!inserting && rebaseDue && !rebaseEdit(e))
                 return false;
-            if (!fire(q->events.onWrite) || !checkRequired()) {
+            if (!fire(q->events.onWrite) || !checkRequired() || !checkValues(buffer, inserting)) {
                 *refused = true;
                 return false;
             }
@@ -289,6 +331,7 @@ bool Table::insert()
     for (int i = 0; d->master && i < d->masterValues.size(); ++i)
         d->buffer.values[d->reader.keyFields().at(i)] = d->masterValues.at(i);
     d->modified.clear();
+    d->refusals.clear();
     d->state = State::Insert;
     d->notePending();
     d->buffer = d->calculated(d->buffer);
@@ -324,6 +367,7 @@ bool Table::edit()
     d->original = *fresh;
     d->buffer = d->current;
     d->modified.clear();
+    d->refusals.clear();
     d->state = State::Edit;
     d->notePending();
     emit stateChanged();
@@ -339,6 +383,9 @@ bool Table::post()
         return true;
     if (!d->noInputHeld())
         return false;
+    // A write the column refused leaves the row unfit to post, whoever goes on after it.
+    if (!d->refusals.isEmpty())
+        return d->fail(ErrorKind::InvalidOperation, d->refusals.constBegin().value());
     // A row that lacks a value fails before it waits for the write lock, unless onWrite may
     // still fill it.
     if (!d->fire(events.beforePost) || (!events.onWrite && !d->checkRequired()))
@@ -384,6 +431,7 @@ bool Table::post()
         && d->keepsPlace();
     d->state = State::Browse;
     d->modified.clear();
+    d->refusals.clear();
     d->rebasedUnshown = false;
     if (keepWindow) {
         d->window[d->windowPos] = *stored;
@@ -411,6 +459,7 @@ void Table::cancel()
     d->state = State::Browse;
     d->buffer = Record();
     d->modified.clear();
+    d->refusals.clear();
     emit stateChanged();
     // The failed post's own message told its failure, the read that follows it included.
     if (!reread || !d->resync(false))

@@ -5,11 +5,22 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 using Nodo = db::FilterExpression::Node;
 
-// A value of the field's kind, for a field the view asks nothing of.
+// `valor` brought within what `campo` declares it holds (a code of 0 to 4, an amount from zero).
+double DentroDelDominio(const db::Field &campo, double valor)
+{
+    const db::Domain &dominio = campo.domain();
+    if (dominio.holds == db::Holds::Undeclared)
+        return valor;
+    return std::clamp(valor, dominio.lowest, dominio.highest);
+}
+
+// A value of the field's kind within its declared domain, for a field the view asks nothing of.
 QVariant ValorDeSuTipo(const db::Field &campo)
 {
     switch (campo.type()) {
@@ -17,7 +28,7 @@ QVariant ValorDeSuTipo(const db::Field &campo)
     case db::FieldType::Integer:
     case db::FieldType::Float:
     case db::FieldType::Currency:
-        return 1;
+        return DentroDelDominio(campo, 1);
     case db::FieldType::String:
     case db::FieldType::Memo:
     case db::FieldType::FormattedMemo:
@@ -64,7 +75,7 @@ void Cumplir(db::Table &tabla, const Nodo &comparacion)
         op = op == C::Less ? C::Greater : op == C::Greater ? C::Less : op == C::LessOrEqual ? C::GreaterOrEqual
            : op == C::GreaterOrEqual ? C::LessOrEqual : op;
     const int paso = op == C::Greater || op == C::NotEqual ? 1 : op == C::Less ? -1 : 0;
-    f->setValue(constante.text.toDouble() + paso);
+    f->setValue(DentroDelDominio(*f, constante.text.toDouble() + paso));
 }
 
 // Writes into the row what the filter (or, `negado`, its negation) asks of each field.
