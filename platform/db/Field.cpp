@@ -67,7 +67,7 @@ QVariant Table::Private::storedValue(const Field &field, const Record &record) c
     const QVariant stored = record.values.value(field.m_index);
     // A number no field may hold, written before the rule held, is told and read as empty: the
     // work that reads it goes on.
-    if (isNumeric(def.type) && !stored.isNull() && !field.m_check.storedFits(stored.toDouble())) {
+    if (field.m_check.mayNotFitStored() && !stored.isNull() && !field.m_check.storedFits(stored.toDouble())) {
         StoredValueNotice::outOfRange(storedLayout.name, def.name, rowName(record), FieldFormat::text(FieldType::Float, stored.toDouble()));
         return QVariant();
     }

@@ -154,8 +154,9 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
         }
     }
     if (!ok) {
-        refusals.insert(field->m_index, QStringLiteral("%1: '%2' no es un valor válido.").arg(field->name(), value.toString()));
-        return failBadValue(value, field->name());
+        failBadValue(value, field->name());
+        refusals.insert(field->m_index, error.message);
+        return false;
     }
     if (field->type() == FieldType::String && field->size() > 0 && stored.toString().size() > field->size())
         stored = stored.toString().left(field->size());
@@ -213,19 +214,9 @@ void Table::Private::setRefusal(int index, const QString &refusal)
     emit q->dataChanged(extras.first().field);
 }
 
-bool Table::Private::checkValues(const Record &record, bool inserting)
+bool Table::Private::checkValues()
 {
-    if (!refusals.isEmpty())
-        return fail(ErrorKind::InvalidOperation, refusals.constBegin().value());
-    for (int i = 0; i < dataCount; ++i) {
-        const ColumnCheck &check = fields.at(i)->check();
-        const QVariant &value = record.values.at(i);
-        if (!check.holdsNumbers() || value.isNull() || !(inserting || modified.contains(i)))
-            continue;
-        if (const double number = value.toDouble(); !check.admits(number))
-            return fail(ErrorKind::InvalidOperation, ColumnRule::columnRefusal(fields.at(i)->name(), check.refusal(number)));
-    }
-    return true;
+    return refusals.isEmpty() || fail(ErrorKind::InvalidOperation, refusals.constBegin().value());
 }
 
 // Stores the buffer as one atomic unit: onWrite, then the row. On failure nothing is stored and
@@ -247,7 +238,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
             // Decided on the row as it is now, inside the write's own transaction.
             if (!inserting && rebaseDue && !rebaseEdit(e))
                 return false;
-            if (!fire(q->events.onWrite) || !checkRequired() || !checkValues(buffer, inserting)) {
+            if (!fire(q->events.onWrite) || !checkRequired() || !checkValues()) {
                 *refused = true;
                 return false;
             }
@@ -384,8 +375,8 @@ bool Table::post()
     if (!d->noInputHeld())
         return false;
     // A write the column refused leaves the row unfit to post, whoever goes on after it.
-    if (!d->refusals.isEmpty())
-        return d->fail(ErrorKind::InvalidOperation, d->refusals.constBegin().value());
+    if (!d->checkValues())
+        return false;
     // A row that lacks a value fails before it waits for the write lock, unless onWrite may
     // still fill it.
     if (!d->fire(events.beforePost) || (!events.onWrite && !d->checkRequired()))

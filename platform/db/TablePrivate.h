@@ -234,10 +234,12 @@ struct Table::Private {
     QVariant lookedUp(Extra &extra, const Record &record);
     bool setFieldValue(Field *field, const QVariant &value);
     bool checkRequired();
-    // Fails (InvalidOperation, with the refusal's words) while a field's last write was refused,
-    // or when a value of `record` about to be written is one its column does not admit (a value
-    // taken up again from a lost attempt, set by a handler): the gate every post passes.
-    bool checkValues(const Record &record, bool inserting);
+    // Fails (InvalidOperation, with the refusal's words) while a field's last write was refused:
+    // the gate every post passes, before and inside its write. Every value a post writes reached
+    // the buffer through setFieldValue, which checked it against its column once (an edit taken up
+    // again after a lost answer writes the user's values again, checked when typed; a detail's
+    // new row starts with its master's stored key), so the post need not judge each value again.
+    bool checkValues();
     // Notes (or withdraws, with an empty text) a refusal of the field at `index` of the buffer and
     // works the calculated fields out again.
     void setRefusal(int index, const QString &refusal);

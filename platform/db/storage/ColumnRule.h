@@ -50,6 +50,9 @@ public:
     {
         return std::isfinite(value) && (!m_floating || std::fabs(value) <= m_storedLimit);
     }
+    // Whether a stored value may fail storedFits: only a Float or Currency column's (a whole kind
+    // is stored as a 64-bit integer, which every read can take).
+    bool mayNotFitStored() const { return m_floating; }
 
 private:
     bool m_numeric = false;
