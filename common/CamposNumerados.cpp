@@ -7,3 +7,11 @@ Campos CamposNumerados(const QString &patron, int desde, int hasta, db::FieldTyp
         campos.append({patron.arg(n), tipo, tamano});
     return campos;
 }
+
+Campos CamposNumerados(const QString &patron, int desde, int hasta, db::FieldType tipo, db::Domain dominio)
+{
+    Campos campos = CamposNumerados(patron, desde, hasta, tipo);
+    for (db::FieldDef &campo : campos)
+        campo.domain = dominio;
+    return campos;
+}

@@ -12,3 +12,5 @@ using Campos = QList<db::FieldDef>;
 // `patron` with "%1" replaced by each number from `desde` to `hasta`, so "COL%1_FIJO" from 1 to
 // 10 gives COL1_FIJO to COL10_FIJO. `tamano` is the size of text fields, 0 for the others.
 Campos CamposNumerados(const QString &patron, int desde, int hasta, db::FieldType tipo, int tamano = 0);
+// The same numbered fields of a numeric kind, each holding `dominio`.
+Campos CamposNumerados(const QString &patron, int desde, int hasta, db::FieldType tipo, db::Domain dominio);

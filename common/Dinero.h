@@ -21,6 +21,10 @@ double RedondearCentavos(double importe);
 // The same to four decimals.
 double RedondearDiezmilesimos(double importe);
 
+// The largest amount whose ten-thousandths the 64-bit sums hold: what the arithmetic (and the
+// general reading of a number) can work with, beyond the range of the books (db::MoneyLimit).
+constexpr double ImporteMaximoDeLasSumas = 922337203685477.0;
+
 // The amount as whole ten-thousandths, rounded half to even (12.34567 -> 123457). Throws
 // std::overflow_error beyond what 64 bits hold (amounts of 9.2e14 or more) and for a value that is no
 // number.

@@ -13,8 +13,8 @@ db::TableLayout TablaEdificio()
         "Edificio",
         Campos{
             // Identity and address
-            {"COD", SmallInt},
-            {"NOMBRE", String, 50},
+            db::holding({"COD", SmallInt}, db::code()),
+            db::required({"NOMBRE", String, 50}),
             {"DIRECCION", String, 50},
             {"TELEFONO", String, 50},
             {"CUIT", String, 20},
@@ -22,7 +22,7 @@ db::TableLayout TablaEdificio()
             {"PROVINCIA", String, 50},
             {"CPOSTAL", String, 8},
             {"CLAVE_SUTERYH", String, 10},
-            {"CATEGORIA", SmallInt},
+            db::holding({"CATEGORIA", SmallInt}, db::code(4)),
             {"COMENTARIO", Memo},
         }
             // The building's account numbers with each service and tax
@@ -37,21 +37,21 @@ db::TableLayout TablaEdificio()
             + CamposNumerados("COL%1_FIJO", 1, 10, Boolean)
             + Campos{
                 // The monthly interest rate in percent: a negative one would credit the late payer.
-                db::nonNegative({"INTXEXP", Float}),
+                db::holding({"INTXEXP", Float}, db::rate(0, 100)),
                 // Slips and receipts
-                {"BANCO", Float},
+                db::holding({"BANCO", Float}, db::code()),
                 // The last slip number handed out: a count, whole and never below zero.
-                db::nonNegative(db::shownAs({"BOLETA", Float}, "#0")),
+                db::holding(db::shownAs({"BOLETA", Float}, "#0"), db::code()),
                 {"REDONDEO", Boolean},
-                {"REDONDEOMINIMO", SmallInt},
-                {"REDONDEOTIPO", SmallInt},
+                db::holding({"REDONDEOMINIMO", SmallInt}, db::code(1)),
+                db::holding({"REDONDEOTIPO", SmallInt}, db::code(2)),
                 {"COLUMNADEP", Boolean},
                 // Template paths; empty means the built-in report
                 {"PLANILLA_G", String, 100},
                 {"PLANILLA_P", String, 100},
                 {"PLANILLA_EC", String, 100},
                 // Accounting
-                {"PERIODO", SmallInt},
+                db::holding({"PERIODO", SmallInt}, db::code()),
                 // Insurance
                 {"SEG_CIA", String, 100},
                 {"SEG_POL", String, 50},
@@ -60,14 +60,14 @@ db::TableLayout TablaEdificio()
             }
             + CamposNumerados("SEG_COBER%1", 1, 3, String, 50)
             + CamposNumerados("SEG_COBER%1", 4, 6, String, 100)
-            + CamposNumerados("SEG_VAL%1", 1, 6, Currency)
+            + CamposNumerados("SEG_VAL%1", 1, 6, Currency, db::moneyFromZero())
             + Campos{
-                {"SEG_IMP", Currency},
-                {"SEG_CUOTAS", SmallInt},
-                {"SEG_IMPORTE_CUOTA", Currency},
-                {"SEG_ENDOSO_VALOR", Currency},
-                {"SEG_ENDOSO_CUOTAS", SmallInt},
-                {"SEG_ENDOSO_IMPORTE", Currency},
+                db::holding({"SEG_IMP", Currency}, db::moneyFromZero()),
+                db::holding({"SEG_CUOTAS", SmallInt}, db::count()),
+                db::holding({"SEG_IMPORTE_CUOTA", Currency}, db::moneyFromZero()),
+                db::holding({"SEG_ENDOSO_VALOR", Currency}, db::moneyFromZero()),
+                db::holding({"SEG_ENDOSO_CUOTAS", SmallInt}, db::count()),
+                db::holding({"SEG_ENDOSO_IMPORTE", Currency}, db::moneyFromZero()),
                 {"IMPRIMIR_EN_PG", Boolean},
                 {"SEG_FEC", Date},
                 {"SEG_VEN", Date},
@@ -76,7 +76,7 @@ db::TableLayout TablaEdificio()
                 {"PIE1", Memo},
                 {"PIE2", Memo},
                 // The building's record in the tax agency's information regime
-                {"TIPO", Integer},
+                db::holding({"TIPO", Integer}, db::code()),
                 {"OTROS", String, 50},
                 {"RAZONSOCIAL", String, 50},
                 {"NOMBRECOMERCIAL", String, 50},
@@ -89,8 +89,8 @@ db::TableLayout TablaEdificio()
                 {"MANZANA", String, 5},
                 {"LOCALIDAD2", String, 60},
                 {"CODPOSTAL", String, 10},
-                {"CODPCIA", Integer},
-                {"SUPERFICIE", Float},
+                db::holding({"CODPCIA", Integer}, db::codeFrom(-1, 23)),
+                db::holding({"SUPERFICIE", Float}, db::quantity(0, db::MoneyLimit)),
             },
         {"COD"},
         {{"byNombre", {"NOMBRE"}, true}},

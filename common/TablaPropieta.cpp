@@ -8,10 +8,7 @@ namespace {
 // The unit's coefficients (or fixed amounts): a negative one would credit the unit in the proration.
 Campos Coeficientes()
 {
-    Campos campos = CamposNumerados("COEF%1", 1, 10, Float);
-    for (db::FieldDef &campo : campos)
-        campo = db::nonNegative(campo);
-    return campos;
+    return CamposNumerados("COEF%1", 1, 10, Float, db::coefficient(db::MoneyLimit));
 }
 
 } // namespace
@@ -25,8 +22,8 @@ db::TableLayout TablaPropieta()
     return {
         "Propieta",
         Campos{
-            {"COD", Float},
-            {"NOMBRE", String, 50},
+            db::holding({"COD", Float}, db::code()),
+            db::required({"NOMBRE", String, 50}),
             {"DIRECCION", String, 50},
             {"CPOSTAL", String, 8},
             {"LOCALIDAD", String, 50},
@@ -36,7 +33,7 @@ db::TableLayout TablaPropieta()
             {"MAIL", String, 255},
             {"LLAVES", String, 50},
             {"UNIDAD", String, 15},
-            {"EDIFICIO", SmallInt},
+            db::holding({"EDIFICIO", SmallInt}, db::code()),
             {"GAS", String, 20},
             {"LUZ", String, 20},
             {"OSN", String, 20},
@@ -49,17 +46,17 @@ db::TableLayout TablaPropieta()
             + Coeficientes()
             + Campos{
                 {"FECHA", Date},
-                {"LIQUIDACIO", Float},
-                {"LIQUID_EXT", Float},
+                db::holding({"LIQUIDACIO", Float}, db::code()),
+                db::holding({"LIQUID_EXT", Float}, db::code()),
             }
             // The four particular charges imputed every month: text, amount and rubro
             + CamposNumerados("GASTO%1", 1, 4, String, 50)
-            + CamposNumerados("MONTOFIJO%1", 1, 4, Currency)
-            + CamposNumerados("RUBRO%1", 1, 4, SmallInt)
+            + CamposNumerados("MONTOFIJO%1", 1, 4, Currency, db::money())
+            + CamposNumerados("RUBRO%1", 1, 4, SmallInt, db::code())
             + Campos{
                 {"ETIQUETA", Boolean},
-                {"SUPERFICIE", Float},
-                {"SUPERFICIE_CUBIERTA", Float},
+                db::holding({"SUPERFICIE", Float}, db::quantity(0, db::MoneyLimit)),
+                db::holding({"SUPERFICIE_CUBIERTA", Float}, db::quantity(0, db::MoneyLimit)),
                 {"CPE", String, 30},
             },
         {"COD"},

@@ -9,8 +9,8 @@ db::TableLayout TablaProveedo()
     return {
         "Proveedo",
         {
-            {"COD", Float},
-            {"NOMBRE", String, 50},
+            db::holding({"COD", Float}, db::code()),
+            db::required({"NOMBRE", String, 50}),
             {"DIRECCION", String, 50},
             {"LOCALIDAD", String, 50},
             {"CPOSTAL", String, 10},

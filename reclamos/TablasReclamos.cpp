@@ -13,12 +13,12 @@ db::TableLayout TablaReclamos()
     return {
         "Reclamos",
         {
-            {"NUMERO", Float},
+            db::holding({"NUMERO", Float}, db::code()),
             {"FECHA", Date},
-            {"EDIFICIO_COD", SmallInt},
+            db::holding({"EDIFICIO_COD", SmallInt}, db::code()),
             CopiaDe("EDIFICIO", TablaEdificio(), "NOMBRE"),
             {"UNIDAD", String, 30},
-            {"PROPIETARI", Float},
+            db::holding({"PROPIETARI", Float}, db::code()),
             CopiaDe("NAMEPROP", TablaPropieta(), "NOMBRE"),
             {"CONTACTO", String, 100},
             CopiaDe("TELEFONO", TablaPropieta(), "TELEFONO"),
@@ -40,8 +40,8 @@ db::TableLayout TablaReclamos()
             {"AFECTADOX", String, 100},
             {"FOTOS", String, 255},
             {"VENCIMIENTO", Date},
-            {"PROBLEMA", SmallInt},
-            {"SUBPROBLEMA", SmallInt},
+            db::holding({"PROBLEMA", SmallInt}, db::code()),
+            db::holding({"SUBPROBLEMA", SmallInt}, db::code()),
             {"PARTICULAR", Boolean},
         },
         {"NUMERO"},
@@ -53,7 +53,7 @@ db::TableLayout TablaProblemas()
 {
     return {
         "Problemas",
-        {{"CODIGO", SmallInt}, {"PADRE", SmallInt}, {"DESCRIPCION", String, 100}},
+        {db::holding({"CODIGO", SmallInt}, db::code()), db::holding({"PADRE", SmallInt}, db::code()), {"DESCRIPCION", String, 100}},
         {"CODIGO"},
         {{"byPadre", {"PADRE", "CODIGO"}}},
     };
@@ -63,7 +63,7 @@ db::TableLayout TablaReferencia()
 {
     return {
         "Referencia",
-        {{"EDIFICIO", SmallInt}, {"REF1", Memo}, {"REF2", Memo}, {"REF3", Memo}, {"REF4", Memo}},
+        {db::holding({"EDIFICIO", SmallInt}, db::code()), {"REF1", Memo}, {"REF2", Memo}, {"REF3", Memo}, {"REF4", Memo}},
         {"EDIFICIO"},
         {},
     };
@@ -71,12 +71,12 @@ db::TableLayout TablaReferencia()
 
 db::TableLayout TablaAntecedentes()
 {
-    return {"Antecedentes", {{"PROPIETARI", Float}, {"ANTECEDENT", Memo}}, {"PROPIETARI"}, {}};
+    return {"Antecedentes", {db::holding({"PROPIETARI", Float}, db::code()), {"ANTECEDENT", Memo}}, {"PROPIETARI"}, {}};
 }
 
 db::TableLayout TablaComunes()
 {
-    return {"Comunes", {{"CODIGO", Float}, {"SECTOR", String, 30}}, {"CODIGO"}, {{"bySector", {"SECTOR"}}}};
+    return {"Comunes", {db::holding({"CODIGO", Float}, db::code()), {"SECTOR", String, 30}}, {"CODIGO"}, {{"bySector", {"SECTOR"}}}};
 }
 
 QList<db::TableLayout> TablasPropias()

@@ -23,14 +23,14 @@ db::TableLayout Ledger::layout(const QString &name)
 {
     using db::FieldType;
     return {name,
-            {{QStringLiteral("NroOp"), FieldType::Integer},
-             {QStringLiteral("Edificio"), FieldType::Integer},
-             {QStringLiteral("Cuenta"), FieldType::SmallInt},
+            {db::holding({QStringLiteral("NroOp"), FieldType::Integer}, db::code()),
+             db::holding({QStringLiteral("Edificio"), FieldType::Integer}, db::code()),
+             db::holding({QStringLiteral("Cuenta"), FieldType::SmallInt}, db::code()),
              {QStringLiteral("Fecha"), FieldType::Date},
              {QStringLiteral("Detalle"), FieldType::String, 60},
-             {QStringLiteral("Debe"), FieldType::Currency},
-             {QStringLiteral("Haber"), FieldType::Currency},
-             {QStringLiteral("Subcuenta"), FieldType::Integer}},
+             db::holding({QStringLiteral("Debe"), FieldType::Currency}, db::money()),
+             db::holding({QStringLiteral("Haber"), FieldType::Currency}, db::money()),
+             db::holding({QStringLiteral("Subcuenta"), FieldType::Integer}, db::code())},
             {QStringLiteral("NroOp")},
             {{QStringLiteral("byEdificio"), {QStringLiteral("Edificio"), QStringLiteral("Cuenta")}},
              {QStringLiteral("byFecha"), {QStringLiteral("Fecha")}}}};

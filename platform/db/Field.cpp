@@ -1,6 +1,6 @@
 #include "platform/db/Field.h"
 
-#include "platform/db/ColumnRule.h"
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/StoredValueNotice.h"
@@ -14,6 +14,7 @@ Field::Field(Table *table, int index, const FieldDef &def, Kind kind)
     : m_table(table)
     , m_index(index)
     , m_def(def)
+    , m_check(def)
     , m_kind(kind)
 {
 }
@@ -43,14 +44,9 @@ bool Field::isRequired() const
     return m_def.required;
 }
 
-bool Field::isNonNegative() const
-{
-    return m_def.nonNegative;
-}
-
 QString Field::numberRefusal(double value, const QString &shown) const
 {
-    return ColumnRule::refusal(m_def, value, shown);
+    return m_check.refusal(value, shown);
 }
 
 Table *Field::table() const
@@ -71,7 +67,7 @@ QVariant Table::Private::storedValue(const Field &field, const Record &record) c
     const QVariant stored = record.values.value(field.m_index);
     // A number no field may hold, written before the rule held, is told and read as empty: the
     // work that reads it goes on.
-    if (isNumeric(def.type) && !stored.isNull() && !ColumnRule::storedFits(def, stored.toDouble())) {
+    if (field.m_check.mayNotFitStored() && !stored.isNull() && !field.m_check.storedFits(stored.toDouble())) {
         StoredValueNotice::outOfRange(storedLayout.name, def.name, rowName(record), FieldFormat::text(FieldType::Float, stored.toDouble()));
         return QVariant();
     }
@@ -91,6 +87,16 @@ bool Field::setValue(const QVariant &value)
 bool Field::clear()
 {
     return setValue(QVariant());
+}
+
+void Field::setRefusal(const QString &refusal)
+{
+    m_table->d->setRefusal(m_index, refusal.isEmpty() ? QString() : ColumnRule::columnRefusal(m_def.name, refusal));
+}
+
+bool Field::isRefused() const
+{
+    return m_table->d->refusals.contains(m_index);
 }
 
 bool Field::isModified() const

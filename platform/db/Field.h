@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/TableLayout.h"
 
 #include <QDateTime>
@@ -24,9 +25,13 @@ public:
     int size() const;
     Kind kind() const;
     bool isRequired() const;
-    // Declared by the layout: a typed value below zero is refused.
-    bool isNonNegative() const;
-    // Why number `value` cannot be written into the field (db::ColumnRule), naming it as `shown`;
+    // What the layout declares the field holds.
+    const Domain &domain() const { return m_def.domain; }
+    // The rule every number written into the field keeps, worked out when the table opened.
+    const ColumnCheck &check() const { return m_check; }
+    // The domain refuses a value below zero.
+    bool isNonNegative() const { return m_check.holdsNumbers() && m_check.lowest() >= 0; }
+    // Why number `value` cannot be written into the field (db::ColumnCheck), naming it as `shown`;
     // empty when it can.
     QString numberRefusal(double value, const QString &shown = QString()) const;
     Table *table() const;
@@ -34,9 +39,19 @@ public:
     QVariant value() const;
     bool isNull() const;
     // Accepts the natural type or the program's text notation (see FieldCodec); texts longer
-    // than the field's size are cut.
+    // than the field's size are cut. A value the column refuses (check()) is not written, and the
+    // row cannot be posted until the field is set again or the edit cancelled: post() fails with
+    // the same words, so a caller that goes on past a refusal cannot store the row as if it were
+    // written.
     bool setValue(const QVariant &value);
     bool clear();
+    // A text typed for the field that it cannot take, held by its control: until the field is
+    // set again (or the edit ends) the row cannot be posted, with `refusal` as the reason, and the
+    // field counts as refused, so that nothing worked out of its former value passes for what was
+    // typed. An empty `refusal` withdraws it. Only while the row is being edited or inserted.
+    void setRefusal(const QString &refusal);
+    // Whether the field's last write, or the text typed for it, was refused.
+    bool isRefused() const;
     // True when the field was set since edit(), insert() or append(): the post writes it.
     bool isModified() const;
     // In Edit, the value the stored row must still hold for the post to write (what edit() read);
@@ -73,6 +88,7 @@ private:
     Table *m_table;
     int m_index;
     FieldDef m_def;
+    ColumnCheck m_check;
     Kind m_kind;
     QString m_displayFormat;
 };

@@ -1,5 +1,7 @@
 #include "platform/db/FieldFormat.h"
 
+#include "platform/db/storage/AmountText.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -45,24 +47,6 @@ QString plainNumber(double number, int decimals, int minDecimals, int minWhole, 
     return negative ? QLatin1Char('-') + out : out;
 }
 
-// Fifteen significant digits, never in exponent form: the program reads a number's text back
-// only as it writes amounts ("0.000015", not "1.5e-05").
-QString numberText(double number)
-{
-    const QString general = QLocale::c().toString(number, 'g', 15);
-    if (!general.contains(QLatin1Char('e')) || !std::isfinite(number))
-        return general;
-    const int wholeDigits = int(std::floor(std::log10(std::fabs(number)))) + 1;
-    QString fixed = QLocale::c().toString(number, 'f', std::max(0, 15 - wholeDigits));
-    if (fixed.contains(QLatin1Char('.'))) {
-        while (fixed.endsWith(QLatin1Char('0')))
-            fixed.chop(1);
-        if (fixed.endsWith(QLatin1Char('.')))
-            fixed.chop(1);
-    }
-    return fixed;
-}
-
 // The digits pattern of a numeric display format ("#,##0.00" of "$ #,##0.00"); no match without one.
 QRegularExpressionMatch numberPattern(const QString &format)
 {
@@ -103,7 +87,7 @@ QString text(FieldType type, const QVariant &value)
     switch (type) {
     case FieldType::Float:
     case FieldType::Currency:
-        return numberText(value.toDouble());
+        return db::numberText(value.toDouble());
     case FieldType::Date:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case FieldType::Time:

@@ -321,6 +321,7 @@ bool Table::open()
         return false;
 
     d->state = State::Browse;
+    d->refusals.clear();
     d->applyMaster();
     d->applyView();
     if (!d->readEnd(false, true)) {

@@ -1,3 +1,4 @@
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/TablePrivate.h"
@@ -243,15 +244,23 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     // What the column cannot hold is refused whoever writes it: a box, a grid, an import, a
     // routine. A number given as a number is judged as given: a whole-number field would round
     // 12.5 away, and one too wide for its kind is told with the column's bound.
-    const int given = value.typeId();
-    const bool givenAsNumber = given == QMetaType::Double || given == QMetaType::Float || given == QMetaType::Int
-        || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
-    if (!calculating && isNumeric(field->type()) && (givenAsNumber || (ok && !stored.isNull())))
-        if (const QString refusal = field->numberRefusal(givenAsNumber ? value.toDouble() : stored.toDouble());
-            !refusal.isEmpty())
-            return fail(ErrorKind::InvalidOperation, QStringLiteral("%1: %2").arg(field->name(), refusal));
-    if (!ok)
-        return failBadValue(value, field->name());
+    const ColumnCheck &check = field->check();
+    if (!calculating && check.holdsNumbers()) {
+        const int given = value.typeId();
+        const bool givenAsNumber = given == QMetaType::Double || given == QMetaType::Float || given == QMetaType::Int
+            || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
+        const bool judged = givenAsNumber || (ok && !stored.isNull());
+        if (const double number = givenAsNumber ? value.toDouble() : stored.toDouble(); judged && !check.admits(number)) {
+            const QString refusal = ColumnRule::columnRefusal(field->name(), check.refusal(number));
+            refusals.insert(field->m_index, refusal);
+            return fail(ErrorKind::InvalidOperation, refusal);
+        }
+    }
+    if (!ok) {
+        failBadValue(value, field->name());
+        refusals.insert(field->m_index, error.message);
+        return false;
+    }
     if (field->type() == FieldType::String && field->size() > 0 && stored.toString().size() > field->size())
         stored = stored.toString().left(field->size());
     if (calculating) {
@@ -260,6 +269,7 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     }
     buffer.values[field->m_index] = stored;
     modified.insert(field->m_index);
+    refusals.remove(field->m_index);
     if (!extras.isEmpty())
         buffer = calculated(buffer);
     emit q->dataChanged(field);
@@ -287,6 +297,29 @@ bool Table::Private::checkRequired()
             return fail(ErrorKind::RequiredField, QStringLiteral("El campo %1 debe tener un valor.").arg(f->name()));
     }
     return true;
+}
+
+void Table::Private::setRefusal(int index, const QString &refusal)
+{
+    if (index < 0 || (state != State::Edit && state != State::Insert))
+        return;
+    if (refusal.isEmpty()) {
+        if (refusals.remove(index) == 0)
+            return;
+    } else {
+        refusals.insert(index, refusal);
+    }
+    // Only what is worked out of the row shows again: the control that holds the typed text
+    // keeps it.
+    if (extras.isEmpty())
+        return;
+    buffer = calculated(buffer);
+    emit q->dataChanged(extras.first().field);
+}
+
+bool Table::Private::checkValues()
+{
+    return refusals.isEmpty() || fail(ErrorKind::InvalidOperation, refusals.constBegin().value());
 }
 
 // Stores the buffer as one atomic unit: onWrite, then the row. On failure nothing is stored and
@@ -320,7 +353,7 @@ bool Table::Private::writeBuffer(Error *failure, bool *refused)
             // Decided on the row as it is now, inside the write's own transaction.
             if (!inserting && rebaseDue && !rebaseEdit(e))
                 return false;
-            if (!fire(q->events.onWrite) || !checkRequired()) {
+            if (!fire(q->events.onWrite) || !checkRequired() || !checkValues()) {
                 *refused = true;
                 return false;
             }
@@ -408,6 +441,7 @@ bool Table::insert()
     for (int i = 0; d->master && i < d->masterValues.size(); ++i)
         d->buffer.values[d->reader.keyFields().at(i)] = d->masterValues.at(i);
     d->modified.clear();
+    d->refusals.clear();
     d->state = State::Insert;
     d->notePending();
     d->buffer = d->calculated(d->buffer);
@@ -443,6 +477,7 @@ bool Table::edit()
     d->original = *fresh;
     d->buffer = d->current;
     d->modified.clear();
+    d->refusals.clear();
     d->state = State::Edit;
     d->notePending();
     emit stateChanged();
@@ -457,6 +492,9 @@ bool Table::post()
     if (d->state != State::Edit && d->state != State::Insert)
         return true;
     if (!d->noInputHeld())
+        return false;
+    // A write the column refused leaves the row unfit to post, whoever goes on after it.
+    if (!d->checkValues())
         return false;
     // A row that lacks a value fails before it waits for the write lock, unless onWrite may
     // still fill it.
@@ -527,6 +565,7 @@ bool Table::post()
     }
     d->state = State::Browse;
     d->modified.clear();
+    d->refusals.clear();
     d->rebasedUnshown = false;
     if (inserting && std::exchange(d->lostInsertOnScreen, false))
         d->lostInsert = Private::LostInsert::None;
@@ -557,6 +596,7 @@ void Table::cancel()
     d->state = State::Browse;
     d->buffer = Record();
     d->modified.clear();
+    d->refusals.clear();
     emit stateChanged();
     // The failed post's own message told its failure, the read that follows it included.
     if (!reread || !d->resync(false))

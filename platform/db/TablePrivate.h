@@ -168,6 +168,9 @@ struct Table::Private {
     Record buffer;
     Record original; // the row as read when the edit began: a post writes only while it is so
     QSet<int> modified;
+    // Fields of the buffer whose last write the column refused, with the refusal: the row is not
+    // posted while one is left (a new value for the field, or cancel(), clears it).
+    QHash<int, QString> refusals;
     Record *calcRecord = nullptr;
     // Moves when the view changes, the table opens or closes: lookups into it must ask again.
     quint64 viewGeneration = 0;
@@ -266,6 +269,15 @@ struct Table::Private {
     QVariant lookedUp(Extra &extra, const Record &record);
     bool setFieldValue(Field *field, const QVariant &value);
     bool checkRequired();
+    // Fails (InvalidOperation, with the refusal's words) while a field's last write was refused:
+    // the gate every post passes, before and inside its write. Every value a post writes reached
+    // the buffer through setFieldValue, which checked it against its column once (an edit taken up
+    // again after a lost answer writes the user's values again, checked when typed; a detail's
+    // new row starts with its master's stored key), so the post need not judge each value again.
+    bool checkValues();
+    // Notes (or withdraws, with an empty text) a refusal of the field at `index` of the buffer and
+    // works the calculated fields out again.
+    void setRefusal(int index, const QString &refusal);
     bool keepsPlace() const;
     bool writeBuffer(Error *failure, bool *refused);
 };

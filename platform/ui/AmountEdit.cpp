@@ -1,6 +1,6 @@
 #include "platform/ui/AmountEdit.h"
 
-#include "platform/db/ColumnRule.h"
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/db/Field.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/ui/InvalidInput.h"
@@ -21,7 +21,7 @@ AmountEdit::AmountEdit(QWidget *parent) : QDoubleSpinBox(parent)
 {
     setLocale(QLocale::c());
     setDecimals(2);
-    setRange(-db::ColumnRule::MoneyLimit, db::ColumnRule::MoneyLimit);
+    setRange(-db::MoneyLimit, db::MoneyLimit);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignRight);
     connect(lineEdit(), &QLineEdit::textChanged, this, &AmountEdit::shownTextChanged);

@@ -59,6 +59,8 @@ void DBEdit::typed(const QString &text)
 void DBEdit::hold(const QString &refusal)
 {
     refusal_ = refusal;
+    if (db::Field *f = link_->field())
+        f->setRefusal(refusal);
     told_ = false;
     heldOn_ = link_->table();
     qApp->installEventFilter(this);
@@ -70,6 +72,9 @@ void DBEdit::hold(const QString &refusal)
 
 void DBEdit::letGo()
 {
+    if (!refusal_.isEmpty())
+        if (db::Field *f = link_->field())
+            f->setRefusal(QString());
     refusal_.clear();
     disconnect(awaitedClick_);
     qApp->removeEventFilter(this);

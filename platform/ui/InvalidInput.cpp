@@ -1,6 +1,6 @@
 #include "platform/ui/InvalidInput.h"
 
-#include "platform/db/ColumnRule.h"
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/AmountText.h"
@@ -29,12 +29,13 @@ bool holdsWholeNumbers(db::FieldType type)
 }
 
 // Why a text shown by `displayFormat` cannot be written as typed: not in the program's notation,
-// or with more decimals than the format shows. Empty when it can.
-QString textRefusal(db::FieldType type, const QString &text, const QString &displayFormat)
+// or with more decimals than the format shows (none where the column holds whole numbers). Empty
+// when it can.
+QString textRefusal(db::FieldType type, const QString &text, const QString &displayFormat, bool whole)
 {
     if (!db::isNumeric(type))
         return QString();
-    const int decimals = holdsWholeNumbers(type) ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
+    const int decimals = whole || holdsWholeNumbers(type) ? 0 : db::FieldFormat::typedDecimals(type, displayFormat);
     return db::amountTextRefusal(text, decimals);
 }
 
@@ -52,7 +53,7 @@ QString invalidInputMessage(db::FieldType type, const QString &text, const QStri
     // A number is written as the program writes it, or it would be stored as another number: a
     // decimal comma would be read a hundred times larger, a whole number field would round away
     // the decimals, and an amount with more decimals than it shows would be kept other than seen.
-    QString refusal = textRefusal(type, text, displayFormat);
+    QString refusal = textRefusal(type, text, displayFormat, false);
     if (refusal.isEmpty() && db::isNumeric(type) && !text.trimmed().isEmpty())
         refusal = db::ColumnRule::refusal({QString(), type}, db::amountOfText(text), text);
     return refusal.isEmpty() ? notConverted(type, text) : refusal;
@@ -61,7 +62,7 @@ QString invalidInputMessage(db::FieldType type, const QString &text, const QStri
 QString invalidInputMessage(const db::Field &field, const QString &text, const QString &shownFormat)
 {
     const QString format = shownFormat.isEmpty() ? field.displayFormat() : shownFormat;
-    QString refusal = textRefusal(field.type(), text, format);
+    QString refusal = textRefusal(field.type(), text, format, field.check().whole());
     if (refusal.isEmpty() && db::isNumeric(field.type()) && !text.trimmed().isEmpty())
         refusal = field.numberRefusal(db::amountOfText(text), text);
     return refusal.isEmpty() ? notConverted(field.type(), text) : refusal;

@@ -5,7 +5,8 @@
 namespace ui {
 
 // The box a whole number (a day count, a period, a code) is typed into. A key the box cannot take
-// does not show, as in any spin box; but a text pasted or dropped into it that it cannot take
+// does not show, as in any spin box (a digit that would take the number past its range is told);
+// but a text pasted or dropped into it that it cannot take
 // ("$ 1.234,56" copied from another program) is told, naming it ("'$ 1.234,56' no es un valor
 // numérico válido."), once the paste has been handled, and the box keeps what it had: nothing
 // pasted is dropped without a word.
@@ -27,6 +28,8 @@ private:
     void inputRejected();
 
     bool typing_ = false;
+    QString toldOf_; // the number typed past the range last told
+
 };
 
 } // namespace ui

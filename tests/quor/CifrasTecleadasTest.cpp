@@ -42,23 +42,17 @@ const QStringList kHostiles = {q("150.000"), q("12.500"), q("1.000"), q("12.345"
                                q("1e3"),     q("1.234,56"), q("-5"),  QString(), q("5."),
                                q("1000000000"), q("1000000000000000"), q("123456789012345678901"), q("$ 1.234,56")};
 
-// The fields and boxes where a number below zero means nothing although their kind allows it: a
-// count or a code, an amount handed over or a least amount, a rate, a coefficient. Each must say
-// so wherever it is typed.
-const QSet<QString> kSinSigno = [] {
-    QSet<QString> campos{q("BOLETA"),          q("BOLETANRO"), q("CODIGO@Rubros"), q("CONVENIO"), q("MONTO_MINIMO"),
-                         q("COMISION_MINIMA"), q("IVA"),       q("INTXEXP"),       q("EditMinimo"), q("EditManual")};
-    for (int n = 1; n <= 10; ++n)
-        campos << q("COEF%1@Propieta").arg(n);
-    return campos;
-}();
+// The amount boxes that stand for no column and take no sign: a least amount, an amount handed
+// over. Each must say so wherever it is typed.
+const QSet<QString> kCajasSinSigno = {q("EditMinimo"), q("EditManual")};
 
-// What a number typed into a field or box may be, taken from what its column is: whole or with so
-// many decimals, within the range its kind holds, and, where kSinSigno names it, not below zero.
+// What a number typed into a field or box may be: whole or with so many decimals, from `minimo`
+// to `maximo`.
 struct Regla {
     int decimales = -1; // -1: any number
-    double maximo = 0;
-    bool sinSigno = false;
+    double minimo = -999999999.99;
+    double maximo = 999999999.99;
+    bool declarada = true; // false: a column that says nothing of what it holds
 
     // Why `texto` breaks the rule; empty when it does not (or when it is no number at all).
     QString incumplida(const QString &texto) const
@@ -71,32 +65,41 @@ struct Regla {
         if (decimales > 0 && digitos.size() > decimales)
             return q("lleva más de %1 decimales").arg(decimales);
         const double valor = db::amountOfText(texto);
-        if (std::fabs(valor) > maximo)
+        if (valor > maximo)
             return q("pasa de %1").arg(maximo, 0, 'f', decimales == 0 ? 0 : 2);
-        if (sinSigno && valor < 0)
+        if (valor < 0 && minimo >= 0)
             return q("es negativo");
+        if (valor < minimo)
+            return q("queda por debajo de %1").arg(minimo, 0, 'f', decimales == 0 ? 0 : 2);
         return QString();
     }
 
     QString descripcion() const
     {
         const QString cifras = decimales < 0 ? q("decimales libres") : decimales == 0 ? q("entero") : q("%1 decimales").arg(decimales);
-        return q("%1, hasta %2%3").arg(cifras).arg(maximo, 0, 'f', decimales == 0 ? 0 : 2).arg(sinSigno ? q(", sin signo") : QString());
+        const int d = decimales == 0 ? 0 : 2;
+        return q("%1, de %2 a %3").arg(cifras).arg(minimo, 0, 'f', d).arg(maximo, 0, 'f', d);
     }
 };
 
-// The rule of `f` shown with `formato` (its own display when empty): a whole kind holds its width,
-// a number kept as a float shown whole a whole number a double holds exactly, any other the books'
-// amounts.
+// The rule of `f` shown with `formato` (its own display when empty), from what its layout declares
+// it holds: the declared range within what its kind holds, whole where it holds whole numbers, and
+// no more decimals than it is shown with. A field that declares nothing is a fault the walk tells.
 Regla ReglaDeCampo(const db::Field &f, const QString &formato)
 {
-    Regla regla;
+    const db::Domain &dominio = f.domain();
     const bool corto = f.type() == db::FieldType::SmallInt;
     const bool entero = corto || f.type() == db::FieldType::Integer || f.type() == db::FieldType::AutoInc;
-    regla.decimales = entero ? 0 : db::FieldFormat::typedDecimals(f.type(), formato.isEmpty() ? f.displayFormat() : formato);
-    regla.maximo = corto ? 32767 : entero ? 2147483647 : regla.decimales == 0 ? 9007199254740992.0 : 999999999.99;
-    regla.sinSigno = f.isNonNegative() || kSinSigno.contains(f.name())
-        || kSinSigno.contains(f.name() + QLatin1Char('@') + f.table()->tableName());
+    const double ancho = corto ? 32767 : entero ? 2147483647 : db::Domain::Widest;
+    Regla regla;
+    regla.declarada = dominio.holds != db::Holds::Undeclared;
+    const int mostradas = db::FieldFormat::typedDecimals(f.type(), formato.isEmpty() ? f.displayFormat() : formato);
+    regla.decimales = entero || dominio.decimals == 0 ? 0
+        : dominio.decimals < 0 ? mostradas
+        : mostradas < 0 ? dominio.decimals
+                        : std::min(mostradas, dominio.decimals);
+    regla.minimo = std::max(dominio.lowest, corto ? -32768.0 : entero ? -2147483648.0 : -db::Domain::Widest);
+    regla.maximo = std::min(dominio.highest, ancho);
     return regla;
 }
 
@@ -202,6 +205,8 @@ private:
     {
         ++probados;
         cubiertos.insert(ventana_ + QLatin1Char(' ') + donde + QStringLiteral(": ") + regla.descripcion());
+        if (!regla.declarada)
+            return fallar(donde, texto, q("su columna no declara qué guarda"));
         if (const QString incumplida = regla.incumplida(texto); !incumplida.isEmpty())
             return fallar(donde, texto, q("se tomó aunque %1").arg(incumplida));
         const std::optional<double> visto = LeidoDe(mostrado);
@@ -321,7 +326,7 @@ private:
             caja.setValue(0);
         else
             tomado(donde, texto, caja.value(), caja.text(), true,
-                   {caja.decimals(), 999999999.99, kSinSigno.contains(caja.objectName())});
+                   {caja.decimals(), kCajasSinSigno.contains(caja.objectName()) ? 0 : -999999999.99, 999999999.99, true});
         caja.clearFocus();
     }
 

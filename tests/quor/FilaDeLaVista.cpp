@@ -34,7 +34,7 @@ void Cumplir(db::Table &tabla, const Nodo &comparacion)
         op = op == C::Less ? C::Greater : op == C::Greater ? C::Less : op == C::LessOrEqual ? C::GreaterOrEqual
            : op == C::GreaterOrEqual ? C::LessOrEqual : op;
     const int paso = op == C::Greater || op == C::NotEqual ? 1 : op == C::Less ? -1 : 0;
-    f->setValue(constante.text.toDouble() + paso);
+    f->setValue(DentroDelDominio(*f, constante.text.toDouble() + paso));
 }
 
 // Writes into the row what the filter (or, `negado`, its negation) asks of each field.

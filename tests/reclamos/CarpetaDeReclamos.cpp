@@ -3,6 +3,7 @@
 #include "common/TablasComunes.h"
 #include "reclamos/TablasReclamos.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/sys/EngineConfig.h"
 #include "tests/support/VentanaActiva.h"
 
@@ -67,14 +68,26 @@ QString CarpetaDeReclamos::archivoMotor() const
 
 void CarpetaDeReclamos::escribir(const QString &tabla, const QVariantMap &campos)
 {
-    db::Table t;
-    t.setDatabase(db::Database::open(carpetaDatos()));
-    t.setTableName(tabla);
-    ASSERT_TRUE(t.open()) << t.lastError().message.toStdString();
-    ASSERT_TRUE(t.append());
-    for (auto it = campos.begin(); it != campos.end(); ++it)
-        ASSERT_TRUE(t.fieldByName(it.key())->setValue(it.value())) << it.key().toStdString();
-    ASSERT_TRUE(t.post()) << t.lastError().message.toStdString();
+    // Stored as a row another program left it (Quor's, an older file's): a building without a
+    // name too, which no table object of the programs posts any more.
+    const std::shared_ptr<db::Database> base = db::Database::open(carpetaDatos());
+    ASSERT_TRUE(base);
+    const std::optional<db::TableLayout> layout = base->layout(tabla);
+    ASSERT_TRUE(layout) << tabla.toStdString();
+    QStringList nombres;
+    QVariantList valores;
+    for (auto it = campos.begin(); it != campos.end(); ++it) {
+        const db::FieldDef *campo = layout->field(it.key());
+        ASSERT_TRUE(campo) << it.key().toStdString();
+        nombres << campo->name;
+        valores << db::FieldCodec::toStorage(campo->type, it.value());
+    }
+    db::Error error;
+    ASSERT_TRUE(base->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(db::Database::quoted(layout->name), db::Database::quotedList(nombres),
+                                       QStringList(nombres.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                              valores, &error))
+        << error.message.toStdString();
 }
 
 int CarpetaDeReclamos::contar(const QString &tabla, const QString &filtro)

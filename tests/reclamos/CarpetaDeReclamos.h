@@ -39,7 +39,8 @@ public:
     // The claims program's own tables, as its first start makes them.
     void crearTablasPropias();
 
-    // A row written as Quor writes it, through a table object of its own on the folder.
+    // A row stored as another program left it (Quor's, an older file's), written whole into the
+    // table without the rules of a table object.
     void escribir(const QString &tabla, const QVariantMap &campos);
     // The number of rows of `tabla` that `filtro` selects, read afresh.
     int contar(const QString &tabla, const QString &filtro = QString());

@@ -109,11 +109,11 @@ TEST(TDM2, OwnersSuppliersAndCommonAreasFollowTheHighestCode)
     dm.Edificios->refresh();
 
     ASSERT_TRUE(dm.Edificios->findKey({12}));
-    Agregar(dm.Propietarios);
+    Agregar(dm.Propietarios, {{"NOMBRE", q("Nuevo")}});
     EXPECT_EQ(Valor(dm.Propietarios, "COD").toDouble(), 12001);
     EXPECT_EQ(Valor(dm.Propietarios, "EDIFICIO").toInt(), 12);
     ASSERT_TRUE(dm.Edificios->findKey({16778}));
-    Agregar(dm.Propietarios);
+    Agregar(dm.Propietarios, {{"NOMBRE", q("Nuevo")}});
     EXPECT_EQ(Valor(dm.Propietarios, "COD").toDouble(), 16778002);
 
     Agregar(dm.Proveedores, {{"NOMBRE", q("Primero")}});

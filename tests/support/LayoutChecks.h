@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cmath>
+
 // The faults of one layout that would break creating the table or finding its fields, one line
 // each; empty when the layout is sound. Names are compared without regard to case, as the
 // table layer compares them.
@@ -82,4 +84,58 @@ inline std::pair<QStringList, QStringList> tableNamesAndFiles(const QList<db::Ta
     names.sort(Qt::CaseInsensitive);
     bases.sort(Qt::CaseInsensitive);
     return {names, bases};
+}
+
+// The numeric columns of `layouts` that declare nothing of what they hold, as "Tabla.CAMPO".
+inline QStringList undeclaredNumericColumns(const QList<db::TableLayout> &layouts)
+{
+    QStringList undeclared;
+    for (const db::TableLayout &t : layouts)
+        for (const db::FieldDef &f : t.fields)
+            if (db::isNumeric(f.type) && f.domain.holds == db::Holds::Undeclared)
+                undeclared << t.name + QLatin1Char('.') + f.name;
+    return undeclared;
+}
+
+// The numeric columns of `layouts` with what each holds, as a markdown table, one row a column.
+inline QString domainTable(const QList<db::TableLayout> &layouts)
+{
+    const auto holds = [](db::Holds h) {
+        switch (h) {
+        case db::Holds::Money: return QStringLiteral("importe");
+        case db::Holds::Rate: return QStringLiteral("tasa");
+        case db::Holds::Coefficient: return QStringLiteral("coeficiente");
+        case db::Holds::Count: return QStringLiteral("cantidad entera");
+        case db::Holds::Code: return QStringLiteral("código o número");
+        case db::Holds::Days: return QStringLiteral("días");
+        case db::Holds::Quantity: return QStringLiteral("magnitud");
+        case db::Holds::Undeclared: break;
+        }
+        return QStringLiteral("NADA DECLARADO");
+    };
+    const auto kind = [](db::FieldType type) {
+        switch (type) {
+        case db::FieldType::SmallInt: return QStringLiteral("short");
+        case db::FieldType::Integer: return QStringLiteral("long");
+        case db::FieldType::AutoInc: return QStringLiteral("autoinc");
+        case db::FieldType::Currency: return QStringLiteral("currency");
+        default: return QStringLiteral("float");
+        }
+    };
+    const auto number = [](double v) {
+        return v >= db::Domain::Widest ? QStringLiteral("el máximo del tipo") : QString::number(v, 'f', v == std::floor(v) ? 0 : 2);
+    };
+    QString table = QStringLiteral("| Tabla | Columna | Tipo | Contiene | Desde | Hasta | Decimales |\n|---|---|---|---|---|---|---|\n");
+    for (const db::TableLayout &t : layouts)
+        for (const db::FieldDef &f : t.fields) {
+            if (!db::isNumeric(f.type))
+                continue;
+            const db::Domain &d = f.domain;
+            const bool declared = d.holds != db::Holds::Undeclared;
+            table += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
+                         .arg(t.name, f.name, kind(f.type), holds(d.holds),
+                              declared ? number(d.lowest) : QString(), declared ? number(d.highest) : QString(),
+                              !declared ? QString() : d.decimals < 0 ? QStringLiteral("cualquiera") : QString::number(d.decimals));
+        }
+    return table;
 }

@@ -5,7 +5,18 @@
 #include <QDateTime>
 #include <QVariant>
 
-// A value of the field's kind, as a test types it into a new row.
+#include <algorithm>
+
+// `valor` brought within what `campo` declares it holds (a code of 0 to 4, an amount from zero).
+inline double DentroDelDominio(const db::Field &campo, double valor)
+{
+    const db::Domain &dominio = campo.domain();
+    if (dominio.holds == db::Holds::Undeclared)
+        return valor;
+    return std::clamp(valor, dominio.lowest, dominio.highest);
+}
+
+// A value of the field's kind within its declared domain, as a test types it into a new row.
 inline QVariant ValorDeSuTipo(const db::Field &campo)
 {
     switch (campo.type()) {
@@ -13,7 +24,7 @@ inline QVariant ValorDeSuTipo(const db::Field &campo)
     case db::FieldType::Integer:
     case db::FieldType::Float:
     case db::FieldType::Currency:
-        return 1;
+        return DentroDelDominio(campo, 1);
     case db::FieldType::String:
     case db::FieldType::Memo:
     case db::FieldType::FormattedMemo:

@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace db {
 
 namespace {
@@ -83,6 +86,24 @@ QString amountTextRefusal(const QString &text, int decimals)
     if (decimals < 0 || (!fraction && decimalsOf(trimmed) <= decimals))
         return QString();
     return decimalsRefusal(trimmed, decimals);
+}
+
+// Fifteen significant digits, never in exponent form: the program reads a number's text back
+// only as it writes amounts ("0.000015", not "1.5e-05").
+QString numberText(double number)
+{
+    const QString general = QLocale::c().toString(number, 'g', 15);
+    if (!general.contains(QLatin1Char('e')) || !std::isfinite(number))
+        return general;
+    const int wholeDigits = int(std::floor(std::log10(std::fabs(number)))) + 1;
+    QString fixed = QLocale::c().toString(number, 'f', std::max(0, 15 - wholeDigits));
+    if (fixed.contains(QLatin1Char('.'))) {
+        while (fixed.endsWith(QLatin1Char('0')))
+            fixed.chop(1);
+        if (fixed.endsWith(QLatin1Char('.')))
+            fixed.chop(1);
+    }
+    return fixed;
 }
 
 } // namespace db

@@ -15,6 +15,10 @@ enum class AmountReading {
 
 AmountReading readAmountText(const QString &text);
 
+// A number as the program writes it: fifteen significant digits, never in exponent form
+// ("0.000015", not "1.5e-05"), so that it reads back as it was written.
+QString numberText(double number);
+
 // The value of a text that reads as an Amount (0 for an empty one); 0 for any other.
 double amountOfText(const QString &text);
 

@@ -276,6 +276,16 @@ bool Database::updateIndexes(const TableLayout &layout, Error *error)
     return atomically([&](Error *e) { return LayoutStore::updateIndexes(*this, name, layout, e); }, error);
 }
 
+bool Database::updateDeclarations(const TableLayout &layout, Error *error)
+{
+    const QString name = findTable(layout.name);
+    if (name.isEmpty())
+        return d->namesWereRead(error);
+    if (!LayoutStore::declarationsDiffer(*this, name, layout))
+        return true;
+    return atomically([&](Error *e) { return LayoutStore::updateDeclarations(*this, name, layout, e); }, error);
+}
+
 bool Database::dropTable(const QString &fileName, Error *error)
 {
     const QString name = findTable(fileName);

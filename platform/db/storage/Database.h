@@ -88,6 +88,11 @@ public:
     // fields, so that a folder made by an older program gets the indexes the program declares now.
     // Takes the write lock only when there is an index to build; a missing table is created.
     bool updateIndexes(const TableLayout &layout, Error *error = nullptr);
+    // Keeps in an existing table's layout what `layout` declares of each of its fields (the domain
+    // every write is checked against, whether a row must have it, its display), when the kept
+    // layout says otherwise: a folder made before the declarations gets them. A missing table is
+    // no error; the table's columns and indexes stay as they are.
+    bool updateDeclarations(const TableLayout &layout, Error *error = nullptr);
     // Drops the table and its kept layout; a missing table is no error, names of the tables that
     // could not be read are (that read's error). Making a table (createTable, updateIndexes) whose
     // name could not be looked for fails the same way.

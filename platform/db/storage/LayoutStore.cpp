@@ -58,6 +58,43 @@ QStringList fromJson(const QJsonValue &value)
     return list;
 }
 
+const QList<std::pair<Holds, QString>> &holdsNames()
+{
+    static const QList<std::pair<Holds, QString>> names = {
+        {Holds::Money, QStringLiteral("Money")}, {Holds::Rate, QStringLiteral("Rate")},
+        {Holds::Coefficient, QStringLiteral("Coefficient")}, {Holds::Count, QStringLiteral("Count")},
+        {Holds::Code, QStringLiteral("Code")}, {Holds::Days, QStringLiteral("Days")},
+        {Holds::Quantity, QStringLiteral("Quantity")},
+    };
+    return names;
+}
+
+QJsonObject domainJson(const Domain &domain)
+{
+    QString holds;
+    for (const auto &[h, name] : holdsNames())
+        if (h == domain.holds)
+            holds = name;
+    return {{QStringLiteral("holds"), holds},
+            {QStringLiteral("lowest"), domain.lowest},
+            {QStringLiteral("highest"), domain.highest},
+            {QStringLiteral("decimals"), domain.decimals}};
+}
+
+Domain domainOf(const QJsonObject &json)
+{
+    Domain domain;
+    for (const auto &[h, name] : holdsNames())
+        if (name == json.value(QStringLiteral("holds")).toString())
+            domain.holds = h;
+    if (domain.holds == Holds::Undeclared)
+        return domain;
+    domain.lowest = json.value(QStringLiteral("lowest")).toDouble();
+    domain.highest = json.value(QStringLiteral("highest")).toDouble();
+    domain.decimals = json.value(QStringLiteral("decimals")).toInt(-1);
+    return domain;
+}
+
 QByteArray serialize(const TableLayout &layout)
 {
     QJsonArray fields;
@@ -70,8 +107,8 @@ QByteArray serialize(const TableLayout &layout)
         // keeps the same rule, declared or not.
         if (!f.format.isEmpty())
             field.insert(QStringLiteral("format"), f.format);
-        if (f.nonNegative)
-            field.insert(QStringLiteral("nonNegative"), true);
+        if (f.domain.holds != Holds::Undeclared)
+            field.insert(QStringLiteral("domain"), domainJson(f.domain));
         fields.append(field);
     }
     QJsonArray indexes;
@@ -99,7 +136,7 @@ TableLayout deserialize(const QString &name, const QByteArray &json)
                                       f.value(QStringLiteral("size")).toInt(),
                                       f.value(QStringLiteral("required")).toBool(),
                                       f.value(QStringLiteral("format")).toString(),
-                                      f.value(QStringLiteral("nonNegative")).toBool()});
+                                      domainOf(f.value(QStringLiteral("domain")).toObject())});
     }
     layout.primaryKey = fromJson(root.value(QStringLiteral("primaryKey")));
     for (const QJsonValue &v : root.value(QStringLiteral("indexes")).toArray()) {
@@ -320,6 +357,45 @@ bool updateIndexes(Database &database, const QString &tableName, const TableLayo
         changed = true;
     }
     return !changed || keep(database, kept, error);
+}
+
+namespace {
+
+bool sameDomain(const Domain &a, const Domain &b)
+{
+    return a.holds == b.holds && a.lowest == b.lowest && a.highest == b.highest && a.decimals == b.decimals;
+}
+
+// `kept` with what `declared` says of each field both hold (its domain, whether a row must have it,
+// its display); true when that changed anything.
+bool takeDeclarations(TableLayout *kept, const TableLayout &declared)
+{
+    bool changed = false;
+    for (FieldDef &field : kept->fields) {
+        const FieldDef *said = declared.field(field.name);
+        if (!said || field.type != said->type
+            || (sameDomain(field.domain, said->domain) && field.required == said->required && field.format == said->format))
+            continue;
+        field.domain = said->domain;
+        field.required = said->required;
+        field.format = said->format;
+        changed = true;
+    }
+    return changed;
+}
+
+} // namespace
+
+bool declarationsDiffer(Database &database, const QString &tableName, const TableLayout &declared)
+{
+    TableLayout kept = read(database, tableName);
+    return takeDeclarations(&kept, declared);
+}
+
+bool updateDeclarations(Database &database, const QString &tableName, const TableLayout &declared, Error *error)
+{
+    TableLayout kept = read(database, tableName);
+    return !takeDeclarations(&kept, declared) || keep(database, kept, error);
 }
 
 bool drop(Database &database, const QString &tableName, Error *error)

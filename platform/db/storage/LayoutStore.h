@@ -27,6 +27,12 @@ bool indexesDiffer(Database &database, const QString &tableName, const TableLayo
 // Builds those indexes (an index of the same name is built again) and keeps them in the table's
 // layout; the table's other indexes and its fields stay as they are.
 bool updateIndexes(Database &database, const QString &tableName, const TableLayout &declared, Error *error);
+// True when the kept layout says of a field another domain, requirement or display than
+// `declared` (a folder made before the layout declared them).
+bool declarationsDiffer(Database &database, const QString &tableName, const TableLayout &declared);
+// Keeps what `declared` says of each field the table has, of the same kind; the fields, their kinds
+// and the indexes stay as they are.
+bool updateDeclarations(Database &database, const QString &tableName, const TableLayout &declared, Error *error);
 bool drop(Database &database, const QString &tableName, Error *error);
 // The kept layout of an existing table, or one read from its columns and indexes.
 TableLayout read(Database &database, const QString &tableName);

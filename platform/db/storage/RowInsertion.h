@@ -23,8 +23,9 @@ constexpr qsizetype RowsPerInsert = 64;
 // see FieldCodec), and `inserted(from, to, error)`, when given, is told after
 // rows from to to - 1 were written; returning false (with `error` filled) stops
 // the insertion. False, with `error` filled, when a statement cannot be
-// prepared or run (a row refused, KeyViolation for one whose key is taken) or
-// `inserted` stops it; the rows written before stay for the caller's
+// prepared or run (a row refused, KeyViolation for one whose key is taken), a
+// value is one its column does not admit (ColumnCheck, told with its row and
+// column), or `inserted` stops it; the rows written before stay for the caller's
 // transaction to undo.
 bool insertRows(Database& database, const QString& table, const QStringList& fields, qsizetype rows,
     const std::function<void(qsizetype row, QVariantList& values)>& put, Error* error,

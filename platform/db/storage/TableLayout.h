@@ -38,29 +38,75 @@ inline bool isText(FieldType type)
     return type == FieldType::String || type == FieldType::Memo || type == FieldType::FormattedMemo;
 }
 
+// The largest amount of money the books keep, either way: every column that holds money, every
+// box that takes one and every reader of an outside file keeps to it.
+constexpr double MoneyLimit = 999999999.99;
+
+// What a numeric column holds, as its layout declares it. The rule every value written into the
+// column keeps comes from here (db::ColumnCheck), never from its storage kind or display format.
+enum class Holds {
+    Undeclared,  // nothing declared: a table made by local SQL, a layout kept before declarations
+    Money,       // an amount of money
+    Rate,        // a rate or a percentage
+    Coefficient, // a proration coefficient (or the fixed amount a column may hold instead)
+    Count,       // a whole count: never a sign, never a fraction
+    Code,        // a code or a number that names something: whole, no sign
+    Days,        // a number of days: whole, no sign
+    Quantity,    // a measured quantity (a length, a surface, units of work, a position on screen)
+};
+
+// A column's domain: what it holds and the values it may take, `lowest` to `highest`, with at
+// most `decimals` decimals (any number of them when negative). A whole domain's `highest` may be
+// Widest: as wide as the column's kind keeps whole numbers exactly.
+struct Domain {
+    static constexpr double Widest = 9007199254740992.0;
+    Holds holds = Holds::Undeclared;
+    double lowest = 0;
+    double highest = 0;
+    int decimals = -1;
+};
+
+// The domains the layouts declare.
+constexpr Domain money() { return {Holds::Money, -MoneyLimit, MoneyLimit}; }
+// An amount that is never below zero (a minimum, an amount claimed).
+constexpr Domain moneyFromZero() { return {Holds::Money, 0, MoneyLimit}; }
+constexpr Domain rate(double lowest, double highest) { return {Holds::Rate, lowest, highest}; }
+constexpr Domain coefficient(double highest) { return {Holds::Coefficient, 0, highest}; }
+constexpr Domain count(double highest = Domain::Widest) { return {Holds::Count, 0, highest, 0}; }
+constexpr Domain code(double highest = Domain::Widest) { return {Holds::Code, 0, highest, 0}; }
+constexpr Domain codeFrom(double lowest, double highest) { return {Holds::Code, lowest, highest, 0}; }
+// A number that orders lines and may fall between two others (1.5 between 1 and 2).
+constexpr Domain ordinal() { return {Holds::Code, 0, MoneyLimit}; }
+constexpr Domain days(double highest) { return {Holds::Days, 0, highest, 0}; }
+constexpr Domain quantity(double lowest, double highest) { return {Holds::Quantity, lowest, highest}; }
+
 struct FieldDef {
     QString name;
     FieldType type = FieldType::String;
     int size = 0;           // characters, for String only
-    bool required = false;  // refuses a post that leaves it empty
-    // What is typed into the field, wherever it is typed (declared with the helpers below):
-    QString format = {};      // a numeric display format: the field shows that many decimals and
-                              // takes no more ("#0": whole numbers, for a number kept as a float);
-                              // a window may show the field by another one
-    bool nonNegative = false; // a value below zero means nothing (a rate, an amount claimed)
+    bool required = false;  // refuses a post that leaves it empty (a name, a description)
+    QString format = {};    // the numeric display format (decimals, thousands); display only
+    Domain domain = {};     // what a numeric column holds
 };
 
-// `field` shown by the numeric display `format`, whose decimals are all that a typed value may have.
+// `field`, which holds `domain`.
+inline FieldDef holding(FieldDef field, Domain domain)
+{
+    field.domain = domain;
+    return field;
+}
+
+// `field` shown by the numeric display `format`.
 inline FieldDef shownAs(FieldDef field, QString format)
 {
     field.format = std::move(format);
     return field;
 }
 
-// `field`, which refuses a typed value below zero.
-inline FieldDef nonNegative(FieldDef field)
+// `field`, which a row must have.
+inline FieldDef required(FieldDef field)
 {
-    field.nonNegative = true;
+    field.required = true;
     return field;
 }
 

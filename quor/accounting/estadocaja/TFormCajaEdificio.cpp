@@ -386,6 +386,9 @@ void TFormCajaEdificio::BtnSaldoClick()
     if (!elegido)
         return;
     db::Table &caja = *DM1->Caja_Ed;
+    // A figure the row could not take is told first: no balance is worked out without it.
+    if (!caja.inputAccepted())
+        return;
     const auto darPeriodo = [&caja, this, &elegido] {
         if (caja.fieldByName(q("EDIFICIO"))->asInteger() != edificio())
             caja.fieldByName(q("EDIFICIO"))->setValue(edificio());

@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "common/LecturaFallida.h"
+#include "platform/db/Field.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
 #include "quor/foundation/utiles/VentanaRecordada.h"
@@ -273,11 +274,16 @@ void TFormNewOrdenDePago::btnNroOPClick()
     if (!texto)
         return;
     bool entero = false;
-    NumeroInicial = texto->trimmed().toInt(&entero);
-    if (!entero) {
+    const int numero = texto->trimmed().toInt(&entero);
+    // The number is the first order's, and keeps the rule of the column that holds it.
+    const db::Field *id = DM1->OPago->findField(q("ID"));
+    const QString rechazo = entero && id ? id->numberRefusal(numero, texto->trimmed()) : QString();
+    if (!entero || !rechazo.isEmpty()) {
         NumeroInicial = 1;
-        MensajeAdvertencia(*texto + q(" no es un valor válido"));
+        MensajeAdvertencia(entero ? rechazo : *texto + q(" no es un valor válido"));
+        return;
     }
+    NumeroInicial = numero;
 }
 
 // A refused order keeps the dialog and what was typed in it.

@@ -9,8 +9,8 @@ db::TableLayout TablaAccounts()
     return {
         "Accounts",
         {
-            {"EDIFICIO", SmallInt},
-            {"NUMERO", Float},
+            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"NUMERO", Float}, db::code(32767)),
             {"CODIGO", String, 4},
             {"NOMBRE", String, 50},
             {"CTACTE", Boolean},

@@ -12,40 +12,40 @@ db::TableLayout TablaCaja_ed()
     return {
         "Caja_ed",
         Campos{
-            {"EDIFICIO", SmallInt},
-            {"PERIODO", Float},
+            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"PERIODO", Float}, db::code()),
             // Incomes
             {"FECHA_SALD", Date},
-            {"SALDO_IN", Float},
-            {"EXPENSA_IN", Float},
-            {"INTERES_IN", Float},
+            db::holding({"SALDO_IN", Float}, db::money()),
+            db::holding({"EXPENSA_IN", Float}, db::money()),
+            db::holding({"INTERES_IN", Float}, db::money()),
         }
-            + CamposNumerados("INGRESOS%1", 1, 4, Float)
+            + CamposNumerados("INGRESOS%1", 1, 4, Float, db::money())
             + CamposNumerados("TEXTO_IN%1", 1, 4, String, 50)
             // Expenses; the first one's description is the longer
             + Campos{
                 {"FECHA", Date},
-                {"GASTOS_OUT", Float},
+                db::holding({"GASTOS_OUT", Float}, db::money()),
             }
-            + CamposNumerados("GASTOS_%1", 1, 4, Float)
+            + CamposNumerados("GASTOS_%1", 1, 4, Float, db::money())
             + Campos{{"GAST_TEXT1", String, 100}}
             + CamposNumerados("GAST_TEXT%1", 2, 4, String, 50)
             // Cash balance and the balances of the building's other accounts
-            + Campos{{"SALDO", Float}}
-            + CamposNumerados("EXTRAORD%1", 1, 5, Float)
+            + Campos{db::holding({"SALDO", Float}, db::money())}
+            + CamposNumerados("EXTRAORD%1", 1, 5, Float, db::money())
             + CamposNumerados("TEXTO_EX%1", 1, 5, String, 50)
             // Situation: receivable per sheet, cheques, reimbursements, invoices, other items
             + CamposNumerados("CTAACOBRARDESC%1", 1, 5, String, 50)
-            + CamposNumerados("EXPENSAACOBRAR%1", 1, 5, Float)
-            + CamposNumerados("PUNITORIOACOBRAR%1", 1, 5, Float)
+            + CamposNumerados("EXPENSAACOBRAR%1", 1, 5, Float, db::money())
+            + CamposNumerados("PUNITORIOACOBRAR%1", 1, 5, Float, db::money())
             + Campos{
-                {"CHEQUESACOBRAR", Float},
-                {"REINTEGROSACOBRAR", Float},
-                {"FACTURASAPAGAR", Float},
-                {"CHEQUESAPAGAR", Float},
-                {"OTROSACTIVOS", Float},
+                db::holding({"CHEQUESACOBRAR", Float}, db::money()),
+                db::holding({"REINTEGROSACOBRAR", Float}, db::money()),
+                db::holding({"FACTURASAPAGAR", Float}, db::money()),
+                db::holding({"CHEQUESAPAGAR", Float}, db::money()),
+                db::holding({"OTROSACTIVOS", Float}, db::money()),
                 {"OTROSACTIVOS_DESC", String, 50},
-                {"OTROSPASIVOS", Float},
+                db::holding({"OTROSPASIVOS", Float}, db::money()),
                 {"OTROSPASIVOS_DESC", String, 50},
             },
         {"EDIFICIO", "PERIODO"},

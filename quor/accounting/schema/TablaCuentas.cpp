@@ -8,8 +8,8 @@ db::TableLayout TablaCuentas()
     return {
         "Cuentas",
         {
-            {"CODIGO", Integer},
-            {"RUBRO", SmallInt},
+            db::holding({"CODIGO", Integer}, db::code()),
+            db::holding({"RUBRO", SmallInt}, db::code()),
             {"DESCRIPCION", String, 255},
         },
         {"CODIGO"},

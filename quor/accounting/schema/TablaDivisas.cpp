@@ -8,8 +8,8 @@ db::TableLayout TablaDivisas()
     return {
         "Divisas",
         {
-            {"CODIGO", SmallInt},
-            {"COEF", Float},
+            db::holding({"CODIGO", SmallInt}, db::code()),
+            db::holding({"COEF", Float}, db::rate(0, db::MoneyLimit)),
             {"DESCRIPCIO", String, 25},
         },
         {"CODIGO"},

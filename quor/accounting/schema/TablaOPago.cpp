@@ -8,10 +8,10 @@ db::TableLayout TablaOPago()
     return {
         "OPago",
         {
-            {"ID", Integer},
+            db::holding({"ID", Integer}, db::code()),
             {"FECHA", Date},
-            {"PROVEEDOR", Integer},
-            {"TOTAL", Currency},
+            db::holding({"PROVEEDOR", Integer}, db::code()),
+            db::holding({"TOTAL", Currency}, db::money()),
             {"NOTAS", Memo},
         },
         {"ID"},

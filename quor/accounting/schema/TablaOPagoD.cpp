@@ -9,10 +9,10 @@ db::TableLayout TablaOPagoD()
     return {
         "OPagoD",
         {
-            {"OPAGO_ID", Integer},
-            {"ID", SmallInt},
-            {"FACTURA_ID", Float},
-            {"IMPORTE", Currency},
+            db::holding({"OPAGO_ID", Integer}, db::code()),
+            db::holding({"ID", SmallInt}, db::code()),
+            db::holding({"FACTURA_ID", Float}, db::code()),
+            db::holding({"IMPORTE", Currency}, db::money()),
         },
         {"OPAGO_ID", "ID"},
         {},

@@ -8,11 +8,11 @@ db::TableLayout TablaOPagoD2()
     return {
         "OPagoD2",
         {
-            {"OPAGO_ID", Integer},
-            {"ID", Integer},
+            db::holding({"OPAGO_ID", Integer}, db::code()),
+            db::holding({"ID", Integer}, db::code()),
             {"TIPO", String, 10},
-            {"MONTO", Currency},
-            {"NUMERO", Integer},
+            db::holding({"MONTO", Currency}, db::money()),
+            db::holding({"NUMERO", Integer}, db::code()),
             {"FECHA", Date},
             {"BANCO", String, 50},
         },

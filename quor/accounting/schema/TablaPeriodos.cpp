@@ -9,9 +9,9 @@ db::TableLayout TablaPeriodos()
     return {
         "Periodos",
         {
-            {"Periodo", SmallInt},
+            db::holding({"Periodo", SmallInt}, db::code()),
             {"Descripcion", String, 50},
-            {"Edificio", SmallInt},
+            db::holding({"Edificio", SmallInt}, db::code()),
             {"Cierre", Date},
         },
         {"Edificio", "Periodo"},

@@ -10,15 +10,15 @@ db::TableLayout TablaResumen()
     return {
         "Resumen",
         {
-            {"Edificio", SmallInt},
-            {"Periodo", SmallInt},
+            db::holding({"Edificio", SmallInt}, db::code()),
+            db::holding({"Periodo", SmallInt}, db::code()),
             {"Fecha", Date},
-            {"Cuenta", SmallInt},
-            {"Subcuenta", SmallInt},
+            db::holding({"Cuenta", SmallInt}, db::code()),
+            db::holding({"Subcuenta", SmallInt}, db::code()),
             {"Detalle", String, 50},
-            {"Debe", Currency},
-            {"Haber", Currency},
-            {"Total", Currency},
+            db::holding({"Debe", Currency}, db::money()),
+            db::holding({"Haber", Currency}, db::money()),
+            db::holding({"Total", Currency}, db::money()),
         },
         {"Edificio", "Periodo", "Cuenta", "Subcuenta"},
         {

@@ -9,8 +9,8 @@ db::TableLayout TablaRubros()
     return {
         "Rubros",
         {
-            db::nonNegative({"CODIGO", SmallInt}),
-            {"DESCRIPCION", String, 50},
+            db::holding({"CODIGO", SmallInt}, db::code()),
+            db::required({"DESCRIPCION", String, 50}),
         },
         {"CODIGO"},
         {

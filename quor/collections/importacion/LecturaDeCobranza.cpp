@@ -5,6 +5,7 @@
 #include "quor/slips/FechasCodigo.h"
 
 #include "common/Dinero.h"
+#include "platform/db/storage/TableLayout.h"
 #include "platform/sys/Windows1252.h"
 
 #include <algorithm>
@@ -62,8 +63,14 @@ QString RegistroLeido(const QString &texto)
     return lineas.join(QLatin1Char('\r'));
 }
 
-// The largest amount whose ten-thousandths the money arithmetic holds.
-constexpr double kImporteMaximo = 922337203685477.0;
+// `importe`, read from `texto`; an amount beyond what the books keep stops the reading: listed, it
+// would be booked as no column can hold it.
+double EnElRangoDelDinero(double importe, const QString &texto)
+{
+    if (std::fabs(importe) > db::MoneyLimit)
+        throw TextoIlegible{texto, q("es un importe mayor que el máximo de los libros (999,999,999.99)")};
+    return importe;
+}
 
 qint64 D(double importe)
 {
@@ -202,7 +209,7 @@ int EnteroODetener(const QString &texto)
 std::optional<double> ImporteLeidoDeCentavos(const QString &texto)
 {
     try {
-        return Dinero::RedondearDiezmilesimos(TextoAImporte(texto) / 100);
+        return Dinero::RedondearDiezmilesimos(EnElRangoDelDinero(TextoAImporte(texto) / 100, texto));
     } catch (const ErrorConversion &) {
         return std::nullopt;
     }
@@ -217,9 +224,7 @@ double ImportePlanoDeCentavos(const QString &texto)
 {
     bool ok = false;
     const double valor = texto.trimmed().toDouble(&ok);
-    return ok && std::isfinite(valor) && std::fabs(valor / 100) <= kImporteMaximo
-               ? Dinero::RedondearDiezmilesimos(valor / 100)
-               : 0;
+    return ok && std::isfinite(valor) ? Dinero::RedondearDiezmilesimos(EnElRangoDelDinero(valor / 100, texto)) : 0;
 }
 
 QString DiaMesAnio(const QString &aaaammdd)

@@ -153,7 +153,8 @@ std::optional<int> Entero(const QString &texto);
 // The same, or the reading stops on it.
 int EnteroODetener(const QString &texto);
 // Cents as an amount read as amounts are read ("0001250" -> 12.50), to four decimals; nothing
-// when the text is no amount.
+// when the text is no amount. An amount beyond the books' range (db::MoneyLimit) stops the reading
+// (TextoIlegible), in this reading and the two below.
 std::optional<double> ImporteLeidoDeCentavos(const QString &texto);
 // The same, 0 when the text is no amount.
 double ImporteDeCentavos(const QString &texto);

@@ -12,8 +12,8 @@ db::TableLayout TablaCobranzasAplicadas()
         "CobranzasAplicadas",
         {
             {"Archivo", String, 64},
-            {"Linea", Integer},
-            {"Clase", SmallInt},
+            db::holding({"Linea", Integer}, db::code()),
+            db::holding({"Clase", SmallInt}, db::code()),
             {"Fecha", DateTime},
         },
         {"Archivo", "Linea", "Clase"},

@@ -13,9 +13,9 @@ db::TableLayout TablaEntradasDePagos()
     return {
         "EntradasDePagos",
         {
-            {"Red", SmallInt},
+            db::holding({"Red", SmallInt}, db::code()),
             {"Pago", String, 64},
-            {"Propietario", Integer},
+            db::holding({"Propietario", Integer}, db::code()),
             {"Fecha", Date},
             {"Entradas", Memo},
         },

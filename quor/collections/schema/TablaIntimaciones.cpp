@@ -9,7 +9,7 @@ db::TableLayout TablaIntimaciones()
     return {
         "Intimaciones",
         {
-            {"Codigo", Float},
+            db::holding({"Codigo", Float}, db::code()),
             {"Header", FormattedMemo},
             {"Nombre", String, 50},
             {"Nota", FormattedMemo},

@@ -15,12 +15,12 @@ db::TableLayout TablaPagosAplicados()
     return {
         "PagosAplicados",
         {
-            {"Red", SmallInt},
+            db::holding({"Red", SmallInt}, db::code()),
             {"Pago", String, 64},
-            {"Clase", SmallInt},
-            {"Propietario", Integer},
+            db::holding({"Clase", SmallInt}, db::code()),
+            db::holding({"Propietario", Integer}, db::code()),
             {"Fecha", Date},
-            {"Importe", Float},
+            db::holding({"Importe", Float}, db::money()),
             {"Archivo", String, 64},
             {"Aplicado", DateTime},
         },

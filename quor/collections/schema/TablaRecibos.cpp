@@ -9,12 +9,12 @@ db::TableLayout TablaRecibos()
     return {
         "Recibos",
         {
-            {"NUMERO", AutoInc},
+            db::holding({"NUMERO", AutoInc}, db::code()),
             {"FECHA", Date},
-            {"EDIFICIO", SmallInt},
-            {"PROPIETARIO", Float},
-            {"CUENTA", Float},
-            {"TOTAL", Float},
+            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"PROPIETARIO", Float}, db::code()),
+            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"TOTAL", Float}, db::money()),
             {"CANCELADO", Boolean},
         },
         {"NUMERO"},

@@ -9,10 +9,10 @@ db::TableLayout TablaRecibosD()
     return {
         "RecibosD",
         {
-            {"NUMERO", Integer},
-            {"ID", AutoInc},
+            db::holding({"NUMERO", Integer}, db::code()),
+            db::holding({"ID", AutoInc}, db::code()),
             {"CONCEPTO", String, 255},
-            {"MONTO", Float},
+            db::holding({"MONTO", Float}, db::money()),
         },
         {"ID"},
         {

@@ -55,5 +55,9 @@ QStringList CompletarCarpetaDeDatos(db::Database &base)
         incompletas << QStringLiteral("CobranzasAplicadas.db") << QStringLiteral("PagosAplicados.db");
     if (!base.updateIndexes(TablaCtaCte()))
         incompletas << QStringLiteral("CtaCte.db");
+    // What each column holds, and so what may be written into it, as the layouts declare it now.
+    for (const db::TableLayout &tabla : TablasDeQuor())
+        if (!base.updateDeclarations(tabla))
+            incompletas << tabla.name + QStringLiteral(".db");
     return incompletas;
 }

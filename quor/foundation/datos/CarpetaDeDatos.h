@@ -20,6 +20,7 @@ bool HayBaseDeDatos(const QString &carpeta);
 // when it cannot; nothing is left half-made in the database.
 bool CrearCarpetaDeDatos(const QString &carpeta, db::Error *error = nullptr);
 
-// A folder made by an earlier version gets the tables added since, empty, and the indexes added
-// since. The file names of the tables that could not be completed.
+// A folder made by an earlier version gets the tables added since, empty, the indexes added
+// since, and what the layouts now declare of each column. The file names of the tables that could
+// not be completed.
 QStringList CompletarCarpetaDeDatos(db::Database &base);

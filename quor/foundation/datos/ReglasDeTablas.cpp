@@ -16,11 +16,17 @@ double Valor(Tabla &t, const char *campo)
     return t.fieldByName(q(campo))->asFloat();
 }
 
-double Suma(Tabla &t, const QStringList &campos)
+// The sum of `campos`; empty while one of them holds a text the row could not take, so that no
+// total passes a figure the user did not type for what was typed.
+QVariant Suma(Tabla &t, const QStringList &campos)
 {
     double total = 0;
-    for (const QString &campo : campos)
-        total += t.fieldByName(campo)->asFloat();
+    for (const QString &campo : campos) {
+        const db::Field *f = t.fieldByName(campo);
+        if (f->isRefused())
+            return QVariant();
+        total += f->asFloat();
+    }
     return total;
 }
 

@@ -9,12 +9,12 @@ db::TableLayout TablaAgenda()
     return {
         "Agenda",
         {
-            {"Codigo", Integer},
+            db::holding({"Codigo", Integer}, db::code()),
             {"Fecha", Date},
             {"Hora", Time},
             {"Titulo", String, 50},
             {"Mensaje", Memo},
-            {"Tipo", Integer},
+            db::holding({"Tipo", Integer}, db::code(8)),
             {"Cumplido", Boolean},
         },
         {"Codigo"},

@@ -9,13 +9,13 @@ db::TableLayout TablaNotitas()
     return {
         "Notitas",
         {
-            {"ID", AutoInc},
+            db::holding({"ID", AutoInc}, db::code()),
             {"FECHA", Date},
             {"HORA", Time},
             {"TEXTO", FormattedMemo},
-            {"X", SmallInt},
-            {"Y", SmallInt},
-            {"COLOR", SmallInt},
+            db::holding({"X", SmallInt}, db::quantity(-32768, 32767)),
+            db::holding({"Y", SmallInt}, db::quantity(-32768, 32767)),
+            db::holding({"COLOR", SmallInt}, db::code(5)),
             {"PC", String, 50},
             {"USUARIO", String, 50},
         },

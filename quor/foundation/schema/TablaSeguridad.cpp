@@ -12,7 +12,7 @@ db::TableLayout TablaSeguridad()
             {"ESTADO", String, 30},
             {"PASSWORD", String, 255},
             {"RECURSOS", String, 30},
-            {"CS", SmallInt},
+            db::holding({"CS", SmallInt}, db::code()),
         },
         {},
         {},

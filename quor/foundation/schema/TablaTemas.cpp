@@ -9,7 +9,7 @@ db::TableLayout TablaTemas()
     return {
         "Temas",
         {
-            {"ID", Integer},
+            db::holding({"ID", Integer}, db::code()),
             {"NOMBRE", String, 50},
             {"IMAGEN", Graphic},
         },

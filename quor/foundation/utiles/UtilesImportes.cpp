@@ -10,9 +10,6 @@
 
 namespace {
 
-// The largest amount whose ten-thousandths fit the 64-bit sums of the money arithmetic.
-constexpr double kImporteMaximo = 922337203685477.0;
-
 // A plain decimal ("-1300.05": digits, and a point with more digits) of at most 15 digits, read
 // without the general conversion, which costs a list of thousands of rows more than the rest of
 // its reading: its digits as a whole number and the power of ten of its decimals are both exact
@@ -50,7 +47,7 @@ double leerNumero(const QString &limpio, const QString &original)
     bool ok = true;
     const std::optional<double> corto = decimalCorto(limpio);
     const double valor = corto ? *corto : limpio.toDouble(&ok);
-    if (!ok || !std::isfinite(valor) || std::fabs(valor) > kImporteMaximo)
+    if (!ok || !std::isfinite(valor) || std::fabs(valor) > Dinero::ImporteMaximoDeLasSumas)
         throw ErrorConversion::ImporteInvalido(original);
     return valor;
 }

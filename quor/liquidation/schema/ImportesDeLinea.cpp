@@ -4,7 +4,7 @@ using enum db::FieldType;
 
 Campos ImportesDeLinea()
 {
-    return CamposNumerados("COL%1", 1, 10, Float)
+    return CamposNumerados("COL%1", 1, 10, Float, db::money())
         + Campos{
             {"FIJO", Boolean},
             {"TITULO", Boolean},

@@ -12,14 +12,14 @@ db::TableLayout TablaCtaEdificio()
     return {
         "CtaEdificio",
         Campos{
-            {"EDIFICIO", SmallInt},
-            {"PLANILLA", Float},
-            {"CUENTA", Float},
-            {"CUOTA", SmallInt},
-            {"TIPO", SmallInt},
+            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"PLANILLA", Float}, db::code()),
+            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"CUOTA", SmallInt}, db::code()),
+            db::holding({"TIPO", SmallInt}, db::code(2)),
             {"FECHA", Date},
             {"LIQUIDADA", Boolean},
-            {"CUOTAS_TOT", SmallInt},
+            db::holding({"CUOTAS_TOT", SmallInt}, db::count()),
             {"NOMBRE", String, 50},
             {"DESCRIPCIO", String, 50},
             {"PERIODO", String, 30},
@@ -27,16 +27,16 @@ db::TableLayout TablaCtaEdificio()
             {"VENCE", Date},
             {"VENCE2", Date},
         }
-            + CamposNumerados("TOTAL_COL%1", 1, 10, Float)
-            + Campos{{"TOTAL", Float}}
-            + CamposNumerados("PRORRATEAR%1", 1, 10, Float)
+            + CamposNumerados("TOTAL_COL%1", 1, 10, Float, db::money())
+            + Campos{db::holding({"TOTAL", Float}, db::money())}
+            + CamposNumerados("PRORRATEAR%1", 1, 10, Float, db::money())
             + Campos{
                 // The sheet's first slip number: a count, whole and never below zero.
-                db::nonNegative(db::shownAs({"BOLETANRO", Float}, "#0")),
+                db::holding(db::shownAs({"BOLETANRO", Float}, "#0"), db::code()),
                 {"BOLETA", Boolean},
                 {"PORCENTUALES", Boolean},
                 {"PRORRATEOFIJO", Boolean},
-                {"PERIODO_ID", SmallInt},
+                db::holding({"PERIODO_ID", SmallInt}, db::code()),
             },
         {"EDIFICIO", "PLANILLA", "CUENTA"},
         {},

@@ -11,11 +11,11 @@ db::TableLayout TablaNewplan()
     return {
         "Newplan",
         Campos{
-            {"EDIFICIO", Float},
-            {"TIPOCUENTA", Float},
-            {"ITEM", Float},
-            {"CUENTA", Float},
-            {"RUBRO", SmallInt},
+            db::holding({"EDIFICIO", Float}, db::code()),
+            db::holding({"TIPOCUENTA", Float}, db::code()),
+            db::holding({"ITEM", Float}, db::ordinal()),
+            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"RUBRO", SmallInt}, db::code()),
             {"DETALLE", String, 254},
         } + ImportesDeLinea(),
         {"EDIFICIO", "TIPOCUENTA", "RUBRO", "ITEM"},

@@ -25,7 +25,7 @@ void ConsultaDelEdificio(db::Query &consulta, const QString &inicio, int edifici
 
 void Poner(db::Table &tabla, const char *campo, const QVariant &valor)
 {
-    tabla.fieldByName(QString::fromLatin1(campo))->setValue(valor);
+    PonerCampo(tabla, QString::fromLatin1(campo), valor);
 }
 
 void AgregarSaldoAnterior(TDM1 &dm, double deuda, const QDate &fecha)
@@ -80,8 +80,13 @@ bool ImportarDeudas(TDM1 &dm, const Padron &padron, int columna, const std::func
     int fila = 0;
     for (propietarios.first(); !propietarios.eof(); propietarios.next(), ++fila) {
         const double deuda = DeudaImportada(padron.celda(fila, columna));
-        AgregarSaldoAnterior(dm, deuda, fecha);
-        PonerSaldoDeExpensas(dm, deuda);
+        try {
+            AgregarSaldoAnterior(dm, deuda, fecha);
+            PonerSaldoDeExpensas(dm, deuda);
+        } catch (const ErrorRegistros &rechazo) {
+            // The scope is undone: no debt of the roster is kept.
+            throw ErrorRegistros(padron.lineaRechazada(fila, rechazo.mensaje()) + QStringLiteral(" No se importó ninguna deuda."));
+        }
     }
     if (!operacion.commit())
         throw ErrorRegistros(operacion.error().message);

@@ -9,7 +9,8 @@
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
 
-#include "platform/db/ColumnRule.h"
+#include "platform/db/storage/ColumnRule.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/db/storage/Transaction.h"
 
 #include <QHash>
@@ -37,7 +38,7 @@ const QHash<QString, QString> &CamposDeTexto()
 // The refusal of roster row `fila`, named by its place in the list and its caption.
 ErrorRegistros LineaRechazada(const Padron &padron, int fila, const QString &motivo)
 {
-    return ErrorRegistros(QStringLiteral("Línea %1 del padrón (%2): %3").arg(fila + 1).arg(padron.celda(fila, 0), motivo));
+    return ErrorRegistros(padron.lineaRechazada(fila, motivo));
 }
 
 // Writes `valor` into field `campo` of the owner row being edited or inserted; a value the field
@@ -53,8 +54,10 @@ void Escribir(db::Table &propietarios, const QString &campo, const QVariant &val
 void EscribirCoeficiente(db::Table &propietarios, const QString &campo, double valor, bool fijo, const Padron &padron,
                          int fila)
 {
-    const db::FieldDef comoSeMuestra = db::shownAs({campo, db::FieldType::Float}, FormatoDeCoeficiente({true, fijo}));
-    if (const QString rechazo = db::ColumnRule::refusal(comoSeMuestra, valor); !rechazo.isEmpty())
+    db::Domain comoSeMuestra = propietarios.fieldByName(campo)->domain();
+    comoSeMuestra.decimals = db::FieldFormat::typedDecimals(db::FieldType::Float, FormatoDeCoeficiente({true, fijo}));
+    if (const QString rechazo = db::ColumnRule::refusal(db::holding({campo, db::FieldType::Float}, comoSeMuestra), valor);
+        !rechazo.isEmpty())
         throw LineaRechazada(padron, fila, campo + QStringLiteral(": ") + rechazo);
     Escribir(propietarios, campo, valor, padron, fila);
 }

@@ -16,6 +16,11 @@ QString Padron::celda(int fila, int columna) const
     return filas.at(fila).value(columna);
 }
 
+QString Padron::lineaRechazada(int fila, const QString &motivo) const
+{
+    return QStringLiteral("Línea %1 del padrón (%2): %3").arg(fila + 1).arg(celda(fila, 0), motivo);
+}
+
 Padron LeerPadron(const QStringList &lineas, int registros)
 {
     Padron padron;

@@ -20,6 +20,8 @@ struct Padron {
 
     // The text of cell `columna` of row `fila`; empty beyond the row or the columns.
     QString celda(int fila, int columna) const;
+    // What the user is told of row `fila` refused for `motivo`: "Línea 3 del padrón (5003): <motivo>".
+    QString lineaRechazada(int fila, const QString &motivo) const;
 };
 
 // Reads roster lines: each line is split at every tab; empty lines are skipped; apostrophes and

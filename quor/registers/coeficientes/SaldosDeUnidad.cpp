@@ -1,5 +1,6 @@
 #include "quor/registers/coeficientes/SaldosDeUnidad.h"
 
+#include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/GrabarFila.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -47,9 +48,10 @@ void PonerSaldoDeExpensas(TDM1 &dm, double saldo)
     SinFiltro(saldos, [&] {
         if (!saldos.locate(QStringLiteral("PROPIETARI;CUENTA"), {propietario, 0}))
             return;
-        saldos.edit();
-        saldos.fieldByName(QStringLiteral("SALDO_E"))->setValue(saldo);
-        saldos.fieldByName(QStringLiteral("SALDO_I"))->setValue(0.0);
+        if (!saldos.edit())
+            throw ErrorRegistros(saldos.lastError().message);
+        PonerCampo(saldos, QStringLiteral("SALDO_E"), saldo);
+        PonerCampo(saldos, QStringLiteral("SALDO_I"), 0.0);
         GrabarFila(saldos);
     });
 }

@@ -4,11 +4,25 @@
 
 #include "platform/db/Table.h"
 
-void GrabarFila(db::Table &tabla)
+namespace {
+
+[[noreturn]] void Rechazar(db::Table &tabla)
 {
-    if (tabla.post())
-        return;
     const QString mensaje = tabla.lastError().message;
     tabla.cancel();
     throw ErrorRegistros(mensaje);
+}
+
+} // namespace
+
+void GrabarFila(db::Table &tabla)
+{
+    if (!tabla.post())
+        Rechazar(tabla);
+}
+
+void PonerCampo(db::Table &tabla, const QString &campo, const QVariant &valor)
+{
+    if (!tabla.fieldByName(campo)->setValue(valor))
+        Rechazar(tabla);
 }

@@ -9,12 +9,12 @@ db::TableLayout TablaConceptos()
     return {
         "Conceptos",
         {
-            {"ID", Integer},
+            db::holding({"ID", Integer}, db::code(9999)),
             {"CODIGO", String, 4},
             {"CONCEPTO", String, 100},
-            {"UNIDADES", Float},
-            {"TIPO", Integer},
-            {"VALOR", Currency},
+            db::holding({"UNIDADES", Float}, db::quantity(0, db::MoneyLimit)),
+            db::holding({"TIPO", Integer}, db::code(3)),
+            db::holding({"VALOR", Currency}, db::money()),
             {"FIJO", Boolean},
             {"PORCENTUAL", Boolean},
         },

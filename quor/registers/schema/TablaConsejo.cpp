@@ -8,8 +8,8 @@ db::TableLayout TablaConsejo()
     return {
         "Consejo",
         {
-            {"CODIGO", AutoInc},
-            {"CONSORCIO", Integer},
+            db::holding({"CODIGO", AutoInc}, db::code()),
+            db::holding({"CONSORCIO", Integer}, db::code()),
             {"NOMBRE", String, 50},
             {"PISODTO", String, 20},
             {"CELULAR", String, 50},

@@ -19,7 +19,8 @@ QList<db::FieldDef> Domicilio(const QString &sufijo)
         {"TORRE" + s, String, 5},
         {"MANZANA" + s, String, 5},
         {"LOCALIDAD" + s, String, 60},
-        {"PCIA" + s, SmallInt},
+        // A position in the list of the 24 provinces; -1 when none is chosen.
+        db::holding({"PCIA" + s, SmallInt}, db::codeFrom(-1, 23)),
         {"CODPOSTAL" + s, String, 10},
         {"UF" + s, String, 6},
     };
@@ -29,37 +30,38 @@ QList<db::FieldDef> Domicilio(const QString &sufijo)
 
 // One row per unit (ID is the owner code): who occupies it and in what capacity, the owner's
 // identity, the addresses, the form of payment and, for foreigners, their residence and
-// representative. List choices are kept as codes or as positions in the window's lists.
+// representative. List choices are kept as codes or as positions in the window's lists, -1 where
+// none is chosen.
 db::TableLayout TablaOcupantes()
 {
     return {
         "Ocupantes",
         QList<db::FieldDef>{
-            {"ID", Integer},
-            {"OCUPANTE", SmallInt},
-            {"TIPODOC", SmallInt},
+            db::holding({"ID", Integer}, db::code()),
+            db::holding({"OCUPANTE", SmallInt}, db::code(6)),
+            db::holding({"TIPODOC", SmallInt}, db::code(99)),
             {"NRODOC", String, 20},
             {"APEYNOMBRE", String, 30},
-            {"TIPODOC_PROP", SmallInt},
+            db::holding({"TIPODOC_PROP", SmallInt}, db::code(99)),
             {"NRODOC_PROP", String, 20},
             {"APEYNOMBRE_PROP", String, 30},
             {"EXTRANJERO_PROP", Boolean},
         }
             + Domicilio("OCUPA")
-            + QList<db::FieldDef>{{"MODO_PAGO", SmallInt}}
+            + QList<db::FieldDef>{db::holding({"MODO_PAGO", SmallInt}, db::code(9))}
             + Domicilio("ALTERN")
             + QList<db::FieldDef>{
                 {"EXTRANJERO", Boolean},
-                {"TIPO_PERSONA", SmallInt},
+                db::holding({"TIPO_PERSONA", SmallInt}, db::code()),
                 {"RESIDENTE", Boolean},
                 {"NIF", String, 20},
                 {"DOMICILIO_EXTERIOR", String, 50},
-                {"PAIS_TRIBUTO", SmallInt},
-                {"ENTIDAD", SmallInt},
+                db::holding({"PAIS_TRIBUTO", SmallInt}, db::codeFrom(-1, db::Domain::Widest)),
+                db::holding({"ENTIDAD", SmallInt}, db::codeFrom(-1, db::Domain::Widest)),
                 {"DETALLE_OTROS", String, 30},
                 {"FECHA", Date},
-                {"NACIONALIDAD", SmallInt},
-                {"PAIS_NACIMIENTO", SmallInt},
+                db::holding({"NACIONALIDAD", SmallInt}, db::codeFrom(-1, db::Domain::Widest)),
+                db::holding({"PAIS_NACIMIENTO", SmallInt}, db::codeFrom(-1, db::Domain::Widest)),
                 {"REPRESENTANTE", String, 60},
                 {"CUIT_REPRESENTANTE", String, 11},
             },

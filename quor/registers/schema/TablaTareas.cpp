@@ -11,10 +11,10 @@ db::TableLayout TablaTareas()
     return {
         "Tareas",
         Campos{
-            {"CODIGO", Integer},
+            db::holding({"CODIGO", Integer}, db::code()),
             {"DESCRIPCION", String, 50},
         }
-            + CamposNumerados("CAT%1", 1, 4, Currency),
+            + CamposNumerados("CAT%1", 1, 4, Currency, db::moneyFromZero()),
         {"CODIGO"},
         {},
     };

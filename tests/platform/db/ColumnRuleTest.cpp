@@ -11,8 +11,8 @@ using db::FieldType;
 
 namespace {
 
-// Columns of each kind a rule comes from: whole kinds, amounts, a code kept as a float, a
-// coefficient shown with six decimals, an amount that takes no sign.
+// Columns of each kind a rule comes from: whole kinds and amounts that declare nothing, a code kept
+// as a float, a coefficient of six decimals, an amount that takes no sign.
 class ColumnRule : public TableFixture
 {
 protected:
@@ -26,9 +26,9 @@ protected:
                          {"LARGO", FieldType::Integer},
                          {"IMPORTE", FieldType::Float},
                          {"MONEDA", FieldType::Currency},
-                         db::nonNegative(db::shownAs({"CONVENIO", FieldType::Float}, "#0")),
-                         db::nonNegative(db::shownAs({"COEF", FieldType::Float}, "#0.000000")),
-                         db::nonNegative({"MINIMO", FieldType::Float})};
+                         db::holding({"CONVENIO", FieldType::Float}, db::code()),
+                         db::holding({"COEF", FieldType::Float}, {db::Holds::Coefficient, 0, 100, 6}),
+                         db::holding({"MINIMO", FieldType::Float}, db::moneyFromZero())};
         layout.primaryKey = {"ID"};
         db::Error error;
         ASSERT_TRUE(database->createTable(layout, &error)) << error.message.toStdString();
@@ -38,7 +38,8 @@ protected:
 } // namespace
 
 // Whoever writes a number (a routine with a double, an import with a text), the field takes it
-// only as its column can hold it: the rule comes from the column's kind and declaration.
+// only as its column can hold it: the rule comes from the column's kind and declaration. A refused
+// write leaves the row unfit to post, so a writer that goes on past it stores nothing.
 TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
 {
     const struct {
@@ -65,6 +66,7 @@ TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
          "CONVENIO: '123456789012345683968' es demasiado grande: el máximo es 9007199254740992."},
         {"COEF", 0.1234567, "COEF: '0.1234567': el valor lleva como máximo 6 decimales."},
         {"COEF", -0.25, "COEF: '-0.25': el valor no puede ser negativo."},
+        {"COEF", 150.0, "COEF: '150' es demasiado grande: el máximo es 100.00."},
         {"COEF", 0.123456, ""},
         {"MINIMO", -5, "MINIMO: '-5': el valor no puede ser negativo."},
         {"MINIMO", std::nan(""), "MINIMO: 'nan' no es un valor numérico válido."},
@@ -77,13 +79,16 @@ TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
         db::Field *f = reglas.fieldByName(QString::fromLatin1(c.field));
         const bool taken = f->setValue(c.value);
         EXPECT_EQ(taken, QString::fromUtf8(c.refusal).isEmpty()) << c.field << " " << c.value.toString().toStdString();
-        if (!taken)
-            EXPECT_EQ(reglas.lastError().message.toStdString(), c.refusal);
-        ASSERT_TRUE(reglas.post()) << reglas.lastError().message.toStdString();
-        if (taken)
+        if (taken) {
+            ASSERT_TRUE(reglas.post()) << reglas.lastError().message.toStdString();
             EXPECT_DOUBLE_EQ(f->asFloat(), c.value.toDouble()) << c.field;
-        else
-            EXPECT_TRUE(f->isNull()) << c.field << " " << c.value.toString().toStdString();
+            continue;
+        }
+        EXPECT_EQ(reglas.lastError().message.toStdString(), c.refusal);
+        EXPECT_FALSE(reglas.post()) << c.field;
+        EXPECT_EQ(reglas.lastError().message.toStdString(), c.refusal);
+        reglas.cancel();
+        EXPECT_FALSE(reglas.findKey({id})) << c.field;
     }
 }
 

@@ -91,3 +91,46 @@ TEST_F(TableFixture, InsertRowsStopsAtARefusedRowOrWhenTheCallerSaysSo)
     EXPECT_EQ(error.message, QStringLiteral("disco lleno"));
     EXPECT_EQ(countRows(QStringLiteral("Movimientos")), db::RowsPerInsert);
 }
+
+// A value its column cannot hold (an amount past the books' range, an amount of a column that
+// declares none refuses it as well) stops the insertion before any row of its statement is
+// written, naming the table, the row and the column; the rows of earlier statements stay for the
+// caller's transaction to undo.
+TEST_F(TableFixture, InsertRowsRefusesAValueItsColumnCannotHold)
+{
+    const QStringList fields{QStringLiteral("NroOp"), QStringLiteral("Haber")};
+    const qsizetype enorme = db::RowsPerInsert + 3;
+    db::Error error;
+    EXPECT_FALSE(db::insertRows(*database, QStringLiteral("Movimientos"), fields, 2 * db::RowsPerInsert,
+                                [&](qsizetype k, QVariantList &values) {
+                                    values << qint64(k + 1) << (k == enorme ? 5e9 : 10.0);
+                                },
+                                &error));
+    EXPECT_EQ(error.kind, db::ErrorKind::InvalidOperation);
+    EXPECT_EQ(error.message, QStringLiteral("La tabla Movimientos no admite su fila %1. Haber: '5000000000': un importe va de "
+                                            "-999,999,999.99 a 999,999,999.99.")
+                                 .arg(enorme + 1));
+    EXPECT_EQ(countRows(QStringLiteral("Movimientos")), db::RowsPerInsert);
+}
+
+// A table made before its layout declared what its columns hold takes the declarations, and from
+// then on every write keeps them; its columns and rows stay as they are.
+TEST_F(TableFixture, AKeptLayoutTakesTheDeclarationsOfItsColumns)
+{
+    db::TableLayout declarada = movimientosLayout();
+    for (db::FieldDef &f : declarada.fields)
+        if (f.name == QStringLiteral("Edificio"))
+            f = db::holding(f, db::code(9999));
+    addMovimiento(1, 5, QStringLiteral("antes"));
+    db::Error error;
+    ASSERT_TRUE(database->updateDeclarations(declarada, &error)) << error.message.toStdString();
+    const std::optional<db::TableLayout> guardada = database->layout(QStringLiteral("Movimientos"));
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->field(QStringLiteral("Edificio"))->domain.holds, db::Holds::Code);
+    EXPECT_EQ(countRows(QStringLiteral("Movimientos")), 1);
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    ASSERT_TRUE(movimientos.append());
+    EXPECT_FALSE(movimientos.fieldByName(QStringLiteral("Edificio"))->setValue(-5));
+    EXPECT_EQ(movimientos.lastError().message, QStringLiteral("Edificio: '-5': el valor no puede ser negativo."));
+    movimientos.cancel();
+}

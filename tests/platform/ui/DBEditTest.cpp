@@ -31,7 +31,7 @@ struct EditedRow {
                          {"HORA", db::FieldType::Time},             {"NOMBRE", db::FieldType::String, 20},
                          {"IMPORTE", db::FieldType::Currency},     {"GASTO", db::FieldType::Float},
                          db::shownAs({"CONVENIO", db::FieldType::Float}, "#0"),
-                         db::nonNegative({"TASA", db::FieldType::Float})};
+                         db::holding({"TASA", db::FieldType::Float}, db::rate(0, 100))};
         layout.primaryKey = {"COD"};
         EXPECT_TRUE(database->createTable(layout, &error)) << error.message.toStdString();
         EXPECT_TRUE(database->execute(

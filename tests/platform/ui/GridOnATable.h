@@ -35,7 +35,7 @@ protected:
                          {"IMPORTE", db::FieldType::Currency},
                          {"FECHA", db::FieldType::Date},
                          {"GASTO", db::FieldType::Float},
-                         db::nonNegative({"TASA", db::FieldType::Float})};
+                         db::holding({"TASA", db::FieldType::Float}, db::rate(0, 100))};
         layout.primaryKey = {"NUMERO"};
         ASSERT_TRUE(database->createTable(layout));
     }

@@ -65,3 +65,25 @@ TEST(WholeNumberEdit, APastedTextItCannotTakeIsToldAndTheBoxKeepsWhatItHad)
     EXPECT_TRUE(answers.messages().isEmpty());
     EXPECT_EQ(box->text(), q("7"));
 }
+
+// A number typed past the box's range (days of 0 to 9999) is not cut to its first digits without a
+// word: the digit that would pass the range is told once, naming the number it would make.
+TEST(WholeNumberEdit, ANumberTypedPastItsRangeIsToldOnce)
+{
+    QDialog dialog;
+    auto *box = new ui::WholeNumberEdit(&dialog);
+    box->setRange(0, 9999);
+    (new QVBoxLayout(&dialog))->addWidget(box);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(EsperarVentanaActiva(&dialog));
+    box->setFocus();
+    box->selectAll();
+    ui::ScriptedAnswers answers;
+    QTest::keyClicks(box, q("1000000000000000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages().isEmpty(); }, 5000));
+    QApplication::processEvents();
+    ASSERT_EQ(answers.messages().size(), 1);
+    EXPECT_EQ(answers.last().text, q("'10000' no cabe en la casilla: admite de 0 a 9999."));
+    EXPECT_EQ(box->text(), q("1000"));
+}

@@ -257,3 +257,28 @@ TEST_F(EstadoDeCaja, TheBalancesAndMovementsListsShowEveryNameWhole)
     ASSERT_EQ(ventana.GridMovimientos->rowCountShown(), 1);
     sinCortes(*ventana.GridMovimientos);
 }
+
+// A figure the row cannot take ("1,5": a decimal comma) is no figure of the total: "Total de
+// egresos" shows none while the box holds it rather than the "1" typed on the way, and the balance
+// is not worked out of it. Once the figure is typed as the program writes it, the total follows.
+TEST_F(EstadoDeCaja, UnaCifraRechazadaNoEntraEnElTotalDeEgresos)
+{
+    abrir();
+    ui::DBEdit *gasto = campo("GASTOS_1");
+    ui::DBEdit *total = campo("TotalEgresos");
+    ASSERT_NE(gasto, nullptr);
+    ASSERT_NE(total, nullptr);
+    gasto->setFocus();
+    gasto->selectAll();
+    QTest::keyClicks(gasto, q("1,5"));
+    EXPECT_EQ(gasto->text(), q("1,5"));
+    EXPECT_EQ(total->text(), QString());
+    const QStringList dichos = mensajes([&] { ventana.BtnSaldo->click(); });
+    EXPECT_EQ(dichos, QStringList{q("'1,5': el separador decimal es el punto (1.5).")});
+    EXPECT_EQ(campo("SALDO")->text(), QString());
+
+    gasto->setFocus();
+    gasto->selectAll();
+    QTest::keyClicks(gasto, q("1.5"));
+    EXPECT_EQ(total->text(), q("1.50"));
+}

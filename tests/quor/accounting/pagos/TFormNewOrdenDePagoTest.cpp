@@ -37,12 +37,17 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
     EXPECT_EQ(dialogo.LabelQty->text(), q("1 comprobante"));
     EXPECT_TRUE(dialogo.btnNroOP->isVisible());
     {
-        ui::ScriptedInput numeros({q("abc"), q("500")});
+        ui::ScriptedInput numeros({q("abc"), q("-5"), q("500")});
         ui::ScriptedAnswers avisos;
         dialogo.btnNroOP->click();
         EXPECT_EQ(dialogo.NumeroInicial, 1);
         ASSERT_EQ(avisos.messages().size(), 1);
         EXPECT_EQ(avisos.last().text, q("abc no es un valor válido"));
+        // An order's number has no sign: one below zero is told, not taken and dropped later.
+        dialogo.btnNroOP->click();
+        EXPECT_EQ(dialogo.NumeroInicial, 1);
+        ASSERT_EQ(avisos.messages().size(), 2);
+        EXPECT_EQ(avisos.last().text, q("'-5': el valor no puede ser negativo."));
         dialogo.btnNroOP->click();
         EXPECT_EQ(dialogo.NumeroInicial, 500);
     }

@@ -222,3 +222,26 @@ TEST(LineasDelArchivo, LasLineasQueNoSonDelFormatoSeNombran)
 }
 
 } // namespace
+
+// A payment whose amount the books cannot keep (5,000,000,000.00 read from "000500000000000")
+// stops the reading at its line, naming it: nothing of the file is listed to apply.
+TEST(LineasDelArchivo, UnImporteMayorQueElDeLosLibrosDetieneLaLectura)
+{
+    const QByteArray enorme = "000500000000000";
+    const QByteArray camara = Linea(70, {{1, "20120314"}, {9, enorme}, {29, "0012"}, {33, "0004"}, {48, "00020000"}, {56, "12070"}});
+    const QByteArray rapipago = Linea(73, {{1, "20120314"}, {9, enorme}, {27, "0012"}, {31, "0004"}, {46, "00020000"},
+                                           {54, "12070"}, {59, "000500"}, {65, "10"}, {67, "0000000"}});
+    const QByteArray camaraEncabezado = Linea(40, {{1, "0"}, {29, "20120315"}});
+    for (const ArchivoDeRed &red : QList<ArchivoDeRed>{
+             {16, "/c/CLP0315.txt", {camaraEncabezado, CamaraLaPlata("021111"), camara}},
+             {17, "/c/MACRO0315.txt", {camaraEncabezado, camara}},
+             {4, "/c/RP20120315.txt", {Rapipago("021111"), rapipago}}}) {
+        SCOPED_TRACE(red.modo);
+        const ListaDeCobranza lista = Leer(red.modo, Archivo(red.lineas), red.nombre);
+        ASSERT_TRUE(lista.detenida);
+        EXPECT_EQ(lista.detenida->linea, red.lineas.size());
+        EXPECT_TRUE(lista.detenida->mensaje.contains(q("\"") + QString::fromLatin1(enorme) + q("\" es un importe mayor que el máximo")))
+            << lista.detenida->mensaje.toStdString();
+        EXPECT_FALSE(lista.aceptable);
+    }
+}

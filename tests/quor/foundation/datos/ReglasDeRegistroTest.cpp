@@ -30,12 +30,17 @@ protected:
         ASSERT_TRUE(dm.Tareas->post());
     }
 
+    // Stored as an older file may hold it: a category past the four the column takes too.
     void categoria(int edificio, const QVariant &categoria)
     {
-        ASSERT_TRUE(dm.Edificios->findKey({edificio}));
-        ASSERT_TRUE(dm.Edificios->edit());
-        Poner(dm.Edificios, QStringLiteral("CATEGORIA"), categoria);
-        ASSERT_TRUE(dm.Edificios->post());
+        guardar(QStringLiteral("UPDATE \"Edificio\" SET \"CATEGORIA\" = ? WHERE \"COD\" = ?"), {categoria, edificio});
+        ASSERT_TRUE(dm.Edificios->refresh());
+    }
+
+    void guardar(const QString &sql, const QVariantList &valores)
+    {
+        db::Error error;
+        ASSERT_TRUE(dm.Database1->execute(sql, valores, &error)) << error.message.toStdString();
     }
 
     CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
@@ -88,6 +93,7 @@ TEST_F(ReglasDeRegistro, UnPropietarioDeUnEdificioNecesitaCuatroDigitos)
     ASSERT_TRUE(dm.Edificios->findKey({5}));
     ASSERT_TRUE(dm.Propietarios->append());
     Poner(dm.Propietarios, QStringLiteral("COD"), 999.0);
+    Poner(dm.Propietarios, QStringLiteral("NOMBRE"), QStringLiteral("Nuevo"));
     EXPECT_FALSE(dm.Propietarios->post());
     // Worded for the window to tell: the post may run inside a scope, which a box would hold.
     EXPECT_EQ(dm.Propietarios->lastError().kind, db::ErrorKind::Aborted);
@@ -154,8 +160,11 @@ TEST_F(ReglasDeRegistro, LosRecibosMuestranBancoYCuentaYLosConceptosSuTipo)
     for (const auto &[tipo, texto] : tipos) {
         ASSERT_TRUE(dm.SueldosConceptos->append());
         Poner(dm.SueldosConceptos, QStringLiteral("ID"), ++id);
-        Poner(dm.SueldosConceptos, QStringLiteral("TIPO"), tipo);
         ASSERT_TRUE(dm.SueldosConceptos->post());
+        // A type past the four the column takes is one an older file may hold.
+        guardar(QStringLiteral("UPDATE \"Conceptos\" SET \"TIPO\" = ? WHERE \"ID\" = ?"), {tipo, id});
+        ASSERT_TRUE(dm.SueldosConceptos->refresh());
+        ASSERT_TRUE(dm.SueldosConceptos->locate(QStringLiteral("ID"), {id}));
         EXPECT_EQ(Valor(dm.SueldosConceptos, QStringLiteral("TipoDescr")).toString(), texto) << id;
     }
 }

@@ -116,6 +116,7 @@ TEST_F(ReglasDeTablas, UnNumeroEscritoPorQuienInsertaSeRespeta)
     EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 6);
     EXPECT_FALSE(Valor(dm.Edificios, "COL10_FIJO").toBool());
     Poner(dm.Edificios, "COD", 3);
+    Poner(dm.Edificios, "NOMBRE", QStringLiteral("Tercero"));
     ASSERT_TRUE(dm.Edificios->post());
     EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 3);
 }
@@ -176,11 +177,17 @@ TEST_F(ReglasDeTablas, LosNumerosCorrenDentroDeSuAlcance)
 
 TEST_F(ReglasDeTablas, LaVentanaDeCuentasSabeSiLaEntradaTieneRecibo)
 {
-    for (const double ref : {0.0, 17.0, -1.0}) {
+    for (const double ref : {0.0, 17.0}) {
         ASSERT_TRUE(dm.CtaCte->append());
         Poner(dm.CtaCte, "REF", ref);
         ASSERT_TRUE(dm.CtaCte->post());
     }
+    // A number below zero, which the column no longer takes, as an older file may hold it.
+    db::Error error;
+    ASSERT_TRUE(dm.Database1->execute(QStringLiteral("INSERT INTO \"CtaCte\" (\"NROOP\", \"REF\") VALUES (?, ?)"),
+                                      {3, -1.0}, &error))
+        << error.message.toStdString();
+    ASSERT_TRUE(dm.CtaCte->refresh());
     QList<bool> avisos;
     dm.Ventanas.reciboCtaCte = [&](bool conRecibo) { avisos << conRecibo; };
     ASSERT_TRUE(dm.CtaCte->first());

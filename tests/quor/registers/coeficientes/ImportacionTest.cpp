@@ -223,3 +223,23 @@ TEST_F(Importacion, TotalsSumEveryOwnerInView)
     EXPECT_NEAR(totales.at(1), 10005, 1e-9);
     EXPECT_EQ(totales.at(2), 0);
 }
+
+// A debt no amount of the books holds (1,500,000,000) is refused with its line and column, and no
+// debt of the roster is written: no opening entry with empty amounts, no balance of 0.
+TEST_F(Importacion, UnaDeudaQueNingunImporteGuardaNoSeImporta)
+{
+    QStringList lineas(10, QStringLiteral("100"));
+    lineas[1] = QStringLiteral("1500000000");
+    QString rechazo;
+    try {
+        ImportarDeudas(dm, LeerPadron(lineas, 10), 0, [] { return true; });
+    } catch (const ErrorRegistros &error) {
+        rechazo = error.mensaje();
+    }
+    EXPECT_EQ(rechazo, QStringLiteral("Línea 2 del padrón (1500000000): EXPENSA_D: '1500000000': un importe va de "
+                                      "-999,999,999.99 a 999,999,999.99. No se importó ninguna deuda."));
+    EXPECT_EQ(MovimientosDelEdificio(dm, 5), 0);
+    dm.Saldos->setFiltered(false);
+    ASSERT_TRUE(dm.Saldos->locate(QStringLiteral("PROPIETARI;CUENTA"), {5001, 0}));
+    EXPECT_NE(Valor(dm.Saldos, "SALDO_E").toDouble(), 100);
+}

@@ -93,3 +93,20 @@ TEST_F(Escala, UnaLineaIlegibleSeInformaConSuNumeroYNadaSeAplica)
     EXPECT_TRUE(dm.Tareas->lookup(QStringLiteral("CODIGO"), {1}, QStringLiteral("DESCRIPCION")).toString()
                     == QStringLiteral("Encargado permanente con vivienda"));
 }
+
+// A category the tasks' table cannot hold (no pay is below zero) is told with the line and the
+// column, and nothing of the scale is applied: no caretaker is paid from a figure the table refused.
+TEST_F(Escala, UnaCategoriaQueLaTablaNoGuardaSeInformaYNadaSeAplica)
+{
+    tarea(3);
+    escribir(TextoDeEscala(QStringLiteral("11%")).replace(QStringLiteral("3\tTarea 3\t1\t2\t3\t4"),
+                                                          QStringLiteral("3\tTarea 3\t1\t2\t3\t-5")));
+    try {
+        EscalaDeTareas::LeerArchivo(ArchivoTareas(carpeta.carpetaDatos())).Aplicar(dm);
+        FAIL() << "se aplicó la escala";
+    } catch (const ErrorRegistro &e) {
+        EXPECT_TRUE(e.mensaje().contains(QStringLiteral("CAT4: '-5000': el valor no puede ser negativo."))) << e.mensaje().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(categoria(1, 2), 1500);
+    EXPECT_TRUE(dm.Tareas->lookup(QStringLiteral("CODIGO"), {3}, QStringLiteral("CAT4")).isNull());
+}
