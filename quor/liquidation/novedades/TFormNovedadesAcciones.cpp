@@ -2,6 +2,7 @@
 #include "quor/liquidation/novedades/TFormNovedades.h"
 
 #include "common/GrabacionIncierta.h"
+#include "platform/db/CallerPutsBackRow.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/InputBox.h"
 #include "quor/foundation/datos/GrabacionPendiente.h"
@@ -148,6 +149,8 @@ void TFormNovedades::BtnAceptarClick()
     const bool nuevo = g->state() == db::Table::State::Insert;
     const QScopedValueRollback operando(operando_, true);
     qint64 referencia = 0;
+    // A lost answer is followed up here (pendiente_), the voucher taken up again by the window.
+    const db::CallerPutsBackRow propia(*g);
     try {
         GrabarComprobante(*DM1, Leer(), importeEditable_, &referencia);
     } catch (const FallaDePlanilla &falla) {
