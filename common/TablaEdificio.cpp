@@ -14,7 +14,7 @@ db::TableLayout TablaEdificio()
         Campos{
             // Identity and address
             {"COD", SmallInt},
-            {"NOMBRE", String, 50},
+            {"NOMBRE", String, 50, true},
             {"DIRECCION", String, 50},
             {"TELEFONO", String, 50},
             {"CUIT", String, 20},

@@ -26,7 +26,7 @@ db::TableLayout TablaPropieta()
         "Propieta",
         Campos{
             {"COD", Float},
-            {"NOMBRE", String, 50},
+            {"NOMBRE", String, 50, true},
             {"DIRECCION", String, 50},
             {"CPOSTAL", String, 8},
             {"LOCALIDAD", String, 50},

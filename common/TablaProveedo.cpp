@@ -10,7 +10,7 @@ db::TableLayout TablaProveedo()
         "Proveedo",
         {
             {"COD", Float},
-            {"NOMBRE", String, 50},
+            {"NOMBRE", String, 50, true},
             {"DIRECCION", String, 50},
             {"LOCALIDAD", String, 50},
             {"CPOSTAL", String, 10},

@@ -133,6 +133,9 @@ struct Table::Private {
     Record buffer;
     Record original; // the row as read when the edit began: a post writes only while it is so
     QSet<int> modified;
+    // A new row's values once its insert began (its defaults): a row left as they are was never
+    // typed into.
+    QVariantList insertedAs;
     Record *calcRecord = nullptr;
     // Moves when the view changes, the table opens or closes: lookups into it must ask again.
     quint64 viewGeneration = 0;
@@ -223,6 +226,8 @@ struct Table::Private {
 
     // --- editing (TableEditing.cpp) ---
     bool checkBrowseMode();
+    // True while a new row holds only what its insert gave it.
+    bool untouchedInsert() const;
     // False (lastError Aborted, silent) after telling the user, when a control holds input the
     // row could not take.
     bool noInputHeld();

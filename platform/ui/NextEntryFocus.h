@@ -24,6 +24,8 @@ public:
 
     // Where the next entry of `window` starts; null when it has no such place.
     static QWidget *entryStart(const QWidget &window);
+    // Whether `window` has a command that adds a row ("Agregar", "Nuevo"), on or off.
+    static bool addsRows(const QWidget &window);
 
 private:
     void focusMoved(QWidget *from, QWidget *to);

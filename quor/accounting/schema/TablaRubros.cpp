@@ -10,7 +10,7 @@ db::TableLayout TablaRubros()
         "Rubros",
         {
             db::nonNegative({"CODIGO", SmallInt}),
-            {"DESCRIPCION", String, 50},
+            {"DESCRIPCION", String, 50, true},
         },
         {"CODIGO"},
         {

@@ -49,6 +49,7 @@ TEST(ReglaDeBotones, LaVentanaActivaSigueElEstadoDeSuTabla)
     EXPECT_TRUE(activa.habilitado("BtnEditar"));
 
     ASSERT_TRUE(dm.Proveedores->append());
+    ASSERT_TRUE(dm.Proveedores->fieldByName(QStringLiteral("NOMBRE"))->setValue(QStringLiteral("Gas Sur")));
     EXPECT_TRUE(activa.habilitado("BtnAceptar"));
     EXPECT_TRUE(activa.habilitado("BtnCancelar"));
     EXPECT_FALSE(activa.habilitado("BtnEditar"));
@@ -76,6 +77,7 @@ TEST(ReglaDeBotones, MientrasOtroProgramaTieneElFocoSigueLaVentanaActivaUltima)
     ASSERT_FALSE(activa.isActiveWindow());
 
     ASSERT_TRUE(dm.Proveedores->append());
+    ASSERT_TRUE(dm.Proveedores->fieldByName(QStringLiteral("NOMBRE"))->setValue(QStringLiteral("Gas Sur")));
     EXPECT_TRUE(activa.habilitado("BtnAceptar"));
     EXPECT_FALSE(activa.habilitado("BtnEditar"));
     EXPECT_FALSE(otra.habilitado("BtnAceptar"));
@@ -117,6 +119,7 @@ TEST(ReglaDeBotones, RecorrerLasFilasNoDeshaceLoQueLaVentanaHizoConSusBotones)
     DosVentanas ventanas(dm);
     Ventana &activa = ventanas.activa;
     ASSERT_TRUE(dm.Proveedores->append());
+    ASSERT_TRUE(dm.Proveedores->fieldByName(QStringLiteral("NOMBRE"))->setValue(QStringLiteral("Gas Sur")));
     ASSERT_TRUE(dm.Proveedores->post());
 
     activa.findChild<QPushButton *>(QStringLiteral("BtnEditar"))->setEnabled(false);

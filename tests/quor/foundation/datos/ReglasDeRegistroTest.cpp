@@ -88,6 +88,7 @@ TEST_F(ReglasDeRegistro, UnPropietarioDeUnEdificioNecesitaCuatroDigitos)
     ASSERT_TRUE(dm.Edificios->findKey({5}));
     ASSERT_TRUE(dm.Propietarios->append());
     Poner(dm.Propietarios, QStringLiteral("COD"), 999.0);
+    Poner(dm.Propietarios, QStringLiteral("NOMBRE"), QStringLiteral("Ana Pérez"));
     EXPECT_FALSE(dm.Propietarios->post());
     // Worded for the window to tell: the post may run inside a scope, which a box would hold.
     EXPECT_EQ(dm.Propietarios->lastError().kind, db::ErrorKind::Aborted);

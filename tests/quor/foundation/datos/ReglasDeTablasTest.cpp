@@ -116,6 +116,7 @@ TEST_F(ReglasDeTablas, UnNumeroEscritoPorQuienInsertaSeRespeta)
     EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 6);
     EXPECT_FALSE(Valor(dm.Edificios, "COL10_FIJO").toBool());
     Poner(dm.Edificios, "COD", 3);
+    Poner(dm.Edificios, "NOMBRE", QStringLiteral("Torre Tres"));
     ASSERT_TRUE(dm.Edificios->post());
     EXPECT_EQ(Valor(dm.Edificios, "COD").toInt(), 3);
 }
