@@ -1,4 +1,5 @@
 #include "platform/sys/SingleInstance.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ComboFit.h"
 #include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/StoredValueTeller.h"
@@ -79,7 +80,7 @@ void TomarCapturaSiSePide()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     app.setApplicationVersion(QStringLiteral(QUOR_VERSION));
     const ui::SpanishLanguage espanol(app);
     ui::ServerWaitIndicator::install();

@@ -1,6 +1,7 @@
 #include "PantallaConGestor.h"
 #include "TestEngine.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ComboFit.h"
 #include "platform/ui/ScopeCheck.h"
 #include "platform/ui/StoredValueTeller.h"
@@ -34,7 +35,7 @@ int runTests(int argc, char **argv)
     // open their file dialogs in one another's folders nor wait on one another's settings file.
     if (screenDir.isValid())
         qputenv("XDG_CONFIG_HOME", screenDir.filePath(QStringLiteral("config")).toLocal8Bit());
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A box or a modal window that waits for the user while an operation's scope holds the
     // office's write lock fails the test that showed it, scripted answers included.

@@ -3,7 +3,7 @@
 #include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
-#include "platform/db/storage/StoredValueNotice.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/TablePrivate.h"
 
 #include <cmath>
@@ -64,13 +64,8 @@ QVariant Field::value() const
 QVariant Table::Private::storedValue(const Field &field, const Record &record) const
 {
     const FieldDef &def = field.m_def;
-    const QVariant stored = record.values.value(field.m_index);
-    // A number no field may hold, written before the rule held, is told and read as empty: the
-    // work that reads it goes on.
-    if (field.m_check.mayNotFitStored() && !stored.isNull() && !field.m_check.storedFits(stored.toDouble())) {
-        StoredValueNotice::outOfRange(storedLayout.name, def.name, rowName(record), FieldFormat::text(FieldType::Float, stored.toDouble()));
-        return QVariant();
-    }
+    const QVariant stored = storedNumber(storedLayout.name, def, field.m_check, record.values.value(field.m_index),
+                                         [&] { return rowName(record); });
     return FieldCodec::fromStorage(def.type, stored);
 }
 

@@ -71,8 +71,9 @@ public:
     //   post            beforePost, (write: onWrite, the row; onPostError on failure), (Browse state),
     //                   afterPost
     //   delete          beforeDelete, beforeScroll, (delete), afterDelete, afterScroll
-    // Field changes made in afterInsert count as changes (a row left after them is posted); a
-    // detail's link values, filled before it, do not. An After* handler that throws Abort ends
+    // Field changes made in afterInsert are the new row's defaults, as a detail's link values
+    // filled before it: a row left holding only them (moving off it, appending again) is dropped,
+    // not posted; post() writes it as it is. An After* handler that throws Abort ends
     // only itself: the operation stands and the call succeeds.
     struct Events {
         Handler beforeInsert, afterInsert; // afterInsert is where a new row gets its defaults

@@ -13,16 +13,28 @@ namespace db {
 
 // --- Private: buffer, calculated fields, writing -------------------------------------------------
 
-// Leaving Edit or Insert before moving: post a changed buffer, drop an unchanged one.
+// Leaving Edit or Insert before moving: post a changed buffer, drop an unchanged one. A new row
+// that holds only its defaults (a second "Agregar", a move off a row nobody typed into) is dropped
+// too: it would be stored blank.
 bool Table::Private::checkBrowseMode()
 {
     if (state != State::Edit && state != State::Insert)
         return true;
     if (!noInputHeld())
         return false;
-    if (!modified.isEmpty())
+    if (!modified.isEmpty() && !untouchedInsert())
         return q->post();
     q->cancel();
+    return true;
+}
+
+bool Table::Private::untouchedInsert() const
+{
+    if (state != State::Insert)
+        return false;
+    for (int i = 0; i < dataCount; ++i)
+        if (buffer.values.value(i) != insertedAs.value(i))
+            return false;
     return true;
 }
 
@@ -453,6 +465,7 @@ bool Table::insert()
         return d->fail(refused);
     }
     d->fire(events.afterScroll);
+    d->insertedAs = d->buffer.values;
     return true;
 }
 

@@ -171,6 +171,9 @@ struct Table::Private {
     // Fields of the buffer whose last write the column refused, with the refusal: the row is not
     // posted while one is left (a new value for the field, or cancel(), clears it).
     QHash<int, QString> refusals;
+    // A new row's values once its insert began (its defaults): a row left as they are was never
+    // typed into.
+    QVariantList insertedAs;
     Record *calcRecord = nullptr;
     // Moves when the view changes, the table opens or closes: lookups into it must ask again.
     quint64 viewGeneration = 0;
@@ -197,7 +200,7 @@ struct Table::Private {
     // How a message names `record`: "de EDIFICIO 1, NUMERO 3" by its primary key, else its rowid.
     QString rowName(const Record &record) const;
     // What `field` holds in `record`, in its natural type; a number the program cannot work with
-    // (ColumnRule::storedFits) is told with the row and read as empty.
+    // (ColumnCheck::storedFits) is told with the row and read as empty.
     QVariant storedValue(const Field &field, const Record &record) const;
     // Runs a handler; false (lastError Aborted) when it throws Abort.
     bool fire(const Handler &handler);
@@ -261,6 +264,8 @@ struct Table::Private {
 
     // --- editing (TableEditing.cpp) ---
     bool checkBrowseMode();
+    // True while a new row holds only what its insert gave it.
+    bool untouchedInsert() const;
     // False (lastError Aborted, silent) after telling the user, when a control holds input the
     // row could not take.
     bool noInputHeld();

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
+
+#include <utility>
 
 namespace ui {
 
@@ -191,6 +194,10 @@ void FormBase::showEvent(QShowEvent *event)
     if (titlePanel_ && colors_.title)
         paintBackground(titlePanel_, colors_.title());
     if (!event->spontaneous()) {
+        if (!std::exchange(defaultsRead_, true))
+            for (QPushButton *button : findChildren<QPushButton *>())
+                if (button->isDefault())
+                    declaredDefaults_ << button;
         keepOverOpener(this);
         awaitActivation(this);
         // What the window could not read as it opens (each list it fills, as it is filled, drawn
@@ -222,6 +229,23 @@ void FormBase::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     if (isVisible())
         fitIntoScreen(this, *placement_);
+}
+
+void FormBase::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || !NextEntryFocus::addsRows(*this)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    for (const QPointer<QPushButton> &button : std::as_const(declaredDefaults_))
+        if (button && button->isVisible()) {
+            if (button->isEnabled())
+                button->click();
+            return;
+        }
 }
 
 int FormBase::exec()

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QPushButton;
+
 namespace db { class DataSource; }
 
 namespace ui {
@@ -44,6 +46,11 @@ struct FormColors {
 //   where the next entry starts (NextEntryFocus), never on to "Borrar".
 // - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
 //   asks first, so an edit is never dropped nor posted behind the user's back.
+// - In a window that adds rows, Enter typed into a box presses only a default button the window
+//   declared (setDefault before it is first shown). Qt would make one of its own: the first
+//   button of the focus chain, or the last one that had the focus ("Agregar" once "Aceptar"
+//   handed it on), so a second Enter in the new row's first box would post it blank and start
+//   another, or print it. Enter on a button presses that button.
 class FormBase : public QDialog
 {
     Q_OBJECT
@@ -89,6 +96,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct GuardedEdit {
@@ -101,6 +109,8 @@ private:
     FormColors colors_;
     QPointer<QWidget> titlePanel_;
     QList<GuardedEdit> guardedEdits_;
+    QList<QPointer<QPushButton>> declaredDefaults_; // read as the window is first shown
+    bool defaultsRead_ = false;
     RowCommands *rowCommands_;
     PlacementAfterFraming *placement_;
     std::unique_ptr<WindowOpening> opening_;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -55,6 +57,12 @@ QWidget *NextEntryFocus::entryStart(const QWidget &window)
         if (takesFocus(*grid))
             return grid;
     return nullptr;
+}
+
+bool NextEntryFocus::addsRows(const QWidget &window)
+{
+    const QList<QAbstractButton *> buttons = window.findChildren<QAbstractButton *>();
+    return std::any_of(buttons.cbegin(), buttons.cend(), [](const QAbstractButton *button) { return isAddCommand(*button); });
 }
 
 void NextEntryFocus::focusMoved(QWidget *from, QWidget *to)

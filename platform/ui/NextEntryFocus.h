@@ -26,6 +26,8 @@ public:
     static QWidget *entryStart(const QWidget &window);
     // Whether `widget` is a command that deletes ("Borrar", "Eliminar", or named `BtnBorrar`).
     static bool deletes(const QWidget *widget);
+    // Whether `window` has a command that adds a row ("Agregar", "Nuevo"), on or off.
+    static bool addsRows(const QWidget &window);
 
 private:
     void focusMoved(QWidget *from, QWidget *to);

@@ -3,6 +3,7 @@
 #include "reclamos/VentanasPorNombre.h"
 
 #include "platform/db/EngineAlias.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ComboFit.h"
 #include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/SpanishLanguage.h"
@@ -67,7 +68,7 @@ void TomarCapturaSiSePide()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Reclamos"));
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();

@@ -105,7 +105,7 @@ TEST(TDM2, OwnersSuppliersAndCommonAreasFollowTheHighestCode)
     TDM2 &dm = carpeta.dm();
     carpeta.escribir(q("Edificio.DB"), {{"COD", 12}, {"NOMBRE", q("Torre")}});
     carpeta.escribir(q("Edificio.DB"), {{"COD", 16778}, {"NOMBRE", q("Grande")}});
-    carpeta.escribir(q("Propieta.DB"), {{"COD", 16778001.0}, {"EDIFICIO", 16778}});
+    carpeta.escribir(q("Propieta.DB"), {{"COD", 16778001.0}, {"EDIFICIO", 16778}, {"NOMBRE", q("Ana")}});
     dm.Edificios->refresh();
 
     ASSERT_TRUE(dm.Edificios->findKey({12}));
@@ -133,7 +133,8 @@ TEST(TDM2, HiddenAndNamelessBuildingsAreUnseenButKeepTheirCodesTaken)
     TDM2 &dm = carpeta.dm();
     carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
     carpeta.escribir(q("Edificio.DB"), {{"COD", 2}, {"NOMBRE", q("@Vendido")}});
-    carpeta.escribir(q("Edificio.DB"), {{"COD", 3}});
+    // A nameless building, as an older folder may keep one (no window stores it now).
+    ASSERT_TRUE(db::Database::open(carpeta.carpetaDatos())->execute(q("INSERT INTO \"Edificio\" (COD) VALUES (3)"), {}));
     carpeta.escribir(q("Edificio.DB"), {{"COD", 4}, {"NOMBRE", q("Zárate")}});
     dm.Edificios->refresh();
     EXPECT_EQ(dm.Edificios->recordCount(), 2);

@@ -3,6 +3,7 @@
 #include "reclamos/TFormMain.h"
 
 #include "platform/db/Table.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
@@ -46,9 +47,10 @@ void Datos(CarpetaDeReclamos &carpeta)
     carpeta.crearTablasPropias();
     carpeta.escribir(q("Edificio.DB"), {{"COD", 5}, {"NOMBRE", OHiggins}});
     carpeta.escribir(q("Edificio.DB"), {{"COD", 6}, {"NOMBRE", q("Alvear")}});
-    carpeta.escribir(q("Propieta.DB"), {{"COD", 5001}, {"EDIFICIO", 5}, {"UNIDAD", q("1 A")}});
-    carpeta.escribir(q("Propieta.DB"), {{"COD", 5002}, {"EDIFICIO", 5}, {"UNIDAD", q("2 B")}});
-    carpeta.escribir(q("Propieta.DB"), {{"COD", 6001}, {"EDIFICIO", 6}, {"UNIDAD", q("7 C")}});
+    // Nameless owners, as an older folder may keep them (no window stores one now).
+    const std::shared_ptr<db::Database> base = db::Database::open(carpeta.carpetaDatos());
+    for (const QVariantList &propietario : {QVariantList{5001, 5, q("1 A")}, {5002, 5, q("2 B")}, {6001, 6, q("7 C")}})
+        ASSERT_TRUE(base->execute(q("INSERT INTO \"Propieta\" (COD, EDIFICIO, UNIDAD) VALUES (?, ?, ?)"), propietario));
     carpeta.escribir(q("Comunes.db"), {{"CODIGO", 1}, {"SECTOR", q("Terraza")}});
     carpeta.escribir(q("Comunes.db"), {{"CODIGO", 2}, {"SECTOR", q("Cochera")}});
     const auto reclamo = [&carpeta](int numero, const QString &edificio, const char *unidad, QDate fecha, QDate control,

@@ -155,7 +155,7 @@ TEST(TFormEdificios, ADeletedBuildingLeavesItsOwnersAndClaims)
     CarpetaDeReclamos carpeta;
     carpeta.escribir(q("Edificio.DB"), {{"COD", 3}, {"NOMBRE", q("Torre Sur")}, {"DIRECCION", q("Sur 10")},
                                         {"LOCALIDAD", q("Quilmes")}, {"CPOSTAL", q("1878")}, {"PROVINCIA", q("Buenos Aires")}});
-    carpeta.escribir(q("Propieta.DB"), {{"COD", 3001}, {"EDIFICIO", 3}});
+    carpeta.escribir(q("Propieta.DB"), {{"COD", 3001}, {"EDIFICIO", 3}, {"NOMBRE", q("Dueño")}});
     carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", 1}, {"EDIFICIO_COD", 3}});
     Abierta<TFormEdificios> v;
     const Borrado visto = Borrar(v.ventana.BtnBorrar, &TFormBorrarMensaje::ImageEdificio, "BtnNo");
@@ -172,8 +172,10 @@ TEST(TFormEdificios, ADeletedBuildingLeavesItsOwnersAndClaims)
 TEST(TFormPropietarios, AnOwnerEditedHereKeepsWhatQuorStoredInWiderFields)
 {
     CarpetaDeReclamos carpeta;
-    for (auto [cod, nombre] : {std::pair{1, "Alvear"}, std::pair{2, "@Oculto"}, std::pair{3, ""}, std::pair{4, "Belgrano"}})
+    for (auto [cod, nombre] : {std::pair{1, "Alvear"}, std::pair{2, "@Oculto"}, std::pair{4, "Belgrano"}})
         carpeta.escribir(q("Edificio.DB"), {{"COD", cod}, {"NOMBRE", q(nombre)}});
+    // A nameless building, as an older folder may keep one (no window stores it now).
+    ASSERT_TRUE(db::Database::open(carpeta.carpetaDatos())->execute(q("INSERT INTO \"Edificio\" (COD) VALUES (3)"), {}));
     const QString mail = QString(50, u'a') + q("@quor.ar");
     carpeta.escribir(q("Propieta.DB"), {{"COD", 4001}, {"EDIFICIO", 4}, {"NOMBRE", q("Dueña")}, {"MAIL", mail}});
     carpeta.escribir(q("Propieta.DB"), {{"COD", 4002}, {"EDIFICIO", 4}, {"NOMBRE", q("Otro")}});

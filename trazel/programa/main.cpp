@@ -1,6 +1,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "trazel/TReportEditor.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ServerWaitIndicator.h"
 #include "platform/ui/ComboFit.h"
 #include "platform/ui/StoredValueTeller.h"
@@ -35,7 +36,7 @@ void takeScreenshotIfAsked(TReportEditor &editor)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Quor Trazel"));
     const ui::SpanishLanguage spanish(app);
     ui::ServerWaitIndicator::install();

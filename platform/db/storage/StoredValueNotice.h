@@ -7,7 +7,7 @@
 
 namespace db {
 
-// A stored number a field cannot give the program (db::ColumnRule::storedFits: an amount beyond
+// A stored number a field cannot give the program (db::ColumnCheck::storedFits: an amount beyond
 // money's range written before the rule held, by an older file or a hand edit) is read as empty,
 // and the user is told once which table, row and field hold it, so that the work goes on and the
 // row can be mended. A number a statement works out of such values (a sum, a difference) is told

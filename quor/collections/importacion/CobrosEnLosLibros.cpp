@@ -4,6 +4,7 @@
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
@@ -20,11 +21,14 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
         return QStringLiteral("(CASE WHEN \"%1\" > 0 THEN \"%1\" ELSE 0 END)").arg(QLatin1String(campo));
     };
     // In one order on every engine, so that the likeness takes the same entries of a day.
-    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2 + %3 + %4, \"REF\", \"CUENTA\", \"NROOP\" "
-                                                "FROM %1 WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
+    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2, %3, %4, \"REF\", \"CUENTA\", \"NROOP\" FROM %1 "
+                                                "WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
                                                 "ORDER BY \"PROPIETARI\", \"FECHA\", \"CUENTA\", \"NROOP\"")
                                      .arg(db::Database::quoted(TablaCtaCte().name), pagado("EXPENSA_H"),
                                           pagado("INTERES_PA"), pagado("GASTOS_H")));
+    const db::TableLayout cuentas = TablaCtaCte();
+    const db::StoredColumn cobrados[] = {{cuentas, QStringLiteral("EXPENSA_H")}, {cuentas, QStringLiteral("INTERES_PA")},
+                                         {cuentas, QStringLiteral("GASTOS_H")}};
     CobrosDelDia cobros;
     if (consulta.isValid() && consulta.bind({desde, hasta})) {
         // Only the owners asked for are kept: a month's entries of the whole office would be held
@@ -33,12 +37,21 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
             const int propietario = qRound(consulta.value(0).toDouble());
             if (!propietarios.contains(propietario))
                 continue;
-            const qint64 recibo = qRound64(consulta.value(3).toDouble());
-            const int cuenta = qRound(consulta.value(4).toDouble());
-            if (recibo == 0 && nombradas->value(propietario).contains({cuenta, qRound64(consulta.value(5).toDouble())}))
+            const qint64 recibo = qRound64(consulta.value(5).toDouble());
+            const int cuenta = qRound(consulta.value(6).toDouble());
+            const qint64 operacion = qRound64(consulta.value(7).toDouble());
+            if (recibo == 0 && nombradas->value(propietario).contains({cuenta, operacion}))
                 continue;
-            cobros[propietario].append({db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
-                                        Dinero::ADiezmilesimos(consulta.value(2).toDouble()), recibo, cuenta});
+            const auto fila = [&] {
+                return QStringLiteral("de PROPIETARI %1, CUENTA %2, NROOP %3").arg(propietario).arg(cuenta).arg(operacion);
+            };
+            qint64 pagado = 0;
+            for (int c = 0; c < 3; ++c)
+                pagado += Dinero::ADiezmilesimos(cobrados[c].amount(consulta.value(2 + c), fila));
+            // An entry whose payment reads as empty pays nothing.
+            if (pagado > 0)
+                cobros[propietario].append(
+                    {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(), pagado, recibo, cuenta});
         }
         if (!consulta.error().isError())
             return cobros;

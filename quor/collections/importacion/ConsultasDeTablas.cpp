@@ -2,7 +2,12 @@
 
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/accounting/schema/TablasContabilidad.h"
+#include "quor/collections/schema/TablasCobranzas.h"
+#include "quor/liquidation/schema/TablasLiquidacion.h"
 
+#include "common/TablasComunes.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
 
@@ -32,6 +37,25 @@ std::optional<QVariantList> Fila(TDM1 &dm, const char *sql, const QVariantList &
     QVariantList fila;
     for (int c = 0; c < consulta.columnCount(); ++c)
         fila << consulta.value(c);
+    return fila;
+}
+
+// The columns `nombres` of `tabla`, as a statement reads their numbers.
+QList<db::StoredColumn> Columnas(const db::TableLayout &tabla, const QStringList &nombres)
+{
+    QList<db::StoredColumn> columnas;
+    for (const QString &nombre : nombres)
+        columnas.append(db::StoredColumn(tabla, nombre));
+    return columnas;
+}
+
+// `fila`'s leading numbers as `columnas` keep them (one for each, in order), in the row `nombre()`
+// names: a number no field of its column could give is told and read as empty.
+template <typename Nombre>
+QVariantList Numeros(const QList<db::StoredColumn> &columnas, QVariantList fila, const Nombre &nombre)
+{
+    for (qsizetype c = 0; c < columnas.size() && c < fila.size(); ++c)
+        fila[c] = columnas.at(c).read(fila.at(c), nombre);
     return fila;
 }
 
@@ -94,20 +118,24 @@ const QHash<int, PropietarioDeCobranza> &ConsultasDeTablas::propietarios()
 std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
 {
     return Recordado(edificios_, codigo, [&]() -> std::optional<EdificioDeCobranza> {
-        const auto fila = Fila(dm_, "SELECT BANCO, INTXEXP, REDONDEO FROM Edificio WHERE COD = ?", {codigo});
-        if (!fila)
+        const auto leida = Fila(dm_, "SELECT BANCO, INTXEXP, REDONDEO FROM Edificio WHERE COD = ?", {codigo});
+        if (!leida)
             return std::nullopt;
-        return EdificioDeCobranza{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toBool()};
+        const QVariantList fila = Numeros(Columnas(TablaEdificio(), {q("BANCO"), q("INTXEXP")}), *leida,
+                                          [&] { return q("de COD %1").arg(codigo); });
+        return EdificioDeCobranza{fila.at(0).toDouble(), fila.at(1).toDouble(), fila.at(2).toBool()};
     });
 }
 
 std::optional<ComisionDeBoleta> ConsultasDeTablas::comisionDeBoleta(double codigo)
 {
     return Recordado(comisiones_, codigo, [&]() -> std::optional<ComisionDeBoleta> {
-        const auto fila = Fila(dm_, "SELECT COMISION, MONTO_MINIMO, COMISION_MINIMA FROM Bancos WHERE CODIGO = ?", {codigo});
-        if (!fila)
+        const auto leida = Fila(dm_, "SELECT COMISION, MONTO_MINIMO, COMISION_MINIMA FROM Bancos WHERE CODIGO = ?", {codigo});
+        if (!leida)
             return std::nullopt;
-        return ComisionDeBoleta{fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble()};
+        const QVariantList fila = Numeros(Columnas(TablaBancos(), {q("COMISION"), q("MONTO_MINIMO"), q("COMISION_MINIMA")}),
+                                          *leida, [&] { return q("de CODIGO %1").arg(codigo); });
+        return ComisionDeBoleta{fila.at(0).toDouble(), fila.at(1).toDouble(), fila.at(2).toDouble()};
     });
 }
 
@@ -127,13 +155,27 @@ std::optional<HojaDeCobranza> ConsultasDeTablas::hoja(int edificio, int numero, 
 
 LiquidadoDePropietario ConsultasDeTablas::liquidado(int propietario, const QDate &vence)
 {
-    const auto fila = Fila(dm_,
-                           "SELECT SUM(SUBTOTAL), SUM(REDONDEO), SUM(INTERESES), SUM(SALDO_ANTE) FROM Liquidacion "
-                           "WHERE PROPIETARI = ? AND VENCE = ?",
-                           {propietario, vence});
-    if (!fila)
-        return {};
-    return {fila->at(0).toDouble(), fila->at(1).toDouble(), fila->at(2).toDouble(), fila->at(3).toDouble()};
+    // Summed here, each amount as a field reads it: one kept beyond money's range counts as empty.
+    db::Statement consulta(*dm_.Database1, q("SELECT SUBTOTAL, REDONDEO, INTERESES, SALDO_ANTE, EDIFICIO, NUMERO, TIPOCUENTA "
+                                             "FROM Liquidacion WHERE PROPIETARI = ? AND VENCE = ?"));
+    const QList<db::StoredColumn> columnas =
+        Columnas(TablaLiquidacion(), {q("SUBTOTAL"), q("REDONDEO"), q("INTERESES"), q("SALDO_ANTE")});
+    double sumas[4] = {};
+    if (consulta.isValid() && consulta.bind({propietario, vence}))
+        while (consulta.next()) {
+            const QVariantList fila =
+                Numeros(columnas, {consulta.value(0), consulta.value(1), consulta.value(2), consulta.value(3)}, [&] {
+                    return q("de EDIFICIO %1, NUMERO %2, TIPOCUENTA %3, PROPIETARI %4")
+                        .arg(consulta.value(4).toDouble())
+                        .arg(consulta.value(5).toDouble())
+                        .arg(consulta.value(6).toDouble())
+                        .arg(propietario);
+                });
+            for (int c = 0; c < 4; ++c)
+                sumas[c] += fila.at(c).toDouble();
+        }
+    FallarSiHuboError(consulta);
+    return {sumas[0], sumas[1], sumas[2], sumas[3]};
 }
 
 std::optional<EdificioDeAplicacion> ConsultasDeTablas::edificioDeAplicacion(int codigo)
@@ -158,12 +200,17 @@ const QHash<int, QList<SaldoDeCuenta>> &ConsultasDeTablas::saldosPorPropietario(
         return *saldos_;
     db::Statement consulta(*dm_.Database1, q("SELECT PROPIETARI, CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos "
                                              "ORDER BY PROPIETARI, CUENTA"));
+    const QList<db::StoredColumn> columnas = Columnas(TablaSaldos(), {q("SALDO_E"), q("SALDO_I"), q("SALDO_G")});
     QHash<int, QList<SaldoDeCuenta>> filas;
     if (consulta.isValid() && consulta.bind({}))
         while (consulta.next())
-            if (const std::optional<int> propietario = Codigo(consulta.value(0)))
-                filas[*propietario] << SaldoDeCuenta{consulta.value(1).toInt(), consulta.value(2).toDouble(),
-                                                     consulta.value(3).toDouble(), consulta.value(4).toDouble()};
+            if (const std::optional<int> propietario = Codigo(consulta.value(0))) {
+                const QVariantList saldo = Numeros(columnas, {consulta.value(2), consulta.value(3), consulta.value(4)}, [&] {
+                    return q("de PROPIETARI %1, CUENTA %2").arg(*propietario).arg(consulta.value(1).toDouble());
+                });
+                filas[*propietario] << SaldoDeCuenta{consulta.value(1).toInt(), saldo.at(0).toDouble(), saldo.at(1).toDouble(),
+                                                     saldo.at(2).toDouble()};
+            }
     FallarSiHuboError(consulta);
     return saldos_.emplace(std::move(filas));
 }

@@ -2,8 +2,10 @@
 
 #include "quor/foundation/datos/PeriodoEnCurso.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
@@ -183,8 +185,7 @@ FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const Sald
     // changed or removed meanwhile.
     for (const SaldoEnCurso *s : tanda) {
         const QString saldo = u"El saldo del propietario %1 en la cuenta %2"_s.arg(s->propietario).arg(s->cuenta());
-        db::Statement consulta(base_, u"SELECT ROUND(COALESCE(SALDO_E, 0) * 10000), ROUND(COALESCE(SALDO_I, 0) * 10000), "
-                                      "ROUND(COALESCE(SALDO_G, 0) * 10000) FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s);
+        db::Statement consulta(base_, u"SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s);
         const bool hay = consulta.isValid() && consulta.bind({Entero(s->propietario), Entero(s->cuenta())}) && consulta.next();
         // A row that could not be read is not a row that is gone.
         if (consulta.error().isError())
@@ -192,7 +193,11 @@ FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const Sald
         if (!hay)
             return {saldo + u" ya no existe; no se imputó nada."_s};
         const auto loEscrito = [&](int campo, qint64 importe) {
-            return qRound64(consulta.value(campo).toDouble()) == Dinero::ADiezmilesimos(Centavos(importe));
+            const db::StoredColumn columna(TablaSaldos(), consulta.columnName(campo));
+            const double guardado = columna.amount(consulta.value(campo), [&] {
+                return u"de PROPIETARI %1, CUENTA %2"_s.arg(s->propietario).arg(s->cuenta());
+            });
+            return Dinero::ADiezmilesimos(guardado) == Dinero::ADiezmilesimos(Centavos(importe));
         };
         if (!loEscrito(0, s->e) || !loEscrito(1, s->i) || !loEscrito(2, s->g))
             return {saldo + u" fue modificado por otro usuario; no se imputó nada."_s};

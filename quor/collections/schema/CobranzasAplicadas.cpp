@@ -5,6 +5,7 @@
 #include "common/Dinero.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QCryptographicHash>
@@ -64,18 +65,26 @@ std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDat
                                                 "WHERE e.\"Red\" = p.\"Red\" AND e.\"Pago\" = p.\"Pago\") FROM %1 p "
                                                 "WHERE p.\"Fecha\" IS NULL OR p.\"Fecha\" BETWEEN ? AND ? OR p.\"Archivo\" = ?")
                                      .arg(TablaDePagos(), db::Database::quoted(TablaEntradasDePagos().name)));
+    const db::StoredColumn importe(TablaPagosAplicados(), QStringLiteral("Importe"));
     QList<PagoAplicado> pagos;
     if (consulta.isValid() && consulta.bind({desde, hasta, huella})) {
-        while (consulta.next())
+        while (consulta.next()) {
+            const auto fila = [&] {
+                return QStringLiteral("de Red %1, Pago %2, Clase %3")
+                    .arg(consulta.value(6).toInt())
+                    .arg(consulta.value(0).toString())
+                    .arg(consulta.value(1).toInt());
+            };
             pagos << PagoAplicado{consulta.value(0).toString(),
                                   ClaseAplicada(consulta.value(1).toInt()),
                                   consulta.value(2).toInt(),
                                   db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(3)).toDate(),
-                                  Dinero::ADiezmilesimos(consulta.value(4).toDouble()),
+                                  Dinero::ADiezmilesimos(importe.amount(consulta.value(4), fila)),
                                   consulta.value(5).toString(),
                                   consulta.value(6).toInt(),
                                   db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime(),
                                   consulta.value(8).toBool()};
+        }
         if (!consulta.error().isError())
             return pagos;
     }

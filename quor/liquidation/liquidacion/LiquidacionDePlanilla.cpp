@@ -2,7 +2,9 @@
 
 #include "common/Dinero.h"
 #include "common/ValoresDeFiltro.h"
+#include "platform/db/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
+#include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/foundation/datos/Redondeo.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
@@ -88,15 +90,18 @@ QHash<qint64, double> Pagos(TDM1 &dm, const Hoja &h, const QString &periodo)
     // plus the unit: their movements are found through the reference's index ("+" keeps the
     // account's index, which holds most of the ledger, out of the search), and added in the
     // ledger's order, as a cursor over the filtered ledger would.
-    const QString sql = q("SELECT Ref, Haber FROM Movimientos WHERE %1 AND +Cuenta = ? AND Ref >= ? AND Ref <= ? ORDER BY NroOp")
+    const QString sql = q("SELECT Ref, Haber, NroOp FROM Movimientos WHERE %1 AND +Cuenta = ? AND Ref >= ? AND Ref <= ? ORDER BY NroOp")
                             .arg(periodo.isEmpty() ? q("Cerrada = ?") : q("Periodo = ?"));
     db::Statement consulta(BaseDePlanillas(dm), sql);
     const QVariant delPeriodo = periodo.isEmpty() ? QVariant(false) : QVariant(periodo.toInt());
     if (!consulta.isValid() || !consulta.bind({delPeriodo, h.cuenta, h.edificio * 1000, h.edificio * 1000 + 999}))
         throw FallaDePlanilla{consulta.error().message};
+    // Each credit as its field reads it: one kept beyond money's range is told and counts as empty.
+    const db::StoredColumn haber(TablaMovimientos(), q("Haber"));
     QHash<qint64, double> pagos;
     while (consulta.next())
-        pagos[consulta.value(0).toLongLong()] += consulta.value(1).toDouble();
+        pagos[consulta.value(0).toLongLong()] +=
+            haber.amount(consulta.value(1), [&] { return q("de NroOp %1").arg(consulta.value(2).toDouble()); });
     if (consulta.error().isError())
         throw FallaDePlanilla{consulta.error().message};
     // The liquidation leaves the ledger's shared object unfiltered, as it always has.

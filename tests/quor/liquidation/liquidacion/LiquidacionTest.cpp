@@ -1,4 +1,5 @@
 #include "platform/db/Abort.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
@@ -156,6 +157,29 @@ TEST_F(Liquidacion, PagosDelPeriodoLeidosDelLibro)
         EXPECT_DOUBLE_EQ(D(fila(5002, "PAGOS", c.planilla)), 20);
         EXPECT_DOUBLE_EQ(D(fila(5003, "PAGOS", c.planilla)), 0);
     }
+}
+
+// A credit kept beyond money's range by an older file reads as empty in every field of the ledger:
+// the liquidation's sum of an owner's payments does not count it either, and it is told.
+TEST_F(Liquidacion, UnPagoGuardadoFueraDeRangoSeDiceYNoSeSuma)
+{
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior =
+        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    pago(5001, 50.5, 1);
+    pago(5001, 30, 1);
+    db::Error error;
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Movimientos\" SET \"Haber\" = ? WHERE \"Haber\" = 30"), {1e12}, &error))
+        << error.message.toStdString();
+    hoja(1, 0, {{q("PERIODO_ID"), 1}, {q("DESCRIPCIO"), q("Marzo 2026")}});
+    linea(1, 1, 5, 100);
+    liquidar();
+    EXPECT_DOUBLE_EQ(D(fila(5001, "PAGOS")), 50.5);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(dichos.first().startsWith(
+        q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000), en la fila de NroOp ")))
+        << dichos.first().toStdString();
+    db::StoredValueNotice::setTeller(anterior);
 }
 
 TEST_F(Liquidacion, UnaCuotaReemplazaSoloSusFilasYUnPropietarioSinSaldoRecibeUno)
