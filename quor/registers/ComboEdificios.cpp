@@ -12,10 +12,13 @@ ComboEdificios::ComboEdificios(QComboBox *combo, std::function<db::Table *()> ta
 {
 }
 
-void ComboEdificios::Llenar()
+void ComboEdificios::Llenar(const std::function<void()> &alElegirOtro)
 {
     combo_->clear();
-    combo_->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    OfrecerEdificios(*combo_, *DM1->Edificios, [alElegirOtro](bool otro) {
+        if (otro)
+            alElegirOtro();
+    });
     combo_->setCurrentIndex(combo_->count() > 0 ? 0 : -1);
     Filtrar();
 }

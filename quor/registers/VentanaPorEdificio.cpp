@@ -65,7 +65,7 @@ VentanaPorEdificio::~VentanaPorEdificio() = default;
 void VentanaPorEdificio::FormShow()
 {
     MostrarGrilla(DBGrid1, Tabla());
-    edificios_->Llenar();
+    edificios_->Llenar([this] { CBEdificiosChange(); });
     CBEdificiosChange();
 }
 

@@ -78,7 +78,11 @@ void TFormBalance::FormShow()
     {
         const QSignalBlocker quieto(CBEdificio);
         CBEdificio->clear();
-        CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+        OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+            codigosEdificios_ = ListaEdificios;
+            if (otro)
+                CBEdificioChange();
+        });
         codigosEdificios_ = ListaEdificios;
         CBEdificio->setCurrentIndex(codigosEdificios_.isEmpty() ? -1 : 0);
     }

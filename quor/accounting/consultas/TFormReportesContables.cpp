@@ -122,7 +122,11 @@ void TFormReportesContables::FormShow()
         const QSignalBlocker quieto(CBEdificio);
         CBEdificio->clear();
         CBEdificio->addItem(q("Todos"));
-        CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+        OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+            codigosEdificios_ = ListaEdificios;
+            if (otro)
+                CBEdificioChange();
+        });
         codigosEdificios_ = ListaEdificios;
         CBEdificio->setCurrentIndex(0);
     }

@@ -211,10 +211,12 @@ void TFormCajaEdificio::FormShow()
     DM1->Movimientos->setIndexName(q("byCuenta"));
     PageControl1->setCurrentWidget(TabResumen);
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
-    edificios_.clear();
-    for (const QString &codigo : std::as_const(ListaEdificios))
-        edificios_ << codigo.toInt();
+    OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+        tomarEdificios();
+        if (otro)
+            CBEdificioChange();
+    });
+    tomarEdificios();
     DM1->Botones->adjuntar(DM1->DSCaja_ed, this,
                            {{q("BtnGuardar1"), q("BtnCancelar1"), q("BtnGuardar2"), q("BtnCancelar2")}, {}, {}});
     // A missing rubro is reported, and the statement still opens on the first building: only
@@ -244,6 +246,13 @@ void TFormCajaEdificio::FormHide()
     edificios_.clear();
     periodos_.clear();
     descripciones_.clear();
+}
+
+void TFormCajaEdificio::tomarEdificios()
+{
+    edificios_.clear();
+    for (const QString &codigo : std::as_const(ListaEdificios))
+        edificios_ << codigo.toInt();
 }
 
 int TFormCajaEdificio::edificio() const

@@ -55,6 +55,8 @@ private:
     QWidget *paginaSaldos();
     QWidget *paginaSituacion();
     ui::DBEdit *campo(const char *nombre, bool importe = true);
+    // The codes of the buildings the list offers, from ListaEdificios.
+    void tomarEdificios();
     int edificio() const;
     std::optional<int> periodo() const;
     void filtrarCheques();

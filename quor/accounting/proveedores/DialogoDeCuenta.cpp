@@ -3,6 +3,7 @@
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -88,18 +89,35 @@ void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, cons
                  const QString &que)
 {
     combo->clear();
-    CursorPropio propio(tabla.database(), tabla.tableName(), filtro);
-    RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
-        combo->addItem(t.fieldByName(texto)->asString(), t.fieldByName(valor)->value());
+    LlenarYVolverALeer(*combo, *tabla.database(), [combo, &tabla, filtro, texto, valor, que] {
+        const int antes = combo->currentIndex();
+        const QVariant elegido = combo->currentData();
+        bool leidos = false;
+        {
+            // Read again later, the list keeps the row chosen meanwhile.
+            const QSignalBlocker quieto(combo);
+            combo->clear();
+            CursorPropio propio(tabla.database(), tabla.tableName(), filtro);
+            leidos = RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
+                combo->addItem(t.fieldByName(texto)->asString(), t.fieldByName(valor)->value());
+            });
+            combo->setCurrentIndex(elegido.isValid() && combo->findData(elegido) >= 0 ? combo->findData(elegido)
+                                                                                       : (combo->count() > 0 ? 0 : -1));
+        }
+        if (combo->currentIndex() != antes)
+            Q_EMIT combo->currentIndexChanged(combo->currentIndex());
+        return leidos;
     });
 }
 
 void LlenarEdificios(QComboBox *combo, db::Table &edificios)
 {
     combo->clear();
-    const QStringList nombres = EdificiosOfrecidos(edificios);
-    for (int i = 0; i < nombres.size(); ++i)
-        combo->addItem(nombres.at(i), ListaEdificios.value(i).toInt());
+    // The dialogs follow their building through the list's own signal, held while it was refilled.
+    OfrecerEdificios(*combo, edificios, [combo](bool otro) {
+        if (otro)
+            Q_EMIT combo->currentIndexChanged(combo->currentIndex());
+    });
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 

@@ -62,7 +62,8 @@ private:
 
 // The rows of `tabla`'s table under `filtro` in key order as the items of `combo`: `texto` shown,
 // `valor` kept as the item's data. Reads through a cursor of its own; a read that fails is told
-// as one of `que` (RecorrerFilasOAvisar).
+// as one of `que` (RecorrerFilasOAvisar), and the rows are read again by themselves once they can
+// (LlenarYVolverALeer), the item chosen kept.
 void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, const QString &texto, const QString &valor,
                  const QString &que);
 // The buildings offered (no code 0, no name starting with "@"), the first one chosen.

@@ -223,13 +223,13 @@ void TFormCtaCtePropietarios::FormShow()
     crearControles();
     DatePicker1->setDate(sys::Clock::today());
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
-    CodigosEdificios = ListaEdificios;
+    OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+        tomarEdificios();
+        if (otro)
+            CBEdificioChange();
+    });
+    tomarEdificios();
     CBEdificio->setCurrentIndex(CodigosEdificios.isEmpty() ? -1 : 0);
-    const bool hayEdificios = !CodigosEdificios.isEmpty();
-    PanelGrilla->setEnabled(hayEdificios);
-    PanelInferior->setEnabled(hayEdificios);
-    PanelNoConsorcios->setVisible(!hayEdificios);
     DM1->FiltroSaldosPropietario = true;
     DM1->Ventanas.cuentaCtaCte = [this]() -> std::optional<int> {
         bool esNumero = false;
@@ -239,6 +239,15 @@ void TFormCtaCtePropietarios::FormShow()
     DM1->Ventanas.reciboCtaCte = [this](bool conRecibo) { btnRecibo->setEnabled(conRecibo); };
     CBEdificioChange();
     PermitirEdicion(PuertaDeAcceso());
+}
+
+void TFormCtaCtePropietarios::tomarEdificios()
+{
+    CodigosEdificios = ListaEdificios;
+    const bool hayEdificios = !CodigosEdificios.isEmpty();
+    PanelGrilla->setEnabled(hayEdificios);
+    PanelInferior->setEnabled(hayEdificios);
+    PanelNoConsorcios->setVisible(!hayEdificios);
 }
 
 void TFormCtaCtePropietarios::FormClose()

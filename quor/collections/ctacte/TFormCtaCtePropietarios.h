@@ -92,6 +92,8 @@ protected:
 
 private:
     void crearControles();
+    // The codes of the buildings offered, and the panels on while there is one.
+    void tomarEdificios();
     void armarMenus();
     // The owner and account the window shows; `propietario` 0 with no owner.
     CuentaDePropietario cuentaActual() const;

@@ -178,7 +178,10 @@ void TFormMorosos::FormShow()
     DatePicker1->setDate(sys::Clock::today());
     SpeedButton6->setEnabled(bool(AbrirCupon));
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+        if (otro)
+            CBEdificioChange();
+    });
     CBEdificio->setCurrentIndex(ListaEdificios.isEmpty() ? -1 : 0);
     llenarNotas();
     CBEdificioChange();

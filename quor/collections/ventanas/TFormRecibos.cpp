@@ -212,7 +212,11 @@ void TFormRecibos::FormShow()
         return;
     DM1->Recibos->last();
     DM1->RecibosD->refresh();
-    CBEdificios->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    OfrecerEdificios(*CBEdificios, *DM1->Edificios, [this](bool otro) {
+        CodigosEdificios = ListaEdificios;
+        if (otro)
+            CBEdificiosChange();
+    });
     CodigosEdificios = ListaEdificios;
     if (CBEdificios->count() > 0) {
         CBEdificios->setCurrentIndex(0);

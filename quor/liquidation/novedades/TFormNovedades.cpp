@@ -274,7 +274,11 @@ void TFormNovedades::FormShow()
     {
         const QSignalBlocker bloqueo(CBEdificio);
         CBEdificio->clear();
-        CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+        OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+            edificios_ = ListaEdificios;
+            if (otro)
+                CBEdificioChange();
+        });
         edificios_ = ListaEdificios;
     }
     LlenarRubros(false);

@@ -118,6 +118,8 @@ private:
     void construirMenus();
     void CBEdificioChange();
     void llenarArbol();
+    // The tree and the sheets of the building first chosen.
+    void empezarEnElEdificio();
     void mostrarHoja();
     void mostrarTotales();
     void mostrarEstadoLinea();

@@ -88,10 +88,18 @@ void TFormPlanilla::FormShow()
     DM1->Ventanas.hojaMostrada = [this] { mostrarHoja(); };
     DM1->Ventanas.hojaGrabada = [this] { mostrarHoja(); };
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+        if (otro)
+            empezarEnElEdificio();
+    });
     if (CBEdificio->count() == 0)
         return;
     CBEdificio->setCurrentIndex(0);
+    empezarEnElEdificio();
+}
+
+void TFormPlanilla::empezarEnElEdificio()
+{
     llenarArbol();
     PageControl2->setCurrentWidget(TabSheetActuales);
     CBEdificioChange();

@@ -86,7 +86,11 @@ void TFormGastosFijosProp::FormShow()
         capa->insertWidget(2, DBGrid1, 1);
     }
     if (!llena_) {
-        CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+        OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+            edificios_ = ListaEdificios;
+            if (otro)
+                CBEdificioChange();
+        });
         edificios_ = ListaEdificios;
         CBEdificio->setCurrentIndex(CBEdificio->count() > 0 ? 0 : -1);
         llena_ = true;

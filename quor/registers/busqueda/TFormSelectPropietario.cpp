@@ -41,7 +41,10 @@ TFormSelectPropietario::~TFormSelectPropietario() = default;
 void TFormSelectPropietario::FormShow()
 {
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*dm_.Edificios));
+    OfrecerEdificios(*CBEdificio, *dm_.Edificios, [this](bool otro) {
+        if (otro)
+            CBEdificioChange();
+    });
     if (!PropietarioInicial.isEmpty()) {
         const QVariant edificio = dm_.PropietariosLookup->lookup(QStringLiteral("COD"), {PropietarioInicial.toDouble()},
                                                                  QStringLiteral("EDIFICIO"));

@@ -291,7 +291,12 @@ void TFormEncargados::FormShow()
 void TFormEncargados::LlenarListas()
 {
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    // The list shows the caretaker's building: one read later is chosen if it is his.
+    OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool) {
+        edificios_ = ListaEdificios;
+        if (CBEdificio->currentIndex() < 0)
+            CBEdificio->setCurrentIndex(int(edificios_.indexOf(F("EDIFICIO")->asString())));
+    }, false);
     edificios_ = ListaEdificios;
     CBTarea->clear();
     tareas_.clear();

@@ -156,7 +156,10 @@ void TFormPropietarios::FormShow()
     // Read at each show, so that a list that could not be read may be read again.
     LlenarDesdeTabla(CBRubro, *DM1->Rubros, q("DESCRIPCION"), q("CODIGO"), LaListaDeRubros());
     CBEdificio->clear();
-    CBEdificio->addItems(EdificiosOfrecidos(*DM1->Edificios));
+    OfrecerEdificios(*CBEdificio, *DM1->Edificios, [this](bool otro) {
+        if (otro)
+            CBEdificioChange();
+    });
     DM1->Botones->adjuntar(DM1->DSPropietarios, this);
     if (CBEdificio->count() > 0) {
         CBEdificio->setCurrentIndex(0);
