@@ -59,9 +59,9 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
         const FilaImportada *fila = &lista.filas.at(i);
         if (!TienePropietario(*fila))
             continue;
-        if (fila->registroListado) {
+        if (const auto listado = lista.registrosListados.constFind(fila->linea); listado != lista.registrosListados.cend()) {
             FilaImportada &listada = listados.comoSeListaron.emplace_back(*fila);
-            listada.registro = *fila->registroListado;
+            listada.registro = *listado;
             listada.identidad = IdentidadDePago(listada);
             fila = &listada;
         }
@@ -293,6 +293,17 @@ QString MarcarYaEnLosLibros(ListaDeCobranza &lista, const LineasYaAplicadas &apl
                      "de imputarlo.");
 }
 
+namespace {
+
+// Keeps the record `fila` was listed with, before it first moves to another occurrence.
+void ComoSeListo(ListaDeCobranza &lista, const FilaImportada &fila)
+{
+    if (!lista.registrosListados.contains(fila.linea))
+        lista.registrosListados.insert(fila.linea, fila.registro);
+}
+
+} // namespace
+
 void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
 {
     QHash<qsizetype, qsizetype> tomadas; // of each record's free occurrences
@@ -301,7 +312,7 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
         if (aplicadas.deEsteArchivo.contains(fila.linea)) {
             if (const auto reservado = aplicadas.registroReservado.constFind(fila.linea);
                 reservado != aplicadas.registroReservado.cend()) {
-                fila.registroListado = fila.registroListado.value_or(fila.registro);
+                ComoSeListo(lista, fila);
                 fila.registro = *reservado;
                 fila.identidad = IdentidadDePago(fila);
             }
@@ -313,7 +324,7 @@ void TomarConfirmadas(ListaDeCobranza &lista, LineasYaAplicadas &aplicadas)
             const qsizetype registro = aplicadas.libres.value(fila.linea, -1);
             const OcurrenciaLibre libre = registro < 0 ? OcurrenciaLibre{fila.registro, false}
                                                        : aplicadas.ocurrenciasLibres.at(registro).at(tomadas[registro]++);
-            fila.registroListado = fila.registroListado.value_or(fila.registro);
+            ComoSeListo(lista, fila);
             fila.registro = libre.registro;
             fila.identidad = IdentidadDePago(fila);
             aplicadas.comisiones.remove(fila.linea);
@@ -366,13 +377,15 @@ QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const
         const auto i = filaDe.constFind(linea);
         if (i == filaDe.cend() || lista.filas.at(*i).confirmada)
             continue;
-        const QString pago = ElPago(lista.filas.at(*i), int(*i) + 1);
+        // The payment is named only when the booking is refused: a large list's names cost more
+        // than its check.
         if (ahora.pagos.contains(linea))
-            throw FallaDePlanilla{q("Mientras tanto otro usuario imputó el pago %1; no se imputó nada.").arg(pago)};
+            throw FallaDePlanilla{q("Mientras tanto otro usuario imputó el pago %1; no se imputó nada.")
+                                      .arg(ElPago(lista.filas.at(*i), int(*i) + 1))};
         if (ahora.iguales.contains(linea))
             throw FallaDePlanilla{q("Mientras tanto se imputó un pago igual al %1 (%2); no se imputó nada. Lea el "
                                     "archivo de nuevo para verlo.")
-                                      .arg(pago, ahora.origen.value(linea))};
+                                      .arg(ElPago(lista.filas.at(*i), int(*i) + 1), ahora.origen.value(linea))};
     }
     return filaDe;
 }
@@ -401,14 +414,18 @@ EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobr
 bool RegistrarLasEntradas(db::Database &base, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
                           const QHash<int, qsizetype> &filaDe, const QList<qint64> &numeros, db::Error *error)
 {
-    std::vector<std::pair<QString, qsizetype>> orden; // identity, payment
-    orden.reserve(size_t(plan.pagos.size()));
+    QList<qsizetype> pagos; // of the plan, that name a row
+    QList<QString> identidades;
+    pagos.reserve(plan.pagos.size());
+    identidades.reserve(plan.pagos.size());
     for (qsizetype k = 0; k < plan.pagos.size(); ++k)
-        if (const auto i = filaDe.constFind(plan.pagos.at(k)); i != filaDe.cend())
-            orden.emplace_back(IdentidadListada(lista.filas.at(*i)), k);
-    std::sort(orden.begin(), orden.end());
-    return RegistrarEntradas(base, RedDelModo(lista.modo), qsizetype(orden.size()), [&](qsizetype k) {
-        const qsizetype pago = orden[size_t(k)].second;
+        if (const auto i = filaDe.constFind(plan.pagos.at(k)); i != filaDe.cend()) {
+            pagos << k;
+            identidades << IdentidadListada(lista.filas.at(*i));
+        }
+    const std::vector<qsizetype> orden = OrdenDeIdentidades(identidades);
+    return RegistrarEntradas(base, RedDelModo(lista.modo), pagos.size(), [&](qsizetype k) {
+        const qsizetype pago = pagos.at(orden[size_t(k)]);
         return EntradasDelPago(plan, lista, filaDe.value(plan.pagos.at(pago)), numeros, pago);
     }, error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -64,9 +65,6 @@ struct FilaImportada {
     // What the reader read; none in a row made otherwise (a summary row, which names no owner),
     // which is never booked.
     std::optional<PagoLeido> leido = {};
-    // The record as the row was listed, once a confirmed repeat is booked under another occurrence
-    // of it (TomarConfirmadas): the booking reads the books again for the rows as they were shown.
-    std::optional<QString> registroListado = {};
 };
 
 // Each member moves as its bytes: a list of fifty thousand rows grows by moving its memory, not
@@ -108,6 +106,10 @@ struct ListaDeCobranza {
     QList<int> lineasSinLeer;
     // The collection account a BBVA file names in its first lines, for the desk to keep.
     std::optional<QString> cuentaCobranza;
+    // The record a row (by its line) was listed with, once a confirmed repeat is booked under
+    // another occurrence of it (TomarConfirmadas): the booking reads the books again for the rows
+    // as they were shown. Kept beside the rows, as few are moved, rather than in each of them.
+    QHash<int, QString> registrosListados;
     // A file the reader refuses as a whole, or a mode without a reader: the message, and
     // nothing else of the list means anything.
     QString rechazo;

@@ -11,7 +11,6 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -93,22 +92,40 @@ std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDat
     return std::nullopt;
 }
 
+std::vector<qsizetype> OrdenDeIdentidades(const QList<QString> &identidades)
+{
+    // The first four characters of each, packed in their order, decide most comparisons at the
+    // cost of one integer's; only equal ones compare the whole text.
+    std::vector<std::pair<quint64, qsizetype>> claves(size_t(identidades.size()));
+    for (qsizetype k = 0; k < identidades.size(); ++k) {
+        quint64 clave = 0;
+        for (qsizetype c = 0; c < 4; ++c)
+            clave = clave << 16 | (c < identidades.at(k).size() ? identidades.at(k).at(c).unicode() : 0u);
+        claves[size_t(k)] = {clave, k};
+    }
+    std::stable_sort(claves.begin(), claves.end(), [&](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first
+                                  : QString::compare(identidades.at(a.second), identidades.at(b.second)) < 0;
+    });
+    std::vector<qsizetype> orden;
+    orden.reserve(claves.size());
+    for (const auto &clave : claves)
+        orden.push_back(clave.second);
+    return orden;
+}
+
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error)
 {
     // Each value in its stored form once for all the rows that share it: the time, and the
     // dates while the rows that carry one follow one another.
     const QVariant aplicado = db::FieldCodec::storageOf(cuando);
-    // The payments' identities are hashes, scattered over the whole key: written in the key's
-    // order, each row goes where the one before went instead of to a page of the key's index of
-    // its own, which a large file's rows would read and write again many times over.
-    std::vector<qsizetype> orden(pagos.size());
-    std::iota(orden.begin(), orden.end(), 0);
-    std::sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
-        const PagoAplicado &x = pagos[a], &y = pagos[b];
-        const int pago = QString::compare(x.pago, y.pago);
-        return pago != 0 ? pago < 0 : x.clase < y.clase;
-    });
+    // In the key's order (OrdenDeIdentidades): the classes of one payment come together.
+    QList<QString> identidades;
+    identidades.reserve(pagos.size());
+    for (const PagoAplicado &p : pagos)
+        identidades << p.pago;
+    const std::vector<qsizetype> orden = OrdenDeIdentidades(identidades);
     QDate fecha;
     QVariant fechaGuardada;
     const auto poner = [&](qsizetype k, QVariantList &valores) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The payments of the networks already booked ("PagosAplicados"), so that no payment and no
 // commission is booked twice, whatever file brings it again and however often it is applied.
@@ -54,6 +55,11 @@ struct PagoAplicado {
 // be read.
 std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
                                                   const QString &huella, db::Error *error = nullptr);
+
+// The places of `identidades` in their order as text, equal ones as they come. A booking writes
+// its payments' rows in this order: the identities are hashes, scattered over the whole key, and
+// in the key's order each row goes where the one before went instead of to a page of its own.
+std::vector<qsizetype> OrdenDeIdentidades(const QList<QString> &identidades);
 
 // Records `pagos` read in network mode `red` as booked at `cuando`, many rows by each statement
 // run. False, with `error` filled, when one is recorded already or the table refuses the write;

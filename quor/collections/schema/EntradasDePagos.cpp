@@ -7,21 +7,33 @@
 #include "platform/db/storage/Statement.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
+
+#include <charconv>
 
 
 namespace {
 
-// "0:12-13 1:5-5": each account's first and last entry number.
+// "0:12-13 1:5-5": each account's first and last entry number. Written as bytes into one buffer
+// and made text once: a large booking writes one for each of its payments.
 QString Texto(const QList<EntradasDeUnaCuenta> &cuentas)
 {
-    QString texto;
+    QVarLengthArray<char, 128> texto;
+    const auto poner = [&](qint64 numero, char despues) {
+        char cifras[24];
+        const char *fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+        texto.append(cifras, fin - cifras);
+        if (despues)
+            texto.append(despues);
+    };
     for (const EntradasDeUnaCuenta &c : cuentas) {
         if (!texto.isEmpty())
-            texto += QLatin1Char(' ');
-        texto += QString::number(c.cuenta) + QLatin1Char(':') + QString::number(c.desde) + QLatin1Char('-')
-            + QString::number(c.hasta);
+            texto.append(' ');
+        poner(c.cuenta, ':');
+        poner(c.desde, '-');
+        poner(c.hasta, 0);
     }
-    return texto;
+    return QString::fromLatin1(texto.constData(), texto.size());
 }
 
 // The entries a kept text names; a part it cannot read names none (the text is written here only).
@@ -45,9 +57,14 @@ void Nombrar(const QString &texto, QSet<std::pair<int, qint64>> &nombradas)
 bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::function<EntradasDeUnPago(qsizetype)> &pago,
                        db::Error *error)
 {
+    // Each date in its stored form once: a list spans few days, and the form is dear to make.
+    QHash<QDate, QVariant> fechas;
     const auto poner = [&](qsizetype k, QVariantList &valores) {
         const EntradasDeUnPago p = pago(k);
-        valores << qint64(red) << p.pago << qint64(p.propietario) << db::FieldCodec::storageOf(p.fecha) << Texto(p.cuentas);
+        auto fecha = fechas.constFind(p.fecha);
+        if (fecha == fechas.cend())
+            fecha = fechas.insert(p.fecha, db::FieldCodec::storageOf(p.fecha));
+        valores << qint64(red) << p.pago << qint64(p.propietario) << *fecha << Texto(p.cuentas);
     };
     const QStringList campos{QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Propietario"),
                              QStringLiteral("Fecha"), QStringLiteral("Entradas")};
