@@ -20,13 +20,13 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
     const auto pagado = [](const char *campo) {
         return QStringLiteral("(CASE WHEN \"%1\" > 0 THEN \"%1\" ELSE 0 END)").arg(QLatin1String(campo));
     };
+    const db::TableLayout cuentas = TablaCtaCte();
     // In one order on every engine, so that the likeness takes the same entries of a day.
     db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2, %3, %4, \"REF\", \"CUENTA\", \"NROOP\" FROM %1 "
                                                 "WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
                                                 "ORDER BY \"PROPIETARI\", \"FECHA\", \"CUENTA\", \"NROOP\"")
-                                     .arg(db::Database::quoted(TablaCtaCte().name), pagado("EXPENSA_H"),
+                                     .arg(db::Database::quoted(cuentas.name), pagado("EXPENSA_H"),
                                           pagado("INTERES_PA"), pagado("GASTOS_H")));
-    const db::TableLayout cuentas = TablaCtaCte();
     const db::StoredColumn cobrados[] = {{cuentas, QStringLiteral("EXPENSA_H")}, {cuentas, QStringLiteral("INTERES_PA")},
                                          {cuentas, QStringLiteral("GASTOS_H")}};
     CobrosDelDia cobros;

@@ -183,6 +183,8 @@ FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const Sald
 {
     // The rows the run changed hold what it wrote; the first that does not is the one that was
     // changed or removed meanwhile.
+    const db::TableLayout saldos = TablaSaldos();
+    const db::StoredColumn columnas[] = {{saldos, u"SALDO_E"_s}, {saldos, u"SALDO_I"_s}, {saldos, u"SALDO_G"_s}};
     for (const SaldoEnCurso *s : tanda) {
         const QString saldo = u"El saldo del propietario %1 en la cuenta %2"_s.arg(s->propietario).arg(s->cuenta());
         db::Statement consulta(base_, u"SELECT SALDO_E, SALDO_I, SALDO_G FROM Saldos WHERE PROPIETARI = ? AND CUENTA = ?"_s);
@@ -193,8 +195,7 @@ FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const Sald
         if (!hay)
             return {saldo + u" ya no existe; no se imputó nada."_s};
         const auto loEscrito = [&](int campo, qint64 importe) {
-            const db::StoredColumn columna(TablaSaldos(), consulta.columnName(campo));
-            const double guardado = columna.amount(consulta.value(campo), [&] {
+            const double guardado = columnas[campo].amount(consulta.value(campo), [&] {
                 return u"de PROPIETARI %1, CUENTA %2"_s.arg(s->propietario).arg(s->cuenta());
             });
             return Dinero::ADiezmilesimos(guardado) == Dinero::ADiezmilesimos(Centavos(importe));
