@@ -3,13 +3,15 @@
 // Whether the address sanitizer instruments this build. GCC says so with a macro of its own; Clang
 // only answers __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kSanitizadorDeDirecciones = true;
+#define QUOR_SANITIZADOR_DE_DIRECCIONES 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-inline constexpr bool kSanitizadorDeDirecciones = true;
-#else
-inline constexpr bool kSanitizadorDeDirecciones = false;
+#define QUOR_SANITIZADOR_DE_DIRECCIONES 1
 #endif
+#endif
+
+#ifdef QUOR_SANITIZADOR_DE_DIRECCIONES
+inline constexpr bool kSanitizadorDeDirecciones = true;
 #else
 inline constexpr bool kSanitizadorDeDirecciones = false;
 #endif

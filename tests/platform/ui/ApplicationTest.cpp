@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/support/FugasSinContar.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +25,9 @@ TEST(Application, AnExceptionThatReachesTheEventLoopIsToldAndTheProgramGoesOn)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        // The throw leaves behind Qt's copy of the click and the guard it kept on the button, made when
+        // the button was shown; the program accepts that for its last guard.
+        FugasSinContar unwinding;
         ui::ScriptedAnswers answers;
         QPushButton button(QStringLiteral("Cobrar"));
         QObject::connect(&button, &QPushButton::clicked, c.thrower);
