@@ -1,12 +1,12 @@
 #include "platform/db/sql/Query.h"
 
+#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/LayoutStore.h"
 #include "platform/db/storage/ServerAddress.h"
 #include "platform/db/sql/LocalSqlText.h"
 #include "platform/db/storage/SqliteError.h"
-#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/StoredValueNotice.h"
@@ -145,6 +145,15 @@ void Query::learnColumns(const Statement &statement, const QList<TableLayout> &l
                 return &layout;
         return nullptr;
     };
+    // The result column that reads `column` of `table` as stored; -1 when none does.
+    const auto resultColumnOf = [&](const QString &table, const QString &column) {
+        for (int at = 0; at < columns; ++at)
+            if (const std::optional<ColumnOrigin> &origin = origins.at(at); origin
+                && origin->table.compare(table, Qt::CaseInsensitive) == 0
+                && origin->column.compare(column, Qt::CaseInsensitive) == 0)
+                return at;
+        return -1;
+    };
     m_stored.assign(size_t(columns), std::nullopt);
     for (int column = 0; column < columns; ++column) {
         const std::optional<ColumnOrigin> &origin = origins.at(column);
@@ -154,12 +163,8 @@ void Query::learnColumns(const Statement &statement, const QList<TableLayout> &l
             continue;
         StoredReading reading{StoredColumn(*layout, field->name), {}};
         for (const QString &name : layout->primaryKey) {
-            int at = 0;
-            while (at < columns
-                   && !(origins.at(at) && origins.at(at)->table.compare(origin->table, Qt::CaseInsensitive) == 0
-                        && origins.at(at)->column.compare(name, Qt::CaseInsensitive) == 0))
-                ++at;
-            if (at == columns) {
+            const int at = resultColumnOf(origin->table, name);
+            if (at < 0) {
                 reading.key.clear();
                 break;
             }
