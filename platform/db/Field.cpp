@@ -3,7 +3,7 @@
 #include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/TablePrivate.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "platform/db/sql/Query.h"
 
+#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/LayoutStore.h"
@@ -7,6 +8,7 @@
 #include "platform/db/sql/LocalSqlText.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/StoredValueNotice.h"
 
 #include <QRegularExpression>
@@ -32,6 +34,13 @@ QString spellingIn(const QString &sql, const QString &name)
 
 } // namespace
 
+// A result column that reads a table's stored number, and where the result gives the table's key,
+// to name the row.
+struct Query::StoredReading {
+    StoredColumn column;
+    QList<std::pair<QString, int>> key; // the key's fields and their result columns; empty: not all given
+};
+
 struct Query::Prepared {
     QString sql;
     QVariantList values;
@@ -51,6 +60,12 @@ void Query::setSql(const QString &sql)
     m_sql = sql;
     m_named.clear();
     m_positional.clear();
+    m_written.reset();
+}
+
+void Query::setWrittenColumns(const WrittenColumns &written)
+{
+    m_written = written;
 }
 
 QString Query::sql() const
@@ -98,7 +113,10 @@ bool Query::exec()
     close();
     m_changed = 0;
     const std::unique_ptr<Prepared> prepared = prepare();
-    return prepared && m_database->execute(prepared->sql, prepared->values, &m_error, &m_changed);
+    if (!prepared)
+        return false;
+    return m_written ? m_database->execute(*m_written, prepared->sql, prepared->values, &m_error, &m_changed)
+                     : m_database->execute(prepared->sql, prepared->values, &m_error, &m_changed);
 }
 
 int Query::changedRows() const
@@ -115,12 +133,69 @@ struct Query::Stream {
     bool atEnd = false;
 };
 
-QVariantList Query::rowOf(const Statement &statement) const
+void Query::learnColumns(const Statement &statement, const QList<TableLayout> &layouts)
+{
+    const int columns = statement.columnCount();
+    QList<std::optional<ColumnOrigin>> origins;
+    for (int column = 0; column < columns; ++column)
+        origins << statement.columnOrigin(column);
+    const auto layoutOf = [&](const QString &table) -> const TableLayout * {
+        for (const TableLayout &layout : layouts)
+            if (layout.name.compare(table, Qt::CaseInsensitive) == 0)
+                return &layout;
+        return nullptr;
+    };
+    // The result column that reads `column` of `table` as stored; -1 when none does.
+    const auto resultColumnOf = [&](const QString &table, const QString &column) {
+        for (int at = 0; at < columns; ++at)
+            if (const std::optional<ColumnOrigin> &origin = origins.at(at); origin
+                && origin->table.compare(table, Qt::CaseInsensitive) == 0
+                && origin->column.compare(column, Qt::CaseInsensitive) == 0)
+                return at;
+        return -1;
+    };
+    m_stored.assign(size_t(columns), std::nullopt);
+    for (int column = 0; column < columns; ++column) {
+        const std::optional<ColumnOrigin> &origin = origins.at(column);
+        const TableLayout *layout = origin ? layoutOf(origin->table) : nullptr;
+        const FieldDef *field = layout ? layout->field(origin->column) : nullptr;
+        if (!field || !ColumnCheck(*field).mayNotFitStored())
+            continue;
+        StoredReading reading{StoredColumn(*layout, field->name), {}};
+        for (const QString &name : layout->primaryKey) {
+            const int at = resultColumnOf(origin->table, name);
+            if (at < 0) {
+                reading.key.clear();
+                break;
+            }
+            reading.key << std::pair(name, at);
+        }
+        m_stored[size_t(column)] = std::move(reading);
+    }
+}
+
+QVariantList Query::rowOf(const Statement &statement, int position) const
 {
     QVariantList row;
-    for (int column = 0; column < m_types.size(); ++column)
-        row << (m_types.at(column) ? FieldCodec::fromStorage(*m_types.at(column), statement.value(column))
-                                   : StoredValueNotice::computed(statement.value(column), m_fields.at(column)));
+    for (int column = 0; column < m_types.size(); ++column) {
+        QVariant value = statement.value(column);
+        if (const std::optional<StoredReading> &stored = m_stored[size_t(column)]) {
+            value = stored->column.read(value, [&] {
+                if (stored->key.isEmpty())
+                    return QStringLiteral("%1 de la consulta").arg(position);
+                QStringList key;
+                for (const auto &[name, at] : stored->key) {
+                    const QVariant part = statement.value(at);
+                    key << name + QLatin1Char(' ')
+                            + (part.typeId() == QMetaType::Double ? numberText(part.toDouble()) : part.toString());
+                }
+                return QStringLiteral("de ") + key.join(QStringLiteral(", "));
+            });
+        } else if (!m_types.at(column)) {
+            value = StoredValueNotice::computed(value, m_fields.at(column));
+        }
+        row << (m_types.at(column) ? FieldCodec::fromStorage(*m_types.at(column), value) : value);
+    }
     return row;
 }
 
@@ -168,6 +243,7 @@ bool Query::open()
             m_fields.last() = spellingIn(prepared->sql, m_fields.last());
         m_types << type;
     }
+    learnColumns(*statement, prepared->layouts);
     if (stream->reader) {
         stream->statement = std::move(statement);
         stream->sql = prepared->sql;
@@ -179,7 +255,7 @@ bool Query::open()
         }
     } else {
         while (statement->next())
-            m_rows << rowOf(*statement);
+            m_rows << rowOf(*statement, int(m_rows.size()) + 1);
         if (statement->error().isError()) {
             m_error = statement->error();
             close();
@@ -208,7 +284,7 @@ bool Query::readWindow(int start) const
             break;
         }
         if (stream.position++ >= start)
-            rows << rowOf(statement);
+            rows << rowOf(statement, stream.position);
     }
     if (statement.error().isError()) {
         const_cast<Query *>(this)->m_error = statement.error();
@@ -242,6 +318,7 @@ void Query::close()
     m_open = false;
     m_fields.clear();
     m_types.clear();
+    m_stored.clear();
     m_stream.reset();
     m_rows.clear();
     m_windowStart = 0;

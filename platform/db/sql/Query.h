@@ -2,6 +2,7 @@
 
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/TableLayout.h"
+#include "platform/db/storage/WrittenColumns.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace db {
 
@@ -36,14 +38,17 @@ class Database;
 // off every other program's writes; inside a scope, whose own writes only its connection sees)
 // the result is read whole when opened, so no lock outlives open(). Values of columns that are fields of the tables named come back in
 // their field's natural type (QDate for a date, bool for a logical); other columns as SQLite gives
-// them.
+// them. A column that reads a table's numeric column as it is stored passes the one reading of a
+// stored number (storedNumber: beyond what the column may hold it is told once, naming the table,
+// the column and the row, and read as empty); a column the statement works out is given as it is
+// unless no sum in ten-thousandths could take it (StoredValueNotice::computed).
 class Query
 {
 public:
     explicit Query(std::shared_ptr<Database> database);
     ~Query();
 
-    // Replaces the statement; closes the query and forgets its parameters.
+    // Replaces the statement; closes the query and forgets its parameters and written columns.
     void setSql(const QString &sql);
     QString sql() const;
 
@@ -52,9 +57,14 @@ public:
     // The value of the next positional parameter ('?'), in order.
     void addBindValue(const QVariant &value);
 
+    // Where the statement writes the values of its parameters, in the order its text names them
+    // (WrittenColumns): exec() refuses a value its column does not admit before anything runs.
+    void setWrittenColumns(const WrittenColumns &written);
+
     // Runs a statement that returns no rows (INSERT, UPDATE, DELETE, CREATE...). Outside a
-    // transaction scope it commits at once. False with lastError() filled on failure.
-    bool exec();
+    // transaction scope it commits at once. False with lastError() filled on failure (a value
+    // the written columns refuse too).
+    [[nodiscard]] bool exec();
     // Rows inserted, updated or deleted by the last exec().
     int changedRows() const;
 
@@ -90,7 +100,11 @@ private:
     struct Stream;
     static constexpr int WindowSize = 256;
     std::unique_ptr<Prepared> prepare();
-    QVariantList rowOf(const class Statement &statement) const;
+    struct StoredReading;
+    // The current row of `statement`, the `position`-th of the result (from 1).
+    QVariantList rowOf(const class Statement &statement, int position) const;
+    // How each column of `statement` is read, worked out once from `layouts`.
+    void learnColumns(const class Statement &statement, const QList<TableLayout> &layouts);
     // Makes the row at `index` (from 0) one of the window's; false when there is no such row.
     bool reach(int index, bool backward) const;
     // Reads the window of rows `start`.. from the stream (again from the start when it has passed
@@ -101,8 +115,10 @@ private:
     QString m_sql;
     QHash<QString, QVariant> m_named;
     QVariantList m_positional;
+    std::optional<WrittenColumns> m_written;
     QStringList m_fields;
     QList<std::optional<FieldType>> m_types; // of the columns that are fields of the tables named
+    std::vector<std::optional<StoredReading>> m_stored; // of the columns that read a stored number
     std::unique_ptr<Stream> m_stream;         // null when the result is read whole
     mutable QList<QVariantList> m_rows;       // the window: rows m_windowStart..
     mutable int m_windowStart = 0;

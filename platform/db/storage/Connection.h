@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/AnswerWait.h"
+#include "platform/db/storage/ColumnOrigin.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/WrittenRowQuery.h"
 
@@ -42,6 +43,13 @@ public:
     virtual bool readOnly() const = 0;
     virtual int columnCount() const = 0;
     virtual QString columnName(int column) const = 0;
+    // The table column a result column reads as it stands; nothing for a column the statement
+    // works out (an expression, a sum), or where the engine cannot tell.
+    virtual std::optional<ColumnOrigin> columnOrigin(int column) const
+    {
+        Q_UNUSED(column);
+        return std::nullopt;
+    }
     // qint64, double, QString, QByteArray or null, whatever the engine's column type.
     virtual QVariant value(int column) const = 0;
     // The values of `count` columns from `first` into `out`, as value() gives each: a cursor

@@ -312,8 +312,21 @@ std::optional<TableLayout> Database::layout(const QString &fileName, Error *erro
 
 bool Database::execute(const QString &sql, const QVariantList &values, Error *error, int *changedRows)
 {
+    return run(nullptr, sql, values, error, changedRows);
+}
+
+bool Database::execute(const WrittenColumns &written, const QString &sql, const QVariantList &values, Error *error,
+                       int *changedRows)
+{
+    return run(&written, sql, values, error, changedRows);
+}
+
+bool Database::run(const WrittenColumns *written, const QString &sql, const QVariantList &values, Error *error,
+                   int *changedRows)
+{
     Statement statement(*this, sql);
-    if (statement.isValid() && statement.bind(values) && statement.exec()) {
+    if (statement.isValid() && (!written || statement.setWrittenColumns(*written)) && statement.bind(values)
+        && statement.exec()) {
         if (changedRows)
             *changedRows = statement.changedRows();
         return true;

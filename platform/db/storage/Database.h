@@ -16,6 +16,8 @@ struct sqlite3;
 
 namespace db {
 
+class WrittenColumns;
+
 // One data folder as one database: the SQLite file "quor.sqlite" inside the folder, or the database
 // on a PostgreSQL server that the server resolver names for the folder (ServerAddress.h). Every
 // table file of the system ("Edificio.DB", "C:\Datos\ctacte.db") is a table of that database named
@@ -111,6 +113,10 @@ public:
     // that writes and runs outside any transaction scope commits at once.
     bool execute(const QString &sql, const QVariantList &values = {}, Error *error = nullptr,
                  int *changedRows = nullptr);
+    // As execute(), the values written into the columns `written` says: a value its column does
+    // not admit fails it before anything runs, `error` naming the table, the column and the value.
+    [[nodiscard]] bool execute(const WrittenColumns &written, const QString &sql, const QVariantList &values,
+                               Error *error, int *changedRows = nullptr);
     // The first column of the first row of a query; null when it returns no row.
     std::optional<QVariant> scalar(const QString &sql, const QVariantList &values = {},
                                    Error *error = nullptr);
@@ -220,6 +226,9 @@ private:
     friend class Transaction;
     explicit Database(const QString &folder);
     bool connect(int flags, Error *error);
+    // execute(), its values checked against `written` when given.
+    bool run(const WrittenColumns *written, const QString &sql, const QVariantList &values, Error *error,
+             int *changedRows);
     // WAL on a local disk, the rollback journal on a network file system.
     bool chooseJournal(Error *error);
     // Opens a scope (joins the running one). A scope that cannot begin is entered all the same,

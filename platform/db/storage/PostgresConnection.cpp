@@ -334,6 +334,29 @@ bool PostgresConnection::query(const QString &sql, const QVariantList &values, E
     return result && deliver(result, error, row);
 }
 
+std::optional<ColumnOrigin> PostgresConnection::columnOrigin(unsigned table, int position)
+{
+    // A table's columns are asked again when one is missing: it may have been added since.
+    for (int asked = 0; asked < 2; ++asked) {
+        if (const auto known = m_columnOrigins.constFind(table); known != m_columnOrigins.cend()) {
+            if (const auto column = known->constFind(position); column != known->cend())
+                return *column;
+            if (asked > 0)
+                return std::nullopt;
+        }
+        QHash<int, ColumnOrigin> columns;
+        if (!query(QStringLiteral("SELECT c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_attribute a "
+                                  "ON a.attrelid = c.oid WHERE c.oid = $1::bigint::oid AND a.attnum > 0 "
+                                  "AND NOT a.attisdropped"),
+                   {qint64(table)}, nullptr, [&](const EngineStatement &s) {
+                       columns.insert(s.value(1).toInt(), ColumnOrigin{s.value(0).toString(), s.value(2).toString()});
+                   }))
+            return std::nullopt;
+        m_columnOrigins.insert(table, columns);
+    }
+    return std::nullopt;
+}
+
 bool PostgresConnection::deliver(pg_result *result, Error *error, const std::function<void(const EngineStatement &)> &row)
 {
     const ExecStatusType status = PQresultStatus(result);

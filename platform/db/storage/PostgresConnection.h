@@ -121,6 +121,9 @@ public:
     // sent as the layer's statements are, but before a BEGIN put off, outside its transaction.
     bool query(const QString &sql, const QVariantList &values, Error *error,
                const std::function<void(const EngineStatement &)> &row = {});
+    // The table and column of the server's table `table` (its number in the catalogue) at
+    // `position`; each table's columns are asked once a connection. Nothing when it cannot be asked.
+    std::optional<ColumnOrigin> columnOrigin(unsigned table, int position);
     pg_conn *handle() const;
     PostgresPipeline &pipeline();
     void setLastInsertRowId(qint64 rowId);
@@ -174,6 +177,7 @@ private:
         int block = 1;          // the next reservation's size, doubled at each one
     };
     QHash<QString, ReservedRowIds> m_reservedRowIds;
+    QHash<unsigned, QHash<int, ColumnOrigin>> m_columnOrigins; // columnOrigin(): by table, by position
     std::function<void(CommitStage)> m_commitHook;
     QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever}; // limitWaits()
     int m_silentHolderLimitMs = SilentHolderLimitMs;

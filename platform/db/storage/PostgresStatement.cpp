@@ -172,6 +172,17 @@ QString PostgresStatement::columnName(int column) const
     return m_result ? QString::fromUtf8(PQfname(m_result, m_columns.at(column))) : QString();
 }
 
+std::optional<ColumnOrigin> PostgresStatement::columnOrigin(int column) const
+{
+    if (!m_result)
+        return std::nullopt;
+    const Oid table = PQftable(m_result, m_columns.at(column));
+    const int position = PQftablecol(m_result, m_columns.at(column));
+    if (table == InvalidOid || position <= 0)
+        return std::nullopt;
+    return m_connection.columnOrigin(table, position);
+}
+
 QVariant PostgresStatement::value(int column) const
 {
     if (!m_result || m_row < 0 || m_row >= PQntuples(m_result))

@@ -30,6 +30,7 @@ public:
     bool readOnly() const override;
     int columnCount() const override;
     QString columnName(int column) const override;
+    std::optional<ColumnOrigin> columnOrigin(int column) const override;
     QVariant value(int column) const override;
     int changedRows() const override;
     void setAnswerMayWait(const WrittenRowQuery &written) override;

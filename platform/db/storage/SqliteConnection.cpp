@@ -72,6 +72,14 @@ public:
     bool readOnly() const override { return sqlite3_stmt_readonly(m_statement); }
     int columnCount() const override { return sqlite3_column_count(m_statement); }
     QString columnName(int column) const override { return QString::fromUtf8(sqlite3_column_name(m_statement, column)); }
+    std::optional<ColumnOrigin> columnOrigin(int column) const override
+    {
+        const char *table = sqlite3_column_table_name(m_statement, column);
+        const char *origin = sqlite3_column_origin_name(m_statement, column);
+        if (!table || !origin)
+            return std::nullopt;
+        return ColumnOrigin{QString::fromUtf8(table), QString::fromUtf8(origin)};
+    }
     int changedRows() const override { return m_changed; }
 
     QVariant value(int column) const override { return columnValue(column); }

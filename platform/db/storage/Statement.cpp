@@ -4,6 +4,7 @@
 #include "platform/db/storage/DatabasePrivate.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/ServerWait.h"
+#include "platform/db/storage/WrittenColumns.h"
 
 #include <algorithm>
 
@@ -31,11 +32,30 @@ bool Statement::isValid() const
     return m_statement != nullptr;
 }
 
+bool Statement::setWrittenColumns(const WrittenColumns &written)
+{
+    if (!m_statement)
+        return false;
+    m_written = std::make_unique<WrittenColumns>(written);
+    if (m_written->prepare(m_database, &m_error))
+        return true;
+    m_statement.reset();
+    return false;
+}
+
 bool Statement::bind(const QVariantList &values)
 {
     if (!m_statement)
         return false;
     m_error = Error();
+    m_refused = false;
+    if (m_written) {
+        if (const QString refusal = m_written->refusal(values); !refusal.isEmpty()) {
+            m_error = {ErrorKind::InvalidOperation, refusal};
+            m_refused = true;
+            return false;
+        }
+    }
     // Values most often come in their storage forms already: they are kept as given, without a
     // copy of each.
     if (std::all_of(values.cbegin(), values.cend(), FieldCodec::inStorageForm)) {
@@ -54,7 +74,7 @@ bool Statement::bind(const QVariantList &values)
 
 bool Statement::next()
 {
-    if (!m_statement || ServerWait::refusedInsideWatcher(&m_error))
+    if (!m_statement || m_refused || ServerWait::refusedInsideWatcher(&m_error))
         return false;
     // Beginning or ending a transaction changes no row (a rollback is noted by whoever runs it).
     const bool writes = !m_statement->readOnly() && !m_control;
@@ -154,6 +174,11 @@ int Statement::columnCount() const
 QString Statement::columnName(int column) const
 {
     return m_statement->columnName(column);
+}
+
+std::optional<ColumnOrigin> Statement::columnOrigin(int column) const
+{
+    return m_statement ? m_statement->columnOrigin(column) : std::nullopt;
 }
 
 QVariant Statement::value(int column) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/AnswerWait.h"
+#include "platform/db/storage/ColumnOrigin.h"
 #include "platform/db/storage/Error.h"
 #include "platform/db/storage/WrittenRowQuery.h"
 
@@ -9,12 +10,14 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 
 class Database;
 class Connection;
 class EngineStatement;
+class WrittenColumns;
 
 // One prepared SQL statement on a folder's connection, stepped row by row.
 //
@@ -39,6 +42,11 @@ public:
     // False when the text could not be prepared (error() tells why: Syntax, TableMissing,
     // FieldMissing).
     bool isValid() const;
+    // Says where the values bound from now on are written (WrittenColumns), each column's check
+    // worked out here once: a value its column does not admit fails bind() and every step after
+    // it, with the refusal in error(), before anything runs. False, with error() filled, when the
+    // table's layout cannot be read: the statement then runs no more.
+    bool setWrittenColumns(const WrittenColumns &written);
     // Binds the placeholders in order, after resetting the statement.
     bool bind(const QVariantList &values);
     // Steps to the next row: true while a row is ready, false at the end or on failure.
@@ -70,6 +78,8 @@ public:
     // running it, for a query it refused: the first next() then fails with the reason.
     int columnCount() const;
     QString columnName(int column) const;
+    // The table column a result column reads as it stands; nothing for a worked-out one.
+    std::optional<ColumnOrigin> columnOrigin(int column) const;
     QVariant value(int column) const;
     // The values of `count` columns from `first` into `out` (as value() gives each).
     void values(int first, int count, QVariant *out) const;
@@ -93,6 +103,8 @@ private:
     bool m_control; // isTransactionControl()
     int m_changed = 0;
     QVariantList m_bound;   // storage forms, for a run on a new connection
+    std::unique_ptr<WrittenColumns> m_written; // where the bound values are written, if said
+    bool m_refused = false;                    // the values bound last were refused: nothing runs
     bool m_unread = true;   // no row given since the values were bound
     AnswerWait m_answerWait = AnswerWait::Daily;
 };

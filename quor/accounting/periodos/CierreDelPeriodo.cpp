@@ -196,6 +196,7 @@ public:
             estado(q("Cerrando y preparando el nuevo período... %1").arg(cuantos));
         db::Query cerrar(dm_.Database1);
         cerrar.setSql(q("UPDATE Movimientos SET Cerrada = 1 WHERE Edificio = ? AND Periodo = ?"));
+        cerrar.setWrittenColumns(db::WrittenColumns(q("Movimientos")).compared(2));
         cerrar.addBindValue(p_.edificio);
         cerrar.addBindValue(p_.periodo);
         if (!cerrar.exec()) {

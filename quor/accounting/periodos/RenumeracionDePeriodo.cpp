@@ -13,6 +13,7 @@ bool RenumerarPeriodo(TDM1 &dm, int edificio, int anterior, int nuevo, db::Error
     }
     db::Query mover(dm.Database1);
     mover.setSql(QStringLiteral("UPDATE Movimientos SET Periodo = ? WHERE Edificio = ? AND Periodo = ?"));
+    mover.setWrittenColumns(db::WrittenColumns(QStringLiteral("Movimientos")).into(QStringLiteral("Periodo")).compared(2));
     for (const int valor : {nuevo, edificio, anterior})
         mover.addBindValue(valor);
     if (!mover.exec()) {

@@ -114,7 +114,8 @@ ResultadoDelResumen ConstruirResumen(TDM1 &dm, int edificio, int periodo, const 
                                      const std::function<void()> &alPaso)
 {
     db::Query movimientos(dm.Database1);
-    movimientos.setSql(q("SELECT Cuenta, Subcuenta, Debe, Haber FROM Movimientos WHERE Edificio = ? AND Periodo = ? "
+    // The movement's number names its row should an amount of it be told out of range.
+    movimientos.setSql(q("SELECT Cuenta, Subcuenta, Debe, Haber, NroOp FROM Movimientos WHERE Edificio = ? AND Periodo = ? "
                          "ORDER BY Cuenta, Subcuenta, NroOp"));
     movimientos.addBindValue(edificio);
     movimientos.addBindValue(periodo);

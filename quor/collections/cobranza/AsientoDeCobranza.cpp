@@ -5,6 +5,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "platform/db/storage/WrittenColumns.h"
 
 namespace {
 
@@ -41,10 +42,12 @@ void EditarSaldo(db::Table &saldos, const FilaDeCobranza &fila)
     }
 }
 
-void Ejecutar(TDM1 &dm, const QString &sql, const QVariantList &valores)
+// Writes `valor` into `columna` of the row `fila` of `tabla` names.
+void Ejecutar(TDM1 &dm, const char *tabla, const char *columna, const QString &sql, const QVariant &valor,
+              const QVariant &fila)
 {
     db::Error error;
-    if (!dm.Database1->execute(sql, valores, &error))
+    if (!dm.Database1->execute(db::WrittenColumns(q(tabla)).into(q(columna)).compared(), sql, {valor, fila}, &error))
         throw FallaDePlanilla{error.message};
 }
 
@@ -53,9 +56,9 @@ void Ejecutar(TDM1 &dm, const QString &sql, const QVariantList &valores)
 void NumerarCompuestos(TDM1 &dm, const PlanDeCobranza &plan, qint64 recibo)
 {
     for (int movimiento : plan.movimientosCompuestos)
-        Ejecutar(dm, q("UPDATE Movimientos SET Moneda = ? WHERE NroOp = ?"), {recibo, movimiento});
+        Ejecutar(dm, "Movimientos", "Moneda", q("UPDATE Movimientos SET Moneda = ? WHERE NroOp = ?"), recibo, movimiento);
     for (qint64 asiento : plan.asientosCompuestos)
-        Ejecutar(dm, q("UPDATE CtaCte SET REF = ? WHERE rowid = ?"), {recibo, asiento});
+        Ejecutar(dm, "CtaCte", "REF", q("UPDATE CtaCte SET REF = ? WHERE rowid = ?"), recibo, asiento);
     if (!plan.movimientosCompuestos.isEmpty())
         dm.Movimientos->refresh();
     if (!plan.asientosCompuestos.isEmpty())

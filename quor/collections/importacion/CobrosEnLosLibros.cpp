@@ -4,7 +4,7 @@
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"

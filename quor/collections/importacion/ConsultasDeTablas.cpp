@@ -7,7 +7,7 @@
 #include "quor/liquidation/schema/TablasLiquidacion.h"
 
 #include "common/TablasComunes.h"
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
 

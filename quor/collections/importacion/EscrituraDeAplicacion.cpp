@@ -5,11 +5,12 @@
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/WrittenColumns.h"
 #include "platform/sys/Clock.h"
 
 namespace {
@@ -49,6 +50,17 @@ QString CambioDeSaldos(qsizetype filas)
            "AND ROUND(COALESCE(Saldos.SALDO_E, 0) * 10000) = v.column6 "
            "AND ROUND(COALESCE(Saldos.SALDO_I, 0) * 10000) = v.column7 "
            "AND ROUND(COALESCE(Saldos.SALDO_G, 0) * 10000) = v.column8"_s.arg(QStringList(filas, fila).join(u", "_s));
+}
+
+// Where the values of CambioDeSaldos(filas) go: the date, and of each row the three balances; the
+// owner, the account and the balances read are only compared.
+db::WrittenColumns SaldosCambiados(qsizetype filas)
+{
+    db::WrittenColumns escritas(u"Saldos"_s);
+    escritas.into(u"FECHA"_s);
+    for (qsizetype k = 0; k < filas; ++k)
+        escritas.compared(2).into(u"SALDO_E"_s).into(u"SALDO_I"_s).into(u"SALDO_G"_s).compared(3);
+    return escritas;
 }
 
 double Centavos(qint64 saldo)
@@ -151,8 +163,16 @@ void EscrituraDeAplicacion::agregarSaldo(const SaldoEnCurso &s)
     valores_.clear();
     valores_ << Entero(s.propietario) << Entero(s.cuenta()) << Entero(s.edificio) << s.descripcion << falso_
              << guardada(s.fecha) << Centavos(s.e) << Centavos(s.i) << Centavos(s.g);
-    ejecutar(*preparada(u"INSERT INTO Saldos (%1) VALUES (%2)"_s.arg(
-        db::Database::quotedList(CamposDeSaldoNuevo), QStringList(CamposDeSaldoNuevo.size(), u"?"_s).join(u", "_s))));
+    if (!agregarSaldo_) {
+        db::WrittenColumns escritas(u"Saldos"_s);
+        for (const QString &campo : CamposDeSaldoNuevo)
+            escritas.into(campo);
+        agregarSaldo_ = preparada(u"INSERT INTO Saldos (%1) VALUES (%2)"_s.arg(
+                                      db::Database::quotedList(CamposDeSaldoNuevo),
+                                      QStringList(CamposDeSaldoNuevo.size(), u"?"_s).join(u", "_s)),
+                                  escritas);
+    }
+    ejecutar(*agregarSaldo_);
 }
 
 void EscrituraDeAplicacion::cambiarSaldos(const QList<const SaldoEnCurso *> &saldos)
@@ -170,7 +190,7 @@ void EscrituraDeAplicacion::cambiarSaldos(const QList<const SaldoEnCurso *> &sal
                      << Centavos(s->g) << s->leidoE << s->leidoI << s->leidoG;
         std::unique_ptr<db::Statement> &cambio = cambiarSaldos_[tanda.size()];
         if (!cambio)
-            cambio = preparada(CambioDeSaldos(tanda.size()));
+            cambio = preparada(CambioDeSaldos(tanda.size()), SaldosCambiados(tanda.size()));
         if (ejecutar(*cambio) != tanda.size())
             throw saldoQueNoSeCambio(tanda);
         for (qsizetype k = desde; k < hasta; ++k)
@@ -213,6 +233,14 @@ std::unique_ptr<db::Statement> EscrituraDeAplicacion::preparada(const QString &s
 {
     auto sentencia = std::make_unique<db::Statement>(base_, sql);
     if (!sentencia->isValid())
+        throw NingunPagoAplicado(sentencia->error().message);
+    return sentencia;
+}
+
+std::unique_ptr<db::Statement> EscrituraDeAplicacion::preparada(const QString &sql, const db::WrittenColumns &escritas)
+{
+    std::unique_ptr<db::Statement> sentencia = preparada(sql);
+    if (!sentencia->setWrittenColumns(escritas))
         throw NingunPagoAplicado(sentencia->error().message);
     return sentencia;
 }

@@ -13,6 +13,7 @@
 namespace db {
 class Database;
 class Statement;
+class WrittenColumns;
 } // namespace db
 struct FallaDePlanilla;
 
@@ -59,6 +60,9 @@ private:
     FallaDePlanilla saldoQueNoSeCambio(const QList<const SaldoEnCurso *> &tanda);
     // A statement of `sql`; FallaDePlanilla when it cannot be prepared.
     std::unique_ptr<db::Statement> preparada(const QString &sql);
+    // The same, for a statement that writes its values where `escritas` says: a value refused
+    // there fails its run (FallaDePlanilla) before it writes anything.
+    std::unique_ptr<db::Statement> preparada(const QString &sql, const db::WrittenColumns &escritas);
     // Runs `sql` with valores_; the rows it changed.
     int ejecutar(db::Statement &sql);
     // `fecha` in its stored form. The rows of a list carry few dates: each is turned into its
@@ -81,6 +85,7 @@ private:
     // The change of balance rows by the number of rows it changes: a run stops where the date
     // changes, so a list of few dates prepares few of them.
     std::map<qsizetype, std::unique_ptr<db::Statement>> cambiarSaldos_;
+    std::unique_ptr<db::Statement> agregarSaldo_;
     QVariantList valores_;   // the values of the balance rows being written, in their order
     QList<qint64> numeros_;  // of the entries written
 };

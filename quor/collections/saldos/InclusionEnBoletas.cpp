@@ -12,6 +12,7 @@ void IncluirEnBoletas(TDM1 &dm, int edificio, int cuenta, bool incluir)
     db::Query &consulta = *dm.Query1;
     const QString tabla = QDir::toNativeSeparators(DirDatos + QStringLiteral("/Saldos.db"));
     consulta.setSql(QStringLiteral("UPDATE \"%1\" SET BOLETA = :BOLETA WHERE EDIFICIO = :EDIFICIO AND CUENTA = :CUENTA").arg(tabla));
+    consulta.setWrittenColumns(db::WrittenColumns(QStringLiteral("Saldos")).into(QStringLiteral("BOLETA")).compared(2));
     consulta.bindValue(QStringLiteral("BOLETA"), incluir);
     consulta.bindValue(QStringLiteral("EDIFICIO"), edificio);
     consulta.bindValue(QStringLiteral("CUENTA"), cuenta);

@@ -5,7 +5,7 @@
 #include "common/Dinero.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QCryptographicHash>

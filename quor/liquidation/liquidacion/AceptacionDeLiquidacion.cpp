@@ -145,7 +145,8 @@ QVariant ImputarPropietarios(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion
     // The dates go in with one statement over the rows the loop walked: a post per row would make
     // the walk read its rows again after every one. Rows are only dated, so no record rule applies.
     db::Error error;
-    if (!dm.Database1->execute(q("UPDATE \"Liquidacion\" SET \"FECHA\" = ?, \"VENCE\" = ? WHERE \"EDIFICIO\" = ? AND "
+    if (!dm.Database1->execute(db::WrittenColumns(q("Liquidacion")).into(q("FECHA")).into(q("VENCE")).compared(3),
+                               q("UPDATE \"Liquidacion\" SET \"FECHA\" = ?, \"VENCE\" = ? WHERE \"EDIFICIO\" = ? AND "
                                  "\"NUMERO\" = ? AND \"TIPOCUENTA\" = ?"),
                                {h.fecha, h.vence, h.edificio, h.planilla, h.cuenta}, &error))
         throw FallaDePlanilla{error.message};

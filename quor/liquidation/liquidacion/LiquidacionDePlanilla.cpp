@@ -2,7 +2,7 @@
 
 #include "common/Dinero.h"
 #include "common/ValoresDeFiltro.h"
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/foundation/datos/Redondeo.h"

@@ -4,6 +4,8 @@
 #include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "platform/db/storage/WrittenColumns.h"
+
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
@@ -23,11 +25,18 @@ QString Tabla(TDM1 &dm, const char *archivo)
     return db::Database::quoted(dm.Database1->findTable(q(archivo)));
 }
 
-// Runs `sql` with its values bound; a failure is the operation's.
-void Ejecutar(TDM1 &dm, const QString &sql, const QVariantList &valores)
+// Runs on the table of `archivo` the statement `sql` ("%1" stands for the table) with its values
+// bound, the first ones written into `columnas` in order and the rest compared; a failure (a value
+// refused among them) is the operation's.
+void Ejecutar(TDM1 &dm, const char *archivo, const QString &sql, const QStringList &columnas, const QVariantList &valores)
 {
+    const QString tabla = dm.Database1->findTable(q(archivo));
+    db::WrittenColumns escritas(tabla);
+    for (const QString &columna : columnas)
+        escritas.into(columna);
+    escritas.compared(int(valores.size() - columnas.size()));
     db::Error error;
-    if (!dm.Database1->execute(sql, valores, &error))
+    if (!dm.Database1->execute(escritas, sql.arg(db::Database::quoted(tabla)), valores, &error))
         throw FallaDePlanilla{error.message};
 }
 
@@ -36,8 +45,9 @@ void Ejecutar(TDM1 &dm, const QString &sql, const QVariantList &valores)
 void MoverFilas(TDM1 &dm, const Clave &antes, const Clave &despues)
 {
     for (const char *archivo : {"Planillas.DB", "Liquidacion.DB"})
-        Ejecutar(dm, q("UPDATE ") + Tabla(dm, archivo) + q(" SET \"NUMERO\" = ?, \"TIPOCUENTA\" = ? WHERE \"EDIFICIO\" = ? AND \"NUMERO\" = ? AND \"TIPOCUENTA\" = ?"),
-                 {despues.planilla, despues.cuenta, antes.edificio, antes.planilla, antes.cuenta});
+        Ejecutar(dm, archivo,
+                 q("UPDATE %1 SET \"NUMERO\" = ?, \"TIPOCUENTA\" = ? WHERE \"EDIFICIO\" = ? AND \"NUMERO\" = ? AND \"TIPOCUENTA\" = ?"),
+                 {q("NUMERO"), q("TIPOCUENTA")}, {despues.planilla, despues.cuenta, antes.edificio, antes.planilla, antes.cuenta});
 }
 
 void Refrescar(TDM1 &dm)
@@ -85,7 +95,7 @@ void BorrarPlanilla(TDM1 &dm)
     const Clave clave = ClaveActual(hoja);
     OperacionDePlanilla operacion(dm);
     for (const char *archivo : {"Planillas.DB", "Liquidacion.DB"})
-        Ejecutar(dm, q("DELETE FROM ") + Tabla(dm, archivo) + q(" WHERE \"EDIFICIO\" = ? AND \"NUMERO\" = ? AND \"TIPOCUENTA\" = ?"),
+        Ejecutar(dm, archivo, q("DELETE FROM %1 WHERE \"EDIFICIO\" = ? AND \"NUMERO\" = ? AND \"TIPOCUENTA\" = ?"), {},
                  {clave.edificio, clave.planilla, clave.cuenta});
     if (!hoja.deleteRecord())
         throw FallaDePlanilla{hoja.lastError().message};

@@ -43,6 +43,7 @@ CambioDeCodigo CambiarCodigoEncargado(TDM1 &dm, const QString &respuesta)
     if (dm.Sueldos->isOpen()) {
         db::Query recibos(dm.Database1);
         recibos.setSql(q("UPDATE Sueldos SET ENCARGADO = :NUEVO WHERE ENCARGADO = :ANTERIOR"));
+        recibos.setWrittenColumns(db::WrittenColumns(q("Sueldos")).into(q("ENCARGADO")).compared());
         recibos.bindValue(q("NUEVO"), nuevo);
         recibos.bindValue(q("ANTERIOR"), actual);
         if (!recibos.exec())

@@ -30,18 +30,24 @@ bool CambiarCodigoPropietario(const std::shared_ptr<db::Database> &base, qint64 
                               db::Error &error)
 {
     const QVariantList codigos{nuevo, viejo};
-    return EjecutarSentencias(base,
-                              {
-                                  {q("UPDATE Saldos SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos},
-                                  {q("UPDATE CtaCte SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos},
-                                  {q("UPDATE Liquidacion SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos},
-                                  {q("UPDATE Recibos SET PROPIETARIO = ? WHERE PROPIETARIO = ?"), codigos},
-                                  {q("UPDATE Movimientos SET Ref = ? WHERE Ref = ? AND Edificio = ? AND Subcuenta IN "
-                                     "(SELECT CODIGO FROM Rubros WHERE UPPER(TRIM(DESCRIPCION)) IN ('EXPENSAS', "
-                                     "'EXPENSAS ADEUDADAS', 'PUNITORIOS', 'REINTEGROS', 'DEPOSITOS', 'DEPOSITOS RIPSA'))"),
-                                   {nuevo, viejo, edificio}},
-                                  {q("UPDATE Caja SET COD = ? WHERE COD = ?"), codigos},
-                                  {q("UPDATE Propieta SET COD = ? WHERE COD = ?"), codigos},
-                              },
-                              error);
+    // Each statement writes the new code into its table's column and looks for the old one.
+    const auto codigo = [](const char *tabla, const char *columna) {
+        return db::WrittenColumns(q(tabla)).into(q(columna)).compared();
+    };
+    return EjecutarSentencias(
+        base,
+        {
+            {q("UPDATE Saldos SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos, codigo("Saldos", "PROPIETARI")},
+            {q("UPDATE CtaCte SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos, codigo("CtaCte", "PROPIETARI")},
+            {q("UPDATE Liquidacion SET PROPIETARI = ? WHERE PROPIETARI = ?"), codigos,
+             codigo("Liquidacion", "PROPIETARI")},
+            {q("UPDATE Recibos SET PROPIETARIO = ? WHERE PROPIETARIO = ?"), codigos, codigo("Recibos", "PROPIETARIO")},
+            {q("UPDATE Movimientos SET Ref = ? WHERE Ref = ? AND Edificio = ? AND Subcuenta IN "
+               "(SELECT CODIGO FROM Rubros WHERE UPPER(TRIM(DESCRIPCION)) IN ('EXPENSAS', "
+               "'EXPENSAS ADEUDADAS', 'PUNITORIOS', 'REINTEGROS', 'DEPOSITOS', 'DEPOSITOS RIPSA'))"),
+             {nuevo, viejo, edificio}, codigo("Movimientos", "Ref").compared()},
+            {q("UPDATE Caja SET COD = ? WHERE COD = ?"), codigos, codigo("Caja", "COD")},
+            {q("UPDATE Propieta SET COD = ? WHERE COD = ?"), codigos, codigo("Propieta", "COD")},
+        },
+        error);
 }

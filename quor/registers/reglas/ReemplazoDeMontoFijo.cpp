@@ -13,6 +13,7 @@ bool ReemplazarMontoFijo(const std::shared_ptr<db::Database> &base, int gasto, d
     const QString campo = QStringLiteral("MONTOFIJO%1").arg(gasto);
     return EjecutarSentencias(base,
                               {{QStringLiteral("UPDATE Propieta SET %1 = ? WHERE ROUND(%1, 4) = ?").arg(campo),
-                                {Dinero::RedondearDiezmilesimos(nuevo), Dinero::RedondearDiezmilesimos(anterior)}}},
+                                {Dinero::RedondearDiezmilesimos(nuevo), Dinero::RedondearDiezmilesimos(anterior)},
+                                db::WrittenColumns(QStringLiteral("Propieta")).into(campo).compared()}},
                               error);
 }

@@ -17,6 +17,8 @@ bool EjecutarSentencias(const std::shared_ptr<db::Database> &base, const QList<S
     for (const Sentencia &sentencia : sentencias) {
         db::Query consulta(base);
         consulta.setSql(sentencia.sql);
+        if (sentencia.escritas)
+            consulta.setWrittenColumns(*sentencia.escritas);
         for (const QVariant &valor : sentencia.valores)
             consulta.addBindValue(valor);
         if (!consulta.exec()) {

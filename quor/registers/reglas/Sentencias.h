@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/storage/Error.h"
+#include "platform/db/storage/WrittenColumns.h"
 
 #include <QList>
 #include <QString>
@@ -10,13 +11,15 @@
 
 namespace db { class Database; }
 
-// One statement of local SQL with its values, bound in order to its '?' placeholders.
+// One statement of local SQL with its values, bound in order to its '?' placeholders, and the
+// columns a statement that writes values puts them in (none for one that only deletes).
 struct Sentencia {
     QString sql;
     QVariantList valores;
+    std::optional<db::WrittenColumns> escritas = std::nullopt;
 };
 
 // Runs `sentencias` in order as one transaction: true when every one ran and the whole was
 // committed; false with `error` filled, and nothing written, when the transaction cannot begin,
-// a statement fails or the commit does.
+// a statement fails (a value its column does not admit among them) or the commit does.
 bool EjecutarSentencias(const std::shared_ptr<db::Database> &base, const QList<Sentencia> &sentencias, db::Error &error);

@@ -1,11 +1,14 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/sql/Query.h"
+#include "platform/db/storage/StoredValueNotice.h"
+#include "platform/db/storage/Transaction.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <utility>
 
 using db::FieldType;
@@ -168,4 +171,53 @@ TEST_F(QueryTest, ALongResultIsReadAWindowAtATimeAndHoldsOffNoWriter)
         ASSERT_EQ(q.value(0).toInt(), n) << q.recNo();
     EXPECT_EQ(q.recNo(), 1);
     EXPECT_EQ(q.value(0).toInt(), rows);
+}
+
+// A column that reads a table's stored number passes the one reading of stored numbers: an older
+// file's amount beyond money's range is told once, naming the table, the column and the row (by
+// its key where the query gives it), and read as empty, read whole inside a scope or a window at
+// a time outside one; a column the query works out is given as it is.
+TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
+{
+    QStringList told;
+    const db::StoredValueNotice::Teller previous =
+        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    ASSERT_TRUE(m_db->execute(QStringLiteral("DELETE FROM CtaCte")));
+    ASSERT_TRUE(m_db->execute(QStringLiteral("INSERT INTO CtaCte (PROPIETARI, NROOP, GASTOS_D) VALUES (5001, 7, ?), (5002, 8, 20)"),
+                              {1e15}));
+    const auto read = [&](const char *sql) {
+        Query query(m_db);
+        query.setSql(QString::fromUtf8(sql));
+        QStringList rows;
+        if (!query.open())
+            return QStringList{query.lastError().message};
+        for (; !query.eof(); query.next()) {
+            QStringList row;
+            for (int column = 0; column < query.fieldNames().size(); ++column)
+                row << (query.value(column).isNull() ? QStringLiteral("vacío") : QString::number(query.value(column).toDouble(), 'f', 0));
+            rows << row.join(u' ');
+        }
+        return rows;
+    };
+    const struct {
+        const char *sql;
+        QStringList rows;
+    } cases[] = {
+        {"SELECT PROPIETARI, NROOP, GASTOS_D FROM CtaCte ORDER BY NROOP", {"5001 7 vacío", "5002 8 20"}},
+        {"SELECT c.GASTOS_D AS Importe, c.NROOP FROM CtaCte c ORDER BY c.NROOP", {"vacío 7", "20 8"}},
+        {"SELECT GASTOS_D FROM CtaCte ORDER BY NROOP", {"vacío", "20"}},
+        {"SELECT GASTOS_D / 2 AS GASTOS_D FROM CtaCte ORDER BY NROOP", {"500000000000000", "10"}},
+    };
+    for (const bool inScope : {false, true}) {
+        std::optional<db::Transaction> scope;
+        if (inScope)
+            scope.emplace(*m_db);
+        for (const auto &c : cases)
+            EXPECT_EQ(read(c.sql), c.rows) << c.sql << (inScope ? " (en un alcance)" : "");
+    }
+    db::StoredValueNotice::setTeller(previous);
+    EXPECT_EQ(told, (QStringList{QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
+                                                "en la fila de PROPIETARI 5001, NROOP 7: se lee como vacío."),
+                                 QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
+                                                "en la fila 1 de la consulta: se lee como vacío.")}));
 }

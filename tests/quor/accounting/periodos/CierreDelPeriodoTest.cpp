@@ -1,4 +1,5 @@
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/periodos/CierreDelPeriodo.h"
 #include "tests/OtraSesion.h"
@@ -211,4 +212,28 @@ TEST_F(Cierre, AMovementPostedAfterTheSummaryIsNeverClosedWithoutIt)
     EXPECT_DOUBLE_EQ(cerrado, 700);
     EXPECT_DOUBLE_EQ(valor("SELECT Haber FROM Movimientos WHERE Periodo = 2 AND Subcuenta = 2").toDouble(), cerrado);
     EXPECT_DOUBLE_EQ(valor("SELECT SALDO FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 1").toDouble(), cerrado);
+}
+
+// An older file's movement of an amount beyond money's range does not end the summary: the amount
+// is told once, naming the table, the column and the movement, read as empty, and the rest is
+// summed as always.
+TEST_F(Cierre, UnImporteGuardadoFueraDeRangoSeDiceUnaVezYElResumenSigue)
+{
+    movimiento(0, 10, 0, 100);
+    movimiento(0, 10, 30, 50);
+    db::Error error;
+    ASSERT_TRUE(dm().Database1->execute(q("UPDATE Movimientos SET Haber = ? WHERE Haber = 50"), {1e15}, &error))
+        << error.message.toStdString();
+    const int numero = valor("SELECT NroOp FROM Movimientos WHERE Debe = 30").toInt();
+    QStringList dichos;
+    const auto anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(resumir(), ResultadoDelResumen::Escrito);
+        EXPECT_DOUBLE_EQ(resumen(0, 10, "Haber"), 100);
+        EXPECT_DOUBLE_EQ(resumen(0, 10, "Debe"), 30);
+    }
+    db::StoredValueNotice::setTeller(anterior);
+    EXPECT_EQ(dichos, QStringList{q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000000), en la "
+                                    "fila de NroOp %1: se lee como vacío.")
+                                      .arg(numero)});
 }

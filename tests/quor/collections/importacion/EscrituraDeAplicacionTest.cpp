@@ -78,4 +78,41 @@ TEST_F(EscrituraDeLaLista, CadaFilaConSusValoresYSuNumeroCualquieraSeaLaCantidad
     }
 }
 
+// A balance the list would leave beyond money's range (an owner whose debt a payment takes past
+// what the books keep), in a row it changes or one it adds, is refused with its table, column and
+// value before it is written, and nothing of the list stays.
+TEST_F(EscrituraDeLaLista, UnSaldoFueraDeRangoNoEscribeNadaDeLaLista)
+{
+    const QString libros = q("SELECT (SELECT COUNT(*) FROM Movimientos), (SELECT COUNT(*) FROM CtaCte), "
+                             "(SELECT COUNT(*) FROM Saldos), (SELECT SALDO_E FROM Saldos WHERE PROPIETARI = 5001 AND CUENTA = 0)");
+    const QString antes = leerFilas("%d %d %d %.2f", libros);
+    for (const bool nuevo : {false, true}) {
+        SCOPED_TRACE(nuevo ? "saldo agregado" : "saldo cambiado");
+        FilasDeAplicacion filas = Filas(2);
+        SaldoEnCurso saldo;
+        saldo.propietario = 5001;
+        saldo.edificio = 5;
+        saldo.numeroDeCuenta = nuevo ? 7 : 0;
+        saldo.leidoE = nuevo ? 0 : 10000000;
+        saldo.e = -1100000000LL * 10000;
+        saldo.nuevo = nuevo;
+        saldo.cambiado = true;
+        saldo.fecha = QDate(2026, 3, 15);
+        filas.saldos.append(saldo);
+        QString falla;
+        {
+            OperacionDePlanilla operacion(dm);
+            try {
+                EscrituraDeAplicacion(*dm.Database1).escribir(filas);
+                operacion.confirmar();
+            } catch (const FallaDePlanilla &f) {
+                falla = f.mensaje;
+            }
+        }
+        EXPECT_EQ(falla, q("La tabla Saldos no admite el valor que se escribe en SALDO_E. SALDO_E: '-1100000000': un importe "
+                           "va de -999,999,999.99 a 999,999,999.99.\rNo se aplicó ningún pago."));
+        EXPECT_EQ(leerFilas("%d %d %d %.2f", libros), antes);
+    }
+}
+
 } // namespace

@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,6 +299,42 @@ TEST(TFormPropietarios, AFailedCodeChangeOrReplacementIsReportedNotFinished)
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().kind, ui::MessageKind::Error);
     EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("MONTOFIJO1 = 100")), 1);
+}
+
+// A new code or a fixed charge that a column of the books cannot hold is refused with the
+// table, the column and the value, after the operation ended, and no row changed.
+TEST(TFormPropietarios, ACodeOrChargeAColumnCannotHoldIsRefusedWithItsWords)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 7, 2);
+    CambiarFila(carpeta.dm().PropietariosLookup, {7001.0}, "MONTOFIJO1", 100);
+    VentanaPropietarios v(carpeta);
+    v.irA(7001);
+    v.ventana.PedirCodigo = [](const QString &) { return std::optional<QString>(q("3000000000")); };
+    v.ventana.PedirReemplazo = [](int, double &anterior, double &nuevo) {
+        anterior = 100;
+        nuevo = 2e9;
+        return true;
+    };
+    const struct {
+        std::function<void()> pedir;
+        const char *mensaje;
+    } casos[] = {
+        {[&] { v.ventana.ModificarCodigoClick(); },
+         "No se pudo cambiar el código; no se modificó ningún registro.\rLa tabla Movimientos no admite el valor que se "
+         "escribe en Ref. Ref: '3000000000' es demasiado grande: el máximo es 2147483647."},
+        {[&] { QTest::mouseClick(v.ventana.BtnReemplazar, Qt::LeftButton); },
+         "No se pudo reemplazar el gasto 1; no se modificó ninguna unidad.\rLa tabla Propieta no admite el valor que se "
+         "escribe en MONTOFIJO1. MONTOFIJO1: '2000000000': un importe va de -999,999,999.99 a 999,999,999.99."},
+    };
+    for (const auto &caso : casos) {
+        ui::ScriptedAnswers respuestas;
+        caso.pedir();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(caso.mensaje));
+        EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7001")), 2);
+        EXPECT_EQ(Contar(v.dm.Propietarios, q("Propieta"), q("COD = 7001 AND MONTOFIJO1 = 100")), 1);
+    }
 }
 
 TEST(TFormPropietarios, ReplacingAFixedChargeChangesItInEveryBuilding)

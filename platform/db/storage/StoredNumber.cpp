@@ -1,13 +1,13 @@
-#include "platform/db/StoredNumber.h"
+#include "platform/db/storage/StoredNumber.h"
 
-#include "platform/db/FieldFormat.h"
+#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/StoredValueNotice.h"
 
 namespace db {
 
 void tellStoredNumberOutOfRange(const QString &table, const FieldDef &column, const QVariant &stored, const QString &row)
 {
-    StoredValueNotice::outOfRange(table, column.name, row, FieldFormat::text(FieldType::Float, stored.toDouble()));
+    StoredValueNotice::outOfRange(table, column.name, row, numberText(stored.toDouble()));
 }
 
 StoredColumn::StoredColumn(const TableLayout &table, const QString &column)
