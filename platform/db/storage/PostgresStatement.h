@@ -31,6 +31,7 @@ public:
     int columnCount() const override;
     QString columnName(int column) const override;
     QVariant value(int column) const override;
+    void values(int first, int count, QVariant *out) const override;
     int changedRows() const override;
     void setAnswerMayWait(const WrittenRowQuery &written) override;
     void setAnswerWait(AnswerWait wait) override;

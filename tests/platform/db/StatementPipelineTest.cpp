@@ -165,26 +165,41 @@ TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksOnlyWhetherLayoutsOrRo
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again.open()); }), 2);
 }
 
-TEST_F(TableFixture, AWalkReadsEachWindowInOneRoundTripWithAnotherProgramsCommitsLookedFor)
+TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgramsCommitsLookedFor)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "round trips to a server";
-    ASSERT_TRUE(database->execute("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) "
-                                  "INSERT INTO \"Movimientos\" (\"NroOp\", \"Edificio\") SELECT n, 1 FROM s"));
+    constexpr int Rows = 4000;
+    ASSERT_TRUE(database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
+                                                 "INSERT INTO \"Movimientos\" (\"NroOp\", \"Edificio\") SELECT n, 1 FROM s")
+                                      .arg(Rows)));
     db::Table &movimientos = openTable("Movimientos.DB");
-    // Another program's commit anywhere on the server (the tests of other folders) makes a window
-    // read again: the fewest round trips of three walks are those of a walk alone.
-    qint64 fewest = std::numeric_limits<qint64>::max();
-    for (int walk = 0; walk < 3; ++walk) {
-        ASSERT_TRUE(movimientos.first());
-        int rows = 0;
-        fewest = std::min(fewest, roundTripsOf(*database, [&] {
-                              for (; !movimientos.eof(); movimientos.next())
-                                  ++rows;
-                          }));
-        EXPECT_EQ(rows, 1000);
+    // After the first window of 256 rows, windows of 512, 1024 and 2048, then one that reaches the
+    // view's end; the step past the end asks only whether another program committed rows beyond
+    // it. Read back, the window that reaches the start also reads the rows with no key, which
+    // come first.
+    const struct {
+        const char *name;
+        bool backward;
+        qint64 roundTrips;
+    } walks[] = {{"forward", false, 5}, {"backward", true, 6}};
+    for (const auto &walk : walks) {
+        SCOPED_TRACE(walk.name);
+        // Another program's commit anywhere on the server (the tests of other folders) makes a
+        // window read again: the fewest round trips of three walks are those of a walk alone.
+        qint64 fewest = std::numeric_limits<qint64>::max();
+        for (int time = 0; time < 3; ++time) {
+            ASSERT_TRUE(walk.backward ? movimientos.last() : movimientos.first());
+            QList<int> seen;
+            fewest = std::min(fewest, roundTripsOf(*database, [&] {
+                                  for (; !(walk.backward ? movimientos.bof() : movimientos.eof());
+                                       walk.backward ? movimientos.prior() : movimientos.next())
+                                      seen << int(movimientos.fieldByName("NroOp")->asInteger());
+                              }));
+            ASSERT_EQ(seen.size(), Rows);
+            for (int i = 0; i < Rows; ++i)
+                ASSERT_EQ(seen.at(i), walk.backward ? Rows - i : i + 1) << "row " << i;
+        }
+        EXPECT_EQ(fewest, walk.roundTrips);
     }
-    // Three windows after the first one, the last of them reaching the view's end; the step past
-    // the end asks only whether another program committed rows beyond it.
-    EXPECT_EQ(fewest, 4);
 }
