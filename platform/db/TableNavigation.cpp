@@ -1,6 +1,8 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/TablePrivate.h"
 
+#include <algorithm>
+
 namespace db {
 
 // --- Private: the cursor -------------------------------------------------------------------------
@@ -43,6 +45,8 @@ bool Table::Private::readEnd(bool fromEnd, bool commitsLookedFor)
             return false;
         window = rows;
         windowVersion = database->tableVersion(storedLayout.name);
+        windowAsked = WindowSize;
+        windowBackward = fromEnd;
         const bool wholeView = rows.size() < WindowSize;
         windowHoldsStart = !fromEnd || wholeView;
         windowHoldsEnd = fromEnd || wholeView;
@@ -91,22 +95,37 @@ Table::Private::Step Table::Private::step(bool backward)
             && (backward ? windowHoldsStart : windowHoldsEnd);
         if (onViewEdge && windowVersion == freshVersion())
             return Step::AtEdge;
+        const int asked = nextWindowSize(backward, inWindow);
         // Another program's commit is looked for with the read, in its round trip.
         QList<Record> rows;
-        if (!database->readNotingCommits([&] { return reader.selectBeyond(&current, backward, false, WindowSize, &rows, &error); }))
+        if (!database->readNotingCommits([&] { return reader.selectBeyond(&current, backward, false, asked, &rows, &error); }))
             return Step::Failed;
         if (rows.isEmpty())
             return Step::AtEdge;
         window = rows;
         windowVersion = database->tableVersion(storedLayout.name);
+        windowAsked = asked;
+        windowBackward = backward;
         // Fewer rows than asked for: the read went as far as the view goes.
-        windowHoldsStart = backward && rows.size() < WindowSize;
-        windowHoldsEnd = !backward && rows.size() < WindowSize;
+        windowHoldsStart = backward && rows.size() < asked;
+        windowHoldsEnd = !backward && rows.size() < asked;
         windowPos = backward ? int(rows.size()) - 1 : 0;
         current = rows.at(windowPos);
     }
     position = here ? here + (backward ? -1 : 1) : 0;
     return Step::Moved;
+}
+
+// A walk that left its window where the window's read went on reads further at once.
+int Table::Private::nextWindowSize(bool backward, bool inWindow) const
+{
+    const bool walkGoesOn = !inWindow && !window.isEmpty() && windowBackward == backward
+        && windowPos == (backward ? 0 : int(window.size()) - 1);
+    const bool largeValues = std::any_of(layout.fields.cbegin(), layout.fields.cend(), [](const FieldDef &field) {
+        return field.type == FieldType::Memo || field.type == FieldType::FormattedMemo || field.type == FieldType::Graphic
+            || field.type == FieldType::Blob;
+    });
+    return walkGoesOn && !largeValues ? std::min(2 * windowAsked, LongestWindow) : WindowSize;
 }
 
 int Table::Private::jump(bool backward, int distance)

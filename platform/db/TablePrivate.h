@@ -29,6 +29,11 @@ struct Table::Private {
     // How many rows one read of the database brings into the window: enough that the read's own
     // cost (a statement, a look for other programs' commits) is small beside the rows it brings.
     static constexpr int WindowSize = 256;
+    // A walk that goes on past its window reads the next one twice as large, up to this: a long
+    // walk costs a few statements (each planned, run and answered once by the engine) rather than
+    // one for every 256 rows, while a short one still reads a single window. Rows that may hold
+    // texts or bytes of any length keep to WindowSize, so that a window stays small in memory.
+    static constexpr int LongestWindow = 8 * WindowSize;
     static constexpr qsizetype MaxLookups = 4096;
 
     struct Lookup {
@@ -161,6 +166,9 @@ struct Table::Private {
     // first() (last()) stands on it and a step past that end stops, reading nothing.
     bool windowHoldsStart = false;
     bool windowHoldsEnd = false;
+    // The rows the read of the window asked for, and in which direction it read.
+    int windowAsked = WindowSize;
+    bool windowBackward = false;
     // The current row's position in the view (from 1; 0 unknown) while nothing changed since
     // `positionVersion`: stepping keeps it, so record numbers cost no count.
     int position = 0;
@@ -246,6 +254,8 @@ struct Table::Private {
     QVariantList identity(const Record &record) const;
     // One row forward (back); the row is not calculated (see settle()).
     Step step(bool backward);
+    // How many rows a step that left the window reads next.
+    int nextWindowSize(bool backward, bool inWindow) const;
     // `distance` rows at once, without reading the rows between; returns how many it moved.
     int jump(bool backward, int distance);
     // Fills the calculated and lookup fields of the row the cursor stopped on.

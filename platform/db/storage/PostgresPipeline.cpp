@@ -544,8 +544,13 @@ bool PostgresPipeline::sendOneUnanswered(const QByteArray &sql, const QVariantLi
 {
     if (!makeRoomForName(sql, error) || !beginUnanswered(error))
         return false;
-    if (sendNamed(sql, values, std::move(read), &m_unanswered))
+    // On its way at once: libpq would keep it until some 64 KB wait, and the server would start on
+    // an operation's rows only when its next answer is waited for, instead of while the rows after
+    // them are made. A line that fails is found by the next answer read.
+    if (sendNamed(sql, values, std::move(read), &m_unanswered)) {
+        PQflush(m_connection);
         return true;
+    }
     const Error failure = errorOf(nullptr);
     if (settle(error) && error)
         *error = failure;

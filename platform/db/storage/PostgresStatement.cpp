@@ -185,12 +185,20 @@ std::optional<ColumnOrigin> PostgresStatement::columnOrigin(int column) const
 
 QVariant PostgresStatement::value(int column) const
 {
-    if (!m_result || m_row < 0 || m_row >= PQntuples(m_result))
-        return QVariant();
-    const int at = m_columns.at(column);
-    if (PQgetisnull(m_result, m_row, at))
-        return QVariant();
-    return postgresStorageValue(PQftype(m_result, at), PQgetvalue(m_result, m_row, at), PQgetlength(m_result, m_row, at));
+    QVariant read;
+    values(column, 1, &read);
+    return read;
+}
+
+void PostgresStatement::values(int first, int count, QVariant *out) const
+{
+    const bool onRow = m_result && m_row >= 0 && m_row < PQntuples(m_result);
+    for (int i = 0; i < count; ++i) {
+        const int at = onRow ? m_columns.at(first + i) : -1;
+        out[i] = at < 0 || PQgetisnull(m_result, m_row, at)
+            ? QVariant()
+            : postgresStorageValue(PQftype(m_result, at), PQgetvalue(m_result, m_row, at), PQgetlength(m_result, m_row, at));
+    }
 }
 
 int PostgresStatement::changedRows() const

@@ -32,6 +32,7 @@ public:
     QString columnName(int column) const override;
     std::optional<ColumnOrigin> columnOrigin(int column) const override;
     QVariant value(int column) const override;
+    void values(int first, int count, QVariant *out) const override;
     int changedRows() const override;
     void setAnswerMayWait(const WrittenRowQuery &written) override;
     void setAnswerWait(AnswerWait wait) override;

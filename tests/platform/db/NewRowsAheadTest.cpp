@@ -3,12 +3,16 @@
 // or none, with the refused row's reason.
 
 #include "TableFixture.h"
+#include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <algorithm>
 
@@ -190,6 +194,33 @@ TEST_F(TableFixture, RowsSentAheadCostRoundTripsOnlyForTheirNumbers)
     ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
     EXPECT_LE(server.roundTrips() - before, 14);
     EXPECT_EQ(countRows("Edificio"), 101);
+}
+
+// Rows sent ahead reach the server as soon as a statement of them is full, so that it stores them
+// while the operation makes the next ones, rather than all at once when an answer is awaited.
+TEST_F(TableFixture, RowsSentAheadReachTheServerBeforeAnyAnswerIsAwaited)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "rows sent ahead to a server";
+    db::Table &edificios = openTable("Edificio.DB");
+    const ServerSide server(TestEngine::addressOf(folder.path()).database);
+    const QByteArray lastStatement = "SELECT query FROM pg_stat_activity WHERE datname = current_database() "
+                                     "AND pid <> pg_backend_pid()";
+    db::Transaction scope(*database);
+    scope.sendNewRowsAhead();
+    // Row numbers reserved in blocks of 1, 2, 4 ... 128 (each reservation waits for its answer),
+    // then one of 256, after which a statement's worth of rows (128) is sent, with no answer
+    // awaited until the commit.
+    for (int cod = 1; cod <= 255 + 128; ++cod)
+        ASSERT_TRUE(appendEdificio(edificios, cod)) << edificios.lastError().message.toStdString();
+    // What the server does with what it was sent comes when it comes: a loaded machine can take
+    // seconds. The bound only keeps a server that never gets the rows from hanging the test.
+    const QDeadlineTimer bound(60000);
+    while (!server.value(lastStatement).startsWith(QLatin1String("INSERT")) && !bound.hasExpired())
+        QThread::msleep(10);
+    EXPECT_TRUE(server.value(lastStatement).startsWith(QLatin1String("INSERT"))) << server.value(lastStatement).toStdString();
+    ASSERT_TRUE(scope.commit()) << scope.error().message.toStdString();
+    EXPECT_EQ(countRows("Edificio"), 255 + 128);
 }
 
 // On a server, rows sent ahead into one table one after another travel many to a statement: an

@@ -165,26 +165,47 @@ TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksOnlyWhetherLayoutsOrRo
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again.open()); }), 2);
 }
 
-TEST_F(TableFixture, AWalkReadsEachWindowInOneRoundTripWithAnotherProgramsCommitsLookedFor)
+TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgramsCommitsLookedFor)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "round trips to a server";
-    ASSERT_TRUE(database->execute("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) "
-                                  "INSERT INTO \"Movimientos\" (\"NroOp\", \"Edificio\") SELECT n, 1 FROM s"));
-    db::Table &movimientos = openTable("Movimientos.DB");
-    // Another program's commit anywhere on the server (the tests of other folders) makes a window
-    // read again: the fewest round trips of three walks are those of a walk alone.
-    qint64 fewest = std::numeric_limits<qint64>::max();
-    for (int walk = 0; walk < 3; ++walk) {
-        ASSERT_TRUE(movimientos.first());
-        int rows = 0;
-        fewest = std::min(fewest, roundTripsOf(*database, [&] {
-                              for (; !movimientos.eof(); movimientos.next())
-                                  ++rows;
-                          }));
-        EXPECT_EQ(rows, 1000);
+    constexpr int Rows = 4000;
+    // A table whose rows may hold texts of any length beside the ledger.
+    ASSERT_TRUE(database->createTable({QStringLiteral("Notas"),
+                                       {{QStringLiteral("NroOp"), db::FieldType::Integer}, {QStringLiteral("Texto"), db::FieldType::Memo}},
+                                       {QStringLiteral("NroOp")},
+                                       {}}));
+    for (const char *table : {"Movimientos", "Notas"})
+        ASSERT_TRUE(database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) "
+                                                     "INSERT INTO \"%2\" (\"NroOp\") SELECT n FROM s")
+                                          .arg(Rows)
+                                          .arg(QLatin1String(table))));
+    // After the first window of 256 rows, windows of 512, 1024 and 2048, then one that reaches the
+    // view's end; the step past the end asks only whether another program committed rows beyond
+    // it. Read back, the window that reaches the start also reads the rows with no key, which
+    // come first. Rows that may hold long texts keep to windows of 256.
+    const struct {
+        const char *table;
+        bool backward;
+        qint64 roundTrips;
+    } walks[] = {{"Movimientos.DB", false, 5}, {"Movimientos.DB", true, 6}, {"Notas.DB", false, 16}};
+    for (const auto &walk : walks) {
+        SCOPED_TRACE(std::string(walk.table) + (walk.backward ? " backward" : " forward"));
+        db::Table &table = openTable(QString::fromLatin1(walk.table));
+        // Another program's commit anywhere on the server (the tests of other folders) makes a
+        // window read again: the fewest round trips of three walks are those of a walk alone.
+        qint64 fewest = std::numeric_limits<qint64>::max();
+        for (int time = 0; time < 3; ++time) {
+            ASSERT_TRUE(walk.backward ? table.last() : table.first());
+            QList<int> seen;
+            fewest = std::min(fewest, roundTripsOf(*database, [&] {
+                                  for (; !(walk.backward ? table.bof() : table.eof()); walk.backward ? table.prior() : table.next())
+                                      seen << int(table.fieldByName("NroOp")->asInteger());
+                              }));
+            ASSERT_EQ(seen.size(), Rows);
+            for (int i = 0; i < Rows; ++i)
+                ASSERT_EQ(seen.at(i), walk.backward ? Rows - i : i + 1) << "row " << i;
+        }
+        EXPECT_EQ(fewest, walk.roundTrips);
     }
-    // Three windows after the first one, the last of them reaching the view's end; the step past
-    // the end asks only whether another program committed rows beyond it.
-    EXPECT_EQ(fewest, 4);
 }
