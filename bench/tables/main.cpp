@@ -21,7 +21,7 @@
 // `scripts/test-server start FOLDER durable` starts such a server. Once the ledgers are loaded, and
 // again before the posts, both engines write out what the writes before left pending (a
 // checkpoint), so that neither is timed while it still flushes a million loaded rows behind.
-// Timings on stderr explain each ratio. `scripts/bench-tables` runs it five times against a durable
+// Timings on stderr explain each ratio. `bench/tables/ratios` runs it five times against a durable
 // server of its own and prints each ratio's median and spread, with the load before each run.
 
 #include "Ledger.h"
