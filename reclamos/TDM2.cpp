@@ -1,5 +1,6 @@
 #include "reclamos/TDM2.h"
 
+#include "common/DeclaracionesDeTablas.h"
 #include "common/ServidorSinRespuesta.h"
 #include "reclamos/Definitions.h"
 #include "reclamos/TablasReclamos.h"
@@ -120,6 +121,11 @@ bool TDM2::abrir(QString *error)
     if (!base_) {
         const QString sinRespuesta = ServidorSinRespuesta(carpeta);
         *error = sinRespuesta.isEmpty() ? fallo.message : sinRespuesta;
+        return false;
+    }
+    // A folder made before: what each of its own columns holds, whether or not Quor opened it since.
+    if (const QStringList incompletas = DarDeclaraciones(*base_, TablasPropias()); !incompletas.isEmpty()) {
+        *error = QStringLiteral("Los siguientes archivos no pudieron ser abiertos:\r\r") + incompletas.join(u'\r');
         return false;
     }
     for (db::Table *t : findChildren<db::Table *>())

@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/InputBox.h"
 
 #include <QGridLayout>
@@ -91,9 +92,11 @@ TFormProblemas::TFormProblemas(QWidget *parent)
     columna->addLayout(encabezado);
     columna->addLayout(g, 1);
 
+    ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormProblemas::BtnAgregarClick);
     connect(BtnModificar, &QPushButton::clicked, this, &TFormProblemas::BtnModificarClick);
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormProblemas::BtnBorrarClick);
+    ui::declareCommand(BtnAgregarSub, ui::Command::AddsRow);
     connect(BtnAgregarSub, &QPushButton::clicked, this, &TFormProblemas::BtnAgregarSubClick);
     connect(BtnModificarSub, &QPushButton::clicked, this, &TFormProblemas::BtnModificarSubClick);
     connect(BtnBorrarSub, &QPushButton::clicked, this, &TFormProblemas::BtnBorrarSubClick);

@@ -8,6 +8,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/RecordCounter.h"
 
 #include <QEvent>
@@ -75,6 +76,7 @@ VentanaDeFichero::VentanaDeFichero(const QString &caption, const QString &titulo
     columna->addWidget(StatusBar1);
 
     guardEdits(origen, [this] { BtnAceptarClick(); });
+    ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
     connect(BtnAgregar, &QPushButton::clicked, this, &VentanaDeFichero::BtnAgregarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &VentanaDeFichero::BtnEditarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &VentanaDeFichero::BtnAceptarClick);

@@ -63,10 +63,14 @@ QVariant Field::value() const
 
 QVariant Table::Private::storedValue(const Field &field, const Record &record) const
 {
-    const FieldDef &def = field.m_def;
-    const QVariant stored = storedNumber(storedLayout.name, def, field.m_check, record.values.value(field.m_index),
-                                         [&] { return rowName(record); });
-    return FieldCodec::fromStorage(def.type, stored);
+    // Read in place: the row's value is copied once, into what the field gives.
+    static const QVariant none;
+    const qsizetype index = field.m_index;
+    const QVariant &stored = index >= 0 && index < record.values.size() ? record.values.at(index) : none;
+    if (readsAsStored(field.m_check, stored))
+        return FieldCodec::fromStorage(field.m_def.type, stored);
+    tellStoredNumberOutOfRange(storedLayout.name, field.m_def, stored, rowName(record));
+    return QVariant();
 }
 
 bool Field::isNull() const

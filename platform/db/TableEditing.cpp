@@ -262,7 +262,7 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
         const bool givenAsNumber = given == QMetaType::Double || given == QMetaType::Float || given == QMetaType::Int
             || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
         const bool judged = givenAsNumber || (ok && !stored.isNull());
-        if (const double number = givenAsNumber ? value.toDouble() : stored.toDouble(); judged && !check.admits(number)) {
+        if (const double number = numberIn(givenAsNumber ? value : stored); judged && !check.admits(number)) {
             const QString refusal = ColumnRule::columnRefusal(field->name(), check.refusal(number));
             refusals.insert(field->m_index, refusal);
             return fail(ErrorKind::InvalidOperation, refusal);
@@ -281,7 +281,8 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
     }
     buffer.values[field->m_index] = stored;
     modified.insert(field->m_index);
-    refusals.remove(field->m_index);
+    if (!refusals.isEmpty())
+        refusals.remove(field->m_index);
     if (!extras.isEmpty())
         buffer = calculated(buffer);
     emit q->dataChanged(field);

@@ -3,6 +3,7 @@
 #include "platform/db/storage/ColumnRule.h"
 #include "platform/db/Field.h"
 #include "platform/db/storage/AmountText.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/InvalidInput.h"
 
 #include <QApplication>
@@ -129,11 +130,7 @@ namespace {
 // A command that closes its window without acting on anything typed in it.
 bool closesWithoutActing(const QWidget &widget)
 {
-    const auto *button = qobject_cast<const QAbstractButton *>(&widget);
-    if (!button)
-        return false;
-    const QString caption = QString(button->text()).remove(QLatin1Char('&')).trimmed();
-    return caption == QLatin1String("Cancelar") || caption == QLatin1String("Cerrar") || caption == QLatin1String("Salir");
+    return isDeclared(&widget, Command::LeavesWithoutActing);
 }
 
 bool isEnter(const QEvent &event)

@@ -15,8 +15,9 @@ namespace ui {
 // it (the keyboard, or a click anywhere else in the window) is told and goes nowhere. Told once,
 // the refusal lets the user go to another control of the window, the box still showing what was
 // typed; but an act on the amount is refused and told each time it is tried: Enter, and a click
-// or Space on a push or tool button of the window. A command that closes without acting
-// ("Cancelar", "Cerrar", "Salir") and Esc always go through. A box the user empties is refused as
+// or Space on a push or tool button of the window. A command the window declares to leave
+// without acting (ui::Command::LeavesWithoutActing: its "Cancelar", "Cerrar") and Esc always go
+// through. A box the user empties is refused as
 // well ("Falta el importe: la casilla no puede quedar vacía."): an amount left out is not taken as
 // 0 behind the user's back; a box told so by
 // setEmptyIsZero takes an empty text as 0 without a word. A read-only box refuses nothing: what it

@@ -46,8 +46,9 @@ struct FormColors {
 //   where the next entry starts (NextEntryFocus), never on to "Borrar".
 // - `guardEdits` for windows that edit rows: closing by any path while such a row is pending
 //   asks first, so an edit is never dropped nor posted behind the user's back.
-// - In a window that adds rows, Enter typed into a box presses only a default button the window
-//   declared (setDefault before it is first shown). Qt would make one of its own: the first
+// - In a window that adds rows (one with a command declared to, ui::declareCommand), Enter typed
+//   into a box presses only a default button the window declared (setDefault before it is first
+//   shown). Qt would make one of its own: the first
 //   button of the focus chain, or the last one that had the focus ("Agregar" once "Aceptar"
 //   handed it on), so a second Enter in the new row's first box would post it blank and start
 //   another, or print it. Enter on a button presses that button.

@@ -1,6 +1,7 @@
 #include "platform/ui/NextEntryFocus.h"
 
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,9 +24,7 @@ QString caption(const QAbstractButton &button)
 
 bool isAddCommand(const QAbstractButton &button)
 {
-    static const QSet<QString> names{QStringLiteral("BtnAgregar"), QStringLiteral("BtnNuevo")};
-    static const QSet<QString> captions{QStringLiteral("Agregar"), QStringLiteral("Nuevo"), QStringLiteral("Nueva")};
-    return names.contains(button.objectName()) || captions.contains(caption(button));
+    return isDeclared(&button, Command::AddsRow);
 }
 
 bool takesFocus(const QWidget &widget)

@@ -2,6 +2,7 @@
 
 #include "common/GrabacionIncierta.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/BorrarRegistro.h"
@@ -53,6 +54,7 @@ VentanaPorEdificio::VentanaPorEdificio(QWidget *parent, std::function<db::Table 
                            {QStringLiteral("&Imprimir"), [this] { SpeedButton4Click(); }}});
     connect(DBGrid1, &ui::DBGrid::rowEntered, this, [this] { Actualizar(); });
     connect(CBEdificios, &QComboBox::activated, this, [this] { CBEdificiosChange(); });
+    ui::declareCommand(SpeedButton1, ui::Command::AddsRow);
     connect(SpeedButton1, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &VentanaPorEdificio::SpeedButton3Click);

@@ -1,5 +1,6 @@
 #include "reclamos/EstadoDeReclamo.h"
 #include "reclamos/TDM2.h"
+#include "reclamos/TablasReclamos.h"
 
 #include "common/TablasComunes.h"
 #include "platform/db/EngineAlias.h"
@@ -189,6 +190,40 @@ TEST(TDM2, ItsOwnTablesAreMadeOnlyBesideQuorsTables)
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("No existe la tabla \"Admin.DB\"."));
     EXPECT_FALSE(QFileInfo::exists(QDir(otra.carpetaDatos()).filePath(q("quor.sqlite"))));
+}
+
+// A folder made before the layouts said what each column holds, opened by the claims program
+// alone: its own tables keep from then on what their layouts declare, so every writer of them (a
+// table object with no layout of its own among them) refuses what a column cannot hold.
+TEST(TDM2, AnOlderFolderGetsTheDeclarationsOfItsOwnTables)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    const std::shared_ptr<db::Database> base = db::Database::open(carpeta.carpetaDatos());
+    for (db::TableLayout tabla : TablasPropias()) {
+        for (db::FieldDef &campo : tabla.fields)
+            campo.domain = db::Domain{};
+        ASSERT_TRUE(base->createTable(tabla)) << tabla.name.toStdString();
+    }
+    carpeta.crearModulo();
+    ASSERT_TRUE(carpeta.dm().AbrirTablas());
+
+    for (const db::TableLayout &declarada : TablasPropias()) {
+        const std::optional<db::TableLayout> guardada = base->layout(declarada.name);
+        ASSERT_TRUE(guardada) << declarada.name.toStdString();
+        for (const db::FieldDef &campo : declarada.fields) {
+            SCOPED_TRACE((declarada.name + u'.' + campo.name).toStdString());
+            EXPECT_EQ(guardada->field(campo.name)->domain.holds, campo.domain.holds);
+            EXPECT_EQ(guardada->field(campo.name)->domain.highest, campo.domain.highest);
+        }
+    }
+    db::Table reclamos;
+    reclamos.setDatabase(base);
+    reclamos.setTableName(q("Reclamos.DB"));
+    ASSERT_TRUE(reclamos.open());
+    ASSERT_TRUE(reclamos.append());
+    EXPECT_FALSE(reclamos.fieldByName(q("PROPIETARI"))->setValue(-5001));
+    EXPECT_EQ(reclamos.lastError().message, q("PROPIETARI: '-5001': el valor no puede ser negativo."));
+    reclamos.cancel();
 }
 
 // Quor's tables on a server that does not answer: the message names the server and where to

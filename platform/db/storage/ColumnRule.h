@@ -3,6 +3,7 @@
 #include "platform/db/storage/TableLayout.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cmath>
 
@@ -64,6 +65,13 @@ private:
     double m_scale = 1;
     double m_storedLimit = 0;
 };
+
+// The number `value` holds; a double is read in place, without QVariant's conversion, as every
+// write and read of a numeric field asks it.
+inline double numberIn(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Double ? *static_cast<const double *>(value.constData()) : value.toDouble();
+}
 
 namespace ColumnRule {
 

@@ -49,11 +49,20 @@ private:
     ColumnCheck check_;
 };
 
+// Whether `stored`, of a column whose check is `check`, reaches the program as it is stored. Asked
+// on every read of a field: a column whose kind keeps only numbers the program can take is let
+// through without looking at the value.
+inline bool readsAsStored(const ColumnCheck &check, const QVariant &stored)
+{
+    // A null reads as 0, which every column may hold.
+    return !check.mayNotFitStored() || check.storedFits(numberIn(stored));
+}
+
 template <typename RowName>
 QVariant storedNumber(const QString &table, const FieldDef &column, const ColumnCheck &check, const QVariant &stored,
                       const RowName &rowName)
 {
-    if (stored.isNull() || !check.mayNotFitStored() || check.storedFits(stored.toDouble()))
+    if (readsAsStored(check, stored))
         return stored;
     tellStoredNumberOutOfRange(table, column, stored, rowName());
     return QVariant();

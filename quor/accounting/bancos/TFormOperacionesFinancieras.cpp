@@ -3,6 +3,7 @@
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "quor/accounting/bancos/OperacionFinanciera.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
@@ -94,6 +95,7 @@ TFormOperacionesFinancieras::TFormOperacionesFinancieras(QWidget *parent)
     for (QComboBox *cuentas : {CBCuentas1, CBCuentas2})
         connect(cuentas, &QComboBox::currentIndexChanged, this, &TFormOperacionesFinancieras::verificarAceptar);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormOperacionesFinancieras::BtnAceptarClick);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, [this] {
         CBContinuar->setChecked(false);
         reject();

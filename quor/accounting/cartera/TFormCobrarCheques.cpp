@@ -3,6 +3,7 @@
 #include "common/LecturaFallida.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "quor/accounting/cartera/DepositoDeCheque.h"
 #include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
@@ -80,6 +81,7 @@ TFormCobrarCheques::TFormCobrarCheques(QWidget *parent)
     connect(BtnBuscar, &QPushButton::clicked, this, &TFormCobrarCheques::BtnBuscarClick);
     connect(CBSubcuenta, &QComboBox::currentIndexChanged, this, &TFormCobrarCheques::CBSubcuentaChange);
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

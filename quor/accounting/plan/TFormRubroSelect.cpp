@@ -2,6 +2,7 @@
 
 #include "common/LecturaFallida.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/InputBox.h"
 #include "quor/accounting/plan/CodigoDeRubroNuevo.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
@@ -53,6 +54,7 @@ TFormRubroSelect::TFormRubroSelect(QWidget *parent)
     columna->addWidget(texto);
     columna->addLayout(FilaDeBotones({}, {BtnAgregar}));
     BtnAgregar->setDefault(true);
+    ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
     connect(BtnAgregar, &QPushButton::clicked, this, [this] {
         BtnAgregarClick();
         accept();

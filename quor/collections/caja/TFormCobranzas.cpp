@@ -25,6 +25,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -206,11 +207,13 @@ TFormCobranzas::TFormCobranzas(QWidget *parent) : ui::FormBase(ColoresDialogo(),
     SB1->showMessage(TextoModeloRecibo());
     connect(CBImprimirRecibo, &QCheckBox::toggled, this, [](bool marcado) { MostrarReciboAlAceptar = marcado; });
 
+    ui::declareCommand(Label11, ui::Command::LeavesWithoutActing);
     connect(Label11, &QPushButton::clicked, this, &TFormCobranzas::Label11Click);
     connect(EditPropietario, &QLineEdit::textChanged, this, &TFormCobranzas::EditPropietarioChange);
     connect(BtnBuscar, &QPushButton::clicked, this, &TFormCobranzas::BtnBuscarClick);
     connect(CBTipo, &QComboBox::activated, this, &TFormCobranzas::CBTipoChange);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormCobranzas::BtnAceptarClick);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFormCobranzas::BtnCancelarClick);
     connect(Label29, &QPushButton::clicked, this, &TFormCobranzas::Label29Click);
     for (QWidget *w : {static_cast<QWidget *>(EditPropietario), static_cast<QWidget *>(BtnAceptar)})

@@ -10,6 +10,7 @@
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/Dinero.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/RowCommands.h"
 
 #include <QComboBox>
@@ -95,6 +96,7 @@ void TFormCobranzas::crearValores(QWidget *padre)
     capa->addLayout(disponible);
 
     connect(FlatTabControl1, &QTabBar::currentChanged, this, &TFormCobranzas::FlatTabControl1TabChanged);
+    ui::declareCommand(LabelAdd, ui::Command::AddsRow);
     connect(LabelAdd, &QPushButton::clicked, this, &TFormCobranzas::LabelAddClick);
     connect(LabelEdit, &QPushButton::clicked, this, &TFormCobranzas::LabelEditClick);
     connect(LabelDelete, &QPushButton::clicked, this, &TFormCobranzas::LabelDeleteClick);

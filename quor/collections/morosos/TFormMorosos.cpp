@@ -15,6 +15,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/RowCommands.h"
 
 #include <QButtonGroup>
@@ -151,6 +152,7 @@ TFormMorosos::TFormMorosos(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
     connect(SpeedButton4, &QPushButton::clicked, this, &TFormMorosos::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TFormMorosos::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TFormMorosos::SpeedButton6Click);
+    ui::declareCommand(Label23, ui::Command::LeavesWithoutActing);
     connect(Label23, &QPushButton::clicked, this, &QDialog::accept);
 }
 

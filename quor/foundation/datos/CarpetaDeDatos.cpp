@@ -1,5 +1,6 @@
 #include "quor/foundation/datos/CarpetaDeDatos.h"
 
+#include "common/DeclaracionesDeTablas.h"
 #include "common/TablasComunes.h"
 #include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
@@ -55,9 +56,5 @@ QStringList CompletarCarpetaDeDatos(db::Database &base)
         incompletas << QStringLiteral("CobranzasAplicadas.db") << QStringLiteral("PagosAplicados.db");
     if (!base.updateIndexes(TablaCtaCte()))
         incompletas << QStringLiteral("CtaCte.db");
-    // What each column holds, and so what may be written into it, as the layouts declare it now.
-    for (const db::TableLayout &tabla : TablasDeQuor())
-        if (!base.updateDeclarations(tabla))
-            incompletas << tabla.name + QStringLiteral(".db");
-    return incompletas;
+    return incompletas + DarDeclaraciones(base, TablasDeQuor());
 }

@@ -2,7 +2,9 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DeclaredCommand.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWindow>
 
@@ -69,6 +71,11 @@ void ReglaDeBotones::adjuntar(db::DataSource *origen, QWidget *ventana, const Bo
     for (const QStringList &nombres : {botones.alEditar, botones.alNoEditar, botones.conFilas})
         for (const QString &nombre : nombres)
             adjunta.controles.insert(nombre, ventana->findChild<QWidget *>(nombre));
+    for (const auto &[nombres, comando] : {std::pair{&botones.agregar, ui::Command::AddsRow},
+                                           std::pair{&botones.salir, ui::Command::LeavesWithoutActing}})
+        for (const QString &nombre : *nombres)
+            if (auto *boton = ventana->findChild<QAbstractButton *>(nombre))
+                ui::declareCommand(boton, comando);
     aplicarSiCambio(adjunta, {Editando(origen), ConFilas(origen)});
     adjuntas_[origen].append(adjunta);
 }

@@ -37,6 +37,10 @@ public:
         QStringList alEditar;   // enabled while editing or inserting
         QStringList alNoEditar; // enabled while not
         QStringList conFilas;   // disabled while the table has no row
+        // Declared to the window's rules (ui::declareCommand) as the command that starts a row,
+        // and those that leave without acting on what was typed.
+        QStringList agregar = {QStringLiteral("BtnAgregar")};
+        QStringList salir = {QStringLiteral("BtnCancelar"), QStringLiteral("BtnCerrar")};
     };
     // BtnAceptar and BtnCancelar while editing, BtnEditar while not; BtnEditar, BtnBorrar,
     // BtnImprimir and BtnExportar only while the table has rows.
@@ -45,7 +49,7 @@ public:
     explicit ReglaDeBotones(QObject *parent = nullptr);
 
     // From now on, state changes of `origen` apply `botones` to `ventana` while it is active; the
-    // rule is applied once at once. A window attaches when shown and lets go when hidden (a
+    // rule is applied once at once, and the buttons of `agregar` and `salir` are declared. A window attaches when shown and lets go when hidden (a
     // destroyed window lets go by itself).
     void adjuntar(db::DataSource *origen, QWidget *ventana, const Botones &botones = Estandar());
     void soltar(db::DataSource *origen, QWidget *ventana);

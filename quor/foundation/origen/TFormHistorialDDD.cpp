@@ -1,5 +1,6 @@
 #include "quor/foundation/origen/TFormHistorialDDD.h"
 
+#include "platform/ui/DeclaredCommand.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -43,6 +44,7 @@ TFormHistorialDDD::TFormHistorialDDD(QWidget *parent)
     cuerpo->addLayout(botones);
     layout->addLayout(cuerpo, 1);
     resize(480, 300);
+    ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormHistorialDDD::BtnAgregarClick);
     connect(BtnModificar, &QPushButton::clicked, this, &TFormHistorialDDD::BtnModificarClick);
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormHistorialDDD::BtnBorrarClick);

@@ -3,6 +3,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -57,6 +58,7 @@ TFormReemplazarDialog::TFormReemplazarDialog(QWidget *parent)
     BtnAceptar->setDefault(true);
     EditAnterior->installEventFilter(this);
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,5 +1,6 @@
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/FormBase.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/registers/Controles.h"
@@ -18,4 +19,5 @@ void ArmarDialogo(ui::FormBase *dialogo, const QString &titulo, QLayout *cuerpo,
     aceptar->setDefault(true);
     QObject::connect(aceptar, &QPushButton::clicked, dialogo, &QDialog::accept);
     QObject::connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    ui::declareCommand(cancelar, ui::Command::LeavesWithoutActing);
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -173,6 +174,7 @@ TFormNovedades::TFormNovedades(QWidget *parent)
     connect(BtnListado, &QPushButton::clicked, this, &TFormNovedades::BtnListadoClick);
     connect(BtnNuevoProve, &QPushButton::clicked, this, &TFormNovedades::BtnNuevoProveClick);
     connect(BtnNuevoRubro, &QPushButton::clicked, this, &TFormNovedades::BtnNuevoRubroClick);
+    ui::declareCommand(BtnCerrar, ui::Command::LeavesWithoutActing);
     connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::close);
 }
 

@@ -7,6 +7,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QAction>
 #include <QBrush>
@@ -224,6 +225,7 @@ void TFormPlanilla::conectar()
     connect(DBGrid2, &ui::DBGrid::enterPressed, this, &TFormPlanilla::BtnCalculatorClick);
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { FlatTabControl1TabChanged(); });
     connect(CBEdificio, &QComboBox::activated, this, [this] { CBEdificioChange(); });
+    ui::declareCommand(ButtonNueva, ui::Command::AddsRow);
     connect(ButtonNueva, &QToolButton::clicked, this, &TFormPlanilla::ButtonNuevaClick);
     connect(ButtonModificar, &QToolButton::clicked, this, &TFormPlanilla::ButtonModificarClick);
     connect(ButtonBorrar, &QToolButton::clicked, this, &TFormPlanilla::ButtonBorrarClick);

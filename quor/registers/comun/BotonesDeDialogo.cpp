@@ -1,5 +1,7 @@
 #include "quor/registers/comun/BotonesDeDialogo.h"
 
+#include "platform/ui/DeclaredCommand.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,6 +13,7 @@ QHBoxLayout *BotonesDeDialogo(QDialog &dialogo, QPushButton *&aceptar, QPushButt
     aceptar->setDefault(true);
     QObject::connect(aceptar, &QPushButton::clicked, &dialogo, &QDialog::accept);
     QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    ui::declareCommand(cancelar, ui::Command::LeavesWithoutActing);
     auto *fila = new QHBoxLayout;
     fila->addStretch();
     fila->addWidget(aceptar);

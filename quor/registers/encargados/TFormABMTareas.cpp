@@ -1,5 +1,6 @@
 #include "quor/registers/encargados/TFormABMTareas.h"
 
+#include "platform/ui/DeclaredCommand.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/Controles.h"
 
@@ -39,5 +40,6 @@ TFormABMTareas::TFormABMTareas(QWidget *parent)
             EditCat[i]->setValue(EditCat[0]->value());
     });
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -2,6 +2,7 @@
 
 #include "common/GrabacionIncierta.h"
 #include "platform/db/storage/Transaction.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
@@ -178,6 +179,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
         connect(edit, &QLineEdit::textEdited, this, &TFormEncargados::AlTeclear);
     for (QComboBox *combo : {CBEdificio, CBCaracter, CBTarea})
         connect(combo, &QComboBox::activated, this, &TFormEncargados::AlTeclear);
+    ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormEncargados::BtnAgregarClick);
     connect(BtnEditar, &QPushButton::clicked, this, &TFormEncargados::BtnEditarClick);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormEncargados::BtnAceptarClick);
@@ -190,6 +192,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
     connect(btnNuevoRecibo, &QPushButton::clicked, this, &TFormEncargados::btnNuevoReciboClick);
     connect(btnGestionarRecibos, &QPushButton::clicked, this, &TFormEncargados::btnGestionarRecibosClick);
+    ui::declareCommand(btnAgregarConcepto, ui::Command::AddsRow);
     connect(btnAgregarConcepto, &QPushButton::clicked, this, &TFormEncargados::btnAgregarConceptoClick);
     connect(btnModificarConcepto, &QPushButton::clicked, this, &TFormEncargados::btnModificarConceptoClick);
     connect(btnBorrarConcepto, &QPushButton::clicked, this, &TFormEncargados::btnBorrarConceptoClick);

@@ -1,6 +1,7 @@
 #include "quor/registers/encargados/TFormTareas.h"
 
 #include "common/GrabacionIncierta.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -60,6 +61,7 @@ TFormTareas::TFormTareas(QWidget *parent)
     columna->addWidget(DBGrid1, 1);
     columna->addLayout(botones);
     columna->addWidget(StatusBar1);
+    ui::declareCommand(Button1, ui::Command::AddsRow);
     connect(Button1, &QPushButton::clicked, this, &TFormTareas::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormTareas::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFormTareas::Button3Click);

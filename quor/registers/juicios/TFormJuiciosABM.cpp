@@ -5,6 +5,7 @@
 #include "quor/registers/juicios/EstadosJuicios.h"
 
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -55,6 +56,7 @@ TFormJuiciosABM::TFormJuiciosABM(QWidget *parent)
     columna->addLayout(botones);
     BtnAceptar->setDefault(true);
     connect(BtnAceptar, &QPushButton::clicked, this, &TFormJuiciosABM::BtnAceptarClick);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,5 +1,6 @@
 #include "quor/registers/sueldos/TFormABMConceptos.h"
 
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -59,6 +60,7 @@ TFormABMConceptos::TFormABMConceptos(QWidget *parent)
     columna->addLayout(catalogo);
     connect(DBGrid1, &ui::DBGrid::rowEntered, this, [this] { ConceptoCambiado(); });
     connect(EditUnidades, &QDoubleSpinBox::valueChanged, this, [this] { UnidadesCambiadas(); });
+    ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
     connect(BtnAgregar, &QPushButton::clicked, this, &TFormABMConceptos::BtnAgregarClick);
     connect(BtnModificar, &QPushButton::clicked, this, &TFormABMConceptos::BtnModificarClick);
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormABMConceptos::BtnBorrarClick);
@@ -66,6 +68,7 @@ TFormABMConceptos::TFormABMConceptos(QWidget *parent)
         if (!DM1->SueldosConceptos->isEmpty())
             accept();
     });
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

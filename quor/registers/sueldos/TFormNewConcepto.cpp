@@ -1,5 +1,6 @@
 #include "quor/registers/sueldos/TFormNewConcepto.h"
 
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/WholeNumberEdit.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/registers/Controles.h"
@@ -67,6 +68,7 @@ TFormNewConcepto::TFormNewConcepto(QWidget *parent)
     columna->addLayout(botones);
     connect(CBPorcentual, &QCheckBox::toggled, LabelPorcentaje, &QLabel::setVisible);
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

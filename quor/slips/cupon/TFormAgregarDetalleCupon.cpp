@@ -6,6 +6,7 @@
 #include "quor/registers/Controles.h"
 
 #include "common/Dinero.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -33,6 +34,7 @@ TFormAgregarDetalleCupon::TFormAgregarDetalleCupon(QWidget *parent) : ui::FormBa
     capa->addLayout(campos);
     capa->addLayout(FilaDeBotones({}, {BtnAceptar, BtnCancelar}));
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

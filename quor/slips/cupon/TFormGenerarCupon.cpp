@@ -17,6 +17,7 @@
 #include "common/Dinero.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -167,6 +168,7 @@ TFormGenerarCupon::TFormGenerarCupon(QWidget *parent) : ui::FormBase(ColoresDial
     connect(CheckRedondeo, &QCheckBox::clicked, this, &TFormGenerarCupon::ListView1Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFormGenerarCupon::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TFormGenerarCupon::CheckBox2Click);
+    ui::declareCommand(SpeedButton1, ui::Command::AddsRow);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormGenerarCupon::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TFormGenerarCupon::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormGenerarCupon::SpeedButton3Click);

@@ -1,4 +1,5 @@
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/VentanaActiva.h"
 
@@ -132,6 +133,7 @@ TEST(AmountEdit, ARefusalIsToldOnceAndLetsTheUserGoButNotAct)
 {
     AmountDialog d;
     auto *cancel = new QPushButton(q("Cancelar"), &d.dialog);
+    ui::declareCommand(cancel, ui::Command::LeavesWithoutActing);
     d.dialog.layout()->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, &d.dialog, &QDialog::reject);
     ui::ScriptedAnswers answers;
@@ -161,6 +163,37 @@ TEST(AmountEdit, ARefusalIsToldOnceAndLetsTheUserGoButNotAct)
     EXPECT_EQ(answers.messages().size(), 3);
     EXPECT_FALSE(d.dialog.isVisible());
     EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+}
+
+// What lets the user leave without a word is the command the window declares to leave, not its
+// caption: a declared "Volver" goes through at once, while a "Cerrar" the window did not declare so
+// (it may act on what was typed) is an act on the amount, told and stopped.
+TEST(AmountEdit, OnlyACommandDeclaredToLeaveGoesThroughARefusal)
+{
+    const struct {
+        const char *caption;
+        bool declared;
+        int told;
+        int clicks;
+    } cases[] = {{"Volver", true, 1, 1}, {"Cerrar", false, 2, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        AmountDialog d;
+        auto *command = new QPushButton(q(c.caption), &d.dialog);
+        if (c.declared)
+            ui::declareCommand(command, ui::Command::LeavesWithoutActing);
+        d.dialog.layout()->addWidget(command);
+        int clicks = 0;
+        QObject::connect(command, &QPushButton::clicked, [&clicks] { ++clicks; });
+        ui::ScriptedAnswers answers;
+        d.type(q("2o000"));
+        QTest::mouseClick(d.other, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(command, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.messages().size(), c.told);
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 // A box where an amount left out means nothing paid of it (the collection desk's) takes an

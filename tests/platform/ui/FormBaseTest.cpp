@@ -1,3 +1,4 @@
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScriptedAnswers.h"
@@ -187,6 +188,7 @@ TEST(FormBase, TheFocusOfACommandTurnedOffGoesWhereTheNextEntryStartsNeverToBorr
         SCOPED_TRACE(conAgregar ? "with Agregar" : "without it");
         ui::FormBase form({});
         auto *agregar = new QPushButton(QStringLiteral("Agregar"), &form);
+        ui::declareCommand(agregar, ui::Command::AddsRow);
         agregar->setVisible(conAgregar);
         auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &form);
         auto *borrar = new QPushButton(QStringLiteral("Borrar"), &form);
