@@ -235,25 +235,30 @@ QHash<int, qsizetype> FilaDeCadaLinea(const ListaDeCobranza &lista)
     return filas;
 }
 
+// The payment of the `i`-th row of `lista`, in class `clase`, as it is recorded.
+PagoAplicado PagoDeLaFilaAplicado(const ListaDeCobranza &lista, qsizetype i, ClaseAplicada clase)
+{
+    const PagoDeLaLista listado = PagoDeLaFila(lista.filas.at(i), int(i) + 1);
+    PagoAplicado pago;
+    pago.pago = listado.pago;
+    pago.clase = clase;
+    pago.propietario = listado.propietario;
+    pago.fecha = listado.fecha;
+    pago.importe = listado.importe;
+    pago.archivo = lista.huella;
+    return pago;
+}
+
 // The payments of the rows of `lista` at `lineas` (found by `filaDe`, FilaDeCadaLinea), in class
-// `clase`, as they are recorded. Made only for the lines booked and only when they are recorded: a
-// booking of fifty thousand rows keeps no second copy of the list through its write.
+// `clase`, as they are recorded.
 QList<PagoAplicado> PagosDeLasLineas(const ListaDeCobranza &lista, const QHash<int, qsizetype> &filaDe,
                                      ClaseAplicada clase, const QList<int> &lineas)
 {
     QList<PagoAplicado> pagos;
     pagos.reserve(lineas.size());
     for (int linea : lineas)
-        if (const auto i = filaDe.constFind(linea); i != filaDe.cend()) {
-            const PagoDeLaLista listado = PagoDeLaFila(lista.filas.at(*i), int(*i) + 1);
-            PagoAplicado &pago = pagos.emplace_back();
-            pago.pago = listado.pago;
-            pago.clase = clase;
-            pago.propietario = listado.propietario;
-            pago.fecha = listado.fecha;
-            pago.importe = listado.importe;
-            pago.archivo = lista.huella;
-        }
+        if (const auto i = filaDe.constFind(linea); i != filaDe.cend())
+            pagos << PagoDeLaFilaAplicado(lista, *i, clase);
     return pagos;
 }
 
@@ -365,14 +370,6 @@ QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const
 {
     const LineasYaAplicadas ahora = LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
     const QHash<int, qsizetype> filaDe = FilaDeCadaLinea(lista);
-    // Each payment booked under its own identity: a key the books refuse is then one another
-    // program booked.
-    QSet<QString> identidades;
-    for (int linea : plan.pagos)
-        if (const auto i = filaDe.constFind(linea); i != filaDe.cend())
-            identidades.insert(IdentidadListada(lista.filas.at(*i)));
-    if (identidades.size() != plan.pagos.size())
-        throw NingunPagoAplicado(q("Dos pagos de la lista se registrarían con la misma identidad."));
     for (int linea : plan.pagos) {
         const auto i = filaDe.constFind(linea);
         if (i == filaDe.cend() || lista.filas.at(*i).confirmada)
@@ -390,44 +387,55 @@ QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const
     return filaDe;
 }
 
-// What the k-th payment of `plan` wrote: its entries' numbers (`numeros`, as the write gave them),
-// account by account, under the identity it is recorded with.
-EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobranza &lista, qsizetype fila,
-                                 const QList<qint64> &numeros, qsizetype k)
+// A payment the plan books: its place among the plan's payments and its row in the list.
+struct PagoDelPlan {
+    qsizetype pago = 0, fila = 0;
+};
+
+// The payments of `plan`, in the order of their identities (OrdenDeIdentidades), in which both
+// records of a booked payment are written. Each is booked under its own identity, so that a key
+// the books refuse is one another program booked: NingunPagoAplicado when a payment names no row
+// or two share an identity.
+std::vector<PagoDelPlan> PagosEnOrden(const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
+                                      const QHash<int, qsizetype> &filaDe)
 {
-    EntradasDeUnPago pago;
-    pago.pago = IdentidadListada(lista.filas.at(fila));
-    pago.propietario = LoLeido(lista.filas.at(fila), int(fila) + 1).propietario;
-    const auto [desde, hasta] = plan.entradasDeLosPagos.at(k);
-    for (qsizetype e = desde; e < hasta; ++e) {
-        const EntradaDeAplicacion &entrada = plan.asientos.entradas.at(e);
-        pago.fecha = entrada.fecha;
-        if (!pago.cuentas.isEmpty() && pago.cuentas.last().cuenta == entrada.cuenta && pago.cuentas.last().hasta + 1 == numeros.at(e))
-            pago.cuentas.last().hasta = numeros.at(e);
-        else
-            pago.cuentas.append({entrada.cuenta, numeros.at(e), numeros.at(e)});
-    }
-    return pago;
+    std::vector<PagoDelPlan> pagos;
+    pagos.reserve(size_t(plan.pagos.size()));
+    for (qsizetype k = 0; k < plan.pagos.size(); ++k)
+        if (const auto i = filaDe.constFind(plan.pagos.at(k)); i != filaDe.cend())
+            pagos.push_back({k, *i});
+    const auto identidad = [&](qsizetype k) { return IdentidadListada(lista.filas.at(pagos[size_t(k)].fila)); };
+    const std::vector<qsizetype> orden = OrdenDeIdentidades(qsizetype(pagos.size()), identidad);
+    const auto repetida = std::adjacent_find(orden.begin(), orden.end(),
+                                             [&](qsizetype a, qsizetype b) { return identidad(a) == identidad(b); });
+    if (pagos.size() != size_t(plan.pagos.size()) || repetida != orden.end())
+        throw NingunPagoAplicado(q("Dos pagos de la lista se registrarían con la misma identidad."));
+    std::vector<PagoDelPlan> enOrden;
+    enOrden.reserve(pagos.size());
+    for (qsizetype k : orden)
+        enOrden.push_back(pagos[size_t(k)]);
+    return enOrden;
 }
 
-// Records what each payment of `plan` wrote, in the order of their identities.
-bool RegistrarLasEntradas(db::Database &base, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
-                          const QHash<int, qsizetype> &filaDe, const QList<qint64> &numeros, db::Error *error)
+// What `pago` wrote: its entries' numbers (`numeros`, as the write gave them), account by
+// account, under the identity it is recorded with.
+EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagoDelPlan &pago,
+                                 const QList<qint64> &numeros)
 {
-    QList<qsizetype> pagos; // of the plan, that name a row
-    QList<QString> identidades;
-    pagos.reserve(plan.pagos.size());
-    identidades.reserve(plan.pagos.size());
-    for (qsizetype k = 0; k < plan.pagos.size(); ++k)
-        if (const auto i = filaDe.constFind(plan.pagos.at(k)); i != filaDe.cend()) {
-            pagos << k;
-            identidades << IdentidadListada(lista.filas.at(*i));
-        }
-    const std::vector<qsizetype> orden = OrdenDeIdentidades(identidades);
-    return RegistrarEntradas(base, RedDelModo(lista.modo), pagos.size(), [&](qsizetype k) {
-        const qsizetype pago = pagos.at(orden[size_t(k)]);
-        return EntradasDelPago(plan, lista, filaDe.value(plan.pagos.at(pago)), numeros, pago);
-    }, error);
+    EntradasDeUnPago entradas;
+    entradas.pago = IdentidadListada(lista.filas.at(pago.fila));
+    entradas.propietario = LoLeido(lista.filas.at(pago.fila), int(pago.fila) + 1).propietario;
+    const auto [desde, hasta] = plan.entradasDeLosPagos.at(pago.pago);
+    for (qsizetype e = desde; e < hasta; ++e) {
+        const EntradaDeAplicacion &entrada = plan.asientos.entradas.at(e);
+        entradas.fecha = entrada.fecha;
+        QList<EntradasDeUnaCuenta> &cuentas = entradas.cuentas;
+        if (!cuentas.isEmpty() && cuentas.last().cuenta == entrada.cuenta && cuentas.last().hasta + 1 == numeros.at(e))
+            cuentas.last().hasta = numeros.at(e);
+        else
+            cuentas.append({entrada.cuenta, numeros.at(e), numeros.at(e)});
+    }
+    return entradas;
 }
 
 } // namespace
@@ -437,15 +445,20 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
 {
     OperacionDePlanilla operacion(dm);
     const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, antesDeCadaLectura);
-    EscrituraDeAplicacion escritura(*dm.Database1);
-    escritura.escribir(plan.asientos);
+    // The write's own lookups go with it before the records are made: only the numbers its
+    // entries took are kept.
+    const QList<qint64> numeros = EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
+    const std::vector<PagoDelPlan> pagos = PagosEnOrden(plan, lista, filaDe);
     const QDateTime ahora = sys::Clock::now();
+    const int red = RedDelModo(lista.modo);
     db::Error error;
-    const auto registrar = [&](ClaseAplicada clase, const QList<int> &lineas) {
-        return RegistrarPagos(*dm.Database1, RedDelModo(lista.modo), PagosDeLasLineas(lista, filaDe, clase, lineas), ahora, &error);
-    };
-    if (!registrar(ClaseAplicada::Pago, plan.pagos) || !registrar(ClaseAplicada::Comision, plan.comisiones)
-        || !RegistrarLasEntradas(*dm.Database1, plan, lista, filaDe, escritura.numerosDeEntradas(), &error))
+    // Each payment's records made as it is written: a large booking holds no second copy of its list.
+    const auto pago = [&](qsizetype k) { return PagoDeLaFilaAplicado(lista, pagos[size_t(k)].fila, ClaseAplicada::Pago); };
+    const auto entradas = [&](qsizetype k) { return EntradasDelPago(plan, lista, pagos[size_t(k)], numeros); };
+    if (!RegistrarPagos(*dm.Database1, red, qsizetype(pagos.size()), pago, ahora, &error)
+        || !RegistrarPagos(*dm.Database1, red, PagosDeLasLineas(lista, filaDe, ClaseAplicada::Comision, plan.comisiones),
+                           ahora, &error)
+        || !RegistrarEntradas(*dm.Database1, red, qsizetype(pagos.size()), entradas, &error))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);

@@ -83,7 +83,7 @@ EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
-void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
+QList<qint64> EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
 {
     numeros_.clear();
     numeros_.reserve(filas.entradas.size());
@@ -101,6 +101,7 @@ void EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
         }
     }
     cambiarSaldos(cambiados);
+    return std::exchange(numeros_, {});
 }
 
 void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &campos, qsizetype filas,

@@ -37,10 +37,9 @@ public:
 
     // Writes the movements, then the entries, then the balance rows of `filas`; throws
     // FallaDePlanilla when a row is refused, when a balance row is gone or no longer holds the
-    // balances it was planned on, or when the failure hook fails a post.
-    void escribir(const FilasDeAplicacion &filas);
-    // The number (NROOP) each entry of the last escribir() took, in the order of its entries.
-    const QList<qint64> &numerosDeEntradas() const { return numeros_; }
+    // balances it was planned on, or when the failure hook fails a post. The number (NROOP) each
+    // entry took, in the order of the entries.
+    QList<qint64> escribir(const FilasDeAplicacion &filas);
 
 private:
     // Inserts `filas` rows of the fields `campos` into `tabla`, many by each statement, the values
@@ -87,5 +86,5 @@ private:
     std::map<qsizetype, std::unique_ptr<db::Statement>> cambiarSaldos_;
     std::unique_ptr<db::Statement> agregarSaldo_;
     QVariantList valores_;   // the values of the balance rows being written, in their order
-    QList<qint64> numeros_;  // of the entries written
+    QList<qint64> numeros_;  // of the entries being written
 };

@@ -55,6 +55,8 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
     // it grows.
     plan_.asientos.movimientos.reserve(filas.size() * 4);
     plan_.asientos.entradas.reserve(filas.size() * 4);
+    plan_.pagos.reserve(filas.size());
+    plan_.entradasDeLosPagos.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size(); ++i) {
         const FilaImportada &f = filas.at(i);
         if (TienePropietario(f)) {

@@ -92,20 +92,20 @@ std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDat
     return std::nullopt;
 }
 
-std::vector<qsizetype> OrdenDeIdentidades(const QList<QString> &identidades)
+std::vector<qsizetype> OrdenDeIdentidades(qsizetype cuantas, const std::function<QString(qsizetype)> &identidad)
 {
     // The first four characters of each, packed in their order, decide most comparisons at the
     // cost of one integer's; only equal ones compare the whole text.
-    std::vector<std::pair<quint64, qsizetype>> claves(size_t(identidades.size()));
-    for (qsizetype k = 0; k < identidades.size(); ++k) {
+    std::vector<std::pair<quint64, qsizetype>> claves(static_cast<size_t>(cuantas));
+    for (qsizetype k = 0; k < cuantas; ++k) {
+        const QString texto = identidad(k);
         quint64 clave = 0;
         for (qsizetype c = 0; c < 4; ++c)
-            clave = clave << 16 | (c < identidades.at(k).size() ? identidades.at(k).at(c).unicode() : 0u);
+            clave = clave << 16 | (c < texto.size() ? texto.at(c).unicode() : 0u);
         claves[size_t(k)] = {clave, k};
     }
     std::stable_sort(claves.begin(), claves.end(), [&](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first < b.first
-                                  : QString::compare(identidades.at(a.second), identidades.at(b.second)) < 0;
+        return a.first != b.first ? a.first < b.first : QString::compare(identidad(a.second), identidad(b.second)) < 0;
     });
     std::vector<qsizetype> orden;
     orden.reserve(claves.size());
@@ -117,19 +117,21 @@ std::vector<qsizetype> OrdenDeIdentidades(const QList<QString> &identidades)
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error)
 {
+    // In the key's order: the classes of one payment come together.
+    const std::vector<qsizetype> orden = OrdenDeIdentidades(pagos.size(), [&](qsizetype k) { return pagos.at(k).pago; });
+    return RegistrarPagos(base, red, pagos.size(), [&](qsizetype k) { return pagos.at(orden[size_t(k)]); }, cuando, error);
+}
+
+bool RegistrarPagos(db::Database &base, int red, qsizetype pagos, const std::function<PagoAplicado(qsizetype)> &pago,
+                    const QDateTime &cuando, db::Error *error)
+{
     // Each value in its stored form once for all the rows that share it: the time, and the
     // dates while the rows that carry one follow one another.
     const QVariant aplicado = db::FieldCodec::storageOf(cuando);
-    // In the key's order (OrdenDeIdentidades): the classes of one payment come together.
-    QList<QString> identidades;
-    identidades.reserve(pagos.size());
-    for (const PagoAplicado &p : pagos)
-        identidades << p.pago;
-    const std::vector<qsizetype> orden = OrdenDeIdentidades(identidades);
     QDate fecha;
     QVariant fechaGuardada;
     const auto poner = [&](qsizetype k, QVariantList &valores) {
-        const PagoAplicado &p = pagos.at(orden[k]);
+        const PagoAplicado p = pago(k);
         if (k == 0 || p.fecha != fecha) {
             fecha = p.fecha;
             fechaGuardada = fecha.isValid() ? db::FieldCodec::storageOf(fecha) : QVariant();
@@ -140,5 +142,5 @@ bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pago
     const QStringList campos{QStringLiteral("Red"),   QStringLiteral("Pago"),    QStringLiteral("Clase"),
                              QStringLiteral("Propietario"), QStringLiteral("Fecha"), QStringLiteral("Importe"),
                              QStringLiteral("Archivo"), QStringLiteral("Aplicado")};
-    return db::insertRows(base, TablaPagosAplicados().name, campos, pagos.size(), poner, error);
+    return db::insertRows(base, TablaPagosAplicados().name, campos, pagos, poner, error);
 }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,13 +57,18 @@ struct PagoAplicado {
 std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
                                                   const QString &huella, db::Error *error = nullptr);
 
-// The places of `identidades` in their order as text, equal ones as they come. A booking writes
+// The places 0 to `cuantas` - 1 in the order of their identities as text (`identidad`, asked
+// again while sorting, so that no copy of them is held), equal ones as they come. A booking writes
 // its payments' rows in this order: the identities are hashes, scattered over the whole key, and
 // in the key's order each row goes where the one before went instead of to a page of its own.
-std::vector<qsizetype> OrdenDeIdentidades(const QList<QString> &identidades);
+std::vector<qsizetype> OrdenDeIdentidades(qsizetype cuantas, const std::function<QString(qsizetype)> &identidad);
 
 // Records `pagos` read in network mode `red` as booked at `cuando`, many rows by each statement
 // run. False, with `error` filled, when one is recorded already or the table refuses the write;
 // the caller's transaction then undoes the whole booking.
 bool RegistrarPagos(db::Database &base, int red, const QList<PagoAplicado> &pagos, const QDateTime &cuando,
                     db::Error *error = nullptr);
+// The same for `pagos` payments, the k-th pago(k), given in the order of their identities
+// (OrdenDeIdentidades): a large booking's rows are made one at a time, never held all at once.
+bool RegistrarPagos(db::Database &base, int red, qsizetype pagos, const std::function<PagoAplicado(qsizetype)> &pago,
+                    const QDateTime &cuando, db::Error *error = nullptr);

@@ -515,4 +515,33 @@ TEST_F(UnPagoUnaVez, LoQueCambioMientrasTantoSeNombra)
     EXPECT_EQ(pagosAplicados(), antes);
 }
 
+// Two payments that would be recorded under one identity refuse the whole booking, found once
+// their entries are written: nothing of them stays.
+TEST_F(UnPagoUnaVez, DosPagosConUnaIdentidadNoImputanNada)
+{
+    ConsultasDeTablas consultas(dm);
+    ListaDeCobranza lista = LeerArchivoDeCobranza(
+        2, Archivo(PagoDe("0001", "0000100000", "20120414", 6) + PagoDe("0002", "0000050000", "20120414", 7)),
+        carpeta_.filePath(q("PF0414.305")), consultas);
+    ASSERT_EQ(lista.filas.size(), 2);
+    lista.filas[1].identidad = lista.filas.at(0).identidad;
+    OpcionesDeAplicacion opciones;
+    opciones.modo = opciones.columna = 2;
+    const PlanDeAplicacion plan =
+        PlanificarAplicacion(lista.filas, opciones, LeerLineasAplicadas(dm, lista), consultas, DialogoDeAplicacion{});
+    const QString libros = saldos();
+    const int movimientos = filas("Movimientos"), entradas = filas("CtaCte");
+    try {
+        AsentarAplicacion(dm, plan, lista);
+        ADD_FAILURE() << "se imputó";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_EQ(falla.mensaje, q("Dos pagos de la lista se registrarían con la misma identidad.\rNo se aplicó ningún pago."));
+    }
+    EXPECT_EQ(pagosAplicados(), 0);
+    EXPECT_EQ(filas("EntradasDePagos"), 0);
+    EXPECT_EQ(filas("Movimientos"), movimientos);
+    EXPECT_EQ(filas("CtaCte"), entradas);
+    EXPECT_EQ(saldos(), libros);
+}
+
 } // namespace
