@@ -705,6 +705,29 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
     EXPECT_EQ(respuestas.messages().size(), dichos);
 }
 
+// Opened while another session held the rubros and the movements, the desk says it could not
+// read its rubros and leaves "Aceptar" off; once the tables are let go it reads them again by
+// itself and "Aceptar" comes on, with nothing more told.
+TEST_F(Mostrador, AbiertaConLosRubrosTomadosAceptarSeHabilitaSoloAlLiberarse)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    dm.Database1->setBusyTimeout(1000);
+    ServerSide rubros(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    ServerSide movimientos(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    rubros.holdTable("rubros", 120);
+    movimientos.holdTable("movimientos", 120);
+    ui::ScriptedAnswers respuestas;
+    abrir();
+    ASSERT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+    EXPECT_FALSE(v.BtnAceptar->isEnabled());
+    const qsizetype dichos = respuestas.messages().size();
+    movimientos.letTableGo();
+    rubros.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.BtnAceptar->isEnabled(); }, 30000));
+    EXPECT_EQ(respuestas.messages().size(), dichos) << respuestas.last().text.toStdString();
+}
+
 // Right after the connection dropped, the look-up of an owner that exists says that it could
 // not read the owner and that no data changed, never that there is no such owner.
 TEST_F(Mostrador, SinServidorLaBusquedaDeUnPropietarioDiceQueNoPudoLeerlo)
