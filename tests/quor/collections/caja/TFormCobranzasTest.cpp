@@ -26,7 +26,9 @@
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/Statement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -726,6 +728,36 @@ TEST_F(Mostrador, AbiertaConLosRubrosTomadosAceptarSeHabilitaSoloAlLiberarse)
     rubros.letTableGo();
     EXPECT_TRUE(QTest::qWaitFor([&] { return v.BtnAceptar->isEnabled(); }, 30000));
     EXPECT_EQ(respuestas.messages().size(), dichos) << respuestas.last().text.toStdString();
+}
+
+// The bank accounts a transfer is made to, not read while another session held their table, are
+// read again by themselves once it is let go, with the dialog still open: the first one is chosen,
+// its number taken, and "Aceptar" comes on.
+TEST_F(Mostrador, LasCuentasBancariasQueNoSePudieronLeerSeLeenSolasConElDialogoAbierto)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    abrir();
+    propietario("5001");
+    dm.Database1->setBusyTimeout(500);
+    ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    ui::ScriptedAnswers respuestas;
+    otra.holdTable("accounts", 120);
+    bool visto = false;
+    AlAbrirse<TFormPagosCheque>([&](TFormPagosCheque &d) {
+        visto = true;
+        d.RGTipodePago->button(TipoTransferencia)->click();
+        EXPECT_EQ(d.CBCuentasBancarias->count(), 0);
+        EXPECT_FALSE(d.BtnAceptar->isEnabled());
+        otra.letTableGo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.BtnAceptar->isEnabled(); }, 30000));
+        EXPECT_EQ(d.CBCuentasBancarias->currentText(), q("Banco Sur"));
+        EXPECT_EQ(d.EditNumero->text(), q("1001"));
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
 }
 
 // Right after the connection dropped, the look-up of an owner that exists says that it could
