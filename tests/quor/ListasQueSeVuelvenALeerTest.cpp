@@ -4,6 +4,7 @@
 #include "quor/collections/morosos/TFormMorosos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/novedades/TFormNovedades.h"
+#include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
 #include "quor/registers/encargados/TFormEncargados.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
@@ -46,6 +47,7 @@ TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
     ASSERT_TRUE(quor.arrancar(servidor));
     DM1->Database1->setBusyTimeout(500);
     ASSERT_TRUE(Grabada(*DM1->Edificios, {{q("COD"), 1}, {q("NOMBRE"), q("Torre")}}));
+    ASSERT_TRUE(Grabada(*DM1->Accounts, {{q("EDIFICIO"), 1}, {q("NUMERO"), 7}, {q("CODIGO"), q("CAJA")}, {q("NOMBRE"), q("Caja")}}));
     ASSERT_TRUE(Grabada(*DM1->Propietarios, {{q("COD"), 1001}, {q("EDIFICIO"), 1}, {q("UNIDAD"), q("1")}, {q("NOMBRE"), q("Pérez")}}));
     ASSERT_TRUE(Grabada(*DM1->Proveedores, {{q("COD"), 1}, {q("NOMBRE"), q("Limpiadora")}}));
     ASSERT_TRUE(Grabada(*DM1->Rubros, {{q("CODIGO"), 10}, {q("DESCRIPCION"), q("MANTENIMIENTO")}}));
@@ -63,6 +65,7 @@ TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
         {"TFormMorosos", "intimaciones", Lista(&TFormMorosos::CBNota)},
         {"TFormCtaCtePropietarios", "propieta", Lista(&TFormCtaCtePropietarios::CBPropietario)},
         {"TFormEncargados", "tareas", Lista(&TFormEncargados::CBTarea)},
+        {"TFormGastosFijosProp", "accounts", Lista(&TFormGastosFijosProp::CBCuentas)},
     };
     ServerSide otra(servidor.database);
     for (const auto &caso : casos) {
