@@ -730,10 +730,10 @@ TEST_F(Mostrador, AbiertaConLosRubrosTomadosAceptarSeHabilitaSoloAlLiberarse)
     EXPECT_EQ(respuestas.messages().size(), dichos) << respuestas.last().text.toStdString();
 }
 
-// The bank accounts a transfer is made to, not read while another session held their table, are
-// read again by themselves once it is let go, with the dialog still open: the first one is chosen,
-// its number taken, and "Aceptar" comes on.
-TEST_F(Mostrador, LasCuentasBancariasQueNoSePudieronLeerSeLeenSolasConElDialogoAbierto)
+// The lists of the desk's value dialogs, not read while another session held their table, are read
+// again by themselves once it is let go, with the dialog still open: the first item is chosen and
+// followed (a transfer takes the account's number, a currency its stored rate), and "Aceptar" is on.
+TEST_F(Mostrador, LasListasDeLosValoresQueNoSePudieronLeerSeLeenSolasConElDialogoAbierto)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "only a server's table can be held by another session";
@@ -741,23 +741,44 @@ TEST_F(Mostrador, LasCuentasBancariasQueNoSePudieronLeerSeLeenSolasConElDialogoA
     propietario("5001");
     dm.Database1->setBusyTimeout(500);
     ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
-    ui::ScriptedAnswers respuestas;
-    otra.holdTable("accounts", 120);
     bool visto = false;
-    AlAbrirse<TFormPagosCheque>([&](TFormPagosCheque &d) {
+    const auto mientrasSeRetiene = [&](QComboBox *lista, QPushButton *aceptar) {
         visto = true;
-        d.RGTipodePago->button(TipoTransferencia)->click();
-        EXPECT_EQ(d.CBCuentasBancarias->count(), 0);
-        EXPECT_FALSE(d.BtnAceptar->isEnabled());
+        EXPECT_EQ(lista->count(), 0);
         otra.letTableGo();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.BtnAceptar->isEnabled(); }, 30000));
-        EXPECT_EQ(d.CBCuentasBancarias->currentText(), q("Banco Sur"));
-        EXPECT_EQ(d.EditNumero->text(), q("1001"));
-        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
-    });
-    QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
-    EXPECT_TRUE(visto);
-    EXPECT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->count() == 1; }, 30000));
+        EXPECT_EQ(lista->currentIndex(), 0);
+        EXPECT_TRUE(aceptar->isEnabled());
+    };
+    {
+        SCOPED_TRACE("cuentas bancarias");
+        ui::ScriptedAnswers respuestas;
+        otra.holdTable("accounts", 120);
+        AlAbrirse<TFormPagosCheque>([&](TFormPagosCheque &d) {
+            d.RGTipodePago->button(TipoTransferencia)->click();
+            EXPECT_FALSE(d.BtnAceptar->isEnabled());
+            mientrasSeRetiene(d.CBCuentasBancarias, d.BtnAceptar);
+            EXPECT_EQ(d.EditNumero->text(), q("1001"));
+            QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+        EXPECT_TRUE(std::exchange(visto, false));
+        EXPECT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+    }
+    {
+        SCOPED_TRACE("divisas");
+        ui::ScriptedAnswers respuestas;
+        v.FlatTabControl1->setCurrentIndex(1);
+        otra.holdTable("divisas", 120);
+        AlAbrirse<TFormPagoMoneda>([&](TFormPagoMoneda &d) {
+            mientrasSeRetiene(d.CBMoneda, d.BtnAceptar);
+            EXPECT_EQ(d.EditCotizacion->value(), 1000);
+            QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+        EXPECT_TRUE(visto);
+        EXPECT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+    }
 }
 
 // Right after the connection dropped, the look-up of an owner that exists says that it could
