@@ -146,8 +146,10 @@ void Table::setDatabase(std::shared_ptr<Database> database)
                 && d->database->lastCommitUnknown())
                 return d->putBackTypedRow();
             // The operation undone tells its own failure, the read that came with it included.
-            if (d->state == State::Browse)
+            if (d->state == State::Browse) {
+                d->showRowBeforeScope();
                 d->resync(false);
+            }
         });
     // What a table shows while the server is away stays, read before; once a new connection
     // answers, it is read again (after the operation that reconnected, not inside it), and not

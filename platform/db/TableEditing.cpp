@@ -112,6 +112,23 @@ void Table::Private::tellWhenFree(const QString &message)
     });
 }
 
+void Table::Private::noteChangedInScope(const Record &before)
+{
+    if (changedInScope != database->scopeNumber()) {
+        changedInScope = database->scopeNumber();
+        beforeScope.clear();
+    }
+    if (!beforeScope.contains(before.rowId))
+        beforeScope.insert(before.rowId, before);
+}
+
+void Table::Private::showRowBeforeScope()
+{
+    const QHash<qint64, Record> before = std::exchange(beforeScope, {});
+    if (std::exchange(changedInScope, 0) == database->scopeNumber() && hasCurrent && before.contains(current.rowId))
+        setCurrent(before.value(current.rowId));
+}
+
 void Table::Private::putBackTypedRow()
 {
     const TypedInScope typed = *std::exchange(typedInScope, std::nullopt);
@@ -569,6 +586,8 @@ bool Table::post()
     // view: the rows around it stay as read, and the next move takes them from memory.
     const bool keepWindow = !inserting && stored && windowFresh && d->database->knownDataVersion() == before + 1
         && d->keepsPlace();
+    if (!inserting && d->database->inTransaction())
+        d->noteChangedInScope(d->original);
     if (inserting && d->pendingScope == 0 && d->database->inTransaction() && !CallerPutsBackRow::active(*this)) {
         d->typedInScope = Private::TypedInScope{d->database->scopeNumber(), d->buffer, d->modified};
     } else if (!inserting && d->typedInScope && d->typedInScope->row.rowId == d->buffer.rowId) {

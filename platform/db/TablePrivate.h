@@ -114,6 +114,15 @@ struct Table::Private {
         QSet<int> fields;
     };
     std::optional<TypedInScope> typedInScope;
+    // The rows this object changed inside the scope `changedInScope`, as they were before it: when
+    // that scope is rolled back (its commit's answer lost too) and they cannot be read again, they
+    // show so, never as the undone operation wrote them.
+    quint64 changedInScope = 0;
+    QHash<qint64, Record> beforeScope;
+    // Notes `before` as the row before the open scope changed it, unless noted already.
+    void noteChangedInScope(const Record &before);
+    // After a rolled back scope: the row shown goes back to what it was before that scope.
+    void showRowBeforeScope();
     void putBackTypedRow();
     // Notes the scope, if any, in which the object just entered Edit or Insert.
     void notePending();

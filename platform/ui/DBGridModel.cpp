@@ -125,15 +125,35 @@ void DBGridModel::showAfresh()
     const quint64 view = t ? t->viewGeneration() : 0;
     // While the server is away, or another session holds the table, the rows already shown stay,
     // as the table keeps them: the operation that failed said so, and they are read again once the
-    // server answers or the table is free (the table resyncs). Rows of another view (another
-    // filter, range, index or master row) are not this list's: it shows none then, and says that
-    // they could not be read.
-    if (counted < 0 && stored_ > 0 && view == view_ && !inserting && !inserting_ && t->database()
+    // server answers or the table is free (the table resyncs). A new row being typed (one whose
+    // post lost its answer among them) shows after them, and goes when it is dropped. Rows of
+    // another view (another filter, range, index or master row) are not this list's: it shows
+    // none then, and says that they could not be read.
+    if (counted < 0 && stored_ > 0 && view == view_ && t->database()
         && (t->database()->serverAway() || t->lastError().kind == db::ErrorKind::TableHeld)) {
+        if (inserting && !inserting_) {
+            beginInsertRows(QModelIndex(), stored_, stored_);
+            inserting_ = true;
+            endInsertRows();
+        } else if (!inserting && inserting_) {
+            beginRemoveRows(QModelIndex(), stored_, stored_);
+            inserting_ = false;
+            endRemoveRows();
+            current_ = -1;
+        }
+        if (inserting)
+            current_ = stored_;
         unreadable_ = true;
         emit tableFollowed();
         return;
     }
+    // The rows read last of this view, outside any operation, stay at hand: should the next read
+    // of them fail as the server goes away, they show as before rather than blank. Rows read
+    // inside an operation may be undone with it.
+    if (view != view_)
+        kept_.clear();
+    else if (!window_.isEmpty() && !windowInScope_)
+        kept_ = {windowFirst_, window_};
     view_ = view;
     const int stored = std::max(0, counted);
     window_.clear();
@@ -193,6 +213,14 @@ QVariant DBGridModel::valueAt(int row, int fieldIndex) const
     if (row < windowFirst_ || row >= windowFirst_ + window_.size()) {
         windowFirst_ = std::max(0, row - Window / 2);
         window_ = t->rows(windowFirst_ + 1, Window);
+        windowInScope_ = t->database() && t->database()->inTransaction();
+        const bool unreachable = window_.isEmpty() && t->database()
+            && (t->database()->serverAway() || t->lastError().kind == db::ErrorKind::TableHeld);
+        if (unreachable && row >= kept_.first && row < kept_.first + kept_.rows.size()) {
+            windowFirst_ = kept_.first;
+            window_ = kept_.rows;
+            windowInScope_ = false;
+        }
     }
     return window_.value(row - windowFirst_).value(fieldIndex);
 }

@@ -100,6 +100,13 @@ private:
     quint64 view_ = 0;        // the table's view generation the rows shown belong to
     mutable int windowFirst_ = 0;
     mutable QList<QVariantList> window_;
+    mutable bool windowInScope_ = false; // window_ was read inside an operation's scope
+    struct KeptRows {
+        int first = 0;
+        QList<QVariantList> rows;
+        void clear() { rows.clear(); }
+    };
+    KeptRows kept_; // the last rows read of the view outside any scope (see showAfresh)
 };
 
 } // namespace ui

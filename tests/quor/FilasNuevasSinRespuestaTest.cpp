@@ -6,6 +6,7 @@
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
+#include "tests/quor/FilaGrabada.h"
 #include "tests/support/FilaNuevaSinRespuesta.h"
 
 #include <QLineEdit>
@@ -17,18 +18,6 @@ namespace {
 // The walk goes in parts, each over every fourth window, so that each part ends within a test's
 // time on a loaded machine: each row waits for the server to come back.
 constexpr int Partes = 4;
-
-// A row with each field a value of its kind, written as the windows' own tables write it.
-::testing::AssertionResult Grabada(db::Table &tabla, const QVariantMap &valores)
-{
-    if (!tabla.append())
-        return ::testing::AssertionFailure() << tabla.lastError().message.toStdString();
-    for (auto v = valores.cbegin(); v != valores.cend(); ++v)
-        tabla.fieldByName(v.key())->setValue(v.value());
-    if (!tabla.post())
-        return ::testing::AssertionFailure() << tabla.lastError().message.toStdString();
-    return ::testing::AssertionSuccess();
-}
 
 class FilasNuevasSinRespuesta : public ::testing::TestWithParam<int>
 {

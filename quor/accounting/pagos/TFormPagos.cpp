@@ -16,6 +16,7 @@
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
 #include "quor/accounting/pagos/TFormNewOrdenDePago.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -153,29 +154,39 @@ TFormPagos::TFormPagos(QWidget *parent)
     connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TFormPagos::Ofrecer(QRadioButton *opcion, QComboBox *combo, QStringList &codigos, db::Table &tabla,
+                         const QString &indice, const QString &que, const std::function<bool(db::Table &)> &ofrecida)
+{
+    LlenarConCodigos(
+        *combo, *tabla.database(),
+        [=, this, &codigos, &tabla] {
+            combo->clear();
+            codigos.clear();
+            CursorPropio propio(tabla.database(), tabla.tableName(), QString(), indice);
+            const bool leidas = RecorrerFilasOAvisar(propio, que, [&](db::Table &t) {
+                if (!ofrecida(t))
+                    return;
+                combo->addItem(t.fieldByName(q("NOMBRE"))->asString());
+                codigos << t.fieldByName(q("COD"))->asString();
+            });
+            combo->setCurrentIndex(-1);
+            opcion->setEnabled(combo->count() > 0);
+            return leidas;
+        },
+        [&codigos](int i) { return QVariant(codigos.value(i)); },
+        [this, opcion](bool otroElegido) {
+            if (otroElegido && opcion->isChecked())
+                FiltrarGastos();
+        });
+}
+
 void TFormPagos::FormShow()
 {
-    CBEdificio->clear();
-    ListaEdificios.clear();
-    CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
-        const QString nombre = t.fieldByName(q("NOMBRE"))->asString();
-        if (t.fieldByName(q("COD"))->asInteger() != 0 && !nombre.startsWith(QLatin1Char('@'))) {
-            CBEdificio->addItem(nombre);
-            ListaEdificios << t.fieldByName(q("COD"))->asString();
-        }
+    Ofrecer(RBEdificio, CBEdificio, ListaEdificios, *DM1->Edificios, QString(), LaListaDeEdificios(), [](db::Table &t) {
+        return t.fieldByName(q("COD"))->asInteger() != 0 && !t.fieldByName(q("NOMBRE"))->asString().startsWith(QLatin1Char('@'));
     });
-    CBProveedor->clear();
-    ListaDeProveedores.clear();
-    CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), QString(), q("ByNombre"));
-    RecorrerFilasOAvisar(proveedores, LaListaDeProveedores(), [this](db::Table &t) {
-        CBProveedor->addItem(t.fieldByName(q("NOMBRE"))->asString());
-        ListaDeProveedores << t.fieldByName(q("COD"))->asString();
-    });
-    CBEdificio->setCurrentIndex(-1);
-    CBProveedor->setCurrentIndex(-1);
-    RBProveedor->setEnabled(CBProveedor->count() > 0);
-    RBEdificio->setEnabled(CBEdificio->count() > 0);
+    Ofrecer(RBProveedor, CBProveedor, ListaDeProveedores, *DM1->Proveedores, q("ByNombre"), LaListaDeProveedores(),
+            [](db::Table &) { return true; });
     CBProveedor->setEnabled(RBProveedor->isChecked());
     CBEdificio->setEnabled(RBEdificio->isChecked());
     vistaElegida_ = false;

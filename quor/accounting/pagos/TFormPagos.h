@@ -4,11 +4,14 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+namespace db { class Table; }
 namespace ui { class DBGrid; }
 struct FacturaElegida;
 
@@ -50,6 +53,11 @@ protected:
     void FormHide() override;
 
 private:
+    // Fills `combo` and `codigos` (the codes at the same places) with the rows of `tabla` in
+    // `indice` order that `ofrecida` takes, none chosen, and `opcion` on while there is one; read
+    // again by themselves when they could not be (told as one of `que`), the choice kept.
+    void Ofrecer(QRadioButton *opcion, QComboBox *combo, QStringList &codigos, db::Table &tabla, const QString &indice,
+                 const QString &que, const std::function<bool(db::Table &)> &ofrecida);
     // True once a supplier or building was chosen and the view holds invoices of it: `Gastos`
     // is unfiltered, the whole folder, while nothing is chosen.
     bool HayFacturasALaVista() const;

@@ -249,10 +249,10 @@ void TFormCobranzas::crearControles()
     Recordar(FormCobrarPunitorios, new TFormCobrarPunitorios(*dm_, this));
     Recordar(FormCobrarPunitoriosAuto, new TFormCobrarPunitoriosAuto(*dm_, this));
     selector_ = new TFormSelectPropietario(*dm_, this);
-    // Opened while the server was away, the desk could not read its rubros: "Aceptar" follows
-    // them once the server answers again.
-    connect(dm_->Database1.get(), &db::Database::reconnected, this, &TFormCobranzas::verificarRubrosNoLeidos,
-            Qt::QueuedConnection);
+    // Opened while the server was away or another session held the rubros, the desk could not
+    // read them: "Aceptar" follows them once the server answers again or the tables are free.
+    for (const auto senal : {&db::Database::reconnected, &db::Database::tablesFreed})
+        connect(dm_->Database1.get(), senal, this, &TFormCobranzas::verificarRubrosNoLeidos, Qt::QueuedConnection);
 }
 
 void TFormCobranzas::FormShow()

@@ -1,6 +1,9 @@
 #include "quor/collections/caja/TFormPagoMoneda.h"
 
 #include "quor/collections/caja/CamposDeCaja.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -61,22 +64,34 @@ void TFormPagoMoneda::FormShow()
     LabelEdificio->setText(dm_.Edificios->fieldByName(q("NOMBRE"))->asString());
     if (!Editando)
         EditNumeros->clear();
-    // What the dialog shows stays as it is until the clerk changes it.
+    // What the dialog shows stays as it is until the clerk changes it. Read again after the
+    // dialog opened without them, the currencies offer the one the value was in, or the first
+    // one with its stored rate.
     const QSignalBlocker quieto(CBMoneda);
-    CBMoneda->clear();
-    ListaDivisas.clear();
-    db::Table &divisas = *dm_.Divisas;
-    for (bool hay = divisas.first() && !divisas.isEmpty(); hay && !divisas.eof(); divisas.next()) {
-        DList divisa{int(divisas.fieldByName(q("CODIGO"))->asInteger()), divisas.fieldByName(q("COEF"))->asFloat(),
-                     divisas.fieldByName(q("DESCRIPCIO"))->asString()};
-        ListaDivisas << divisa;
-        CBMoneda->addItem(divisa.Descripcion);
-    }
-    DivisaActual = ListaDivisas.isEmpty() ? -1 : 0;
-    for (qsizetype i = 0; i < ListaDivisas.size(); ++i)
-        if (ListaDivisas.at(i).Codigo == CodigoMoneda)
-            DivisaActual = int(i);
-    CBMoneda->setCurrentIndex(DivisaActual);
+    LlenarConCodigos(
+        *CBMoneda, *dm_.Divisas->database(),
+        [this] {
+            CBMoneda->clear();
+            ListaDivisas.clear();
+            CursorPropio divisas(dm_.Divisas->database(), dm_.Divisas->tableName(), QString());
+            const bool leidas = RecorrerFilasOAvisar(divisas, q("la lista de divisas"), [this](db::Table &t) {
+                DList divisa{int(t.fieldByName(q("CODIGO"))->asInteger()), t.fieldByName(q("COEF"))->asFloat(),
+                             t.fieldByName(q("DESCRIPCIO"))->asString()};
+                ListaDivisas << divisa;
+                CBMoneda->addItem(divisa.Descripcion);
+            });
+            DivisaActual = ListaDivisas.isEmpty() ? -1 : 0;
+            for (qsizetype i = 0; i < ListaDivisas.size(); ++i)
+                if (ListaDivisas.at(i).Codigo == CodigoMoneda)
+                    DivisaActual = int(i);
+            CBMoneda->setCurrentIndex(DivisaActual);
+            return leidas;
+        },
+        [this](int i) { return i >= 0 && i < ListaDivisas.size() ? QVariant(ListaDivisas.at(i).Codigo) : QVariant(); },
+        [this](bool otroElegido) {
+            if (otroElegido)
+                CBMonedaChange();
+        });
     EditCantidad->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -148,15 +149,29 @@ void TFormPagosCheque::FormShow()
 
 void TFormPagosCheque::llenarCuentas()
 {
-    CBCuentasBancarias->clear();
-    CodigosCuentas.clear();
     const QVariant edificio = dm_.Edificios->fieldByName(q("COD"))->value();
-    CursorPropio cuentas(dm_.Accounts->database(), dm_.Accounts->tableName(),
-                         q("(Edificio = %1) and (CtaCte = TRUE)").arg(NumeroDeFiltro(edificio.toInt())));
-    RecorrerFilasOAvisar(cuentas, q("la lista de cuentas bancarias del edificio ") + edificio.toString(), [this](db::Table &t) {
-        CBCuentasBancarias->addItem(t.fieldByName(q("NOMBRE"))->asString());
-        CodigosCuentas << t.fieldByName(q("CODIGO"))->asString();
-    });
+    LlenarConCodigos(
+        *CBCuentasBancarias, *dm_.Accounts->database(),
+        [this, edificio] {
+            CBCuentasBancarias->clear();
+            CodigosCuentas.clear();
+            CursorPropio cuentas(dm_.Accounts->database(), dm_.Accounts->tableName(),
+                                 q("(Edificio = %1) and (CtaCte = TRUE)").arg(NumeroDeFiltro(edificio.toInt())));
+            return RecorrerFilasOAvisar(cuentas, q("la lista de cuentas bancarias del edificio ") + edificio.toString(),
+                                        [this](db::Table &t) {
+                CBCuentasBancarias->addItem(t.fieldByName(q("NOMBRE"))->asString());
+                CodigosCuentas << t.fieldByName(q("CODIGO"))->asString();
+            });
+        },
+        [this](int i) { return QVariant(CodigosCuentas.value(i)); },
+        [this](bool otroElegido) {
+            // Read again after the dialog opened without them: the account chosen is followed, a
+            // deposit or transfer takes its number, and "Aceptar" comes on.
+            if (otroElegido && tipo() != TipoCheque)
+                CBCuentasBancariasChange();
+            IndiceCuenta = CBCuentasBancarias->currentIndex();
+            RGTipodePagoClick();
+        });
 }
 
 void TFormPagosCheque::RGTipodePagoClick()

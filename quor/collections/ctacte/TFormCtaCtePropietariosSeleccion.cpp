@@ -5,6 +5,7 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FilaBuscada.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -66,14 +67,24 @@ void TFormCtaCtePropietarios::CBEdificioChange()
     const QString filtro = q("Edificio = %1").arg(NumeroDeFiltro(edificio));
     DM1->Propietarios->setFilter(filtro);
     DM1->Propietarios->setFiltered(true);
-    CBPropietario->clear();
-    ListaDePropietarios.clear();
-    CursorPropio propietarios(DM1->Database1, q("Propieta.DB"), filtro);
-    RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(edificio), [this](db::Table &lista) {
-        CBPropietario->addItem(Valor(lista, "NOMBRE").toString() + q(" - ") + Valor(lista, "UNIDAD").toString());
-        ListaDePropietarios << Codigo(Importe(lista, "COD"));
-    });
-    CBPropietario->setCurrentIndex(ListaDePropietarios.isEmpty() ? -1 : 0);
+    LlenarConCodigos(
+        *CBPropietario, *DM1->Database1,
+        [this, edificio, filtro] {
+            CBPropietario->clear();
+            ListaDePropietarios.clear();
+            CursorPropio propietarios(DM1->Database1, q("Propieta.DB"), filtro);
+            const bool leidos = RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(edificio), [this](db::Table &lista) {
+                CBPropietario->addItem(Valor(lista, "NOMBRE").toString() + q(" - ") + Valor(lista, "UNIDAD").toString());
+                ListaDePropietarios << Codigo(Importe(lista, "COD"));
+            });
+            CBPropietario->setCurrentIndex(ListaDePropietarios.isEmpty() ? -1 : 0);
+            return leidos;
+        },
+        [this](int i) { return QVariant(ListaDePropietarios.value(i)); },
+        [this](bool otroElegido) {
+            if (otroElegido)
+                CBPropietarioChange();
+        });
 
     DM1->Edificios->setFiltered(false);
     BuscarFilaOAvisar(*DM1->Edificios, q("COD"), {edificio}, ElEdificio(edificio));

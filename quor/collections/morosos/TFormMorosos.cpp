@@ -2,6 +2,7 @@
 
 #include "quor/collections/saldos/RecalculoDeSaldos.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -211,14 +212,20 @@ bool TFormMorosos::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormMorosos::llenarNotas()
 {
-    CBNota->clear();
-    CodigosNotas.clear();
-    CursorPropio modelos(DM1->Database1, q("Intimaciones.db"), QString());
-    RecorrerFilasOAvisar(modelos, q("la lista de modelos de intimación"), [this](db::Table &t) {
-        CBNota->addItem(t.fieldByName(q("Nombre"))->asString());
-        CodigosNotas << t.fieldByName(q("Codigo"))->asString();
-    });
-    CBNota->setCurrentIndex(CodigosNotas.isEmpty() ? -1 : 0);
+    LlenarConCodigos(
+        *CBNota, *DM1->Database1,
+        [this] {
+            CBNota->clear();
+            CodigosNotas.clear();
+            CursorPropio modelos(DM1->Database1, q("Intimaciones.db"), QString());
+            const bool leidos = RecorrerFilasOAvisar(modelos, q("la lista de modelos de intimación"), [this](db::Table &t) {
+                CBNota->addItem(t.fieldByName(q("Nombre"))->asString());
+                CodigosNotas << t.fieldByName(q("Codigo"))->asString();
+            });
+            CBNota->setCurrentIndex(CodigosNotas.isEmpty() ? -1 : 0);
+            return leidos;
+        },
+        [this](int i) { return QVariant(CodigosNotas.value(i)); });
 }
 
 int TFormMorosos::edificioActual() const

@@ -27,15 +27,17 @@ double Monto(const QString &texto)
 
 } // namespace
 
-QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros)
+QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros, bool *leidos)
 {
     CursorPropio lista(rubros.database(), rubros.tableName(), QString());
     QList<RubroDeGasto> ofrecidos;
-    RecorrerFilasOAvisar(lista, LaListaDeRubros(), [&ofrecidos](db::Table &t) {
+    const bool enteros = RecorrerFilasOAvisar(lista, LaListaDeRubros(), [&ofrecidos](db::Table &t) {
         const QString descripcion = t.fieldByName(q("DESCRIPCION"))->asString();
         if (!Reservados.contains(descripcion))
             ofrecidos << RubroDeGasto{int(t.fieldByName(q("CODIGO"))->asInteger()), descripcion};
     });
+    if (leidos)
+        *leidos = enteros;
     return ofrecidos;
 }
 

@@ -17,8 +17,9 @@ struct RubroDeGasto {
 
 // The rubros of `rubros` in table order, but those of the ledger and the cash statement
 // ("SALDO INICIAL", "EXPENSAS", "REINTEGROS", ... written exactly so). A read of them that fails
-// is told to the user (RecorrerFilasOAvisar); the list then holds only the rubros read before it.
-QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros);
+// is told to the user (RecorrerFilasOAvisar); the list then holds only the rubros read before it,
+// and `leidos`, when given, says false.
+QList<RubroDeGasto> RubrosDeGastosFijos(db::Table &rubros, bool *leidos = nullptr);
 
 // The same four charges for every owner of the `Propietarios` view, each with its own amounts.
 struct GastosFijosComunes {

@@ -1,6 +1,7 @@
 #include "quor/liquidation/novedades/TFormAddGasto.h"
 
 #include "common/Dinero.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/gastos/RubrosOfrecidos.h"
@@ -31,14 +32,23 @@ void TFormAddGasto::FormShow()
 {
     LabelEdificio->setText(DM1->Edificios->fieldByName(q("NOMBRE"))->asString());
     LabelPropietario->setText(DM1->Propietarios->fieldByName(q("NOMBRE"))->asString());
-    CBRubro->clear();
-    rubros_.clear();
-    for (const RubroOfrecido &r : RubrosDeGastoParticular(*DM1->Rubros)) {
-        CBRubro->addItem(r.descripcion);
-        rubros_ << r.codigo;
-    }
+    LlenarConCodigos(
+        *CBRubro, *DM1->Rubros->database(),
+        [this] {
+            CBRubro->clear();
+            rubros_.clear();
+            bool leidos = false;
+            for (const RubroOfrecido &r : RubrosDeGastoParticular(*DM1->Rubros, &leidos)) {
+                CBRubro->addItem(r.descripcion);
+                rubros_ << r.codigo;
+            }
+            // A new charge offers the rubro of the last one; a charge changed, its own.
+            CBRubro->setCurrentIndex(Modificar ? int(rubros_.indexOf(int(DM1->CtaCte->fieldByName(q("RUBRO"))->asInteger())))
+                                               : CBRubro->findText(UltimoRubro));
+            return leidos;
+        },
+        [this](int i) { return QVariant(rubros_.value(i, -1)); });
     if (!Modificar) {
-        CBRubro->setCurrentIndex(CBRubro->findText(UltimoRubro));
         EditConcepto->clear();
         EditMonto->setValue(0);
         EditConcepto->setFocus();
@@ -46,7 +56,6 @@ void TFormAddGasto::FormShow()
     }
     const db::Table &entrada = *DM1->CtaCte;
     DatePicker1->setDate(entrada.fieldByName(q("FECHA"))->asDate());
-    CBRubro->setCurrentIndex(int(rubros_.indexOf(int(entrada.fieldByName(q("RUBRO"))->asInteger()))));
     EditConcepto->setText(entrada.fieldByName(q("GASTOS_DES"))->asString());
     EditMonto->setValue(entrada.fieldByName(q("GASTOS_D"))->asFloat());
     BtnAceptar->setFocus();

@@ -90,9 +90,13 @@ protected:
 private:
     QWidget *Datos();
     QWidget *Estado();
+    // The lists of suppliers, rubros and the building's accounts; each one not read is read again
+    // by itself once it can (LlenarConCodigos).
     void LlenarProveedores();
     void LlenarRubros(bool todos);
     void LlenarCuentas(int edificio);
+    // The current voucher's choices shown again in lists read again, unless one is being typed.
+    void MostrarElComprobante();
     void LlenarColumnas();
     void MostrarCampos();
     void LimpiarAviso();

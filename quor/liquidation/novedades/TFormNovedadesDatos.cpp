@@ -5,6 +5,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBNavigator.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -61,42 +62,71 @@ void TFormNovedades::LlenarProveedores()
 {
     db::Table &p = *DM1->Proveedores;
     const QSignalBlocker bloqueo(CBProveedor);
-    p.setIndexName(q("ByNombre"));
-    CBProveedor->clear();
-    proveedores_.clear();
-    RecorrerFilasOAvisar(p, LaListaDeProveedores(), [this](db::Table &t) {
-        CBProveedor->addItem(t.fieldByName(q("NOMBRE"))->asString());
-        proveedores_ << t.fieldByName(q("COD"))->asFloat();
-    });
+    LlenarConCodigos(
+        *CBProveedor, *p.database(),
+        [this, &p] {
+            p.setIndexName(q("ByNombre"));
+            CBProveedor->clear();
+            proveedores_.clear();
+            const bool leidos = RecorrerFilasOAvisar(p, LaListaDeProveedores(), [this](db::Table &t) {
+                CBProveedor->addItem(t.fieldByName(q("NOMBRE"))->asString());
+                proveedores_ << t.fieldByName(q("COD"))->asFloat();
+            });
+            CBProveedor->setCurrentIndex(-1);
+            return leidos;
+        },
+        [this](int i) { return QVariant(proveedores_.value(i, -1)); }, [this](bool) { MostrarElComprobante(); });
 }
 
 void TFormNovedades::LlenarRubros(bool todos)
 {
-    const int elegido = CBRubro->currentIndex() >= 0 ? rubros_.at(CBRubro->currentIndex()) : -1;
     const QSignalBlocker bloqueo(CBRubro);
-    CBRubro->clear();
-    rubros_.clear();
-    for (const RubroOfrecido &r : todos ? TodosLosRubros(*DM1->Rubros) : RubrosDeComprobantes(*DM1->Rubros)) {
-        CBRubro->addItem(r.descripcion);
-        rubros_ << r.codigo;
-    }
-    CBRubro->setCurrentIndex(int(rubros_.indexOf(elegido)));
+    LlenarConCodigos(
+        *CBRubro, *DM1->Rubros->database(),
+        [this, todos] {
+            const int elegido = rubros_.value(CBRubro->currentIndex(), -1);
+            CBRubro->clear();
+            rubros_.clear();
+            bool leidos = false;
+            for (const RubroOfrecido &r : todos ? TodosLosRubros(*DM1->Rubros, &leidos)
+                                                : RubrosDeComprobantes(*DM1->Rubros, &leidos)) {
+                CBRubro->addItem(r.descripcion);
+                rubros_ << r.codigo;
+            }
+            CBRubro->setCurrentIndex(int(rubros_.indexOf(elegido)));
+            return leidos;
+        },
+        [this](int i) { return QVariant(rubros_.value(i, -1)); }, [this](bool) { MostrarElComprobante(); });
 }
 
 void TFormNovedades::LlenarCuentas(int edificio)
 {
     db::Table &a = *DM1->AccountsLookup;
     const QSignalBlocker bloqueo(CBCuentas);
-    CBCuentas->clear();
-    cuentas_.clear();
-    a.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
-    a.setFiltered(true);
-    RecorrerFilasOAvisar(a, LaListaDeCuentas(edificio), [this](db::Table &t) {
-        CBCuentas->addItem(t.fieldByName(q("NOMBRE"))->asString());
-        cuentas_ << t.fieldByName(q("NUMERO"))->asString();
-    });
-    a.setFiltered(false);
-    a.setFilter(QString());
+    LlenarConCodigos(
+        *CBCuentas, *a.database(),
+        [this, &a, edificio] {
+            CBCuentas->clear();
+            cuentas_.clear();
+            a.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
+            a.setFiltered(true);
+            const bool leidas = RecorrerFilasOAvisar(a, LaListaDeCuentas(edificio), [this](db::Table &t) {
+                CBCuentas->addItem(t.fieldByName(q("NOMBRE"))->asString());
+                cuentas_ << t.fieldByName(q("NUMERO"))->asString();
+            });
+            a.setFiltered(false);
+            a.setFilter(QString());
+            CBCuentas->setCurrentIndex(-1);
+            return leidas;
+        },
+        [this](int i) { return QVariant(cuentas_.value(i)); }, [this](bool) { MostrarElComprobante(); });
+}
+
+void TFormNovedades::MostrarElComprobante()
+{
+    // While a voucher is typed the lists keep what was chosen; otherwise they show the voucher's.
+    if (isVisible() && !Editando() && !operando_)
+        Mostrar();
 }
 
 void TFormNovedades::LlenarColumnas()

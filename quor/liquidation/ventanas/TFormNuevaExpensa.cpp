@@ -1,6 +1,7 @@
 #include "quor/liquidation/ventanas/TFormNuevaExpensa.h"
 
 #include "quor/foundation/datos/LecturaFiltrada.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -188,8 +189,6 @@ void TFormNuevaExpensa::FormShow()
             vence2 = CheckBox1->isChecked() ? vence : vence.addDays(7);
         DatePicker1->setDate(vence);
         DatePicker2->setDate(vence2);
-        const int cuenta = ListaCuentas.indexOf(hoja.fieldByName(q("CUENTA"))->asString());
-        ComboBox2->setCurrentIndex(std::max(0, cuenta));
         CheckBoxPorcentuales->setChecked(hoja.fieldByName(q("PORCENTUALES"))->asBoolean());
         CheckBoxFijo->setChecked(hoja.fieldByName(q("PRORRATEOFIJO"))->asBoolean());
         CBBoleta->setChecked(hoja.fieldByName(q("BOLETA"))->asBoolean());
@@ -221,17 +220,25 @@ void TFormNuevaExpensa::FormClose()
 void TFormNuevaExpensa::llenarCuentas()
 {
     db::Table &cuentas = *DM1->Accounts;
-    ListaCuentas.clear();
-    ComboBox2->clear();
-    cuentas.setFilter(q("(Edificio = %1 ) and not CTACTE").arg(NumeroDeFiltro(Edificio)));
-    cuentas.setFiltered(true);
-    QStringList nombres;
-    RecorrerFilasOAvisar(cuentas, LaListaDeCuentas(Edificio), [&nombres](db::Table &t) {
-        nombres << t.fieldByName(q("NOMBRE"))->asString();
-        ListaCuentas << t.fieldByName(q("NUMERO"))->asString();
-    });
-    ComboBox2->addItems(nombres);
-    ComboBox2->setCurrentIndex(nombres.isEmpty() ? -1 : 0);
+    LlenarConCodigos(
+        *ComboBox2, *cuentas.database(),
+        [this, &cuentas] {
+            ListaCuentas.clear();
+            ComboBox2->clear();
+            cuentas.setFilter(q("(Edificio = %1 ) and not CTACTE").arg(NumeroDeFiltro(Edificio)));
+            cuentas.setFiltered(true);
+            QStringList nombres;
+            const bool leidas = RecorrerFilasOAvisar(cuentas, LaListaDeCuentas(Edificio), [this, &nombres](db::Table &t) {
+                nombres << t.fieldByName(q("NOMBRE"))->asString();
+                ListaCuentas << t.fieldByName(q("NUMERO"))->asString();
+            });
+            ComboBox2->addItems(nombres);
+            // A sheet changed offers its own account, a new one the building's first.
+            const int suya = Modificar ? int(ListaCuentas.indexOf(DM1->CtaEdificio->fieldByName(q("CUENTA"))->asString())) : 0;
+            ComboBox2->setCurrentIndex(nombres.isEmpty() ? -1 : std::max(0, suya));
+            return leidas;
+        },
+        [this](int i) { return QVariant(ListaCuentas.value(i)); }, [this](bool) { ComboBox2Change(); });
 }
 
 void TFormNuevaExpensa::ComboBox1Change()

@@ -1,5 +1,10 @@
 #include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
 
+#include "common/LecturaFallida.h"
+#include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -106,21 +111,24 @@ void TFormGastosFijosProp::CBEdificioChange()
     if (codigo.isEmpty())
         return;
     db::Table &propietarios = *DM1->Propietarios;
-    propietarios.setFilter(q("Edificio = ") + codigo);
+    const QString filtro = q("Edificio = %1").arg(NumeroDeFiltro(codigo.toInt()));
+    propietarios.setFilter(filtro);
     propietarios.setFiltered(true);
     propietarios.first();
-    db::Table cuentas;
-    cuentas.setDatabase(DM1->Database1);
-    cuentas.setTableName(q("Accounts.DB"));
-    cuentas.setFilter(q("Edificio = ") + codigo);
-    cuentas.setFiltered(true);
-    if (!cuentas.open())
-        return;
-    for (; !cuentas.eof() && !cuentas.isEmpty(); cuentas.next()) {
-        CBCuentas->addItem(cuentas.fieldByName(q("NOMBRE"))->asString());
-        cuentas_ << cuentas.fieldByName(q("NUMERO"))->asString();
-    }
-    CBCuentas->setCurrentIndex(CBCuentas->count() > 0 ? 0 : -1);
+    LlenarConCodigos(
+        *CBCuentas, *DM1->Database1,
+        [this, codigo, filtro] {
+            CBCuentas->clear();
+            cuentas_.clear();
+            CursorPropio cuentas(DM1->Database1, q("Accounts.DB"), filtro);
+            const bool leidas = RecorrerFilasOAvisar(cuentas, LaListaDeCuentas(codigo.toInt()), [this](db::Table &t) {
+                CBCuentas->addItem(t.fieldByName(q("NOMBRE"))->asString());
+                cuentas_ << t.fieldByName(q("NUMERO"))->asString();
+            });
+            CBCuentas->setCurrentIndex(CBCuentas->count() > 0 ? 0 : -1);
+            return leidas;
+        },
+        [this](int i) { return QVariant(cuentas_.value(i)); });
 }
 
 void TFormGastosFijosProp::SpeedButton1Click()

@@ -2,6 +2,7 @@
 
 #include "common/LecturaFallida.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,9 +88,31 @@ TFormListadoGastosFijos::~TFormListadoGastosFijos() = default;
 
 void TFormListadoGastosFijos::FormShow()
 {
+    LV1->clear();
+    for (int n = 0; n < 4; ++n) {
+        CB[n]->clear();
+        EditDesc[n]->clear();
+    }
+    LlenarYVolverALeer(*LV1, *DM1->Propietarios->database(), [this] { return Llenar(); });
+}
+
+bool TFormListadoGastosFijos::Llenar()
+{
+    // Read again after a read that failed, the rubros chosen, the descriptions and the amounts
+    // typed meanwhile stay; the rest is what the building's first owner holds.
+    QList<int> elegidos;
+    for (const QComboBox *combo : std::as_const(CB))
+        elegidos << rubros_.value(combo->currentIndex(), -1);
+    QHash<QString, QStringList> tipeados;
+    for (int k = 0; k < LV1->topLevelItemCount(); ++k) {
+        const QTreeWidgetItem *item = LV1->topLevelItem(k);
+        for (int c = 0; c < item->columnCount(); ++c)
+            tipeados[item->text(0)] << item->text(c);
+    }
     rubros_.clear();
     QStringList nombres;
-    for (const RubroDeGasto &r : RubrosDeGastosFijos(*DM1->Rubros)) {
+    bool leidos = false;
+    for (const RubroDeGasto &r : RubrosDeGastosFijos(*DM1->Rubros, &leidos)) {
         rubros_ << r.codigo;
         nombres << r.descripcion;
     }
@@ -98,21 +122,24 @@ void TFormListadoGastosFijos::FormShow()
     for (int n = 0; n < 4; ++n) {
         CB[n]->clear();
         CB[n]->addItems(nombres);
-        CB[n]->setCurrentIndex(rubros_.indexOf(int(propietarios.fieldByName(q("RUBRO%1").arg(n + 1))->asInteger())));
-        EditDesc[n]->setText(propietarios.fieldByName(q("GASTO%1").arg(n + 1))->asString());
+        const int rubro = elegidos.at(n) >= 0 ? elegidos.at(n) : int(propietarios.fieldByName(q("RUBRO%1").arg(n + 1))->asInteger());
+        CB[n]->setCurrentIndex(rubros_.indexOf(rubro));
+        if (EditDesc[n]->text().isEmpty())
+            EditDesc[n]->setText(propietarios.fieldByName(q("GASTO%1").arg(n + 1))->asString());
     }
     LV1->clear();
-    const bool leidos = RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(DM1->Edificios->fieldByName(q("COD"))->value()),
-                                             [this](db::Table &t) {
+    leidos = RecorrerFilasOAvisar(propietarios, LaListaDePropietarios(DM1->Edificios->fieldByName(q("COD"))->value()),
+                                  [this, &tipeados](db::Table &t) {
         QStringList fila{t.fieldByName(q("COD"))->asString(), t.fieldByName(q("UNIDAD"))->asString(),
                          t.fieldByName(q("NOMBRE"))->asString()};
         for (int n = 1; n <= 4; ++n)
             fila << FormatearImporte(t.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat());
-        auto *item = new QTreeWidgetItem(LV1, fila);
+        auto *item = new QTreeWidgetItem(LV1, tipeados.value(fila.first(), fila));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-    });
+    }) && leidos;
     // The charges are written owner by owner from the rows listed: a list cut short is not accepted.
     BtnAceptar->setEnabled(leidos);
+    return leidos;
 }
 
 void TFormListadoGastosFijos::Pegar1Click()

@@ -38,6 +38,10 @@ protected:
     void FormShow() override;
 
 private:
+    // Lists the rubros and the building's owners; false when a read failed (then read again by
+    // itself once it can, keeping what was chosen and typed).
+    bool Llenar();
+
     QList<int> rubros_; // the codes beside the combos' items
 };
 

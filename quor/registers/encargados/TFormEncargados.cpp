@@ -6,6 +6,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
+#include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -301,12 +302,21 @@ void TFormEncargados::LlenarListas()
             CBEdificio->setCurrentIndex(int(edificios_.indexOf(F("EDIFICIO")->asString())));
     }, false);
     edificios_ = ListaEdificios;
-    CBTarea->clear();
-    tareas_.clear();
-    RecorrerFilasOAvisar(*DM1->Tareas, q("la lista de tareas"), [this](db::Table &t) {
-        CBTarea->addItem(t.fieldByName(q("DESCRIPCION"))->asString());
-        tareas_ << t.fieldByName(q("CODIGO"))->asString();
-    });
+    LlenarConCodigos(
+        *CBTarea, *DM1->Tareas->database(),
+        [this] {
+            CBTarea->clear();
+            tareas_.clear();
+            const bool leidas = RecorrerFilasOAvisar(*DM1->Tareas, q("la lista de tareas"), [this](db::Table &t) {
+                CBTarea->addItem(t.fieldByName(q("DESCRIPCION"))->asString());
+                tareas_ << t.fieldByName(q("CODIGO"))->asString();
+            });
+            // The caretaker's own task, unless one is being typed (then the one chosen is kept).
+            if (DM1->Encargados->state() == db::Table::State::Browse)
+                CBTarea->setCurrentIndex(int(tareas_.indexOf(F("TAREA")->asString())));
+            return leidas;
+        },
+        [this](int i) { return QVariant(tareas_.value(i)); });
 }
 
 int TFormEncargados::Codigo() const

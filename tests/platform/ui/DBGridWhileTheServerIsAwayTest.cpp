@@ -1,5 +1,8 @@
+#include "platform/db/InsertOutcomeNotice.h"
+#include "platform/db/storage/Transaction.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/platform/ui/GridOnATable.h"
+#include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
 #include "tests/support/GridTyping.h"
 #include "tests/TestEngine.h"
@@ -203,6 +206,71 @@ TEST_F(GridWhileTheServerIsAway, ARereadWhenItAnswersWaitsUntilWhatIsBeingTypedI
 
         server->value("DELETE FROM gastos WHERE numero = 4");
         server->value("UPDATE gastos SET importe = 100.5, detalle = 'Gasto 1' WHERE numero = 1");
+        ASSERT_TRUE(table.refresh());
+    }
+}
+
+// A new row whose commit's answer was lost while the server stays away is shown after the rows the
+// list showed before, not alone, until the server tells its outcome; then the list shows what the
+// server holds: the row stored among them, or the row still typed after them.
+TEST_F(GridWhileTheServerIsAway, ANewRowWhoseOutcomeIsUnknownIsShownAfterTheRowsShownBefore)
+{
+    openGrid();
+    for (const LostCommitOutcome &outcome : LostCommitOutcomes) {
+        SCOPED_TRACE(outcome.name);
+        QStringList told;
+        const db::InsertOutcomeNotice::Teller before =
+            db::InsertOutcomeNotice::setTeller([&told](const QString &message) { told << message; });
+        ASSERT_TRUE(table.append());
+        table.fieldByName(q("NUMERO"))->setValue(7);
+        table.fieldByName(q("DETALLE"))->setValue(q("Nuevo"));
+        {
+            LostCommitAnswer lost(*database, *server, outcome.lostAt);
+            EXPECT_FALSE(table.post());
+            ASSERT_EQ(table.state(), db::Table::State::Insert);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(detailsShown(), (QStringList{q("Gasto 1"), q("Gasto 2"), q("Gasto 3"), q("Nuevo")}));
+        }
+        waitFor([&] { return !told.isEmpty(); }, 60000);
+        db::InsertOutcomeNotice::setTeller(before);
+        ASSERT_EQ(told.size(), 1);
+        waitFor([&] { return detailsShown().size() == 4 && !detailsShown().first().isEmpty(); }, 60000);
+        EXPECT_EQ(detailsShown(), (QStringList{q("Gasto 1"), q("Gasto 2"), q("Gasto 3"), q("Nuevo")}));
+        EXPECT_EQ(table.state(), outcome.stored ? db::Table::State::Browse : db::Table::State::Insert);
+        if (outcome.stored)
+            server->value("DELETE FROM gastos WHERE numero = 7");
+        table.cancel();
+        ASSERT_TRUE(table.refresh());
+    }
+}
+
+// A row an operation changed, whose commit's answer was lost while the server stays away, shows as
+// it was before the operation until the server tells the outcome, never as the operation wrote it;
+// then as the server holds it.
+TEST_F(GridWhileTheServerIsAway, ARowChangedByAnOperationWhoseOutcomeIsUnknownShowsAsBefore)
+{
+    openGrid();
+    for (const LostCommitOutcome &outcome : LostCommitOutcomes) {
+        SCOPED_TRACE(outcome.name);
+        ui::ScriptedAnswers answers(QList<ui::Answer>{});
+        ASSERT_TRUE(table.locate(q("NUMERO"), {2}));
+        {
+            LostCommitAnswer lost(*database, *server, outcome.lostAt);
+            {
+                db::Transaction scope(*database);
+                ASSERT_TRUE(table.edit());
+                table.fieldByName(q("DETALLE"))->setValue(q("Cobrado"));
+                ASSERT_TRUE(table.post());
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(scope.commit());
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(detailsShown(), (QStringList{q("Gasto 1"), q("Gasto 2"), q("Gasto 3")}));
+        }
+        const QString held = outcome.stored ? q("Cobrado") : q("Gasto 2");
+        waitFor([&] { return !database->serverAway() && grid->cellText(1, Detalle) == held; }, 60000);
+        EXPECT_EQ(detailsShown(), (QStringList{q("Gasto 1"), held, q("Gasto 3")}));
+        server->value("UPDATE gastos SET detalle = 'Gasto 2' WHERE numero = 2");
         ASSERT_TRUE(table.refresh());
     }
 }

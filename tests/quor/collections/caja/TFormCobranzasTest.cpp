@@ -26,7 +26,9 @@
 #include "platform/db/storage/PostgresPipeline.h"
 #include "platform/db/storage/Statement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -703,6 +705,80 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
     QTRY_VERIFY_WITH_TIMEOUT(v.BtnAceptar->isEnabled(), 60000);
     EXPECT_TRUE(v.BtnAceptar->isEnabled());
     EXPECT_EQ(respuestas.messages().size(), dichos);
+}
+
+// Opened while another session held the rubros and the movements, the desk says it could not
+// read its rubros and leaves "Aceptar" off; once the tables are let go it reads them again by
+// itself and "Aceptar" comes on, with nothing more told.
+TEST_F(Mostrador, AbiertaConLosRubrosTomadosAceptarSeHabilitaSoloAlLiberarse)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    dm.Database1->setBusyTimeout(1000);
+    ServerSide rubros(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    ServerSide movimientos(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    rubros.holdTable("rubros", 120);
+    movimientos.holdTable("movimientos", 120);
+    ui::ScriptedAnswers respuestas;
+    abrir();
+    ASSERT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+    EXPECT_FALSE(v.BtnAceptar->isEnabled());
+    const qsizetype dichos = respuestas.messages().size();
+    movimientos.letTableGo();
+    rubros.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.BtnAceptar->isEnabled(); }, 30000));
+    EXPECT_EQ(respuestas.messages().size(), dichos) << respuestas.last().text.toStdString();
+}
+
+// The lists of the desk's value dialogs, not read while another session held their table, are read
+// again by themselves once it is let go, with the dialog still open: the first item is chosen and
+// followed (a transfer takes the account's number, a currency its stored rate), and "Aceptar" is on.
+TEST_F(Mostrador, LasListasDeLosValoresQueNoSePudieronLeerSeLeenSolasConElDialogoAbierto)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    abrir();
+    propietario("5001");
+    dm.Database1->setBusyTimeout(500);
+    ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    bool visto = false;
+    const auto mientrasSeRetiene = [&](QComboBox *lista, QPushButton *aceptar) {
+        visto = true;
+        EXPECT_EQ(lista->count(), 0);
+        otra.letTableGo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->count() == 1; }, 30000));
+        EXPECT_EQ(lista->currentIndex(), 0);
+        EXPECT_TRUE(aceptar->isEnabled());
+    };
+    {
+        SCOPED_TRACE("cuentas bancarias");
+        ui::ScriptedAnswers respuestas;
+        otra.holdTable("accounts", 120);
+        AlAbrirse<TFormPagosCheque>([&](TFormPagosCheque &d) {
+            d.RGTipodePago->button(TipoTransferencia)->click();
+            EXPECT_FALSE(d.BtnAceptar->isEnabled());
+            mientrasSeRetiene(d.CBCuentasBancarias, d.BtnAceptar);
+            EXPECT_EQ(d.EditNumero->text(), q("1001"));
+            QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+        EXPECT_TRUE(std::exchange(visto, false));
+        EXPECT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+    }
+    {
+        SCOPED_TRACE("divisas");
+        ui::ScriptedAnswers respuestas;
+        v.FlatTabControl1->setCurrentIndex(1);
+        otra.holdTable("divisas", 120);
+        AlAbrirse<TFormPagoMoneda>([&](TFormPagoMoneda &d) {
+            mientrasSeRetiene(d.CBMoneda, d.BtnAceptar);
+            EXPECT_EQ(d.EditCotizacion->value(), 1000);
+            QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v.LabelAdd, Qt::LeftButton);
+        EXPECT_TRUE(visto);
+        EXPECT_FALSE(respuestas.messages().isEmpty()) << "the read that failed was not told";
+    }
 }
 
 // Right after the connection dropped, the look-up of an owner that exists says that it could

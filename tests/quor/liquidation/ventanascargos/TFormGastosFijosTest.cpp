@@ -3,6 +3,8 @@
 #include "quor/liquidation/ventanascargos/TFormExpensasViejas.h"
 #include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
 #include "quor/liquidation/ventanascargos/TFormListadoGastosFijos.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -90,6 +93,35 @@ TEST_F(VentanasDeCargos, ElListadoPegaImportesYLosGrabaConDescripcionesYRubros)
     ui::ScriptedAnswers otra({ui::Answer::Yes});
     v.BtnAceptar->click();
     EXPECT_EQ(valor(q("SELECT SUM(MONTOFIJO1 + MONTOFIJO2) FROM Propieta WHERE EDIFICIO = 5")).toDouble(), 0);
+}
+
+// The rubros offered for the fixed charges, not read while another session held their table, are
+// read again by themselves once it lets the table go, and "Aceptar" comes on then; the amounts and
+// the description typed meanwhile stay.
+TEST_F(VentanasDeCargos, LosRubrosQueNoSePudieronLeerSeLeenSolosYLoTipeadoQueda)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    dm.Database1->setBusyTimeout(500);
+    ServerSide otra(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    ui::ScriptedAnswers respuestas;
+    otra.holdTable("rubros", 120);
+    TFormListadoGastosFijos v;
+    v.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 20000)) << "the read that failed was not told";
+    EXPECT_EQ(v.CB[0]->count(), 0);
+    EXPECT_FALSE(v.BtnAceptar->isEnabled());
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 3);
+    v.LV1->topLevelItem(1)->setText(3, q("55.00"));
+    v.EditDesc[0]->setText(q("Cochera"));
+
+    otra.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.CB[0]->count() == 2; }, 30000)) << v.CB[0]->count() << " rubros";
+    EXPECT_TRUE(v.BtnAceptar->isEnabled());
+    ASSERT_EQ(v.LV1->topLevelItemCount(), 3);
+    EXPECT_EQ(v.LV1->topLevelItem(1)->text(3), q("55.00"));
+    EXPECT_EQ(v.LV1->topLevelItem(2)->text(3), q("0.00"));
+    EXPECT_EQ(v.EditDesc[0]->text(), q("Cochera"));
 }
 
 TEST_F(VentanasDeCargos, PeriodosAnterioresSeListanYEntranALaCuentaCorriente)

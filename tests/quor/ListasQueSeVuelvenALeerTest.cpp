@@ -1,0 +1,89 @@
+#include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/pagos/TFormPagos.h"
+#include "quor/collections/ctacte/TFormCtaCtePropietarios.h"
+#include "quor/collections/morosos/TFormMorosos.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/novedades/TFormNovedades.h"
+#include "quor/liquidation/ventanascargos/TFormGastosFijosProp.h"
+#include "quor/registers/encargados/TFormEncargados.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
+#include "tests/quor/AperturaPorNombre.h"
+#include "tests/quor/FilaGrabada.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// The list a window offers, as the test finds it in the window: null in a window of another kind.
+template <typename Ventana>
+std::function<QComboBox *(QWidget &)> Lista(QComboBox *Ventana::*lista)
+{
+    return [lista](QWidget &w) -> QComboBox * {
+        auto *ventana = qobject_cast<Ventana *>(&w);
+        return ventana ? ventana->*lista : nullptr;
+    };
+}
+
+} // namespace
+
+// Each window opened by name that offers a list read from a table, opened while another session
+// held that table: the list could not be read, and once the table is let go it reads itself again,
+// whole, with the window still open and nobody opening it again.
+TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    const ui::ScriptedAnswers respuestas;
+    const db::ServerAddress servidor = TestEngine::freshDatabase();
+    QuorSobreLaMuestra quor(QuorSobreLaMuestra::Carpeta::Vacia);
+    ASSERT_TRUE(quor.arrancar(servidor));
+    DM1->Database1->setBusyTimeout(500);
+    ASSERT_TRUE(Grabada(*DM1->Edificios, {{q("COD"), 1}, {q("NOMBRE"), q("Torre")}}));
+    ASSERT_TRUE(Grabada(*DM1->Accounts, {{q("EDIFICIO"), 1}, {q("NUMERO"), 7}, {q("CODIGO"), q("CAJA")}, {q("NOMBRE"), q("Caja")}}));
+    ASSERT_TRUE(Grabada(*DM1->Propietarios, {{q("COD"), 1001}, {q("EDIFICIO"), 1}, {q("UNIDAD"), q("1")}, {q("NOMBRE"), q("Pérez")}}));
+    ASSERT_TRUE(Grabada(*DM1->Proveedores, {{q("COD"), 1}, {q("NOMBRE"), q("Limpiadora")}}));
+    ASSERT_TRUE(Grabada(*DM1->Rubros, {{q("CODIGO"), 10}, {q("DESCRIPCION"), q("MANTENIMIENTO")}}));
+    ASSERT_TRUE(Grabada(*DM1->Tareas, {{q("CODIGO"), 1}, {q("DESCRIPCION"), q("Limpieza")}}));
+    ASSERT_TRUE(Grabada(*DM1->Intimaciones, {{q("Codigo"), 1}, {q("Nombre"), q("Primer aviso")}}));
+
+    const struct {
+        const char *ventana;
+        QByteArray tabla;
+        std::function<QComboBox *(QWidget &)> lista;
+    } casos[] = {
+        {"TFormPagos", "proveedo", Lista(&TFormPagos::CBProveedor)},
+        {"TFormNovedades", "proveedo", Lista(&TFormNovedades::CBProveedor)},
+        {"TFormNovedades", "rubros", Lista(&TFormNovedades::CBRubro)},
+        {"TFormMorosos", "intimaciones", Lista(&TFormMorosos::CBNota)},
+        {"TFormCtaCtePropietarios", "propieta", Lista(&TFormCtaCtePropietarios::CBPropietario)},
+        {"TFormEncargados", "tareas", Lista(&TFormEncargados::CBTarea)},
+        {"TFormGastosFijosProp", "accounts", Lista(&TFormGastosFijosProp::CBCuentas)},
+    };
+    ServerSide otra(servidor.database);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.ventana) + " con " + caso.tabla.toStdString() + " tomada");
+        const int filas = otra.value("SELECT count(*) FROM " + caso.tabla).toInt();
+        ASSERT_GT(filas, 0);
+        bool vista = false;
+        otra.holdTable(caso.tabla, 600);
+        RecorrerPorSuNombre(q(caso.ventana), quor.antes(), [&](QWidget &w) {
+            QComboBox *lista = caso.lista(w);
+            if (!lista)
+                return;
+            vista = true;
+            EXPECT_EQ(lista->count(), 0) << "the list was read while its table was held";
+            otra.letTableGo();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lista->count() == filas; }, 30000)) << lista->count() << " items";
+        });
+        otra.letTableGo();
+        EXPECT_TRUE(vista) << "the window was not seen";
+    }
+}
