@@ -63,6 +63,11 @@ QString LaListaDeCuentas(const QVariant &edificio)
     return QStringLiteral("la lista de cuentas del edificio ") + edificio.toString();
 }
 
+QString LaListaDePeriodos(const QVariant &edificio)
+{
+    return QString::fromUtf8("la lista de períodos del edificio ") + edificio.toString();
+}
+
 QString LaCuentaDeCobranza(const QVariant &edificio)
 {
     return QStringLiteral("la cuenta de cobranza del edificio ") + edificio.toString();

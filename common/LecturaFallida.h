@@ -27,6 +27,8 @@ QString LaListaDeProveedores();
 QString LaListaDeRubros();
 QString LaListaDeCuentasBancarias();
 QString LaListaDeCuentas(const QVariant &edificio);
+// "la lista de períodos del edificio 5": its accounting periods.
+QString LaListaDePeriodos(const QVariant &edificio);
 // "la lista de propietarios del edificio 5".
 QString LaListaDePropietarios(const QVariant &edificio);
 // "la cuenta de cobranza del edificio 5": the bank account its slips are paid into.

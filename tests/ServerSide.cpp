@@ -91,13 +91,27 @@ void ServerSide::allowConnections(bool allowed) const
 
 void ServerSide::holdTable(const QByteArray &table, double seconds)
 {
+    hold(table, "c.relname = '" + table + "'", seconds);
+}
+
+void ServerSide::holdEveryTable(double seconds)
+{
+    const QByteArray tables = value("SELECT string_agg(quote_ident(tablename), ', ') FROM pg_tables WHERE schemaname = "
+                                    "current_schema()").toUtf8();
+    hold(tables, "c.relkind = 'r' AND c.relnamespace = current_schema()::regnamespace", seconds);
+}
+
+void ServerSide::hold(const QByteArray &tables, const QByteArray &which, double seconds)
+{
     PQfinish(m_holder);
     m_holder = PQconnectdb(("dbname=" + m_database).constData());
-    PQsendQuery(m_holder, "BEGIN; LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep("
+    PQsendQuery(m_holder, "BEGIN; LOCK TABLE " + tables + " IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep("
                               + QByteArray::number(seconds) + "); COMMIT");
-    const QByteArray held = "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE c.relname = '" + table
-        + "' AND l.mode = 'AccessExclusiveLock' AND l.granted AND l.pid = " + QByteArray::number(PQbackendPID(m_holder));
-    waitUntil([&] { return value(held) == "1"; });
+    const QByteArray pid = QByteArray::number(PQbackendPID(m_holder));
+    const QByteArray notHeld = "SELECT count(*) FROM pg_class c WHERE " + which
+        + " AND NOT EXISTS (SELECT 1 FROM pg_locks l WHERE l.relation = c.oid AND l.mode = 'AccessExclusiveLock' AND "
+          "l.granted AND l.pid = " + pid + ")";
+    waitUntil([&] { return value(notHeld) == "0"; });
 }
 
 void ServerSide::letTableGo()

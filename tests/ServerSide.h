@@ -34,6 +34,8 @@ public:
     // Another session takes `table` whole (nobody reads or writes it meanwhile) for `seconds`,
     // then lets it go by itself; returns once that session holds it.
     void holdTable(const QByteArray &table, double seconds);
+    // The same for every table of the database at once.
+    void holdEveryTable(double seconds);
     // The session holding a table ends, and lets it go; returns once it is gone.
     void letTableGo();
     // How another workstation's session goes on once it holds the folder's write lock.
@@ -52,6 +54,10 @@ public:
     static bool cutNetwork(pg_conn *session);
 
 private:
+    // Holds `tables` (a list for LOCK TABLE), returning once each relation of pg_class `c` that
+    // `which` selects is held.
+    void hold(const QByteArray &tables, const QByteArray &which, double seconds);
+
     pg_conn *m_connection;
     pg_conn *m_holder = nullptr;
     QByteArray m_database;

@@ -1,13 +1,18 @@
 #include "tests/quor/AperturaPorNombre.h"
 
+#include "platform/db/storage/Database.h"
+#include "platform/db/transfer/FolderTransfer.h"
 #include "platform/sys/EngineConfig.h"
 #include "quor/InstalacionDeQuor.h"
 #include "quor/foundation/principal/Arranque.h"
 #include "quor/foundation/principal/Comandos.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "tests/TestEngine.h"
 #include "tests/support/RecorridoDeVentanas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 
@@ -36,6 +41,23 @@ QString FueraDeLaPantalla(const QWidget &ventana)
         .arg(ocupa.y());
 }
 
+// Copies the tables of the folder `tablas` (its SQLite file) into the empty database `servidor`.
+bool CopiarAlServidor(const QString &tablas, const sys::ServerAddress &servidor)
+{
+    const TestEngine::EngineComesBack motor;
+    db::setServerResolver({});
+    const std::shared_ptr<db::Database> origen = db::Database::open(tablas);
+    // The server's database is reached as a folder of its own.
+    const QTemporaryDir lugar;
+    const QString clave = QDir::cleanPath(QFileInfo(lugar.path()).absoluteFilePath());
+    db::setServerResolver([&](const QString &carpeta) {
+        return carpeta == clave ? std::optional<db::ServerAddress>(servidor) : std::nullopt;
+    });
+    const std::shared_ptr<db::Database> destino = db::Database::open(lugar.path());
+    db::Error error;
+    return origen && destino && db::copyFolder(*origen, *destino, [](const QString &) {}, &error);
+}
+
 } // namespace
 
 QuorSobreLaMuestra::QuorSobreLaMuestra(Carpeta carpeta)
@@ -58,6 +80,8 @@ bool QuorSobreLaMuestra::arrancar(const std::optional<sys::ServerAddress> &servi
         return false;
     qputenv("QUOR_HOME", carpeta_.toUtf8());
     qputenv("QUOR_ENGINE_CONFIG", (carpeta_ + QStringLiteral("engine.cfg")).toUtf8());
+    if (servidor && conSusFilas_ && !CopiarAlServidor(carpeta_ + QStringLiteral("Tablas"), *servidor))
+        return false;
     if (servidor) {
         const std::unique_ptr<sys::EngineConfig> motor = sys::EngineConfig::start();
         if (!motor || !motor->setAliasServer(QStringLiteral("Quor"), servidor) || !motor->save())
@@ -71,6 +95,12 @@ bool QuorSobreLaMuestra::arrancar(const std::optional<sys::ServerAddress> &servi
         if (w->isVisible())
             antes_ << w;
     return true;
+}
+
+bool QuorSobreLaMuestra::arrancarConSusFilasEn(const sys::ServerAddress &servidor)
+{
+    conSusFilas_ = true;
+    return arrancar(servidor);
 }
 
 QStringList AbrirPorSuNombre(const QString &ventana, const QSet<QWidget *> &antes, QStringList &fuera)

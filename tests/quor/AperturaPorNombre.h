@@ -30,6 +30,9 @@ public:
     // With `servidor`, the folder's tables are kept on that database instead of the sample's
     // file: the program starts there as on a new office's server, its tables made empty.
     bool arrancar(const std::optional<sys::ServerAddress> &servidor = std::nullopt);
+    // The same on `servidor` with the sample's rows: its tables are copied there before the program
+    // starts, as an office moved onto a server.
+    bool arrancarConSusFilasEn(const sys::ServerAddress &servidor);
     // The top-level windows shown once the program started (the main window among them).
     const QSet<QWidget *> &antes() const { return antes_; }
 
@@ -37,6 +40,7 @@ private:
     QTemporaryDir dir_;
     Carpeta datos_;
     QString carpeta_;
+    bool conSusFilas_ = false;
     std::unique_ptr<sys::SingleInstance> guardia_;
     QSet<QWidget *> antes_;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/bancos/SaldoProyectado.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
@@ -119,13 +120,12 @@ TFormCtasBancos::TFormCtasBancos(QWidget *parent)
 
 void TFormCtasBancos::FormShow()
 {
-    {
-        const QSignalBlocker quieto(CBCtasBancos);
-        CBCtasBancos->clear();
+    CBCtasBancos->clear();
+    LlenarComboYVolverALeer(*CBCtasBancos, *DM1->Accounts->database(), [this] {
         NumerosCompartidos.clear();
         QSet<qint64> numeros;
         CursorPropio cuentas(DM1->Accounts->database(), DM1->Accounts->tableName(), q("CtaCte = True"));
-        RecorrerFilasOAvisar(cuentas, LaListaDeCuentasBancarias(), [this, &numeros](db::Table &t) {
+        return RecorrerFilasOAvisar(cuentas, LaListaDeCuentasBancarias(), [this, &numeros](db::Table &t) {
             // Two buildings may hold accounts of one code in a folder from before codes were kept
             // apart: an account is found again by its building and its code.
             CBCtasBancos->addItem(t.fieldByName(q("NOMBRE"))->asString(),
@@ -135,17 +135,21 @@ void TFormCtasBancos::FormShow()
                 NumerosCompartidos.insert(numero);
             numeros.insert(numero);
         });
+    }, [this](bool otra) {
+        if (otra || CBCtasBancos->count() == 0)
+            mostrarCuenta();
+    });
+}
+
+void TFormCtasBancos::mostrarCuenta()
+{
+    if (CBCtasBancos->count() > 0)
+        return CBCtasBancosChange();
+    for (auto [grilla, panel] : {std::pair{DBGrid2, PanelMovimientos}, {DBGrid1, PanelCartera}, {DBGrid3, PanelDiferidos}}) {
+        grilla->hide();
+        panel->show();
     }
-    if (CBCtasBancos->count() == 0) {
-        for (auto [grilla, panel] : {std::pair{DBGrid2, PanelMovimientos}, {DBGrid1, PanelCartera}, {DBGrid3, PanelDiferidos}}) {
-            grilla->hide();
-            panel->show();
-        }
-        sinSaldo();
-        return;
-    }
-    CBCtasBancos->setCurrentIndex(0);
-    CBCtasBancosChange();
+    sinSaldo();
 }
 
 void TFormCtasBancos::FormHide()

@@ -35,6 +35,8 @@ protected:
     void FormHide() override;
 
 private:
+    // The account chosen with its lists, or the empty lists when no account is offered.
+    void mostrarCuenta();
     void sinSaldo();
     void mostrarVistas();
 

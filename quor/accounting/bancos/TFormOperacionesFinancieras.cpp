@@ -7,6 +7,7 @@
 #include "quor/accounting/bancos/OperacionFinanciera.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -34,17 +35,23 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// Every account of the building, bank or not, by name with its number.
-void LlenarCuentas(QComboBox &cuentas, const QVariant &edificio)
+// Every account of the building, bank or not, by name with its number: the first one chosen, or
+// none when not `elegirLaPrimera`. `alLlenarse` follows each filling of the open window.
+void LlenarCuentas(QComboBox &cuentas, const QVariant &edificio, bool elegirLaPrimera, const std::function<void()> &alLlenarse)
 {
-    const QSignalBlocker quieto(&cuentas);
-    cuentas.clear();
-    if (!edificio.isValid())
-        return;
-    CursorPropio lista(DM1->Accounts->database(), DM1->Accounts->tableName(), q("Edificio = %1").arg(NumeroDeFiltro(edificio.toInt())));
-    RecorrerFilasOAvisar(lista, LaListaDeCuentas(edificio), [&cuentas](db::Table &t) {
-        cuentas.addItem(t.fieldByName(q("NOMBRE"))->asString(), t.fieldByName(q("NUMERO"))->asInteger());
-    });
+    {
+        // Another building's accounts: what was chosen among the last one's is no choice here.
+        const QSignalBlocker quieto(&cuentas);
+        cuentas.clear();
+    }
+    LlenarComboYVolverALeer(cuentas, *DM1->Accounts->database(), [&cuentas, edificio] {
+        if (!edificio.isValid())
+            return true;
+        CursorPropio lista(DM1->Accounts->database(), DM1->Accounts->tableName(), q("Edificio = %1").arg(NumeroDeFiltro(edificio.toInt())));
+        return RecorrerFilasOAvisar(lista, LaListaDeCuentas(edificio), [&cuentas](db::Table &t) {
+            cuentas.addItem(t.fieldByName(q("NOMBRE"))->asString(), t.fieldByName(q("NUMERO"))->asInteger());
+        });
+    }, [alLlenarse](bool) { alLlenarse(); }, elegirLaPrimera);
 }
 
 } // namespace
@@ -115,37 +122,45 @@ void TFormOperacionesFinancieras::FormShow()
         const QSignalBlocker quieto1(CBEdificios1), quieto2(CBEdificios2);
         CBEdificios1->clear();
         CBEdificios2->clear();
+    }
+    // Both lists come of one read, and are filled again together.
+    LlenarComboYVolverALeer(*CBEdificios1, *DM1->Edificios->database(), [this] {
+        const QVariant credito = CBEdificios2->currentData();
+        const QSignalBlocker quieto(CBEdificios2);
+        CBEdificios2->clear();
         CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-        RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
+        const bool leidos = RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
             if (const QString nombre = t.fieldByName(q("NOMBRE"))->asString(); !nombre.startsWith(QLatin1Char('@')))
                 for (QComboBox *combo : {CBEdificios1, CBEdificios2})
                     combo->addItem(nombre, t.fieldByName(q("COD"))->asInteger());
         });
-    }
-    CBEdificios2->setCurrentIndex(CBEdificios2->count() ? 0 : -1);
-    CBEdificios2Change();
-    CBEdificios1->setCurrentIndex(CBEdificios1->count() ? 0 : -1);
-    CBEdificios1Change();
+        const int otraVez = credito.isValid() ? CBEdificios2->findData(credito) : -1;
+        CBEdificios2->setCurrentIndex(otraVez >= 0 ? otraVez : (CBEdificios2->count() ? 0 : -1));
+        return leidos;
+    }, [this](bool otra) {
+        if (!otra)
+            return;
+        CBEdificios2Change();
+        CBEdificios1Change();
+    });
 }
 
 // Within one building the credited account is one of the same building's, none chosen yet.
 void TFormOperacionesFinancieras::CBEdificios1Change()
 {
-    LlenarCuentas(*CBCuentas1, CBEdificios1->currentData());
+    const auto seguir = [this] { verificarAceptar(); };
+    LlenarCuentas(*CBCuentas1, CBEdificios1->currentData(), true, seguir);
     if (!entreConsorcios()) {
         const QSignalBlocker quieto(CBEdificios2);
         CBEdificios2->setCurrentIndex(CBEdificios1->currentIndex());
-        LlenarCuentas(*CBCuentas2, CBEdificios1->currentData());
-        CBCuentas2->setCurrentIndex(-1);
+        LlenarCuentas(*CBCuentas2, CBEdificios1->currentData(), false, seguir);
     }
-    CBCuentas1->setCurrentIndex(CBCuentas1->count() ? 0 : -1);
     verificarAceptar();
 }
 
 void TFormOperacionesFinancieras::CBEdificios2Change()
 {
-    LlenarCuentas(*CBCuentas2, CBEdificios2->currentData());
-    CBCuentas2->setCurrentIndex(CBCuentas2->count() ? 0 : -1);
+    LlenarCuentas(*CBCuentas2, CBEdificios2->currentData(), true, [this] { verificarAceptar(); });
     verificarAceptar();
 }
 

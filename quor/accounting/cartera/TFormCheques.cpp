@@ -11,6 +11,7 @@
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrillaSegunSusFilas.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -116,10 +117,7 @@ void TFormCheques::AplicarVista()
     else if (!caja.setIndexName(q("byFecha_Ch")))
         caja.setIndexName(QString());
     caja.first();
-    const bool hay = !caja.isEmpty();
-    DBGrid2->setVisible(hay);
-    PanelCuentas->setVisible(!hay);
-    BtnCobrarCheque->setVisible(hay);
+    MostrarSegunSusFilas(*DBGrid2, *PanelCuentas, {BtnCobrarCheque});
 }
 
 void TFormCheques::BtnCobrarChequeClick()

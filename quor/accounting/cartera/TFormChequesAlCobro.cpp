@@ -6,6 +6,7 @@
 #include "quor/accounting/proveedores/TFormChequesDiferidos.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrillaSegunSusFilas.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <tuple>
 
 TFormChequesAlCobro *FormChequesAlCobro = nullptr;
 
@@ -96,10 +96,8 @@ void TFormChequesAlCobro::FormHide()
 
 void TFormChequesAlCobro::mostrarPaneles()
 {
-    for (auto [tabla, grilla, panel] : {std::tuple{DM1->Caja, DBGrid1, PanelCartera}, {DM1->Diferidos, DBGrid3, PanelDiferidos}}) {
-        grilla->setVisible(!tabla->isEmpty());
-        panel->setVisible(tabla->isEmpty());
-    }
+    MostrarSegunSusFilas(*DBGrid1, *PanelCartera);
+    MostrarSegunSusFilas(*DBGrid3, *PanelDiferidos);
 }
 
 void TFormChequesAlCobro::BorrarCheque()

@@ -11,6 +11,8 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -94,13 +96,17 @@ void TFormCobrarCheques::FormShow()
     {
         const QSignalBlocker quieto(CBSubcuenta);
         CBSubcuenta->clear();
-        db::Table &rubros = *DM1->Rubros;
-        RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [this](db::Table &t) {
+    }
+    // A deposit goes to the rubro of deposits unless another was chosen.
+    LlenarComboYVolverALeer(*CBSubcuenta, *DM1->Rubros->database(), [this] {
+        CursorPropio rubros(DM1->Rubros->database(), DM1->Rubros->tableName(), QString());
+        return RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [this](db::Table &t) {
             CBSubcuenta->addItem(t.fieldByName(q("DESCRIPCION"))->asString(), t.fieldByName(q("CODIGO"))->asString());
         });
-        CBSubcuenta->setCurrentIndex(-1);
-    }
-    CBSubcuenta->setCurrentIndex(CBSubcuenta->findText(q("DEPOSITOS")));
+    }, [this](bool) {
+        if (SubcuentaElegida.isEmpty())
+            CBSubcuenta->setCurrentIndex(CBSubcuenta->findText(q("DEPOSITOS")));
+    }, false);
     // A cheque whose building is gone may go to any bank account; one whose building could not
     // be read goes to none.
     bool existe = false;

@@ -11,6 +11,7 @@
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrillaSegunSusFilas.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -79,10 +80,8 @@ void TFormVerDivisas::ActualizarVista()
     caja.setFilter(edificio == -1 ? q("not Cobrado and (Divisa > 1)") : q("not Cobrado and (Divisa > 1) and (Edificio = %1)").arg(NumeroDeFiltro(edificio)));
     caja.setFiltered(true);
     caja.first();
-    const bool hay = !caja.isEmpty();
-    DBGrid1->setVisible(hay);
-    PanelVacio->setVisible(!hay);
-    BtnVender->setEnabled(hay);
+    MostrarSegunSusFilas(*DBGrid1, *PanelVacio);
+    BtnVender->setEnabled(!caja.isEmpty());
 }
 
 void TFormVerDivisas::BtnVenderClick()

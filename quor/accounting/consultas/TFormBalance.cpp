@@ -92,7 +92,8 @@ void TFormBalance::FormShow()
 void TFormBalance::CBEdificioChange()
 {
     const int edificio = codigosEdificios_.value(CBEdificio->currentIndex()).toInt();
-    LlenarCombo(*CBCuenta, q("Todas"), CBEdificio->currentIndex() < 0 ? QList<ItemDeLista>() : CuentasContablesDe(*DM1, edificio));
+    const bool uno = CBEdificio->currentIndex() >= 0;
+    LlenarCombo(*CBCuenta, q("Todas"), [uno, edificio] { return uno ? CuentasContablesDe(*DM1, edificio) : QList<ItemDeLista>(); });
 }
 
 void TFormBalance::BtnVerClick()

@@ -6,6 +6,7 @@
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/consultas/TFormReportConta1.h"
 #include "quor/accounting/consultas/TFormReportConta2.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -130,7 +131,7 @@ void TFormReportesContables::FormShow()
         codigosEdificios_ = ListaEdificios;
         CBEdificio->setCurrentIndex(0);
     }
-    LlenarCombo(*CBRubro, q("Todas"), RubrosPorDescripcion(*DM1));
+    LlenarCombo(*CBRubro, q("Todas"), [] { return RubrosPorDescripcion(*DM1); });
     CBEdificioChange();
 }
 
@@ -139,8 +140,8 @@ void TFormReportesContables::CBEdificioChange()
     const int indice = CBEdificio->currentIndex();
     const bool uno = indice > 0;
     const int edificio = codigosEdificios_.value(indice - 1).toInt();
-    LlenarCombo(*CBPeriodo, q("Período actual"), uno ? PeriodosContablesDe(*DM1, edificio) : QList<ItemDeLista>());
-    LlenarCombo(*CBCuenta, q("Todas"), uno ? CuentasContablesDe(*DM1, edificio) : QList<ItemDeLista>());
+    LlenarCombo(*CBPeriodo, q("Período actual"), [uno, edificio] { return uno ? PeriodosContablesDe(*DM1, edificio) : QList<ItemDeLista>(); });
+    LlenarCombo(*CBCuenta, q("Todas"), [uno, edificio] { return uno ? CuentasContablesDe(*DM1, edificio) : QList<ItemDeLista>(); });
     Habilitar();
 }
 
@@ -200,7 +201,11 @@ void TFormReportesContables::BtnVerClick()
 {
     db::Table &movimientos = *DM1->Movimientos;
     movimientos.refresh();
-    const PedidoDeInforme pedido = Pedido();
+    // The bank accounts a report without banks leaves out are read for it: a read that fails
+    // makes no report.
+    PedidoDeInforme pedido;
+    if (!EjecutarOperacion([&] { pedido = Pedido(); }))
+        return;
     const InformeArmado armado = ArmarInforme(pedido);
     if (!movimientos.setFilter(armado.filtro)) {
         MensajeError(movimientos.lastError().message);

@@ -4,6 +4,7 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/principal/TFormNotas.h"
@@ -95,6 +96,16 @@ TFormSaldosActuales::~TFormSaldosActuales() = default;
 void TFormSaldosActuales::FormShow()
 {
     LabelFecha->setText(FechaCorta(sys::Clock::today()));
+    // Balances that could not be read are read again once the tables are free; with no data
+    // module there is nothing that would tell it.
+    if (DM1 && DM1->Database1)
+        LlenarYVolverALeer(*Grilla, *DM1->Database1, [this] { return leerSaldos(); });
+    else
+        leerSaldos();
+}
+
+bool TFormSaldosActuales::leerSaldos()
+{
     saldos_ = SaldosDeQuor();
     db::Query *consulta = DM1 ? DM1->Query1.get() : nullptr;
     QString error;
@@ -108,13 +119,13 @@ void TFormSaldosActuales::FormShow()
         consulta = propia_.get();
         error = falla.message;
     }
-    if (!consulta || !LeerSaldosDeQuor(*consulta, DirDatos, saldos_, error)) {
+    const bool leidos = consulta && LeerSaldosDeQuor(*consulta, DirDatos, saldos_, error);
+    if (!leidos)
         saldos_ = SaldosDeQuor();
-        Mostrar();
-        MensajeError(error);
-        return;
-    }
     Mostrar();
+    if (!leidos)
+        MensajeError(error);
+    return leidos;
 }
 
 void TFormSaldosActuales::FormClose()

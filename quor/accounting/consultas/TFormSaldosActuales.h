@@ -34,6 +34,8 @@ protected:
     void FormClose() override;
 
 private:
+    // Reads the balances and shows them; false when the read failed (which was told).
+    bool leerSaldos();
     void Mostrar();
     void anchoParaLosNombres();
     void Anotar(const QStringList &lineas);

@@ -11,6 +11,8 @@
 #include "quor/accounting/estadocaja/SumasDelPeriodo.h"
 #include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
 #include "quor/accounting/plan/RubrosReservados.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/GrabarOAvisar.h"
@@ -270,18 +272,34 @@ void TFormCajaEdificio::CBEdificioChange()
 {
     if (CBEdificio->currentIndex() < 0)
         return;
-    LlenarCombo(*CBCuenta, q("Todas"), CuentasContablesDe(*DM1, edificio()));
+    const int codigo = edificio();
+    // No period is shown until the building's are read: the account list follows none meanwhile.
+    CBPeriodo->clear();
     periodos_.clear();
     descripciones_.clear();
-    for (const ItemDeLista &periodo : PeriodosContablesDe(*DM1, edificio())) {
-        periodos_ << periodo.codigo;
-        descripciones_ << periodo.nombre;
-    }
-    CBPeriodo->clear();
-    CBPeriodo->addItems(descripciones_);
-    CBPeriodo->setCurrentIndex(int(periodos_.size()) - 1);
     filtrarCheques();
-    CBPeriodoChange();
+    LlenarCombo(*CBCuenta, q("Todas"), [codigo] { return CuentasContablesDe(*DM1, codigo); }, [this](bool otra) {
+        if (otra)
+            CBCuentaChange();
+    });
+    // The last period is shown first, and again when the list comes with none chosen.
+    LlenarComboYVolverALeer(*CBPeriodo, *DM1->Database1, [this, codigo] {
+        periodos_.clear();
+        descripciones_.clear();
+        QList<ItemDeLista> leidos;
+        const bool leida = EjecutarOperacion([&] { leidos = PeriodosContablesDe(*DM1, codigo); });
+        for (const ItemDeLista &periodo : std::as_const(leidos)) {
+            periodos_ << periodo.codigo;
+            descripciones_ << periodo.nombre;
+            CBPeriodo->addItem(periodo.nombre, periodo.codigo);
+        }
+        return leida;
+    }, [this](bool otro) {
+        if (!otro && CBPeriodo->currentIndex() >= 0)
+            return;
+        CBPeriodo->setCurrentIndex(CBPeriodo->count() - 1);
+        CBPeriodoChange();
+    }, false);
 }
 
 // The building's cheques still in portfolio, by their date.

@@ -11,6 +11,7 @@
 #include "quor/accounting/plan/CuentaRepetida.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
@@ -121,14 +122,16 @@ TFormAccounts::TFormAccounts(QWidget *parent)
 void TFormAccounts::FormShow()
 {
     CBEdificio->clear();
-    CodigosEdificios.clear();
-    db::Table &edificios = *DM1->EdificiosLookup;
-    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
-        CBEdificio->addItem(t.fieldByName(q("NOMBRE"))->asString());
-        CodigosEdificios << int(t.fieldByName(q("COD"))->asInteger());
-    });
+    LlenarComboYVolverALeer(*CBEdificio, *DM1->EdificiosLookup->database(), [this] {
+        CodigosEdificios.clear();
+        CursorPropio edificios(DM1->EdificiosLookup->database(), DM1->EdificiosLookup->tableName(), QString());
+        return RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
+            const int codigo = int(t.fieldByName(q("COD"))->asInteger());
+            CBEdificio->addItem(t.fieldByName(q("NOMBRE"))->asString(), codigo);
+            CodigosEdificios << codigo;
+        });
+    }, [this](bool) { mostrarEdificio(); });
     DM1->Botones->adjuntar(DM1->DSAccounts, this, BotonesDeCuentas());
-    mostrarEdificio();
 }
 
 void TFormAccounts::FormHide()

@@ -3,6 +3,8 @@
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/ui/DBGrid.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TFormBuscarCta *FormBuscarCta = nullptr;
 
@@ -66,24 +70,42 @@ TFormBuscarCta::TFormBuscarCta(QWidget *parent)
 void TFormBuscarCta::FormShow()
 {
     prefijo_.clear();
-    const QSignalBlocker quieto(CBEdificio);
-    CBEdificio->clear();
-    CodigosEdificios.clear();
-    db::Table &edificios = *DM1->EdificiosLookup;
-    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
-        const QString nombre = t.fieldByName(q("NOMBRE"))->asString();
-        if (nombre.isEmpty() || nombre.startsWith(QLatin1Char('@')))
-            return;
-        CBEdificio->addItem(nombre);
-        CodigosEdificios << int(t.fieldByName(q("COD"))->asInteger());
+    {
+        const QSignalBlocker quieto(CBEdificio);
+        CBEdificio->clear();
+    }
+    // The building chosen first is the caller's, once the list holds any.
+    auto primeraEleccion = std::make_shared<bool>(true);
+    LlenarComboYVolverALeer(*CBEdificio, *DM1->EdificiosLookup->database(), [this] {
+        CodigosEdificios.clear();
+        CursorPropio edificios(DM1->EdificiosLookup->database(), DM1->EdificiosLookup->tableName(), QString());
+        return RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
+            const QString nombre = t.fieldByName(q("NOMBRE"))->asString();
+            if (nombre.isEmpty() || nombre.startsWith(QLatin1Char('@')))
+                return;
+            const int codigo = int(t.fieldByName(q("COD"))->asInteger());
+            CBEdificio->addItem(nombre, codigo);
+            CodigosEdificios << codigo;
+        });
+    }, [this, primeraEleccion](bool otra) {
+        if (*primeraEleccion && CBEdificio->count() > 0) {
+            *primeraEleccion = false;
+            const QSignalBlocker quieto(CBEdificio);
+            CBEdificio->setCurrentIndex(std::max(0, edificioDelLlamador()));
+            otra = true;
+        }
+        if (otra)
+            aplicarEdificio();
     });
-    int elegido = 0;
+}
+
+int TFormBuscarCta::edificioDelLlamador() const
+{
     if (!EdificioElegido.isEmpty())
-        elegido = CBEdificio->findText(EdificioElegido);
-    else if (SoloCuentasBancarias && EdificioDelCheque)
-        elegido = int(CodigosEdificios.indexOf(*EdificioDelCheque));
-    CBEdificio->setCurrentIndex(CBEdificio->count() ? std::max(0, elegido) : -1);
-    aplicarEdificio();
+        return CBEdificio->findText(EdificioElegido);
+    if (SoloCuentasBancarias && EdificioDelCheque)
+        return int(CodigosEdificios.indexOf(*EdificioDelCheque));
+    return 0;
 }
 
 void TFormBuscarCta::aplicarEdificio()

@@ -43,6 +43,8 @@ protected:
 
 private:
     void aplicarEdificio();
+    // The place in the list of the building the caller asked for (-1 when it is not offered).
+    int edificioDelLlamador() const;
 
     QString prefijo_;
 };

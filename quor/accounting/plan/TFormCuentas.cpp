@@ -9,6 +9,7 @@
 #include "quor/accounting/plan/ListaDeRubros.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -193,13 +194,22 @@ bool TFormCuentas::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormCuentas::LlenarPlanDeCuentas()
 {
+    LlenarYVolverALeer(*TreeView1, *DM1->Rubros->database(), [this] {
+        // The plan is walked on the shared rubros, which another window may show: a window put
+        // away reads it anew when it shows again.
+        return !isVisible() || llenarArbol();
+    });
+}
+
+bool TFormCuentas::llenarArbol()
+{
     TreeView1->hide();
     TreeView1->clear();
     db::Table &rubros = *DM1->Rubros;
     db::Table &gastos = *DM1->CuentasLookup;
     const QIcon carpeta = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon hoja = style()->standardIcon(QStyle::SP_FileIcon);
-    RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [&](db::Table &r) {
+    const bool leido = RecorrerFilasOAvisar(rubros, LaListaDeRubros(), [&](db::Table &r) {
         auto *rubro = new QTreeWidgetItem(TreeView1, {r.fieldByName(q("DESCRIPCION"))->asString()});
         rubro->setIcon(0, carpeta);
         RecorrerFilas(gastos, q("las cuentas del rubro ") + rubro->text(0),
@@ -212,6 +222,7 @@ void TFormCuentas::LlenarPlanDeCuentas()
     // Walking the rubros moved their row, and the button rule followed it.
     if (PageControl1->currentIndex() == PlanDeCuentas)
         ComandosDeFila(*this, false);
+    return leido;
 }
 
 void TFormCuentas::nodoElegido(QTreeWidgetItem *nodo)

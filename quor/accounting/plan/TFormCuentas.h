@@ -44,6 +44,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // Fills the plan's tree; false when its read failed (which was told).
+    bool llenarArbol();
     void cambioDePestania();
     void nodoElegido(QTreeWidgetItem *nodo);
     db::Table &tablaDeLaPestania() const;

@@ -8,9 +8,11 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 #include "quor/accounting/proveedores/ReporteChequesDiferidos.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/GrillaSegunSusFilas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -102,18 +104,21 @@ TFormChequesDiferidos::TFormChequesDiferidos(QWidget *parent)
 void TFormChequesDiferidos::FormShow()
 {
     HuboCambios = false;
-    CBEdificio->clear();
-    CBEdificio->addItem(q("Todos"), -1);
-    CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
-    RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
-        if (const QString nombre = t.fieldByName(q("NOMBRE"))->asString(); !nombre.startsWith(QLatin1Char('@')))
-            CBEdificio->addItem(nombre, t.fieldByName(q("COD"))->asInteger());
-    });
-    CBEdificio->setCurrentIndex(0);
     CheckFecha->setChecked(false);
     LabelFechaPago->hide();
     DatePicker1->hide();
-    AplicarVista();
+    CBEdificio->clear();
+    LlenarComboYVolverALeer(*CBEdificio, *DM1->Edificios->database(), [this] {
+        CBEdificio->addItem(q("Todos"), -1);
+        CursorPropio edificios(DM1->Edificios->database(), DM1->Edificios->tableName(), QString());
+        return RecorrerFilasOAvisar(edificios, LaListaDeEdificios(), [this](db::Table &t) {
+            if (const QString nombre = t.fieldByName(q("NOMBRE"))->asString(); !nombre.startsWith(QLatin1Char('@')))
+                CBEdificio->addItem(nombre, t.fieldByName(q("COD"))->asInteger());
+        });
+    }, [this](bool otro) {
+        if (otro)
+            AplicarVista();
+    });
     DM1->VerificarRubrosEspeciales();
 }
 
@@ -132,11 +137,7 @@ void TFormChequesDiferidos::AplicarVista()
     diferidos.setFiltered(true);
     diferidos.setIndexName(q("byFecha"));
     diferidos.first();
-    const bool hay = !diferidos.isEmpty();
-    DBGrid1->setVisible(hay);
-    PanelVacio->setVisible(!hay);
-    BtnPagado->setVisible(hay);
-    CheckFecha->setVisible(hay);
+    MostrarSegunSusFilas(*DBGrid1, *PanelVacio, {BtnPagado, CheckFecha});
     mostrarEdificio();
 }
 

@@ -10,6 +10,7 @@
 #include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 #include "quor/accounting/proveedores/TFormNotasDCProve.h"
 #include "quor/accounting/proveedores/TFormSaldoInicialProve.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -138,24 +139,32 @@ void TFormCtaProveedores::menuContextual()
 void TFormCtaProveedores::FormShow()
 {
     CBProveedores->clear();
-    ListaDeProveedores.clear();
-    CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), q("NOMBRE <> ''"), q("ByNombre"));
-    RecorrerFilasOAvisar(proveedores, LaListaDeProveedores(), [this](db::Table &t) {
-        CBProveedores->addItem(t.fieldByName(q("NOMBRE"))->asString());
-        ListaDeProveedores << t.fieldByName(q("COD"))->asString();
-    });
     DM1->CtaProveedores->setIndexName(QString());
-    if (CBProveedores->count() == 0) {
-        DBGrid1->hide();
-        PanelVacio->show();
-        LabelSaldos->setEnabled(false);
-        for (QPushButton *boton : {BtnBorrar, BtnImprimir, BtnVerDetalles, BtnEditar, BtnAnticipos, BtnNotas, LabelSaldoInicial})
-            boton->setEnabled(false);
-        return;
-    }
-    LabelSaldoInicial->setEnabled(true);
-    CBProveedores->setCurrentIndex(0);
-    CBProveedoresChange();
+    LlenarComboYVolverALeer(*CBProveedores, *DM1->Proveedores->database(), [this] {
+        ListaDeProveedores.clear();
+        CursorPropio proveedores(DM1->Proveedores->database(), DM1->Proveedores->tableName(), q("NOMBRE <> ''"), q("ByNombre"));
+        return RecorrerFilasOAvisar(proveedores, LaListaDeProveedores(), [this](db::Table &t) {
+            const QString codigo = t.fieldByName(q("COD"))->asString();
+            CBProveedores->addItem(t.fieldByName(q("NOMBRE"))->asString(), codigo);
+            ListaDeProveedores << codigo;
+        });
+    }, [this](bool otro) {
+        if (CBProveedores->count() == 0)
+            return sinProveedores();
+        if (!otro)
+            return;
+        LabelSaldoInicial->setEnabled(true);
+        CBProveedoresChange();
+    });
+}
+
+void TFormCtaProveedores::sinProveedores()
+{
+    DBGrid1->hide();
+    PanelVacio->show();
+    LabelSaldos->setEnabled(false);
+    for (QPushButton *boton : {BtnBorrar, BtnImprimir, BtnVerDetalles, BtnEditar, BtnAnticipos, BtnNotas, LabelSaldoInicial})
+        boton->setEnabled(false);
 }
 
 void TFormCtaProveedores::FormHide()

@@ -54,6 +54,8 @@ protected:
 
 private:
     double proveedor() const;
+    // The window with no supplier to show: no list and no command on it.
+    void sinProveedores();
     // Runs one of the account's writes; a failure is told and the account shown again as it is.
     // False when it failed.
     bool escribir(const std::function<void()> &escritura);

@@ -5,6 +5,7 @@
 #include "quor/registers/coeficientes/RespaldoDeCoeficientes.h"
 #include "quor/registers/coeficientes/TotalesDeCoeficientes.h"
 #include "quor/registers/comun/ErrorRegistros.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -215,7 +216,13 @@ void TFormListaCoef::FormShow()
 
 void TFormListaCoef::BtnCalcClick()
 {
-    const QList<double> totales = TotalesDeCoeficientes(*dm_.Propietarios);
+    QList<double> totales;
+    // Totals of the owners read before a read that failed would pass for the building's.
+    if (!EjecutarOperacion([&] { totales = TotalesDeCoeficientes(*dm_.Propietarios); })) {
+        for (QLabel *etiqueta : std::as_const(Totales))
+            etiqueta->hide();
+        return;
+    }
     for (int n = 1; n <= Coeficientes; ++n) {
         const bool fijo = dm_.Edificios->fieldByName(Campo("COL%1_FIJO", n))->asBoolean();
         QLabel *etiqueta = Totales.at(n - 1);

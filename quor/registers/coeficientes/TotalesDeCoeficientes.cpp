@@ -1,6 +1,7 @@
 #include "quor/registers/coeficientes/TotalesDeCoeficientes.h"
 
 #include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 
 #include "platform/db/Table.h"
@@ -12,9 +13,10 @@ QList<double> TotalesDeCoeficientes(db::Table &propietarios)
     const QStringList campos = NombresNumerados("COEF", 1, 10);
     QList<long double> sumas(campos.size(), 0);
     const PosicionGuardada posicion(propietarios);
-    for (propietarios.first(); !propietarios.eof(); propietarios.next())
+    RecorrerFilas(propietarios, QStringLiteral("los coeficientes de los propietarios"), [&](db::Table &fila) {
         for (int i = 0; i < campos.size(); ++i)
-            sumas[i] += propietarios.fieldByName(campos.at(i))->asFloat();
+            sumas[i] += fila.fieldByName(campos.at(i))->asFloat();
+    });
     QList<double> totales;
     for (const long double suma : sumas)
         totales << double(suma);
