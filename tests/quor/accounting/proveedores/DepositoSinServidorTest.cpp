@@ -60,9 +60,11 @@ TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
     }
     EXPECT_FALSE(sePodiaAceptar);
     ASSERT_EQ(respuestas.messages().size(), 1);
-    // Both failed for the same reason: they are named in one sentence.
-    EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.messages().first().text,
-                                    QStringLiteral("No se pudieron leer la lista de rubros ni el edificio 5: ")));
+    // The list of rubros is read through a cursor of its own, which finds the server gone; the
+    // building's read then hears that it does not answer yet. One box names both.
+    const QString texto = respuestas.messages().first().text;
+    EXPECT_TRUE(DiceQueNoSePudoLeer(texto, QStringLiteral("No se pudo leer la lista de rubros: ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("No se pudo leer el edificio 5: "))) << texto.toStdString();
 }
 
 // An account code typed while the server is away could not be read: it is told as such, and the
