@@ -94,11 +94,15 @@ protected:
                 return;
             *armed = false;
             const int pid = sessionPid();
-            if (meanwhile)
-                meanwhile();
             if (stage == db::PostgresConnection::CommitStage::Sending) {
+                // The session ends first: the statements sent ahead of the commit may already hold
+                // the rows another session changes meanwhile, which would wait on them for ever.
                 server->endSession(pid);
+                if (meanwhile)
+                    meanwhile();
             } else {
+                if (meanwhile)
+                    meanwhile();
                 server->awaitIdle(pid);
                 cutNetwork(engine().handle());
             }
