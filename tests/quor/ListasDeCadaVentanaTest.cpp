@@ -53,6 +53,9 @@ QMap<QString, QString> Listas(const QWidget &ventana)
     };
     int orden = 0;
     for (const QComboBox *combo : ventana.findChildren<QComboBox *>()) {
+        // A dialog the window keeps, closed, offers nothing in it.
+        if (combo->window() != &ventana)
+            continue;
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
@@ -60,7 +63,7 @@ QMap<QString, QString> Listas(const QWidget &ventana)
     }
     for (const QAbstractItemView *vista : ventana.findChildren<QAbstractItemView *>()) {
         // A header counts the rows of its grid, told once already.
-        if (!vista->model() || DentroDeUnCombo(*vista, ventana) || qobject_cast<const QHeaderView *>(vista))
+        if (!vista->model() || vista->window() != &ventana || DentroDeUnCombo(*vista, ventana) || qobject_cast<const QHeaderView *>(vista))
             continue;
         const bool arbol = qobject_cast<const QTreeView *>(vista);
         listas.insert(nombre(*vista, ++orden), q("%1 filas%2").arg(Filas(*vista->model(), {}, arbol)).arg(vista->isVisibleTo(&ventana) ? QString() : q(", oculta")));
@@ -93,7 +96,11 @@ TEST(ListasQueSeVuelvenALeer, CadaListaDeCadaVentanaSeLeeSolaCuandoSeSueltanLasT
     DM1->Database1->setHeldTableCheckInterval(20);
     ServerSide otra(base.database);
     QStringList sinLeer, vistas;
+    // QUOR_VENTANAS="TFormA,TFormB" walks only those windows, to try a few at a time.
+    const QStringList elegidas = qEnvironmentVariable("QUOR_VENTANAS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &nombre : VentanasPorSuNombre()) {
+        if (!elegidas.isEmpty() && !elegidas.contains(nombre))
+            continue;
         QMap<QString, QMap<QString, QString>> esperadas;
         RecorrerPorSuNombre(nombre, quor.antes(), [&esperadas](QWidget &ventana) {
             DejarQueSeAbra(ventana);
@@ -123,6 +130,6 @@ TEST(ListasQueSeVuelvenALeer, CadaListaDeCadaVentanaSeLeeSolaCuandoSeSueltanLasT
         otra.letTableGo();
     }
     for (const char *ventana : {"TFormCtasBancos", "TFormCtaProveedores", "TFormContable", "TFormPropietarios"})
-        EXPECT_TRUE(vistas.contains(q(ventana))) << ventana;
+        EXPECT_TRUE(!elegidas.isEmpty() || vistas.contains(q(ventana))) << ventana;
     EXPECT_EQ(sinLeer.join(q("\n")).toStdString(), "");
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/ScriptedAnswers.h"
+#include "quor/accounting/cartera/TFormVerDivisas.h"
 #include "quor/accounting/pagos/TFormPagos.h"
 #include "quor/collections/ctacte/TFormCtaCtePropietarios.h"
 #include "quor/collections/morosos/TFormMorosos.h"
@@ -12,6 +13,7 @@
 #include "tests/quor/FilaGrabada.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,22 @@ std::function<QComboBox *(QWidget &)> Lista(QComboBox *Ventana::*lista)
     };
 }
 
+// Quor on a fresh server database as a new office's, with one building, its reads on a held table
+// failing soon, and the questions it asks answered.
+struct OficinaConUnEdificio {
+    const ui::ScriptedAnswers respuestas;
+    const db::ServerAddress servidor = TestEngine::freshDatabase();
+    QuorSobreLaMuestra quor{QuorSobreLaMuestra::Carpeta::Vacia};
+
+    bool arrancar()
+    {
+        if (!quor.arrancar(servidor))
+            return false;
+        DM1->Database1->setBusyTimeout(500);
+        return Grabada(*DM1->Edificios, {{q("COD"), 1}, {q("NOMBRE"), q("Torre")}});
+    }
+};
+
 } // namespace
 
 // Each window opened by name that offers a list read from a table, opened while another session
@@ -41,12 +59,8 @@ TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "only a server's table can be held by another session";
-    const ui::ScriptedAnswers respuestas;
-    const db::ServerAddress servidor = TestEngine::freshDatabase();
-    QuorSobreLaMuestra quor(QuorSobreLaMuestra::Carpeta::Vacia);
-    ASSERT_TRUE(quor.arrancar(servidor));
-    DM1->Database1->setBusyTimeout(500);
-    ASSERT_TRUE(Grabada(*DM1->Edificios, {{q("COD"), 1}, {q("NOMBRE"), q("Torre")}}));
+    OficinaConUnEdificio oficina;
+    ASSERT_TRUE(oficina.arrancar());
     ASSERT_TRUE(Grabada(*DM1->Accounts, {{q("EDIFICIO"), 1}, {q("NUMERO"), 7}, {q("CODIGO"), q("CAJA")}, {q("NOMBRE"), q("Caja")}}));
     ASSERT_TRUE(Grabada(*DM1->Propietarios, {{q("COD"), 1001}, {q("EDIFICIO"), 1}, {q("UNIDAD"), q("1")}, {q("NOMBRE"), q("Pérez")}}));
     ASSERT_TRUE(Grabada(*DM1->Proveedores, {{q("COD"), 1}, {q("NOMBRE"), q("Limpiadora")}}));
@@ -67,14 +81,14 @@ TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
         {"TFormEncargados", "tareas", Lista(&TFormEncargados::CBTarea)},
         {"TFormGastosFijosProp", "accounts", Lista(&TFormGastosFijosProp::CBCuentas)},
     };
-    ServerSide otra(servidor.database);
+    ServerSide otra(oficina.servidor.database);
     for (const auto &caso : casos) {
         SCOPED_TRACE(std::string(caso.ventana) + " con " + caso.tabla.toStdString() + " tomada");
         const int filas = otra.value("SELECT count(*) FROM " + caso.tabla).toInt();
         ASSERT_GT(filas, 0);
         bool vista = false;
         otra.holdTable(caso.tabla, 600);
-        RecorrerPorSuNombre(q(caso.ventana), quor.antes(), [&](QWidget &w) {
+        RecorrerPorSuNombre(q(caso.ventana), oficina.quor.antes(), [&](QWidget &w) {
             QComboBox *lista = caso.lista(w);
             if (!lista)
                 return;
@@ -82,6 +96,44 @@ TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
             EXPECT_EQ(lista->count(), 0) << "the list was read while its table was held";
             otra.letTableGo();
             EXPECT_TRUE(QTest::qWaitFor([&] { return lista->count() == filas; }, 30000)) << lista->count() << " items";
+        });
+        otra.letTableGo();
+        EXPECT_TRUE(vista) << "the window was not seen";
+    }
+}
+
+// Each window whose command works on the rows of a list, opened while another session held the
+// list's table: the command is off while there is no row, and comes on by itself once the rows are
+// read again, nobody opening the window again.
+TEST(ListasQueSeVuelvenALeer, LaOrdenSobreLasFilasSeEnciendeCuandoVuelvenLasFilas)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's table can be held by another session";
+    OficinaConUnEdificio oficina;
+    ASSERT_TRUE(oficina.arrancar());
+    ASSERT_TRUE(Grabada(*DM1->Caja, {{q("REF"), 1}, {q("EDIFICIO"), 1}, {q("DIVISA"), 2}, {q("COBRADO"), false},
+                                     {q("CONCEPTO"), q("U$S 100 a 1000")}, {q("MONTO_IN"), 100}}));
+
+    const struct {
+        const char *ventana;
+        QByteArray tabla;
+        std::function<QPushButton *(QWidget &)> orden;
+    } casos[] = {
+        {"TFormVerDivisas", "caja", [](QWidget &w) { auto *v = qobject_cast<TFormVerDivisas *>(&w); return v ? v->BtnVender : nullptr; }},
+    };
+    ServerSide otra(oficina.servidor.database);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.ventana) + " con " + caso.tabla.toStdString() + " tomada");
+        bool vista = false;
+        otra.holdTable(caso.tabla, 600);
+        RecorrerPorSuNombre(q(caso.ventana), oficina.quor.antes(), [&](QWidget &w) {
+            QPushButton *orden = caso.orden(w);
+            if (!orden)
+                return;
+            vista = true;
+            EXPECT_FALSE(orden->isEnabled()) << "the rows were read while their table was held";
+            otra.letTableGo();
+            EXPECT_TRUE(QTest::qWaitFor([orden] { return orden->isEnabled(); }, 30000));
         });
         otra.letTableGo();
         EXPECT_TRUE(vista) << "the window was not seen";

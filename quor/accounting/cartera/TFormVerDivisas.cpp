@@ -58,6 +58,11 @@ TFormVerDivisas::TFormVerDivisas(QWidget *parent)
     columna->addLayout(FilaDeBotones({BtnVender}, {BtnCerrar}));
     connect(CBEdificio, &QComboBox::currentIndexChanged, this, &TFormVerDivisas::ActualizarVista);
     connect(BtnVender, &QPushButton::clicked, this, &TFormVerDivisas::BtnVenderClick);
+    // Notes read late, once the tables another session held are free, can be sold as well.
+    connect(DM1->Caja, &db::Table::dataChanged, this, [this](db::Field *campo) {
+        if (!campo && isVisible())
+            BtnVender->setEnabled(!DM1->Caja->isEmpty());
+    });
     connect(BtnCerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 

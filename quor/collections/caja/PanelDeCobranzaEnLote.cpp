@@ -4,6 +4,7 @@
 #include "quor/collections/cobranza/CobranzaEnLote.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -196,22 +197,38 @@ PanelDeCobranzaEnLote::PanelDeCobranzaEnLote(std::function<QDate()> fecha, const
 void PanelDeCobranzaEnLote::Mostrar(TDM1 &dm)
 {
     dm_ = &dm;
-    const QSignalBlocker quieto(CBEdificio);
-    CBEdificio->clear();
-    CodigosEdificios.clear();
-    // Without the buildings the list stays empty: the window stays usable and says why.
-    EjecutarOperacion([&] {
-        for (const QVariantList &fila : Filas(dm, "SELECT COD, NOMBRE FROM Edificio WHERE COD <> 0 ORDER BY COD", {})) {
-            const QString nombre = fila.at(1).toString();
-            if (nombre.startsWith(QLatin1Char('@')))
-                continue;
-            CodigosEdificios << fila.at(0).toString();
-            CBEdificio->addItem(nombre);
+    {
+        const QSignalBlocker quieto(CBEdificio);
+        CBEdificio->clear();
+        CodigosEdificios.clear();
+    }
+    // Without the buildings the list stays empty: the window stays usable and says why. It is read
+    // again by itself once it can, the building chosen meanwhile kept.
+    LlenarYVolverALeer(*CBEdificio, *dm.Database1, [this, &dm] {
+        const QString elegido = CodigosEdificios.value(CBEdificio->currentIndex());
+        bool leidos = false;
+        {
+            const QSignalBlocker quieto(CBEdificio);
+            CBEdificio->clear();
+            CodigosEdificios.clear();
+            leidos = EjecutarOperacion([&] {
+                for (const QVariantList &fila : Filas(dm, "SELECT COD, NOMBRE FROM Edificio WHERE COD <> 0 ORDER BY COD", {})) {
+                    const QString nombre = fila.at(1).toString();
+                    if (nombre.startsWith(QLatin1Char('@')))
+                        continue;
+                    CodigosEdificios << fila.at(0).toString();
+                    CBEdificio->addItem(nombre);
+                }
+            });
+            const int otraVez = elegido.isEmpty() ? -1 : int(CodigosEdificios.indexOf(elegido));
+            CBEdificio->setCurrentIndex(otraVez >= 0                                                 ? otraVez
+                                        : EdificioLote >= 0 && EdificioLote < CBEdificio->count() ? EdificioLote
+                                                                                                   : 0);
         }
+        ponerRedondeo();
+        return leidos;
     });
-    CBEdificio->setCurrentIndex(EdificioLote >= 0 && EdificioLote < CBEdificio->count() ? EdificioLote : 0);
     CheckBoxSeleccionarTodo->setChecked(false);
-    ponerRedondeo();
     TotalizarLote();
 }
 

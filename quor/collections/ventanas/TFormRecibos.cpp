@@ -208,13 +208,11 @@ void TFormRecibos::FormShow()
     CBPeriodos->clear();
     CodigosEdificios.clear();
     CodigosPeriodos.clear();
-    if (DM1->Recibos->isEmpty())
-        return;
-    DM1->Recibos->last();
-    DM1->RecibosD->refresh();
+    // The buildings are offered even while no receipt could be read: the receipts may come later.
     OfrecerEdificios(*CBEdificios, *DM1->Edificios, [this](bool otro) {
         CodigosEdificios = ListaEdificios;
-        if (otro)
+        // Buildings read late bring their periods too.
+        if (otro || CBPeriodos->count() == 0)
             CBEdificiosChange();
     });
     CodigosEdificios = ListaEdificios;
@@ -222,6 +220,10 @@ void TFormRecibos::FormShow()
         CBEdificios->setCurrentIndex(0);
         CBEdificiosChange();
     }
+    if (DM1->Recibos->isEmpty())
+        return;
+    DM1->Recibos->last();
+    DM1->RecibosD->refresh();
 }
 
 void TFormRecibos::FormClose()

@@ -3,8 +3,12 @@
 #include "quor/collections/recibos/BusquedaDeRecibos.h"
 
 #include "common/LecturaFallida.h"
+#include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CountText.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -72,13 +76,18 @@ void TFormRecibos::CBEdificiosChange()
     const int elegido = CBEdificios->currentIndex();
     if (elegido < 0 || elegido >= CodigosEdificios.size())
         return;
-    db::Table &periodos = *DM1->Periodos;
-    if (periodos.setFilter(q("Edificio = ") + CodigosEdificios.at(elegido)) && periodos.setFiltered(true))
-        for (periodos.first(); !periodos.eof(); periodos.next()) {
-            CBPeriodos->addItem(periodos.fieldByName(q("Descripcion"))->asString());
-            CodigosPeriodos << periodos.fieldByName(q("Periodo"))->asString();
-        }
-    periodos.setFiltered(false);
-    periodos.setFilter(QString());
-    CBPeriodos->setCurrentIndex(CBPeriodos->count() - 1);
+    const int edificio = CodigosEdificios.at(elegido).toInt();
+    // The building's last period is chosen first, and again when the list comes with none chosen.
+    LlenarComboYVolverALeer(*CBPeriodos, *DM1->Periodos->database(), [this, edificio] {
+        CodigosPeriodos.clear();
+        CursorPropio periodos(DM1->Periodos->database(), DM1->Periodos->tableName(),
+                              q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
+        return RecorrerFilasOAvisar(periodos, LaListaDePeriodos(edificio), [this](db::Table &t) {
+            CBPeriodos->addItem(t.fieldByName(q("Descripcion"))->asString());
+            CodigosPeriodos << t.fieldByName(q("Periodo"))->asString();
+        });
+    }, [this](bool otro) {
+        if (otro || CBPeriodos->currentIndex() < 0)
+            CBPeriodos->setCurrentIndex(CBPeriodos->count() - 1);
+    }, false);
 }

@@ -3,6 +3,7 @@
 #include "ExportacionWeb.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -15,6 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -70,13 +73,23 @@ void TFormQuorWebExport::FormShow()
         ActualizarContador();
         return;
     }
-    EjecutarOperacion([this] {
-        for (const EdificioWeb &e : EdificiosWeb(DM1->Admin->database())) {
-            auto *item = new QTreeWidgetItem(ListView1, {QString::number(e.codigo), e.nombre});
-            item->setCheckState(0, Qt::Unchecked);
-        }
+    // Read late, once the tables another session held are free, the buildings ticked meanwhile stay ticked.
+    LlenarYVolverALeer(*ListView1, *DM1->Admin->database(), [this] {
+        QSet<QString> marcados;
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+            if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked)
+                marcados << ListView1->topLevelItem(i)->text(0);
+        const QSignalBlocker quieta(ListView1);
+        ListView1->clear();
+        const bool leidos = EjecutarOperacion([this, &marcados] {
+            for (const EdificioWeb &e : EdificiosWeb(DM1->Admin->database())) {
+                auto *item = new QTreeWidgetItem(ListView1, {QString::number(e.codigo), e.nombre});
+                item->setCheckState(0, marcados.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked);
+            }
+        });
+        ActualizarContador();
+        return leidos;
     });
-    ActualizarContador();
 }
 
 void TFormQuorWebExport::ActualizarContador()

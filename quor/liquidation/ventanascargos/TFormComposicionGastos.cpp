@@ -1,6 +1,8 @@
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
@@ -11,6 +13,7 @@
 #include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
@@ -34,19 +37,24 @@ QPushButton *Boton(const char *texto, const char *nombre, QWidget *padre)
     return b;
 }
 
-// The rows in view of `tabla` as the items of a combo: `texto` shown, `valor` stored.
-void Opciones(ui::DBComboBox *combo, db::Table &tabla, const char *valor, const char *texto)
+// The rows in view of `tabla` as the items of a combo: `texto` shown, `valor` stored. A list that
+// could not be read (`que` tells which) is read again by itself once it can.
+void Opciones(ui::DBComboBox &combo, db::Table &tabla, const char *valor, const char *texto, const QString &que)
 {
-    QStringList textos;
-    QVariantList valores;
-    {
-        const PosicionGuardada posicion(tabla);
-        for (bool hay = tabla.first() && !tabla.isEmpty(); hay && !tabla.eof(); tabla.next()) {
-            valores << Valor(tabla, valor);
-            textos << Valor(tabla, texto).toString();
+    LlenarYVolverALeer(combo, *tabla.database(), [&combo, &tabla, valor, texto, que] {
+        QStringList textos;
+        QVariantList valores;
+        bool leidas = false;
+        {
+            const PosicionGuardada posicion(tabla);
+            leidas = RecorrerFilasOAvisar(tabla, que, [&](db::Table &t) {
+                valores << Valor(t, valor);
+                textos << Valor(t, texto).toString();
+            });
         }
-    }
-    combo->setItems(textos, valores);
+        combo.setItems(textos, valores);
+        return leidas;
+    });
 }
 
 const ReglaDeBotones::Botones BotonesDelMovimiento{
@@ -133,7 +141,7 @@ void TFormComposicionGastos::FormShow()
     editado_ = -1;
     Total = 0;
     Resultado.clear();
-    Opciones(CBRubro, *DM1->Rubros, "CODIGO", "DESCRIPCION");
+    Opciones(*CBRubro, *DM1->Rubros, "CODIGO", "DESCRIPCION", LaListaDeRubros());
     mostrarTotal();
     mostrarItems();
     DM1->Botones->adjuntar(DM1->DSMovimientos, this, BotonesDelMovimiento);
@@ -177,7 +185,7 @@ void TFormComposicionGastos::BtnAgregarClick()
     if (!EjecutarOperacion([this] { descripcion_ = AgregarMovimientoDeGasto(*DM1, Cobranza); },
                            q("No se pudo agregar el movimiento.")))
         return;
-    Opciones(CBCuenta, *DM1->Accounts, "NUMERO", "NOMBRE");
+    Opciones(*CBCuenta, *DM1->Accounts, "NUMERO", "NOMBRE", LaListaDeCuentas(Valor(*DM1->Propietarios, "EDIFICIO")));
     editado_ = -1;
 }
 

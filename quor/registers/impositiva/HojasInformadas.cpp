@@ -35,14 +35,15 @@ std::optional<std::pair<QDate, QDate>> MesDelPeriodo(TDM1 &dm, int edificio, con
     return std::pair{PrimerDiaMes(vence), UltimoDiaMes(vence)};
 }
 
-QStringList PeriodosDelEdificio(TDM1 &dm, int edificio)
+std::optional<QStringList> PeriodosDelEdificio(TDM1 &dm, int edificio)
 {
     db::Query consulta(dm.Database1);
     consulta.setSql(QStringLiteral("SELECT Descripcion FROM Periodos WHERE Edificio = ? ORDER BY Edificio, Periodo"));
     consulta.addBindValue(edificio);
+    if (!consulta.open())
+        return std::nullopt;
     QStringList periodos;
-    if (consulta.open())
-        for (consulta.first(); !consulta.eof(); consulta.next())
-            periodos << consulta.value(0).toString();
+    for (consulta.first(); !consulta.eof(); consulta.next())
+        periodos << consulta.value(0).toString();
     return periodos;
 }

@@ -25,5 +25,6 @@ QList<HojaInformada> HojasDelEdificio(TDM1 &dm, int edificio, const QString &cam
 // falls due: its first and last day. Nothing when no such sheet exists.
 std::optional<std::pair<QDate, QDate>> MesDelPeriodo(TDM1 &dm, int edificio, const QString &periodo);
 
-// The accounting periods of the building ("Periodos.db"), in table order.
-QStringList PeriodosDelEdificio(TDM1 &dm, int edificio);
+// The accounting periods of the building ("Periodos.db"), in table order; nothing when they could
+// not be read.
+std::optional<QStringList> PeriodosDelEdificio(TDM1 &dm, int edificio);

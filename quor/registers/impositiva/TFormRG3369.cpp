@@ -3,6 +3,7 @@
 #include "quor/registers/comun/ArchivoDeTexto.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/impositiva/ExportacionImpositiva.h"
+#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -97,11 +98,17 @@ void TFormRG3369::FormShow()
     btnExportar->setEnabled(false);
     btnExportarTXT->setEnabled(false);
     CBPeriodo->clear();
-    CBPeriodo->addItems(PeriodosDelEdificio(dm_, Edificio));
-    if (CBPeriodo->count() > 0) {
+    // The last period is shown first, and its sheets listed, when the periods come, read late too.
+    LlenarComboYVolverALeer(*CBPeriodo, *dm_.Database1, [this] {
+        const std::optional<QStringList> periodos = PeriodosDelEdificio(dm_, Edificio);
+        CBPeriodo->addItems(periodos.value_or(QStringList()));
+        return periodos.has_value();
+    }, [this](bool otro) {
+        if (!otro && CBPeriodo->currentIndex() >= 0)
+            return;
         CBPeriodo->setCurrentIndex(CBPeriodo->count() - 1);
         CBPeriodoChange();
-    }
+    }, false);
 }
 
 void TFormRG3369::listar(const QList<HojaInformada> &hojas)

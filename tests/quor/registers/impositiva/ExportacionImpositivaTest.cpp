@@ -94,7 +94,7 @@ TEST_F(Impositiva, APeriodListsTheSheetsDueInItsMonth)
     EXPECT_EQ(hojas.at(0).periodo, QStringLiteral("Marzo 2026"));
     EXPECT_EQ(hojas.at(1).cuenta, 1);
     EXPECT_EQ(hojas.at(2).planilla, 2);
-    EXPECT_EQ(PeriodosDelEdificio(dm, 5), QStringList{QStringLiteral("Enero 2026")});
+    EXPECT_EQ(PeriodosDelEdificio(dm, 5), std::optional{QStringList{QStringLiteral("Enero 2026")}});
     EXPECT_FALSE(MesDelPeriodo(dm, 5, QStringLiteral("Enero 2026")));
 }
 
