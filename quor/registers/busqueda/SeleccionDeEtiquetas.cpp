@@ -3,9 +3,11 @@
 #include "quor/registers/busqueda/TFormPropEtiquetasList.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/GrabarFila.h"
+#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 
@@ -28,22 +30,31 @@ void LlenarSeleccionDeEtiquetas(TDM1 &dm, int edificio, TFormPropEtiquetasList &
     db::Table &propietarios = *dm.Propietarios;
     propietarios.setFilter(QStringLiteral("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     propietarios.setFiltered(true);
-    for (propietarios.first(); !propietarios.eof(); propietarios.next()) {
-        QStringList textos{Texto(propietarios, "COD"), Texto(propietarios, "NOMBRE"), Texto(propietarios, "DIRECCION"),
-                           Texto(propietarios, "UNIDAD")};
-        db::Query legales(dm.Database1);
-        legales.setSql(QStringLiteral("SELECT LEGALES, TEXTO_LEGA, NOTA_LEGAL FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 0"));
-        legales.addBindValue(propietarios.fieldByName(QStringLiteral("COD"))->value());
-        if (legales.open() && legales.recordCount() > 0) {
-            if (legales.value(0).toBool())
-                textos << QStringLiteral("X") << legales.value(1).toString() + QStringLiteral(": ") + legales.value(2).toString();
-            else
-                textos << QString() << QString();
-        }
-        lista.Agregar(propietarios.fieldByName(QStringLiteral("ETIQUETA"))->asBoolean(), textos);
+    const auto sinFiltro = [&propietarios] {
+        propietarios.setFiltered(false);
+        propietarios.setFilter(QString());
+    };
+    try {
+        RecorrerRegistros(propietarios, LaListaDePropietarios(edificio), [&](db::Table &fila) {
+            QStringList textos{Texto(fila, "COD"), Texto(fila, "NOMBRE"), Texto(fila, "DIRECCION"), Texto(fila, "UNIDAD")};
+            db::Query legales(dm.Database1);
+            legales.setSql(QStringLiteral("SELECT LEGALES, TEXTO_LEGA, NOTA_LEGAL FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 0"));
+            legales.addBindValue(fila.fieldByName(QStringLiteral("COD"))->value());
+            if (!legales.open())
+                throw ErrorRegistros(NoSePudoLeer(LosSaldos(Texto(fila, "COD")), legales.lastError().message));
+            if (legales.recordCount() > 0) {
+                if (legales.value(0).toBool())
+                    textos << QStringLiteral("X") << legales.value(1).toString() + QStringLiteral(": ") + legales.value(2).toString();
+                else
+                    textos << QString() << QString();
+            }
+            lista.Agregar(fila.fieldByName(QStringLiteral("ETIQUETA"))->asBoolean(), textos);
+        });
+    } catch (const ErrorRegistros &) {
+        sinFiltro();
+        throw;
     }
-    propietarios.setFiltered(false);
-    propietarios.setFilter(QString());
+    sinFiltro();
     lista.CBSeleccionarTodos->setChecked(false);
 }
 
@@ -69,10 +80,10 @@ void AplicarSeleccionDeEtiquetas(TDM1 &dm, const TFormPropEtiquetasList &lista)
 
 void SeleccionarEtiquetas(TDM1 &dm, int edificio, TFormPropEtiquetasList &lista)
 {
-    LlenarSeleccionDeEtiquetas(dm, edificio, lista);
-    if (lista.exec() != QDialog::Accepted)
-        return;
     try {
+        LlenarSeleccionDeEtiquetas(dm, edificio, lista);
+        if (lista.exec() != QDialog::Accepted)
+            return;
         AplicarSeleccionDeEtiquetas(dm, lista);
     } catch (const ErrorRegistros &error) {
         MensajeError(error.mensaje());

@@ -3,6 +3,7 @@
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/GrabarFila.h"
 #include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/registers/coeficientes/SaldosDeUnidad.h"
 #include "quor/registers/coeficientes/ValoresImportados.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -78,16 +79,17 @@ bool ImportarDeudas(TDM1 &dm, const Padron &padron, int columna, const std::func
     db::Table &propietarios = *dm.Propietarios;
     const PosicionGuardada posicion(propietarios);
     int fila = 0;
-    for (propietarios.first(); !propietarios.eof(); propietarios.next(), ++fila) {
+    // The scope is undone on any throw: no debt of the roster is kept.
+    RecorrerRegistros(propietarios, QStringLiteral("los propietarios"), [&](db::Table &) {
         const double deuda = DeudaImportada(padron.celda(fila, columna));
         try {
             AgregarSaldoAnterior(dm, deuda, fecha);
             PonerSaldoDeExpensas(dm, deuda);
         } catch (const ErrorRegistros &rechazo) {
-            // The scope is undone: no debt of the roster is kept.
             throw ErrorRegistros(padron.lineaRechazada(fila, rechazo.mensaje()) + QStringLiteral(" No se importó ninguna deuda."));
         }
-    }
+        ++fila;
+    });
     if (!operacion.commit())
         throw ErrorRegistros(operacion.error().message);
     return true;

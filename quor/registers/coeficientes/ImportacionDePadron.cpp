@@ -3,6 +3,7 @@
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/GrabarFila.h"
 #include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/registers/coeficientes/SaldosDeUnidad.h"
 #include "quor/registers/coeficientes/ValoresImportados.h"
 #include "quor/registers/reglas/Coeficientes.h"
@@ -95,12 +96,12 @@ ResultadoImportacion ImportarPadron(TDM1 &dm, const Padron &padron, const QStrin
         throw ErrorRegistros(operacion.error().message);
     // A cell that cannot be read leaves its row in edit: dropped, so no later move posts it.
     try {
+        // Owners beyond the roster's rows keep their data; the import is then not whole.
         int fila = 0;
-        for (propietarios.first(); !propietarios.eof(); propietarios.next(), ++fila) {
+        RecorrerRegistros(propietarios, QStringLiteral("los propietarios"), [&](db::Table &) {
             if (fila >= padron.filas.size()) {
-                if (!operacion.commit())
-                    throw ErrorRegistros(operacion.error().message);
-                return resultado;
+                ++fila;
+                return;
             }
             propietarios.edit();
             EscribirFila(dm, padron, eleccion, fila);
@@ -108,6 +109,12 @@ ResultadoImportacion ImportarPadron(TDM1 &dm, const Padron &padron, const QStrin
             ++resultado.modificados;
             if (progreso)
                 progreso(propietarios.fieldByName(QStringLiteral("UNIDAD"))->asString());
+            ++fila;
+        });
+        if (fila > padron.filas.size()) {
+            if (!operacion.commit())
+                throw ErrorRegistros(operacion.error().message);
+            return resultado;
         }
         if (modo == ModoImportacion::ModificarYAgregar)
             for (; fila < padron.filas.size(); ++fila) {

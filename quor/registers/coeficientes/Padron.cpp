@@ -3,6 +3,7 @@
 #include "quor/registers/comun/ArchivoDeTexto.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 
 #include "platform/db/Table.h"
@@ -70,9 +71,9 @@ Padron PadronDeColumna(db::Table &propietarios, const QString &columna)
     padron.columnas = 1;
     padron.titulos = {QStringLiteral("COEF") + columna};
     const PosicionGuardada posicion(propietarios);
-    for (propietarios.first(); !propietarios.eof(); propietarios.next()) {
-        padron.filas << QStringList{propietarios.fieldByName(campo)->asString()};
-    }
+    RecorrerRegistros(propietarios, QStringLiteral("los coeficientes de los propietarios"), [&](db::Table &fila) {
+        padron.filas << QStringList{fila.fieldByName(campo)->asString()};
+    });
     padron.registros = padron.filas.size();
     return padron;
 }

@@ -4,6 +4,7 @@
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 
@@ -30,8 +31,8 @@ QStringList LineasDeRespaldo(db::Table &propietarios)
 {
     QStringList lineas;
     const PosicionGuardada posicion(propietarios);
-    for (propietarios.first(); !propietarios.eof(); propietarios.next())
-        lineas << LineaDeRespaldo(propietarios);
+    RecorrerRegistros(propietarios, QStringLiteral("los propietarios a respaldar"),
+                      [&lineas](db::Table &fila) { lineas << LineaDeRespaldo(fila); });
     return lineas;
 }
 

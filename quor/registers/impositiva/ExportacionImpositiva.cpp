@@ -2,6 +2,7 @@
 
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/PosicionGuardada.h"
+#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/registers/ocupantes/ListasDeOcupantes.h"
 #include "quor/registers/ocupantes/RegistroDeUnidad.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -62,14 +63,14 @@ RegistrosImpositivos RegistrosRG3465(TDM1 &dm, int edificio, const QList<HojaInf
     try {
         const QStringList paises = LeerPaises(dirDatos);
         const qint64 minimo = Dinero::ADiezmilesimos(2000);
-        for (propietarios.first(); !propietarios.eof(); propietarios.next()) {
-            if (propietarios.fieldByName(QStringLiteral("SUPERFICIE_CUBIERTA"))->asFloat() <= 100)
-                continue;
-            const double codigo = propietarios.fieldByName(QStringLiteral("COD"))->asFloat();
+        RecorrerRegistros(propietarios, QStringLiteral("los propietarios"), [&](db::Table &fila) {
+            if (fila.fieldByName(QStringLiteral("SUPERFICIE_CUBIERTA"))->asFloat() <= 100)
+                return;
+            const double codigo = fila.fieldByName(QStringLiteral("COD"))->asFloat();
             const Sumas sumas = SumasDeUnidad(dm, edificio, codigo, desde, hasta);
             if (sumas.expensas > minimo)
                 registros.lineas << RegistroDelPropietario(dm, codigo, sumas, paises);
-        }
+        });
     } catch (const ErrorRegistros &error) {
         registros.error = error.mensaje();
     }

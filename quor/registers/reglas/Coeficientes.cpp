@@ -23,14 +23,16 @@ bool CambiarColumna(db::Table &propietarios, int columna, const std::function<QV
                     db::Error &error)
 {
     return EscribirEnCursorPropio(propietarios, Vista(propietarios), [&](db::Table &t) {
-        for (; !t.eof(); t.next()) {
+        // A step that fails is no end of the owners: the scope is undone and the failure told.
+        bool paso = true;
+        for (; paso && !t.eof(); paso = t.next()) {
             const QVariant valor = nuevo(t.fieldByName(Coef(columna)));
             if (!valor.isValid())
                 continue;
             if (!t.edit() || !t.fieldByName(Coef(columna))->setValue(valor) || !t.post())
                 return false;
         }
-        return true;
+        return paso;
     }, error);
 }
 

@@ -198,9 +198,9 @@ TotalesRecibo RecalcularRecibo(TDM1 &dm)
 
     Escritura escritura(dm);
     qint64 r = 0;
-    for (Exigir(d->first(), d); !d->eof(); d->next())
+    for (Exigir(d->first(), d); !d->eof(); Exigir(d->next(), d))
         r += D(F(d, "REM_CON_RET"));
-    for (d->first(); !d->eof(); d->next()) {
+    for (Exigir(d->first(), d); !d->eof(); Exigir(d->next(), d)) {
         const QVariant clave{F(d, "CODIGO")->value()};
         const bool porcentual = c->lookup(q("ID"), {clave}, q("PORCENTUAL")).toBool();
         if (c->lookup(q("ID"), {clave}, q("TIPO")).toInt() != 3 || !porcentual)
@@ -214,7 +214,7 @@ TotalesRecibo RecalcularRecibo(TDM1 &dm)
     }
     qint64 ret = 0, desc = 0, ex = 0;
     int n = 0;
-    for (d->first(); !d->eof(); d->next()) {
+    for (Exigir(d->first(), d); !d->eof(); Exigir(d->next(), d)) {
         ret += D(F(d, "REM_CON_RET"));
         desc += D(F(d, "DESCUENTOS"));
         if (F(d, "CONCEPTO")->asString() != kRedondeo)
@@ -286,7 +286,7 @@ ListaSueldosD LineasDelRecibo(TDM1 &dm)
 {
     ListaSueldosD lineas;
     db::Table *d = dm.SueldosD;
-    for (d->first(); !d->eof(); d->next())
+    for (Exigir(d->first(), d); !d->eof(); Exigir(d->next(), d))
         lineas.append({qint32(F(d, "CODIGO")->asInteger()), F(d, "CONCEPTO")->asString(), float(F(d, "UNIDADES")->asFloat()),
                        F(d, "REM_CON_RET")->asFloat(), F(d, "REM_EXENTAS")->asFloat(), F(d, "DESCUENTOS")->asFloat()});
     return lineas;

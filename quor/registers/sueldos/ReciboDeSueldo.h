@@ -68,7 +68,7 @@ void ModificarLineaRecibo(TDM1 &dm, const LineaElegida &linea);
 // Deletes the current line, when the slip has lines, and recomputes.
 void BorrarLineaRecibo(TDM1 &dm);
 
-// The lines of the current slip.
+// The lines of the current slip; a read of them that fails throws ErrorRegistro.
 ListaSueldosD LineasDelRecibo(TDM1 &dm);
 // Adds to the current slip each line whose concept it lacks (units and amounts only when not
 // zero); returns how many were added. The totals are not recomputed.

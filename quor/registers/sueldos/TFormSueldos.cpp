@@ -164,7 +164,12 @@ void TFormSueldos::btnCopiarClick()
 {
     if (DM1->Sueldos->isEmpty())
         return;
-    copiadas_ = LineasDelRecibo(*DM1);
+    try {
+        copiadas_ = LineasDelRecibo(*DM1);
+    } catch (const ErrorRegistro &e) {
+        MensajeError(e.mensaje());
+        return;
+    }
     HabilitarPegar();
     if (copiadas_.size() == 1)
         MensajeInformacion(q("Se copió un registro."));
@@ -192,7 +197,11 @@ void TFormSueldos::btnEditarClick()
 
 void TFormSueldos::btnImprimirClick()
 {
-    ImprimirRecibo(*DM1, this);
+    try {
+        ImprimirRecibo(*DM1, this);
+    } catch (const ErrorRegistro &e) {
+        MensajeError(e.mensaje());
+    }
 }
 
 void TFormSueldos::LabelNumeroDblClick()

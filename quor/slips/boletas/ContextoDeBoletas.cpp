@@ -1,5 +1,6 @@
 #include "quor/slips/boletas/ContextoDeBoletas.h"
 
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 
 namespace {
@@ -56,13 +57,16 @@ ContextoDeBoletas LeerContextoDeBoletas(TDM1 &dm)
             c.totalColHoja[n] = Numero(hoja, QStringLiteral("TOTAL_COL%1").arg(n + 1).toLatin1().constData());
     }
 
-    // The building's Banelco number: walked before `Bancos` is left on the building's row.
-    for (dm.Bancos->first(); !dm.Bancos->eof(); dm.Bancos->next())
-        if (dm.Bancos->fieldByName(QStringLiteral("EDIFICIO"))->asInteger() == c.edificio
-            && Texto(dm.Bancos, "NOMBRE").startsWith(QLatin1String("BANELCO"))) {
-            c.numeroBanelco = Texto(dm.Bancos, "NUMERO");
-            break;
+    // The building's Banelco number (its first Banelco row): walked before `Bancos` is left on
+    // the building's row.
+    bool hallado = false;
+    RecorrerFilas(*dm.Bancos, QStringLiteral("las cuentas de cobranza"), [&](db::Table &banco) {
+        if (!hallado && banco.fieldByName(QStringLiteral("EDIFICIO"))->asInteger() == c.edificio
+            && Texto(&banco, "NOMBRE").startsWith(QLatin1String("BANELCO"))) {
+            c.numeroBanelco = Texto(&banco, "NUMERO");
+            hallado = true;
         }
+    });
     c.convenio = QStringLiteral("0");
     const QVariant banco = ed->fieldByName(QStringLiteral("BANCO"))->value();
     if (!banco.isNull() && dm.Bancos->findKey({banco})) {

@@ -47,4 +47,5 @@ struct ContextoDeBoletas {
 
 // Reads the context from the data module's tables as they stand (`CtaEdificio` on the sheet,
 // `Edificios` on its building; `Bancos` is looked up by the building's BANCO and left there).
+// A read of the banks that fails throws FallaDePlanilla: no slip is made without its number.
 ContextoDeBoletas LeerContextoDeBoletas(TDM1 &dm);

@@ -5,6 +5,7 @@
 
 #include "common/Dinero.h"
 
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <QHash>
@@ -190,11 +191,11 @@ QList<DatosDeBoleta> LeerBoletas(TDM1 &dm, const ContextoDeBoletas &contexto, Le
                                               : QHash<qint64, QList<LiquidacionDeOtraCuenta>>();
     QList<DatosDeBoleta> boletas;
     db::Table *liq = dm.Liquidacion;
-    for (liq->first(); !liq->eof(); liq->next()) {
+    RecorrerFilas(*liq, QStringLiteral("las liquidaciones de las boletas"), [&](db::Table &) {
         boletas << LeerDatosDeBoleta(dm, contexto, lectura);
         if (liquidaciones)
             boletas.last().otrasLiquidaciones = delVencimiento.value(boletas.last().propietario);
-    }
+    });
     liq->first();
     return boletas;
 }

@@ -91,5 +91,5 @@ struct LecturaDeBoleta {
 DatosDeBoleta LeerDatosDeBoleta(TDM1 &dm, const ContextoDeBoletas &contexto, LecturaDeBoleta lectura);
 
 // Every row of `Liquidacion` in its current view, from the first, read as above; the table is
-// left on its first row.
+// left on its first row. A step that fails throws FallaDePlanilla: no slips of part of the rows.
 QList<DatosDeBoleta> LeerBoletas(TDM1 &dm, const ContextoDeBoletas &contexto, LecturaDeBoleta lectura);

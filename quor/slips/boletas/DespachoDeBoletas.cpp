@@ -4,6 +4,8 @@
 #include "quor/slips/boletas/RegistroDeDisenos.h"
 
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -127,6 +129,9 @@ ResultadoDeBoletas Previsualizar(TDM1 &dm, const TipoDeBoleta &tipo, QWidget *pa
     } catch (const std::exception &e) {
         MensajeError(QString::fromUtf8(e.what()));
         return {};
+    } catch (const FallaDePlanilla &falla) {
+        MensajeError(falla.mensaje);
+        return {};
     }
 }
 
@@ -198,7 +203,8 @@ ResultadoDeBoletas ImprimirBoletas(TDM1 &dm, const SeleccionDeBoletas &seleccion
         codigo = dm.Bancos->fieldByName(q("NUMERO"))->asString();
     }
     const TipoDeBoleta tipo = ElegirTipoDeBoleta(codigo);
-    if (!ConvenioValido(tipo, LeerContextoDeBoletas(dm)))
+    ContextoDeBoletas contexto;
+    if (!EjecutarOperacion([&] { contexto = LeerContextoDeBoletas(dm); }) || !ConvenioValido(tipo, contexto))
         return {};
     if (!tipo.plantilla.isEmpty())
         return {ImprimirPlantilla(dm, DirAplicacion + q("Reportes/") + tipo.plantilla, parent), false};

@@ -4,7 +4,11 @@
 #include "quor/registers/busqueda/TFormPropEtiquetasList.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -28,27 +32,37 @@ Extremos Llenar(TDM1 &dm, int edificio, TFormPropEtiquetasList &lista)
     db::Table &prop = *dm.Propietarios;
     prop.setFilter(q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
     prop.setFiltered(true);
+    const auto sinFiltro = [&prop] {
+        prop.setFiltered(false);
+        prop.setFilter(QString());
+    };
     Extremos extremos;
-    for (prop.first(); !prop.eof(); prop.next()) {
-        const QString cod = prop.fieldByName(q("COD"))->asString();
-        if (extremos.primero.isEmpty())
-            extremos.primero = cod;
-        extremos.ultimo = cod;
-        if (prop.fieldByName(q("NOMBRE"))->asString().isEmpty())
-            continue;
-        QStringList textos{cod, prop.fieldByName(q("NOMBRE"))->asString(), prop.fieldByName(q("DIRECCION"))->asString(),
-                           prop.fieldByName(q("UNIDAD"))->asString()};
-        db::Query saldo(dm.Database1);
-        saldo.setSql(q("SELECT LEGALES, NOTA_LEGAL FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 0"));
-        saldo.addBindValue(prop.fieldByName(q("COD"))->value());
-        if (saldo.open() && saldo.recordCount() > 0) {
-            const bool legales = saldo.value(0).toBool();
-            textos << (legales ? q("X") : QString()) << (legales ? saldo.value(1).toString() : QString());
-        }
-        lista.Agregar(prop.fieldByName(q("ETIQUETA"))->asBoolean(), textos);
+    try {
+        RecorrerFilas(prop, LaListaDePropietarios(edificio), [&](db::Table &fila) {
+            const QString cod = fila.fieldByName(q("COD"))->asString();
+            if (extremos.primero.isEmpty())
+                extremos.primero = cod;
+            extremos.ultimo = cod;
+            if (fila.fieldByName(q("NOMBRE"))->asString().isEmpty())
+                return;
+            QStringList textos{cod, fila.fieldByName(q("NOMBRE"))->asString(), fila.fieldByName(q("DIRECCION"))->asString(),
+                               fila.fieldByName(q("UNIDAD"))->asString()};
+            db::Query saldo(dm.Database1);
+            saldo.setSql(q("SELECT LEGALES, NOTA_LEGAL FROM Saldos WHERE PROPIETARI = ? AND CUENTA = 0"));
+            saldo.addBindValue(fila.fieldByName(q("COD"))->value());
+            if (!saldo.open())
+                throw FallaDePlanilla{NoSePudoLeer(LosSaldos(cod), saldo.lastError().message)};
+            if (saldo.recordCount() > 0) {
+                const bool legales = saldo.value(0).toBool();
+                textos << (legales ? q("X") : QString()) << (legales ? saldo.value(1).toString() : QString());
+            }
+            lista.Agregar(fila.fieldByName(q("ETIQUETA"))->asBoolean(), textos);
+        });
+    } catch (const FallaDePlanilla &) {
+        sinFiltro();
+        throw;
     }
-    prop.setFiltered(false);
-    prop.setFilter(QString());
+    sinFiltro();
     return extremos;
 }
 
@@ -68,7 +82,10 @@ QString Etiqueta(int marcadas, int filas)
 bool SeleccionarBoletas(TDM1 &dm, int edificio, SeleccionDeBoletas &seleccion, QWidget *parent)
 {
     TFormPropEtiquetasList lista(parent);
-    const Extremos extremos = Llenar(dm, edificio, lista);
+    // A list of part of the owners would print the slips of part of those ticked.
+    Extremos extremos;
+    if (!EjecutarOperacion([&] { extremos = Llenar(dm, edificio, lista); }))
+        return false;
     if (lista.exec() != QDialog::Accepted)
         return false;
     QStringList partes;

@@ -59,8 +59,14 @@ PlantillaDeBoletas::PlantillaDeBoletas(TDM1 &dm) : dm_(dm), loader_(DirDatos)
 bool PlantillaDeBoletas::cargar(const QString &archivo, QString *error)
 {
     report::TemplateError problema;
-    if (loader_.load(archivo, &problema))
-        return true;
+    try {
+        if (loader_.load(archivo, &problema))
+            return true;
+    } catch (const FallaDePlanilla &falla) { // the building's data, read once the template is loaded
+        if (error)
+            *error = falla.mensaje;
+        return false;
+    }
     if (error)
         *error = problema.text();
     return false;
