@@ -98,8 +98,12 @@ TEST(ListasQueSeVuelvenALeer, CadaListaDeCadaVentanaSeLeeSolaCuandoSeSueltanLasT
     QStringList sinLeer, vistas;
     // QUOR_VENTANAS="TFormA,TFormB" walks only those windows, to try a few at a time.
     const QStringList elegidas = qEnvironmentVariable("QUOR_VENTANAS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // These names open a dialog of the desk once they have chosen its first owner, as a person
+    // would; with the tables held that choice fails and is told, and a person makes it again. The
+    // desk's own lists are walked under its own name.
+    const QStringList eligenUnPropietario{q("TFormCobrarPunitorios"), q("TFormCobrarPunitoriosAuto")};
     for (const QString &nombre : VentanasPorSuNombre()) {
-        if (!elegidas.isEmpty() && !elegidas.contains(nombre))
+        if ((!elegidas.isEmpty() && !elegidas.contains(nombre)) || eligenUnPropietario.contains(nombre))
             continue;
         QMap<QString, QMap<QString, QString>> esperadas;
         RecorrerPorSuNombre(nombre, quor.antes(), [&esperadas](QWidget &ventana) {
