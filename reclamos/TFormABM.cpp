@@ -2,12 +2,14 @@
 
 #include "reclamos/Apariencia.h"
 #include "reclamos/Definitions.h"
+#include "reclamos/FilasLeidas.h"
 #include "reclamos/TDM2.h"
 #include "reclamos/TFormReportConstancia.h"
 #include "reclamos/TFormReportOrden.h"
 #include "reclamos/TFormReferencia.h"
 #include "reclamos/TFormSelecProp.h"
 
+#include "common/ComboQueSeVuelveALeer.h"
 #include "common/FilaTipeada.h"
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
@@ -266,27 +268,45 @@ void TFormABM::FormShow()
 void TFormABM::llenarEdificios()
 {
     DBComboBox1->clear();
-    codigosEdificios_.clear();
-    db::Table &edificios = *DM2->Edificios;
-    const db::Table::Bookmark actual = edificios.bookmark();
-    for (bool hay = edificios.first(); hay && !edificios.eof(); hay = edificios.next()) {
-        DBComboBox1->addItem(edificios.fieldByName(q("NOMBRE"))->asString());
-        codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
-    }
-    edificios.gotoBookmark(actual);
+    LlenarComboYVolverALeer(
+        *DBComboBox1, *DM2->Edificios->database(),
+        [this] {
+            codigosEdificios_.clear();
+            return LeerFilasOAvisar(*DM2->Edificios, LaListaDeEdificios(), [this](db::Table &edificios) {
+                DBComboBox1->addItem(edificios.fieldByName(q("NOMBRE"))->asString());
+                codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
+            });
+        },
+        [this](bool otraEleccion) {
+            // A new claim belongs to the building the list shows, also once it is read late.
+            if (otraEleccion && nuevo_) {
+                Reclamos().fieldByName(q("EDIFICIO_COD"))->setValue(codigosEdificios_.value(DBComboBox1->currentIndex()));
+                filtrarPropietarios();
+            }
+        });
 }
 
 void TFormABM::llenarProveedores()
 {
+    // No supplier is chosen until the claim names one.
     DBComboBox3->clear();
-    db::Table &proveedores = *DM2->Proveedores;
-    proveedores.setIndexName(q("byNombre"));
-    for (bool hay = proveedores.first(); hay && !proveedores.eof(); hay = proveedores.next()) {
-        const QString nombre = proveedores.fieldByName(q("NOMBRE"))->asString();
-        if (!nombre.trimmed().isEmpty() && !nombre.startsWith(u'@'))
-            DBComboBox3->addItem(nombre);
-    }
-    proveedores.setIndexName(QString());
+    LlenarComboYVolverALeer(
+        *DBComboBox3, *DM2->Proveedores->database(),
+        [this] {
+            return LeerFilasOAvisar(
+                *DM2->Proveedores, LaListaDeProveedores(),
+                [this](db::Table &proveedores) {
+                    const QString nombre = proveedores.fieldByName(q("NOMBRE"))->asString();
+                    if (!nombre.trimmed().isEmpty() && !nombre.startsWith(u'@'))
+                        DBComboBox3->addItem(nombre);
+                },
+                QString(), q("byNombre"));
+        },
+        [this](bool) {
+            if (DBComboBox3->currentIndex() < 0 && !nuevo_)
+                DBComboBox3->setCurrentIndex(DBComboBox3->findText(Reclamos().fieldByName(q("PROVEEDOR"))->asString()));
+        },
+        false);
 }
 
 void TFormABM::seleccionarProblema(int codigoSub)

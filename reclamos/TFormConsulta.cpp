@@ -2,8 +2,12 @@
 
 #include "reclamos/Apariencia.h"
 #include "reclamos/ConsultaDeReclamos.h"
+#include "reclamos/FilasLeidas.h"
 #include "reclamos/TDM2.h"
 
+#include "common/ComboQueSeVuelveALeer.h"
+#include "common/LecturaFallida.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
@@ -44,13 +48,18 @@ QDateEdit *Fecha(const char *nombre, QWidget *padre)
     return fecha;
 }
 
-// Every row of `tabla` from the first, its `campo` as text.
-QStringList Textos(db::Table &tabla, const char *campo)
+// Fills `combo` with the `campo` of every row of `tabla`'s table that `filtro` selects, through
+// LlenarComboYVolverALeer: a read that failed is told as one of `que` and made again by itself.
+void LlenarConTextos(QComboBox &combo, const db::Table &tabla, const char *campo, const QString &que,
+                     const QString &filtro = QString(), bool elegirElPrimero = true)
 {
-    QStringList textos;
-    for (bool hay = tabla.first(); hay && !tabla.eof(); hay = tabla.next())
-        textos << tabla.fieldByName(q(campo))->asString();
-    return textos;
+    LlenarComboYVolverALeer(
+        combo, *tabla.database(),
+        [&combo, &tabla, campo, que, filtro] {
+            return LeerFilasOAvisar(
+                tabla, que, [&combo, campo](db::Table &t) { combo.addItem(t.fieldByName(q(campo))->asString()); }, filtro);
+        },
+        {}, elegirElPrimero);
 }
 
 } // namespace
@@ -159,18 +168,23 @@ void TFormConsulta::mostrarHasta()
 
 void TFormConsulta::FormShow()
 {
-    db::Table &edificios = *DM2->Edificios;
     ComboEdificio->clear();
-    codigosEdificios_.clear();
-    for (bool hay = edificios.first(); hay && !edificios.eof(); hay = edificios.next()) {
-        ComboEdificio->addItem(edificios.fieldByName(q("NOMBRE"))->asString());
-        codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
-    }
-    ComboEdificio->setCurrentIndex(0);
-    llenarUnidades();
+    LlenarYVolverALeer(*ComboEdificio, *DM2->Edificios->database(), [this] {
+        const QString elegido = ComboEdificio->currentText();
+        const QSignalBlocker callado(ComboEdificio);
+        ComboEdificio->clear();
+        codigosEdificios_.clear();
+        const bool leidos = LeerFilasOAvisar(*DM2->Edificios, LaListaDeEdificios(), [this](db::Table &edificios) {
+            ComboEdificio->addItem(edificios.fieldByName(q("NOMBRE"))->asString());
+            codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
+        });
+        ComboEdificio->setCurrentIndex(std::max(ComboEdificio->findText(elegido), 0));
+        llenarUnidades();
+        return leidos;
+    });
+    // No sector is chosen until the user chooses one.
     ComboSector->clear();
-    ComboSector->addItems(Textos(*DM2->Comunes, "SECTOR"));
-    ComboSector->setCurrentIndex(-1);
+    LlenarConTextos(*ComboSector, *DM2->Comunes, "SECTOR", q("la lista de sectores"), QString(), false);
     vista_->setCurrentWidget(PanelVacio);
 }
 
@@ -184,15 +198,13 @@ void TFormConsulta::llenarUnidades()
 {
     ComboPropietario->clear();
     const int edificio = codigosEdificios_.value(ComboEdificio->currentIndex(), -1);
+    // With no building there is nothing to read, and a reading still waiting for another one's
+    // units is given up.
     if (edificio < 0)
-        return;
-    db::Table &propietarios = *DM2->Propietarios;
-    propietarios.setFilter(q("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
-    propietarios.setFiltered(true);
-    ComboPropietario->addItems(Textos(propietarios, "UNIDAD"));
-    propietarios.setFiltered(false);
-    propietarios.setFilter(QString());
-    ComboPropietario->setCurrentIndex(0);
+        LlenarYVolverALeer(*ComboPropietario, *DM2->Propietarios->database(), [] { return true; });
+    else
+        LlenarConTextos(*ComboPropietario, *DM2->Propietarios, "UNIDAD", LaListaDePropietarios(edificio),
+                        q("EDIFICIO = %1").arg(NumeroDeFiltro(edificio)));
 }
 
 void TFormConsulta::BuscarClick()

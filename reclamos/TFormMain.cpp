@@ -2,6 +2,7 @@
 
 #include "reclamos/ConsultaDeReclamos.h"
 #include "reclamos/Definitions.h"
+#include "reclamos/FilasLeidas.h"
 #include "reclamos/TAboutBox.h"
 #include "reclamos/TFormAlmanaque.h"
 #include "reclamos/TDM2.h"
@@ -19,6 +20,8 @@
 #include "reclamos/TFormReporteReclamos.h"
 #include "reclamos/UbicacionDeDatos.h"
 
+#include "common/LecturaFallida.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
@@ -563,26 +566,28 @@ void TFormMain::closeEvent(QCloseEvent *event)
 
 void TFormMain::CargarEdificios()
 {
-    const QString actual = CBEdificios->currentText();
-    const QSignalBlocker callados[] = {QSignalBlocker(CBEdificios), QSignalBlocker(ListViewEdificios)};
-    CBEdificios->clear();
-    ListViewEdificios->clear();
-    codigosEdificios_ = {-1};
-    CBEdificios->addItem(Todos);
-    ListViewEdificios->addItem(Todos);
-    db::Table &edificios = *DM2->Edificios;
-    for (bool hay = edificios.first(); hay && !edificios.eof(); hay = edificios.next()) {
-        const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
-        if (nombre.trimmed().isEmpty() || nombre.startsWith(u'@'))
-            continue;
-        CBEdificios->addItem(nombre);
-        ListViewEdificios->addItem(nombre);
-        codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
-    }
-    CBEdificios->setMaxVisibleItems(CBEdificios->count());
-    Seleccionar(CBEdificios, actual);
-    Seleccionar(ListViewEdificios, actual);
-    ajustarPanelIzquierdo();
+    LlenarYVolverALeer(*CBEdificios, *DM2->Edificios->database(), [this] {
+        const QString actual = CBEdificios->currentText();
+        const QSignalBlocker callados[] = {QSignalBlocker(CBEdificios), QSignalBlocker(ListViewEdificios)};
+        CBEdificios->clear();
+        ListViewEdificios->clear();
+        codigosEdificios_ = {-1};
+        CBEdificios->addItem(Todos);
+        ListViewEdificios->addItem(Todos);
+        const bool leidos = LeerFilasOAvisar(*DM2->Edificios, LaListaDeEdificios(), [this](db::Table &edificios) {
+            const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
+            if (nombre.trimmed().isEmpty() || nombre.startsWith(u'@'))
+                return;
+            CBEdificios->addItem(nombre);
+            ListViewEdificios->addItem(nombre);
+            codigosEdificios_ << int(edificios.fieldByName(q("COD"))->asInteger());
+        });
+        CBEdificios->setMaxVisibleItems(CBEdificios->count());
+        Seleccionar(CBEdificios, actual);
+        Seleccionar(ListViewEdificios, actual);
+        ajustarPanelIzquierdo();
+        return leidos;
+    });
 }
 
 void TFormMain::ajustarPanelIzquierdo()
@@ -599,20 +604,26 @@ void TFormMain::ajustarPanelIzquierdo()
 
 void TFormMain::CargarProveedores()
 {
-    const QSignalBlocker callados[] = {QSignalBlocker(CBProveedores), QSignalBlocker(ListViewProve)};
-    CBProveedores->clear();
-    ListViewProve->clear();
-    CBProveedores->addItem(Todos);
-    ListViewProve->addItem(Todos);
-    db::Table &proveedores = *DM2->Proveedores;
-    proveedores.setIndexName(q("byNombre"));
-    for (bool hay = proveedores.first(); hay && !proveedores.eof(); hay = proveedores.next()) {
-        const QString nombre = proveedores.fieldByName(q("NOMBRE"))->asString();
-        CBProveedores->addItem(nombre);
-        ListViewProve->addItem(nombre);
-    }
-    proveedores.setIndexName(QString());
-    ajustarPanelIzquierdo();
+    LlenarYVolverALeer(*CBProveedores, *DM2->Proveedores->database(), [this] {
+        const QString actual = CBProveedores->currentText();
+        const QSignalBlocker callados[] = {QSignalBlocker(CBProveedores), QSignalBlocker(ListViewProve)};
+        CBProveedores->clear();
+        ListViewProve->clear();
+        CBProveedores->addItem(Todos);
+        ListViewProve->addItem(Todos);
+        const bool leidos = LeerFilasOAvisar(
+            *DM2->Proveedores, LaListaDeProveedores(),
+            [this](db::Table &proveedores) {
+                const QString nombre = proveedores.fieldByName(q("NOMBRE"))->asString();
+                CBProveedores->addItem(nombre);
+                ListViewProve->addItem(nombre);
+            },
+            QString(), q("byNombre"));
+        Seleccionar(CBProveedores, actual);
+        Seleccionar(ListViewProve, actual);
+        ajustarPanelIzquierdo();
+        return leidos;
+    });
 }
 
 void TFormMain::AplicarFiltros()

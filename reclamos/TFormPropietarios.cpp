@@ -1,8 +1,11 @@
 #include "reclamos/TFormPropietarios.h"
 
 #include "reclamos/Definitions.h"
+#include "reclamos/FilasLeidas.h"
 #include "reclamos/TDM2.h"
 
+#include "common/LecturaFallida.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
@@ -101,21 +104,27 @@ void TFormPropietarios::FormShow()
     VentanaDeFichero::FormShow();
     PageControl1->setCurrentIndex(0);
     CBEdificios->clear();
-    codigos_.clear();
-    db::Table &edificios = *DM2->Edificios;
-    edificios.setFiltered(false);
-    int elegido = 0;
-    for (bool hay = edificios.first(); hay && !edificios.eof(); hay = edificios.next()) {
-        const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
-        if (nombre.trimmed().isEmpty() || nombre.startsWith(u'@'))
-            continue;
-        if (nombre == DM2->EdificioFiltrado)
-            elegido = CBEdificios->count();
-        CBEdificios->addItem(nombre);
-        codigos_ << int(edificios.fieldByName(q("COD"))->asInteger());
-    }
-    CBEdificios->setCurrentIndex(elegido);
-    CBEdificiosChange();
+    DM2->Edificios->setFiltered(false);
+    LlenarYVolverALeer(*CBEdificios, *DM2->Edificios->database(), [this] {
+        // Read again later, the list keeps the building the window shows; read at its showing,
+        // it offers the one the claims are filtered by.
+        const QString elegir = CBEdificios->count() > 0 ? CBEdificios->currentText() : DM2->EdificioFiltrado;
+        const QSignalBlocker callado(CBEdificios);
+        CBEdificios->clear();
+        codigos_.clear();
+        const bool leidos = LeerFilasOAvisar(*DM2->Edificios, LaListaDeEdificios(), [this](db::Table &edificios) {
+            const QString nombre = edificios.fieldByName(q("NOMBRE"))->asString();
+            if (nombre.trimmed().isEmpty() || nombre.startsWith(u'@'))
+                return;
+            CBEdificios->addItem(nombre);
+            codigos_ << int(edificios.fieldByName(q("COD"))->asInteger());
+        });
+        CBEdificios->setCurrentIndex(std::max(CBEdificios->findText(elegir), 0));
+        // A window put away follows nothing: it reads its list anew when it shows again.
+        if (isVisible())
+            CBEdificiosChange();
+        return leidos;
+    });
 }
 
 void TFormPropietarios::CBEdificiosChange()

@@ -11,6 +11,7 @@
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
 #include "tests/quor/FilaGrabada.h"
+#include "tests/support/ListaDeLaVentana.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -23,16 +24,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// The list a window offers, as the test finds it in the window: null in a window of another kind.
-template <typename Ventana>
-std::function<QComboBox *(QWidget &)> Lista(QComboBox *Ventana::*lista)
-{
-    return [lista](QWidget &w) -> QComboBox * {
-        auto *ventana = qobject_cast<Ventana *>(&w);
-        return ventana ? ventana->*lista : nullptr;
-    };
-}
 
 // Quor on a fresh server database as a new office's, with one building, its reads on a held table
 // failing soon, and the questions it asks answered.
@@ -73,13 +64,13 @@ TEST(ListasQueSeVuelvenALeer, LaListaQueNoSePudoLeerSeLeeSolaAlLiberarseLaTabla)
         QByteArray tabla;
         std::function<QComboBox *(QWidget &)> lista;
     } casos[] = {
-        {"TFormPagos", "proveedo", Lista(&TFormPagos::CBProveedor)},
-        {"TFormNovedades", "proveedo", Lista(&TFormNovedades::CBProveedor)},
-        {"TFormNovedades", "rubros", Lista(&TFormNovedades::CBRubro)},
-        {"TFormMorosos", "intimaciones", Lista(&TFormMorosos::CBNota)},
-        {"TFormCtaCtePropietarios", "propieta", Lista(&TFormCtaCtePropietarios::CBPropietario)},
-        {"TFormEncargados", "tareas", Lista(&TFormEncargados::CBTarea)},
-        {"TFormGastosFijosProp", "accounts", Lista(&TFormGastosFijosProp::CBCuentas)},
+        {"TFormPagos", "proveedo", ListaDeLaVentana(&TFormPagos::CBProveedor)},
+        {"TFormNovedades", "proveedo", ListaDeLaVentana(&TFormNovedades::CBProveedor)},
+        {"TFormNovedades", "rubros", ListaDeLaVentana(&TFormNovedades::CBRubro)},
+        {"TFormMorosos", "intimaciones", ListaDeLaVentana(&TFormMorosos::CBNota)},
+        {"TFormCtaCtePropietarios", "propieta", ListaDeLaVentana(&TFormCtaCtePropietarios::CBPropietario)},
+        {"TFormEncargados", "tareas", ListaDeLaVentana(&TFormEncargados::CBTarea)},
+        {"TFormGastosFijosProp", "accounts", ListaDeLaVentana(&TFormGastosFijosProp::CBCuentas)},
     };
     ServerSide otra(oficina.servidor.database);
     for (const auto &caso : casos) {

@@ -6,7 +6,7 @@
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/bancos/SaldoProyectado.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"

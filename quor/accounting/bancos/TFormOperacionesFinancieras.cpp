@@ -7,7 +7,7 @@
 #include "quor/accounting/bancos/OperacionFinanciera.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"

@@ -2,7 +2,7 @@
 
 #include "common/LecturaFallida.h"
 #include "quor/foundation/datos/CursorPropio.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 

@@ -11,7 +11,7 @@
 #include "quor/accounting/plan/TFormBuscarCta.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"

@@ -2,7 +2,7 @@
 
 #include "common/LecturaFallida.h"
 #include "platform/db/sql/Query.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"

@@ -4,7 +4,7 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/principal/TFormNotas.h"

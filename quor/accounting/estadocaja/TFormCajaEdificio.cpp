@@ -11,7 +11,7 @@
 #include "quor/accounting/estadocaja/SumasDelPeriodo.h"
 #include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
 #include "quor/accounting/plan/RubrosReservados.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"

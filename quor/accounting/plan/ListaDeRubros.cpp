@@ -3,7 +3,7 @@
 #include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBComboBox.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 
 void LlenarConRubros(ui::DBComboBox &combo, db::Table &rubros)

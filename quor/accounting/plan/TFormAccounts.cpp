@@ -11,7 +11,7 @@
 #include "quor/accounting/plan/CuentaRepetida.h"
 #include "quor/accounting/plan/GeneradorDeCodigos.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"

@@ -9,7 +9,7 @@
 #include "quor/accounting/plan/ListaDeRubros.h"
 #include "quor/accounting/plan/ReportesDelPlan.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"

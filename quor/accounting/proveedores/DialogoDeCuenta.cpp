@@ -3,7 +3,7 @@
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"

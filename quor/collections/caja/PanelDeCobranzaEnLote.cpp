@@ -4,7 +4,7 @@
 #include "quor/collections/cobranza/CobranzaEnLote.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"

@@ -6,7 +6,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CountText.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"

@@ -1,6 +1,6 @@
 #include "quor/foundation/datos/ListaConCodigos.h"
 
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 
 #include "quor/foundation/datos/EjecutarOperacion.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"

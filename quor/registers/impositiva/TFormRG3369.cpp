@@ -3,7 +3,7 @@
 #include "quor/registers/comun/ArchivoDeTexto.h"
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/impositiva/ExportacionImpositiva.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"

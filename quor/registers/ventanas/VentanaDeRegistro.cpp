@@ -2,7 +2,7 @@
 
 #include "platform/ui/DBComboBox.h"
 #include "quor/foundation/datos/CursorPropio.h"
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 

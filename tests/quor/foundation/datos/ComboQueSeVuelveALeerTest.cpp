@@ -1,5 +1,5 @@
+#include "common/ComboQueSeVuelveALeer.h"
 #include "platform/db/storage/Database.h"
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
 

@@ -1,6 +1,6 @@
-#include "quor/foundation/datos/ComboQueSeVuelveALeer.h"
+#include "common/ComboQueSeVuelveALeer.h"
 
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "quor/foundation/datos/ListaQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/ServerWait.h"
