@@ -24,3 +24,13 @@ void LlenarComboYVolverALeer(QComboBox &combo, db::Database &base, const std::fu
         return leidos;
     });
 }
+
+std::function<void(bool)> ElegirElUltimo(QComboBox &combo, const std::function<void()> &alCambiar)
+{
+    return [&combo, alCambiar](bool otraEleccion) {
+        if (!otraEleccion && combo.currentIndex() >= 0)
+            return;
+        combo.setCurrentIndex(combo.count() - 1);
+        alCambiar();
+    };
+}

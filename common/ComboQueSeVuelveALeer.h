@@ -15,3 +15,8 @@ namespace db { class Database; }
 // put away follows nothing, and fills its list anew when it shows again.
 void LlenarComboYVolverALeer(QComboBox &combo, db::Database &base, const std::function<bool()> &agregar,
                              const std::function<void(bool otraEleccion)> &alLlenarse = {}, bool elegirElPrimero = true);
+
+// A follow-up for LlenarComboYVolverALeer on a list whose last item comes first (the latest
+// period): when a filling changed the choice or left none, the last item is chosen and
+// `alCambiar` follows it; a choice the filling kept stays.
+std::function<void(bool otraEleccion)> ElegirElUltimo(QComboBox &combo, const std::function<void()> &alCambiar);

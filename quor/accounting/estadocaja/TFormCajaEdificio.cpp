@@ -294,12 +294,7 @@ void TFormCajaEdificio::CBEdificioChange()
             CBPeriodo->addItem(periodo.nombre, periodo.codigo);
         }
         return leida;
-    }, [this](bool otro) {
-        if (!otro && CBPeriodo->currentIndex() >= 0)
-            return;
-        CBPeriodo->setCurrentIndex(CBPeriodo->count() - 1);
-        CBPeriodoChange();
-    }, false);
+    }, ElegirElUltimo(*CBPeriodo, [this] { CBPeriodoChange(); }), false);
 }
 
 // The building's cheques still in portfolio, by their date.

@@ -103,12 +103,7 @@ void TFormRG3369::FormShow()
         const std::optional<QStringList> periodos = PeriodosDelEdificio(dm_, Edificio);
         CBPeriodo->addItems(periodos.value_or(QStringList()));
         return periodos.has_value();
-    }, [this](bool otro) {
-        if (!otro && CBPeriodo->currentIndex() >= 0)
-            return;
-        CBPeriodo->setCurrentIndex(CBPeriodo->count() - 1);
-        CBPeriodoChange();
-    }, false);
+    }, ElegirElUltimo(*CBPeriodo, [this] { CBPeriodoChange(); }), false);
 }
 
 void TFormRG3369::listar(const QList<HojaInformada> &hojas)
