@@ -157,6 +157,11 @@ public:
     bool last();
     // Moves one row; at the end of the view stays on the last row and sets eof() (bof() at the
     // start). False only on failure.
+    // A move that fails (these, first(), last() and moveBy()) leaves the cursor on its row but
+    // ends a walk: eof() (bof() for a move back, both for first() and last()) answers true until
+    // a row is stood on again, so `for (t.first(); !t.eof(); t.next())` ends where a read fails
+    // instead of standing on one row for ever. It ends as at the last row: a walk whose rows make
+    // a result asks the moves' answers (or lastError()) to tell a short walk from a whole one.
     bool next();
     bool prior();
     // Moves up to `distance` rows (back when negative); returns how many it moved.

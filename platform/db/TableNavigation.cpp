@@ -21,6 +21,7 @@ void Table::Private::setCurrent(const Record &record)
 {
     current = calculated(record);
     hasCurrent = true;
+    failedForward = failedBackward = false;
 }
 
 void Table::Private::clearCurrent()
@@ -28,6 +29,16 @@ void Table::Private::clearCurrent()
     current = Record();
     hasCurrent = false;
     bof = eof = true;
+    failedForward = failedBackward = false;
+}
+
+bool Table::Private::noteMove(bool moved, bool backward, bool both)
+{
+    if (!moved) {
+        failedForward = both || !backward;
+        failedBackward = both || backward;
+    }
+    return moved;
 }
 
 // Stands on the first (last) row of the view, from a window read from its start (or its end), or
@@ -268,12 +279,12 @@ bool Table::Private::scrollTo(const Record &record)
 
 bool Table::first()
 {
-    return d->scrollToEnd(false);
+    return d->noteMove(d->scrollToEnd(false), false, true);
 }
 
 bool Table::last()
 {
-    return d->scrollToEnd(true);
+    return d->noteMove(d->scrollToEnd(true), true, true);
 }
 
 bool Table::next()
@@ -288,47 +299,54 @@ bool Table::prior()
 
 int Table::moveBy(int distance)
 {
-    d->error = Error();
-    if (!d->checkOpen() || !d->checkBrowseMode())
+    const int moved = d->move(distance);
+    d->noteMove(moved == std::abs(distance) || !d->error.isError(), distance < 0);
+    return moved;
+}
+
+int Table::Private::move(int distance)
+{
+    error = Error();
+    if (!checkOpen() || !checkBrowseMode())
         return 0;
     const bool backward = distance < 0;
-    if (distance == 0 || (backward ? d->bof : d->eof) || !d->fire(events.beforeScroll))
+    if (distance == 0 || (backward ? bof : eof) || !fire(q->events.beforeScroll))
         return 0;
     int moved = 0;
     const int far = std::abs(distance);
-    if (far > Private::WindowSize) {
+    if (far > WindowSize) {
         // A long way: one read for the row there, none for the rows between.
-        moved = d->jump(backward, far);
-        d->bof = d->eof = false;
-        if (moved < far && !d->error.isError())
-            (backward ? d->bof : d->eof) = true;
+        moved = jump(backward, far);
+        bof = eof = false;
+        if (moved < far && !error.isError())
+            (backward ? bof : eof) = true;
     }
-    while (far <= Private::WindowSize && moved < far) {
-        const Private::Step result = d->step(backward);
+    while (far <= WindowSize && moved < far) {
+        const Private::Step result = step(backward);
         if (result == Private::Step::Failed)
             break;
         if (result == Private::Step::AtEdge) {
-            (backward ? d->bof : d->eof) = true;
+            (backward ? bof : eof) = true;
             break;
         }
         ++moved;
-        d->bof = d->eof = false;
+        bof = eof = false;
     }
     if (moved > 0)
-        d->settle();
-    emit dataChanged(nullptr);
-    d->fire(events.afterScroll);
+        settle();
+    emit q->dataChanged(nullptr);
+    fire(q->events.afterScroll);
     return moved;
 }
 
 bool Table::eof() const
 {
-    return d->eof;
+    return d->eof || d->failedForward;
 }
 
 bool Table::bof() const
 {
-    return d->bof;
+    return d->bof || d->failedBackward;
 }
 
 bool Table::isEmpty() const

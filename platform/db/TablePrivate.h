@@ -168,6 +168,12 @@ struct Table::Private {
     bool hasCurrent = false;
     bool bof = true;
     bool eof = true;
+    // A move whose read failed ends a walk in its direction: eof() (bof() for a move back, both
+    // for first() and last()) answers true while the cursor stays where it stood, until a row is
+    // stood on again. A loop that does not ask the move's answer then ends instead of standing on
+    // one row for ever; lastError() says why.
+    bool failedForward = false;
+    bool failedBackward = false;
     QList<Record> window;
     int windowPos = -1;
     quint64 windowVersion = 0; // this table's version (Database::tableVersion) when it was read
@@ -267,6 +273,10 @@ struct Table::Private {
     int nextWindowSize(bool backward, bool inWindow) const;
     // `distance` rows at once, without reading the rows between; returns how many it moved.
     int jump(bool backward, int distance);
+    // Table::moveBy() but for the end of a walk a failed read makes (noteMove).
+    int move(int distance);
+    // After a move: when `moved` is false, the walk ends forward, back or (`both`) both ways.
+    bool noteMove(bool moved, bool backward, bool both = false);
     // Fills the calculated and lookup fields of the row the cursor stopped on.
     void settle();
     void knowPosition(int recNo);

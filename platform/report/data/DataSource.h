@@ -17,6 +17,9 @@ public:
     virtual void first() = 0;
     virtual void next() = 0;
     virtual bool eof() const = 0;
+    // Why the last first() or next() could not read the rows, in Spanish; empty when it read.
+    // A source whose read failed may answer eof(): the report is then not whole.
+    virtual QString readFailure() const { return {}; }
     // The current row's value of `field`; an invalid QVariant when the field does not exist or
     // the cursor stands past the last row.
     virtual QVariant value(const QString &field) const = 0;

@@ -5,9 +5,17 @@
 
 namespace report {
 
-void TableSource::first() { m_table->first(); }
-void TableSource::next() { m_table->next(); }
+void TableSource::first() { noteMove(m_table->first()); }
+void TableSource::next() { noteMove(m_table->next()); }
 bool TableSource::eof() const { return m_table->eof(); }
+QString TableSource::readFailure() const { return m_failure; }
+
+void TableSource::noteMove(bool moved)
+{
+    // A move refused after the user was told has no message of its own; the report still stops.
+    const QString reason = m_table->lastError().message;
+    m_failure = moved ? QString() : reason.isEmpty() ? QStringLiteral("no se pudo pasar a la fila siguiente") : reason;
+}
 
 // A table left at its end (last() sets eof) still stands on its last row: a band that reads it
 // as the current row of another table, such as the sheet of a print, reads that row.

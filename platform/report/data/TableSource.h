@@ -19,13 +19,17 @@ public:
     void first() override;
     void next() override;
     bool eof() const override;
+    QString readFailure() const override;
     QVariant value(const QString &field) const override;
     bool hasField(const QString &field) const override;
     QStringList fieldNames() const override;
     qint64 rowId() const override;
 
 private:
+    void noteMove(bool moved);
+
     db::Table *m_table;
+    QString m_failure;
 };
 
 // A report's view of an open local SQL query.

@@ -198,7 +198,7 @@ public:
                 continue;
             context.bandSource = source;
             Pass pass;
-            for (source->first(); !source->eof() && goesOn(pass, *sub, *source); source->next())
+            for (source->first(); readOn(*source, sub->dataSet) && goesOn(pass, *sub, *source); source->next())
                 print(*sub, true);
         }
         context.bandSource = main;
@@ -226,6 +226,16 @@ public:
             breakPage(BandKind::GroupHeader);
     }
 
+    // Whether `source` stands on a row to print: not past its last, and not where a read failed,
+    // which stops the run (the pages printed until then are not the report).
+    bool readOn(const DataSource &source, const QString &dataSet)
+    {
+        const QString failure = source.readFailure();
+        if (!failure.isEmpty() && stopped.isEmpty())
+            stopped = QStringLiteral("no se pudieron leer las filas de \"%1\": %2").arg(dataSet, failure);
+        return failure.isEmpty() && !source.eof();
+    }
+
     // Whether the run goes on to print the band on its table's row: not once it stopped, and it
     // stops when the row is one the band printed in this pass.
     bool goesOn(Pass &pass, const Band &band, const DataSource &source)
@@ -248,7 +258,7 @@ public:
         QVariantHash lastRow;
         bool firstRow = true;
         Pass pass;
-        for (main->first(); !main->eof() && goesOn(pass, *detail, *main); main->next()) {
+        for (main->first(); readOn(*main, detail->dataSet) && goesOn(pass, *detail, *main); main->next()) {
             context.bandSource = main;
             size_t changed = firstRow ? 0 : groups.size();
             for (size_t g = 0; g < groups.size(); ++g) {
@@ -292,7 +302,12 @@ public:
         context.bandSource = main;
         if (main)
             main->first();
-        if ((!main || main->eof()) && !report.page.printIfEmpty)
+        const bool hasRows = main && readOn(*main, context.mainName);
+        if (!stopped.isEmpty()) {
+            out = nullptr;
+            return -1;
+        }
+        if (!hasRows && !report.page.printIfEmpty)
             return 0;
         groups.clear();
         startPage();

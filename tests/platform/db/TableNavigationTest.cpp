@@ -1,6 +1,7 @@
 #include "TableFixture.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
 
 #include <QSet>
@@ -13,6 +14,14 @@ QList<QVariant> ints(std::initializer_list<int> values)
     for (int v : values)
         list << QVariant(qint64(v));
     return list;
+}
+
+// Runs `sql` on the folder, failing the test when it cannot.
+void run(const std::shared_ptr<db::Database> &database, const QString &sql)
+{
+    db::Query statement(database);
+    statement.setSql(sql);
+    ASSERT_TRUE(statement.exec()) << statement.lastError().message.toStdString();
 }
 
 } // namespace
@@ -236,4 +245,58 @@ TEST_F(TableFixture, BookmarksAndRefreshKeepThePosition)
     ASSERT_TRUE(database->execute("DELETE FROM \"Movimientos\" WHERE NroOp = 72"));
     ASSERT_TRUE(mov.next());
     EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), 73);
+}
+
+// A walk that does not ask its moves' answers, `for (first(); !eof(); next())`, over rows that
+// cannot be read from some row on (another workstation holds the table, the file is damaged):
+// the failed move leaves the cursor on its row but ends the walk, the reason in lastError(), and
+// once the rows read again the walk goes on from that row. The same going back, and from a
+// first() or last() that fails.
+TEST_F(TableFixture, AMoveWhoseReadFailsEndsAWalkThatDoesNotAskIt)
+{
+    {
+        db::Transaction bulk(*database);
+        for (int i = 1; i <= 600; ++i)
+            addMovimiento(i, 1, QStringLiteral("Mov %1").arg(i));
+        ASSERT_TRUE(bulk.commit());
+    }
+    db::Table &mov = openTable("movimientos.db");
+    const auto unreadable = [&] { run(database, QStringLiteral("ALTER TABLE Movimientos RENAME TO Movimientos_fuera")); };
+    const auto readable = [&] { run(database, QStringLiteral("ALTER TABLE Movimientos_fuera RENAME TO Movimientos")); };
+    // Far more steps than rows: the walk stood on one row for ever.
+    const int never = 2000;
+
+    for (const bool backward : {false, true}) {
+        SCOPED_TRACE(backward ? "back" : "forward");
+        ASSERT_TRUE(backward ? mov.last() : mov.first());
+        ASSERT_EQ(mov.moveBy(backward ? -300 : 300), 300);
+        const qint64 reached = mov.fieldByName("NroOp")->asInteger();
+        unreadable();
+        int steps = 0;
+        for (; !(backward ? mov.bof() : mov.eof()) && steps < never; backward ? mov.prior() : mov.next())
+            ++steps;
+        EXPECT_LT(steps, never) << "the walk did not end where its read failed";
+        EXPECT_TRUE(mov.lastError().isError());
+        const qint64 stoodOn = mov.fieldByName("NroOp")->asInteger();
+        // The body ran once on each row the walk stood on, the last being where the read failed.
+        EXPECT_EQ(stoodOn, reached + (backward ? 1 - steps : steps - 1)) << "the cursor left the row it stood on";
+        readable();
+        ASSERT_TRUE(backward ? mov.prior() : mov.next());
+        EXPECT_FALSE(backward ? mov.bof() : mov.eof());
+        EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), stoodOn + (backward ? -1 : 1));
+    }
+
+    for (const bool fromEnd : {false, true}) {
+        SCOPED_TRACE(fromEnd ? "last()" : "first()");
+        ASSERT_EQ(mov.moveBy(10), 10);
+        unreadable();
+        EXPECT_FALSE(fromEnd ? mov.last() : mov.first());
+        EXPECT_TRUE(mov.eof());
+        EXPECT_TRUE(mov.bof());
+        readable();
+        ASSERT_TRUE(fromEnd ? mov.last() : mov.first());
+        EXPECT_EQ(mov.fieldByName("NroOp")->asInteger(), fromEnd ? 600 : 1);
+        EXPECT_EQ(fromEnd ? mov.eof() : mov.bof(), true);
+        EXPECT_EQ(fromEnd ? mov.bof() : mov.eof(), false);
+    }
 }

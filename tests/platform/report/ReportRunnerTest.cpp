@@ -36,6 +36,18 @@ QStringList texts(const std::vector<Page> &pages)
     return out;
 }
 
+// The balances report with a sub-detail band "Lineas" over the table "Lineas".
+Report balancesWithLines()
+{
+    Report report = sample::balancesReport();
+    Band lines;
+    lines.kind = BandKind::SubDetail;
+    lines.name = QStringLiteral("Lineas");
+    lines.height = 5;
+    lines.dataSet = QStringLiteral("Lineas");
+    report.bands.push_back(lines);
+    return report;
+}
 
 } // namespace
 
@@ -139,13 +151,7 @@ TEST(ReportRunner, ARunStopsWhenABandsTableComesBackToAPrintedRow)
     } cases[] = {{QStringLiteral("Detalle"), QStringLiteral("Saldos")}, {QStringLiteral("Lineas"), QStringLiteral("Lineas")}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.band.toStdString());
-        Report report = sample::balancesReport();
-        Band lines;
-        lines.kind = BandKind::SubDetail;
-        lines.name = QStringLiteral("Lineas");
-        lines.height = 5;
-        lines.dataSet = QStringLiteral("Lineas");
-        report.bands.push_back(lines);
+        Report report = balancesWithLines();
         MemorySource rows = sample::balancesRows();
         MemorySource lineRows({QStringLiteral("N")}, {{1}, {2}, {3}});
         ReportData data;
@@ -163,6 +169,73 @@ TEST(ReportRunner, ARunStopsWhenABandsTableComesBackToAPrintedRow)
         pages.pages.clear();
         EXPECT_EQ(runner.run(pages), -1);
         EXPECT_EQ(runner.stopReason(), QStringLiteral("la banda \"%1\" vuelve a una fila de \"%2\" que ya imprimió.").arg(c.band, c.table));
+        EXPECT_TRUE(pages.pages.empty());
+    }
+}
+
+namespace {
+
+// Rows whose read fails at the `failingMove`-th move (first() is the first): from then on the
+// source answers eof() with the reason, as a table whose next read another workstation holds.
+class SourceThatStopsReading : public MemorySource
+{
+public:
+    SourceThatStopsReading(const MemorySource &rows, int failingMove) : MemorySource(rows), failingMove_(failingMove) {}
+
+    void first() override
+    {
+        moves_ = 0;
+        failure_.clear();
+        move([this] { MemorySource::first(); });
+    }
+    void next() override { move([this] { MemorySource::next(); }); }
+    bool eof() const override { return !failure_.isEmpty() || MemorySource::eof(); }
+    QString readFailure() const override { return failure_; }
+
+private:
+    template<typename Move> void move(Move moveOn)
+    {
+        if (++moves_ == failingMove_)
+            failure_ = QStringLiteral("la tabla está tomada por otro puesto.");
+        else if (failure_.isEmpty())
+            moveOn();
+    }
+
+    int failingMove_;
+    int moves_ = 0;
+    QString failure_;
+};
+
+} // namespace
+
+// A read that fails while the report walks its rows (at the start, half way, in a sub-detail's
+// rows) is not the end of the rows: the run stops, hands no pages and says which rows and why, so
+// a short report is never printed as whole.
+TEST(ReportRunner, ARunStopsWhereARowCouldNotBeRead)
+{
+    const struct {
+        const char *name;
+        QString failingTable;
+        int failingMove;
+    } cases[] = {
+        {"main rows at first()", QStringLiteral("Saldos"), 1},
+        {"main rows half way", QStringLiteral("Saldos"), 3},
+        {"a sub-detail's rows", QStringLiteral("Lineas"), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report = balancesWithLines();
+        const bool mainFails = c.failingTable == u"Saldos";
+        SourceThatStopsReading rows(sample::balancesRows(), mainFails ? c.failingMove : 0);
+        SourceThatStopsReading lineRows(MemorySource({QStringLiteral("N")}, {{1}, {2}, {3}}), mainFails ? 0 : c.failingMove);
+        ReportData data;
+        data.add(QStringLiteral("Saldos"), &rows);
+        data.add(QStringLiteral("Lineas"), &lineRows);
+        ReportRunner runner(report, data);
+        PageCollector pages;
+        EXPECT_EQ(runner.run(pages), -1);
+        EXPECT_EQ(runner.stopReason(),
+                  QStringLiteral("no se pudieron leer las filas de \"%1\": la tabla está tomada por otro puesto.").arg(c.failingTable));
         EXPECT_TRUE(pages.pages.empty());
     }
 }
