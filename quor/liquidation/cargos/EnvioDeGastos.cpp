@@ -1,6 +1,7 @@
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/gastos/ColumnasDeEdificio.h"
@@ -51,12 +52,13 @@ void AgregarLinea(db::Table &lineas, const Destino &d, double item, const QStrin
 double PrepararRubro(db::Table &lineas, const Destino &d, const QString &descripcion, const OpcionesDeEnvio &opciones,
                      const std::function<void(const QString &)> &faltaRubro)
 {
-    const bool hayLineas = lineas.first() && !lineas.isEmpty();
+    const QString suyas = q("las líneas del rubro %1 de la planilla").arg(d.rubro);
+    ExigirLectura(lineas.first(), lineas, suyas);
+    const bool hayLineas = !lineas.isEmpty();
     if (opciones.titulos && !descripcion.isEmpty() && (!hayLineas || !Logico(lineas, "TITULO")))
         AgregarLinea(lineas, d, 0, descripcion, true, false);
 
-    if (!lineas.last())
-        throw FallaDePlanilla{lineas.lastError().message};
+    ExigirLectura(lineas.last(), lineas, suyas);
     if (!lineas.isEmpty() && Logico(lineas, "SUBTOTAL")) {
         if (lineas.fieldByName(q("ITEM"))->asFloat() != 99999) {
             if (!lineas.edit())
@@ -73,12 +75,15 @@ double PrepararRubro(db::Table &lineas, const Destino &d, const QString &descrip
     }
 
     // The line before the subtotal, or the last line when there is no subtotal.
-    if (!lineas.last() || lineas.isEmpty())
+    ExigirLectura(lineas.last(), lineas, suyas);
+    if (lineas.isEmpty())
         return 0;
     if (Logico(lineas, "SUBTOTAL")) {
-        if (lineas.recordCount() < 2)
+        const int cuantas = lineas.recordCount();
+        ExigirLectura(cuantas >= 0, lineas, suyas);
+        if (cuantas < 2)
             return 0;
-        lineas.prior();
+        ExigirLectura(lineas.prior(), lineas, suyas);
     }
     return lineas.fieldByName(q("ITEM"))->asFloat();
 }
@@ -153,9 +158,9 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
         PosicionGuardada posicion(gastos);
         LineasGuardadas guardadas(dm);
         OperacionDePlanilla operacion(dm);
-        for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next()) {
+        RecorrerFilas(gastos, q("los gastos"), [&](db::Table &) {
             if (!Logico(gastos, "MARCADO") || Logico(gastos, "LIQUIDADO"))
-                continue;
+                return;
             d.rubro = gastos.fieldByName(q("RUBRO"))->asInteger();
             Filtrar(lineas, q("(Edificio=%1) and (Numero=%2) and (TipoCuenta=%3) and (Rubro=%4)")
                                 .arg(NumeroDeFiltro(d.edificio.toDouble()), NumeroDeFiltro(d.numero.toDouble()), NumeroDeFiltro(d.cuenta.toDouble()))
@@ -185,7 +190,7 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
                 ++paso;
             }
             ++enviados;
-        }
+        });
         operacion.confirmar();
     }
     return enviados;

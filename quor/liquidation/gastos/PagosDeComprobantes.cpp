@@ -134,6 +134,11 @@ bool DescontarPago(db::Table &g, double pago, const QDate &fecha)
     return pagado;
 }
 
+QString LosMovimientosDelComprobante()
+{
+    return q("los movimientos del comprobante en la cuenta del proveedor");
+}
+
 void BorrarComprobante(TDM1 &dm)
 {
     ExigirComprobante(dm);
@@ -145,7 +150,8 @@ void BorrarComprobante(TDM1 &dm)
         VistaPasajera vistaCta(cta);
         VistaPasajera vistaMov(mov);
         Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-        while (cta.first() && !cta.isEmpty()) {
+        for (ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante()); !cta.isEmpty();
+             ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante())) {
             // A payment's row names its own ledger movement; a movement is the voucher's only so.
             const double contable = Importe(cta, "CONTABLE");
             if (contable > 0 && mov.findKey({contable}) && Importe(mov, "Ref") == Importe(g, "REF"))
@@ -169,12 +175,14 @@ void ModificarImporteComprobante(TDM1 &dm, double nuevo)
         VistaPasajera vistaCta(cta);
         VistaPasajera vistaMov(mov);
         Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-        if (cta.first() && !cta.isEmpty()) {
+        ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante());
+        if (!cta.isEmpty()) {
             Editar(cta);
             Poner(cta, "DEBE", nuevo);
             Poner(cta, "SALDO", Importe(cta, "SALDO") - nuevo + anterior);
             Grabar(cta);
-            if (cta.next() && !cta.eof()) {
+            ExigirLectura(cta.next(), cta, LosMovimientosDelComprobante());
+            if (!cta.eof()) {
                 Editar(cta);
                 Poner(cta, "HABER", nuevo);
                 Grabar(cta);

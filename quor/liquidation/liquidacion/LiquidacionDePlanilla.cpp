@@ -5,6 +5,8 @@
 #include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/Redondeo.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
@@ -203,6 +205,11 @@ QString FiltroDeLiquidacion(TDM1 &dm)
              NumeroDeFiltro(hoja.fieldByName(q("CUENTA"))->asFloat()));
 }
 
+QString LosPropietariosDeLaLiquidacion()
+{
+    return q("los propietarios de la liquidación");
+}
+
 void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<void(const QString &)> &aviso)
 {
     if (dm.CtaEdificio->isEmpty() || dm.CtaEdificio->fieldByName(q("PLANILLA"))->asInteger() == 0)
@@ -214,9 +221,9 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
     db::Table &filas = *dm.Liquidacion;
     QString filtro = FiltroDeLiquidacion(dm);
     Filtrar(filas, h.cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(NumeroDeFiltro(h.cuota)) : filtro);
-    while (filas.first() && !filas.isEmpty())
-        if (!filas.deleteRecord())
-            throw FallaDePlanilla{filas.lastError().message};
+    // A read that fails while the earlier rows go is no sheet without rows: nothing is liquidated.
+    if (!BorrarTodas(filas))
+        throw FallaDePlanilla{filas.lastError().message};
 
     const QHash<qint64, double> pagos = Pagos(dm, h, PeriodoContable(dm, h));
 
@@ -225,14 +232,13 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
         SaldosSinSeguir libres(dm);
         Filtrar(propietarios, q("Edificio = %1").arg(NumeroDeFiltro(h.edificio)));
         propietarios.setIndexName(QString());
-        int i = 1;
-        for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof();
-             propietarios.next(), ++i) {
+        int i = 0;
+        RecorrerFilas(propietarios, q("los propietarios del edificio %1").arg(h.edificio), [&](db::Table &) {
             if (aviso)
                 aviso(q("Liquidando ") + propietarios.fieldByName(q("UNIDAD"))->asString() + q("..."));
             BuscarSaldo(dm, h, propietarios);
-            EscribirFila(dm, h, propietarios, *dm.Saldos, pagos.value(propietarios.fieldByName(q("COD"))->asInteger()), i);
-        }
+            EscribirFila(dm, h, propietarios, *dm.Saldos, pagos.value(propietarios.fieldByName(q("COD"))->asInteger()), ++i);
+        });
     }
     operacion.confirmar();
     Filtrar(filas, filtro);

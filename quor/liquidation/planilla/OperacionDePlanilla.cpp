@@ -1,5 +1,6 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/DatosDePlanilla.h"
 
@@ -33,6 +34,17 @@ FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, 
                               .arg(hechos)
                               .arg(qint64(propietario));
     return {falla.mensaje.isEmpty() ? donde : falla.mensaje + QLatin1Char('\r') + donde};
+}
+
+QString LasLineasDeLaPlanilla()
+{
+    return QString::fromUtf8("las líneas de la planilla");
+}
+
+void ExigirLectura(bool leida, const db::Table &tabla, const QString &que)
+{
+    if (!leida)
+        throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
 }
 
 void Grabar(db::Table &tabla)

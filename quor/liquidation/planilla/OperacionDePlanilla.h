@@ -36,6 +36,12 @@ private:
 // message tells how many owners were done and where it stopped.
 FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario);
 
+// How a read that failed names the lines of the current sheet.
+QString LasLineasDeLaPlanilla();
+// `leida`, what a move of `tabla` answered: false is a read that failed, never the end of its rows
+// nor a row that is missing; throws FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
+void ExigirLectura(bool leida, const db::Table &tabla, const QString &que);
+
 // Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
 void Grabar(db::Table &tabla);
 // A field's value, and its amount (0 when empty).
