@@ -95,7 +95,7 @@ void MoverPago(TDM1 &dm)
     bool movido = false;
     RecorrerFilas(cta, LosMovimientosDelComprobante(), [&](db::Table &) {
         const double contable = Importe(cta, "CONTABLE");
-        if (movido || contable <= 0 || !mov.findKey({contable}))
+        if (movido || !MovimientoDelPago(dm, contable))
             return;
         if (!mov.edit())
             throw FallaDePlanilla{mov.lastError().message};

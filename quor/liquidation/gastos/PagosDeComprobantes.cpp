@@ -139,6 +139,11 @@ QString LosMovimientosDelComprobante()
     return q("los movimientos del comprobante en la cuenta del proveedor");
 }
 
+bool MovimientoDelPago(TDM1 &dm, double contable)
+{
+    return contable > 0 && BuscarClave(*dm.Movimientos, {contable}, q("el movimiento contable ") + QString::number(qint64(contable)));
+}
+
 void BorrarComprobante(TDM1 &dm)
 {
     ExigirComprobante(dm);
@@ -154,7 +159,7 @@ void BorrarComprobante(TDM1 &dm)
              ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante())) {
             // A payment's row names its own ledger movement; a movement is the voucher's only so.
             const double contable = Importe(cta, "CONTABLE");
-            if (contable > 0 && mov.findKey({contable}) && Importe(mov, "Ref") == Importe(g, "REF"))
+            if (MovimientoDelPago(dm, contable) && Importe(mov, "Ref") == Importe(g, "REF"))
                 Borrar(mov);
             Borrar(cta);
         }
@@ -187,7 +192,7 @@ void ModificarImporteComprobante(TDM1 &dm, double nuevo)
                 Poner(cta, "HABER", nuevo);
                 Grabar(cta);
                 const double contable = Importe(cta, "CONTABLE");
-                if (contable > 0 && mov.findKey({contable})) {
+                if (MovimientoDelPago(dm, contable)) {
                     Editar(mov);
                     Poner(mov, "Debe", nuevo);
                     Grabar(mov);

@@ -27,6 +27,9 @@ bool DescontarPago(db::Table &g, double pago, const QDate &fecha);
 
 // How a read that failed names the current voucher's rows in the supplier's account.
 QString LosMovimientosDelComprobante();
+// The ledger movement `contable` a payment row names, made current: false when the row names none
+// or it is gone; a read that fails throws FallaDePlanilla.
+bool MovimientoDelPago(TDM1 &dm, double contable);
 
 // Deletes the voucher with its supplier-account rows and the ledger movements of its payments,
 // which are found through those rows; no other movement is touched, whatever its reference holds.

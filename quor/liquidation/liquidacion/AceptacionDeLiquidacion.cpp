@@ -50,7 +50,7 @@ void MarcarComprobantes(TDM1 &dm, const Hoja &h, ResultadoDeAceptacion &r)
     db::Table &gastos = *dm.Gastos;
     RecorrerFilas(lineas, LasLineasDeLaPlanilla(), [&](db::Table &) {
         const QVariant ref = Valor(lineas, "REF");
-        if (!ref.isNull() && gastos.findKey({ref})) {
+        if (!ref.isNull() && BuscarClave(gastos, {ref}, q("el comprobante ") + ref.toString())) {
             if (!gastos.edit())
                 throw FallaDePlanilla{gastos.lastError().message};
             Poner(gastos, "LIQUIDADO", true);

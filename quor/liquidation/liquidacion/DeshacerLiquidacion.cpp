@@ -75,11 +75,8 @@ void DeshacerPropietario(TDM1 &dm, const db::Table &fila, double cuenta)
     const auto saldo = [&](const char *campo) { return queda ? Importe(entradas, campo) : 0.0; };
     const double e = saldo("EXPENSA_S"), i = saldo("INTERES_AC"), g = saldo("GASTOS_S");
     db::Table &saldos = *dm.Saldos;
-    if (!saldos.findKey({propietario, cuenta})) {
-        if (saldos.lastError().isError())
-            throw FallaDePlanilla{NoSePudoLeer(LosSaldos(propietario), saldos.lastError().message)};
+    if (!BuscarClave(saldos, {propietario, cuenta}, LosSaldos(propietario)))
         return;
-    }
     if (!saldos.edit())
         throw FallaDePlanilla{saldos.lastError().message};
     Poner(saldos, "SALDO_E", e);

@@ -1,6 +1,7 @@
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
@@ -75,10 +76,12 @@ QString PeriodoContable(TDM1 &dm, const Hoja &h)
     db::Table &periodos = *dm.Periodos;
     const QString indice = periodos.indexName();
     QString periodo;
+    // A period that could not be read is no sheet without one: its payments would be others.
+    const QString suPeriodo = q("el período contable de la planilla");
     periodos.setIndexName(QString());
-    if (h.periodoId > 0 && periodos.findKey({h.edificio, h.periodoId}))
+    if (h.periodoId > 0 && BuscarClave(periodos, {h.edificio, h.periodoId}, suPeriodo))
         periodo = periodos.fieldByName(q("Periodo"))->asString();
-    if (periodo.isEmpty() && periodos.setIndexName(q("byDesc")) && periodos.findKey({h.edificio, h.descripcion}))
+    if (periodo.isEmpty() && periodos.setIndexName(q("byDesc")) && BuscarClave(periodos, {h.edificio, h.descripcion}, suPeriodo))
         periodo = periodos.fieldByName(q("Periodo"))->asString();
     periodos.setIndexName(indice);
     return periodo;
@@ -116,7 +119,7 @@ void BuscarSaldo(TDM1 &dm, const Hoja &h, const db::Table &propietario)
 {
     db::Table &saldos = *dm.Saldos;
     const QVariant cod = Valor(propietario, "COD");
-    if (saldos.findKey({cod, h.cuenta}))
+    if (BuscarClave(saldos, {cod, h.cuenta}, LosSaldos(cod)))
         return;
     if (!saldos.append())
         throw FallaDePlanilla{saldos.lastError().message};

@@ -47,6 +47,14 @@ void ExigirLectura(bool leida, const db::Table &tabla, const QString &que)
         throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
 }
 
+bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que)
+{
+    if (tabla.findKey(clave))
+        return true;
+    ExigirLectura(!tabla.lastError().isError(), tabla, que);
+    return false;
+}
+
 void Grabar(db::Table &tabla)
 {
     if (tabla.post())

@@ -41,6 +41,9 @@ QString LasLineasDeLaPlanilla();
 // `leida`, what a move of `tabla` answered: false is a read that failed, never the end of its rows
 // nor a row that is missing; throws FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
 void ExigirLectura(bool leida, const db::Table &tabla, const QString &que);
+// findKey of `clave` on `tabla`: false only when no row holds it; a read that fails throws
+// FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
+bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que);
 
 // Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
 void Grabar(db::Table &tabla);

@@ -134,10 +134,13 @@ TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
     propietario(5001, {{q("COEF1"), 0.25}, {q("GASTO1"), q("Cochera")}, {q("MONTOFIJO1"), 30.0}});
     propietario(5002, {{q("COEF1"), 0.75}});
     hoja(1, 0, {{q("NOMBRE"), q("Expensas Ordinarias")}, {q("DESCRIPCIO"), q("Marzo 2026")}, {q("FECHA"), QDate(2020, 4, 1)},
-                {q("VENCE"), QDate(2020, 4, 10)}});
+                {q("VENCE"), QDate(2020, 4, 10)}, {q("PERIODO_ID"), 3}});
     Agregar(dm.Gastos, {{q("EDIFICIO"), 5}, {q("IMPORTE"), 100.0}, {q("MARCADO"), true}, {q("RUBRO"), 1}});
     const QVariant gasto = valor(dm.Gastos, "REF");
     Agregar(dm.CtaProveedores, {{q("COD"), gasto}, {q("PROVEEDOR"), 101}, {q("DEBE"), 100.0}});
+    pago(gasto.toDouble(), 100, 3);
+    const QVariant movimiento = valor(dm.Movimientos, "NroOp");
+    Agregar(dm.CtaProveedores, {{q("COD"), gasto}, {q("PROVEEDOR"), 101}, {q("HABER"), 100.0}, {q("CONTABLE"), movimiento}});
     Agregar(dm.NewPlan, {{q("EDIFICIO"), 5}, {q("TIPOCUENTA"), 0}, {q("RUBRO"), 1}, {q("ITEM"), 5.0}, {q("DETALLE"), q("Fijo")}});
     linea(1, 1, 0, 0, {{q("TITULO"), true}, {q("DETALLE"), q("ADMINISTRACION")}, {q("CONTROL"), 7}});
     linea(1, 1, 5, 600, {{q("REF"), gasto}, {q("FIJO"), true}, {q("DETALLE"), q("Honorarios")}});
@@ -176,6 +179,12 @@ TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
          {}},
         {"AceptarLiquidacion", dm.Planillas, 1, q("No se pudieron leer las líneas de la planilla: "),
          [&] { AceptarLiquidacion(dm, {false, q("Marzo 2026")}); }, {}},
+        {"AceptarLiquidacion marking its vouchers", dm.Gastos, 0, q("No se pudo leer el comprobante %1: ").arg(gasto.toString()),
+         [&] { AceptarLiquidacion(dm, {false, q("Marzo 2026")}); }, {}},
+        {"Liquidar finding its period", dm.Periodos, 0, q("No se pudo leer el período contable de la planilla: "),
+         [&] { Liquidar(dm, columnas); }, {}},
+        {"Liquidar finding a balance", dm.Saldos, 0, q("No se pudieron leer los saldos del propietario 5001: "),
+         [&] { Liquidar(dm, columnas); }, {}},
         {"EstablecerTotalAnterior", dm.Liquidacion, 1, q("No se pudieron leer los propietarios de la liquidación: "),
          [&] { EstablecerTotalAnterior(dm); }, {}},
         {"DeshacerLiquidacion", dm.Liquidacion, 2, q("No se pudieron leer los propietarios de la liquidación: "),
@@ -206,6 +215,13 @@ TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
          [&] {
              ASSERT_TRUE(dm.Gastos->findKey({gasto}));
              ModificarImporteComprobante(dm, 120);
+         },
+         {}},
+        {"BorrarComprobante finding a payment's movement", dm.Movimientos, 0,
+         q("No se pudo leer el movimiento contable %1: ").arg(movimiento.toString()),
+         [&] {
+             ASSERT_TRUE(dm.Gastos->findKey({gasto}));
+             BorrarComprobante(dm);
          },
          {}},
         {"ArchivarPlanillas", dm.CtaEdificio, 0, q("No se pudieron leer las planillas a archivar: "),
