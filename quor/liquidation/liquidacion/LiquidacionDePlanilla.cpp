@@ -74,7 +74,7 @@ void Desfiltrar(db::Table &t)
 QString PeriodoContable(TDM1 &dm, const Hoja &h)
 {
     db::Table &periodos = *dm.Periodos;
-    const QString indice = periodos.indexName();
+    const IndiceGuardado indice(periodos);
     QString periodo;
     // A period that could not be read is no sheet without one: its payments would be others.
     const QString suPeriodo = q("el período contable de la planilla");
@@ -83,7 +83,6 @@ QString PeriodoContable(TDM1 &dm, const Hoja &h)
         periodo = periodos.fieldByName(q("Periodo"))->asString();
     if (periodo.isEmpty() && periodos.setIndexName(q("byDesc")) && BuscarClave(periodos, {h.edificio, h.descripcion}, suPeriodo))
         periodo = periodos.fieldByName(q("Periodo"))->asString();
-    periodos.setIndexName(indice);
     return periodo;
 }
 

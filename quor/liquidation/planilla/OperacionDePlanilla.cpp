@@ -55,6 +55,13 @@ bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que
     return false;
 }
 
+IndiceGuardado::IndiceGuardado(db::Table &tabla) : tabla_(tabla), indice_(tabla.indexName()) {}
+
+IndiceGuardado::~IndiceGuardado()
+{
+    tabla_.setIndexName(indice_);
+}
+
 void Grabar(db::Table &tabla)
 {
     if (tabla.post())

@@ -45,6 +45,20 @@ void ExigirLectura(bool leida, const db::Table &tabla, const QString &que);
 // FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
 bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que);
 
+// The index a shared table object is read in comes back as it was when this goes, by any path.
+class IndiceGuardado
+{
+public:
+    explicit IndiceGuardado(db::Table &tabla);
+    ~IndiceGuardado();
+    IndiceGuardado(const IndiceGuardado &) = delete;
+    IndiceGuardado &operator=(const IndiceGuardado &) = delete;
+
+private:
+    db::Table &tabla_;
+    QString indice_;
+};
+
 // Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
 void Grabar(db::Table &tabla);
 // A field's value, and its amount (0 when empty).

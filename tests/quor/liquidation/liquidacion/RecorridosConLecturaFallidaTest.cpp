@@ -11,7 +11,9 @@
 #include "quor/liquidation/liquidacion/DeshacerLiquidacion.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/FijosDePlanilla.h"
+#include "quor/liquidation/planilla/DatosDePlanilla.h"
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
+#include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "quor/liquidation/planilla/RubrosDePlanilla.h"
 #include "quor/liquidation/planilla/TotalesDePlanilla.h"
 #include "quor/liquidation/ventanascargos/TFormGastosNL.h"
@@ -185,6 +187,16 @@ TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
          [&] { Liquidar(dm, columnas); }, {}},
         {"Liquidar finding a balance", dm.Saldos, 0, q("No se pudieron leer los saldos del propietario 5001: "),
          [&] { Liquidar(dm, columnas); }, {}},
+        {"NuevaPlanilla finding its period", dm.Periodos, 0, q("No se pudieron leer los períodos contables del edificio 5: "),
+         [&] {
+             DatosDePlanilla datos;
+             datos.descripcion = q("Abril 2026");
+             datos.fecha = QDate(2026, 5, 1);
+             datos.vence = QDate(2026, 5, 11);
+             datos.vence2 = QDate(2026, 5, 18);
+             NuevaPlanilla(dm, 5, datos);
+         },
+         {}},
         {"EstablecerTotalAnterior", dm.Liquidacion, 1, q("No se pudieron leer los propietarios de la liquidación: "),
          [&] { EstablecerTotalAnterior(dm); }, {}},
         {"DeshacerLiquidacion", dm.Liquidacion, 2, q("No se pudieron leer los propietarios de la liquidación: "),
