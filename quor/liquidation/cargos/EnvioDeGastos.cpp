@@ -132,8 +132,9 @@ QString DetalleDeGasto(const db::Table &gastos, db::Table &proveedores, const Op
     QString entre;
     if (opciones.cuit || opciones.direccion) {
         const QVariantList clave{gastos.fieldByName(q("PROVEEDOR"))->value()};
-        const QString cuit = proveedores.lookup(q("COD"), clave, q("CUIT")).toString();
-        const QString direccion = proveedores.lookup(q("COD"), clave, q("DIRECCION")).toString();
+        const QString elProveedor = q("el proveedor ") + clave.first().toString();
+        const QString cuit = BuscarValor(proveedores, q("COD"), clave, q("CUIT"), elProveedor).toString();
+        const QString direccion = BuscarValor(proveedores, q("COD"), clave, q("DIRECCION"), elProveedor).toString();
         QString x = opciones.cuit ? q("CUIT:") + cuit : QString();
         if (opciones.direccion)
             x += x.isEmpty() ? direccion : q(", ") + direccion;
@@ -165,7 +166,9 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
             Filtrar(lineas, q("(Edificio=%1) and (Numero=%2) and (TipoCuenta=%3) and (Rubro=%4)")
                                 .arg(NumeroDeFiltro(d.edificio.toDouble()), NumeroDeFiltro(d.numero.toDouble()), NumeroDeFiltro(d.cuenta.toDouble()))
                                 .arg(NumeroDeFiltro(d.rubro)));
-            const QString descripcion = dm.Rubros->lookup(q("CODIGO"), {d.rubro}, q("DESCRIPCION")).toString();
+            // A rubro that could not be read is no rubro that is missing.
+            const QString descripcion =
+                BuscarValor(*dm.Rubros, q("CODIGO"), {d.rubro}, q("DESCRIPCION"), q("el rubro %1").arg(d.rubro)).toString();
             dm.UltimoItem = PrepararRubro(lineas, d, descripcion, opciones, faltaRubro);
 
             const QVariant subcuenta = gastos.fieldByName(q("SUBCUENTA"))->value();

@@ -79,10 +79,7 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     // A building whose row could not be read is not a building that is gone.
     const QVariant edificio = Valor(g, "EDIFICIO");
     const auto delEdificio = [&dm, &edificio](const char *campo) {
-        const QVariant valor = dm.Edificios->lookup(q("COD"), {edificio}, q(campo));
-        if (dm.Edificios->lastError().isError())
-            throw FallaDePlanilla{NoSePudoLeer(ElEdificio(edificio), dm.Edificios->lastError().message)};
-        return valor;
+        return BuscarValor(*dm.Edificios, q("COD"), {edificio}, q(campo), ElEdificio(edificio));
     };
     if (delEdificio("COD").isNull())
         throw FallaDePlanilla{QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};

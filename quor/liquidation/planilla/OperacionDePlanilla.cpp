@@ -55,6 +55,14 @@ bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que
     return false;
 }
 
+QVariant BuscarValor(db::Table &tabla, const QString &claves, const QVariantList &valores, const QString &campo,
+                     const QString &que)
+{
+    const QVariant valor = tabla.lookup(claves, valores, campo);
+    ExigirLectura(!tabla.lastError().isError(), tabla, que);
+    return valor;
+}
+
 IndiceGuardado::IndiceGuardado(db::Table &tabla) : tabla_(tabla), indice_(tabla.indexName()) {}
 
 IndiceGuardado::~IndiceGuardado()

@@ -44,6 +44,10 @@ void ExigirLectura(bool leida, const db::Table &tabla, const QString &que);
 // findKey of `clave` on `tabla`: false only when no row holds it; a read that fails throws
 // FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
 bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que);
+// lookup of `campo` in the first row of `tabla` whose `claves` ("A;B") hold `valores`: null only
+// when no row does; a read that fails throws FallaDePlanilla NoSePudoLeer(`que`).
+QVariant BuscarValor(db::Table &tabla, const QString &claves, const QVariantList &valores, const QString &campo,
+                     const QString &que);
 
 // The index a shared table object is read in comes back as it was when this goes, by any path.
 class IndiceGuardado

@@ -137,7 +137,7 @@ TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
     propietario(5002, {{q("COEF1"), 0.75}});
     hoja(1, 0, {{q("NOMBRE"), q("Expensas Ordinarias")}, {q("DESCRIPCIO"), q("Marzo 2026")}, {q("FECHA"), QDate(2020, 4, 1)},
                 {q("VENCE"), QDate(2020, 4, 10)}, {q("PERIODO_ID"), 3}});
-    Agregar(dm.Gastos, {{q("EDIFICIO"), 5}, {q("IMPORTE"), 100.0}, {q("MARCADO"), true}, {q("RUBRO"), 1}});
+    Agregar(dm.Gastos, {{q("EDIFICIO"), 5}, {q("IMPORTE"), 100.0}, {q("MARCADO"), true}, {q("RUBRO"), 1}, {q("PROVEEDOR"), 101}});
     const QVariant gasto = valor(dm.Gastos, "REF");
     Agregar(dm.CtaProveedores, {{q("COD"), gasto}, {q("PROVEEDOR"), 101}, {q("DEBE"), 100.0}});
     pago(gasto.toDouble(), 100, 3);
@@ -212,6 +212,9 @@ TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
         {"RubrosDelArbol", dm.Rubros, 1, q("No se pudo leer la lista de rubros: "), [&] { RubrosDelArbol(dm); }, {}},
         {"MarcarGastos", dm.Gastos, 1, q("No se pudieron leer los gastos: "), [&] { MarcarGastos(dm, false); }, {}},
         {"EnviarGastos", dm.Gastos, 1, q("No se pudieron leer los gastos: "), [&] { EnviarGastos(dm, {}, {}); }, {}},
+        {"EnviarGastos finding the rubro", dm.Rubros, 0, q("No se pudo leer el rubro 1: "), [&] { EnviarGastos(dm, {}, {}); }, {}},
+        {"EnviarGastos reading the supplier", dm.Proveedores, 0, q("No se pudo leer el proveedor 101: "),
+         [&] { EnviarGastos(dm, {true, true, true, false, false}, {}); }, {}},
         {"ImputarGastosFijos", dm.Propietarios, 1, q("No se pudieron leer los propietarios: "),
          [&] { ImputarGastosFijos(dm, 0, QDate(2026, 4, 1)); }, {}},
         {"FijarGastosFijos", dm.Propietarios, 1, q("No se pudieron leer los propietarios: "),
