@@ -101,7 +101,7 @@ QString LoQueDijo(const std::function<void()> &operacion, const ui::ScriptedAnsw
     return respuestas.messages().isEmpty() ? QString() : respuestas.last().text;
 }
 
-class RecorridosConLecturaFallida : public LiquidacionDePrueba
+class RecorridosDeLaLiquidacion : public LiquidacionDePrueba
 {
 protected:
     // Every row of the books an operation of the sheets writes to, each row as one text: what a
@@ -131,7 +131,7 @@ protected:
 // Each routine and window of the sheets that walks the rows of a table, run while its table cannot
 // be read from the step the walk reads first: it ends, tells the read that failed, shows no figure
 // or list made of part of the rows, and leaves the books as they were.
-TEST_F(RecorridosConLecturaFallida, EndTellingTheReadAndWriteNothing)
+TEST_F(RecorridosDeLaLiquidacion, EndTellingTheFailedReadAndWriteNothing)
 {
     propietario(5001, {{q("COEF1"), 0.25}, {q("GASTO1"), q("Cochera")}, {q("MONTOFIJO1"), 30.0}});
     propietario(5002, {{q("COEF1"), 0.75}});
