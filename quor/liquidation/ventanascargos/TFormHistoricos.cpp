@@ -79,24 +79,27 @@ void TFormHistoricos::estado(const QString &texto)
 // The sheets are read through a cursor of their own, so the sheet window's table keeps its view.
 void TFormHistoricos::SpeedButton1Click()
 {
-    CursorEspera(true);
     ListView1->clear();
-    CursorPropio hojas(DM1->Database1, q("CtaEdificio.DB"), FiltroDeAntiguos(DateTimePicker1->date()));
     int cuenta = 0;
-    const bool leidas = RecorrerFilasOAvisar(hojas, LasPlanillasAArchivar(), [this, &cuenta](db::Table &t) {
-        if (t.fieldByName(q("EDIFICIO"))->isNull())
-            return;
-        new QTreeWidgetItem(ListView1, {t.fieldByName(q("EDIFICIO"))->asString(), t.fieldByName(q("DESCRIPCIO"))->asString(),
-                                        t.fieldByName(q("PLANILLA"))->asString(), t.fieldByName(q("NOMBRE"))->asString()});
-        estado(q("Registros: %1").arg(++cuenta));
-    });
+    // The hourglass goes before a failed read is told.
+    const bool leidas = EjecutarOperacion(
+        [&] {
+            CursorPropio hojas(DM1->Database1, q("CtaEdificio.DB"), FiltroDeAntiguos(DateTimePicker1->date()));
+            RecorrerFilas(hojas, LasPlanillasAArchivar(), [this, &cuenta](db::Table &t) {
+                if (t.fieldByName(q("EDIFICIO"))->isNull())
+                    return;
+                new QTreeWidgetItem(ListView1, {t.fieldByName(q("EDIFICIO"))->asString(), t.fieldByName(q("DESCRIPCIO"))->asString(),
+                                                t.fieldByName(q("PLANILLA"))->asString(), t.fieldByName(q("NOMBRE"))->asString()});
+                estado(q("Registros: %1").arg(++cuenta));
+            });
+        },
+        {}, true);
     // Part of the sheets is no list to archive from: the clerk reads it again.
     if (!leidas) {
         ListView1->clear();
         cuenta = 0;
     }
     estado(q("Registros: %1").arg(cuenta));
-    CursorEspera(false);
 }
 
 void TFormHistoricos::BitBtn1Click()
