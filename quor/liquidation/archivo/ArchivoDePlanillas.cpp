@@ -1,6 +1,8 @@
 #include "quor/liquidation/archivo/ArchivoDePlanillas.h"
 
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/archivo/MovimientoAlArchivo.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -19,18 +21,13 @@ struct Hoja {
 // The keys of the sheets the filter selects, read before anything moves.
 QList<Hoja> HojasElegidas(TDM1 &dm, const QString &filtro)
 {
-    db::Table hojas;
-    hojas.setDatabase(dm.Database1);
-    hojas.setTableName(q("CtaEdificio.DB"));
-    if (!hojas.setFilter(filtro) || !hojas.setFiltered(true) || !hojas.open())
-        throw FallaDePlanilla{hojas.lastError().message};
+    CursorPropio hojas(dm.Database1, q("CtaEdificio.DB"), filtro);
     QList<Hoja> elegidas;
-    for (; !hojas.eof(); hojas.next()) {
-        const Hoja h{hojas.fieldByName(q("EDIFICIO"))->value(), hojas.fieldByName(q("PLANILLA"))->value(),
-                     hojas.fieldByName(q("CUENTA"))->value()};
+    RecorrerFilas(hojas, LasPlanillasAArchivar(), [&elegidas](db::Table &t) {
+        const Hoja h{t.fieldByName(q("EDIFICIO"))->value(), t.fieldByName(q("PLANILLA"))->value(), t.fieldByName(q("CUENTA"))->value()};
         if (!h.edificio.isNull() && !h.numero.isNull() && !h.cuenta.isNull())
             elegidas << h;
-    }
+    });
     return elegidas;
 }
 
@@ -47,6 +44,11 @@ QString AvisoDeArchivo()
     return q("Esta operación puede tardar varios minutos y requiere\rabrir las tablas en forma exclusiva. Cierre "
              "otros\rprogramas que puedan estar usando estos archivos.\r\rIMPORTANTE: Aguarde hasta que el proceso "
              "termine.");
+}
+
+QString LasPlanillasAArchivar()
+{
+    return q("las planillas a archivar");
 }
 
 QString FiltroDeAntiguos(const QDate &antesDe)

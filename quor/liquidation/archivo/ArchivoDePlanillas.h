@@ -20,6 +20,8 @@ QString AvisoDeArchivo();
 
 // The sheets dated before `antesDe`, as the filter text of "CtaEdificio" takes it.
 QString FiltroDeAntiguos(const QDate &antesDe);
+// How a read that failed names the sheets the filter selects.
+QString LasPlanillasAArchivar();
 
 // Moves the sheets dated before `antesDe` with all their lines, and the liquidation rows dated
 // before it (by their own date, so either may go without the other), into "CtaEdificioOld",

@@ -4,6 +4,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/FilaTipeada.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Database.h"
@@ -63,7 +64,8 @@ QString AgregarMovimientoDeGasto(TDM1 &dm, const DatosDeCobranza &cobranza)
     const int rubro = int(item.fieldByName(q("RUBRO"))->asInteger());
     Poner(movimientos, "Edificio", Valor(saldos, "EDIFICIO"));
     Poner(movimientos, "Cuenta", Valor(saldos, "CUENTA"));
-    Poner(movimientos, "Periodo", dm.Edificios->lookup(q("COD"), {Valor(saldos, "EDIFICIO")}, q("PERIODO")));
+    Poner(movimientos, "Periodo",
+          BuscarValor(*dm.Edificios, q("COD"), {Valor(saldos, "EDIFICIO")}, q("PERIODO"), ElEdificio(Valor(saldos, "EDIFICIO"))));
     Poner(movimientos, "Fecha", cobranza.fecha);
     Poner(movimientos, "Subcuenta", rubro != 0 ? rubro : cobranza.rubroReintegros);
     const QString descripcion = Valor(item, "GASTOS_DES").toString();

@@ -1,6 +1,7 @@
 #include "quor/liquidation/cargos/EnvioDeGastos.h"
 
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/gastos/ColumnasDeEdificio.h"
@@ -51,12 +52,13 @@ void AgregarLinea(db::Table &lineas, const Destino &d, double item, const QStrin
 double PrepararRubro(db::Table &lineas, const Destino &d, const QString &descripcion, const OpcionesDeEnvio &opciones,
                      const std::function<void(const QString &)> &faltaRubro)
 {
-    const bool hayLineas = lineas.first() && !lineas.isEmpty();
+    const QString suyas = q("las líneas del rubro %1 de la planilla").arg(d.rubro);
+    ExigirLectura(lineas.first(), lineas, suyas);
+    const bool hayLineas = !lineas.isEmpty();
     if (opciones.titulos && !descripcion.isEmpty() && (!hayLineas || !Logico(lineas, "TITULO")))
         AgregarLinea(lineas, d, 0, descripcion, true, false);
 
-    if (!lineas.last())
-        throw FallaDePlanilla{lineas.lastError().message};
+    ExigirLectura(lineas.last(), lineas, suyas);
     if (!lineas.isEmpty() && Logico(lineas, "SUBTOTAL")) {
         if (lineas.fieldByName(q("ITEM"))->asFloat() != 99999) {
             if (!lineas.edit())
@@ -73,12 +75,15 @@ double PrepararRubro(db::Table &lineas, const Destino &d, const QString &descrip
     }
 
     // The line before the subtotal, or the last line when there is no subtotal.
-    if (!lineas.last() || lineas.isEmpty())
+    ExigirLectura(lineas.last(), lineas, suyas);
+    if (lineas.isEmpty())
         return 0;
     if (Logico(lineas, "SUBTOTAL")) {
-        if (lineas.recordCount() < 2)
+        const int cuantas = lineas.recordCount();
+        ExigirLectura(cuantas >= 0, lineas, suyas);
+        if (cuantas < 2)
             return 0;
-        lineas.prior();
+        ExigirLectura(lineas.prior(), lineas, suyas);
     }
     return lineas.fieldByName(q("ITEM"))->asFloat();
 }
@@ -127,8 +132,9 @@ QString DetalleDeGasto(const db::Table &gastos, db::Table &proveedores, const Op
     QString entre;
     if (opciones.cuit || opciones.direccion) {
         const QVariantList clave{gastos.fieldByName(q("PROVEEDOR"))->value()};
-        const QString cuit = proveedores.lookup(q("COD"), clave, q("CUIT")).toString();
-        const QString direccion = proveedores.lookup(q("COD"), clave, q("DIRECCION")).toString();
+        const QString elProveedor = q("el proveedor ") + clave.first().toString();
+        const QString cuit = BuscarValor(proveedores, q("COD"), clave, q("CUIT"), elProveedor).toString();
+        const QString direccion = BuscarValor(proveedores, q("COD"), clave, q("DIRECCION"), elProveedor).toString();
         QString x = opciones.cuit ? q("CUIT:") + cuit : QString();
         if (opciones.direccion)
             x += x.isEmpty() ? direccion : q(", ") + direccion;
@@ -153,14 +159,16 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
         PosicionGuardada posicion(gastos);
         LineasGuardadas guardadas(dm);
         OperacionDePlanilla operacion(dm);
-        for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next()) {
+        RecorrerFilas(gastos, q("los gastos"), [&](db::Table &) {
             if (!Logico(gastos, "MARCADO") || Logico(gastos, "LIQUIDADO"))
-                continue;
+                return;
             d.rubro = gastos.fieldByName(q("RUBRO"))->asInteger();
             Filtrar(lineas, q("(Edificio=%1) and (Numero=%2) and (TipoCuenta=%3) and (Rubro=%4)")
                                 .arg(NumeroDeFiltro(d.edificio.toDouble()), NumeroDeFiltro(d.numero.toDouble()), NumeroDeFiltro(d.cuenta.toDouble()))
                                 .arg(NumeroDeFiltro(d.rubro)));
-            const QString descripcion = dm.Rubros->lookup(q("CODIGO"), {d.rubro}, q("DESCRIPCION")).toString();
+            // A rubro that could not be read is no rubro that is missing.
+            const QString descripcion =
+                BuscarValor(*dm.Rubros, q("CODIGO"), {d.rubro}, q("DESCRIPCION"), q("el rubro %1").arg(d.rubro)).toString();
             dm.UltimoItem = PrepararRubro(lineas, d, descripcion, opciones, faltaRubro);
 
             const QVariant subcuenta = gastos.fieldByName(q("SUBCUENTA"))->value();
@@ -185,7 +193,7 @@ int EnviarGastos(TDM1 &dm, const OpcionesDeEnvio &opciones, const std::function<
                 ++paso;
             }
             ++enviados;
-        }
+        });
         operacion.confirmar();
     }
     return enviados;

@@ -17,7 +17,8 @@ struct OpcionesDeEnvio {
     bool subtotales = false; // a rubro without its subtotal line gets one
 };
 
-// The sheet line text of the current voucher of `gastos` (its supplier read from `proveedores`).
+// The sheet line text of the current voucher of `gastos` (its supplier read from `proveedores`; a
+// read of it that fails throws FallaDePlanilla).
 QString DetalleDeGasto(const db::Table &gastos, db::Table &proveedores, const OpcionesDeEnvio &opciones);
 
 // Sends every voucher of the `Gastos` view that is marked and not liquidated into the current

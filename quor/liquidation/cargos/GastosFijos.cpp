@@ -1,10 +1,12 @@
 #include "quor/liquidation/cargos/GastosFijos.h"
 
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 
 namespace {
@@ -44,13 +46,15 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
         PosicionGuardada posicion(propietarios);
         SinFiltros sinFiltros(dm);
         OperacionDePlanilla operacion(dm);
-        for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
+        RecorrerFilas(propietarios, q("los propietarios"), [&](db::Table &) {
             const double propietario = propietarios.fieldByName(q("COD"))->asFloat();
             const QString alcance = q("Propietari = %1 and Cuenta = %2").arg(NumeroDeFiltro(propietario)).arg(NumeroDeFiltro(cuenta));
             Filtrar(saldos, alcance);
-            if (!saldos.first() || saldos.isEmpty()) {
+            // A balance that could not be read is no owner without one.
+            ExigirLectura(saldos.first(), saldos, LosSaldos(propietario));
+            if (saldos.isEmpty()) {
                 hecho.sinSaldo << propietario;
-                continue;
+                return;
             }
             Filtrar(cta, alcance);
             for (int n = 1; n <= 4; ++n) {
@@ -78,7 +82,7 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
                 Grabar(saldos);
                 ++hecho.gastos;
             }
-        }
+        });
         operacion.confirmar();
     }
     return hecho;

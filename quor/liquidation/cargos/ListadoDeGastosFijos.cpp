@@ -48,7 +48,7 @@ int FijarGastosFijos(TDM1 &dm, const GastosFijosComunes &comunes, const QList<st
     {
         PosicionGuardada posicion(propietarios);
         OperacionDePlanilla operacion(dm);
-        for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof(); propietarios.next()) {
+        RecorrerFilas(propietarios, q("los propietarios"), [&](db::Table &) {
             const std::array<QString, 4> fila = importes.value(escritos);
             if (!propietarios.edit())
                 throw FallaDePlanilla{propietarios.lastError().message};
@@ -59,7 +59,7 @@ int FijarGastosFijos(TDM1 &dm, const GastosFijosComunes &comunes, const QList<st
             }
             Grabar(propietarios);
             ++escritos;
-        }
+        });
         operacion.confirmar();
     }
     return escritos;

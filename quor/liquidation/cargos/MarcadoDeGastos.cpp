@@ -1,5 +1,6 @@
 #include "quor/liquidation/cargos/MarcadoDeGastos.h"
 
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -29,14 +30,14 @@ MarcaDeGastos MarcarGastos(TDM1 &dm, bool marcar)
     {
         PosicionGuardada posicion(gastos);
         OperacionDePlanilla operacion(dm);
-        for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next()) {
+        RecorrerFilas(gastos, q("los gastos"), [&](db::Table &) {
             if (gastos.fieldByName(q("MARCADO"))->asBoolean() != marcar)
                 Marcar(gastos, "MARCADO", marcar);
             if (marcar) {
                 ++marca.marcados;
                 suma += Dinero::ADiezmilesimos(Importe(gastos, "IMPORTE"));
             }
-        }
+        });
         operacion.confirmar();
     }
     marca.total = Dinero::DeDiezmilesimos(suma);
@@ -49,9 +50,10 @@ double TotalMarcado(TDM1 &dm)
     qint64 suma = 0;
     {
         PosicionGuardada posicion(gastos);
-        for (bool hay = gastos.first() && !gastos.isEmpty(); hay && !gastos.eof(); gastos.next())
-            if (gastos.fieldByName(q("MARCADO"))->asBoolean())
-                suma += Dinero::ADiezmilesimos(Importe(gastos, "IMPORTE"));
+        RecorrerFilas(gastos, q("los gastos"), [&suma](db::Table &fila) {
+            if (fila.fieldByName(q("MARCADO"))->asBoolean())
+                suma += Dinero::ADiezmilesimos(Importe(fila, "IMPORTE"));
+        });
     }
     return Dinero::DeDiezmilesimos(suma);
 }

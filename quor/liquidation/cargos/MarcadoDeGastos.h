@@ -13,7 +13,8 @@ struct MarcaDeGastos {
 // Every voucher of the `Gastos` view gets MARCADO := `marcar`; one operation, all or none
 // (FallaDePlanilla). The count and total are of the vouchers marked (0 when unmarking).
 MarcaDeGastos MarcarGastos(TDM1 &dm, bool marcar);
-// The sum of IMPORTE of the marked vouchers of the `Gastos` view, in whole ten-thousandths.
+// The sum of IMPORTE of the marked vouchers of the `Gastos` view, in whole ten-thousandths. A read
+// that fails throws FallaDePlanilla rather than give the sum of part of them.
 double TotalMarcado(TDM1 &dm);
 // The current voucher's MARCADO toggled and posted.
 void AlternarMarca(TDM1 &dm);

@@ -2,9 +2,11 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/sql/Query.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -60,7 +62,8 @@ void DebitarAlProveedor(TDM1 &dm, bool nuevo)
         Poner(cta, "SALDO", dm.UltimoSaldoProveedor - importe);
     } else {
         Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-        if (!cta.first() || cta.isEmpty())
+        ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante());
+        if (cta.isEmpty())
             return;
         if (!cta.edit())
             throw FallaDePlanilla{cta.lastError().message};
@@ -89,10 +92,11 @@ void MoverPago(TDM1 &dm)
     VistaPasajera vistaCta(cta);
     VistaPasajera vistaMov(mov);
     Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-    for (cta.first(); !cta.eof(); cta.next()) {
+    bool movido = false;
+    RecorrerFilas(cta, LosMovimientosDelComprobante(), [&](db::Table &) {
         const double contable = Importe(cta, "CONTABLE");
-        if (contable <= 0 || !mov.findKey({contable}))
-            continue;
+        if (movido || !MovimientoDelPago(dm, contable))
+            return;
         if (!mov.edit())
             throw FallaDePlanilla{mov.lastError().message};
         Poner(mov, "Fecha", Valor(g, "FECHA"));
@@ -100,8 +104,8 @@ void MoverPago(TDM1 &dm)
         Poner(mov, "Cuenta", Valor(g, "CUENTA"));
         Poner(mov, "Subcuenta", Valor(g, "RUBRO"));
         Grabar(mov);
-        return;
-    }
+        movido = true;
+    });
 }
 
 } // namespace

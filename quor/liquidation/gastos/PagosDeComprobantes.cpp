@@ -79,10 +79,7 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     // A building whose row could not be read is not a building that is gone.
     const QVariant edificio = Valor(g, "EDIFICIO");
     const auto delEdificio = [&dm, &edificio](const char *campo) {
-        const QVariant valor = dm.Edificios->lookup(q("COD"), {edificio}, q(campo));
-        if (dm.Edificios->lastError().isError())
-            throw FallaDePlanilla{NoSePudoLeer(ElEdificio(edificio), dm.Edificios->lastError().message)};
-        return valor;
+        return BuscarValor(*dm.Edificios, q("COD"), {edificio}, q(campo), ElEdificio(edificio));
     };
     if (delEdificio("COD").isNull())
         throw FallaDePlanilla{QString::fromUtf8("No se encontró el edificio ") + Texto(g, "EDIFICIO")};
@@ -134,6 +131,16 @@ bool DescontarPago(db::Table &g, double pago, const QDate &fecha)
     return pagado;
 }
 
+QString LosMovimientosDelComprobante()
+{
+    return q("los movimientos del comprobante en la cuenta del proveedor");
+}
+
+bool MovimientoDelPago(TDM1 &dm, double contable)
+{
+    return contable > 0 && BuscarClave(*dm.Movimientos, {contable}, q("el movimiento contable ") + QString::number(qint64(contable)));
+}
+
 void BorrarComprobante(TDM1 &dm)
 {
     ExigirComprobante(dm);
@@ -145,10 +152,11 @@ void BorrarComprobante(TDM1 &dm)
         VistaPasajera vistaCta(cta);
         VistaPasajera vistaMov(mov);
         Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-        while (cta.first() && !cta.isEmpty()) {
+        for (ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante()); !cta.isEmpty();
+             ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante())) {
             // A payment's row names its own ledger movement; a movement is the voucher's only so.
             const double contable = Importe(cta, "CONTABLE");
-            if (contable > 0 && mov.findKey({contable}) && Importe(mov, "Ref") == Importe(g, "REF"))
+            if (MovimientoDelPago(dm, contable) && Importe(mov, "Ref") == Importe(g, "REF"))
                 Borrar(mov);
             Borrar(cta);
         }
@@ -169,17 +177,19 @@ void ModificarImporteComprobante(TDM1 &dm, double nuevo)
         VistaPasajera vistaCta(cta);
         VistaPasajera vistaMov(mov);
         Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-        if (cta.first() && !cta.isEmpty()) {
+        ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante());
+        if (!cta.isEmpty()) {
             Editar(cta);
             Poner(cta, "DEBE", nuevo);
             Poner(cta, "SALDO", Importe(cta, "SALDO") - nuevo + anterior);
             Grabar(cta);
-            if (cta.next() && !cta.eof()) {
+            ExigirLectura(cta.next(), cta, LosMovimientosDelComprobante());
+            if (!cta.eof()) {
                 Editar(cta);
                 Poner(cta, "HABER", nuevo);
                 Grabar(cta);
                 const double contable = Importe(cta, "CONTABLE");
-                if (contable > 0 && mov.findKey({contable})) {
+                if (MovimientoDelPago(dm, contable)) {
                     Editar(mov);
                     Poner(mov, "Debe", nuevo);
                     Grabar(mov);

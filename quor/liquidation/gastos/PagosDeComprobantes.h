@@ -3,6 +3,7 @@
 #include "platform/sys/Clock.h"
 
 #include <QDate>
+#include <QString>
 
 class TDM1;
 namespace db { class Table; }
@@ -23,6 +24,12 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
 // voucher with nothing left is paid) and was last paid on `fecha`; true when it is paid now. The
 // caller posts it.
 bool DescontarPago(db::Table &g, double pago, const QDate &fecha);
+
+// How a read that failed names the current voucher's rows in the supplier's account.
+QString LosMovimientosDelComprobante();
+// The ledger movement `contable` a payment row names, made current: false when the row names none
+// or it is gone; a read that fails throws FallaDePlanilla.
+bool MovimientoDelPago(TDM1 &dm, double contable);
 
 // Deletes the voucher with its supplier-account rows and the ledger movements of its payments,
 // which are found through those rows; no other movement is touched, whatever its reference holds.

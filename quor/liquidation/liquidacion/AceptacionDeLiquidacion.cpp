@@ -4,6 +4,7 @@
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
@@ -47,9 +48,9 @@ void MarcarComprobantes(TDM1 &dm, const Hoja &h, ResultadoDeAceptacion &r)
 {
     db::Table &lineas = *dm.Planillas;
     db::Table &gastos = *dm.Gastos;
-    for (bool hay = lineas.first() && !lineas.isEmpty(); hay && !lineas.eof(); lineas.next()) {
+    RecorrerFilas(lineas, LasLineasDeLaPlanilla(), [&](db::Table &) {
         const QVariant ref = Valor(lineas, "REF");
-        if (!ref.isNull() && gastos.findKey({ref})) {
+        if (!ref.isNull() && BuscarClave(gastos, {ref}, q("el comprobante ") + ref.toString())) {
             if (!gastos.edit())
                 throw FallaDePlanilla{gastos.lastError().message};
             Poner(gastos, "LIQUIDADO", true);
@@ -63,7 +64,7 @@ void MarcarComprobantes(TDM1 &dm, const Hoja &h, ResultadoDeAceptacion &r)
             suma += Dinero::ADiezmilesimos(lineas.fieldByName(columna)->asFloat());
         if (!lineas.fieldByName(q("TITULO"))->asBoolean() && !lineas.fieldByName(q("SUBTOTAL"))->asBoolean() && suma != 0)
             ++r.publicados;
-    }
+    });
 }
 
 // The debit of one owner: his expense entry and his new balances.
@@ -135,12 +136,12 @@ QVariant ImputarPropietarios(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion
     QVariant recibo;
     {
         SaldosSinSeguir libres(dm);
-        for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next()) {
+        RecorrerFilas(filas, LosPropietariosDeLaLiquidacion(), [&](db::Table &) {
             if (aviso)
                 aviso(filas.fieldByName(q("UNIDAD"))->asString());
             ImputarPropietario(dm, h, o);
             recibo = Valor(filas, "RECIBONRO");
-        }
+        });
     }
     // The dates go in with one statement over the rows the loop walked: a post per row would make
     // the walk read its rows again after every one. Rows are only dated, so no record rule applies.
@@ -263,7 +264,7 @@ void EstablecerTotalAnterior(TDM1 &dm)
     QVariant recibo;
     {
         SaldosSinSeguir libres(dm);
-        for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next()) {
+        RecorrerFilas(filas, LosPropietariosDeLaLiquidacion(), [&](db::Table &) {
             recibo = Valor(filas, "RECIBONRO");
             const QVariant propietario = Valor(filas, "PROPIETARI");
             // An owner or a balance that could not be read is no owner without a balance: the
@@ -273,12 +274,12 @@ void EstablecerTotalAnterior(TDM1 &dm)
                 throw FallaDePlanilla{NoSePudoLeer(q("el propietario ") + propietario.toString(),
                                                    dm.Propietarios->lastError().message)};
             if (!conPropietario)
-                continue;
+                return;
             if (!saldo.findKey({propietario, h.cuenta})) {
                 if (saldo.lastError().isError())
                     throw FallaDePlanilla{NoSePudoLeer(q("el saldo del propietario ") + propietario.toString(),
                                                        saldo.lastError().message)};
-                continue;
+                return;
             }
             if (!saldo.edit())
                 throw FallaDePlanilla{saldo.lastError().message};
@@ -289,7 +290,7 @@ void EstablecerTotalAnterior(TDM1 &dm)
             Poner(saldo, "TOTAL_ANTERIOR", Valor(filas, "SUBTOTAL"));
             Poner(saldo, "REDONDEO_ANTERIOR", Valor(filas, "REDONDEO"));
             Grabar(saldo);
-        }
+        });
     }
     if (recibo.isValid())
         GuardarUltimoRecibo(dm, h, recibo);

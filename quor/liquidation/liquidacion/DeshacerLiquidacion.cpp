@@ -1,6 +1,8 @@
 #include "quor/liquidation/liquidacion/DeshacerLiquidacion.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/liquidacion/AceptacionDeLiquidacion.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
@@ -59,18 +61,21 @@ void DeshacerPropietario(TDM1 &dm, const db::Table &fila, double cuenta)
     db::Table &entradas = *dm.CtaCte;
     const QVariant propietario = Valor(fila, "PROPIETARI");
     EntradasDe vista(entradas, propietario, cuenta);
-    if (!entradas.last() || entradas.isEmpty() || !EsDeLaLiquidacion(entradas, fila, *dm.CtaEdificio))
+    const QString suCuenta = q("la cuenta corriente del propietario ") + propietario.toString();
+    ExigirLectura(entradas.last(), entradas, suCuenta);
+    if (entradas.isEmpty() || !EsDeLaLiquidacion(entradas, fila, *dm.CtaEdificio))
         throw FallaDePlanilla{q("La última imputación en la cuenta corriente del propietario %1 (unidad %2) no es la de "
                                 "esta liquidación:\rhubo cobranzas u otras modificaciones después de aceptarla.\r"
                                 "No se deshizo nada.")
                                   .arg(propietario.toString(), fila.fieldByName(q("UNIDAD"))->asString())};
     if (!entradas.deleteRecord())
         throw FallaDePlanilla{entradas.lastError().message};
-    const bool queda = entradas.last() && !entradas.isEmpty();
+    ExigirLectura(entradas.last(), entradas, suCuenta);
+    const bool queda = !entradas.isEmpty();
     const auto saldo = [&](const char *campo) { return queda ? Importe(entradas, campo) : 0.0; };
     const double e = saldo("EXPENSA_S"), i = saldo("INTERES_AC"), g = saldo("GASTOS_S");
     db::Table &saldos = *dm.Saldos;
-    if (!saldos.findKey({propietario, cuenta}))
+    if (!BuscarClave(saldos, {propietario, cuenta}, LosSaldos(propietario)))
         return;
     if (!saldos.edit())
         throw FallaDePlanilla{saldos.lastError().message};
@@ -93,8 +98,7 @@ void DeshacerLiquidacion(TDM1 &dm)
     Filtrar(filas, cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(NumeroDeFiltro(cuota)) : filtro);
     {
         SaldosSinSeguir libres(dm);
-        for (bool hay = filas.first() && !filas.isEmpty(); hay && !filas.eof(); filas.next())
-            DeshacerPropietario(dm, filas, cuenta);
+        RecorrerFilas(filas, LosPropietariosDeLaLiquidacion(), [&](db::Table &) { DeshacerPropietario(dm, filas, cuenta); });
     }
     MarcarLiquidada(dm, false);
     operacion.confirmar();

@@ -1,10 +1,13 @@
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/StoredNumber.h"
 #include "platform/db/storage/Statement.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/Redondeo.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
@@ -71,14 +74,15 @@ void Desfiltrar(db::Table &t)
 QString PeriodoContable(TDM1 &dm, const Hoja &h)
 {
     db::Table &periodos = *dm.Periodos;
-    const QString indice = periodos.indexName();
+    const IndiceGuardado indice(periodos);
     QString periodo;
+    // A period that could not be read is no sheet without one: its payments would be others.
+    const QString suPeriodo = q("el período contable de la planilla");
     periodos.setIndexName(QString());
-    if (h.periodoId > 0 && periodos.findKey({h.edificio, h.periodoId}))
+    if (h.periodoId > 0 && BuscarClave(periodos, {h.edificio, h.periodoId}, suPeriodo))
         periodo = periodos.fieldByName(q("Periodo"))->asString();
-    if (periodo.isEmpty() && periodos.setIndexName(q("byDesc")) && periodos.findKey({h.edificio, h.descripcion}))
+    if (periodo.isEmpty() && periodos.setIndexName(q("byDesc")) && BuscarClave(periodos, {h.edificio, h.descripcion}, suPeriodo))
         periodo = periodos.fieldByName(q("Periodo"))->asString();
-    periodos.setIndexName(indice);
     return periodo;
 }
 
@@ -114,7 +118,7 @@ void BuscarSaldo(TDM1 &dm, const Hoja &h, const db::Table &propietario)
 {
     db::Table &saldos = *dm.Saldos;
     const QVariant cod = Valor(propietario, "COD");
-    if (saldos.findKey({cod, h.cuenta}))
+    if (BuscarClave(saldos, {cod, h.cuenta}, LosSaldos(cod)))
         return;
     if (!saldos.append())
         throw FallaDePlanilla{saldos.lastError().message};
@@ -203,6 +207,11 @@ QString FiltroDeLiquidacion(TDM1 &dm)
              NumeroDeFiltro(hoja.fieldByName(q("CUENTA"))->asFloat()));
 }
 
+QString LosPropietariosDeLaLiquidacion()
+{
+    return q("los propietarios de la liquidación");
+}
+
 void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<void(const QString &)> &aviso)
 {
     if (dm.CtaEdificio->isEmpty() || dm.CtaEdificio->fieldByName(q("PLANILLA"))->asInteger() == 0)
@@ -214,9 +223,9 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
     db::Table &filas = *dm.Liquidacion;
     QString filtro = FiltroDeLiquidacion(dm);
     Filtrar(filas, h.cuota > 0 ? q("(%1) and (Cuota = %2)").arg(filtro).arg(NumeroDeFiltro(h.cuota)) : filtro);
-    while (filas.first() && !filas.isEmpty())
-        if (!filas.deleteRecord())
-            throw FallaDePlanilla{filas.lastError().message};
+    // A read that fails while the earlier rows go is no sheet without rows: nothing is liquidated.
+    if (!BorrarTodas(filas))
+        throw FallaDePlanilla{filas.lastError().message};
 
     const QHash<qint64, double> pagos = Pagos(dm, h, PeriodoContable(dm, h));
 
@@ -225,14 +234,13 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
         SaldosSinSeguir libres(dm);
         Filtrar(propietarios, q("Edificio = %1").arg(NumeroDeFiltro(h.edificio)));
         propietarios.setIndexName(QString());
-        int i = 1;
-        for (bool hay = propietarios.first() && !propietarios.isEmpty(); hay && !propietarios.eof();
-             propietarios.next(), ++i) {
+        int i = 0;
+        RecorrerFilas(propietarios, q("los propietarios del edificio %1").arg(h.edificio), [&](db::Table &) {
             if (aviso)
                 aviso(q("Liquidando ") + propietarios.fieldByName(q("UNIDAD"))->asString() + q("..."));
             BuscarSaldo(dm, h, propietarios);
-            EscribirFila(dm, h, propietarios, *dm.Saldos, pagos.value(propietarios.fieldByName(q("COD"))->asInteger()), i);
-        }
+            EscribirFila(dm, h, propietarios, *dm.Saldos, pagos.value(propietarios.fieldByName(q("COD"))->asInteger()), ++i);
+        });
     }
     operacion.confirmar();
     Filtrar(filas, filtro);

@@ -26,3 +26,5 @@ void Liquidar(TDM1 &dm, const ColumnasVisibles &columnas, const std::function<vo
 
 // The filter of `Liquidacion` that shows the rows of the current sheet (without its installment).
 QString FiltroDeLiquidacion(TDM1 &dm);
+// How a read that failed names the rows of the sheet's liquidation, one per owner.
+QString LosPropietariosDeLaLiquidacion();

@@ -2,6 +2,7 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -17,7 +18,7 @@ void CopiarFijos(TDM1 &dm, int edificio, int cuenta, int planilla)
     db::Table &lineas = *dm.Planillas;
     if (!fijos.setFilter(q("Edificio = %1 and TipoCuenta = %2").arg(NumeroDeFiltro(edificio)).arg(NumeroDeFiltro(cuenta))) || !fijos.setFiltered(true))
         throw FallaDePlanilla{fijos.lastError().message};
-    for (bool hay = fijos.first() && !fijos.isEmpty(); hay && !fijos.eof(); fijos.next()) {
+    RecorrerFilas(fijos, q("los conceptos fijos de la cuenta %1 del edificio %2").arg(cuenta).arg(edificio), [&](db::Table &) {
         const QVariant rubro = fijos.fieldByName(q("RUBRO"))->value();
         const QVariant item = fijos.fieldByName(q("ITEM"))->value();
         if (lineas.locate(q("EDIFICIO;NUMERO;TIPOCUENTA;RUBRO;ITEM"), {edificio, planilla, cuenta, rubro, item})) {
@@ -40,7 +41,7 @@ void CopiarFijos(TDM1 &dm, int edificio, int cuenta, int planilla)
         for (const char *marca : {"FIJO", "TITULO", "SUBTOTAL"})
             Poner(lineas, marca, fijos.fieldByName(q(marca))->value());
         Grabar(lineas);
-    }
+    });
 }
 
 CopiaDeFijos::CopiaDeFijos(TDM1 &dm) : dm_(dm)

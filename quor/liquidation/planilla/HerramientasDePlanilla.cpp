@@ -1,6 +1,7 @@
 #include "quor/liquidation/planilla/HerramientasDePlanilla.h"
 
 #include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/NumeracionDeItems.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -59,15 +60,15 @@ void CopiarConceptosFijos(TDM1 &dm)
                                    + q(" WHERE \"EDIFICIO\" = ? AND \"TIPOCUENTA\" = ?"),
                                {edificio, cuenta}, &error))
         throw FallaDePlanilla{error.message};
-    for (bool hay = lineas.first() && !lineas.isEmpty(); hay && !lineas.eof(); lineas.next()) {
+    RecorrerFilas(lineas, LasLineasDeLaPlanilla(), [&](db::Table &) {
         if (!lineas.fieldByName(q("FIJO"))->asBoolean())
-            continue;
+            return;
         if (!fijos.append())
             throw FallaDePlanilla{fijos.lastError().message};
         for (const QString &campo : CamposFijos)
             Poner(fijos, campo.toLatin1().constData(), campo == q("TIPOCUENTA") ? cuenta : lineas.fieldByName(campo)->value());
         Grabar(fijos);
-    }
+    });
     operacion.confirmar();
     fijos.refresh();
     lineas.gotoBookmark(marca);
@@ -98,7 +99,7 @@ bool InsertarLinea(TDM1 &dm)
     Quietas quietas(lineas);
     const double a = lineas.fieldByName(q("ITEM"))->asFloat();
     const QVariant rubro = Valor(lineas, "RUBRO");
-    lineas.next();
+    ExigirLectura(lineas.next(), lineas, LasLineasDeLaPlanilla());
     if (lineas.eof())
         return false;
     std::optional<double> b;
@@ -119,7 +120,9 @@ bool GenerarNumerosDeControl(TDM1 &dm)
     const db::Table::Bookmark marca = lineas.bookmark();
     {
         OperacionDePlanilla operacion(dm);
-        for (lineas.next(); !lineas.eof(); lineas.next()) {
+        // The lines after the current one: a step that fails undoes the numbers already given.
+        for (ExigirLectura(lineas.next(), lineas, LasLineasDeLaPlanilla()); !lineas.eof();
+             ExigirLectura(lineas.next(), lineas, LasLineasDeLaPlanilla())) {
             if (!lineas.edit())
                 throw FallaDePlanilla{lineas.lastError().message};
             const bool sinNumero = lineas.fieldByName(q("TITULO"))->asBoolean() || lineas.fieldByName(q("SUBTOTAL"))->asBoolean();

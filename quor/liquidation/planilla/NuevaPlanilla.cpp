@@ -36,14 +36,16 @@ Anterior UltimaDeLaCuenta(db::Table &hojas, int edificio, int cuenta)
 int PeriodoDeLaPlanilla(TDM1 &dm, int edificio, const QString &descripcion)
 {
     db::Table &periodos = *dm.Periodos;
-    const QString indice = periodos.indexName();
-    int periodo = -1;
-    if (periodos.setIndexName(q("byDesc")) && periodos.findKey({edificio, descripcion}))
-        periodo = int(periodos.fieldByName(q("Periodo"))->asInteger());
-    periodos.setIndexName(indice);
-    if (periodo < 0)
-        periodo = int(dm.Edificios->lookup(q("COD"), {edificio}, q("PERIODO")).toInt());
-    return periodo;
+    {
+        // A period that could not be read is no description without one: the building's current
+        // period would be stored for it.
+        const IndiceGuardado indice(periodos);
+        if (periodos.setIndexName(q("byDesc")) && BuscarClave(periodos, {edificio, descripcion}, q("los períodos contables del edificio %1").arg(edificio)))
+            return int(periodos.fieldByName(q("Periodo"))->asInteger());
+    }
+    const QVariant actual = dm.Edificios->lookup(q("COD"), {edificio}, q("PERIODO"));
+    ExigirLectura(!dm.Edificios->lastError().isError(), *dm.Edificios, ElEdificio(edificio));
+    return actual.toInt();
 }
 
 int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)

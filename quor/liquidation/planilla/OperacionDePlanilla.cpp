@@ -1,5 +1,6 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
+#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/DatosDePlanilla.h"
 
@@ -33,6 +34,40 @@ FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, 
                               .arg(hechos)
                               .arg(qint64(propietario));
     return {falla.mensaje.isEmpty() ? donde : falla.mensaje + QLatin1Char('\r') + donde};
+}
+
+QString LasLineasDeLaPlanilla()
+{
+    return QString::fromUtf8("las líneas de la planilla");
+}
+
+void ExigirLectura(bool leida, const db::Table &tabla, const QString &que)
+{
+    if (!leida)
+        throw FallaDePlanilla{NoSePudoLeer(que, tabla.lastError().message)};
+}
+
+bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que)
+{
+    if (tabla.findKey(clave))
+        return true;
+    ExigirLectura(!tabla.lastError().isError(), tabla, que);
+    return false;
+}
+
+QVariant BuscarValor(db::Table &tabla, const QString &claves, const QVariantList &valores, const QString &campo,
+                     const QString &que)
+{
+    const QVariant valor = tabla.lookup(claves, valores, campo);
+    ExigirLectura(!tabla.lastError().isError(), tabla, que);
+    return valor;
+}
+
+IndiceGuardado::IndiceGuardado(db::Table &tabla) : tabla_(tabla), indice_(tabla.indexName()) {}
+
+IndiceGuardado::~IndiceGuardado()
+{
+    tabla_.setIndexName(indice_);
 }
 
 void Grabar(db::Table &tabla)

@@ -36,6 +36,33 @@ private:
 // message tells how many owners were done and where it stopped.
 FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario);
 
+// How a read that failed names the lines of the current sheet.
+QString LasLineasDeLaPlanilla();
+// `leida`, what a move of `tabla` answered: false is a read that failed, never the end of its rows
+// nor a row that is missing; throws FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
+void ExigirLectura(bool leida, const db::Table &tabla, const QString &que);
+// findKey of `clave` on `tabla`: false only when no row holds it; a read that fails throws
+// FallaDePlanilla NoSePudoLeer(`que`, the engine's reason).
+bool BuscarClave(db::Table &tabla, const QVariantList &clave, const QString &que);
+// lookup of `campo` in the first row of `tabla` whose `claves` ("A;B") hold `valores`: null only
+// when no row does; a read that fails throws FallaDePlanilla NoSePudoLeer(`que`).
+QVariant BuscarValor(db::Table &tabla, const QString &claves, const QVariantList &valores, const QString &campo,
+                     const QString &que);
+
+// The index a shared table object is read in comes back as it was when this goes, by any path.
+class IndiceGuardado
+{
+public:
+    explicit IndiceGuardado(db::Table &tabla);
+    ~IndiceGuardado();
+    IndiceGuardado(const IndiceGuardado &) = delete;
+    IndiceGuardado &operator=(const IndiceGuardado &) = delete;
+
+private:
+    db::Table &tabla_;
+    QString indice_;
+};
+
 // Posts `tabla`; on failure the pending change is dropped and FallaDePlanilla carries the reason.
 void Grabar(db::Table &tabla);
 // A field's value, and its amount (0 when empty).

@@ -1,6 +1,9 @@
 #include "quor/liquidation/planilla/RubrosDePlanilla.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/NumeracionDeItems.h"
@@ -26,29 +29,24 @@ bool RubroReservadoDeLaPlanilla(const QString &descripcion)
 QList<TMyRecord> RubrosDelArbol(TDM1 &dm)
 {
     QList<TMyRecord> nodos;
-    db::Table &rubros = *dm.Rubros;
-    db::Table &cuentas = *dm.Cuentas;
-    for (bool hay = rubros.first() && !rubros.isEmpty(); hay && !rubros.eof(); rubros.next()) {
+    RecorrerFilas(*dm.Rubros, LaListaDeRubros(), [&](db::Table &rubros) {
         TMyRecord rubro;
         rubro.Rubro = int(rubros.fieldByName(q("CODIGO"))->asInteger());
         rubro.DescRubro = rubros.fieldByName(q("DESCRIPCION"))->asString();
         if (RubroReservadoDeLaPlanilla(rubro.DescRubro))
-            continue;
+            return;
         nodos << rubro;
-        const QString filtro = cuentas.filter();
-        const bool filtrada = cuentas.isFiltered();
-        cuentas.setFilter(q("RUBRO = %1").arg(NumeroDeFiltro(rubro.Rubro)));
-        cuentas.setFiltered(true);
-        for (bool sub = cuentas.first() && !cuentas.isEmpty(); sub && !cuentas.eof(); cuentas.next()) {
+        // Read on a cursor of its own: the shared sub-accounts keep their view.
+        CursorPropio cuentas(dm.Database1, dm.Cuentas->tableName(), q("RUBRO = %1").arg(NumeroDeFiltro(rubro.Rubro)),
+                             dm.Cuentas->indexName());
+        RecorrerFilas(cuentas, q("las cuentas del rubro %1").arg(rubro.Rubro), [&](db::Table &t) {
             TMyRecord cuenta = rubro;
-            cuenta.Codigo = int(cuentas.fieldByName(q("CODIGO"))->asInteger());
-            cuenta.Detalle = cuentas.fieldByName(q("DESCRIPCION"))->asString();
+            cuenta.Codigo = int(t.fieldByName(q("CODIGO"))->asInteger());
+            cuenta.Detalle = t.fieldByName(q("DESCRIPCION"))->asString();
             cuenta.Nivel = 1;
             nodos << cuenta;
-        }
-        cuentas.setFilter(filtro);
-        cuentas.setFiltered(filtrada);
-    }
+        });
+    });
     return nodos;
 }
 

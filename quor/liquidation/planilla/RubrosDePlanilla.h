@@ -20,7 +20,8 @@ struct TMyRecord {
 bool RubroReservadoDeLaPlanilla(const QString &descripcion);
 
 // The rubros the tree offers, each followed by its sub-accounts, from `Rubros` and `Cuentas`;
-// the reserved rubros are left out.
+// the reserved rubros are left out. A read that fails throws FallaDePlanilla (NoSePudoLeer)
+// rather than give part of them.
 QList<TMyRecord> RubrosDelArbol(TDM1 &dm);
 
 // A node dropped on the current sheet: a sub-account becomes a line at the end of its rubro (the

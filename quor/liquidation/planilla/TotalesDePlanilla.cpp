@@ -1,5 +1,6 @@
 #include "quor/liquidation/planilla/TotalesDePlanilla.h"
 
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -56,7 +57,7 @@ void CalcularTotales(TDM1 &dm, const ColumnasVisibles &columnas)
     OperacionDePlanilla operacion(dm);
 
     std::array<qint64, 10> subtotal{}, total{};
-    for (bool hay = lineas.first() && !lineas.isEmpty(); hay && !lineas.eof(); lineas.next()) {
+    RecorrerFilas(lineas, LasLineasDeLaPlanilla(), [&](db::Table &) {
         if (!lineas.fieldByName(q("SUBTOTAL"))->asBoolean()) {
             for (int n = 0; n < 10; ++n) {
                 if (!columnas[n])
@@ -65,7 +66,7 @@ void CalcularTotales(TDM1 &dm, const ColumnasVisibles &columnas)
                 subtotal[n] += importe;
                 total[n] += importe;
             }
-            continue;
+            return;
         }
         if (!lineas.edit())
             throw FallaDePlanilla{lineas.lastError().message};
@@ -73,7 +74,7 @@ void CalcularTotales(TDM1 &dm, const ColumnasVisibles &columnas)
             Poner(lineas, Columna("COL", n).toLatin1().constData(), columnas[n] ? Dinero::DeDiezmilesimos(subtotal[n]) : 0.0);
         Grabar(lineas);
         subtotal.fill(0);
-    }
+    });
 
     if (!hoja.edit())
         throw FallaDePlanilla{hoja.lastError().message};

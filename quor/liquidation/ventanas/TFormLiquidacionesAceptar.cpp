@@ -1,6 +1,7 @@
 #include "quor/liquidation/ventanas/TFormLiquidaciones.h"
 
 #include "platform/ui/MessageBox.h"
+#include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
@@ -69,9 +70,8 @@ void TFormLiquidaciones::Borrartodo1Click()
     db::Table &filas = *DM1->Liquidacion;
     Ejecutar([&filas] {
         OperacionDePlanilla operacion(*DM1);
-        while (filas.first() && !filas.isEmpty())
-            if (!filas.deleteRecord())
-                throw FallaDePlanilla{filas.lastError().message};
+        if (!BorrarTodas(filas))
+            throw FallaDePlanilla{filas.lastError().message};
         operacion.confirmar();
     });
     RadioGroup1Click();

@@ -125,7 +125,9 @@ void TFormPlanilla::llenarArbol()
 {
     TreeView1->hide();
     TreeView1->clear();
-    nodos_ = RubrosDelArbol(*DM1);
+    nodos_.clear();
+    // Part of the rubros is no tree to choose from: it stays empty, the failure told.
+    EjecutarOperacion([this] { nodos_ = RubrosDelArbol(*DM1); });
     QTreeWidgetItem *rubro = nullptr;
     for (int i = 0; i < nodos_.size(); ++i) {
         const TMyRecord &nodo = nodos_.at(i);

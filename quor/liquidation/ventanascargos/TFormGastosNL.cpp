@@ -232,7 +232,12 @@ void TFormGastosNL::Label6Click()
 
 void TFormGastosNL::SpeedButton1Click()
 {
-    LabelTotal->setText(TotalDeGastos(TotalMarcado(*DM1)));
+    double total = 0;
+    // A sum of part of the vouchers is never shown: the total is emptied and the failure told.
+    if (ejecutar([&total] { total = TotalMarcado(*DM1); }))
+        LabelTotal->setText(TotalDeGastos(total));
+    else
+        LabelTotal->clear();
 }
 
 void TFormGastosNL::Nomostrarenestalista1Click()

@@ -1,5 +1,7 @@
 #include "quor/liquidation/ventanascargos/TFormHistoricos.h"
 
+#include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -77,28 +79,27 @@ void TFormHistoricos::estado(const QString &texto)
 // The sheets are read through a cursor of their own, so the sheet window's table keeps its view.
 void TFormHistoricos::SpeedButton1Click()
 {
-    CursorEspera(true);
     ListView1->clear();
-    db::Table hojas;
-    hojas.setDatabase(DM1->Database1);
-    hojas.setTableName(q("CtaEdificio.DB"));
-    hojas.setFilter(FiltroDeAntiguos(DateTimePicker1->date()));
-    hojas.setFiltered(true);
-    if (!hojas.open()) {
-        CursorEspera(false);
-        MensajeError(hojas.lastError().message);
-        return;
-    }
     int cuenta = 0;
-    for (; !hojas.eof() && !hojas.isEmpty(); hojas.next()) {
-        if (hojas.fieldByName(q("EDIFICIO"))->isNull())
-            continue;
-        new QTreeWidgetItem(ListView1, {hojas.fieldByName(q("EDIFICIO"))->asString(), hojas.fieldByName(q("DESCRIPCIO"))->asString(),
-                                        hojas.fieldByName(q("PLANILLA"))->asString(), hojas.fieldByName(q("NOMBRE"))->asString()});
-        estado(q("Registros: %1").arg(++cuenta));
+    // The hourglass goes before a failed read is told.
+    const bool leidas = EjecutarOperacion(
+        [&] {
+            CursorPropio hojas(DM1->Database1, q("CtaEdificio.DB"), FiltroDeAntiguos(DateTimePicker1->date()));
+            RecorrerFilas(hojas, LasPlanillasAArchivar(), [this, &cuenta](db::Table &t) {
+                if (t.fieldByName(q("EDIFICIO"))->isNull())
+                    return;
+                new QTreeWidgetItem(ListView1, {t.fieldByName(q("EDIFICIO"))->asString(), t.fieldByName(q("DESCRIPCIO"))->asString(),
+                                                t.fieldByName(q("PLANILLA"))->asString(), t.fieldByName(q("NOMBRE"))->asString()});
+                estado(q("Registros: %1").arg(++cuenta));
+            });
+        },
+        {}, true);
+    // Part of the sheets is no list to archive from: the clerk reads it again.
+    if (!leidas) {
+        ListView1->clear();
+        cuenta = 0;
     }
     estado(q("Registros: %1").arg(cuenta));
-    CursorEspera(false);
 }
 
 void TFormHistoricos::BitBtn1Click()
