@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 namespace {
 
@@ -47,12 +48,11 @@ QList<NotaGuardada> LeerNotas(db::Table &notitas, const QString &pc)
 {
     QList<NotaGuardada> notas;
     CursorPropio propias(notitas.database(), notitas.tableName(), FiltroPC(pc));
-    if (!propias.abierto())
-        return notas;
-    for (db::Table &t = propias.tabla(); !t.eof(); t.next())
+    const bool leidas = RecorrerFilasOAvisar(propias, QStringLiteral("las notas guardadas"), [&](db::Table &t) {
         notas << NotaGuardada{t.fieldByName(QStringLiteral("TEXTO"))->asString(),
                               int(t.fieldByName(QStringLiteral("X"))->asInteger()),
                               int(t.fieldByName(QStringLiteral("Y"))->asInteger()),
                               int(t.fieldByName(QStringLiteral("COLOR"))->asInteger())};
-    return notas;
+    });
+    return leidas ? notas : QList<NotaGuardada>();
 }

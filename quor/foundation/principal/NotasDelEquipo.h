@@ -24,5 +24,6 @@ struct NotaGuardada {
 bool GuardarNotas(db::Table &notitas, const QList<NotaGuardada> &notas, const QString &pc, const QString &usuario,
                   const QDateTime &ahora, db::Error &error);
 
-// The notes stored for computer `pc`, in the order they were stored.
+// The notes stored for computer `pc`, in the order they were stored. When they cannot all be
+// read the user is told so, and none is given.
 QList<NotaGuardada> LeerNotas(db::Table &notitas, const QString &pc);
