@@ -118,7 +118,7 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, EndTellingTheReadAndGiveNoPartRes
     QList<TMyChequeData> cheques{{}};
     QList<TMyChequeDData> diferidos{{}};
     QList<TAgenda> recordatorios{{}};
-    QList<NotaGuardada> notas{{}};
+    std::optional<QList<NotaGuardada>> notas{QList<NotaGuardada>()};
 
     const struct {
         const char *operacion;
@@ -174,7 +174,7 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, EndTellingTheReadAndGiveNoPartRes
              notas = LeerNotas(*dm.Notitas, q("PC1"));
              return mensaje(r);
          },
-         [&] { return notas.isEmpty(); }},
+         [&] { return !notas; }},
         // The statement's walk over the sheet's liquidation rows fails at its first step (the
         // filter's refresh and first() are the two moves before it); the routine answers false,
         // which the cash statement's window tells so.

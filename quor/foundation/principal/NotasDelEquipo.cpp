@@ -20,10 +20,10 @@ void Poner(db::Table &t, const char *campo, const QVariant &valor)
 } // namespace
 
 bool GuardarNotas(db::Table &notitas, const QList<NotaGuardada> &notas, const QString &pc, const QString &usuario,
-                  const QDateTime &ahora, db::Error &error)
+                  const QDateTime &ahora, bool reemplazar, db::Error &error)
 {
     return EscribirEnCursorPropio(notitas, FiltroPC(pc), [&](db::Table &t) {
-        bool escrito = BorrarTodas(t);
+        bool escrito = !reemplazar || BorrarTodas(t);
         for (const NotaGuardada &nota : notas) {
             if (!escrito || nota.texto.isEmpty())
                 continue;
@@ -44,7 +44,7 @@ bool GuardarNotas(db::Table &notitas, const QList<NotaGuardada> &notas, const QS
     }, error);
 }
 
-QList<NotaGuardada> LeerNotas(db::Table &notitas, const QString &pc)
+std::optional<QList<NotaGuardada>> LeerNotas(db::Table &notitas, const QString &pc)
 {
     QList<NotaGuardada> notas;
     CursorPropio propias(notitas.database(), notitas.tableName(), FiltroPC(pc));
@@ -54,5 +54,5 @@ QList<NotaGuardada> LeerNotas(db::Table &notitas, const QString &pc)
                               int(t.fieldByName(QStringLiteral("Y"))->asInteger()),
                               int(t.fieldByName(QStringLiteral("COLOR"))->asInteger())};
     });
-    return leidas ? notas : QList<NotaGuardada>();
+    return leidas ? std::optional(notas) : std::nullopt;
 }
