@@ -1,6 +1,7 @@
 #include "reclamos/TDM2.h"
 
 #include "common/DeclaracionesDeTablas.h"
+#include "common/LecturaFallida.h"
 #include "common/ServidorSinRespuesta.h"
 #include "reclamos/Definitions.h"
 #include "reclamos/TablasReclamos.h"
@@ -149,16 +150,27 @@ bool TDM2::darReferencias(QString *error)
         *error = alcance.error().message;
         return false;
     }
-    for (bool hay = Edificios->first(); hay && !Edificios->eof(); hay = Edificios->next()) {
+    bool hay = Edificios->first();
+    for (; hay && !Edificios->eof(); hay = Edificios->next()) {
         const qint64 codigo = Edificios->fieldByName(QStringLiteral("COD"))->asInteger();
+        // A by-law row that could not be read is not missing: adding it again would fail, or double it.
         if (Referencia->findKey({codigo}))
             continue;
+        if (Referencia->lastError().isError()) {
+            *error = NoSePudoLeer(QStringLiteral("las notas del reglamento del edificio %1").arg(codigo), Referencia->lastError().message);
+            return false;
+        }
         if (!Referencia->append() || !Referencia->fieldByName(QStringLiteral("EDIFICIO"))->setValue(codigo)
             || !Referencia->post()) {
             *error = Referencia->lastError().message;
             Referencia->cancel();
             return false;
         }
+    }
+    // A step whose read failed is no end of the buildings: the rows added so far roll back.
+    if (!hay) {
+        *error = NoSePudoLeer(LaListaDeEdificios(), Edificios->lastError().message);
+        return false;
     }
     if (!alcance.commit()) {
         *error = alcance.error().message;

@@ -1,5 +1,7 @@
 #include "reclamos/TDM2.h"
 
+#include "reclamos/FilasLeidas.h"
+
 #include "platform/db/Table.h"
 
 #include <QTreeWidget>
@@ -30,8 +32,7 @@ void TDM2::CargarProblemas()
 {
     LiberarProblemas();
     QTreeWidgetItem *todos = TVProblemas ? new QTreeWidgetItem(TVProblemas.data(), {QStringLiteral("Todos")}) : nullptr;
-    db::Table &problemas = *problemasBuscados_;
-    for (bool hay = problemas.first(); hay && !problemas.eof(); hay = problemas.next()) {
+    const bool leidos = LeerFilasOAvisar(*problemasBuscados_, QStringLiteral("la lista de problemas"), [&](db::Table &problemas) {
         auto problema = std::make_unique<TProblemas>();
         problema->Codigo = int(problemas.fieldByName(QStringLiteral("CODIGO"))->asInteger());
         problema->Padre = int(problemas.fieldByName(QStringLiteral("PADRE"))->asInteger());
@@ -39,8 +40,11 @@ void TDM2::CargarProblemas()
         if (todos)
             Colgar(*todos, *problema);
         ListaProblemas.push_back(std::move(problema));
-    }
-    if (todos)
+    });
+    // Part of the problems is not shown as the list: the tree stays empty until it is read again.
+    if (!leidos)
+        LiberarProblemas();
+    else if (todos)
         todos->setExpanded(true);
     emit ProblemasCargados();
 }

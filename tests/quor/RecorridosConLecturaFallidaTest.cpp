@@ -15,6 +15,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/GuardaDeVueltas.h"
 #include "tests/support/TablaQueNoSeLee.h"
 
 #include <QTreeWidget>
@@ -26,32 +27,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// A walk still stepping after far more steps than its table has rows: it would never end.
-struct WalkNeverEnds {};
-
-// While it lives, more than a hundred moves of `tabla` end the operation moving it.
-class GuardaDeVueltas
-{
-public:
-    explicit GuardaDeVueltas(db::Table &tabla) : tabla_(tabla), previo_(tabla.events.beforeScroll)
-    {
-        tabla_.events.beforeScroll = [this](db::Table &t) {
-            if (++pasos_ > 100)
-                throw WalkNeverEnds{};
-            if (previo_)
-                previo_(t);
-        };
-    }
-    ~GuardaDeVueltas() { tabla_.events.beforeScroll = previo_; }
-    GuardaDeVueltas(const GuardaDeVueltas &) = delete;
-    GuardaDeVueltas &operator=(const GuardaDeVueltas &) = delete;
-
-private:
-    db::Table &tabla_;
-    db::Table::Handler previo_;
-    int pasos_ = 0;
-};
 
 // What an operation told of the failure: what it threw, or else the last message shown.
 QString LoQueDijo(const std::function<void()> &operacion, const ui::ScriptedAnswers &respuestas)

@@ -1,5 +1,6 @@
 #include "quor/foundation/datos/ExportacionXLS.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Windows1252.h"
 
@@ -62,14 +63,22 @@ bool ExportarXLS(db::Table *tabla, const QString &archivo, db::Error &error)
     texto += QStringLiteral("\r\n");
     const db::Table::Bookmark marca = tabla->bookmark();
     tabla->disableControls();
-    for (bool hay = tabla->first(); hay && !tabla->eof(); hay = tabla->next()) {
+    bool hay = tabla->first();
+    for (; hay && !tabla->eof(); hay = tabla->next()) {
         for (const db::Field *campo : std::as_const(campos))
             texto += TextoXLS(campo) + QLatin1Char('\t');
         texto += QStringLiteral("\r\n");
     }
+    // A sheet of part of the rows is not written as the sheet: the file is left uncommitted.
+    const db::Error lectura = tabla->lastError();
     if (marca.isValid())
         tabla->gotoBookmark(marca);
     tabla->enableControls();
+    if (!hay) {
+        error = db::Error{lectura.kind, NoSePudoLeer(QStringLiteral("las filas de ") + tabla->tableName(), lectura.message)
+                                            + QStringLiteral("\rNo se escribió el archivo %1.").arg(salida.fileName())};
+        return false;
+    }
     const QByteArray bytes = sys::toWindows1252(texto);
     if (salida.write(bytes) != bytes.size() || !salida.commit()) {
         error = ErrorDeArchivo(QStringLiteral("No se puede escribir ") + salida.fileName());

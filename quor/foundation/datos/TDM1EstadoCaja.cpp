@@ -20,6 +20,13 @@ void Filtrar(db::Table *t, const QString &filtro)
         throw FallaDeTabla{};
 }
 
+// The next row; a read that failed is not the end of the rows.
+void Avanzar(db::Table *t)
+{
+    if (!t->next())
+        throw FallaDeTabla{};
+}
+
 void Quitar(db::Table *t)
 {
     t->setFiltered(false);
@@ -30,7 +37,7 @@ void Quitar(db::Table *t)
 qint64 Sumar(db::Table *t, const char *campo)
 {
     qint64 suma = 0;
-    for (; !t->isEmpty() && !t->eof(); t->next())
+    for (; !t->isEmpty() && !t->eof(); Avanzar(t))
         suma += Dinero::ADiezmilesimos(t->fieldByName(q(campo))->asFloat());
     return suma;
 }
@@ -77,14 +84,14 @@ bool TDM1::CalcularEstadoCaja(const QString &edificio, const QString &periodo)
         };
         Cuenta cuentas[5];
         qint64 reintegros = 0;
-        for (; !CtaEdificio->isEmpty() && !CtaEdificio->eof(); CtaEdificio->next()) {
+        for (; !CtaEdificio->isEmpty() && !CtaEdificio->eof(); Avanzar(CtaEdificio)) {
             const int cuenta = int(CtaEdificio->fieldByName(q("CUENTA"))->asInteger());
             Filtrar(Liquidacion, q("(Edificio = %1) and (Numero = %2) and (TipoCuenta = %3)")
                                      .arg(NumeroDeFiltro(CtaEdificio->fieldByName(q("EDIFICIO"))->asFloat()),
                                           NumeroDeFiltro(CtaEdificio->fieldByName(q("PLANILLA"))->asFloat()),
                                           NumeroDeFiltro(CtaEdificio->fieldByName(q("CUENTA"))->asFloat())));
             qint64 deuda = 0, interes = 0;
-            for (; !Liquidacion->isEmpty() && !Liquidacion->eof(); Liquidacion->next()) {
+            for (; !Liquidacion->isEmpty() && !Liquidacion->eof(); Avanzar(Liquidacion)) {
                 deuda += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("SALDO_ANTE"))->asFloat());
                 interes += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("INTERESES"))->asFloat());
                 reintegros += Dinero::ADiezmilesimos(Liquidacion->fieldByName(q("GASTOS_EXT"))->asFloat());

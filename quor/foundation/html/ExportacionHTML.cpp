@@ -1,7 +1,9 @@
 #include "ExportacionHTML.h"
 
 #include "PaginaHTML.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
+#include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 
 #include <QDir>
@@ -19,10 +21,14 @@ QString ArchivoPaginaHTML(const QString &edificio, const QString &sufijo)
 
 void EscribirPaginaHTML(const QString &archivo, const QList<SeccionHTML> &secciones)
 {
-    PaginaHTML pagina(archivo);
-    for (const SeccionHTML &seccion : secciones) {
-        QStringList lineas;
-        seccion(lineas);
-        pagina.escribir(lineas);
+    QList<QStringList> lineas;
+    try {
+        for (const SeccionHTML &seccion : secciones)
+            seccion(lineas.emplace_back());
+    } catch (const FallaDePlanilla &falla) {
+        throw ErrorArchivo(falla.mensaje + QStringLiteral("\rNo se escribió la página %1.").arg(archivo));
     }
+    PaginaHTML pagina(archivo);
+    for (const QStringList &seccion : std::as_const(lineas))
+        pagina.escribir(seccion);
 }

@@ -19,7 +19,9 @@ QString ArchivoPaginaHTML(const QString &edificio, const QString &sufijo);
 // One section of a page: fills the list with its lines.
 using SeccionHTML = std::function<void(QStringList &)>;
 
-// Creates `archivo` (replacing it) and writes the sections in order, each built just before it
-// is written. Throws ErrorArchivo when the file cannot be created or written; an exception while
-// a section is built leaves the lines written so far and passes through.
+// Builds the sections in order, then creates `archivo` (replacing it) and writes their lines.
+// Throws ErrorArchivo when the file cannot be created or written, and when a section could not
+// be built because a read failed (its FallaDePlanilla's text, and that the page was not written):
+// a page made of part of the rows is never written as the whole page, and an earlier file of
+// that name stays as it was.
 void EscribirPaginaHTML(const QString &archivo, const QList<SeccionHTML> &secciones);

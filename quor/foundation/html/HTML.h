@@ -10,8 +10,10 @@ class Table;
 
 // The HTML pages of a building's expense sheet, cash statement, proration and debtors, and of an
 // owner's current account. Each builder empties `lista` and fills it with the lines of one section
-// of a page from the current rows of the tables it is given; a builder that walks a table leaves
-// it at its end. EscribirPaginaHTML writes the lines.
+// of a page from the current rows of the tables it is given; a builder that walks a table walks
+// all of its rows from the first and leaves it at its end, and throws FallaDePlanilla with
+// NoSePudoLeer when a read of that walk fails (its lines are then not the section).
+// EscribirPaginaHTML writes the lines.
 //
 // Pages go to the web and by mail, so every text taken from a table is escaped (& < > ") and a
 // mail address is percent-encoded in its "mailto:" link. Amounts use "." for decimals and ","
@@ -55,7 +57,7 @@ void HTMLCabeceraMorosos(const db::Table &admin, QStringList &lista,
 void HTMLMorosos(db::Table &saldos, db::Table &propietarios, const QString &edificio,
                  const QString &cuenta, QStringList &lista);
 
-// Owner's current-account page; the movements run from the current row of `ctaCte` to its end.
+// Owner's current-account page; the movements are the rows of `ctaCte`.
 void HTMLCabeceraCtaCte(const db::Table &admin, const db::Table &ctaEdificio, const db::Table &edificio,
                         QStringList &lista, const db::Table &propietario,
                         const QDateTime &momento = QDateTime::currentDateTime());

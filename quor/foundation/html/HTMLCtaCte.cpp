@@ -2,6 +2,7 @@
 #include "HTMLInterno.h"
 
 #include "platform/db/Table.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 void HTMLCabeceraCtaCte(const db::Table &admin, const db::Table &ctaEdificio, const db::Table &edificio,
                         QStringList &lista, const db::Table &propietario, const QDateTime &momento)
@@ -24,7 +25,7 @@ void HTMLCabeceraCtaCte(const db::Table &admin, const db::Table &ctaEdificio, co
           << QStringLiteral("</table>") << QStringLiteral("</font>");
 }
 
-// The movements from the current row to the end; every second row is shaded.
+// The movements, every second row shaded.
 void HTMLMovimientosCtaCte(db::Table &ctaCte, QStringList &lista)
 {
     const QString h10 = QStringLiteral("    <td width=\"10%\" align=\"center\" bgcolor=\"#808080\" style=\"border-style: none; border-width: medium\" height=\"14\">");
@@ -49,7 +50,8 @@ void HTMLMovimientosCtaCte(db::Table &ctaCte, QStringList &lista)
     };
     const QString g = QStringLiteral("    <font face=\"Arial\" size=\"2\">");
     const QString fin = QStringLiteral("</font></td>");
-    for (int fila = 0; !ctaCte.eof(); ++fila) {
+    int fila = 0;
+    RecorrerFilas(ctaCte, QStringLiteral("los movimientos de la cuenta corriente"), [&](db::Table &) {
         const QString a = fila % 2 ? QStringLiteral("bgcolor=\"#E4F8E8\"") : QString();
         const QString diez = QStringLiteral("    <td width=\"10%\" style=\"border-style: none; border-width: medium\" height=\"1\" align=\"right\" ") + a + QStringLiteral(">");
         lista << QStringLiteral("  <tr>")
@@ -64,8 +66,8 @@ void HTMLMovimientosCtaCte(db::Table &ctaCte, QStringList &lista)
         for (const char *campo : {"GASTOS_D", "GASTOS_H", "GASTOS_S"})
             lista << diez << g + HTMLNumero(ctaCte, QLatin1String(campo)) + fin;
         lista << QStringLiteral("  </tr>");
-        ctaCte.next();
-    }
+        ++fila;
+    });
     lista << QStringLiteral("  </table>") << QStringLiteral("<br>");
 }
 

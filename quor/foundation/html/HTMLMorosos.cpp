@@ -2,6 +2,7 @@
 #include "HTMLInterno.h"
 
 #include "platform/db/Table.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ void HTMLMorosos(db::Table &saldos, db::Table &propietarios, const QString &edif
     lista << QStringLiteral("  </tr>");
 
     double suma = 0;
-    saldos.first();
-    while (!saldos.eof()) {
+    RecorrerFilas(saldos, QStringLiteral("los saldos de los propietarios"), [&](db::Table &) {
         const bool hay = propietarios.locate(QStringLiteral("COD"), {html::Valor(saldos, QStringLiteral("PROPIETARI"))});
         const auto dueno = [&](const char *campo) { return hay ? html::Campo(propietarios, QLatin1String(campo)) : QString(); };
         lista << QStringLiteral("  <tr>")
@@ -75,8 +75,7 @@ void HTMLMorosos(db::Table &saldos, db::Table &propietarios, const QString &edif
               << c102 << F + HTMLNumero(saldos, QStringLiteral("Total")) + E
               << QStringLiteral("  </tr>");
         suma += html::Valor(saldos, QStringLiteral("Total"));
-        saldos.next();
-    }
+    });
     lista << QStringLiteral("  <tr>")
           << QStringLiteral("    <td width=\"49\" style=\"border-style:none; border-width:medium; \" height=\"1\" align=\"right\" valign=\"top\">")
           << QStringLiteral("    </td>")

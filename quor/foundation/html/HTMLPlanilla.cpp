@@ -2,6 +2,7 @@
 #include "HTMLInterno.h"
 
 #include "platform/db/Table.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 // The expense sheet: item, account or detail, and one amount column per described column of the
 // building; a rule runs above every title line after the first row.
@@ -29,9 +30,10 @@ void HTMLPlanillaGastos(const db::Table &edificio, db::Table &planillas, QString
 
     const QString llano = QStringLiteral("\"border-style: none; border-width: medium\"");
     const QString regla = QStringLiteral("\"border-left-style:none; border-left-width:medium; border-right-style:none; border-right-width:medium; border-top-style:solid; border-top-width:1; border-bottom-style:none; border-bottom-width:medium\" height=\"1\"");
-    QString estilo = llano;
-    planillas.first();
-    while (!planillas.eof()) {
+    bool primera = true;
+    RecorrerFilas(planillas, QStringLiteral("las líneas de la planilla de gastos"), [&](db::Table &) {
+        const QString &estilo = !primera && html::Logico(planillas, QStringLiteral("TITULO")) ? regla : llano;
+        primera = false;
         lista << QStringLiteral("  <tr>")
               << QStringLiteral("    <td width=\"6%\" style=") + estilo + QStringLiteral(" height=\"9\" align=\"right\" valign=\"top\">")
               << QStringLiteral("    <p align=\"right\"><font face=\"Arial\" size=\"2\">") + html::Campo(planillas, QStringLiteral("ITEM")) + QStringLiteral("</font></td>")
@@ -50,9 +52,7 @@ void HTMLPlanillaGastos(const db::Table &edificio, db::Table &planillas, QString
                          + importe + QStringLiteral("</font></td>");
         }
         lista << QStringLiteral("  </tr>");
-        planillas.next();
-        estilo = !planillas.eof() && html::Logico(planillas, QStringLiteral("TITULO")) ? regla : llano;
-    }
+    });
     lista << QStringLiteral("  </table>");
 }
 

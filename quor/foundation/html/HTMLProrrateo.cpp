@@ -2,7 +2,7 @@
 #include "HTMLInterno.h"
 
 #include "platform/db/Table.h"
-
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 #include <cmath>
 
@@ -92,8 +92,7 @@ void HTMLProrrateo(const db::Table &edificio, db::Table &liquidacion, const QStr
     const QString rs = QStringLiteral("    <td width=\"120\" style=\"") + b + QStringLiteral("\" height=\"1\" align=\"right\" bgcolor=\"#E4F8E8\">");
 
     QHash<QString, double> totales;
-    liquidacion.first();
-    while (!liquidacion.eof()) {
+    RecorrerFilas(liquidacion, QStringLiteral("las filas de la liquidación"), [&](db::Table &) {
         lista << QStringLiteral("  <tr>")
               << r6 << F + html::Campo(liquidacion, QStringLiteral("PROPIETARI")) + E
               << r6 << F + html::Campo(liquidacion, QStringLiteral("UNIDAD")) + E
@@ -119,8 +118,7 @@ void HTMLProrrateo(const db::Table &edificio, db::Table &liquidacion, const QStr
               << QStringLiteral("  </tr>");
         for (const QString &campo : sumados + Sumados + QStringList{QStringLiteral("SUBTOTAL")})
             totales[campo] += html::Valor(liquidacion, campo);
-        liquidacion.next();
-    }
+    });
 
     const QString t = QStringLiteral("border-left-style:none; border-left-width:medium; border-right-style:none; border-right-width:medium; border-top-style:solid; border-top-width:1; border-bottom-style:none; border-bottom-width:medium");
     const auto abre = [&](const QString &ancho, const QString &resto) {

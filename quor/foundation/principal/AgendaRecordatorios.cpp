@@ -3,6 +3,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 
 #include <array>
@@ -71,13 +72,12 @@ QList<TAgenda> RecordatoriosDelDia(const std::shared_ptr<db::Database> &base, co
     QList<TAgenda> lista;
     CursorPropio agenda(base, QStringLiteral("Agenda.db"),
                         QStringLiteral("Fecha = '") + FechaCorta(dia) + QLatin1Char('\''));
-    if (!agenda.abierto())
-        return lista;
-    for (db::Table &t = agenda.tabla(); !t.eof(); t.next())
+    const bool leidos = RecorrerFilasOAvisar(agenda, QStringLiteral("los recordatorios del día"), [&](db::Table &t) {
         lista << TAgenda{int(Campo(t, "Codigo")->asInteger()), Campo(t, "Fecha")->asDate(), Campo(t, "Hora")->asTime(),
                          Campo(t, "Titulo")->asString(), int(Campo(t, "Tipo")->asInteger()),
                          Campo(t, "Cumplido")->asBoolean()};
-    return lista;
+    });
+    return leidos ? lista : QList<TAgenda>();
 }
 
 QTime HoraNuevoRecordatorio(const QTime &ahora)
@@ -175,12 +175,15 @@ std::optional<QDate> FechaAvanzada(int tipo, const QDate &fecha, const QDate &di
 bool AvanzarRecordatorios(db::Table &agenda, const QDate &dia, db::Error &error)
 {
     return EscribirEnCursorPropio(agenda, QStringLiteral("Tipo > 0"), [&dia](db::Table &t) {
+        // A step whose read failed is no end of the reminders: it fails the write, so that none
+        // moves rather than only those read before it.
         bool escrito = true;
-        for (; escrito && !t.eof(); t.next()) {
+        while (escrito && !t.eof()) {
             const std::optional<QDate> nueva =
                 FechaAvanzada(int(Campo(t, "Tipo")->asInteger()), Campo(t, "Fecha")->asDate(), dia);
             if (nueva)
                 escrito = t.edit() && (Campo(t, "Fecha")->setValue(*nueva), Campo(t, "Cumplido")->setValue(false), t.post());
+            escrito = escrito && t.next();
         }
         return escrito;
     }, error);

@@ -35,7 +35,7 @@ int ImagenRecordatorio(const TAgenda &recordatorio);
 QString TextoRecordatorio(const TAgenda &recordatorio);
 
 // The reminders dated `dia`, read through a cursor of their own (no shared table object is
-// touched). Empty when the table cannot be read.
+// touched). When they cannot all be read the user is told so, and none is given.
 QList<TAgenda> RecordatoriosDelDia(const std::shared_ptr<db::Database> &base, const QDate &dia);
 
 // What the reminder dialog edits.

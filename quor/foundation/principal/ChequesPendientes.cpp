@@ -1,6 +1,7 @@
 #include "quor/foundation/principal/ChequesPendientes.h"
 
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
@@ -42,25 +43,23 @@ QList<TMyChequeData> ChequesEnCartera(const std::shared_ptr<db::Database> &base,
     CursorPropio caja(base, QStringLiteral("Caja.DB"),
                       QStringLiteral("(Cheque = True) and (Fecha_ch <= '") + FechaCorta(hasta) + QStringLiteral("') and not Cobrado"),
                       QStringLiteral("byFecha"));
-    if (!caja.abierto())
-        return lista;
-    for (db::Table &t = caja.tabla(); !t.eof(); t.next())
+    const bool leidos = RecorrerFilasOAvisar(caja, QStringLiteral("los cheques en cartera"), [&](db::Table &t) {
         lista << TMyChequeData{Fecha(t, "FECHA_CH"), Texto(t, "NUMERO"), Texto(t, "BANCO"), Numero(t, "MONTO_IN"),
                                Fecha(t, "FECHA_CH"), Texto(t, "NOMBRE"),
                                t.fieldByName(QStringLiteral("COBRADO"))->asBoolean()};
-    return lista;
+    });
+    return leidos ? lista : QList<TMyChequeData>();
 }
 
 QList<TMyChequeDData> ChequesDiferidosImpagos(const std::shared_ptr<db::Database> &base)
 {
     QList<TMyChequeDData> lista;
     CursorPropio diferidos(base, QStringLiteral("Diferidos.DB"), QStringLiteral("Pagado = False"), QStringLiteral("byFecha"));
-    if (!diferidos.abierto())
-        return lista;
-    for (db::Table &t = diferidos.tabla(); !t.eof(); t.next())
+    const bool leidos = RecorrerFilasOAvisar(diferidos, QStringLiteral("los cheques diferidos"), [&](db::Table &t) {
         lista << TMyChequeDData{Fecha(t, "Fecha"), Texto(t, "Numero"), Texto(t, "Banco"), Numero(t, "Importe"),
                                 Fecha(t, "Fecha_Ch"), int(t.fieldByName(QStringLiteral("Edificio"))->asInteger())};
-    return lista;
+    });
+    return leidos ? lista : QList<TMyChequeDData>();
 }
 
 QString TipCheque(const TMyChequeData &cheque, const QDate &hoy)

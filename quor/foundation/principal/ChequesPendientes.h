@@ -35,9 +35,9 @@ struct TMyChequeDData {
 };
 
 // The cheques received that can be collected by `hasta` and are not collected, in order of the
-// day they were received. Empty when the table cannot be read.
+// day they were received. When they cannot all be read the user is told so, and none is given.
 QList<TMyChequeData> ChequesEnCartera(const std::shared_ptr<db::Database> &base, const QDate &hasta);
-// Every deferred cheque not yet paid, in order of its date.
+// Every deferred cheque not yet paid, in order of its date; none, told, when they cannot all be read.
 QList<TMyChequeDData> ChequesDiferidosImpagos(const std::shared_ptr<db::Database> &base);
 
 // The tips of the panels' items; `hoy` decides how the collection day of a cheque is told.

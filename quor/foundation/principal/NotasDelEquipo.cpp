@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ void Poner(db::Table &t, const char *campo, const QVariant &valor)
 } // namespace
 
 bool GuardarNotas(db::Table &notitas, const QList<NotaGuardada> &notas, const QString &pc, const QString &usuario,
-                  const QDateTime &ahora, db::Error &error)
+                  const QDateTime &ahora, bool reemplazar, db::Error &error)
 {
     return EscribirEnCursorPropio(notitas, FiltroPC(pc), [&](db::Table &t) {
-        bool escrito = BorrarTodas(t);
+        bool escrito = !reemplazar || BorrarTodas(t);
         for (const NotaGuardada &nota : notas) {
             if (!escrito || nota.texto.isEmpty())
                 continue;
@@ -43,16 +44,15 @@ bool GuardarNotas(db::Table &notitas, const QList<NotaGuardada> &notas, const QS
     }, error);
 }
 
-QList<NotaGuardada> LeerNotas(db::Table &notitas, const QString &pc)
+std::optional<QList<NotaGuardada>> LeerNotas(db::Table &notitas, const QString &pc)
 {
     QList<NotaGuardada> notas;
     CursorPropio propias(notitas.database(), notitas.tableName(), FiltroPC(pc));
-    if (!propias.abierto())
-        return notas;
-    for (db::Table &t = propias.tabla(); !t.eof(); t.next())
+    const bool leidas = RecorrerFilasOAvisar(propias, QStringLiteral("las notas guardadas"), [&](db::Table &t) {
         notas << NotaGuardada{t.fieldByName(QStringLiteral("TEXTO"))->asString(),
                               int(t.fieldByName(QStringLiteral("X"))->asInteger()),
                               int(t.fieldByName(QStringLiteral("Y"))->asInteger()),
                               int(t.fieldByName(QStringLiteral("COLOR"))->asInteger())};
-    return notas;
+    });
+    return leidas ? std::optional(notas) : std::nullopt;
 }

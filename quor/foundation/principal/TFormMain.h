@@ -177,6 +177,9 @@ private:
     QHash<QString, QWidget *> paneles_; // view toggle id -> panel
     int anchoDiferidos_ = 0;            // the deferred panel's width while the cheques panel is hidden
     bool mostrada_ = false;
+    // Whether the notes stored for this computer were read: only then do the open notes replace
+    // them at closing, so that notes that could not be read are never deleted unseen.
+    bool notasLeidas_ = false;
 };
 
 // The program's one main window, created first at start-up.

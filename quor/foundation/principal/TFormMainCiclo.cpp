@@ -175,7 +175,9 @@ void TFormMain::NuevaNota()
 
 void TFormMain::CargarNotas()
 {
-    for (const NotaGuardada &guardada : LeerNotas(*DM1->Notitas, NombrePC())) {
+    const std::optional<QList<NotaGuardada>> guardadas = LeerNotas(*DM1->Notitas, NombrePC());
+    notasLeidas_ = guardadas.has_value();
+    for (const NotaGuardada &guardada : guardadas.value_or(QList<NotaGuardada>())) {
         TFormNotas *nota = NuevaNotaPropia();
         nota->move(guardada.x, guardada.y);
         nota->setTexto(guardada.texto);
@@ -209,8 +211,8 @@ void TFormMain::FormCloseQuery()
         DM1->CerrarTablas();
 }
 
-// The notes of this computer replace the ones it stored before; every note window then goes,
-// stored or not.
+// The notes of this computer replace the ones it stored before (are added to them when those
+// could not be read); every note window then goes, stored or not.
 void TFormMain::GuardarNotasAbiertas()
 {
     if (Abierta(&TDM1::Notitas)) {
@@ -218,7 +220,7 @@ void TFormMain::GuardarNotasAbiertas()
         for (const TFormNotas *nota : std::as_const(Notas))
             notas << NotaGuardada{nota->TieneTexto() ? nota->Texto() : QString(), nota->x(), nota->y(), nota->Color()};
         db::Error error;
-        if (!GuardarNotas(*DM1->Notitas, notas, NombrePC(), NombreUsuario(), sys::Clock::now(), error))
+        if (!GuardarNotas(*DM1->Notitas, notas, NombrePC(), NombreUsuario(), sys::Clock::now(), notasLeidas_, error))
             MensajeError(error.message);
     }
     Notas.clear();

@@ -183,11 +183,11 @@ TEST_F(TFormMainPanelesTest, ClosingStoresTheNotesWithTextOfThisComputerAndClose
     delete ventana;
 
     ASSERT_TRUE(dm.Notitas->open());
-    const QList<NotaGuardada> propias = LeerNotas(*dm.Notitas, NombrePC());
+    const QList<NotaGuardada> propias = LeerNotas(*dm.Notitas, NombrePC()).value();
     ASSERT_EQ(propias.size(), 1);
     EXPECT_TRUE(propias[0].texto.contains(QStringLiteral("Pagar la luz")));
     EXPECT_EQ(propias[0].color, 3);
-    EXPECT_EQ(LeerNotas(*dm.Notitas, QStringLiteral("OTRA-PC")).size(), 1);
+    EXPECT_EQ(LeerNotas(*dm.Notitas, QStringLiteral("OTRA-PC")).value().size(), 1);
 }
 
 } // namespace

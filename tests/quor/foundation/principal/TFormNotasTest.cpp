@@ -6,6 +6,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/TablaQueNoSeLee.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -118,7 +119,7 @@ TEST_F(NotasDelMainTest, OnlyOpenNotesWithTextAreStoredAndTheyComeBackWhereTheyW
         ventana.close();
     }
     ASSERT_TRUE(dm.Notitas->open());
-    const QList<NotaGuardada> propias = LeerNotas(*dm.Notitas, NombrePC());
+    const QList<NotaGuardada> propias = LeerNotas(*dm.Notitas, NombrePC()).value();
     ASSERT_EQ(propias.size(), 1);
     EXPECT_EQ(propias[0].x, 321);
     EXPECT_EQ(propias[0].y, 123);
@@ -130,6 +131,33 @@ TEST_F(NotasDelMainTest, OnlyOpenNotesWithTextAreStoredAndTheyComeBackWhereTheyW
     EXPECT_EQ(otra.Notas[0]->pos(), QPoint(321, 123));
     EXPECT_EQ(otra.Notas[0]->Color(), 4);
     EXPECT_TRUE(otra.Notas[0]->RichEdit1->toPlainText().contains(QStringLiteral("Llamar al plomero")));
+}
+
+// Notes stored for this computer that could not be read at start are told, and are not deleted
+// unseen when the window closes: the notes opened meanwhile are stored beside them.
+TEST_F(NotasDelMainTest, StoredNotesThatCouldNotBeReadAreKeptAtClosing)
+{
+    db::Error error;
+    ASSERT_TRUE(GuardarNotas(*dm.Notitas, {NotaGuardada{QStringLiteral("Pagar el gas"), 10, 20, 1}}, NombrePC(),
+                             QStringLiteral("ana"), QDateTime(QDate(2026, 3, 1), QTime(9, 0)), true, error));
+    {
+        TFormMain ventana;
+        {
+            const ui::ScriptedAnswers respuestas;
+            const TablaQueNoSeLee fuera(dm.Notitas, QStringLiteral("Notitas"));
+            ventana.CargarNotas();
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_TRUE(respuestas.last().text.startsWith(QStringLiteral("No se pudieron leer las notas guardadas: ")));
+        }
+        EXPECT_TRUE(ventana.Notas.isEmpty());
+        ventana.NuevaNotaPropia()->AgregarLinea(QStringLiteral("Llamar al plomero"));
+        ventana.close();
+    }
+    ASSERT_TRUE(dm.Notitas->open());
+    const QList<NotaGuardada> propias = LeerNotas(*dm.Notitas, NombrePC()).value();
+    ASSERT_EQ(propias.size(), 2);
+    EXPECT_TRUE(propias[0].texto.contains(QStringLiteral("Pagar el gas")));
+    EXPECT_TRUE(propias[1].texto.contains(QStringLiteral("Llamar al plomero")));
 }
 
 } // namespace
