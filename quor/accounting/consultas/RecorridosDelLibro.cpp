@@ -1,10 +1,15 @@
 #include "quor/accounting/consultas/RecorridosDelLibro.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 namespace {
+
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 db::Field *F(db::Table &t, const char *campo)
 {
@@ -30,13 +35,13 @@ db::Field *ImporteIgual(db::Table &t, const Busqueda &b)
 qint64 SumarSubtotales(db::Table &movimientos, bool sinTransportes, const std::function<void()> &alPaso)
 {
     qint64 suma = 0;
-    for (bool hay = movimientos.first() && !movimientos.isEmpty(); hay && !movimientos.eof(); hay = movimientos.next()) {
-        const qint64 subcuenta = F(movimientos, "Subcuenta")->asInteger();
+    RecorrerFilas(movimientos, q("los movimientos"), [&](db::Table &fila) {
+        const qint64 subcuenta = F(fila, "Subcuenta")->asInteger();
         if (!sinTransportes || (subcuenta != 1 && subcuenta != 900))
-            suma += Dinero::ADiezmilesimos(F(movimientos, "Subtotal")->asFloat());
+            suma += Dinero::ADiezmilesimos(F(fila, "Subtotal")->asFloat());
         if (alPaso)
             alPaso();
-    }
+    });
     return suma;
 }
 
@@ -45,7 +50,8 @@ FinDeBusqueda BuscarMovimiento(db::Table &movimientos, const Busqueda &b, const 
 {
     if (movimientos.isEmpty())
         return FinDeBusqueda::Final;
-    for (bool hay = true; hay && !movimientos.eof(); hay = movimientos.next()) {
+    bool hay = true;
+    for (; hay && !movimientos.eof(); hay = movimientos.next()) {
         if (alPaso && alPaso())
             return FinDeBusqueda::Detenido;
         QString hallado;
@@ -61,5 +67,8 @@ FinDeBusqueda BuscarMovimiento(db::Table &movimientos, const Busqueda &b, const 
             return FinDeBusqueda::Encontrado;
         }
     }
+    // A step that fails is not the end of the view: the rest was not searched.
+    if (!hay)
+        throw FallaDePlanilla{NoSePudoLeer(q("los movimientos"), movimientos.lastError().message)};
     return FinDeBusqueda::Final;
 }

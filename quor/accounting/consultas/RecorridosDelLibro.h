@@ -7,7 +7,9 @@
 namespace db { class Table; }
 
 // Walks over the movements a reader shows (`Movimientos` as filtered), row by row, running
-// `alPaso` between rows so the window stays responsive (the message loop).
+// `alPaso` between rows so the window stays responsive (the message loop). A row that cannot be
+// read throws FallaDePlanilla (NoSePudoLeer "los movimientos"): no sum of part of the view, no
+// end of the view where it was not reached.
 
 // The sum of `Subtotal` over the view, first to last, in whole ten-thousandths; with
 // `sinTransportes` the rows of subaccounts 1 and 900 (the carried balances) are left out. The

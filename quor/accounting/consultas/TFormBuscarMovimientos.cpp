@@ -1,5 +1,6 @@
 #include "quor/accounting/consultas/TFormBuscarMovimientos.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DBGrid.h"
@@ -7,6 +8,7 @@
 #include "quor/accounting/consultas/RecorridosDelLibro.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/consultas/TFormConsultaContable.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -26,6 +28,15 @@ TFormBuscarMovimientos *FormBuscarMovimientos = nullptr;
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// False, told to the user, when the step to the row a search starts from failed: searching from
+// the row it stayed on would find the same movement again, or none, as if the rest were searched.
+bool PasoLeido(bool leido)
+{
+    if (!leido)
+        MensajeError(NoSePudoLeer(q("los movimientos"), DM1->Movimientos->lastError().message));
+    return leido;
+}
 
 } // namespace
 
@@ -109,7 +120,8 @@ void TFormBuscarMovimientos::BtnBuscarClick()
     consulta_.MostrarEstado();
     if (!HayTexto())
         return;
-    movimientos.first();
+    if (!PasoLeido(movimientos.first()))
+        return;
     Buscar({EditTexto->text(), CampoDeBusqueda(ComboCampo->currentIndex()), ImporteBuscado::Subtotal});
 }
 
@@ -119,7 +131,8 @@ void TFormBuscarMovimientos::BtnSiguienteClick()
         return;
     if (!HayTexto())
         return;
-    DM1->Movimientos->next();
+    if (!PasoLeido(DM1->Movimientos->next()))
+        return;
     Buscar({EditTexto->text(), CampoDeBusqueda(ComboCampo->currentIndex()), ImporteBuscado::DebeOHaber});
 }
 
@@ -129,19 +142,26 @@ void TFormBuscarMovimientos::Buscar(Busqueda busqueda)
     Detener = false;
     buscando_ = true;
     QString resaltado;
-    FinDeBusqueda fin;
+    FinDeBusqueda fin = FinDeBusqueda::Detenido;
+    QString falla;
     {
         const ui::BusyCursor espera;
         // The grid shows the row found, not every row of the walk.
         movimientos.disableControls();
-        fin = BuscarMovimiento(movimientos, busqueda, [this] {
-            QApplication::processEvents();
-            return Detener;
-        }, &resaltado);
+        try {
+            fin = BuscarMovimiento(movimientos, busqueda, [this] {
+                QApplication::processEvents();
+                return Detener;
+            }, &resaltado);
+        } catch (const FallaDePlanilla &error) {
+            falla = error.mensaje;
+        }
         movimientos.enableControls();
     }
     buscando_ = false;
-    if (fin == FinDeBusqueda::Encontrado) {
+    if (!falla.isEmpty()) {
+        MensajeError(falla);
+    } else if (fin == FinDeBusqueda::Encontrado) {
         consulta_.Resaltar = true;
         consulta_.TextoResaltado = resaltado;
         consulta_.DBGrid1->viewport()->update();

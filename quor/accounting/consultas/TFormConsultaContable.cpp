@@ -12,6 +12,7 @@
 #include "quor/accounting/consultas/TFormDetalleMovimiento.h"
 #include "quor/accounting/consultas/TFormReportConta1.h"
 #include "quor/accounting/plan/RubrosReservados.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "quor/foundation/principal/TFormNotas.h"
@@ -268,14 +269,22 @@ void TFormConsultaContable::BtnTotalClick()
         return;
     }
     qint64 suma = 0;
+    QString falla;
     {
         const ui::BusyCursor espera;
         // The grid follows once, at the end, not at every row of the walk.
         movimientos.disableControls();
-        suma = SumarSubtotales(movimientos, !CheckTransportes->isChecked(), [] { QApplication::processEvents(); });
+        try {
+            suma = SumarSubtotales(movimientos, !CheckTransportes->isChecked(), [] { QApplication::processEvents(); });
+        } catch (const FallaDePlanilla &error) {
+            falla = error.mensaje;
+        }
         movimientos.enableControls();
     }
-    LabelTotal->setText(FormatearImporte(Dinero::DeDiezmilesimos(suma)));
+    // The sum of part of the movements is no total: none is shown.
+    LabelTotal->setText(falla.isEmpty() ? FormatearImporte(Dinero::DeDiezmilesimos(suma)) : QString());
+    if (!falla.isEmpty())
+        MensajeError(falla);
 }
 
 void TFormConsultaContable::BtnImprimirClick()

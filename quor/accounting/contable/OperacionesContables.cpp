@@ -54,7 +54,10 @@ bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nro
     if (!cuenta.setFilter(q("Proveedor = %1").arg(NumeroDeFiltro(proveedor))) || !cuenta.setFiltered(true))
         return false;
     double saldo = 0;
-    for (bool hay = cuenta.first() && !cuenta.isEmpty(); hay && !cuenta.eof(); cuenta.next()) {
+    // A step that fails ends the recompute as a failure: balances carried over part of the rows
+    // are not the supplier's.
+    bool hay = cuenta.first();
+    for (; hay && !cuenta.eof(); hay = cuenta.next()) {
         if (F(cuenta, "NROOP")->asFloat() < nroOp) {
             saldo = F(cuenta, "SALDO")->asFloat();
             continue;
@@ -63,7 +66,7 @@ bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nro
         if (!cuenta.edit() || !F(cuenta, "SALDO")->setValue(saldo) || !cuenta.post())
             return false;
     }
-    return true;
+    return hay;
 }
 
 bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error)

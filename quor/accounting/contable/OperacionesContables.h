@@ -9,7 +9,8 @@ class TDM1;
 
 // The supplier's running balances (SALDO = previous SALDO + HABER − DEBE, in key order) of its
 // rows after the entry `nroOp`, carried on from its last row before it (0 when none). `cuenta` is
-// the supplier-account table object; its filter is replaced by the supplier's rows.
+// the supplier-account table object; its filter is replaced by the supplier's rows. False, with
+// `cuenta`'s error, when a row cannot be read or written.
 bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nroOp);
 
 // Deletes the ledger movement `Movimientos` stands on. When a supplier-account row is the

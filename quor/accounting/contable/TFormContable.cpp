@@ -548,7 +548,9 @@ void TFormContable::VerificarPeriodos()
         return;
     db::Table &movimientos = *DM1->Movimientos;
     const db::Error error = db::Transaction::run(*movimientos.database(), [&](db::Error &falla) {
-        for (bool hay = movimientos.first(); hay && !movimientos.isEmpty() && !movimientos.eof(); movimientos.next()) {
+        // A step that fails undoes the corrections: the rows after it were not checked.
+        bool hay = movimientos.first();
+        for (; hay && !movimientos.isEmpty() && !movimientos.eof(); hay = movimientos.next()) {
             const QVariant periodo = DM1->EdificiosLookup->lookup(q("COD"), {F("Edificio")->value()}, q("PERIODO"));
             if (periodo.isValid() && !periodo.isNull() && periodo.toInt() != F("Periodo")->asInteger()
                 && !(movimientos.edit() && F("Periodo")->setValue(periodo) && movimientos.post())) {
@@ -556,7 +558,11 @@ void TFormContable::VerificarPeriodos()
                 return false;
             }
         }
-        return true;
+        if (!hay) {
+            falla = movimientos.lastError();
+            falla.message = NoSePudoLeer(q("los movimientos"), falla.message);
+        }
+        return hay;
     });
     if (error.isError()) {
         movimientos.cancel();

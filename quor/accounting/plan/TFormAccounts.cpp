@@ -276,14 +276,19 @@ void TFormAccounts::BtnGeneradorClick()
         return;
     db::Table &cuentas = *DM1->Accounts;
     QList<CuentaACodificar> lista;
-    for (bool hay = cuentas.first() && !cuentas.isEmpty(); hay && !cuentas.eof(); cuentas.next())
-        lista << CuentaACodificar{int(F("EDIFICIO")->asInteger()), int(F("NUMERO")->asInteger()), F("CODIGO")->asString(),
-                                  F("CTACTE")->asBoolean()};
+    // The codes are worked out over the whole plan: part of it would hand out codes other
+    // accounts already hold.
+    if (!RecorrerFilasOAvisar(cuentas, q("las cuentas"), [&lista](db::Table &) {
+            lista << CuentaACodificar{int(F("EDIFICIO")->asInteger()), int(F("NUMERO")->asInteger()), F("CODIGO")->asString(),
+                                      F("CTACTE")->asBoolean()};
+        }))
+        return;
     const QList<CodigoGenerado> generados = GenerarCodigos(lista);
     QStringList conservados;
     const db::Error error = db::Transaction::run(*cuentas.database(), [&](db::Error &falla) {
         int i = 0;
-        for (bool hay = cuentas.first(); hay && !cuentas.eof() && i < generados.size(); cuentas.next(), ++i) {
+        bool hay = cuentas.first();
+        for (; hay && !cuentas.eof() && i < generados.size(); hay = cuentas.next(), ++i) {
             if (generados.at(i).conservado)
                 conservados << q("Consorcio %1, cuenta %2 (%3): %4")
                                    .arg(lista.at(i).edificio)
@@ -295,7 +300,11 @@ void TFormAccounts::BtnGeneradorClick()
                 return false;
             }
         }
-        return true;
+        if (!hay) {
+            falla = cuentas.lastError();
+            falla.message = NoSePudoLeer(q("las cuentas"), falla.message);
+        }
+        return hay;
     });
     if (error.isError()) {
         cuentas.cancel();

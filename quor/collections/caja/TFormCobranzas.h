@@ -121,6 +121,8 @@ public:
     void mostrarDisponible();
     void ActualizarValores();
     void MostrarSinPropietario(bool sinPropietario);
+    // No owner shown: neither the owner's texts nor the totals of its balances.
+    void OcultarPropietario();
 
     void Label11Click();
     void EditPropietarioChange();

@@ -6,6 +6,7 @@
 #include "quor/collections/cobranza/UltimaLiquidada.h"
 #include "quor/collections/recibos/BusquedaDeRecibos.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -221,12 +222,17 @@ void TFormCobranzas::BuscarPropietario()
     db::Table &saldos = *dm_->Saldos;
     qint64 e = 0, i = 0, g = 0;
     const db::Table::Bookmark fila = saldos.bookmark();
-    for (bool hay = saldos.first() && !saldos.isEmpty(); hay && !saldos.eof(); saldos.next()) {
-        e += D(Importe(saldos, "SALDO_E"));
-        i += D(Importe(saldos, "SALDO_I"));
-        g += D(Importe(saldos, "SALDO_G"));
-    }
+    const bool leidos = RecorrerFilasOAvisar(saldos, LosSaldos(*codigo), [&](db::Table &cuenta) {
+        e += D(Importe(cuenta, "SALDO_E"));
+        i += D(Importe(cuenta, "SALDO_I"));
+        g += D(Importe(cuenta, "SALDO_G"));
+    });
     saldos.gotoBookmark(fila);
+    if (!leidos) {
+        // Totals of part of the accounts are no debt to collect against.
+        OcultarPropietario();
+        return;
+    }
     LabelTotalE->setText(Total(e));
     LabelTotalI->setText(Total(i));
     LabelTotalG->setText(Total(g));
@@ -312,6 +318,11 @@ void TFormCobranzas::EditPropietarioChange()
         EditPropietario->clear();
         return;
     }
+    OcultarPropietario();
+}
+
+void TFormCobranzas::OcultarPropietario()
+{
     MostrarSinPropietario(true);
     for (QLabel *l : {DBText1, DBText2, DBText3, ImageNormal, ImageLegal})
         l->hide();
@@ -464,8 +475,11 @@ void TFormCobranzas::BtnVerGastosClick()
             throw FallaDePlanilla{cargos.lastError().message};
         Filtrar(cargos, filtro);
         OperacionDePlanilla operacion(*dm_);
-        for (bool hay = cargos.last() && !cargos.isEmpty(); hay && Importe(cargos, "GASTOS_S") > 0 && !cargos.bof();
-             cargos.prior()) {
+        // The walk goes back to the last time the account owed no charges: a step that fails is
+        // not that row, and the charges listed from it would be part of them.
+        bool leida = cargos.last();
+        for (bool hay = leida && !cargos.isEmpty(); hay && Importe(cargos, "GASTOS_S") > 0 && !cargos.bof();
+             hay = leida = cargos.prior()) {
             if ((Importe(cargos, "GASTOS_D") != 0 || Importe(cargos, "GASTOS_H") != 0)
                 && Valor(cargos, "GASTOS_DES").toString().isEmpty() && !Valor(cargos, "CONCEPTO").toString().isEmpty()) {
                 if (!cargos.edit())
@@ -474,6 +488,8 @@ void TFormCobranzas::BtnVerGastosClick()
                 Grabar(cargos);
             }
         }
+        if (!leida)
+            throw FallaDePlanilla{NoSePudoLeer(q("la cuenta corriente del propietario ") + propietario, cargos.lastError().message)};
         operacion.confirmar();
         Filtrar(cargos, filtro + q(" and (GASTOS_DES <> '') and (NROOP > ") + NumeroDeFiltro(Valor(cargos, "NROOP").toDouble())
                             + q(") and (Fecha >= ") + FechaDeFiltro(Valor(cargos, "FECHA").toDate()) + q(")"));

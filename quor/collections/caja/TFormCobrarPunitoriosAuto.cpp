@@ -5,6 +5,7 @@
 #include "quor/collections/caja/TotalesBajoColumnas.h"
 #include "quor/collections/cobranza/Punitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -14,6 +15,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/sys/Clock.h"
 
 #include <QComboBox>
@@ -136,15 +138,20 @@ void TFormCobrarPunitoriosAuto::FormShow()
     LabelTasa->setText(TextoDeTasa(edificio.fieldByName(q("INTXEXP"))->asFloat()));
     db::Table &saldos = *dm_.Saldos;
     const db::Table::Bookmark fila = saldos.bookmark();
-    saldos.first();
+    // Without the due dates no late-payment interest can be worked out, and without every account
+    // no amount can be split: nothing is collected.
+    const auto rechazar = [this](const QString &mensaje) {
+        MensajeError(mensaje);
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    };
     FilaLiquidada liquidada;
     try {
+        if (!saldos.first())
+            throw FallaDePlanilla{NoSePudoLeer(LosSaldos(Valor(*dm_.Propietarios, "COD")), saldos.lastError().message)};
         liquidada = UltimaFilaLiquidada(dm_, Importe(saldos, "EDIFICIO"), Importe(saldos, "CUENTA"), Importe(saldos, "PROPIETARI"));
     } catch (const FallaDePlanilla &falla) {
-        // Without the due dates no late-payment interest can be worked out: nothing is collected.
         saldos.gotoBookmark(fila);
-        MensajeError(falla.mensaje);
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        rechazar(falla.mensaje);
         return;
     }
     saldos.gotoBookmark(fila);
@@ -158,7 +165,12 @@ void TFormCobrarPunitoriosAuto::FormShow()
         DateAtraso->setDate(sys::Clock::now().date());
         EditDias->setValue(0);
     }
-    llenarLista();
+    try {
+        llenarLista();
+    } catch (const FallaDePlanilla &falla) {
+        rechazar(falla.mensaje);
+        return;
+    }
     if (ADiezmilesimos(EditMonto->value()) == 0)
         SpeedButton1Click();
     Listo = true;
@@ -172,10 +184,19 @@ void TFormCobrarPunitoriosAuto::llenarLista()
     db::Table &saldos = *dm_.Saldos;
     const db::Table::Bookmark fila = saldos.bookmark();
     QStringList descripciones;
-    for (bool hay = saldos.first() && !saldos.isEmpty(); hay && !saldos.eof(); saldos.next()) {
-        Saldos << SaldoDeCuenta{int(Importe(saldos, "CUENTA")), Importe(saldos, "SALDO_E"), Importe(saldos, "SALDO_I"),
-                                 Importe(saldos, "SALDO_G")};
-        descripciones << Valor(saldos, "DESCRIPCIO").toString();
+    try {
+        RecorrerFilas(saldos, LosSaldos(Valor(*dm_.Propietarios, "COD")), [&](db::Table &cuenta) {
+            Saldos << SaldoDeCuenta{int(Importe(cuenta, "CUENTA")), Importe(cuenta, "SALDO_E"), Importe(cuenta, "SALDO_I"),
+                                     Importe(cuenta, "SALDO_G")};
+            descripciones << Valor(cuenta, "DESCRIPCIO").toString();
+        });
+    } catch (const FallaDePlanilla &) {
+        // Part of the accounts is no list to collect from: neither rows nor totals are shown.
+        Saldos.clear();
+        saldos.gotoBookmark(fila);
+        for (QLabel *total : {LabelCapitalT, LabelInteresT, LabelGastosT, LabelPunitoriosT, LabelTotal})
+            total->clear();
+        throw;
     }
     saldos.gotoBookmark(fila);
     qint64 capital = 0, interes = 0, gastos = 0, punitorios = 0;

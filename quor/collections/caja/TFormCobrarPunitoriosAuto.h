@@ -64,6 +64,7 @@ protected:
 
 private:
     CamposDePunitorio camposDePunitorio() const;
+    // Lists every account of the owner; a read that fails throws FallaDePlanilla, the list empty.
     void llenarLista();
     void ajustarColumnas();
     void mostrarTotales(qint64 capital, qint64 interes, qint64 gastos, qint64 punitorios);

@@ -1,10 +1,13 @@
 #include "quor/collections/morosos/ActualizacionMensual.h"
 
 #include "quor/collections/saldos/CamposDeCuenta.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QSet>
+
+#include <optional>
 
 #include "common/Dinero.h"
 
@@ -73,18 +76,21 @@ void ActualizarSaldos(TDM1 &dm, const QDate &fecha, double tasa)
         }
     } alTerminar{saldos};
     // The rows run by owner: an owner is done when the walk has passed all its rows.
+    // A row that cannot be read stops the walk as a refused write does: the owner it stood on may
+    // have rows after it, so it is not counted as done.
     QSet<double> hechos;
-    for (saldos.first(); !saldos.eof();) {
-        const double propietario = Importe(saldos, "PROPIETARI");
-        try {
-            if (Debe(saldos, fecha))
+    std::optional<double> propietario;
+    try {
+        RecorrerFilas(saldos, q("los saldos a actualizar"), [&](db::Table &fila) {
+            propietario = Importe(fila, "PROPIETARI");
+            if (Debe(fila, fecha))
                 ActualizarFila(dm, fecha, tasa);
-        } catch (const FallaDePlanilla &falla) {
-            hechos.remove(propietario);
-            throw DetenidaEnPropietario(falla, int(hechos.size()), propietario);
-        }
-        hechos.insert(propietario);
-        if (!saldos.next())
-            throw FallaDePlanilla{saldos.lastError().message};
+            hechos.insert(*propietario);
+        });
+    } catch (const FallaDePlanilla &falla) {
+        if (!propietario)
+            throw;
+        hechos.remove(*propietario);
+        throw DetenidaEnPropietario(falla, int(hechos.size()), *propietario);
     }
 }

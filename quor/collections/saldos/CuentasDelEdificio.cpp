@@ -1,6 +1,8 @@
 #include "quor/collections/saldos/CuentasDelEdificio.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -29,11 +31,9 @@ QList<CuentaDeEdificio> CuentasDelEdificio(TDM1 &dm, int edificio, const QString
     if (cuentas.isEmpty())
         AgregarCuentaOrdinaria(cuentas, edificio, nombreEdificio);
     QList<CuentaDeEdificio> lista;
-    for (cuentas.first(); !cuentas.eof();) {
-        lista << CuentaDeEdificio{int(cuentas.fieldByName(q("NUMERO"))->asInteger()), Valor(cuentas, "NOMBRE").toString()};
-        if (!cuentas.next())
-            throw FallaDePlanilla{cuentas.lastError().message};
-    }
+    RecorrerFilas(cuentas, LaListaDeCuentas(edificio), [&lista](db::Table &fila) {
+        lista << CuentaDeEdificio{int(fila.fieldByName(q("NUMERO"))->asInteger()), Valor(fila, "NOMBRE").toString()};
+    });
     cuentas.first();
     return lista;
 }

@@ -2,10 +2,12 @@
 
 #include "quor/collections/saldos/CuentaDePropietario.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 
 #include <algorithm>
@@ -24,12 +26,11 @@ QList<SaldoParaPasaje> SaldosDe(db::Table &saldos, double propietario)
 {
     Filtrar(saldos, q("Propietari = %1").arg(NumeroDeFiltro(propietario)));
     QList<SaldoParaPasaje> lista;
-    for (saldos.first(); !saldos.eof();) {
-        lista << SaldoParaPasaje{int(saldos.fieldByName(q("CUENTA"))->asInteger()), Diezmilesimos(saldos, "SALDO_E"),
-                                 Diezmilesimos(saldos, "SALDO_I"), Diezmilesimos(saldos, "SALDO_G")};
-        if (!saldos.next())
-            throw FallaDePlanilla{saldos.lastError().message};
-    }
+    // A part of the owner's rows would plan a transfer from the wrong accounts.
+    RecorrerFilas(saldos, LosSaldos(qint64(propietario)), [&lista](db::Table &fila) {
+        lista << SaldoParaPasaje{int(fila.fieldByName(q("CUENTA"))->asInteger()), Diezmilesimos(fila, "SALDO_E"),
+                                 Diezmilesimos(fila, "SALDO_I"), Diezmilesimos(fila, "SALDO_G")};
+    });
     return lista;
 }
 
@@ -114,20 +115,21 @@ PasajeDePropietario PlanearPasaje(const QList<SaldoParaPasaje> &saldos)
 int PasarSaldos(TDM1 &dm, int edificio, const QDate &fecha)
 {
     CursorPropio propietarios(dm.Database1, q("Propieta.DB"), q("Edificio = %1").arg(NumeroDeFiltro(edificio)));
-    db::Table &lista = propietarios.tabla();
     if (!propietarios.abierto())
-        throw FallaDePlanilla{lista.lastError().message};
+        throw FallaDePlanilla{NoSePudoLeer(LaListaDePropietarios(edificio), propietarios.tabla().lastError().message)};
     int pasados = 0, hechos = 0;
-    for (; !lista.eof(); ++hechos) {
-        const double propietario = lista.fieldByName(q("COD"))->asFloat();
-        try {
+    double propietario = 0;
+    // A step to the next owner that fails stops the walk as a failed transfer would: the owners
+    // passed keep their transfer, and the message says how many they were.
+    try {
+        RecorrerFilas(propietarios, LaListaDePropietarios(edificio), [&](db::Table &lista) {
+            propietario = lista.fieldByName(q("COD"))->asFloat();
             if (PasarSaldoDe(dm, propietario, fecha))
                 ++pasados;
-        } catch (const FallaDePlanilla &falla) {
-            throw DetenidaEnPropietario(falla, hechos, propietario);
-        }
-        if (!lista.next())
-            throw FallaDePlanilla{lista.lastError().message};
+            ++hechos;
+        });
+    } catch (const FallaDePlanilla &falla) {
+        throw DetenidaEnPropietario(falla, hechos, propietario);
     }
     return pasados;
 }

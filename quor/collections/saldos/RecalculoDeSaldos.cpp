@@ -6,6 +6,7 @@
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/db/Table.h"
 
 namespace {
@@ -82,14 +83,21 @@ void RecalcularSaldos(TDM1 &dm, const InteresDelEdificio &interes)
     // Read inside the operation: no other program can change an entry between its reading and
     // its rewriting.
     OperacionDePlanilla operacion(dm);
-    cta.prior();
+    // The recompute starts from the entry before the current one: a step that fails would start
+    // it, or end it, on another entry and write balances made of part of the account.
+    const auto ilegible = [&cta] {
+        return FallaDePlanilla{NoSePudoLeer(q("la cuenta corriente del propietario %1").arg(qint64(Importe(cta, "PROPIETARI"))),
+                                            cta.lastError().message)};
+    };
+    if (!cta.prior())
+        throw ilegible();
     QList<EntradaRecalculada> entradas;
     QList<db::Table::Bookmark> filas;
     do {
         entradas << LeerEntrada(cta);
         filas << cta.bookmark();
         if (!cta.next())
-            throw FallaDePlanilla{cta.lastError().message};
+            throw ilegible();
     } while (!cta.eof());
     IrAlSaldo(dm, Importe(cta, "PROPIETARI"), int(cta.fieldByName(q("CUENTA"))->asInteger()));
     const CuentaRecalculada cuenta = RecalcularCuenta(entradas, saldos.fieldByName(q("LEGALES"))->asBoolean(), interes);

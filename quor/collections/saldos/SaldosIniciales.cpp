@@ -1,8 +1,10 @@
 #include "quor/collections/saldos/SaldosIniciales.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/collections/saldos/CuentaDePropietario.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -10,16 +12,12 @@ void CrearSaldosIniciales(TDM1 &dm, CuentaDePropietario cuenta, const QDate &fec
 {
     OperacionDePlanilla operacion(dm);
     CursorPropio propietarios(dm.Database1, QStringLiteral("Propieta.DB"), QStringLiteral("Edificio = %1").arg(NumeroDeFiltro(cuenta.edificio)));
-    db::Table &lista = propietarios.tabla();
-    if (!propietarios.abierto())
-        throw FallaDePlanilla{lista.lastError().message};
-    while (!lista.eof()) {
+    // One operation: an owner that cannot be read undoes the balances opened before it.
+    RecorrerFilas(propietarios, LaListaDePropietarios(cuenta.edificio), [&](db::Table &lista) {
         cuenta.propietario = lista.fieldByName(QStringLiteral("COD"))->asFloat();
         Filtrar(*dm.Saldos, FiltroDeCuenta(cuenta.propietario, cuenta.cuenta));
         AgregarSaldoSiFalta(dm, cuenta, fecha);
         AbrirConSaldoAnterior(dm, cuenta, fecha);
-        if (!lista.next())
-            throw FallaDePlanilla{lista.lastError().message};
-    }
+    });
     operacion.confirmar();
 }
