@@ -4,8 +4,13 @@ QString NoSePudoLeer(const QString &que, const QString &motivo)
 {
     // The verb agrees with what was read, as its article says: "los saldos", "las órdenes".
     const bool plural = que.startsWith(QStringLiteral("los ")) || que.startsWith(QStringLiteral("las "));
-    return QStringLiteral("No se %1 leer %2: %3\rNo se cambió ningún dato.")
-        .arg(plural ? QStringLiteral("pudieron") : QStringLiteral("pudo"), que, motivo);
+    return QStringLiteral("No se %1 leer %2: %3\r%4")
+        .arg(plural ? QStringLiteral("pudieron") : QStringLiteral("pudo"), que, motivo, NingunDatoCambiado());
+}
+
+QString NingunDatoCambiado()
+{
+    return QStringLiteral("No se cambió ningún dato.");
 }
 
 QString ElEdificio(const QVariant &edificio)

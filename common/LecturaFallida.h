@@ -8,6 +8,8 @@
 // names what was read with its article ("la tabla de rubros", "el propietario 1008"); one named
 // with a plural article ("los saldos del propietario 5001") reads "No se pudieron leer".
 QString NoSePudoLeer(const QString &que, const QString &motivo);
+// The sentence NoSePudoLeer ends with: "No se cambió ningún dato."
+QString NingunDatoCambiado();
 
 // How these messages name building `edificio` ("el edificio 5") and owner `propietario` ("el
 // propietario 5001").

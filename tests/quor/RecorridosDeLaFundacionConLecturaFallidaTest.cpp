@@ -10,8 +10,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
-#include "tests/support/GuardaDeVueltas.h"
-#include "tests/support/TablaQueNoSeLee.h"
+#include "tests/support/TablaQueSeVaAlPaso.h"
 
 #include <QFile>
 
@@ -23,42 +22,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// While it lives, the folder's table `tablaSql` cannot be read from the `paso`-th move of the
-// table object `tabla` on (from the start when `paso` is 0), as a server lost in the middle of a
-// walk fails it; and a walk of `tabla` that never ends is ended (GuardaDeVueltas).
-class LecturaQueFallaAlPaso
-{
-public:
-    LecturaQueFallaAlPaso(db::Table &tabla, const QString &tablaSql, int paso)
-        : tabla_(tabla), tablaSql_(tablaSql), previo_(tabla.events.beforeScroll)
-    {
-        if (paso == 0)
-            fuera_.emplace(&tabla_, tablaSql_);
-        tabla_.events.beforeScroll = [this, paso](db::Table &t) {
-            if (++pasos_ == paso)
-                fuera_.emplace(&tabla_, tablaSql_);
-            if (previo_)
-                previo_(t);
-        };
-        guarda_.emplace(tabla_);
-    }
-    ~LecturaQueFallaAlPaso()
-    {
-        guarda_.reset();
-        tabla_.events.beforeScroll = previo_;
-    }
-    LecturaQueFallaAlPaso(const LecturaQueFallaAlPaso &) = delete;
-    LecturaQueFallaAlPaso &operator=(const LecturaQueFallaAlPaso &) = delete;
-
-private:
-    db::Table &tabla_;
-    QString tablaSql_;
-    db::Table::Handler previo_;
-    int pasos_ = 0;
-    std::optional<TablaQueNoSeLee> fuera_;
-    std::optional<GuardaDeVueltas> guarda_;
-};
 
 QByteArray Contenido(const QString &archivo)
 {
@@ -192,7 +155,7 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, EndTellingTheReadAndGiveNoPartRes
         const ui::ScriptedAnswers respuestas;
         QString dicho;
         try {
-            const LecturaQueFallaAlPaso falla(*caso.tabla, caso.tablaSql, caso.paso);
+            const TablaQueSeVaAlPaso falla(*caso.tabla, caso.tablaSql, caso.paso);
             dicho = caso.correr(respuestas);
         } catch (const WalkNeverEnds &) {
             ADD_FAILURE() << "the walk went on stepping where its read failed";

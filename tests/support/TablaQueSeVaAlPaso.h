@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/GuardaDeVueltas.h"
+
 #include "platform/db/Table.h"
 #include "platform/db/sql/Query.h"
 
@@ -8,19 +10,24 @@
 #include <gtest/gtest.h>
 
 // While it lives, the table object `tabla` finds the folder's table `nombre` gone from its
-// `paso`-th move on (1: its next move), as a walk meets a table another workstation took while it
-// went over it: the rows before read, that step fails. The table goes by another name, on either
-// engine; when the fixture goes it is back as it was (a rename inside an operation's scope is
-// undone by the scope's own rollback).
+// `paso`-th move on (0: at once; 1: its next move), as a walk meets a table another workstation
+// took while it went over it: the rows before read, that step fails. A walk still moving a hundred
+// moves later would never end, and is ended (WalkNeverEnds). The table goes by another name, on
+// either engine; when the fixture goes it is back as it was (a rename inside an operation's scope
+// is undone by the scope's own rollback).
 class TablaQueSeVaAlPaso
 {
 public:
     TablaQueSeVaAlPaso(db::Table &tabla, const QString &nombre, int paso)
-        : tabla_(tabla), nombre_(nombre), paso_(paso), previo_(tabla.events.beforeScroll)
+        : tabla_(tabla), nombre_(nombre), previo_(tabla.events.beforeScroll)
     {
-        tabla_.events.beforeScroll = [this](db::Table &t) {
-            if (++pasos_ == paso_)
-                ido_ = renombrar(nombre_, nombre_ + QStringLiteral("_fuera"));
+        if (paso == 0)
+            irse();
+        tabla_.events.beforeScroll = [this, paso](db::Table &t) {
+            if (++pasos_ == paso)
+                irse();
+            if (pasos_ > paso + 100)
+                throw WalkNeverEnds{};
             if (previo_)
                 previo_(t);
         };
@@ -38,6 +45,12 @@ public:
     bool seFue() const { return ido_; }
 
 private:
+    void irse()
+    {
+        ido_ = renombrar(nombre_, nombre_ + QStringLiteral("_fuera"));
+        if (!ido_)
+            ADD_FAILURE() << "the table could not be put out of reach";
+    }
     bool renombrar(const QString &de, const QString &a)
     {
         db::Query sentencia(tabla_.database());
@@ -53,7 +66,6 @@ private:
 
     db::Table &tabla_;
     QString nombre_;
-    int paso_;
     db::Table::Handler previo_;
     int pasos_ = 0;
     bool ido_ = false;

@@ -30,10 +30,14 @@ void OperacionDePlanilla::enviarFilasSinEsperar(bool enviar)
 
 FallaDePlanilla DetenidaEnPropietario(const FallaDePlanilla &falla, int hechos, double propietario)
 {
+    // A read that failed says no data changed, which holds for the read but not for the run: what
+    // the owners before it (and the rows of the one it stopped at) had written stays.
+    QString mensaje = falla.mensaje;
+    mensaje.replace(NingunDatoCambiado(), QString::fromUtf8("Lo hecho hasta allí quedó guardado."));
     const QString donde = QString::fromUtf8("Propietarios completados: %1. Se detuvo en el propietario %2.")
                               .arg(hechos)
                               .arg(qint64(propietario));
-    return {falla.mensaje.isEmpty() ? donde : falla.mensaje + QLatin1Char('\r') + donde};
+    return {mensaje.isEmpty() ? donde : mensaje + QLatin1Char('\r') + donde};
 }
 
 QString LasLineasDeLaPlanilla()

@@ -12,7 +12,6 @@
 
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
-#include "tests/support/TablaQueNoSeLee.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
 #include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
@@ -170,15 +169,13 @@ TEST_F(RecorridosDeCobranza, EndTellingTheReadAndGiveNoPartResult)
         const ui::ScriptedAnswers respuestas;
         QString dicho;
         {
-            std::optional<TablaQueNoSeLee> fuera;
-            std::optional<TablaQueSeVaAlPaso> alPaso;
-            if (caso.paso == 0)
-                fuera.emplace(caso.tabla, caso.tablaSql);
-            else
-                alPaso.emplace(*caso.tabla, caso.tablaSql, caso.paso);
-            dicho = LoQueDijo(caso.correr, respuestas);
-            if (alPaso)
-                EXPECT_TRUE(alPaso->seFue()) << "the walk did not get to the step that fails";
+            const TablaQueSeVaAlPaso alPaso(*caso.tabla, caso.tablaSql, caso.paso);
+            try {
+                dicho = LoQueDijo(caso.correr, respuestas);
+            } catch (const WalkNeverEnds &) {
+                ADD_FAILURE() << "the walk went on stepping where its read failed";
+            }
+            EXPECT_TRUE(alPaso.seFue()) << "the walk did not get to the step that fails";
         }
         EXPECT_TRUE(dicho.startsWith(caso.comienzo)) << dicho.toStdString();
         if (caso.sinResultadoParcial)
@@ -189,7 +186,8 @@ TEST_F(RecorridosDeCobranza, EndTellingTheReadAndGiveNoPartResult)
         }
         // An operation that stops owner by owner says how far it went; every other wrote nothing.
         if (dicho.contains(q("Propietarios completados: ")))
-            EXPECT_TRUE(dicho.contains(q("Propietarios completados: 0. Se detuvo en el propietario 5001."))) << dicho.toStdString();
+            EXPECT_TRUE(dicho.endsWith(q("\rLo hecho hasta allí quedó guardado.\rPropietarios completados: 0. Se detuvo en el propietario 5001.")))
+                << dicho.toStdString();
         else
             EXPECT_EQ(libros(), antes);
     }

@@ -1,6 +1,7 @@
 #include "quor/collections/morosos/ActualizacionMensual.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/quor/collections/CuentasDePrueba.h"
+#include "tests/support/TablaQueSeVaAlPaso.h"
 
 namespace {
 
@@ -105,6 +106,38 @@ TEST_F(ActualizacionMensual, UnaFilaYSuEntradaVanJuntasYOtraCorridaTerminaLoQueF
     EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
     EXPECT_EQ(fila(5002), q("15.00|2026-03-31"));
     EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), 2);
+}
+
+// The balances cannot be read past the second owner: the first keeps its update, the message does
+// not say that no data changed, and a second run finishes the rest without adding twice.
+TEST_F(ActualizacionMensual, UnaLecturaQueFallaAMitadDiceQueLoHechoQuedoGuardado)
+{
+    deuda(5001, 1000, 50);
+    deuda(5002, 500, 0);
+    deuda(5003, 200, 0);
+    mostrarCuenta();
+    QString mensaje;
+    {
+        const TablaQueSeVaAlPaso fuera(*dm.Saldos, q("Saldos"), 3); // first(), the step to 5002, the step past it
+        try {
+            ActualizarSaldos(dm, Elegida, 3);
+        } catch (const FallaDePlanilla &falla) {
+            mensaje = falla.mensaje;
+        }
+        EXPECT_TRUE(fuera.seFue());
+    }
+    EXPECT_TRUE(mensaje.startsWith(q("No se pudieron leer los saldos a actualizar: "))) << mensaje.toStdString();
+    EXPECT_FALSE(mensaje.contains(q("No se cambió ningún dato"))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.endsWith(q("\rLo hecho hasta allí quedó guardado.\rPropietarios completados: 1. Se detuvo en el propietario 5002.")))
+        << mensaje.toStdString();
+    EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
+    EXPECT_EQ(fila(5003), q("0.00|2026-02-28"));
+
+    ASSERT_TRUE(actualizar(Elegida));
+    EXPECT_EQ(fila(5001), q("80.00|2026-03-31"));
+    EXPECT_EQ(fila(5002), q("15.00|2026-03-31"));
+    EXPECT_EQ(fila(5003), q("6.00|2026-03-31"));
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), 3);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "quor/liquidation/ventanascargos/TFormGastosNL.h"
 #include "quor/liquidation/ventanascargos/TFormHistoricos.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
+#include "tests/support/TablaQueSeVaAlPaso.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -30,65 +31,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// A walk still stepping after far more steps than its table has rows: it would never end.
-struct WalkNeverEnds {};
-
-// From the `desde`-th move of the data module's `tabla` on (0: at once), its table goes by another
-// name, so every read of it fails on either engine, as a damaged file or a server that lost it
-// fails one; a hundred moves more end the operation moving it. When it goes the table is back,
-// whether an operation undone since took the new name back with it or not.
-class TablaQueDejaDeLeerse
-{
-public:
-    TablaQueDejaDeLeerse(db::Table &tabla, int desde)
-        : tabla_(tabla), nombre_(tabla.database()->findTable(tabla.tableName())), previo_(tabla.events.beforeScroll)
-    {
-        if (desde == 0)
-            fuera();
-        tabla_.events.beforeScroll = [this, desde](db::Table &t) {
-            if (++pasos_ == desde)
-                fuera();
-            if (pasos_ > desde + 100)
-                throw WalkNeverEnds{};
-            if (previo_)
-                previo_(t);
-        };
-    }
-    ~TablaQueDejaDeLeerse()
-    {
-        tabla_.events.beforeScroll = previo_;
-        // A rename that finds no table to rename is one an operation undone has already taken back.
-        if (fuera_)
-            Renombrar(nombre_ + QStringLiteral("_fuera"), nombre_);
-        db::Query lectura(tabla_.database());
-        lectura.setSql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::Database::quoted(nombre_)));
-        if (!lectura.open())
-            ADD_FAILURE() << "the table was not put back: " << lectura.lastError().message.toStdString();
-    }
-    TablaQueDejaDeLeerse(const TablaQueDejaDeLeerse &) = delete;
-    TablaQueDejaDeLeerse &operator=(const TablaQueDejaDeLeerse &) = delete;
-
-private:
-    void fuera()
-    {
-        fuera_ = true;
-        if (!Renombrar(nombre_, nombre_ + QStringLiteral("_fuera")))
-            ADD_FAILURE() << "the table could not be put out of reach";
-    }
-    bool Renombrar(const QString &de, const QString &a)
-    {
-        db::Query sentencia(tabla_.database());
-        sentencia.setSql(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(db::Database::quoted(de), db::Database::quoted(a)));
-        return sentencia.exec();
-    }
-
-    db::Table &tabla_;
-    QString nombre_;
-    db::Table::Handler previo_;
-    int pasos_ = 0;
-    bool fuera_ = false;
-};
 
 // What an operation told of the failure: what it threw, or else the last message shown.
 QString LoQueDijo(const std::function<void()> &operacion, const ui::ScriptedAnswers &respuestas)
@@ -257,7 +199,7 @@ TEST_F(RecorridosDeLaLiquidacion, EndTellingTheFailedReadAndWriteNothing)
         const ui::ScriptedAnswers respuestas;
         QString dicho;
         {
-            const TablaQueDejaDeLeerse fuera(*caso.tabla, caso.desde);
+            const TablaQueSeVaAlPaso fuera(*caso.tabla, caso.tabla->database()->findTable(caso.tabla->tableName()), caso.desde);
             try {
                 dicho = LoQueDijo(caso.correr, respuestas);
             } catch (const WalkNeverEnds &) {
