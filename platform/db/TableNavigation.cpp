@@ -40,14 +40,14 @@ bool Table::Private::readEnd(bool fromEnd, bool commitsLookedFor)
     const bool held = mayHold && windowVersion == (commitsLookedFor ? database->tableVersion(storedLayout.name) : freshVersion());
     if (!held) {
         QList<Record> rows;
-        const auto read = [&] { return reader.selectBeyond(nullptr, fromEnd, false, EndWindowSize, &rows, &error); };
+        const auto read = [&] { return reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error); };
         if (!(commitsLookedFor ? read() : database->readNotingCommits(read)))
             return false;
         window = rows;
         windowVersion = database->tableVersion(storedLayout.name);
-        windowAsked = EndWindowSize;
+        windowAsked = WindowSize;
         windowBackward = fromEnd;
-        const bool wholeView = rows.size() < EndWindowSize;
+        const bool wholeView = rows.size() < WindowSize;
         windowHoldsStart = !fromEnd || wholeView;
         windowHoldsEnd = fromEnd || wholeView;
     }
@@ -125,7 +125,7 @@ int Table::Private::nextWindowSize(bool backward, bool inWindow) const
         return field.type == FieldType::Memo || field.type == FieldType::FormattedMemo || field.type == FieldType::Graphic
             || field.type == FieldType::Blob;
     });
-    return walkGoesOn && !largeValues ? std::min(2 * std::max(windowAsked, int(WindowSize)), LongestWindow) : WindowSize;
+    return walkGoesOn && !largeValues ? std::min(2 * windowAsked, LongestWindow) : WindowSize;
 }
 
 int Table::Private::jump(bool backward, int distance)

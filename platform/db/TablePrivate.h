@@ -34,10 +34,6 @@ struct Table::Private {
     // one for every 256 rows, while a short one still reads a single window. Rows that may hold
     // texts or bytes of any length keep to WindowSize, so that a window stays small in memory.
     static constexpr int LongestWindow = 8 * WindowSize;
-    // A jump to an end of the view (an opening, first(), last()) reads fewer: the row wanted and a
-    // few steps around it, as a form shows one row and a grid reads its own rows. A walk that goes
-    // on from there reads on as from a whole window.
-    static constexpr int EndWindowSize = 32;
     static constexpr qsizetype MaxLookups = 4096;
 
     struct Lookup {

@@ -205,15 +205,15 @@ TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgra
                                                      "INSERT INTO \"%2\" (\"NroOp\") SELECT n FROM s")
                                           .arg(Rows)
                                           .arg(QLatin1String(table))));
-    // After the first window of 32 rows (an end of the view), windows of 512, 1024 and 2048, then
-    // one that reaches the view's end; the step past the end asks only whether another program
-    // committed rows beyond it. Read back, the window that reaches the start also reads the rows
-    // with no key, which come first. Rows that may hold long texts keep to windows of 256.
+    // After the first window of 256 rows, windows of 512, 1024 and 2048, then one that reaches the
+    // view's end; the step past the end asks only whether another program committed rows beyond
+    // it. Read back, the window that reaches the start also reads the rows with no key, which
+    // come first. Rows that may hold long texts keep to windows of 256.
     const struct {
         const char *table;
         bool backward;
         qint64 roundTrips;
-    } walks[] = {{"Movimientos.DB", false, 5}, {"Movimientos.DB", true, 6}, {"Notas.DB", false, 17}};
+    } walks[] = {{"Movimientos.DB", false, 5}, {"Movimientos.DB", true, 6}, {"Notas.DB", false, 16}};
     for (const auto &walk : walks) {
         SCOPED_TRACE(std::string(walk.table) + (walk.backward ? " backward" : " forward"));
         db::Table &table = openTable(QString::fromLatin1(walk.table));
@@ -232,30 +232,5 @@ TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgra
                 ASSERT_EQ(seen.at(i), walk.backward ? Rows - i : i + 1) << "row " << i;
         }
         EXPECT_EQ(fewest, walk.roundTrips);
-    }
-}
-
-TEST_F(TableFixture, AnEndOfTheViewReadsAFewRowsAndAWalkFromItReadsOnInWholeWindows)
-{
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "round trips to a server";
-    ASSERT_TRUE(database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 2000) "
-                                                 "INSERT INTO \"Movimientos\" (\"NroOp\") SELECT n FROM s")));
-    db::Table &movimientos = openTable("Movimientos.DB");
-    for (const bool backward : {false, true}) {
-        SCOPED_TRACE(backward ? "from the last row" : "from the first row");
-        ASSERT_TRUE(backward ? movimientos.last() : movimientos.first());
-        const auto walk = [&](int steps) {
-            return roundTripsOf(*database, [&] {
-                for (int i = 0; i < steps; ++i)
-                    ASSERT_EQ(backward ? movimientos.moveBy(-1) : movimientos.moveBy(1), 1);
-            });
-        };
-        // The opening's or the jump's rows: the one wanted and 31 more; then 512 at once.
-        EXPECT_EQ(walk(31), 0);
-        EXPECT_EQ(walk(1), 1);
-        EXPECT_EQ(walk(511), 0);
-        EXPECT_EQ(walk(1), 1);
-        EXPECT_EQ(movimientos.fieldByName("NroOp")->asInteger(), backward ? 2000 - 544 : 545);
     }
 }

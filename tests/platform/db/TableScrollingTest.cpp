@@ -134,9 +134,7 @@ TEST_F(Scrolling, LookupFieldsAskOncePerKeyUntilTheLookedUpTableIsWritten)
         StatementCounter statements(database->handle());
         for (int i = 0; i < 200; ++i)
             ASSERT_TRUE(mov.next());
-        // One for each building at most, and the window read past the few rows of the opening
-        // (its rows and its look for another program's commits).
-        EXPECT_LE(statements.count(), 5 + 2);
+        EXPECT_LE(statements.count(), 5); // one for each building at most
     }
     EXPECT_EQ(nombre->asString(), QStringLiteral("Edificio %1").arg(mov.fieldByName("Edificio")->asInteger()));
     // A write to the buildings shows at the next row.
