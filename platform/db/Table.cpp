@@ -238,12 +238,18 @@ bool Table::open()
         return true;
     if (!d->database)
         return d->fail(ErrorKind::Io, QStringLiteral("La tabla \"%1\" no tiene origen de datos.").arg(d->fileName));
-    // The message of a missing table names the table file as the program gave it; a table whose
-    // name could not be looked for says why.
-    Error lookup;
-    const std::optional<TableLayout> stored = d->database->layout(d->fileName, &lookup);
-    if (!stored)
-        return d->fail(lookup.kind == ErrorKind::TableMissing ? missingTableError(d->fileName) : lookup);
+    // On a server, asking whether the layouts changed is a round trip of its own: a layout kept
+    // from an earlier opening is opened on at once, and the question goes with the first read.
+    std::optional<TableLayout> stored = d->database->keptLayout(d->fileName);
+    const bool onKept = stored.has_value();
+    if (!onKept) {
+        // The message of a missing table names the table file as the program gave it; a table
+        // whose name could not be looked for says why.
+        Error lookup;
+        stored = d->database->layout(d->fileName, &lookup);
+        if (!stored)
+            return d->fail(lookup.kind == ErrorKind::TableMissing ? missingTableError(d->fileName) : lookup);
+    }
     TableLayout layout = *stored;
     if (d->declared) {
         layout.fields = d->declared->fields;
@@ -326,10 +332,21 @@ bool Table::open()
     d->refusals.clear();
     d->applyMaster();
     d->applyView();
-    if (!d->readEnd(false, true)) {
+    std::optional<bool> layoutsChanged = false;
+    const bool read = onKept ? d->database->readConfirmingLayouts([this] { return d->readEnd(false, true); }, &layoutsChanged)
+                             : d->readEnd(false, true);
+    if (!read || layoutsChanged != false)
         d->state = State::Inactive;
-        return false;
+    // Rows read on a layout that changed meanwhile are read again on the new one. A read that
+    // failed before the question was answered tells its own failure: asking again would wait again.
+    if (layoutsChanged.value_or(read)) {
+        d->error = Error();
+        d->clearCurrent();
+        d->window.clear();
+        return open();
     }
+    if (!read)
+        return false;
     emit stateChanged();
     emit dataChanged(nullptr);
     d->fire(events.afterScroll);

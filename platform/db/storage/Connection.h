@@ -135,6 +135,18 @@ public:
         *externalVersion = this->externalVersion();
         return std::nullopt;
     }
+    // Runs `read` with layoutMark() asked in the same round trip as the first statement `read`
+    // runs where the engine is reached over the network; `answered` gets the mark and
+    // externalVersion() as soon as they come, before `read` sees its rows. Not called when they
+    // could not be asked (the line lost before their answer came).
+    virtual bool readAlongLayoutMark(const QString &keptLayouts, const std::function<bool()> &read,
+                                     const std::function<void(const QByteArray &mark, qint64 version)> &answered)
+    {
+        qint64 version = 0;
+        if (const std::optional<QByteArray> mark = layoutMark(keptLayouts, &version))
+            answered(*mark, version);
+        return read();
+    }
 
     // How commits reach the data ("WAL", "DELETE" on SQLite; "SERVIDOR" on a server) and the same
     // in Spanish for the status bar's tip.

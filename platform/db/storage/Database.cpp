@@ -217,6 +217,39 @@ void Database::checkLayouts() const
         d->known = {mark, std::nullopt, {}};
 }
 
+std::optional<TableLayout> Database::keptLayout(const QString &fileName) const
+{
+    if (!d->known.mark || !d->known.names)
+        return std::nullopt;
+    const QString wanted = tableNameOf(fileName);
+    for (const QString &name : std::as_const(*d->known.names))
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+            const auto known = d->known.layouts.constFind(name);
+            return known != d->known.layouts.cend() ? std::optional<TableLayout>(*known) : std::nullopt;
+        }
+    return std::nullopt;
+}
+
+bool Database::readConfirmingLayouts(const std::function<bool()> &read, std::optional<bool> *changed) const
+{
+    const std::optional<QByteArray> before = d->known.mark;
+    std::optional<QByteArray> mark;
+    // Another program's commit is noted before the rows come, so that they count as read after it.
+    const bool ok = d->connection->readAlongLayoutMark(LayoutStore::tableName(), read, [&](const QByteArray &answer, qint64 version) {
+        mark = answer;
+        noteExternalVersion(version);
+    });
+    // A new connection made meanwhile forgot what was kept (reconnect()): the mark it answered
+    // with is not compared with the old one's.
+    if (!mark || !before || d->known.mark != before)
+        *changed = std::nullopt;
+    else
+        *changed = mark != before;
+    if (*changed != false)
+        d->known = {mark, std::nullopt, {}};
+    return ok;
+}
+
 QStringList Database::tableNames() const
 {
     checkLayouts();

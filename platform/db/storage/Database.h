@@ -105,6 +105,16 @@ public:
     // layout's name is the table's stored spelling. Like every question about the tables above, it
     // looks for another program's commit as dataVersion() does, in the same step on a server.
     std::optional<TableLayout> layout(const QString &fileName, Error *error = nullptr) const;
+    // The layout of the table `fileName` stands for as last read, while the engine keeps a mark of
+    // the layouts (a server, where asking whether they changed is a round trip of its own): a
+    // table may open on it at once and confirm it with its first read (readConfirmingLayouts()).
+    // Nothing when none is kept.
+    std::optional<TableLayout> keptLayout(const QString &fileName) const;
+    // Runs `read` and asks whether the layouts changed since they were kept, on a server in the
+    // same round trip as the read's first statement, looking for another program's commit as
+    // dataVersion() does. `changed` tells it, or nothing when it could not be asked; unless false,
+    // what was kept is forgotten, and what `read` read on a kept layout is to be read again.
+    bool readConfirmingLayouts(const std::function<bool()> &read, std::optional<bool> *changed) const;
 
     // --- Statements ---------------------------------------------------------------------------
 

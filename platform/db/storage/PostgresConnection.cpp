@@ -620,30 +620,49 @@ bool PostgresConnection::readAlongExternalVersion(const std::function<bool()> &r
     return ok;
 }
 
-std::optional<QByteArray> PostgresConnection::layoutMark(const QString &keptLayouts, qint64 *externalVersion)
+namespace {
+
+// The snapshot and the mark of the layouts, in one row. The programs change layouts by making and
+// dropping tables and indexes, with their kept layouts: each writes rows of pg_class and of the kept
+// layouts, and every row written carries the number of its transaction (xmin). Their count and the
+// sum of those numbers move with each change, this session's own uncommitted ones too, and with
+// their rollback. pg_attribute alone is left out, as reading it for every table costs more than the
+// catalogue it spares: a column dropped or renamed by hand with the server's own tools is seen once
+// a table is made or dropped, or on the next connection.
+QString layoutMarkQuery(const QString &keptLayouts)
 {
-    // The programs change layouts by making and dropping tables and indexes, with their kept
-    // layouts: each writes rows of pg_class and of the kept layouts, and every row written carries
-    // the number of its transaction (xmin). Their count and the sum of those numbers move with each
-    // change, this session's own uncommitted ones too, and with their rollback. pg_attribute alone
-    // is left out, as reading it for every table costs more than the catalogue it spares: a column
-    // dropped or renamed by hand with the server's own tools is seen once a table is made or
-    // dropped, or on the next connection.
     QString kept = keptLayouts.toLower();
     kept.replace(u'"', QLatin1String("\"\""));
+    return QStringLiteral("SELECT pg_current_snapshot()::text, "
+                          "(SELECT count(*) || ' ' || COALESCE(sum(xmin::text::bigint), 0) FROM pg_class "
+                          "WHERE relnamespace = current_schema()::regnamespace) || ' ' "
+                          "|| (SELECT count(*) || ' ' || COALESCE(sum(xmin::text::bigint), 0) FROM \"%1\")")
+        .arg(kept);
+}
+
+} // namespace
+
+std::optional<QByteArray> PostgresConnection::layoutMark(const QString &keptLayouts, qint64 *externalVersion)
+{
     QString snapshot;
     std::optional<QByteArray> mark;
-    query(QStringLiteral("SELECT pg_current_snapshot()::text, "
-                         "(SELECT count(*) || ' ' || COALESCE(sum(xmin::text::bigint), 0) FROM pg_class "
-                         "WHERE relnamespace = current_schema()::regnamespace) || ' ' "
-                         "|| (SELECT count(*) || ' ' || COALESCE(sum(xmin::text::bigint), 0) FROM \"%1\")")
-              .arg(kept),
-          {}, nullptr, [&](const EngineStatement &s) {
-              snapshot = s.value(0).toString();
-              mark = s.value(1).toString().toLatin1();
-          });
+    query(layoutMarkQuery(keptLayouts), {}, nullptr, [&](const EngineStatement &s) {
+        snapshot = s.value(0).toString();
+        mark = s.value(1).toString().toLatin1();
+    });
     *externalVersion = versionOfSnapshot(snapshot); // as externalVersion() tells a failure
     return mark;
+}
+
+bool PostgresConnection::readAlongLayoutMark(const QString &keptLayouts, const std::function<bool()> &read,
+                                             const std::function<void(const QByteArray &mark, qint64 version)> &answered)
+{
+    m_pipeline.askWithNext(layoutMarkQuery(keptLayouts).toUtf8(), [&](const pg_result *answer) {
+        answered(QByteArray(PQgetvalue(answer, 0, 1)), versionOfSnapshot(QString::fromUtf8(PQgetvalue(answer, 0, 0))));
+    });
+    const bool ok = read();
+    m_pipeline.withdrawQuestion();
+    return ok;
 }
 
 QString PostgresConnection::journalMode() const

@@ -46,6 +46,8 @@ public:
     qint64 externalVersion() override;
     bool readAlongExternalVersion(const std::function<bool()> &read, qint64 *version) override;
     std::optional<QByteArray> layoutMark(const QString &keptLayouts, qint64 *externalVersion) override;
+    bool readAlongLayoutMark(const QString &keptLayouts, const std::function<bool()> &read,
+                             const std::function<void(const QByteArray &mark, qint64 version)> &answered) override;
     QString journalMode() const override;
     QString journalDescription() const override;
     QStringList tableNames(Error *error) override;

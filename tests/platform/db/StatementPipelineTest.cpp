@@ -153,16 +153,41 @@ TEST_F(TableFixture, MoreStatementTextsThanTheConnectionKeepsPreparedStillRun)
     EXPECT_EQ(countRows("Movimientos"), 2 * Texts);
 }
 
-TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksOnlyWhetherLayoutsOrRowsChanged)
+TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksWhetherLayoutsOrRowsChangedWithItsFirstRows)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "round trips to a server";
+    addMovimiento(1, 1, QStringLiteral("Uno"));
     openTable("Movimientos.DB");
-    db::Table again;
-    again.setDatabase(database);
-    again.setTableName("Movimientos.DB");
-    // The mark of the layouts with another program's commits, then the first rows.
-    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again.open()); }), 2);
+    const auto openAgain = [&] {
+        auto again = std::make_unique<db::Table>();
+        again->setDatabase(database);
+        again->setTableName("Movimientos.DB");
+        return again;
+    };
+    // The mark of the layouts with another program's commits goes with the first rows; the ends
+    // and a row found by its key cost one round trip each, another program's commits looked for.
+    auto again = openAgain();
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again->open()); }), 1);
+    EXPECT_EQ(again->fieldByName("Detalle")->asString(), "Uno");
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again->first() && again->last()); }), 2);
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again->locate("NroOp", {1})); }), 1);
+    // Another program's new column is seen by the opening that follows, on the layout read again;
+    // the next one goes back to one round trip.
+    OtherConnection other(folder.path());
+    ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE movimientos ADD COLUMN extra INTEGER")));
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE movimientos SET extra = 7")));
+    auto changed = openAgain();
+    ASSERT_TRUE(changed->open()) << changed->lastError().message.toStdString();
+    ASSERT_TRUE(changed->findField("extra"));
+    EXPECT_EQ(changed->findField("extra")->asInteger(), 7);
+    auto afterwards = openAgain();
+    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(afterwards->open()); }), 1);
+    // A table another program dropped meanwhile is missing, as the opening says.
+    ASSERT_TRUE(other.exec(QStringLiteral("DROP TABLE movimientos")));
+    auto dropped = openAgain();
+    EXPECT_FALSE(dropped->open());
+    EXPECT_EQ(dropped->lastError().kind, db::ErrorKind::TableMissing) << dropped->lastError().message.toStdString();
 }
 
 TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgramsCommitsLookedFor)
