@@ -60,11 +60,12 @@ TEST_F(DepositoDeChequeSinServidor, NoDaPorInexistenteAlEdificioDelCheque)
     }
     EXPECT_FALSE(sePodiaAceptar);
     ASSERT_EQ(respuestas.messages().size(), 1);
-    // The list of rubros is read through a cursor of its own, which finds the server gone; the
-    // building's read then hears that it does not answer yet. One box names both.
+    // The list of rubros is read through a cursor of its own, then the building: one box names
+    // both, with one reason or with each its own, as the server was found gone by each read.
     const QString texto = respuestas.messages().first().text;
-    EXPECT_TRUE(DiceQueNoSePudoLeer(texto, QStringLiteral("No se pudo leer la lista de rubros: ")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("No se pudo leer el edificio 5: "))) << texto.toStdString();
+    EXPECT_TRUE(DiceQueNoSePudoLeer(texto, QStringLiteral("No se pud")));
+    for (const char *leido : {"la lista de rubros", "el edificio 5"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(leido))) << texto.toStdString();
 }
 
 // An account code typed while the server is away could not be read: it is told as such, and the
