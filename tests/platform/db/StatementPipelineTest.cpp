@@ -11,8 +11,7 @@
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
 
-#include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -218,19 +217,24 @@ TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgra
         SCOPED_TRACE(std::string(walk.table) + (walk.backward ? " backward" : " forward"));
         db::Table &table = openTable(QString::fromLatin1(walk.table));
         // Another program's commit anywhere on the server (the tests of other folders) makes a
-        // window read again: the fewest round trips of three walks are those of a walk alone.
-        qint64 fewest = std::numeric_limits<qint64>::max();
-        for (int time = 0; time < 3; ++time) {
+        // window read again, as it should: only a walk that noticed none counts, and on a busy
+        // server the walk is made again until one did.
+        std::optional<qint64> alone;
+        for (int time = 0; time < 50 && !alone; ++time) {
             ASSERT_TRUE(walk.backward ? table.last() : table.first());
+            const quint64 version = database->knownDataVersion();
             QList<int> seen;
-            fewest = std::min(fewest, roundTripsOf(*database, [&] {
-                                  for (; !(walk.backward ? table.bof() : table.eof()); walk.backward ? table.prior() : table.next())
-                                      seen << int(table.fieldByName("NroOp")->asInteger());
-                              }));
+            const qint64 trips = roundTripsOf(*database, [&] {
+                for (; !(walk.backward ? table.bof() : table.eof()); walk.backward ? table.prior() : table.next())
+                    seen << int(table.fieldByName("NroOp")->asInteger());
+            });
             ASSERT_EQ(seen.size(), Rows);
             for (int i = 0; i < Rows; ++i)
                 ASSERT_EQ(seen.at(i), walk.backward ? Rows - i : i + 1) << "row " << i;
+            if (database->knownDataVersion() == version)
+                alone = trips;
         }
-        EXPECT_EQ(fewest, walk.roundTrips);
+        ASSERT_TRUE(alone) << "every walk noticed another program's commit";
+        EXPECT_EQ(*alone, walk.roundTrips);
     }
 }
