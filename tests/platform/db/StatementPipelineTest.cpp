@@ -24,6 +24,24 @@ qint64 roundTripsOf(db::Database &database, const std::function<void()> &work)
     return server.roundTrips() - before;
 }
 
+// The round trips of `work` (which reads, and writes nothing; `prepare` uncounted before it) once
+// it noticed no other program's commit: one anywhere on the server (the tests of other folders)
+// rightly makes a window read again, so on a busy server both are made again, fifty times at
+// most, until `work` noticed none.
+std::optional<qint64> roundTripsAlone(db::Database &database, const std::function<void()> &work,
+                                      const std::function<void()> &prepare = {})
+{
+    for (int time = 0; time < 50; ++time) {
+        if (prepare)
+            prepare();
+        const quint64 version = database.knownDataVersion();
+        const qint64 trips = roundTripsOf(database, work);
+        if (database.knownDataVersion() == version)
+            return trips;
+    }
+    return std::nullopt;
+}
+
 bool appendMovimiento(db::Table &movimientos, int nroOp)
 {
     return movimientos.append() && movimientos.fieldByName("NroOp")->setValue(nroOp)
@@ -169,7 +187,7 @@ TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksWhetherLayoutsOrRowsCh
     auto again = openAgain();
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again->open()); }), 1);
     EXPECT_EQ(again->fieldByName("Detalle")->asString(), "Uno");
-    EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again->first() && again->last()); }), 2);
+    EXPECT_EQ(roundTripsAlone(*database, [&] { ASSERT_TRUE(again->first() && again->last()); }), 2);
     EXPECT_EQ(roundTripsOf(*database, [&] { ASSERT_TRUE(again->locate("NroOp", {1})); }), 1);
     // Another program's new column is seen by the opening that follows, on the layout read again;
     // the next one goes back to one round trip.
@@ -216,25 +234,20 @@ TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgra
     for (const auto &walk : walks) {
         SCOPED_TRACE(std::string(walk.table) + (walk.backward ? " backward" : " forward"));
         db::Table &table = openTable(QString::fromLatin1(walk.table));
-        // Another program's commit anywhere on the server (the tests of other folders) makes a
-        // window read again, as it should: only a walk that noticed none counts, and on a busy
-        // server the walk is made again until one did.
-        std::optional<qint64> alone;
-        for (int time = 0; time < 50 && !alone; ++time) {
-            ASSERT_TRUE(walk.backward ? table.last() : table.first());
-            const quint64 version = database->knownDataVersion();
-            QList<int> seen;
-            const qint64 trips = roundTripsOf(*database, [&] {
+        QList<int> seen;
+        const std::optional<qint64> alone = roundTripsAlone(
+            *database,
+            [&] {
                 for (; !(walk.backward ? table.bof() : table.eof()); walk.backward ? table.prior() : table.next())
                     seen << int(table.fieldByName("NroOp")->asInteger());
+            },
+            [&] {
+                seen.clear();
+                ASSERT_TRUE(walk.backward ? table.last() : table.first());
             });
-            ASSERT_EQ(seen.size(), Rows);
-            for (int i = 0; i < Rows; ++i)
-                ASSERT_EQ(seen.at(i), walk.backward ? Rows - i : i + 1) << "row " << i;
-            if (database->knownDataVersion() == version)
-                alone = trips;
-        }
-        ASSERT_TRUE(alone) << "every walk noticed another program's commit";
-        EXPECT_EQ(*alone, walk.roundTrips);
+        ASSERT_EQ(seen.size(), Rows);
+        for (int i = 0; i < Rows; ++i)
+            ASSERT_EQ(seen.at(i), walk.backward ? Rows - i : i + 1) << "row " << i;
+        EXPECT_EQ(alone, walk.roundTrips) << "every walk noticed another program's commit";
     }
 }
