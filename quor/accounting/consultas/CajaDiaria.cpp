@@ -3,6 +3,7 @@
 #include "platform/report/TemplateLoader.h"
 #include "quor/accounting/consultas/TFormReportConta2.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -43,10 +44,12 @@ bool ConPlantilla(const QString &archivo, const db::Table &movimientos, QWidget 
 void CajaDiaria(TDM1 &dm, const QDate &fecha, QWidget *padre)
 {
     db::Table &movimientos = *dm.Movimientos;
-    movimientos.setFilter(q("(Fecha = %1)").arg(FechaDeFiltro(fecha)));
-    movimientos.setFiltered(true);
-    movimientos.first();
-    if (movimientos.isEmpty()) {
+    // A day whose movements could not be read is told as such, never as a day without any.
+    const bool leidos = movimientos.setFilter(q("(Fecha = %1)").arg(FechaDeFiltro(fecha))) && movimientos.setFiltered(true)
+                     && movimientos.first();
+    if (!leidos) {
+        MensajeError(NoSePudoLeer(q("los movimientos del %1").arg(FechaCorta(fecha)), movimientos.lastError().message));
+    } else if (movimientos.isEmpty()) {
         MensajeInformacion(q("No hay registro de movimientos para la\rfecha seleccionada (%1)").arg(FechaCorta(fecha)));
     } else {
         movimientos.setIndexName(QString());

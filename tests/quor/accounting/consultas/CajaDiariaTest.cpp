@@ -5,6 +5,7 @@
 #include "quor/foundation/principal/ComandosMain.h"
 #include "quor/foundation/principal/TFormMain.h"
 #include "tests/RutasDePrueba.h"
+#include "tests/support/TablaQueSeVaAlPaso.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 #include "tests/support/TextosEnteros.h"
 
@@ -89,6 +90,21 @@ TEST_F(CajaDelDia, ADayWithoutMovementsIsToldAndLeavesTheTableUnfiltered)
     principal.AccionMenu(ComandoMain::CajaDiaria)->trigger();
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("No hay registro de movimientos para la\rfecha seleccionada (06/03/2026)"));
+    EXPECT_FALSE(dm().Movimientos->isFiltered());
+}
+
+// A day whose movements cannot be read (another workstation holds the table, the server is gone)
+// is told as a read that failed, not as a day without movements, and nothing is printed.
+TEST_F(CajaDelDia, ADayWhoseMovementsCouldNotBeReadIsNotToldAsADayWithoutThem)
+{
+    ui::ScriptedAnswers respuestas;
+    {
+        const TablaQueSeVaAlPaso fuera(*dm().Movimientos, q("Movimientos"), 0);
+        principal.AccionMenu(ComandoMain::CajaDiaria)->trigger();
+    }
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.startsWith(q("No se pudieron leer los movimientos del 04/03/2026: ")))
+        << respuestas.last().text.toStdString();
     EXPECT_FALSE(dm().Movimientos->isFiltered());
 }
 
