@@ -2,8 +2,7 @@
 // again: the program sees a lost connection, never a failure with nothing to say; an operation
 // the crash undid is reported not stored; a commit is reported as the restarted server holds it,
 // although the server hands out again the numbers of transactions its disk never got.
-#include "OtherConnection.h"
-#include "TableFixture.h"
+#include "OwnServerFixture.h"
 
 #include "tests/TestEngine.h"
 
@@ -11,26 +10,11 @@
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
-#include "tests/support/EsperaDeProgramas.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 
 #include <libpq-fe.h>
 
 namespace {
-
-// The test's server keeps the durable settings an office's server runs with: with commits
-// answered before they reach the disk, a crash may take back one already answered as done.
-bool testServer(const QString &action, const QString &folder)
-{
-    QStringList arguments{action, folder};
-    if (action == QLatin1String("start"))
-        arguments << QStringLiteral("durable");
-    QProcess script;
-    script.start(testServerScript(), arguments);
-    return Termina(script) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
-}
 
 // A session of another workstation: what the restarted server holds, and a commit of its own.
 QString onServer(const QString &database, const QByteArray &sql)
@@ -43,37 +27,27 @@ QString onServer(const QString &database, const QByteArray &sql)
     return value;
 }
 
-// The folder's tables on a server of the test's own, which it may crash.
-class ServerCrashTest : public TableFixture
+// The folder's tables on a server of the test's own, which it may crash. The server keeps the
+// durable settings an office's server runs with: with commits answered before they reach the
+// disk, a crash may take back one already answered as done.
+class ServerCrashTest : public OwnServerFixture
 {
 protected:
+    ServerCrashTest() : OwnServerFixture(true) {}
     void SetUp() override
     {
-        if (!TestEngine::onServer())
-            GTEST_SKIP() << "only a server can crash";
-        serverFolder = QStringLiteral("/tmp/quor-caida-%1").arg(QCoreApplication::applicationPid());
-        ASSERT_TRUE(testServer(QStringLiteral("start"), serverFolder));
-        sharedServer = qgetenv("PGHOST");
-        qputenv("PGHOST", serverFolder.toUtf8());
-        TableFixture::SetUp();
+        OwnServerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (int n = 1; n <= 3; ++n)
             addMovimiento(n, 1, QStringLiteral("Movimiento %1").arg(n));
-    }
-    void TearDown() override
-    {
-        if (serverFolder.isEmpty())
-            return;
-        tables.clear();
-        database.reset();
-        testServer(QStringLiteral("stop"), serverFolder);
-        qputenv("PGHOST", sharedServer);
     }
 
     // The server ends at once and starts again; another workstation commits first.
     void crashAndRestart()
     {
         ASSERT_TRUE(testServer(QStringLiteral("crash"), serverFolder));
-        ASSERT_TRUE(testServer(QStringLiteral("start"), serverFolder));
+        ASSERT_TRUE(startServer());
         onServer(databaseName(), "INSERT INTO edificio (cod, nombre) VALUES (" + QByteArray::number(++otherCommits)
                                      + ", 'Otro equipo')");
     }
@@ -81,8 +55,6 @@ protected:
     QString stored(const QByteArray &sql) { return onServer(databaseName(), sql); }
     db::PostgresConnection &engine() { return static_cast<db::PostgresConnection &>(db::Statement::engine(*database)); }
 
-    QString serverFolder;
-    QByteArray sharedServer;
     int otherCommits = 0;
 };
 

@@ -2,7 +2,7 @@
 // a failed statement undoes.
 
 #include "OtherConnection.h"
-#include "TableFixture.h"
+#include "OwnServerFixture.h"
 #include "tests/TestEngine.h"
 
 #include "platform/db/Abort.h"
@@ -23,6 +23,12 @@ qint64 roundTripsOf(db::Database &database, const std::function<void()> &work)
     work();
     return server.roundTrips() - before;
 }
+
+// Round trips of reads, counted on a server of the test's own: on the suite's shared server the
+// other tests commit all the time, and each commit noticed rightly makes a held window be read again.
+class ReadRoundTrips : public OwnServerFixture
+{
+};
 
 // The round trips of `work` (which reads, and writes nothing; `prepare` uncounted before it) once
 // it noticed no other program's commit: one anywhere on the server (the tests of other folders)
@@ -170,10 +176,8 @@ TEST_F(TableFixture, MoreStatementTextsThanTheConnectionKeepsPreparedStillRun)
     EXPECT_EQ(countRows("Movimientos"), 2 * Texts);
 }
 
-TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksWhetherLayoutsOrRowsChangedWithItsFirstRows)
+TEST_F(ReadRoundTrips, OpeningATableTheConnectionHasReadAsksWhetherLayoutsOrRowsChangedWithItsFirstRows)
 {
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "round trips to a server";
     addMovimiento(1, 1, QStringLiteral("Uno"));
     openTable("Movimientos.DB");
     const auto openAgain = [&] {
@@ -207,10 +211,8 @@ TEST_F(TableFixture, OpeningATableTheConnectionHasReadAsksWhetherLayoutsOrRowsCh
     EXPECT_EQ(dropped->lastError().kind, db::ErrorKind::TableMissing) << dropped->lastError().message.toStdString();
 }
 
-TEST_F(TableFixture, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgramsCommitsLookedFor)
+TEST_F(ReadRoundTrips, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProgramsCommitsLookedFor)
 {
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "round trips to a server";
     constexpr int Rows = 4000;
     // A table whose rows may hold texts of any length beside the ledger.
     ASSERT_TRUE(database->createTable({QStringLiteral("Notas"),
