@@ -9,6 +9,7 @@
 #include "quor/accounting/plan/TFormAccounts.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "tests/support/FilasDeConsulta.h"
+#include "tests/support/LoQueDijo.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
 #include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
@@ -125,15 +126,9 @@ TEST_F(RecorridosContables, EndTellingTheReadAndGiveNoPartResult)
         QString dicho;
         {
             const TablaQueSeVaAlPaso alPaso(*caso.tabla, caso.tablaSql, caso.paso);
-            try {
-                caso.correr();
-            } catch (const FallaDePlanilla &falla) {
-                dicho = falla.mensaje;
-            }
+            dicho = LoQueDijo(caso.correr, respuestas);
             EXPECT_TRUE(alPaso.seFue()) << "the walk did not get to the step that fails";
         }
-        if (dicho.isEmpty() && !respuestas.messages().isEmpty())
-            dicho = respuestas.last().text;
         EXPECT_TRUE(caso.comienzo.isEmpty() ? !dicho.isEmpty() : dicho.startsWith(caso.comienzo)) << dicho.toStdString();
         if (caso.sinResultadoParcial)
             EXPECT_TRUE(caso.sinResultadoParcial());

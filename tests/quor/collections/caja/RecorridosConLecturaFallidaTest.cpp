@@ -12,6 +12,7 @@
 
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/LoQueDijo.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
 #include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
@@ -49,17 +50,6 @@ protected:
         QTest::keyClick(caja.EditPropietario, Qt::Key_Return);
     }
 };
-
-// What an operation told of the failure: what it threw, or else the last message shown.
-QString LoQueDijo(const std::function<void()> &operacion, const ui::ScriptedAnswers &respuestas)
-{
-    try {
-        operacion();
-    } catch (const FallaDePlanilla &falla) {
-        return falla.mensaje;
-    }
-    return respuestas.messages().isEmpty() ? QString() : respuestas.last().text;
-}
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "quor/liquidation/ventanascargos/TFormGastosNL.h"
 #include "quor/liquidation/ventanascargos/TFormHistoricos.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
+#include "tests/support/LoQueDijo.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
 
 #include <QDateEdit>
@@ -31,17 +32,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-// What an operation told of the failure: what it threw, or else the last message shown.
-QString LoQueDijo(const std::function<void()> &operacion, const ui::ScriptedAnswers &respuestas)
-{
-    try {
-        operacion();
-    } catch (const FallaDePlanilla &falla) {
-        return falla.mensaje;
-    }
-    return respuestas.messages().isEmpty() ? QString() : respuestas.last().text;
-}
 
 class RecorridosDeLaLiquidacion : public LiquidacionDePrueba
 {
