@@ -15,8 +15,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
-#include "tests/support/GuardaDeVueltas.h"
-#include "tests/support/TablaQueNoSeLee.h"
+#include "tests/support/TablaQueSeVaAlPaso.h"
 
 #include <QTreeWidget>
 
@@ -97,8 +96,7 @@ TEST(RecorridosConLecturaFallida, EndTellingTheReadAndGiveNoPartResult)
         const ui::ScriptedAnswers respuestas;
         QString dicho;
         {
-            const TablaQueNoSeLee fuera(caso.tabla, caso.tablaSql);
-            const GuardaDeVueltas guarda(*caso.tabla);
+            const TablaQueSeVaAlPaso fuera(*caso.tabla, caso.tablaSql, 0);
             try {
                 dicho = LoQueDijo(caso.correr, respuestas);
             } catch (const WalkNeverEnds &) {

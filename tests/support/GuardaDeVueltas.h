@@ -5,14 +5,14 @@
 // A walk still stepping after far more steps than its table has rows: it would never end.
 struct WalkNeverEnds {};
 
-// While it lives, more than a hundred moves of `tabla` end the operation moving it.
+// While it lives, more than `vueltas` moves of `tabla` end the operation moving it.
 class GuardaDeVueltas
 {
 public:
-    explicit GuardaDeVueltas(db::Table &tabla) : tabla_(tabla), previo_(tabla.events.beforeScroll)
+    explicit GuardaDeVueltas(db::Table &tabla, int vueltas = 100) : tabla_(tabla), previo_(tabla.events.beforeScroll)
     {
-        tabla_.events.beforeScroll = [this](db::Table &t) {
-            if (++pasos_ > 100)
+        tabla_.events.beforeScroll = [this, vueltas](db::Table &t) {
+            if (++pasos_ > vueltas)
                 throw WalkNeverEnds{};
             if (previo_)
                 previo_(t);

@@ -19,15 +19,13 @@ class TablaQueSeVaAlPaso
 {
 public:
     TablaQueSeVaAlPaso(db::Table &tabla, const QString &nombre, int paso)
-        : tabla_(tabla), nombre_(nombre), previo_(tabla.events.beforeScroll)
+        : tabla_(tabla), nombre_(nombre), guarda_(tabla, paso + 100), previo_(tabla.events.beforeScroll)
     {
         if (paso == 0)
             irse();
         tabla_.events.beforeScroll = [this, paso](db::Table &t) {
             if (++pasos_ == paso)
                 irse();
-            if (pasos_ > paso + 100)
-                throw WalkNeverEnds{};
             if (previo_)
                 previo_(t);
         };
@@ -66,6 +64,7 @@ private:
 
     db::Table &tabla_;
     QString nombre_;
+    GuardaDeVueltas guarda_;
     db::Table::Handler previo_;
     int pasos_ = 0;
     bool ido_ = false;
