@@ -45,7 +45,7 @@ QList<QByteArray> Pago400(const QByteArray &edificio, const QByteArray &propieta
     return pago;
 }
 
-class LoQueCadaPagoImputo : public AplicacionDeLaLista
+class EscritoresDeLoImputado : public AplicacionDeLaLista
 {
 public:
     using AplicacionDeLaLista::dm;
@@ -142,7 +142,7 @@ struct Escritor {
     const char *nombre;
     QByteArray edificio, propietario;                   // of the payment booked first, on 05/10/2026
     std::optional<QDate> imputadoEl;                    // the "Fecha" box of that booking
-    std::function<void(LoQueCadaPagoImputo &)> escribe;
+    std::function<void(EscritoresDeLoImputado &)> escribe;
     QByteArray propietarioDespues;                      // of the payment read after the writer
     QDate pagadoEl;
 };
@@ -152,7 +152,7 @@ void PrintTo(const Escritor &e, std::ostream *os)
     *os << e.nombre;
 }
 
-class CadaEscritorDeLoImputado : public LoQueCadaPagoImputo, public ::testing::WithParamInterface<Escritor>
+class CadaEscritorDeLoImputado : public EscritoresDeLoImputado, public ::testing::WithParamInterface<Escritor>
 {
 };
 
@@ -173,7 +173,7 @@ TEST_P(CadaEscritorDeLoImputado, DejaCiertoLoImputadoYElPagoSiguienteSeImputa)
     EXPECT_EQ(loQueNoEsCierto(), QStringList());
 }
 
-void CambiarCodigo(LoQueCadaPagoImputo &t)
+void CambiarCodigo(EscritoresDeLoImputado &t)
 {
     db::Error error;
     ASSERT_TRUE(CambiarCodigoPropietario(t.dm.Database1, 5001, 5009, 5, error)) << error.message.toStdString();
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Escritor{"CambioDeCodigoSinFechaElegida", "0005", "0001", std::nullopt, CambiarCodigo, "0009", QDate(2026, 9, 5)},
         // The current-account window deletes the entry that paid the expenses.
         Escritor{"BorradoEnLaCuentaCorriente", "0005", "0001", QDate(2026, 11, 20),
-                 [](LoQueCadaPagoImputo &t) {
-                     LoQueCadaPagoImputo::VentanaDeCuentas cuentas(5001);
+                 [](EscritoresDeLoImputado &t) {
+                     EscritoresDeLoImputado::VentanaDeCuentas cuentas(5001);
                      grid_typing::clickCell(*cuentas.v.DBGrid1, cuentas.filaDelPago(), 1);
                      ui::ScriptedAnswers respuestas({ui::Answer::Yes});
                      cuentas.v.DBNavigator1->Delete->click();
@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The window cannot move an entry of a booked payment to another date: a year later it
         // would be no one's, and November 2027's genuine payment would be taken for it.
         Escritor{"FechaCambiadaEnLaCuentaCorriente", "0005", "0001", QDate(2026, 11, 20),
-                 [](LoQueCadaPagoImputo &t) {
-                     LoQueCadaPagoImputo::VentanaDeCuentas cuentas(5001);
+                 [](EscritoresDeLoImputado &t) {
+                     EscritoresDeLoImputado::VentanaDeCuentas cuentas(5001);
                      ui::DBGrid &grilla = *cuentas.v.DBGrid1;
                      ui::ScriptedAnswers respuestas({ui::Answer::Ok, ui::Answer::No});
                      // Typed, and the row left for the one above, which posts it.
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The owner is deleted with his accounts and the unit given to a new one under the same
         // code, who pays the same amount on the same day.
         Escritor{"PropietarioBorrado", "0012", "0001", std::nullopt,
-                 [](LoQueCadaPagoImputo &t) {
+                 [](EscritoresDeLoImputado &t) {
                      db::Error error;
                      ASSERT_TRUE(BorrarPropietario(t.dm.Database1, 12001, true, error)) << error.message.toStdString();
                      ASSERT_TRUE(t.dm.Database1->execute(
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0001", QDate(2026, 10, 5)},
         // The building is deleted and made again, with its owner under the same code.
         Escritor{"EdificioBorrado", "0012", "0001", std::nullopt,
-                 [](LoQueCadaPagoImputo &t) {
+                 [](EscritoresDeLoImputado &t) {
                      db::Error error;
                      ASSERT_TRUE(BorrarEdificio(t.dm.Database1, 12, error)) << error.message.toStdString();
                      for (db::Table *tabla : {t.dm.Edificios, t.dm.Propietarios, t.dm.Saldos, t.dm.Accounts, t.dm.Periodos})
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0001", QDate(2026, 10, 5)},
         // A roster of debts replaces the building's entries with its owners' opening ones.
         Escritor{"PadronDeDeudas", "0005", "0001", QDate(2026, 11, 20),
-                 [](LoQueCadaPagoImputo &t) {
+                 [](EscritoresDeLoImputado &t) {
                      ASSERT_TRUE(t.dm.Edificios->findKey({5}));
                      t.dm.Propietarios->refresh();
                      ASSERT_TRUE(ImportarDeudas(t.dm, LeerPadron({q("680"), q("0"), q("0")}, 3), 0, [] { return true; }));
