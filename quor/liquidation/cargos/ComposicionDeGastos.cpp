@@ -1,5 +1,7 @@
+    ExigirImporteQueMueve(Importe(movimientos, "Haber"));
 #include "quor/liquidation/cargos/ComposicionDeGastos.h"
 
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 

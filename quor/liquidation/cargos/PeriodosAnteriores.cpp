@@ -1,13 +1,18 @@
+    if (const QString rechazo = RechazoDeImporte(valor, q("Importe:")); !rechazo.isEmpty())
+        return rechazo;
+    for (const PeriodoAnterior &p : periodos)
+        ExigirImporteQueMueve(db::amountOfText(p.importe));
 #include "quor/liquidation/cargos/PeriodosAnteriores.h"
 
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
-#include "common/Dinero.h"
 #include "platform/db/storage/AmountText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,8 +74,10 @@ QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &im
 {
     if (const QString rechazo = db::amountTextRefusal(importe, 2); !rechazo.isEmpty())
         return rechazo;
-    if (Dinero::ADiezmilesimos(db::amountOfText(importe)) == 0)
+    const double valor = db::amountOfText(importe);
+    if (std::fabs(valor) < 0.005)
         return q("Verifique el importe.");
+    // Each period is a debit the owner owes: any other amount that is none is refused, naming the box.
     if (inicio > fin)
         return q("Verifique el período ingresado.");
     return QString();

@@ -1,8 +1,11 @@
+    if (nuevo || importeEditable)
+        ExigirImporteQueMueve(datos.importe);
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/sql/Query.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"

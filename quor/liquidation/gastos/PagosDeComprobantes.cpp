@@ -65,6 +65,7 @@ void ExigirComprobante(TDM1 &dm)
 
 void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fechaPago)
 {
+    ExigirImporteQueMueve(nuevo);
     ExigirComprobante(dm);
     ExigirImporteQueMueve(pago);
     db::Table &g = *dm.Gastos;
