@@ -1,7 +1,6 @@
 #include "quor/registers/ventanas/TFormPropietarios.h"
 
 #include "platform/ui/BusyCursor.h"
-#include "platform/ui/InputBox.h"
 #include "common/LecturaFallida.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FilaBuscada.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/RecordCounter.h"
 #include "quor/foundation/datos/GrabacionConjunta.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
