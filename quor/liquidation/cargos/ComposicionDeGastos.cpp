@@ -1,4 +1,3 @@
-    ExigirImporteQueMueve(Importe(movimientos, "Haber"));
 #include "quor/liquidation/cargos/ComposicionDeGastos.h"
 
 #include "quor/foundation/datos/ImporteQueMueve.h"
@@ -85,6 +84,7 @@ GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QSt
     db::Table &movimientos = *dm.Movimientos;
     db::Table &saldos = *dm.Saldos;
     db::Table &cta = *dm.CtaCte;
+    ExigirImporteQueMueve(Importe(movimientos, "Haber"));
     FilaTipeada escrito(movimientos);
     try {
         OperacionDePlanilla operacion(dm);

@@ -1,7 +1,3 @@
-    if (const QString rechazo = RechazoDeImporte(valor, q("Importe:")); !rechazo.isEmpty())
-        return rechazo;
-    for (const PeriodoAnterior &p : periodos)
-        ExigirImporteQueMueve(db::amountOfText(p.importe));
 #include "quor/liquidation/cargos/PeriodosAnteriores.h"
 
 #include "quor/foundation/datos/ImporteQueMueve.h"
@@ -78,6 +74,8 @@ QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &im
     if (std::fabs(valor) < 0.005)
         return q("Verifique el importe.");
     // Each period is a debit the owner owes: any other amount that is none is refused, naming the box.
+    if (const QString rechazo = RechazoDeImporte(valor, q("Importe:")); !rechazo.isEmpty())
+        return rechazo;
     if (inicio > fin)
         return q("Verifique el período ingresado.");
     return QString();
@@ -85,6 +83,8 @@ QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &im
 
 int IngresarPeriodos(TDM1 &dm, const QList<PeriodoAnterior> &periodos)
 {
+    for (const PeriodoAnterior &p : periodos)
+        ExigirImporteQueMueve(db::amountOfText(p.importe));
     db::Table &cta = *dm.CtaCte;
     OperacionDePlanilla operacion(dm);
     for (const PeriodoAnterior &p : periodos) {

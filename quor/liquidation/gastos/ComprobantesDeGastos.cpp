@@ -1,5 +1,3 @@
-    if (nuevo || importeEditable)
-        ExigirImporteQueMueve(datos.importe);
 #include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 
 #include "common/ValoresDeFiltro.h"
@@ -117,6 +115,8 @@ void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEd
 {
     db::Table &g = *dm.Gastos;
     const bool nuevo = g.state() == db::Table::State::Insert;
+    if (nuevo || importeEditable)
+        ExigirImporteQueMueve(datos.importe);
     OperacionDePlanilla operacion(dm);
     EscribirDatos(g, datos, nuevo || importeEditable);
     if (!g.post())

@@ -65,7 +65,6 @@ void ExigirComprobante(TDM1 &dm)
 
 void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fechaPago)
 {
-    ExigirImporteQueMueve(nuevo);
     ExigirComprobante(dm);
     ExigirImporteQueMueve(pago);
     db::Table &g = *dm.Gastos;
@@ -168,6 +167,7 @@ void BorrarComprobante(TDM1 &dm)
 
 void ModificarImporteComprobante(TDM1 &dm, double nuevo)
 {
+    ExigirImporteQueMueve(nuevo);
     ExigirComprobante(dm);
     db::Table &g = *dm.Gastos;
     db::Table &cta = *dm.CtaProveedores;
