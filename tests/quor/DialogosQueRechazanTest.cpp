@@ -98,7 +98,8 @@ template <class T> T &Como(QWidget &w)
 TEST(DialogosQueRechazan, UnRechazoDejaElDialogoConLoEscritoYElFocoEnLaCaja)
 {
     QuorSobreLaMuestra quor;
-    ASSERT_TRUE(quor.arrancar(TestEngine::onServer() ? std::optional(TestEngine::freshDatabase()) : std::nullopt));
+    // The cheque offers the sample's bank accounts: on the server they are copied there first.
+    ASSERT_TRUE(TestEngine::onServer() ? quor.arrancarConSusFilasEn(TestEngine::freshDatabase()) : quor.arrancar());
     const auto cheque = [] {
         // A payment order keeps the cheque's number in a whole-number column.
         TFormConfirmaCheque &dialogo = AlNecesitarla(FormConfirmaCheque);
