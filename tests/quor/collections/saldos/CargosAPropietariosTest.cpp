@@ -127,6 +127,7 @@ TEST_F(CargosAPropietarios, UnGastoFijoDeCeroSeIngresaComoTal)
     ImputacionDeGastosFijos hecho;
     ASSERT_TRUE(EjecutarSinFalla([&] { hecho = ImputarGastosFijos(dm, 0, QDate(2026, 4, 1)); }));
     EXPECT_EQ(hecho.gastos, 1);
-    EXPECT_EQ(entradas(5001, 0, q("COALESCE(GASTOS_DES, CONCEPTO) || '/' || COALESCE(GASTOS_D, '-')")),
-              q("Saldo anterior/- ; Cerrajero/300.0 ; Cochera/0.0"));
+    EXPECT_EQ(leerFilas("%s %.2f", q("SELECT COALESCE(GASTOS_DES, CONCEPTO), GASTOS_D FROM CtaCte WHERE PROPIETARI = 5001 "
+                                     "AND CUENTA = 0 AND GASTOS_D IS NOT NULL ORDER BY NROOP")),
+              q("Cerrajero 300.00 ; Cochera 0.00"));
 }
