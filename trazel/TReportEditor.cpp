@@ -244,7 +244,8 @@ void TReportEditor::buildFontBar()
         m_document->editSelection([&](report::Element &e) { e.font.family = family; });
     });
     // The size typed is read as the template reads it: one no element can have is told, naming
-    // the box and what it admits, and the box goes back to the selection's size.
+    // the box and what it admits; the box keeps the text as typed, selected, to be mended, and the
+    // elements keep their size.
     connect(m_fontSize, &QComboBox::textActivated, this, [this](const QString &text) {
         if (text.trimmed().isEmpty())
             return;
@@ -255,8 +256,9 @@ void TReportEditor::buildFontBar()
             // Enter added what was typed to the list of sizes: a size refused is none to offer.
             if (const int ofrecido = m_fontSize->findText(text); ofrecido >= 0)
                 m_fontSize->removeItem(ofrecido);
-            QRepDesigner1SelectionChanged();
+            m_fontSize->setEditText(text);
             m_fontSize->setFocus();
+            m_fontSize->lineEdit()->selectAll();
             return;
         }
         m_document->editSelection([&](report::Element &e) { e.font.size = typed.font.size; });

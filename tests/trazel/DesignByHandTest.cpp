@@ -243,8 +243,8 @@ TEST_F(DesignByHand, RefusesATakenNameAndTheMainTablesRemoval)
 }
 
 // A size, a position or a font no element can have is refused where it is typed, naming the box
-// and what it admits: the property dialog stays with what was typed, the font box goes back to the
-// element's size, and the element keeps its measures.
+// and what it admits: the property dialog and the font box stay with what was typed, and the
+// element keeps its measures.
 TEST_F(DesignByHand, RefusesAMeasureNoElementCanHaveWhereItIsTyped)
 {
     ventana().document().addBand(report::BandKind::Title);
@@ -292,7 +292,7 @@ TEST_F(DesignByHand, RefusesAMeasureNoElementCanHaveWhereItIsTyped)
                                                                      "se admite de 1 a 1000 puntos")
                                                           .arg(QString::fromLatin1(escrito))))
             << respuestas.last().text.toStdString();
-        EXPECT_EQ(tamano->currentText(), QStringLiteral("10")) << escrito;
+        EXPECT_EQ(tamano->currentText(), QString::fromLatin1(escrito));
         EXPECT_EQ(tamano->findText(QString::fromLatin1(escrito)), -1) << escrito;
         EXPECT_EQ(banda().elements.at(0), antes) << escrito;
     }
