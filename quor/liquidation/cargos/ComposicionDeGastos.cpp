@@ -2,6 +2,7 @@
 
 #include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/collections/schema/EntradasDePagos.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -97,6 +98,7 @@ GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QSt
     db::Table &movimientos = *dm.Movimientos;
     db::Table &saldos = *dm.Saldos;
     db::Table &cta = *dm.CtaCte;
+    ExigirImporteQueMueve(Importe(movimientos, "Haber"));
     FilaTipeada escrito(movimientos);
     try {
         OperacionDePlanilla operacion(dm);
