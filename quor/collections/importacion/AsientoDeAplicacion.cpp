@@ -1,7 +1,7 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 
-#include "quor/collections/importacion/CobrosEnLosLibros.h"
 #include "quor/collections/importacion/EscrituraDeAplicacion.h"
+#include "quor/collections/importacion/LibrosDeLaLista.h"
 #include "quor/collections/importacion/OcurrenciasDelRegistro.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/importacion/PagosSemejantes.h"
@@ -71,18 +71,6 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     return listados;
 }
 
-// The first and last dates the list's payments carry (the first day of the scale when none does).
-std::pair<QDate, QDate> Fechas(const QList<PagoDeLaLista> &pagos)
-{
-    QDate desde, hasta;
-    for (const PagoDeLaLista &p : pagos)
-        if (p.fecha.isValid()) {
-            desde = desde.isValid() ? std::min(desde, p.fecha) : p.fecha;
-            hasta = hasta.isValid() ? std::max(hasta, p.fecha) : p.fecha;
-        }
-    return {desde.isValid() ? desde : QDate(1899, 12, 30), hasta.isValid() ? hasta : QDate(1899, 12, 30)};
-}
-
 int Cuantos(const std::map<std::tuple<int, qint64, qint64>, int> &veces, const std::tuple<int, qint64, qint64> &clave)
 {
     const auto v = veces.find(clave);
@@ -113,27 +101,20 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
             aplicadas.origen.insert(linea, q("imputado por una versión anterior del programa desde este mismo archivo"));
     }
     // Read also for a list without payments: the file's bytes may have been applied in another
-    // mode. The books over every day the likeness looks at: the entries of the window after the
-    // list's days, and the payments whose own window reaches into them, with their entries.
-    const auto [desde, hasta] = Fechas(listados.pagos);
-    antesDeCadaLectura();
-    const std::optional<QList<PagoAplicado>> anteriores =
-        PagosAplicados(base, desde.addDays(-DiasDeFechaElegida), hasta.addDays(DiasDeFechaElegida), lista.huella, &error);
-    if (!anteriores)
-        throw FallaDePlanilla{error.message};
-    QSet<int> propietarios;
+    // mode.
+    QList<PagoPorLeer> porLeer;
+    porLeer.reserve(listados.pagos.size());
     for (const PagoDeLaLista &p : listados.pagos)
-        propietarios.insert(p.propietario);
-    antesDeCadaLectura();
-    const std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
-                                                                 hasta.addDays(2 * DiasDeFechaElegida), &error);
-    if (!cobros)
+        porLeer.append({p.propietario, p.fecha});
+    const std::optional<LibrosDeLaLista> libros = LeerLibrosDeLaLista(base, lista.huella, porLeer, antesDeCadaLectura, &error);
+    if (!libros)
         throw FallaDePlanilla{error.message};
+    const QList<PagoAplicado> &anteriores = libros->aplicados;
 
     QHash<QString, const PagoAplicado *> pagados;
     QSet<QString> soportadas;
     std::map<std::tuple<int, qint64, qint64>, int> iguales; // booked payments by owner, date and amount
-    for (const PagoAplicado &p : *anteriores) {
+    for (const PagoAplicado &p : anteriores) {
         if (p.clase == ClaseAplicada::Comision) {
             soportadas.insert(p.pago);
             continue;
@@ -203,7 +184,7 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
                           fila.registro, esDeLaFila.value(fila.linea), registradoAntes});
     }
     antesDeCadaLectura();
-    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, *cobros, semejanza);
+    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(anteriores, libros->cobros, semejanza);
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const std::optional<PagoSemejante> &igual = semejantes.at(i);
         if (!igual)

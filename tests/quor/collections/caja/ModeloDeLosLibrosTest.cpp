@@ -18,6 +18,7 @@
 #include "quor/collections/schema/EntradasDePagos.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
+#include "tests/support/SemillasDePrueba.h"
 
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
@@ -209,7 +210,7 @@ protected:
         // leaves that repeat's entries without their record too: any entry a network booked in the
         // window that no record names.
         const QDate hasta = p.dia.addDays(90);
-        const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*dm.Database1, {p.propietario}, p.dia, hasta);
+        const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*dm.Database1, {{p.propietario, p.dia, hasta}});
         db::Statement entradas(*dm.Database1, q("SELECT CUENTA, NROOP FROM CtaCte WHERE PROPIETARI = ? AND FECHA BETWEEN ? AND ? "
                                                  "AND REF IS NULL AND COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0) "
                                                  "+ COALESCE(GASTOS_H, 0) > 0"));
@@ -707,21 +708,6 @@ TEST_P(ModeloDeLosLibros, CadaPagoSeImputaUnaVez)
     }
 }
 
-// The suite's seeds, or those QUOR_SEMILLAS_DEL_MODELO names ("desde-hasta").
-std::vector<quint32> Semillas()
-{
-    const QStringList desdeHasta = qEnvironmentVariable("QUOR_SEMILLAS_DEL_MODELO").split(QLatin1Char('-'));
-    quint32 desde = 1, hasta = 30;
-    if (desdeHasta.size() == 2 && desdeHasta.at(0).toUInt() > 0 && desdeHasta.at(1).toUInt() >= desdeHasta.at(0).toUInt()) {
-        desde = desdeHasta.at(0).toUInt();
-        hasta = desdeHasta.at(1).toUInt();
-    }
-    std::vector<quint32> semillas;
-    for (quint32 s = desde; s <= hasta; ++s)
-        semillas.push_back(s);
-    return semillas;
-}
-
-INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(Semillas()));
+INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(SemillasDePrueba("QUOR_SEMILLAS_DEL_MODELO", 1, 30)));
 
 } // namespace

@@ -54,17 +54,6 @@ QList<QByteArray> PagoDel(const QByteArray &dia, const QByteArray &propietario =
     return pago;
 }
 
-// A Pago Fácil payment of owner 500`propietario` of `importe` (ten digits) on `dia` (yyyymmdd),
-// transaction `transaccion`.
-QList<QByteArray> PagoDe(const QByteArray &propietario, const QByteArray &importe, const QByteArray &dia,
-                         int transaccion = 0)
-{
-    QList<QByteArray> pago = PagoFacil(importe, "0005", propietario);
-    pago[0].replace(64, 8, dia);
-    pago[0].replace(19, 8, QByteArray::number(transaccion).rightJustified(8, '0'));
-    return pago;
-}
-
 QByteArray SinRetornos(QByteArray bytes)
 {
     return bytes.replace("\r", "");
@@ -453,6 +442,20 @@ INSTANTIATE_TEST_SUITE_P(
                            {QDate(2012, 3, 6), QDate(2012, 4, 2)}, false,
                            [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); }, PagoDe("0001", "0000040000", "20120310"),
                            {true}},
+        // 15/02's payment booked on 10/05 and 05/05's on 10/06, with no record of their entries:
+        // each is read over its own days, and 01/06's genuine payment is new whatever else the
+        // list holds.
+        ListaImputadaAntes{"SinRegistrosCadaUnoEnSusDias",
+                           {PagoDe("0001", "0000040000", "20260215"), PagoDe("0001", "0000040000", "20260505")},
+                           {QDate(2026, 5, 10), QDate(2026, 6, 10)}, false,
+                           [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); }, PagoDe("0001", "0000040000", "20260601"),
+                           {true}},
+        ListaImputadaAntes{"SinRegistrosConOtroPropietarioDeOtroMes",
+                           {PagoDe("0001", "0000040000", "20260215"), PagoDe("0001", "0000040000", "20260505")},
+                           {QDate(2026, 5, 10), QDate(2026, 6, 10)}, false,
+                           [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); },
+                           PagoDe("0001", "0000040000", "20260601") + PagoDe("0002", "0000040000", "20260220"),
+                           {true, true}},
         // The same, recorded by lines only: both payments of the list are found, each on its day.
         ListaImputadaAntes{"DosPagosSinNingunRegistro",
                            {PagoDe("0001", "0000040000", "20120301"), PagoDe("0001", "0000040000", "20120305")},
