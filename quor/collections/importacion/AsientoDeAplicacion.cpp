@@ -1,5 +1,7 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 
+#include "quor/collections/importacion/ComisionDeLaRed.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/EscrituraDeAplicacion.h"
 #include "quor/collections/importacion/LibrosDeLaLista.h"
 #include "quor/collections/importacion/OcurrenciasDelRegistro.h"
@@ -69,6 +71,20 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
         listados.filas << fila;
     }
     return listados;
+}
+
+// What each payment an earlier version booked with its commission borne, and no record of its
+// entries, had its network charge: taken off, its entries add up to its amount less it.
+QHash<const PagoAplicado *, qint64> ComisionesSinEntradas(TDM1 &dm, const QList<PagoAplicado> &aplicados,
+                                                          const QSet<QString> &soportadas)
+{
+    ConsultasDeTablas consultas(dm);
+    QHash<const PagoAplicado *, qint64> comisiones;
+    for (const PagoAplicado &p : aplicados)
+        if (p.clase == ClaseAplicada::Pago && !p.conEntradas && soportadas.contains(p.pago))
+            if (const std::optional<qint64> comision = ComisionListadaDeLaRed(p.red, p.propietario, p.importe, consultas))
+                comisiones.insert(&p, *comision);
+    return comisiones;
 }
 
 int Cuantos(const std::map<std::tuple<int, qint64, qint64>, int> &veces, const std::tuple<int, qint64, qint64> &clave)
@@ -184,7 +200,8 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
                           fila.registro, esDeLaFila.value(fila.linea), registradoAntes});
     }
     antesDeCadaLectura();
-    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(anteriores, libros->cobros, semejanza);
+    const QList<std::optional<PagoSemejante>> semejantes =
+        BuscarSemejantes(anteriores, libros->cobros, semejanza, ComisionesSinEntradas(dm, anteriores, soportadas));
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const std::optional<PagoSemejante> &igual = semejantes.at(i);
         if (!igual)

@@ -465,6 +465,76 @@ INSTANTIATE_TEST_SUITE_P(
                            {false, false}}),
     [](const ::testing::TestParamInfo<ListaImputadaAntes> &info) { return std::string(info.param.nombre); });
 
+// Owner 5001's payment of 1,100.00 on `dia` (its slip due 15/03/2026 for that amount) in a file of
+// network mode `modo`: Banco Macro, NBSF or Plus Pagos.
+QByteArray ArchivoDe5001(int modo, const QDate &dia)
+{
+    const QByteArray aaaammdd = dia.toString(q("yyyyMMdd")).toLatin1(), aammdd = aaaammdd.mid(2);
+    if (modo == 17)
+        return Archivo({Linea(70, {{1, aaaammdd}, {9, "000000000110000"}, {29, "0005"}, {33, "0001"}, {48, "00110000"},
+                                   {56, "26074"}, {61, "000000"}, {67, "00"}}),
+                        Linea(40, {{1, "9"}, {11, "000001"}, {25, "0000110000"}})});
+    const QByteArray datos = modo == 11
+                                 ? Linea(240, {{1, "DATOS"}, {78, "00000110000"}, {176, "0005"}, {180, "0001"}, {190, "26074"},
+                                               {195, "0110000"}, {202, "6085"}, {206, "000000"}, {225, aammdd}})
+                                 : Linea(240, {{1, "DATOS"}, {59, "005"}, {62, "001"}, {78, "00000110000"}, {187, "260740"},
+                                               {193, "0110000"}, {200, "260850"}, {206, "0000000"}, {225, aammdd}});
+    return Archivo({Linea(20, {{1, "HEADER"}, {10, aaaammdd}}), datos,
+                    Linea(40, {{1, "TRAILER"}, {16, "0000000110000"}, {29, "00000001"}})});
+}
+
+// A payment an earlier version booked with "Descontar comisiones" on a date chosen in the "Fecha"
+// box, `dias` after its own, with no record of its entries, read by `modo`; next month's genuine
+// payment of the same owner and amount, dated on that chosen day, read by `siguiente`.
+struct ImputadoSinSuComision {
+    const char *nombre;
+    int modo, siguiente, dias;
+};
+
+void PrintTo(const ImputadoSinSuComision &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class LoImputadoSinSuComision : public UnPagoUnaVez, public ::testing::WithParamInterface<ImputadoSinSuComision>
+{
+};
+
+// Its entries add up to its amount less the commission its network charges (2 % of 1,100.00):
+// they are its own, and the next payment is new.
+TEST_P(LoImputadoSinSuComision, EsSuyoYElPagoSiguienteEsNuevo)
+{
+    const ImputadoSinSuComision &caso = GetParam();
+    const QDate dia(2026, 3, 15), elegido = dia.addDays(caso.dias);
+    elegirModo(caso.modo);
+    leer("ANTERIOR.txt", ArchivoDe5001(caso.modo, dia));
+    imputarEl(elegido);
+    QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    ASSERT_TRUE(v.CBComision->isChecked());
+    ASSERT_EQ(aceptar().value(0), q("Terminado."));
+    ASSERT_EQ(leer(q("SELECT SUM(COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0)) FROM CtaCte WHERE PROPIETARI = 5001 "
+                     "AND FECHA = ?"),
+                   {elegido})
+                  .toDouble(),
+              1078.0);
+    v.CBFecha->setChecked(false);
+    QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    sinEntradasRegistradas();
+
+    elegirModo(caso.siguiente);
+    EXPECT_EQ(mensajesAlLeer([&] { leer("SIGUIENTE.txt", ArchivoDe5001(caso.siguiente, elegido)); }), QStringList{});
+    EXPECT_EQ(marcas(), QList<bool>{true});
+    EXPECT_EQ(aceptar().value(0), q("Terminado."));
+    EXPECT_EQ(pagosAplicados(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LoImputadoSinSuComision,
+                         ::testing::Values(ImputadoSinSuComision{"BancoMacroTreintaYUnDiasDespues", 17, 17, 31},
+                                           ImputadoSinSuComision{"NBSFYLuegoPlusPagosCuarentaYCincoDiasDespues", 11, 18, 45}),
+                         [](const ::testing::TestParamInfo<ImputadoSinSuComision> &info) {
+                             return std::string(info.param.nombre);
+                         });
+
 // A payment booked from one file comes again in another, after a payment alike in owner, date and
 // amount: the repeat confirmed as new, both are booked in either order of the rows, and the check
 // inside the booking asks what the reading asked.
