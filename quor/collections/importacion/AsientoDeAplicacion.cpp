@@ -415,6 +415,20 @@ std::vector<PagoDelPlan> PagosEnOrden(const PlanDeAplicacion &plan, const ListaD
     return enOrden;
 }
 
+// `registrar(desde, cuantos)` over `pagos` payments in their order, FilasEntreDibujos at a time,
+// with `dibujar` run between: false as soon as one fails.
+bool EnTandas(qsizetype pagos, const std::function<void()> &dibujar,
+              const std::function<bool(qsizetype desde, qsizetype cuantos)> &registrar)
+{
+    for (qsizetype desde = 0; desde < pagos; desde += FilasEntreDibujos) {
+        if (desde > 0)
+            dibujar();
+        if (!registrar(desde, std::min(FilasEntreDibujos, pagos - desde)))
+            return false;
+    }
+    return true;
+}
+
 // What `pago` wrote: its entries' numbers (`numeros`, as the write gave them), account by
 // account, under the identity it is recorded with.
 EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagoDelPlan &pago,
@@ -439,13 +453,13 @@ EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobr
 } // namespace
 
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
-                       const std::function<void()> &antesDeCadaLectura)
+                       const std::function<void()> &dibujar)
 {
     OperacionDePlanilla operacion(dm);
-    const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, antesDeCadaLectura);
+    const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, dibujar);
     // The write's own lookups go with it before the records are made: only the numbers its
     // entries took are kept.
-    const QList<qint64> numeros = EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
+    const QList<qint64> numeros = EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos, dibujar);
     const std::vector<PagoDelPlan> pagos = PagosEnOrden(plan, lista, filaDe);
     const QDateTime ahora = sys::Clock::now();
     const int red = RedDelModo(lista.modo);
@@ -453,10 +467,16 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
     // Each payment's records made as it is written: a large booking holds no second copy of its list.
     const auto pago = [&](qsizetype k) { return PagoDeLaFilaAplicado(lista, pagos[size_t(k)].fila, ClaseAplicada::Pago); };
     const auto entradas = [&](qsizetype k) { return EntradasDelPago(plan, lista, pagos[size_t(k)], numeros); };
-    if (!RegistrarPagos(*dm.Database1, red, qsizetype(pagos.size()), pago, ahora, &error)
+    const auto registrarPagos = [&](qsizetype desde, qsizetype cuantos) {
+        return RegistrarPagos(*dm.Database1, red, cuantos, [&](qsizetype k) { return pago(desde + k); }, ahora, &error);
+    };
+    const auto registrarEntradas = [&](qsizetype desde, qsizetype cuantos) {
+        return RegistrarEntradas(*dm.Database1, red, cuantos, [&](qsizetype k) { return entradas(desde + k); }, &error);
+    };
+    if (!EnTandas(qsizetype(pagos.size()), dibujar, registrarPagos)
         || !RegistrarPagos(*dm.Database1, red, PagosDeLasLineas(lista, filaDe, ClaseAplicada::Comision, plan.comisiones),
                            ahora, &error)
-        || !RegistrarEntradas(*dm.Database1, red, qsizetype(pagos.size()), entradas, &error))
+        || !EnTandas(qsizetype(pagos.size()), dibujar, registrarEntradas))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);
