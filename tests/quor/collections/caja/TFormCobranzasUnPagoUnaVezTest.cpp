@@ -535,6 +535,31 @@ INSTANTIATE_TEST_SUITE_P(Casos, LoImputadoSinSuComision,
                              return std::string(info.param.nombre);
                          });
 
+// Owner 5001's 400.00 of 15/02 booked on 10/05, and its 400.00 of 05/05 booked on 10/06, by an
+// earlier version (no record of their entries): each took its own entries, so its genuine 400.00
+// of 01/06 is new, read alone or with another owner's payment of any day.
+TEST_F(UnPagoUnaVez, LoImputadoSinRegistroSeLeeEnSusPropiosDias)
+{
+    aplicar("PF0215.305", PagoDe("0001", "0000040000", "20260215", 1), QDate(2026, 5, 10));
+    aplicar("PF0505.305", PagoDe("0001", "0000040000", "20260505", 2), QDate(2026, 6, 10));
+    sinEntradasRegistradas();
+    const QList<QByteArray> genuino = PagoDe("0001", "0000040000", "20260601", 3);
+    const struct {
+        const char *nombre;
+        QList<QByteArray> lineas;
+        QList<bool> marcas;
+    } listas[] = {
+        {"SOLO.305", genuino, {true}},
+        {"CONOTRO.305", genuino + PagoDe("0002", "0000040000", "20260220", 4), {true, true}},
+    };
+    elegirModo(2);
+    for (const auto &lista : listas) {
+        SCOPED_TRACE(lista.nombre);
+        EXPECT_EQ(mensajesAlLeer([&] { leer(lista.nombre, Archivo(lista.lineas)); }), QStringList{});
+        EXPECT_EQ(marcas(), lista.marcas);
+    }
+}
+
 // A payment booked from one file comes again in another, after a payment alike in owner, date and
 // amount: the repeat confirmed as new, both are booked in either order of the rows, and the check
 // inside the booking asks what the reading asked.
