@@ -101,9 +101,15 @@ TEST_F(AplicacionDeLaLista, LaVentanaDeAtrasSeDibujaMientrasSeEscriben)
         lineas += PagoDe(QByteArray::number(1 + k % 3).rightJustified(4, '0'), "0000001000", "20120315", k);
     elegirModo(2);
     leer("PF0316.305", Archivo(lineas));
+    // Every row the booking writes counts: the movements go first, then the entries, the balances
+    // and the records, so the movements alone would tell only the drawings of their own part.
+    const auto escritas = [&] {
+        return filas("Movimientos") + filas("CtaCte") + filas("Saldos") + filas("PagosAplicados") + filas("EntradasDePagos");
+    };
+    const int antes = escritas();
     QList<DibujosDeLaVentana::Dibujo> dibujos;
     {
-        DibujosDeLaVentana atras(principal, [&] { return filas("Movimientos"); });
+        DibujosDeLaVentana atras(principal, [&] { return escritas() - antes; });
         principal.update();
         ASSERT_EQ(aceptar().value(0), q("Terminado."));
         dibujos = atras.vistos;
