@@ -86,8 +86,10 @@ EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
-QList<qint64> EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
+QList<qint64> EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas, const std::function<void()> &entreTandas)
 {
+    entreTandas_ = entreTandas;
+    sinDibujar_ = 0;
     numeros_.clear();
     numeros_.reserve(filas.entradas.size());
     insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
@@ -115,6 +117,7 @@ void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &ca
         for (qsizetype k = desde; k < hasta; ++k)
             if (base_.injectedFailure(db::Database::FailurePoint::Post, falla))
                 return false;
+        contarEscritas(hasta - desde);
         return true;
     };
     db::Error error;
@@ -200,8 +203,17 @@ void EscrituraDeAplicacion::cambiarSaldos(const QList<const SaldoEnCurso *> &sal
             throw saldoQueNoSeCambio(tanda);
         for (qsizetype k = desde; k < hasta; ++k)
             escrito();
+        contarEscritas(tanda.size());
         desde = hasta;
     }
+}
+
+void EscrituraDeAplicacion::contarEscritas(qsizetype filas)
+{
+    if ((sinDibujar_ += filas) < FilasEntreDibujos)
+        return;
+    entreTandas_();
+    sinDibujar_ = 0;
 }
 
 FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const SaldoEnCurso *> &tanda)

@@ -17,6 +17,10 @@ class WrittenColumns;
 } // namespace db
 struct FallaDePlanilla;
 
+// How many rows a write inserts between two drawings of the window: a few milliseconds of work, and
+// the drawing a small part of it.
+constexpr qsizetype FilasEntreDibujos = 1024;
+
 // The failure of a write of the application: `motivo`, and what it left of the data, as the
 // operation that fails undoes every row: "No se aplicó ningún pago.".
 FallaDePlanilla NingunPagoAplicado(const QString &motivo);
@@ -37,9 +41,10 @@ public:
 
     // Writes the movements, then the entries, then the balance rows of `filas`; throws
     // FallaDePlanilla when a row is refused, when a balance row is gone or no longer holds the
-    // balances it was planned on, or when the failure hook fails a post. The number (NROOP) each
-    // entry took, in the order of the entries.
-    QList<qint64> escribir(const FilasDeAplicacion &filas);
+    // balances it was planned on, or when the failure hook fails a post. `entreTandas` runs after
+    // every FilasEntreDibujos rows inserted: a long list's window is drawn while it is written. The
+    // number (NROOP) each entry took, in the order of the entries.
+    QList<qint64> escribir(const FilasDeAplicacion &filas, const std::function<void()> &entreTandas = [] {});
 
 private:
     // Inserts `filas` rows of the fields `campos` into `tabla`, many by each statement, the values
@@ -70,6 +75,8 @@ private:
     const QVariant &guardada(const QDate &fecha);
     // The post is over: the failure hook may fail it.
     void escrito();
+    // `filas` more rows written: after every FilasEntreDibujos, entreTandas_ runs.
+    void contarEscritas(qsizetype filas);
     // The number after the highest that `sql` reads with `valores` bound.
     static double siguiente(db::Statement &sql, const QVariantList &valores);
 
@@ -88,4 +95,6 @@ private:
     std::unique_ptr<db::Statement> agregarSaldo_;
     QVariantList valores_;   // the values of the balance rows being written, in their order
     QList<qint64> numeros_;  // of the entries being written
+    std::function<void()> entreTandas_;
+    qsizetype sinDibujar_ = 0; // rows inserted since entreTandas_ last ran
 };

@@ -6,7 +6,9 @@ using enum db::FieldType;
 // No primary key: an account's entries are read in the order they were added, and two
 // workstations may give one account the same NROOP, which a unique key would refuse.
 // Every reader filters on owner and account, hence the index on both; it also holds the entry
-// number, so the next number of an account is read from the index alone.
+// number, so the next number of an account is read from the index alone. What an owner collected
+// over some days (the likeness of an imported payment) is read by owner and date, in the order
+// of the day's accounts and entries.
 // `CLASE` is what made the entry and `RED`, of a network's booking, the network's mode
 // (ClasesDeEntrada.h): written by each writer as it makes the entry, empty in the entries of
 // earlier versions whose kind could not be known.
@@ -39,6 +41,7 @@ db::TableLayout TablaCtaCte()
         {},
         {
             {"byPropietario", {"PROPIETARI", "CUENTA", "NROOP"}},
+            {"byPropietarioFecha", {"PROPIETARI", "FECHA", "CUENTA", "NROOP"}},
         },
     };
 }
