@@ -4,7 +4,7 @@
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
@@ -29,22 +29,31 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
                                           pagado("INTERES_PA"), pagado("GASTOS_H")));
     const db::StoredColumn cobrados[] = {{cuentas, QStringLiteral("EXPENSA_H")}, {cuentas, QStringLiteral("INTERES_PA")},
                                          {cuentas, QStringLiteral("GASTOS_H")}};
+    // The numbers that name the entry, as their fields read them: one its column does not keep (a
+    // fraction, a sign) is told and names nothing, never the number next to it.
+    const db::StoredColumn numeros[] = {{cuentas, QStringLiteral("PROPIETARI")}, {cuentas, QStringLiteral("REF")},
+                                        {cuentas, QStringLiteral("CUENTA")}, {cuentas, QStringLiteral("NROOP")}};
     CobrosDelDia cobros;
     if (consulta.isValid() && consulta.bind({desde, hasta})) {
         // Only the owners asked for are kept: a month's entries of the whole office would be held
         // for nothing.
         while (consulta.next()) {
-            const int propietario = qRound(consulta.value(0).toDouble());
+            const auto fila = [&] {
+                return db::rowNamedByKey({QStringLiteral("PROPIETARI"), QStringLiteral("CUENTA"), QStringLiteral("NROOP")},
+                                         {consulta.value(0), consulta.value(6), consulta.value(7)});
+            };
+            const QVariant leidos[] = {numeros[0].read(consulta.value(0), fila), numeros[1].read(consulta.value(5), fila),
+                                       numeros[2].read(consulta.value(6), fila), numeros[3].read(consulta.value(7), fila)};
+            if (leidos[0].isNull() || leidos[2].isNull() || leidos[3].isNull())
+                continue;
+            const int propietario = int(leidos[0].toLongLong());
             if (!propietarios.contains(propietario))
                 continue;
-            const qint64 recibo = qRound64(consulta.value(5).toDouble());
-            const int cuenta = qRound(consulta.value(6).toDouble());
-            const qint64 operacion = qRound64(consulta.value(7).toDouble());
+            const qint64 recibo = leidos[1].toLongLong();
+            const int cuenta = int(leidos[2].toLongLong());
+            const qint64 operacion = leidos[3].toLongLong();
             if (recibo == 0 && nombradas->value(propietario).contains({cuenta, operacion}))
                 continue;
-            const auto fila = [&] {
-                return QStringLiteral("de PROPIETARI %1, CUENTA %2, NROOP %3").arg(propietario).arg(cuenta).arg(operacion);
-            };
             qint64 pagado = 0;
             for (int c = 0; c < 3; ++c)
                 pagado += Dinero::ADiezmilesimos(cobrados[c].amount(consulta.value(2 + c), fila));

@@ -5,6 +5,7 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/StoredValue.h"
 
 #include <QStringList>
 #include <QVarLengthArray>
@@ -76,11 +77,17 @@ std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const
 {
     db::Statement consulta(base, QStringLiteral("SELECT \"Propietario\", \"Entradas\" FROM %1 WHERE \"Fecha\" BETWEEN ? AND ?")
                                      .arg(db::Database::quoted(TablaEntradasDePagos().name)));
+    // An owner as the field reads it: a code its column does not keep names no owner.
+    const db::StoredColumn propietario(TablaEntradasDePagos(), QStringLiteral("Propietario"));
     EntradasNombradas nombradas;
     if (consulta.isValid() && consulta.bind({desde, hasta})) {
-        while (consulta.next())
-            if (const int propietario = consulta.value(0).toInt(); propietarios.contains(propietario))
-                Nombrar(consulta.value(1).toString(), nombradas[propietario]);
+        while (consulta.next()) {
+            const QVariant de = propietario.read(consulta.value(0), [&] {
+                return db::rowHolding(base, TablaEntradasDePagos(), QStringLiteral("Propietario"), consulta.value(0));
+            });
+            if (!de.isNull() && propietarios.contains(int(de.toLongLong())))
+                Nombrar(consulta.value(1).toString(), nombradas[int(de.toLongLong())]);
+        }
         if (!consulta.error().isError())
             return nombradas;
     }

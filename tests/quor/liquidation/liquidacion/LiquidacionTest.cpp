@@ -2,6 +2,7 @@
 #include "platform/db/storage/StoredValueNotice.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
 
 namespace {
@@ -180,6 +181,32 @@ TEST_F(Liquidacion, UnPagoGuardadoFueraDeRangoSeDiceYNoSeSuma)
         q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000), en la fila de NroOp ")))
         << dichos.first().toStdString();
     db::StoredValueNotice::setTeller(anterior);
+}
+
+// A payment whose owner is a number no owner's code is (a fraction a hand edit left in the ledger)
+// is told and paid by no one: never by the owner whose code is the nearest whole number.
+TEST_F(Liquidacion, UnPagoDeUnPropietarioQueNoEsUnCodigoSeDiceYNoSeLeAtribuyeANadie)
+{
+    if (TestEngine::onServer())
+        GTEST_SKIP() << "only SQLite keeps a fraction in a whole column";
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior =
+        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    pago(5001, 50.5, 1);
+    pago(5001, 30, 1);
+    db::Error error;
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Movimientos\" SET \"Ref\" = ? WHERE \"Haber\" = 30"), {5001.5}, &error))
+        << error.message.toStdString();
+    hoja(1, 0, {{q("PERIODO_ID"), 1}, {q("DESCRIPCIO"), q("Marzo 2026")}});
+    linea(1, 1, 5, 100);
+    liquidar();
+    db::StoredValueNotice::setTeller(anterior);
+    EXPECT_DOUBLE_EQ(D(fila(5001, "PAGOS")), 50.5);
+    EXPECT_DOUBLE_EQ(D(fila(5002, "PAGOS")), 0);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(
+        dichos.first().startsWith(q("La tabla Movimientos guarda en Ref un número con decimales (5001.5), en la fila de NroOp ")))
+        << dichos.first().toStdString();
 }
 
 TEST_F(Liquidacion, UnaCuotaReemplazaSoloSusFilasYUnPropietarioSinSaldoRecibeUno)
