@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -13,8 +14,8 @@ db::TableLayout TablaCtaCte()
         "CtaCte",
         {
             db::holding({"NROOP", Float}, db::code()),
-            db::holding({"PROPIETARI", Float}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"PROPIETARI", Float}, NumerosQueNombran::Propietario),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
             {"FECHA", Date},
             {"CONCEPTO", String, 255},
             db::holding({"EXPENSA_D", Float}, db::money()),
@@ -28,7 +29,7 @@ db::TableLayout TablaCtaCte()
             db::holding({"GASTOS_S", Float}, db::money()),
             db::holding({"TOTAL", Float}, db::money()),
             db::holding({"REF", Float}, db::code()),
-            db::holding({"RUBRO", SmallInt}, db::code()),
+            db::holding({"RUBRO", SmallInt}, NumerosQueNombran::Rubro),
             {"PAGADO", Boolean},
         },
         {},
