@@ -288,9 +288,10 @@ TEST(DominiosDeLasTablas, LeerConElDominioNoCambiaNingunValorConSentido)
                     if (!guardar(valor))
                         continue;
                     EXPECT_TRUE(Leido(objeto, fila, campo.name).isNull());
-                    ASSERT_EQ(dichos.size(), 1);
-                    EXPECT_TRUE(dichos.first().startsWith(u"La tabla %1 guarda en %2 "_s.arg(tabla.name, campo.name)))
-                        << dichos.first().toStdString();
+                    EXPECT_EQ(dichos.size(), 1);
+                    if (!dichos.isEmpty())
+                        EXPECT_TRUE(dichos.first().startsWith(u"La tabla %1 guarda en %2 "_s.arg(tabla.name, campo.name)))
+                            << dichos.first().toStdString();
                 }
                 guardar(clave ? ValorDeClave(campo.type) : QVariant());
             }
