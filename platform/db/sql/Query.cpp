@@ -1,6 +1,5 @@
 #include "platform/db/sql/Query.h"
 
-#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/LayoutStore.h"
@@ -8,7 +7,7 @@
 #include "platform/db/sql/LocalSqlText.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/StoredValueNotice.h"
 
 #include <QRegularExpression>
@@ -38,6 +37,7 @@ QString spellingIn(const QString &sql, const QString &name)
 // to name the row.
 struct Query::StoredReading {
     StoredColumn column;
+    TableLayout table;                  // the table the column is of, to find a row the result does not name
     QList<std::pair<QString, int>> key; // the key's fields and their result columns; empty: not all given
 };
 
@@ -159,9 +159,9 @@ void Query::learnColumns(const Statement &statement, const QList<TableLayout> &l
         const std::optional<ColumnOrigin> &origin = origins.at(column);
         const TableLayout *layout = origin ? layoutOf(origin->table) : nullptr;
         const FieldDef *field = layout ? layout->field(origin->column) : nullptr;
-        if (!field || !ColumnCheck(*field).mayNotFitStored())
+        if (!field || !ColumnCheck(*field).mayRefuseStored())
             continue;
-        StoredReading reading{StoredColumn(*layout, field->name), {}};
+        StoredReading reading{StoredColumn(*layout, field->name), *layout, {}};
         for (const QString &name : layout->primaryKey) {
             const int at = resultColumnOf(origin->table, name);
             if (at < 0) {
@@ -174,7 +174,7 @@ void Query::learnColumns(const Statement &statement, const QList<TableLayout> &l
     }
 }
 
-QVariantList Query::rowOf(const Statement &statement, int position) const
+QVariantList Query::rowOf(const Statement &statement) const
 {
     QVariantList row;
     for (int column = 0; column < m_types.size(); ++column) {
@@ -182,14 +182,14 @@ QVariantList Query::rowOf(const Statement &statement, int position) const
         if (const std::optional<StoredReading> &stored = m_stored[size_t(column)]) {
             value = stored->column.read(value, [&] {
                 if (stored->key.isEmpty())
-                    return QStringLiteral("%1 de la consulta").arg(position);
-                QStringList key;
+                    return rowHolding(*m_database, stored->table, stored->column.column().name, value);
+                QStringList fields;
+                QVariantList values;
                 for (const auto &[name, at] : stored->key) {
-                    const QVariant part = statement.value(at);
-                    key << name + QLatin1Char(' ')
-                            + (part.typeId() == QMetaType::Double ? numberText(part.toDouble()) : part.toString());
+                    fields << name;
+                    values << statement.value(at);
                 }
-                return QStringLiteral("de ") + key.join(QStringLiteral(", "));
+                return rowNamedByKey(fields, values);
             });
         } else if (!m_types.at(column)) {
             value = StoredValueNotice::computed(value, m_fields.at(column));
@@ -255,7 +255,7 @@ bool Query::open()
         }
     } else {
         while (statement->next())
-            m_rows << rowOf(*statement, int(m_rows.size()) + 1);
+            m_rows << rowOf(*statement);
         if (statement->error().isError()) {
             m_error = statement->error();
             close();
@@ -284,7 +284,7 @@ bool Query::readWindow(int start) const
             break;
         }
         if (stream.position++ >= start)
-            rows << rowOf(statement, stream.position);
+            rows << rowOf(statement);
     }
     if (statement.error().isError()) {
         const_cast<Query *>(this)->m_error = statement.error();

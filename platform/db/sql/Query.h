@@ -38,8 +38,8 @@ class Database;
 // off every other program's writes; inside a scope, whose own writes only its connection sees)
 // the result is read whole when opened, so no lock outlives open(). Values of columns that are fields of the tables named come back in
 // their field's natural type (QDate for a date, bool for a logical); other columns as SQLite gives
-// them. A column that reads a table's numeric column as it is stored passes the one reading of a
-// stored number (storedNumber: beyond what the column may hold it is told once, naming the table,
+// them. A column that reads a table's column as it is stored passes the one reading of a stored
+// value (storedValue: a value its column's domain does not keep is told once, naming the table,
 // the column and the row, and read as empty); a column the statement works out is given as it is
 // unless no sum in ten-thousandths could take it (StoredValueNotice::computed).
 class Query
@@ -47,6 +47,9 @@ class Query
 public:
     explicit Query(std::shared_ptr<Database> database);
     ~Query();
+
+    // The data folder's tables the query reads.
+    Database &database() const { return *m_database; }
 
     // Replaces the statement; closes the query and forgets its parameters and written columns.
     void setSql(const QString &sql);
@@ -101,8 +104,8 @@ private:
     static constexpr int WindowSize = 256;
     std::unique_ptr<Prepared> prepare();
     struct StoredReading;
-    // The current row of `statement`, the `position`-th of the result (from 1).
-    QVariantList rowOf(const class Statement &statement, int position) const;
+    // The current row of `statement`.
+    QVariantList rowOf(const class Statement &statement) const;
     // How each column of `statement` is read, worked out once from `layouts`.
     void learnColumns(const class Statement &statement, const QList<TableLayout> &layouts);
     // Makes the row at `index` (from 0) one of the window's; false when there is no such row.

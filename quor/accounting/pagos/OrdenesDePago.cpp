@@ -8,6 +8,7 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/UltimoNumero.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QStringList>
@@ -45,8 +46,8 @@ private:
 
 int NumeroDeOrden(TDM1 &dm, int numeroInicial)
 {
-    const QVariant ultimo = PrimerValor(dm, q("SELECT MAX(ID) FROM OPago"), {});
-    if (ultimo.isValid() && !ultimo.isNull())
+    const QVariant ultimo = UltimoNumero(*dm.OPago, q("ID"));
+    if (!ultimo.isNull())
         return ultimo.toInt() + 1;
     return numeroInicial > 0 ? numeroInicial : 1;
 }

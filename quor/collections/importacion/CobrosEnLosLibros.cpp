@@ -5,7 +5,7 @@
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/Statement.h"
 
@@ -53,16 +53,26 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QList<Di
                                  pagado("GASTOS_H"), QStringLiteral("%1"));
     const db::StoredColumn cobrados[] = {{cuentas, QStringLiteral("EXPENSA_H")}, {cuentas, QStringLiteral("INTERES_PA")},
                                          {cuentas, QStringLiteral("GASTOS_H")}};
+    // The numbers that name the entry, as their fields read them: one its column does not keep (a
+    // fraction, a sign) is told and names nothing, never the number next to it. The owner is one
+    // the reading asked for by its code.
+    const db::StoredColumn numeros[] = {{cuentas, QStringLiteral("REF")}, {cuentas, QStringLiteral("CUENTA")},
+                                        {cuentas, QStringLiteral("NROOP")}};
     CobrosDelDia cobros;
     const auto cobro = [&](const db::Statement &consulta, int propietario, const QDate &dia) {
-        const std::optional<qint64> recibo = CobroDeLaEntrada(consulta.value(8), qRound64(consulta.value(5).toDouble()));
-        const int cuenta = qRound(consulta.value(6).toDouble());
-        const qint64 operacion = qRound64(consulta.value(7).toDouble());
+        const auto fila = [&] {
+            return db::rowNamedByKey({QStringLiteral("PROPIETARI"), QStringLiteral("CUENTA"), QStringLiteral("NROOP")},
+                                     {consulta.value(0), consulta.value(6), consulta.value(7)});
+        };
+        const QVariant leidos[] = {numeros[0].read(consulta.value(5), fila), numeros[1].read(consulta.value(6), fila),
+                                   numeros[2].read(consulta.value(7), fila)};
+        if (leidos[1].isNull() || leidos[2].isNull())
+            return;
+        const std::optional<qint64> recibo = CobroDeLaEntrada(consulta.value(8), leidos[0].toLongLong());
+        const int cuenta = int(leidos[1].toLongLong());
+        const qint64 operacion = leidos[2].toLongLong();
         if (!recibo || (*recibo == 0 && nombradas->value(propietario).contains({cuenta, operacion})))
             return;
-        const auto fila = [&] {
-            return QStringLiteral("de PROPIETARI %1, CUENTA %2, NROOP %3").arg(propietario).arg(cuenta).arg(operacion);
-        };
         qint64 pagado = 0;
         for (int c = 0; c < 3; ++c)
             pagado += Dinero::ADiezmilesimos(cobrados[c].amount(consulta.value(2 + c), fila));

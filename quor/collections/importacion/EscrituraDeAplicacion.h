@@ -2,16 +2,20 @@
 
 #include "quor/collections/importacion/FilasDeAplicacion.h"
 
+#include "platform/db/storage/TableLayout.h"
+
 #include <QHash>
 #include <QVariant>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace db {
 class Database;
+struct SqlFragment;
 class Statement;
 class WrittenColumns;
 } // namespace db
@@ -77,8 +81,11 @@ private:
     void escrito();
     // `filas` more rows written: after every FilasEntreDibujos, entreTandas_ runs.
     void contarEscritas(qsizetype filas);
-    // The number after the highest that `sql` reads with `valores` bound.
-    static double siguiente(db::Statement &sql, const QVariantList &valores);
+    // The number after the highest `campo` of `tabla` in the rows `alcance` selects, passing over
+    // a value its column does not keep (db::highestStored).
+    double siguiente(const db::TableLayout &tabla, const QString &campo, const db::SqlFragment &alcance);
+    // The layout of `tabla` as the folder keeps it; FallaDePlanilla when it cannot be read.
+    db::TableLayout columnas(const QString &tabla);
 
     db::Database &base_;
     const QVariant hora_;    // the time the rows are written, in its stored form
@@ -86,9 +93,9 @@ private:
     QDate fecha_;            // the last date bound
     QVariant fechaGuardada_; // and its stored form
     double movimiento_ = 0;  // the last ledger number taken
+    std::optional<db::TableLayout> entradasDeCuenta_; // CtaCte's layout, read at the first entry
     QHash<std::pair<int, int>, QVariant> periodos_; // (building, period read): the period booked into
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
-    std::unique_ptr<db::Statement> ultimaEntrada_;
     // The change of balance rows by the number of rows it changes: a run stops where the date
     // changes, so a list of few dates prepares few of them.
     std::map<qsizetype, std::unique_ptr<db::Statement>> cambiarSaldos_;

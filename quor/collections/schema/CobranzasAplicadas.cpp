@@ -5,7 +5,7 @@
 #include "common/Dinero.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QCryptographicHash>
@@ -43,10 +43,17 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
                                          db::Error *error)
 {
     db::Statement consulta(base, QStringLiteral("SELECT \"Linea\" FROM %1 WHERE \"Archivo\" = ? AND \"Clase\" = ?").arg(Tabla()));
+    const db::StoredColumn linea(TablaCobranzasAplicadas(), QStringLiteral("Linea"));
     QSet<int> lineas;
     if (consulta.isValid() && consulta.bind({huella, int(clase)})) {
-        while (consulta.next())
-            lineas.insert(consulta.value(0).toInt());
+        while (consulta.next()) {
+            // A line its column does not keep names no line of the file.
+            const QVariant leida = linea.read(consulta.value(0), [&] {
+                return db::rowHolding(base, TablaCobranzasAplicadas(), QStringLiteral("Linea"), consulta.value(0));
+            });
+            if (!leida.isNull())
+                lineas.insert(int(leida.toLongLong()));
+        }
         if (!consulta.error().isError())
             return lineas;
     }
@@ -70,21 +77,25 @@ QString ConsultaDePagos(const QString &condiciones)
 }
 
 // The booked payment a row of ConsultaDePagos() holds; `importe`, the column its amount is read as.
+// The numbers that name the payment are read as their fields read them: one its column does not
+// keep is told and read as empty, never as the number next to it.
 PagoAplicado PagoDeLaFila(const db::Statement &consulta, const db::StoredColumn &importe)
 {
+    const db::TableLayout tabla = TablaPagosAplicados();
+    const db::StoredColumn clase(tabla, QStringLiteral("Clase"));
+    const db::StoredColumn propietario(tabla, QStringLiteral("Propietario"));
+    const db::StoredColumn red(tabla, QStringLiteral("Red"));
     const auto fila = [&] {
-        return QStringLiteral("de Red %1, Pago %2, Clase %3")
-            .arg(consulta.value(6).toInt())
-            .arg(consulta.value(2).toString())
-            .arg(consulta.value(3).toInt());
+        return db::rowNamedByKey({QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Clase")},
+                                 {consulta.value(6), consulta.value(2), consulta.value(3)});
     };
     return PagoAplicado{consulta.value(2).toString(),
-                        ClaseAplicada(consulta.value(3).toInt()),
-                        consulta.value(0).toInt(),
+                        ClaseAplicada(clase.read(consulta.value(3), fila).toInt()),
+                        propietario.read(consulta.value(0), fila).toInt(),
                         db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
                         Dinero::ADiezmilesimos(importe.amount(consulta.value(4), fila)),
                         consulta.value(5).toString(),
-                        consulta.value(6).toInt(),
+                        red.read(consulta.value(6), fila).toInt(),
                         db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime(),
                         consulta.value(8).toBool()};
 }

@@ -6,6 +6,7 @@
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/WrittenColumns.h"
+#include "platform/db/storage/StoredValue.h"
 
 #include <QStringList>
 #include <QVarLengthArray>

@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -18,8 +19,8 @@ db::TableLayout TablaCtaCte()
         "CtaCte",
         {
             db::holding({"NROOP", Float}, db::code()),
-            db::holding({"PROPIETARI", Float}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"PROPIETARI", Float}, NumerosQueNombran::Propietario),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
             {"FECHA", Date},
             {"CONCEPTO", String, 255},
             db::holding({"EXPENSA_D", Float}, db::money()),
@@ -33,7 +34,7 @@ db::TableLayout TablaCtaCte()
             db::holding({"GASTOS_S", Float}, db::money()),
             db::holding({"TOTAL", Float}, db::money()),
             db::holding({"REF", Float}, db::code()),
-            db::holding({"RUBRO", SmallInt}, db::code()),
+            db::holding({"RUBRO", SmallInt}, NumerosQueNombran::Rubro),
             {"PAGADO", Boolean},
             db::holding({"CLASE", SmallInt}, db::codeFrom(1, 6)),
             db::holding({"RED", SmallInt}, db::codeFrom(2, 18)),

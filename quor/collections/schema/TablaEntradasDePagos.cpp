@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -15,7 +16,7 @@ db::TableLayout TablaEntradasDePagos()
         {
             db::holding({"Red", SmallInt}, db::code()),
             {"Pago", String, 64},
-            db::holding({"Propietario", Integer}, db::code()),
+            db::holding({"Propietario", Integer}, NumerosQueNombran::Propietario),
             {"Fecha", Date},
             {"Entradas", Memo},
         },

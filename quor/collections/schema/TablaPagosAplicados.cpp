@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -19,7 +20,7 @@ db::TableLayout TablaPagosAplicados()
             db::holding({"Red", SmallInt}, db::code()),
             {"Pago", String, 64},
             db::holding({"Clase", SmallInt}, db::code()),
-            db::holding({"Propietario", Integer}, db::code()),
+            db::holding({"Propietario", Integer}, NumerosQueNombran::Propietario),
             {"Fecha", Date},
             db::holding({"Importe", Float}, db::money()),
             {"Archivo", String, 64},

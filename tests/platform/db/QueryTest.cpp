@@ -175,7 +175,7 @@ TEST_F(QueryTest, ALongResultIsReadAWindowAtATimeAndHoldsOffNoWriter)
 
 // A column that reads a table's stored number passes the one reading of stored numbers: an older
 // file's amount beyond money's range is told once, naming the table, the column and the row (by
-// its key where the query gives it), and read as empty, read whole inside a scope or a window at
+// its key, found in the table where the query does not give it), and read as empty, read whole inside a scope or a window at
 // a time outside one; a column the query works out is given as it is.
 TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
 {
@@ -217,7 +217,5 @@ TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
     }
     db::StoredValueNotice::setTeller(previous);
     EXPECT_EQ(told, (QStringList{QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
-                                                "en la fila de PROPIETARI 5001, NROOP 7: se lee como vacío."),
-                                 QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
-                                                "en la fila 1 de la consulta: se lee como vacío.")}));
+                                                "en la fila de PROPIETARI 5001, NROOP 7: se lee como vacío.")}));
 }

@@ -94,9 +94,9 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"UNIDADES", "1e3", "'1e3' no es un valor numérico válido."},
         {"UNIDADES", "1,2345", "'1,2345' no es un valor numérico válido."},
         {"UNIDADES", "1.234,56", "'1.234,56' no es un valor numérico válido."},
-        // A whole number the small field cannot hold is told as too large or too small.
-        {"UNIDADES", "40000", "'40000' es demasiado grande: el máximo es 32767."},
-        {"UNIDADES", "-40000", "'-40000' es demasiado pequeño: el mínimo es -32768."},
+        // A whole number the small field cannot hold is told with the field's bounds.
+        {"UNIDADES", "40000", "'40000': el valor va de -32768 a 32767."},
+        {"UNIDADES", "-40000", "'-40000': el valor va de -32768 a 32767."},
         {"COEF", "0,215", "'0,215': el separador decimal es el punto (0.215)."},
         {"FECHA", "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {"HORA", "25:10", "'25:10' no es una hora válida."},
@@ -111,6 +111,9 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"CONVENIO", "12.5", "'12.5' no es un número entero."},
         // A field that takes no value below zero refuses one.
         {"TASA", "-3.2", "'-3.2': el valor no puede ser negativo."},
+        // A rate beyond its range is told as a rate, never as an amount.
+        {"TASA", "150", "'150': una tasa va de 0 a 100."},
+        {"TASA", "1000000000000000", "'1000000000000000': una tasa va de 0 a 100."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -360,7 +360,7 @@ TEST(TFormEdificios, ANegativeRateIsRefusedAndNeverStored)
     v.escribir(tasa, q("-3.2"));
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, 60000));
-    EXPECT_EQ(mensajes.textos, QStringList{q("'-3.2': el valor no puede ser negativo.")});
+    EXPECT_EQ(mensajes.textos, QStringList{q("'-3.2': la tasa de interés no admite valores negativos.")});
     EXPECT_EQ(tasa->text(), q("-3.2"));
     EXPECT_NE(v.dm.Edificios->state(), db::Table::State::Browse);
     EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 0);

@@ -356,7 +356,7 @@ TEST(TFormPropietarios, ACodeOrChargeAColumnCannotHoldIsRefusedWithItsWords)
     } casos[] = {
         {[&] { v.ventana.ModificarCodigoClick(); },
          "No se pudo cambiar el código; no se modificó ningún registro.\rLa tabla Movimientos no admite el valor que se "
-         "escribe en Ref. Ref: '3000000000' es demasiado grande: el máximo es 2147483647."},
+         "escribe en Ref. Ref: '3000000000': un código va de -1 a 2147483647."},
         {[&] { QTest::mouseClick(v.ventana.BtnReemplazar, Qt::LeftButton); },
          "No se pudo reemplazar el gasto 1; no se modificó ninguna unidad.\rLa tabla Propieta no admite el valor que se "
          "escribe en MONTOFIJO1. MONTOFIJO1: '2000000000': un importe va de -999,999,999.99 a 999,999,999.99."},
