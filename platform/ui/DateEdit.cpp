@@ -47,21 +47,21 @@ DateEdit::DateEdit(QDate date, QWidget *parent) : QDateEdit(date, parent)
 {
 }
 
-// While a date is typed, the box holds digits and slashes, never yet a date of its own: the
-// window hears of the date only once it is taken.
+// While a date is typed, the box holds whatever was typed, never yet a date of its own: the
+// window hears of the date only once it is taken. No key is dropped and nothing is cut (an
+// eleventh digit would otherwise leave another date than the one typed).
 QValidator::State DateEdit::validate(QString &input, int &pos) const
 {
-    if (!typing_)
-        return QDateEdit::validate(input, pos);
-    static const QRegularExpression typed(QStringLiteral("^[\\d/]{0,10}$"));
-    return typed.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    return typing_ ? QValidator::Intermediate : QDateEdit::validate(input, pos);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    const bool dateCharacter = plain && text.size() == 1 && (text.at(0).isDigit() || text.at(0) == QLatin1Char('/'));
+    // Any character typed starts a date typed whole and stays, to be told with the rest when the
+    // date is taken if it makes no date.
+    const bool dateCharacter = plain && text.size() == 1 && text.at(0).isPrint();
     // The text typed goes to the line under the box unheard by the box itself, which would show
     // its date again over a text it cannot read as one.
     QSignalBlocker unheard(lineEdit());
@@ -131,7 +131,7 @@ bool DateEdit::takeTyped()
         return true;
     }
     setDate(previous);
-    showInvalidInput(QStringLiteral("'%1' no es una fecha válida.").arg(typed));
+    showInvalidInput(*this, QStringLiteral("'%1' no es una fecha válida.").arg(typed));
     setFocus();
     return false;
 }

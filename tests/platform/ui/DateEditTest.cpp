@@ -65,8 +65,8 @@ const struct {
 } // namespace
 
 // A date typed whole, with or without its slashes, is the box's date once Enter or leaving the
-// box takes it; until then the box keeps its date. A date that does not exist is told, naming
-// it, and the box shows its previous date again.
+// box takes it; until then the box keeps its date. A text that is no date is told, naming it as
+// typed, and the box shows its previous date again.
 TEST(DateEdit, ATypedDateIsTakenOrToldAndThePreviousDateStays)
 {
     const struct {
@@ -82,6 +82,9 @@ TEST(DateEdit, ATypedDateIsTakenOrToldAndThePreviousDateStays)
         {"31022027", Before, "'31/02/2027' no es una fecha válida."},
         {"25/13/2027", Before, "'25/13/2027' no es una fecha válida."},
         {"2501", Before, "'2501' no es una fecha válida."},
+        // No key is dropped: an eleventh digit or a letter stays, and makes no date.
+        {"25/01/20271", Before, "'25/01/20271' no es una fecha válida."},
+        {"2x/01/2027", Before, "'2x/01/2027' no es una fecha válida."},
     };
     for (const auto &way : Ways) {
         for (const auto &c : cases) {
