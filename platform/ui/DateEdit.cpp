@@ -3,10 +3,12 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/InvalidInput.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace ui {
 
@@ -69,6 +71,7 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
         if (!typing_) {
             typing_ = true;
             lineEdit()->clear();
+            qApp->installEventFilter(this);
         }
         lineEdit()->insert(text);
         return event->accept();
@@ -80,6 +83,7 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
     unheard.unblock();
     if (typing_ && event->key() == Qt::Key_Escape) {
         typing_ = false;
+        qApp->removeEventFilter(this);
         setDate(date());
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -105,6 +109,20 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     QDateEdit::focusOutEvent(event);
 }
 
+// A click elsewhere in the window while a date is typed takes it first (the focus leaving the box
+// does, or else the click itself); a text that makes no date is told and the click goes nowhere: a
+// command clicked ("Aceptar") would act on the date the box had, not on the one typed.
+bool DateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!press || !widget || widget == this || isAncestorOf(widget) || widget->window() != window())
+        return QDateEdit::eventFilter(watched, event);
+    if (refusedJustNow_ || (typing_ && !takeTyped()))
+        return true;
+    return QDateEdit::eventFilter(watched, event);
+}
+
 // Tab after a date typed whole takes it and goes on to the next control, as from any box; the
 // date's sections are for the arrow keys.
 bool DateEdit::focusNextPrevChild(bool next)
@@ -117,6 +135,7 @@ bool DateEdit::focusNextPrevChild(bool next)
 bool DateEdit::takeTyped()
 {
     typing_ = false;
+    qApp->removeEventFilter(this);
     const QDate previous = date();
     const QString typed = withSlashes(lineEdit()->text().trimmed());
     if (typed.isEmpty()) {
@@ -133,6 +152,14 @@ bool DateEdit::takeTyped()
     setDate(previous);
     showInvalidInput(*this, QStringLiteral("'%1' no es una fecha válida.").arg(typed));
     setFocus();
+    // The click that took the focus away is still on its way to what was clicked.
+    refusedJustNow_ = true;
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+        refusedJustNow_ = false;
+        if (!typing_)
+            qApp->removeEventFilter(this);
+    });
     return false;
 }
 
