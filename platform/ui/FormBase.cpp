@@ -327,8 +327,11 @@ void FormBase::done(int result)
         if (focus->hasFocus())
             return;
     }
+    if (result == Accepted && !acceptGate_.pass())
+        return;
     if (!mayClose())
         return;
+    acceptGate_.dropAction();
     FormClose();
     QDialog::done(result);
 }
