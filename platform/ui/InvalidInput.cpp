@@ -5,6 +5,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/FieldCodec.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/MessageBox.h"
 
 namespace ui {
@@ -73,6 +74,11 @@ QString invalidInputMessage(const db::Field &field, const QString &text, const Q
 void showInvalidInput(const QString &message)
 {
     MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), message, {{Answer::Ok, QStringLiteral("Aceptar")}}});
+}
+
+void showInvalidInput(const QWidget &box, const QString &message)
+{
+    showInvalidInput(withCaption(captionOf(box), message));
 }
 
 } // namespace ui
