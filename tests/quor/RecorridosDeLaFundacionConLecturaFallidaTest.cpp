@@ -5,14 +5,20 @@
 #include "quor/foundation/principal/AgendaRecordatorios.h"
 #include "quor/foundation/principal/ChequesPendientes.h"
 #include "quor/foundation/principal/NotasDelEquipo.h"
+#include "quor/foundation/principal/TFormRecordatorios.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/LecturasQueFallanDesde.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
+#include "tests/support/VentanaAbierta.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +170,36 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, EndTellingTheReadAndGiveNoPartRes
         EXPECT_TRUE(dicho.startsWith(caso.comienzo)) << "told: " << dicho.toStdString();
         EXPECT_TRUE(caso.sinResultadoParcial());
     }
+}
+
+// "Recordatorios" lists the whole agenda or none of it: an agenda whose read fails, at its first
+// rows or part way (past its first window of rows), is told, and neither part of it is listed nor
+// the agenda shown as one without reminders.
+TEST(RecorridosDeLaFundacionConLecturaFallida, TheRemindersWindowListsTheWholeAgendaOrNone)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    ASSERT_TRUE(dm.Database1->execute(q("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 600) "
+                                        "INSERT INTO Agenda (Codigo, Fecha, Hora, Titulo, Tipo) SELECT n, ?, ?, 'Llamar', 0 FROM s"),
+                                      {QDate(2026, 3, 1), QTime(10, 0)}));
+    for (const int paso : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "the agenda's reads failing from read " << paso);
+        TFormRecordatorios ventana;
+        ui::ScriptedAnswers respuestas;
+        {
+            const LecturasQueFallanDesde falla(*dm.Database1, db::Database::FailurePoint::TableRead, paso);
+            ventana.show();
+            ASSERT_TRUE(EsperarAperturaDe(ventana));
+            EXPECT_TRUE(falla.fallo());
+        }
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, q("No se pudo leer la agenda: ")));
+        EXPECT_EQ(ventana.DBGrid1->topLevelItemCount(), 0);
+        EXPECT_FALSE(ventana.PanelSinRegistros->isVisible());
+        ventana.close();
+    }
+    TFormRecordatorios entera;
+    entera.show();
+    ASSERT_TRUE(EsperarAperturaDe(entera));
+    EXPECT_EQ(entera.DBGrid1->topLevelItemCount(), 600);
 }
