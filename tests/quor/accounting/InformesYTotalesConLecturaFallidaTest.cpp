@@ -12,6 +12,7 @@
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 #include "tests/support/FilasDeConsulta.h"
+#include "tests/support/LineaQueSeCortaAlPaso.h"
 #include "tests/support/LecturasQueFallanDesde.h"
 #include "tests/support/MensajeQueEmpiezaCon.h"
 #include "tests/support/TablaQueNoSeLee.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -78,9 +80,9 @@ protected:
 } // namespace
 
 // Each report of the ledger, the balance, the daily cash, the query's print and the plan, laid out
-// while a read of its rows fails (the table gone before the first row, or from a later step on):
-// it shows and prints no page, tells that the rows could not be read and that no data changed,
-// and writes nothing. Whole again, it shows.
+// while a read of its rows fails (the table gone before the first row or from a later step on; on
+// the server also the line cut part way): it shows and prints no page, tells that the rows could
+// not be read and that no data changed, and writes nothing. Whole again, it shows.
 TEST_F(InformesYTotalesContables, EveryReportShowsNoPageOfPartOfItsRowsAndSaysSo)
 {
     TFormReportesContables reportes;
@@ -125,22 +127,44 @@ TEST_F(InformesYTotalesContables, EveryReportShowsNoPageOfPartOfItsRowsAndSaysSo
         {"Listado de códigos", dm().Accounts, q("Accounts"), [this] { PrevisualizarCodigos(dm(), nullptr); }},
         {"Plan de cuentas", dm().Cuentas, q("Cuentas"), [this] { PrevisualizarPlanDeCuentas(dm(), nullptr); }},
     };
+    // How the read fails: the table gone at once or part way (either engine); on the server, the
+    // line cut part way with the server out of reach. (A table held by another session is told
+    // by the test of the held ledger.)
+    enum class Falla { TablaIdaAlEmpezar, TablaIdaALaMitad, LineaCortadaALaMitad };
+    const struct {
+        const char *como;
+        Falla falla;
+    } fallas[] = {{"the table gone from the first read", Falla::TablaIdaAlEmpezar},
+                  {"the table gone from move 3", Falla::TablaIdaALaMitad},
+                  {"the line cut at move 3", Falla::LineaCortadaALaMitad}};
     VistasMostradas vistas;
     for (const auto &informe : informes)
-        for (const int paso : {0, 3}) {
-            SCOPED_TRACE(testing::Message() << informe.informe << ", the read failing from move " << paso);
+        for (const auto &[como, falla] : fallas) {
+            SCOPED_TRACE(testing::Message() << informe.informe << ", " << como);
+            const bool delServidor = falla == Falla::LineaCortadaALaMitad;
+            if (delServidor && !TestEngine::onServer())
+                continue;
             const QString antes = libros();
             const int mostradas = vistas.cuantas();
             ui::ScriptedAnswers respuestas;
             {
-                const TablaQueSeVaAlPaso alPaso(*informe.tabla, informe.tablaSql, paso);
+                std::optional<TablaQueSeVaAlPaso> ida;
+                std::optional<LineaQueSeCortaAlPaso> corte;
+                if (delServidor)
+                    corte.emplace(*informe.tabla, carpeta.carpetaDatos(), 3);
+                else
+                    ida.emplace(*informe.tabla, informe.tablaSql, falla == Falla::TablaIdaAlEmpezar ? 0 : 3);
                 informe.mostrar();
-                EXPECT_TRUE(alPaso.seFue()) << "the report did not get to the read that fails";
+                EXPECT_TRUE(!ida || ida->seFue()) << "the report did not get to the read that fails";
+                EXPECT_TRUE(!corte || corte->seCorto()) << "the report did not get to the read that fails";
             }
+            if (delServidor)
+                ASSERT_TRUE(ElProgramaVuelveAlServidor(*dm().Database1));
             EXPECT_EQ(vistas.cuantas(), mostradas) << "a preview showed part of the rows";
             // Part way, told by the report that stopped; at the first row, maybe by what the window
             // reads before it (the day's cash reads its day first).
-            const QString comienzo = paso > 0 ? q("No se pudieron leer las filas de \"%1\": ").arg(informe.tablaSql)
+            const bool alaMitad = falla == Falla::TablaIdaALaMitad || falla == Falla::LineaCortadaALaMitad;
+            const QString comienzo = alaMitad ? q("No se pudieron leer las filas de \"%1\": ").arg(informe.tablaSql)
                                               : q("No se pudieron leer ");
             EXPECT_TRUE(DiceQueNoSePudoLeer(ElMensajeQueEmpiezaCon(respuestas, comienzo), comienzo));
             EXPECT_EQ(libros(), antes);
@@ -236,8 +260,8 @@ TEST_F(InformesYTotalesContables, TotalsOfLocalSqlShowNoFigureOfPartOfTheRows)
 
 // "Estados de caja", tab "Movimientos", with the ledger held by another session: the period is
 // told as not read, never as a period without movements, its totals show empty, and once the table
-// is free the movements and their totals show by themselves. The reports and the current balances
-// tell the held ledger and show no page and no figure.
+// is free the movements and their totals show by themselves. The reports, the summarized balance
+// and the current balances tell the held ledger and show no page and no figure.
 TEST_F(InformesYTotalesContables, AHeldLedgerIsToldAndTheCashStatementReadsItAgainOnceFree)
 {
     if (!TestEngine::onServer())
@@ -251,8 +275,15 @@ TEST_F(InformesYTotalesContables, AHeldLedgerIsToldAndTheCashStatementReadsItAga
     TFormReportesContables reportes;
     reportes.show();
     ASSERT_TRUE(EsperarAperturaDe(reportes));
+    TFormBalance balance;
+    balance.show();
+    ASSERT_TRUE(EsperarAperturaDe(balance));
+    balance.DateDesde->setDate(QDate(2026, 1, 1));
+    balance.DateHasta->setDate(QDate(2026, 12, 31));
+    balance.RBResumido->setChecked(true);
     VistasMostradas vistas;
     QStringList dicho;
+    QStringList delBalance;
     ServerSide otraSesion(TestEngine::addressOf(carpeta.carpetaDatos()).database);
     otraSesion.holdTable("movimientos", 600);
     {
@@ -263,6 +294,10 @@ TEST_F(InformesYTotalesContables, AHeldLedgerIsToldAndTheCashStatementReadsItAga
         reportes.DateHasta->setDate(QDate(2026, 12, 31));
         reportes.RBPorSubcuenta->setChecked(true);
         reportes.BtnVer->click();
+        const qsizetype antesDelBalance = respuestas.messages().size();
+        balance.BtnVer->click();
+        for (qsizetype m = antesDelBalance; m < respuestas.messages().size(); ++m)
+            delBalance << respuestas.messages().at(m).text;
         TFormSaldosActuales saldos;
         saldos.show();
         EXPECT_TRUE(EsperarAperturaDe(saldos));
@@ -282,6 +317,7 @@ TEST_F(InformesYTotalesContables, AHeldLedgerIsToldAndTheCashStatementReadsItAga
     // The reports window reads the movements as it filters them, or as the report walks them.
     EXPECT_FALSE(dicho.filter(QRegularExpression(q("^No se pudieron leer (los movimientos|las filas de \"Movimientos\"): "))).isEmpty())
         << dicho.join(u'\n').toStdString();
+    EXPECT_FALSE(delBalance.filter(QRegularExpression(q("^No se pudieron leer "))).isEmpty()) << dicho.join(u'\n').toStdString();
     EXPECT_FALSE(dicho.filter(q("No se pudieron leer los movimientos abiertos: ")).isEmpty()) << dicho.join(u'\n').toStdString();
     // Free again: the statement reads its movements and totals by itself.
     EXPECT_TRUE(QTest::qWaitFor([&] { return estado.LabelTotalHaber->text() == q("2,100.00"); }, 60000))
