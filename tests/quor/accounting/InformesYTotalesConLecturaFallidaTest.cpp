@@ -327,3 +327,37 @@ TEST_F(InformesYTotalesContables, AHeldLedgerIsToldAndTheCashStatementReadsItAga
     EXPECT_FALSE(estado.PanelSinMovimientos->isVisible());
     estado.close();
 }
+
+// "Estados de caja", tab "Movimientos", with the line to the server cut and the server out of
+// reach: the period is told as not read, never as a period without movements, and its totals
+// show empty (never 0.00); once the server answers again, the movements and their totals show by
+// themselves.
+TEST_F(InformesYTotalesContables, TheCashStatementCutFromTheServerReadsItsTotalsAgainOnceBack)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "a line to the server is the server's";
+    TFormCajaEdificio estado;
+    estado.show();
+    ASSERT_TRUE(EsperarAperturaDe(estado));
+    estado.CBEdificio->setCurrentIndex(estado.CBEdificio->findText(q("Consorcio de prueba")));
+    estado.CBEdificioChange();
+    estado.PageControl1->setCurrentWidget(estado.TabMovimientos);
+    {
+        ui::ScriptedAnswers respuestas;
+        const LineaQueSeCortaAlPaso corte(*dm().Movimientos, carpeta.carpetaDatos(), 0);
+        ASSERT_TRUE(corte.seCorto());
+        estado.CBCuentaChange();
+        const QString comienzo = q("No se pudieron leer los movimientos del período 1 del edificio 5: ");
+        EXPECT_TRUE(DiceQueNoSePudoLeer(ElMensajeQueEmpiezaCon(respuestas, comienzo), comienzo));
+        EXPECT_TRUE(estado.LabelTotalDebe->text().isEmpty()) << estado.LabelTotalDebe->text().toStdString();
+        EXPECT_TRUE(estado.LabelTotalHaber->text().isEmpty()) << estado.LabelTotalHaber->text().toStdString();
+        EXPECT_TRUE(estado.LabelTotalSaldo->text().isEmpty()) << estado.LabelTotalSaldo->text().toStdString();
+        EXPECT_FALSE(estado.PanelSinMovimientos->isVisible());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return estado.LabelTotalHaber->text() == q("2,100.00"); }, 60000))
+        << estado.LabelTotalHaber->text().toStdString();
+    EXPECT_EQ(estado.LabelTotalDebe->text(), q("210.00"));
+    EXPECT_TRUE(estado.GridMovimientos->isVisible());
+    EXPECT_FALSE(estado.PanelSinMovimientos->isVisible());
+    estado.close();
+}
