@@ -11,13 +11,17 @@
 #include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/LecturaQueFalla.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/LecturasQueFallanDesde.h"
+#include "tests/support/MensajeQueEmpiezaCon.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
 #include "tests/support/VentanaAbierta.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -174,7 +178,8 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, EndTellingTheReadAndGiveNoPartRes
 
 // "Recordatorios" lists the whole agenda or none of it: an agenda whose read fails, at its first
 // rows or part way (past its first window of rows), is told, and neither part of it is listed nor
-// the agenda shown as one without reminders.
+// the agenda shown as one without reminders. On the server, an agenda held by another session is
+// listed whole by itself once it is free.
 TEST(RecorridosDeLaFundacionConLecturaFallida, TheRemindersWindowListsTheWholeAgendaOrNone)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
@@ -202,4 +207,25 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, TheRemindersWindowListsTheWholeAg
     entera.show();
     ASSERT_TRUE(EsperarAperturaDe(entera));
     EXPECT_EQ(entera.DBGrid1->topLevelItemCount(), 600);
+    entera.close();
+    if (!TestEngine::onServer())
+        return;
+    // Held by another session, the agenda is told and listed by none of it; once it is free the
+    // window lists it whole by itself.
+    ServerSide otraSesion(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    otraSesion.holdTable("agenda", 600);
+    TFormRecordatorios retenida;
+    {
+        ui::ScriptedAnswers respuestas;
+        retenida.show();
+        ASSERT_TRUE(EsperarAperturaDe(retenida));
+        const QString comienzo = q("No se pudo leer la agenda: ");
+        EXPECT_TRUE(DiceQueNoSePudoLeer(ElMensajeQueEmpiezaCon(respuestas, comienzo), comienzo));
+        EXPECT_EQ(retenida.DBGrid1->topLevelItemCount(), 0);
+        EXPECT_FALSE(retenida.PanelSinRegistros->isVisible());
+    }
+    otraSesion.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return retenida.DBGrid1->topLevelItemCount() == 600; }, 60000))
+        << retenida.DBGrid1->topLevelItemCount();
+    retenida.close();
 }
