@@ -167,6 +167,7 @@ void BorrarComprobante(TDM1 &dm)
 
 void ModificarImporteComprobante(TDM1 &dm, double nuevo)
 {
+    ExigirImporteQueMueve(nuevo);
     ExigirComprobante(dm);
     db::Table &g = *dm.Gastos;
     db::Table &cta = *dm.CtaProveedores;

@@ -37,7 +37,8 @@ void BorrarComprobante(TDM1 &dm);
 
 // Changes the amount of a paid voucher to `nuevo`: its debit in the supplier's account (whose
 // balance moves by the difference), the payment that follows it there and that payment's ledger
-// movement.
+// movement. An amount that is no payment (0 or less, past the books' range) is refused
+// (FallaDePlanilla) before anything is written.
 void ModificarImporteComprobante(TDM1 &dm, double nuevo);
 
 // The state commands: they change the voucher alone, never the ledger nor the supplier's account.
