@@ -254,6 +254,10 @@ bool Query::open()
             return false;
         }
     } else {
+        if (!readAllowed()) {
+            close();
+            return false;
+        }
         while (statement->next())
             m_rows << rowOf(*statement);
         if (statement->error().isError()) {
@@ -268,8 +272,15 @@ bool Query::open()
     return true;
 }
 
+bool Query::readAllowed() const
+{
+    return !m_database->injectedFailure(Database::FailurePoint::QueryRead, &m_error);
+}
+
 bool Query::readWindow(int start) const
 {
+    if (!readAllowed())
+        return false;
     Stream &stream = *m_stream;
     Statement &statement = *stream.statement;
     if (start < stream.position) {
@@ -287,7 +298,7 @@ bool Query::readWindow(int start) const
             rows << rowOf(statement);
     }
     if (statement.error().isError()) {
-        const_cast<Query *>(this)->m_error = statement.error();
+        m_error = statement.error();
         return false;
     }
     if (stream.atEnd)
@@ -299,18 +310,33 @@ bool Query::readWindow(int start) const
     return true;
 }
 
-bool Query::reach(int index, bool backward) const
+Query::Reach Query::reach(int index, bool backward) const
 {
+    if (!m_open) {
+        if (!m_error.isError())
+            m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no está abierta."));
+        return Reach::Failed;
+    }
     if (index < 0 || (m_count >= 0 && index >= m_count))
-        return false;
+        return Reach::None;
     if (index >= m_windowStart && index < m_windowStart + m_rows.size())
-        return true;
+        return Reach::Row;
     if (!m_stream)
-        return false;
+        return Reach::None;
     // Forward, the next window follows the stream where it stands; backward, the window ends at
     // the row wanted, so stepping back keeps to it for a whole window.
     const int start = backward ? qMax(0, index - WindowSize + 1) : index;
-    return readWindow(start) && index >= m_windowStart && index < m_windowStart + m_rows.size();
+    if (!readWindow(start))
+        return Reach::Failed;
+    return index >= m_windowStart && index < m_windowStart + m_rows.size() ? Reach::Row : Reach::None;
+}
+
+bool Query::noteMove(Reach reached)
+{
+    if (reached != Reach::Failed)
+        return true;
+    m_eof = m_bof = true;
+    return false;
 }
 
 void Query::close()
@@ -332,39 +358,58 @@ bool Query::isOpen() const
     return m_open;
 }
 
-void Query::first()
+bool Query::first()
 {
-    m_row = 0;
+    const Reach reached = reach(0, false);
+    if (reached == Reach::Row)
+        m_row = 0;
     m_bof = true;
-    m_eof = !reach(0, false);
+    m_eof = reached != Reach::Row;
+    return noteMove(reached);
 }
 
-void Query::next()
+bool Query::next()
 {
+    const Reach reached = reach(m_row + 1, false);
     m_bof = false;
-    if (reach(m_row + 1, false))
+    if (reached == Reach::Row)
         ++m_row;
     else
         m_eof = true;
+    return noteMove(reached);
 }
 
-void Query::prior()
+bool Query::prior()
 {
+    const Reach reached = m_row > 0 ? reach(m_row - 1, true) : Reach::None;
     m_eof = recordCount() == 0;
-    if (m_row > 0 && reach(m_row - 1, true))
+    if (reached == Reach::Row)
         --m_row;
     else
         m_bof = true;
+    return noteMove(reached);
 }
 
-void Query::last()
+bool Query::last()
 {
     // As with a table, eof() is true after last() while the last row stays current.
     const int count = recordCount();
-    if (count > 0 && reach(count - 1, true))
+    Reach reached = !m_open ? reach(0, true) : count < 0 ? Reach::Failed : Reach::None;
+    if (m_open && count > 0)
+        reached = reach(count - 1, true);
+    if (reached == Reach::Row)
         m_row = count - 1;
     m_eof = true;
     m_bof = count <= 0;
+    return noteMove(reached);
+}
+
+bool Query::forEachRow(const std::function<void()> &row)
+{
+    bool read = first();
+    for (; read && !m_eof; read = next())
+        row();
+    return read;
 }
 
 bool Query::eof() const
@@ -382,8 +427,12 @@ int Query::recordCount() const
     if (m_count < 0 && m_stream) {
         // Counted on the reading connection, which still reads the result's own snapshot.
         Statement count(*m_stream->reader, QStringLiteral("SELECT count(*) FROM (%1)").arg(m_stream->sql));
-        if (count.bind(m_stream->values) && count.next())
-            m_count = int(count.value(0).toLongLong());
+        if (!count.bind(m_stream->values) || !count.next()) {
+            m_error = count.error().isError() ? count.error()
+                                              : makeError(ErrorKind::Io, QStringLiteral("No se pudieron contar las filas de la consulta."));
+            return -1;
+        }
+        m_count = int(count.value(0).toLongLong());
     }
     return qMax(m_count, 0);
 }

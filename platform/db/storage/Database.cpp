@@ -901,9 +901,9 @@ bool Database::injectedFailure(FailurePoint point, Error *error) const
     if (!d->failureHook || !d->failureHook(point))
         return false;
     if (error)
-        *error = makeError(ErrorKind::Io, point == FailurePoint::Post
-                                              ? QStringLiteral("No se pudo grabar el registro en el archivo de datos.")
-                                              : QStringLiteral("No se pudo confirmar la operación en el archivo de datos."));
+        *error = makeError(ErrorKind::Io, point == FailurePoint::Post     ? QStringLiteral("No se pudo grabar el registro en el archivo de datos.")
+                                          : point == FailurePoint::Commit ? QStringLiteral("No se pudo confirmar la operación en el archivo de datos.")
+                                                                          : QStringLiteral("No se pudieron leer las filas del archivo de datos."));
     return true;
 }
 

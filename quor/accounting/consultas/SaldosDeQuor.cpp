@@ -52,13 +52,15 @@ bool LeerSaldosDeQuor(db::Query &consulta, const QString &carpeta, SaldosDeQuor 
         error = consulta.lastError().message;
         return false;
     }
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
+    const bool leidos = consulta.forEachRow([&consulta, &saldos] {
         SaldoDeEdificio e{consulta.value(0).toInt(), consulta.value(1).toString(), Diezmilesimos(consulta.value(2)),
                           Diezmilesimos(consulta.value(3)), 0};
         e.saldo = e.haber - e.debe;
         saldos.edificios << e;
-    }
-    return true;
+    });
+    if (!leidos)
+        error = consulta.lastError().message;
+    return leidos;
 }
 
 QStringList LineasDeSaldos(const QList<SaldoDeEdificio> &edificios, bool soloNegativos)

@@ -27,10 +27,8 @@ void PorCadaFila(TDM1 &dm, const QString &sql, const QVariantList &valores, cons
     consulta.setSql(sql);
     for (const QVariant &valor : valores)
         consulta.addBindValue(valor);
-    if (!consulta.open())
+    if (!consulta.open() || !consulta.forEachRow([&] { fila(consulta); }))
         throw FallaDePlanilla{consulta.lastError().message};
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        fila(consulta);
 }
 
 // What the order `op` gave its deferred cheque numbered `numero` of `importe` for each invoice

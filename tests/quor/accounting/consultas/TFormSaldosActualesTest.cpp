@@ -75,7 +75,7 @@ TEST_F(LibroDePrueba, CurrentBalancesCountTheBanksInTheTotalButNotPerBuildingAnd
     FormMain = nullptr;
 }
 
-TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageAndAnEmptyGrid)
+TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageNoFigureAndAnEmptyGrid)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
     DirDatos = q("/no/existe/Tablas");
@@ -86,7 +86,8 @@ TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageAndAnEmptyGrid
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_FALSE(respuestas.last().text.isEmpty());
     EXPECT_EQ(ventana.Grilla->rowCount(), 0);
-    EXPECT_EQ(ventana.LabelRegistros->text(), q("Total de registros: 0"));
+    EXPECT_TRUE(ventana.LabelSaldoQuor->text().isEmpty());
+    EXPECT_TRUE(ventana.LabelRegistros->text().isEmpty());
 }
 
 // Amounts up to the millions show whole at the window's size, and the amount columns are ready for
