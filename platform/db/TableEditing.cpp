@@ -651,7 +651,14 @@ bool Table::deleteRecord()
     if (!d->fire(events.beforeDelete) || !d->fire(events.beforeScroll))
         return false;
     const Record gone = d->current;
-    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone, e); }, &d->error))
+    const auto remove = [&](Error *e) {
+        if (!d->fire(events.onRemove)) {
+            *e = d->error;
+            return false;
+        }
+        return d->writer->remove(gone, e);
+    };
+    if (!d->database->atomically(remove, &d->error))
         return false;
     d->window.clear();
     QList<Record> rows;

@@ -403,6 +403,35 @@ TEST_F(TableFixture, OnWriteRunsInsideThePostsWriteAndMayFillOrRefuseTheRow)
     EXPECT_EQ(postErrors, 0);
 }
 
+TEST_F(TableFixture, OnRemoveRunsInsideTheDeletesWriteAndMayWriteOrRefuse)
+{
+    addEdificio(1, "Uno");
+    addEdificio(2, "Dos");
+    addMovimiento(10, 1, "del uno");
+    addMovimiento(11, 2, "del dos");
+    db::Table &edificios = openTable("Edificio");
+    // What it writes stands or falls with the delete; a refusal removes nothing and says why.
+    edificios.events.onRemove = [this](db::Table &t) {
+        EXPECT_TRUE(database->inTransaction());
+        ASSERT_TRUE(database->execute("DELETE FROM Movimientos WHERE Edificio = ?", {t.fieldByName("COD")->value()}));
+        if (t.fieldByName("COD")->asInteger() == 2)
+            throw db::Abort{"El edificio 2 tiene movimientos cerrados."};
+    };
+    ASSERT_TRUE(edificios.findKey({2}));
+    EXPECT_FALSE(edificios.deleteRecord());
+    EXPECT_EQ(edificios.lastError().kind, db::ErrorKind::Aborted);
+    EXPECT_EQ(edificios.lastError().message, "El edificio 2 tiene movimientos cerrados.");
+    EXPECT_FALSE(database->inTransaction());
+    EXPECT_EQ(countRows("Edificio"), 2);
+    EXPECT_EQ(countRows("Movimientos"), 2);
+    EXPECT_EQ(edificios.fieldByName("COD")->asInteger(), 2);
+
+    ASSERT_TRUE(edificios.findKey({1}));
+    ASSERT_TRUE(edificios.deleteRecord()) << edificios.lastError().message.toStdString();
+    EXPECT_EQ(countRows("Edificio"), 1);
+    EXPECT_EQ(column(openTable("Movimientos"), "Detalle"), QList<QVariant>{"del dos"});
+}
+
 TEST_F(TableFixture, ANewRowShowsWhatTheTableStoredOfIt)
 {
     SKIP_ON_SERVER("a trigger in SQLite's own syntax");
