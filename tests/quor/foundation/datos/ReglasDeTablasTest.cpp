@@ -1,5 +1,6 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
 
@@ -108,6 +109,70 @@ TEST_F(ReglasDeTablas, UnNumeroQueOtroProgramaTomoSeReemplazaAlGrabar)
     ASSERT_TRUE(dm.Caja->post());
     ASSERT_TRUE(escritura.commit());
     EXPECT_EQ(Valor(dm.Caja, "REF").toInt(), 1);
+}
+
+// A movement of a closed period is changed or deleted by no writer, however the writer read it
+// (here open, before another program closed its period): the ledger's rule refuses it inside the
+// write, naming the period and what to do instead. The ledger query, while its user has switched
+// its editing on, alone reaches it.
+TEST_F(ReglasDeTablas, UnMovimientoDeUnPeriodoCerradoSoloLoCambiaLaConsulta)
+{
+    const qint64 nroOp = Movimiento(dm, 5);
+    ASSERT_TRUE(dm.Movimientos->findKey({nroOp}));
+    OtroPrograma otro(carpeta);
+    ASSERT_TRUE(otro.ejecutar("UPDATE Movimientos SET Cerrada = 1"));
+    ASSERT_TRUE(otro.ejecutar("UPDATE Periodos SET Cierre = '2026-02-01' WHERE Edificio = 5 AND Periodo = 1"));
+    const QString cerrado = QStringLiteral("El movimiento %1 es del período \"Enero 2026\" del edificio \"Consorcio de prueba\", que "
+                                           "ya fue cerrado: no se lo puede %2. Un período cerrado queda como lo sumó su cierre; "
+                                           "registre la corrección con un movimiento nuevo en el período en curso.");
+    const auto cambiar = [this] {
+        if (!dm.Movimientos->edit())
+            return false;
+        Poner(dm.Movimientos, "Debe", 35);
+        const bool grabado = dm.Movimientos->post();
+        dm.Movimientos->cancel();
+        return grabado;
+    };
+    EXPECT_FALSE(cambiar());
+    EXPECT_EQ(dm.Movimientos->lastError().kind, db::ErrorKind::Aborted);
+    EXPECT_EQ(dm.Movimientos->lastError().message, cerrado.arg(nroOp).arg(QStringLiteral("modificar")));
+    EXPECT_FALSE(dm.Movimientos->deleteRecord());
+    EXPECT_EQ(dm.Movimientos->lastError().message, cerrado.arg(nroOp).arg(QStringLiteral("borrar")));
+    EXPECT_EQ(otro.contar("SELECT COUNT(*) FROM Movimientos WHERE Debe IS NULL AND Cerrada = 1"), 1);
+
+    bool consultaModificando = false;
+    dm.Ventanas.consultaModificaCerrados = [&consultaModificando] { return consultaModificando; };
+    EXPECT_FALSE(cambiar());
+    consultaModificando = true;
+    EXPECT_TRUE(cambiar()) << dm.Movimientos->lastError().message.toStdString();
+    EXPECT_TRUE(dm.Movimientos->deleteRecord()) << dm.Movimientos->lastError().message.toStdString();
+    EXPECT_EQ(otro.contar("SELECT COUNT(*) FROM Movimientos"), 0);
+    dm.Ventanas.consultaModificaCerrados = nullptr;
+}
+
+// The record of what vouchers' payments booked never names a row that is gone: a movement or a
+// supplier-account row deleted, by whatever window, takes its notes with it in the same write,
+// as the next movement may take its number.
+TEST_F(ReglasDeTablas, LoQueSeBorraSaleDelRegistroDePagos)
+{
+    const qint64 nroOp = Movimiento(dm, 5);
+    ASSERT_TRUE(dm.CtaProveedores->append());
+    Poner(dm.CtaProveedores, "PROVEEDOR", 101);
+    Poner(dm.CtaProveedores, "HABER", 10);
+    ASSERT_TRUE(dm.CtaProveedores->post());
+    const FilaDePago fila{101, Valor(dm.CtaProveedores, "NROOP").toDouble()};
+    db::Database &base = *dm.Database1;
+    AnotarAsientoDePago(base, {7, fila, nroOp});
+    AnotarAsientoDePago(base, {7, fila, 0});
+    AnotarAsientoDePago(base, {8, {101, 99}, nroOp});
+
+    ASSERT_TRUE(dm.Movimientos->findKey({nroOp}));
+    ASSERT_TRUE(dm.Movimientos->deleteRecord());
+    ASSERT_EQ(RegistroDelGasto(base, 7).size(), 1);
+    EXPECT_EQ(RegistroDelGasto(base, 7).first().movimiento, 0);
+    EXPECT_TRUE(RegistroDelGasto(base, 8).isEmpty());
+    ASSERT_TRUE(dm.CtaProveedores->deleteRecord());
+    EXPECT_TRUE(RegistroDelGasto(base, 7).isEmpty());
 }
 
 TEST_F(ReglasDeTablas, UnNumeroEscritoPorQuienInsertaSeRespeta)
