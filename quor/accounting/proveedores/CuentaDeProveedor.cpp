@@ -218,12 +218,12 @@ PlanDeBorrado PlanearBorrado(TDM1 &dm)
             q("Esta operación también borrará el comprobante de gastos y los pagos asociados.\r¿Desea proceder?"), {}};
 }
 
-void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
+QString Borrar(TDM1 &dm, const PlanDeBorrado &plan)
 {
     using Accion = PlanDeBorrado::Accion;
     db::Table &cuenta = *dm.CtaProveedores, &movimientos = *dm.Movimientos, &gastos = *dm.Gastos;
     if (plan.accion == Accion::Nada || cuenta.isEmpty())
-        return;
+        return {};
     const double proveedor = Importe(cuenta, "PROVEEDOR"), nroOp = Importe(cuenta, "NROOP");
     const double contable = std::trunc(Importe(cuenta, "CONTABLE")), cod = std::trunc(Importe(cuenta, "COD"));
     OperacionDePlanilla operacion(dm);
@@ -234,23 +234,18 @@ void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
         throw FallaDePlanilla{ahora.negativa};
     if (ahora.accion != plan.accion)
         throw FallaDePlanilla{q("El registro fue modificado por otro usuario; no se borró nada.")};
-    if ((plan.accion == Accion::Anticipo || plan.accion == Accion::Pago) && Ubicar(movimientos, contable))
+    QString aviso;
+    if (plan.accion == Accion::Anticipo && Ubicar(movimientos, contable))
         BorrarFila(movimientos);
-    if (plan.accion == Accion::Pago && Ubicar(gastos, cod)) {
-        if (!gastos.edit())
-            throw FallaDePlanilla{gastos.lastError().message};
-        Poner(gastos, "SALDO", Dinero::RedondearDiezmilesimos(Importe(gastos, "SALDO") + Importe(cuenta, "HABER")));
-        Poner(gastos, "PAGADO", false);
-        Grabar(gastos);
-    }
-    if (plan.accion == Accion::Comprobante && Ubicar(gastos, cod))
-        BorrarFila(gastos);
-    if (plan.accion == Accion::ComprobanteYPagos) {
-        if (Ubicar(gastos, cod))
-            BorrarComprobante(dm);
-    } else {
+    // A payment goes with all it wrote, and an invoice with all its payments wrote (one marked
+    // unpaid by hand may still have some).
+    const bool comprobante = plan.accion == Accion::Comprobante || plan.accion == Accion::ComprobanteYPagos;
+    if (plan.accion == Accion::Pago)
+        aviso = BorrarPagoDeComprobante(dm, qint64(cod), {proveedor, nroOp});
+    else if (comprobante && Ubicar(gastos, cod))
+        aviso = BorrarComprobante(dm);
+    else
         BorrarFila(cuenta);
-    }
     FiltrarCuentaDeProveedor(dm, proveedor);
     if (!cuenta.isEmpty()) {
         cuenta.findNearest({proveedor, nroOp});
@@ -261,4 +256,5 @@ void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
         cuenta.findKey({proveedor, actual});
     }
     operacion.confirmar();
+    return aviso;
 }
