@@ -1,4 +1,5 @@
 #include "common/Dinero.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/contable/TFormContable.h"
@@ -13,6 +14,8 @@
 #include "quor/liquidation/novedades/TFormNovedades.h"
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
 #include "tests/support/AlAbrirse.h"
+#include "tests/support/FilasDeConsulta.h"
+#include "tests/support/VentanaActiva.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -86,10 +89,19 @@ protected:
                                                          QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
                                                      });
     }
-    // "Borrar" on the voucher the voucher window shows, confirmed: what the user is told besides.
-    QStringList borrarDesdeLaVentana()
+    // The voucher window opened as a person opens it, the program's active window, on the last
+    // voucher entered.
+    void mostrarComprobantes()
     {
-        novedades->show(); // on the last voucher entered
+        novedades->show();
+        novedades->activateWindow();
+        ASSERT_TRUE(EsperarVentanaActiva(novedades));
+    }
+    // "Borrar" on the voucher the voucher window shows, confirmed: what the user is told besides,
+    // one message a line.
+    std::string borrarDesdeLaVentana()
+    {
+        mostrarComprobantes();
         ui::ScriptedAnswers respuestas({ui::Answer::Yes});
         novedades->BtnBorrar->click();
         novedades->hide();
@@ -97,16 +109,16 @@ protected:
         for (const ui::Message &m : respuestas.messages())
             textos << m.text;
         textos.removeFirst(); // the confirmation
-        return textos;
+        return textos.join(q("\n")).toStdString();
     }
     // What the books keep: the ledger, the supplier's account, the deferred cheques and the
     // record of payments, row counts.
-    QString libros()
+    std::string libros()
     {
         QStringList cuentas;
         for (const char *tabla : {"Gastos", "Movimientos", "CtaProveedores", "Diferidos", "RegistroDePagos"})
             cuentas << q("%1 %2").arg(q(tabla)).arg(contar(tabla, q("1 = 1")));
-        return cuentas.join(q(", "));
+        return cuentas.join(q(", ")).toStdString();
     }
 
     const sys::Clock::Override ahora{QDateTime(QDate(2026, 5, 20), QTime(10, 0))};
@@ -163,7 +175,7 @@ TEST_F(ComprobantesPagados, BorrarUnComprobanteQuitaTodoLoQueEscribieronSusPagos
              EmitirOrdenDePago(dm, orden);
          }},
     };
-    const QString antes = libros();
+    const std::string antes = libros();
     for (const auto &forma : formas) {
         SCOPED_TRACE(forma.forma);
         const double ref = factura(1000);
@@ -171,7 +183,7 @@ TEST_F(ComprobantesPagados, BorrarUnComprobanteQuitaTodoLoQueEscribieronSusPagos
         ASSERT_GT(contar("Movimientos", q("1 = 1")) + contar("Diferidos", q("1 = 1")), 0);
         ASSERT_EQ(contar("Gastos", q("REF = ? AND PAGADO <> 0"), {ref}), 1);
 
-        EXPECT_EQ(borrarDesdeLaVentana(), QStringList());
+        EXPECT_EQ(borrarDesdeLaVentana(), "");
         EXPECT_EQ(libros(), antes);
         EXPECT_TRUE(novedades->LabelRef->text().isEmpty());
     }
@@ -223,9 +235,9 @@ TEST_F(ComprobantesPagados, LosPagosDeUnaVersionAnteriorSeEncuentranPorSuFilaOSe
         if (*caso.despues)
             ASSERT_TRUE(dm.Database1->execute(q(caso.despues)));
 
-        EXPECT_EQ(borrarDesdeLaVentana(), caso.aviso.isEmpty() ? QStringList() : QStringList{caso.aviso});
+        EXPECT_EQ(borrarDesdeLaVentana(), caso.aviso.toStdString());
         EXPECT_EQ(contar("Movimientos", q("1 = 1")), caso.quedan);
-        EXPECT_EQ(libros(), q("Gastos 0, Movimientos %1, CtaProveedores 0, Diferidos 0, RegistroDePagos 0").arg(caso.quedan));
+        EXPECT_EQ(libros(), q("Gastos 0, Movimientos %1, CtaProveedores 0, Diferidos 0, RegistroDePagos 0").arg(caso.quedan).toStdString());
         ASSERT_TRUE(dm.Database1->execute(q("DELETE FROM Movimientos")));
     }
 }
@@ -244,15 +256,15 @@ TEST_F(ComprobantesPagados, UnPagoDeVariosComprobantesNoSeBorraNiCambiaParaUnoSo
                       {{a, {}, {}, {}, {}, D(300)}, {b, {}, {}, {}, {}, D(500)}},
                       {{q("TRANSFER."), QDate(2026, 5, 20), {}, q("De 1001: Banco Nación a CBU 123"), D(800), 1001, 5}}};
     EmitirOrdenDePago(dm, orden);
-    const QString antes = libros();
+    const std::string antes = libros();
     const QString negativa = q("El comprobante 2 se pagó junto con el comprobante 1 con un mismo cheque, cheque diferido o "
                                "transferencia de una orden de pago: ese pago no se reparte entre ellos, y no se puede borrar "
                                "ni cambiar de importe para uno solo. No se cambió nada; si el comprobante está mal, corrija sus "
                                "datos con \"Editar\".");
-    EXPECT_EQ(borrarDesdeLaVentana(), QStringList{q("No se pudo borrar el comprobante; no se borró nada.\r") + negativa});
+    EXPECT_EQ(borrarDesdeLaVentana(), (q("No se pudo borrar el comprobante; no se borró nada.\r") + negativa).toStdString());
     EXPECT_EQ(libros(), antes);
 
-    novedades->show();
+    mostrarComprobantes();
     ui::ScriptedAnswers respuestas;
     AlAbrirse<TFormModificarImporte>([](TFormModificarImporte &dialogo) {
         dialogo.EditNuevo->setValue(450);
@@ -260,8 +272,8 @@ TEST_F(ComprobantesPagados, UnPagoDeVariosComprobantesNoSeBorraNiCambiaParaUnoSo
     });
     novedades->PopupMenu3Popup();
     novedades->ModificarImporte1->trigger();
-    ASSERT_EQ(respuestas.messages().size(), 1) << libros().toStdString();
-    EXPECT_EQ(respuestas.last().text, q("No se pudo cambiar el comprobante.\r") + negativa);
+    ASSERT_EQ(respuestas.messages().size(), 1) << libros();
+    EXPECT_EQ(respuestas.last().text.toStdString(), (q("No se pudo cambiar el comprobante.\r") + negativa).toStdString());
     EXPECT_EQ(libros(), antes);
     EXPECT_EQ(contar("Gastos", q("IMPORTE = 500")), 1);
 }
@@ -305,6 +317,47 @@ TEST_F(ComprobantesPagados, BorrarUnPagoLoQuitaEnteroDesdeElLibroODesdeLaCuentaD
         EXPECT_EQ(respuestas.messages().size(), 1);
     }
     cuenta.hide();
-    EXPECT_EQ(libros(), q("Gastos 1, Movimientos 0, CtaProveedores 0, Diferidos 0, RegistroDePagos 0"));
+    EXPECT_EQ(libros(), "Gastos 1, Movimientos 0, CtaProveedores 0, Diferidos 0, RegistroDePagos 0");
     EXPECT_DOUBLE_EQ(comprobante(), 1000);
+}
+
+// A voucher paid by transfer, changed in the voucher window: its payment changes whole.
+// "Modificar Importe" pays the new amount out of the bank account and into the expense (the
+// extraction stays an extraction), and a new rubro moves the expense, never the extraction off
+// its bank account.
+TEST_F(ComprobantesPagados, CambiarUnComprobantePagadoLlevaSuPagoEntero)
+{
+    AgregarFila(dm.Rubros, {{"CODIGO", 30}, {"DESCRIPCION", q("LIMPIEZA")}});
+    const double ref = factura(1000);
+    AgregarFila(dm.CtaProveedores, {{"PROVEEDOR", 101}, {"COD", ref}, {"DEBE", 1000}, {"SALDO", -1000}});
+    banco(1000, true);
+
+    mostrarComprobantes();
+    novedades->PopupMenu3Popup();
+    AlAbrirse<TFormModificarImporte>([](TFormModificarImporte &dialogo) {
+        dialogo.EditNuevo->setValue(1200);
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+    });
+    novedades->ModificarImporte1->trigger();
+    novedades->activateWindow(); // back from the dialog
+    ASSERT_TRUE(EsperarVentanaActiva(novedades));
+    {
+        ui::ScriptedAnswers respuestas({ui::Answer::Ok}); // the amount of a voucher with a payment stays
+        novedades->BtnEditar->click();
+    }
+    novedades->CBRubro->setCurrentIndex(novedades->CBRubro->findText(q("LIMPIEZA")));
+    novedades->CBColumnas->setCurrentIndex(0);
+    novedades->BtnAceptar->click();
+    novedades->hide();
+
+    db::Database &base = *dm.Database1;
+    EXPECT_EQ(FilasDeConsulta(base, "%d %d %d %.2f %.2f",
+                              q("SELECT NroOp, Cuenta, Subcuenta, COALESCE(Debe, 0), COALESCE(Haber, 0) FROM Movimientos ORDER BY NroOp"))
+                  .toStdString(),
+              "1 0 30 1200.00 0.00 ; 2 1001 40 0.00 1200.00");
+    EXPECT_EQ(FilasDeConsulta(base, "%d %.2f %.2f %.2f",
+                              q("SELECT NROOP, COALESCE(DEBE, 0), COALESCE(HABER, 0), SALDO FROM CtaProveedores ORDER BY NROOP"))
+                  .toStdString(),
+              "1 1200.00 0.00 -1200.00 ; 2 0.00 1200.00 0.00");
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND IMPORTE = 1200 AND RUBRO = 30 AND PAGADO <> 0"), {ref}), 1);
 }

@@ -53,14 +53,16 @@ protected:
         return d;
     }
     // Every row a payment's writers keep, to compare before and after.
-    QString libros()
+    std::string libros()
     {
         db::Database &base = *dm.Database1;
-        return FilasDeConsulta(base, "%d %d %d %.2f %.2f %d %d", q("SELECT NroOp, Edificio, Cuenta, Debe, Haber, Subcuenta, Cerrada "
-                                                                  "FROM Movimientos ORDER BY NroOp"))
-               + q(" | ") + FilasDeConsulta(base, "%d %.2f %.2f %.2f", q("SELECT NROOP, DEBE, HABER, SALDO FROM CtaProveedores ORDER BY NROOP"))
-               + q(" | ") + FilasDeConsulta(base, "%.2f %.2f %d %d", q("SELECT IMPORTE, SALDO, PAGADO, RUBRO FROM Gastos"))
-               + q(" | ") + FilasDeConsulta(base, "%d %d", q("SELECT GASTO, MOVIMIENTO FROM RegistroDePagos ORDER BY MOVIMIENTO"));
+        const QStringList partes{
+            FilasDeConsulta(base, "%d %d %d %.2f %.2f %d %d",
+                            q("SELECT NroOp, Edificio, Cuenta, Debe, Haber, Subcuenta, Cerrada FROM Movimientos ORDER BY NroOp")),
+            FilasDeConsulta(base, "%d %.2f %.2f %.2f", q("SELECT NROOP, DEBE, HABER, SALDO FROM CtaProveedores ORDER BY NROOP")),
+            FilasDeConsulta(base, "%.2f %.2f %d %d", q("SELECT IMPORTE, SALDO, PAGADO, RUBRO FROM Gastos")),
+            FilasDeConsulta(base, "%d %d", q("SELECT GASTO, MOVIMIENTO FROM RegistroDePagos ORDER BY MOVIMIENTO"))};
+        return partes.join(q(" | ")).toStdString();
     }
 
     const sys::Clock::Override hoy{QDate(2026, 6, 2)};
@@ -112,7 +114,7 @@ TEST_F(PeriodoCerrado, NingunaOperacionCambiaNiBorraLosMovimientosDeUnPeriodoCer
          },
          "no se lo puede borrar"},
     };
-    const QString antes = libros();
+    const std::string antes = libros();
     for (const auto &o : operaciones) {
         SCOPED_TRACE(o.operacion);
         try {

@@ -502,9 +502,10 @@ TEST_F(VentanaNovedades, UnPagoDeUnPeriodoCerradoNoSeModificaNiSeBorra)
     } casos[] = {{300, 350}, {777.77, 1234.56}};
     const auto libros = [this] {
         db::Database &base = *dm.Database1;
-        return FilasDeConsulta(base, "%d %.2f %d", q("SELECT NroOp, Debe, Cerrada FROM Movimientos ORDER BY NroOp")) + q(" | ")
-               + FilasDeConsulta(base, "%d %.2f %.2f %.2f", q("SELECT NROOP, DEBE, HABER, SALDO FROM CtaProveedores ORDER BY NROOP"))
-               + q(" | ") + FilasDeConsulta(base, "%d %.2f %.2f", q("SELECT REF, IMPORTE, SALDO FROM Gastos ORDER BY REF"));
+        return (FilasDeConsulta(base, "%d %.2f %d", q("SELECT NroOp, Debe, Cerrada FROM Movimientos ORDER BY NroOp")) + q(" | ")
+                + FilasDeConsulta(base, "%d %.2f %.2f %.2f", q("SELECT NROOP, DEBE, HABER, SALDO FROM CtaProveedores ORDER BY NROOP"))
+                + q(" | ") + FilasDeConsulta(base, "%d %.2f %.2f", q("SELECT REF, IMPORTE, SALDO FROM Gastos ORDER BY REF")))
+            .toStdString();
     };
     const QString cerrado = q("El movimiento %1 es del período \"Enero 2026\" del edificio \"Consorcio de prueba\", que ya fue "
                               "cerrado: no se lo puede %2. Un período cerrado queda como lo sumó su cierre; registre la corrección "
@@ -519,7 +520,7 @@ TEST_F(VentanaNovedades, UnPagoDeUnPeriodoCerradoNoSeModificaNiSeBorra)
         ASSERT_TRUE(dm.Database1->execute(q("UPDATE Periodos SET Cierre = ? WHERE Edificio = 5 AND Periodo = 1"), {QDate(2026, 2, 1)}));
         ventana->hide();
         ventana->show();
-        const QString antes = libros();
+        const std::string antes = libros();
         {
             ui::ScriptedAnswers respuestas;
             AlAbrirse([&c] {
@@ -533,15 +534,16 @@ TEST_F(VentanaNovedades, UnPagoDeUnPeriodoCerradoNoSeModificaNiSeBorra)
             ventana->PopupMenu3Popup();
             ventana->ModificarImporte1->trigger();
             ASSERT_EQ(respuestas.messages().size(), 1);
-            EXPECT_EQ(respuestas.last().text, q("No se pudo cambiar el comprobante.\r") + cerrado.arg(movimiento, q("modificar")));
+            EXPECT_EQ(respuestas.last().text.toStdString(),
+                      (q("No se pudo cambiar el comprobante.\r") + cerrado.arg(movimiento, q("modificar"))).toStdString());
         }
         EXPECT_EQ(libros(), antes);
         {
             ui::ScriptedAnswers respuestas({ui::Answer::Yes});
             ventana->BtnBorrar->click();
             ASSERT_EQ(respuestas.messages().size(), 2);
-            EXPECT_EQ(respuestas.last().text,
-                      q("No se pudo borrar el comprobante; no se borró nada.\r") + cerrado.arg(movimiento, q("borrar")));
+            EXPECT_EQ(respuestas.last().text.toStdString(),
+                      (q("No se pudo borrar el comprobante; no se borró nada.\r") + cerrado.arg(movimiento, q("borrar"))).toStdString());
         }
         EXPECT_EQ(libros(), antes);
         EXPECT_EQ(ventana->LabelRef->text(), valor(dm.Gastos, "REF").toString());
