@@ -239,8 +239,12 @@ void BorrarLoEscrito(TDM1 &dm, const PagoEscrito &pago)
         VistaConservada vista(tabla);
         tabla.setFiltered(false);
         tabla.setIndexName(QString());
-        if (BuscarClave(tabla, clave, que) && !tabla.deleteRecord())
-            throw FallaDePlanilla{tabla.lastError().message};
+        if (BuscarClave(tabla, clave, que) && !tabla.deleteRecord()) {
+            // A rule's refusal says itself what it refused.
+            const db::Error error = tabla.lastError();
+            throw FallaDePlanilla{error.kind == db::ErrorKind::Aborted ? error.message
+                                                                        : q("No se pudo borrar %1: %2").arg(que, error.message)};
+        }
     };
     for (qint64 movimiento : pago.movimientos)
         borrar(*dm.Movimientos, {movimiento}, q("el movimiento %1").arg(movimiento));
