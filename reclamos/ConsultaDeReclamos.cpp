@@ -1,19 +1,14 @@
 #include "reclamos/ConsultaDeReclamos.h"
 
 #include "common/ValoresDeFiltro.h"
-
-namespace {
-
-constexpr int LargoDeEdificio = 30;
-
-} // namespace
+#include "reclamos/NombreCopiado.h"
 
 QString CondicionDeConsulta(const ConsultaDeReclamos &consulta)
 {
     switch (consulta.modo) {
     case ConsultaDeReclamos::Modo::Unidad:
-        return QStringLiteral("(Edificio = %1) and (Unidad = %2)")
-            .arg(TextoDeFiltro(consulta.edificio.left(LargoDeEdificio)), TextoDeFiltro(consulta.unidad));
+        return QStringLiteral("%1 and (Unidad = %2)")
+            .arg(CondicionDeNombreCopiado(QStringLiteral("Edificio"), consulta.edificio), TextoDeFiltro(consulta.unidad));
     case ConsultaDeReclamos::Modo::Ingreso:
         return QStringLiteral("(Fecha = %1)").arg(FechaDeFiltro(consulta.fecha));
     case ConsultaDeReclamos::Modo::Control: {

@@ -19,8 +19,8 @@ struct ConsultaDeReclamos {
     bool anteriores = false;
 };
 
-// The query's condition, its values quoted as filter values. Claims keep the building's name cut
-// to 30 characters: the query compares that much of it.
+// The query's condition, its values quoted as filter values; the building's name as claims keep it
+// (CondicionDeNombreCopiado).
 QString CondicionDeConsulta(const ConsultaDeReclamos &consulta);
 // The claims' filter for `condicion`: finished and cancelled claims never answer a query.
 QString FiltroDeConsulta(const QString &condicion);

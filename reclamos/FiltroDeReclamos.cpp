@@ -1,6 +1,7 @@
 #include "reclamos/FiltroDeReclamos.h"
 
 #include "common/ValoresDeFiltro.h"
+#include "reclamos/NombreCopiado.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ QString FiltroDeReclamos(const FiltrosDeReclamos &filtros)
     else
         condiciones << QStringLiteral("(Estado = %1)").arg(TextoDeFiltro(filtros.estado));
     if (filtros.proveedor != u"Todos")
-        condiciones << QStringLiteral("(Proveedor = %1)").arg(TextoDeFiltro(filtros.proveedor));
+        condiciones << CondicionDeNombreCopiado(QStringLiteral("Proveedor"), filtros.proveedor);
     if (const std::optional<TProblemas> &p = filtros.problema)
         condiciones << QStringLiteral("(%1 = %2)").arg(p->Padre != 0 ? QStringLiteral("SUBPROBLEMA") : QStringLiteral("PROBLEMA"))
                            .arg(NumeroDeFiltro(p->Codigo));

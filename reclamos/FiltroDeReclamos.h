@@ -12,7 +12,7 @@
 struct FiltrosDeReclamos {
     int edificio = -1;                   // building code; -1 for every building
     QString estado = QStringLiteral("Todos"); // "Todos", a state or "Fotos"
-    QString proveedor = QStringLiteral("Todos");
+    QString proveedor = QStringLiteral("Todos"); // a supplier's name, whole
     std::optional<TProblemas> problema; // a problem or a sub-problem; none for all
 };
 

@@ -55,7 +55,6 @@ namespace {
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 const QString Todos = QStringLiteral("Todos");
 const QStringList Estados{"Todos", "Iniciado", "Pendiente", "Terminado", "Cancelado", "Fotos"};
-constexpr int LargoDeProveedor = 30;
 constexpr int AnchoPanelIzquierdo = 156;
 enum Columna { ColNumero = 0, ColEstado = 6 };
 
@@ -78,17 +77,11 @@ void Seleccionar(QComboBox *combo, const QString &texto)
     combo->setCurrentIndex(std::max(combo->findText(texto), 0));
 }
 
-// Claims keep a supplier's name cut to 30 characters: the supplier filter is that much of it.
-QString ProveedorDelFiltro(const QString &nombre)
-{
-    return nombre.left(LargoDeProveedor);
-}
-
 // The name in `lista` that the supplier filter `filtro` stands for ("Todos" for all).
 QString NombreDeProveedor(const QListWidget *lista, const QString &filtro)
 {
     for (int fila = 0; fila < lista->count(); ++fila)
-        if (ProveedorDelFiltro(lista->item(fila)->text()) == filtro)
+        if (lista->item(fila)->text() == filtro)
             return lista->item(fila)->text();
     return Todos;
 }
@@ -380,7 +373,7 @@ QWidget *TFormMain::crearPanelIzquierdo()
     connect(ListViewProve, &QListWidget::currentTextChanged, this, [this](const QString &texto) {
         if (!DM2->TablasAbiertas || texto.isEmpty())
             return;
-        FiltroProveedor = ProveedorDelFiltro(texto);
+        FiltroProveedor = texto;
         AplicarFiltros();
     });
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
@@ -430,7 +423,7 @@ QWidget *TFormMain::crearPanelFiltros()
                 return;
             FiltroEdificio = CBEdificios->currentText() == Todos ? QString() : CBEdificios->currentText();
             FiltroEstado = CBReclamos->currentText();
-            FiltroProveedor = ProveedorDelFiltro(CBProveedores->currentText());
+            FiltroProveedor = CBProveedores->currentText();
             FiltroDesdeCombos = true;
             AplicarFiltros();
         });

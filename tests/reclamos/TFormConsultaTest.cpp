@@ -25,7 +25,7 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// 31 characters with a quote: claims keep the first 30.
+// 31 characters with a quote: claims written by an earlier version kept the first 30.
 const QString OHiggins = q("O'Higgins 1450 Torre Norte Alta");
 
 QStringList Numeros(const ui::DBGrid &grid)
@@ -87,12 +87,12 @@ TEST(TFormConsulta, QueriesOpenClaimsByUnitDateOrControlAndLeavesTheirFilter)
         QString condicion;
         QStringList numeros;
     };
-    const QString torre = q("'O''Higgins 1450 Torre Norte Alt'");
+    const QString torre = q("((Edificio = 'O''Higgins 1450 Torre Norte Alta') or (Edificio = 'O''Higgins 1450 Torre Norte Alt'))");
     const QList<Caso> casos{
-        {"the first unit of the first building", [] {}, q("(Edificio = %1) and (Unidad = '1 A')").arg(torre), {"1"}},
+        {"the first unit of the first building", [] {}, q("%1 and (Unidad = '1 A')").arg(torre), {"1"}},
         {"a common area clears the unit",
          [&v] { Elegir(v.ComboSector, q("Terraza")); },
-         q("(Edificio = %1) and (Unidad = 'Terraza')").arg(torre), {"4"}},
+         q("%1 and (Unidad = 'Terraza')").arg(torre), {"4"}},
         {"another building's unit clears the common area",
          [&v] {
              Elegir(v.ComboEdificio, q("Alvear"));
@@ -135,4 +135,36 @@ TEST(TFormConsulta, QueriesOpenClaimsByUnitDateOrControlAndLeavesTheirFilter)
     FormMain->Consultas->trigger();
     EXPECT_EQ(Numeros(*FormMain->DBGrid2), (QStringList{"4", "5", "6"}));
     EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 3"));
+}
+
+// A claim keeps a long building name whole, and the query compares it whole: the claims of unit
+// "2B" of a building of 49 characters are found, an earlier version's claim that kept the name's
+// first 30 characters among them, and the main window is left on them.
+TEST(TFormConsulta, ALongBuildingNameFindsItsClaims)
+{
+    const sys::Clock::Override hoy(QDate(2026, 12, 14));
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    const QString rivadavia = q("Consorcio de Propietarios Avenida Rivadavia 12345");
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 7}, {"NOMBRE", rivadavia}});
+    carpeta.escribir(q("Propieta.DB"), {{"COD", 7001}, {"EDIFICIO", 7}, {"UNIDAD", q("2B")}});
+    for (const auto &[numero, edificio] : {std::pair{1, rivadavia}, std::pair{2, rivadavia.left(30)}})
+        carpeta.escribir(q("Reclamos.DB"), {{"NUMERO", numero}, {"EDIFICIO_COD", 7}, {"EDIFICIO", edificio},
+                                            {"UNIDAD", q("2B")}, {"FECHA", QDate(2026, 12, 10)}, {"ESTADO", q("Pendiente")}});
+    ProgramaDeReclamos p;
+    TFormConsulta &v = *FormConsulta;
+    AlAbrirse<TFormConsulta>([&v, &rivadavia](TFormConsulta &) {
+        EXPECT_EQ(v.ComboEdificio->currentText(), rivadavia);
+        EXPECT_EQ(v.ComboPropietario->currentText(), q("2B"));
+        QTest::mouseClick(v.BtnBuscar, Qt::LeftButton);
+        EXPECT_EQ(v.StatusBar1->currentMessage(),
+                  q("((Edificio = 'Consorcio de Propietarios Avenida Rivadavia 12345') or "
+                    "(Edificio = 'Consorcio de Propietarios Aven')) and (Unidad = '2B')"));
+        EXPECT_EQ(Numeros(*v.DBGrid1), (QStringList{"1", "2"}));
+        EXPECT_FALSE(v.PanelVacio->isVisible());
+        v.close();
+    });
+    FormMain->Consultas->trigger();
+    EXPECT_EQ(Numeros(*FormMain->DBGrid2), (QStringList{"1", "2"}));
+    EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 2"));
 }

@@ -126,6 +126,35 @@ TEST(TFormMain, TheLeftPanelAndTheFilterBarFilterTheClaimsTogether)
     EXPECT_EQ(FormMain->CBEdificios->currentText(), q("Todos"));
 }
 
+// A supplier of 49 characters, whole in the claim as in Quor: chosen in "Proveedores" or in the
+// filter bar, its claims are shown, an earlier version's claim that kept its first 30 characters
+// among them.
+TEST(TFormMain, ALongSupplierNameFiltersItsClaims)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.escribir(q("Edificio.DB"), {{"COD", 1}, {"NOMBRE", q("Alvear")}});
+    const QString ascensores = q("Servicios Electromecanicos y Ascensores del Plata");
+    carpeta.escribir(q("Proveedo.DB"), {{"COD", 1}, {"NOMBRE", ascensores}});
+    carpeta.crearTablasPropias();
+    Reclamo(carpeta, 1, {{"EDIFICIO_COD", 1}, {"PROVEEDOR", ascensores}});
+    Reclamo(carpeta, 2, {{"EDIFICIO_COD", 1}, {"PROVEEDOR", ascensores.left(30)}});
+    Reclamo(carpeta, 3, {{"EDIFICIO_COD", 1}});
+    Programa p(carpeta);
+    FormMain->ListViewProve->setCurrentRow(1);
+    EXPECT_EQ(FormMain->ListViewProve->currentItem()->text(), ascensores);
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "2"}));
+    EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 2"));
+    EXPECT_EQ(FormMain->CBProveedores->currentText(), ascensores);
+
+    QTest::mouseClick(FormMain->BtnQuitarFiltros, Qt::LeftButton);
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "2", "3"}));
+    FormMain->CBProveedores->setCurrentIndex(FormMain->CBProveedores->findText(ascensores));
+    emit FormMain->CBProveedores->activated(FormMain->CBProveedores->currentIndex());
+    EXPECT_EQ(p.numeros(), (QStringList{"1", "2"}));
+    EXPECT_EQ(FormMain->StatusPanel[1]->text(), q("Registros: 2"));
+    EXPECT_EQ(FormMain->ListViewProve->currentItem()->text(), ascensores);
+}
+
 TEST(TFormMain, AProblemFiltersByProblemASubProblemBySubProblemAndTodosByNeither)
 {
     CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);

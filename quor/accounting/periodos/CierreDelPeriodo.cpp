@@ -24,6 +24,7 @@ struct Cifras {
 };
 
 struct OtraCuenta {
+    int numero = 0;
     qint64 total = 0;
     QString nombre;
 };
@@ -110,22 +111,49 @@ public:
                                                                             : total(r_.resumen.transporte);
         cifras_ = {cifras_.o, total(r_.expensas), total(r_.expensasAdeudadas), total(r_.punitorios),
                    total(r_.otrosIngresos), total(r_.reintegros), total(r_.resumen.totalCuenta)};
-        if (!Leer(dm_,
-                  "SELECT A.NOMBRE, R.Total FROM Accounts A LEFT JOIN Resumen R ON R.Edificio = A.EDIFICIO AND "
-                  "R.Cuenta = A.NUMERO AND R.Periodo = ? AND R.Subcuenta = ? WHERE A.EDIFICIO = ? AND A.NUMERO > 0 "
-                  "ORDER BY A.NUMERO LIMIT 5",
-                  {p_.periodo, r_.resumen.totalCuenta, p_.edificio}, error_,
-                  [this](const db::Query &fila) { otras_.append({Diezmilesimos(fila.value(1)), fila.value(0).toString()}); }))
+        if (!leerOtrasCuentas(p_.periodo, otras_))
             return false;
-        return p_.periodo <= 0
-               || Leer(dm_,
-                       "SELECT TEXTO_EX1, TEXTO_EX2, TEXTO_EX3, TEXTO_EX4, TEXTO_EX5 FROM Caja_ed WHERE EDIFICIO = ? AND "
-                       "PERIODO = ?",
-                       {p_.edificio, p_.periodo - 1}, error_, [this](const db::Query &fila) {
-                           for (int n = 0; n < otras_.size(); ++n)
-                               if (!fila.value(n).toString().isEmpty())
-                                   otras_[n].nombre = fila.value(n).toString();
-                       });
+        return p_.periodo <= 0 || nombrarComoElEstadoAnterior();
+    }
+
+    // The building's first five accounts above 0, by number, with their "TOTAL CUENTA" of
+    // `periodo` (0 without one) and their names.
+    bool leerOtrasCuentas(int periodo, QList<OtraCuenta> &cuentas)
+    {
+        return Leer(dm_,
+                    "SELECT A.NUMERO, A.NOMBRE, R.Total FROM Accounts A LEFT JOIN Resumen R ON R.Edificio = A.EDIFICIO "
+                    "AND R.Cuenta = A.NUMERO AND R.Periodo = ? AND R.Subcuenta = ? WHERE A.EDIFICIO = ? AND "
+                    "A.NUMERO > 0 ORDER BY A.NUMERO LIMIT 5",
+                    {periodo, r_.resumen.totalCuenta, p_.edificio}, error_, [&cuentas](const db::Query &fila) {
+                        cuentas.append({fila.value(0).toInt(), Diezmilesimos(fila.value(2)), fila.value(1).toString()});
+                    });
+    }
+
+    // The names the previous statement gave its accounts (the office may have retitled them
+    // there) go to the same accounts now. That statement wrote only the accounts with a total,
+    // one after another, so its n-th name belongs to the n-th account with a total in the
+    // previous period's summary, not to the n-th account of the building: counting the accounts
+    // without a total put each balance under another account's name.
+    bool nombrarComoElEstadoAnterior()
+    {
+        QList<OtraCuenta> anteriores;
+        if (!leerOtrasCuentas(p_.periodo - 1, anteriores))
+            return false;
+        QList<int> conTotal;
+        for (const OtraCuenta &anterior : std::as_const(anteriores))
+            if (anterior.total != 0)
+                conTotal.append(anterior.numero);
+        return Leer(dm_,
+                    "SELECT TEXTO_EX1, TEXTO_EX2, TEXTO_EX3, TEXTO_EX4, TEXTO_EX5 FROM Caja_ed WHERE EDIFICIO = ? AND "
+                    "PERIODO = ?",
+                    {p_.edificio, p_.periodo - 1}, error_, [this, &conTotal](const db::Query &fila) {
+                        for (int n = 0; n < conTotal.size(); ++n) {
+                            const QString nombre = fila.value(n).toString();
+                            for (OtraCuenta &otra : otras_)
+                                if (otra.numero == conTotal[n] && !nombre.isEmpty())
+                                    otra.nombre = nombre;
+                        }
+                    });
     }
 
     // Step 5: the statement written from the summary.

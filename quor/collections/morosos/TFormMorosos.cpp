@@ -223,6 +223,8 @@ void TFormMorosos::llenarNotas()
                 CodigosNotas << t.fieldByName(q("Codigo"))->asString();
             });
             CBNota->setCurrentIndex(CodigosNotas.isEmpty() ? -1 : 0);
+            // Letters need a model: with none to choose there is nothing to print.
+            SpeedButton4->setEnabled(!CodigosNotas.isEmpty());
             return leidos;
         },
         [this](int i) { return QVariant(CodigosNotas.value(i)); });

@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/editor/ReglasEditor.h"
@@ -22,7 +23,6 @@
 #include <QFontComboBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -140,7 +140,7 @@ TFormMemoRTF::TFormMemoRTF(QWidget *parent) : ui::FormBase(ColoresDialogo(), par
         dialogo.setOption(QFileDialog::DontConfirmOverwrite); // the question is ours
         return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
     };
-    PedirTextoBuscar = [this] { return QInputDialog::getText(this, QStringLiteral("Buscar"), QStringLiteral("Buscar:")); };
+    PedirTextoBuscar = [] { return ui::InputBox::ask(QStringLiteral("Buscar"), QStringLiteral("Buscar:")).value_or(QString()); };
 
     connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TFormMemoRTF::SincronizarControles);
     connect(RichEdit1, &QTextEdit::currentCharFormatChanged, this, &TFormMemoRTF::SincronizarControles);

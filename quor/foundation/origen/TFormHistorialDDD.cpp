@@ -1,12 +1,12 @@
 #include "quor/foundation/origen/TFormHistorialDDD.h"
 
 #include "platform/ui/DeclaredCommand.h"
+#include "platform/ui/InputBox.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include <QDir>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,10 +67,7 @@ void TFormHistorialDDD::PonerLista(const QStringList &carpetas)
 
 QString TFormHistorialDDD::pedirCarpeta(const QString &titulo, const QString &inicial)
 {
-    bool aceptado = false;
-    const QString carpeta =
-        QInputDialog::getText(this, titulo, QStringLiteral("Directorio:"), QLineEdit::Normal, inicial, &aceptado);
-    return aceptado ? carpeta : QString();
+    return ui::InputBox::ask(titulo, QStringLiteral("Directorio:"), inicial).value_or(QString());
 }
 
 bool TFormHistorialDDD::carpetaAceptable(const QString &carpeta)

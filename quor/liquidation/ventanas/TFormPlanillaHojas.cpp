@@ -17,12 +17,12 @@
 #include "common/LecturaFallida.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/InvalidInput.h"
 
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -422,11 +422,11 @@ void TFormPlanilla::DBText11DblClick()
 
 void TFormPlanilla::Asignarotroperodocontable1Click()
 {
-    bool aceptada = false;
-    const QString respuesta = QInputDialog::getText(this, q("Período contable"), q("Nuevo período:"), QLineEdit::Normal,
-                                                    DM1->CtaEdificio->fieldByName(q("PERIODO_ID"))->asString(), &aceptada);
-    if (!aceptada)
+    const std::optional<QString> pedida =
+        ui::InputBox::ask(q("Período contable"), q("Nuevo período:"), DM1->CtaEdificio->fieldByName(q("PERIODO_ID"))->asString());
+    if (!pedida)
         return;
+    const QString respuesta = *pedida;
     bool asignado = true;
     if (ejecutar([&] { asignado = AsignarPeriodo(*DM1, respuesta); }) && !asignado)
         MensajeError(q("No se pudo asignar el período ") + respuesta);

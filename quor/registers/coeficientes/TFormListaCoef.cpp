@@ -12,6 +12,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/InputBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -183,11 +182,9 @@ TFormListaCoef::TFormListaCoef(TDM1 &dm, QWidget *parent) : ui::FormBase(Colores
         dialogo.setFileMode(QFileDialog::ExistingFile);
         return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
     };
-    PedirColumna = [this] {
-        bool aceptado = false;
-        const QString texto = QInputDialog::getText(this, QStringLiteral("Columna a importar"), QStringLiteral("Nro. de columna:"),
-                                                    QLineEdit::Normal, QStringLiteral("1"), &aceptado);
-        return aceptado ? texto : QStringLiteral("1");
+    PedirColumna = [] {
+        return ui::InputBox::ask(QStringLiteral("Columna a importar"), QStringLiteral("Nro. de columna:"), QStringLiteral("1"))
+            .value_or(QStringLiteral("1"));
     };
     CBModificarNombre->toggled(false);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/RecordCounter.h"
 #include "quor/foundation/datos/GrabacionConjunta.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
@@ -31,7 +32,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,14 +50,6 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 db::Field *Campo(const QString &nombre)
 {
     return DM1->Propietarios->fieldByName(nombre);
-}
-
-std::optional<QString> InputBox(QWidget *parent, const QString &defecto)
-{
-    bool aceptado = false;
-    const QString texto = QInputDialog::getText(parent, q("Cambiar código de propietario"), q("Nuevo Código"),
-                                                QLineEdit::Normal, defecto, &aceptado);
-    return aceptado ? std::optional<QString>(texto) : std::nullopt;
 }
 
 // The replacement dialog of the program, or one made for the occasion when start-up made none.
@@ -88,7 +80,9 @@ int CodigoEdificio()
 
 TFormPropietarios::TFormPropietarios(QWidget *parent)
     : VentanaDeRegistro(q("FormPropietarios"), q("Propietarios"), parent),
-      PedirCodigo([this](const QString &defecto) { return InputBox(this, defecto); }),
+      PedirCodigo([](const QString &defecto) {
+          return ui::InputBox::ask(q("Cambiar código de propietario"), q("Nuevo Código"), defecto);
+      }),
       PedirReemplazo([this](int gasto, double &anterior, double &nuevo) {
           return DialogoDeReemplazo(this, gasto, anterior, nuevo);
       })

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -41,21 +42,24 @@ protected:
     }
 
     TDM1 &dm() { return carpeta.dm(); }
-    void movimiento(int cuenta, int rubro, double debe, double haber)
+    void movimiento(int cuenta, int rubro, double debe, double haber, int periodo = 1)
     {
-        AgregarFila(dm().Movimientos, {{"Edificio", 5}, {"Periodo", 1}, {"Cuenta", cuenta}, {"Subcuenta", rubro},
+        AgregarFila(dm().Movimientos, {{"Edificio", 5}, {"Periodo", periodo}, {"Cuenta", cuenta}, {"Subcuenta", rubro},
                                     {"Debe", debe}, {"Haber", haber}});
     }
-    ResultadoDelResumen resumir()
+    ResultadoDelResumen resumir(int periodo = 1)
     {
         db::Error error;
-        const ResultadoDelResumen hecho = ConstruirResumen(dm(), 5, 1, q("Consorcio de prueba"), rubros.resumen, error);
+        const ResultadoDelResumen hecho =
+            ConstruirResumen(dm(), 5, periodo, q("Consorcio de prueba"), rubros.resumen, error);
         EXPECT_TRUE(error.message.isEmpty()) << error.message.toStdString();
         return hecho;
     }
-    ResultadoDelCierre cerrar(db::Error &error)
+    // Period n is the n-th month of 2026.
+    ResultadoDelCierre cerrar(db::Error &error, int periodo = 1)
     {
-        return CerrarPeriodo(dm(), {5, 1, q("Enero 2026"), q("Febrero 2026")}, rubros, error);
+        const auto mes = [](int n) { return q("%1 2026").arg(q(std::array{"Enero", "Febrero", "Marzo", "Abril", "Mayo"}[n - 1])); };
+        return CerrarPeriodo(dm(), {5, periodo, mes(periodo), mes(periodo + 1)}, rubros, error);
     }
     QVariant valor(const char *sql, const QVariantList &valores = {})
     {
@@ -236,4 +240,56 @@ TEST_F(Cierre, UnImporteGuardadoFueraDeRangoSeDiceUnaVezYElResumenSigue)
     EXPECT_EQ(dichos, QStringList{q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000000), en la "
                                     "fila de NroOp %1: se lee como vacío.")
                                       .arg(numero)});
+}
+
+// Account 1 has no movements, account 2 and the bank have balances. The statement writes only the
+// accounts with a total, one after another, and the next closing names each balance as the
+// previous statement named that same account, a title the office changed there included, never
+// by counting the account without a total.
+TEST_F(Cierre, EachBalanceKeepsItsOwnAccountsNameFromOneClosingToTheNext)
+{
+    for (const auto &[numero, nombre] : {std::pair{1, "Expensas extraordinarias"}, std::pair{2, "Fondo de reserva"}}) {
+        db::Table &cuentas = *dm().Accounts;
+        ASSERT_TRUE(cuentas.findKey({5, numero}) ? cuentas.edit() : cuentas.append());
+        cuentas.fieldByName(q("EDIFICIO"))->setValue(5);
+        cuentas.fieldByName(q("NUMERO"))->setValue(numero);
+        cuentas.fieldByName(q("CODIGO"))->setValue(q("005%1").arg(numero));
+        cuentas.fieldByName(q("NOMBRE"))->setValue(q(nombre));
+        ASSERT_TRUE(cuentas.post()) << cuentas.lastError().message.toStdString();
+    }
+    movimiento(2, 10, 0, 1850000.50);
+    movimiento(1001, 20, 1336368.13, 0);
+    const auto estado = [this](int periodo) {
+        QStringList pares;
+        for (int n = 1; n <= 5; ++n) {
+            const QVariantList clave{5, periodo};
+            const QVariant importe = valor(qPrintable(q("SELECT EXTRAORD%1 FROM Caja_ed WHERE EDIFICIO = ? AND PERIODO = ?").arg(n)), clave);
+            if (!importe.isNull())
+                pares << q("%1 %2").arg(importe.toDouble(), 0, 'f', 2)
+                             .arg(valor(qPrintable(q("SELECT TEXTO_EX%1 FROM Caja_ed WHERE EDIFICIO = ? AND PERIODO = ?").arg(n)), clave)
+                                      .toString());
+        }
+        return pares.join(q("; ")).toStdString();
+    };
+    db::Error error;
+    ASSERT_EQ(resumir(1), ResultadoDelResumen::Escrito);
+    ASSERT_EQ(cerrar(error, 1), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    EXPECT_EQ(estado(1), "1850000.50 Fondo de reserva; -1336368.13 Banco");
+
+    ASSERT_EQ(resumir(2), ResultadoDelResumen::Escrito);
+    ASSERT_EQ(cerrar(error, 2), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    EXPECT_EQ(estado(2), "1850000.50 Fondo de reserva; -1336368.13 Banco");
+
+    ASSERT_TRUE(dm().Database1->execute(q("UPDATE Caja_ed SET TEXTO_EX1 = ? WHERE EDIFICIO = 5 AND PERIODO = 2"),
+                                        {q("Fondo de reserva (plazo fijo)")}, &error))
+        << error.message.toStdString();
+    ASSERT_EQ(resumir(3), ResultadoDelResumen::Escrito);
+    ASSERT_EQ(cerrar(error, 3), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    EXPECT_EQ(estado(3), "1850000.50 Fondo de reserva (plazo fijo); -1336368.13 Banco");
+
+    // The reserve spent: the bank is the only balance, and keeps its own name.
+    movimiento(2, 20, 1850000.50, 0, 4);
+    ASSERT_EQ(resumir(4), ResultadoDelResumen::Escrito);
+    ASSERT_EQ(cerrar(error, 4), ResultadoDelCierre::Cerrado) << error.message.toStdString();
+    EXPECT_EQ(estado(4), "-1336368.13 Banco");
 }

@@ -259,4 +259,18 @@ TEST_F(VentanaMorosos, CadaCartaOcupaUnaPaginaConSuPropioPie)
         EXPECT_FALSE(qobject_cast<report::PreviewWindow *>(ventana) && ventana->isVisible());
 }
 
+// With no letter model to choose, "Imprimir nota" is off while the list shows debtors; a model
+// added turns it on when the window is shown again.
+TEST_F(VentanaMorosos, ImprimirNotaPideUnModeloDeNota)
+{
+    abrir();
+    ASSERT_GT(v.DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(v.CBNota->count(), 0);
+    EXPECT_FALSE(v.SpeedButton4->isEnabled());
+    v.close();
+    modelo("Intimación", "Total adeudado: {TOTAL}", "");
+    abrir();
+    EXPECT_TRUE(v.SpeedButton4->isEnabled());
+}
+
 } // namespace

@@ -12,7 +12,10 @@
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/VentanaActiva.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -271,6 +275,34 @@ TEST(TFormPropietarios, ChangingACodeRewritesItOrRefusesBeforeWriting)
     EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7010")), 2);
     EXPECT_EQ(Contar(v.dm.Saldos, q("CtaCte"), q("PROPIETARI = 7010")), 1);
     EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 7003")), 0);
+}
+
+// The new code is asked in the program's input box, whose title shows whole beside the title bar's
+// icon and buttons ("Cambi… etario" was cut in the middle); cancelled, nothing changes.
+TEST(TFormPropietarios, TheNewCodeBoxShowsItsTitleWhole)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 7, 2);
+    VentanaPropietarios v(carpeta);
+    v.irA(7001);
+    int ancho = 0;
+    QString titulo;
+    QTimer::singleShot(0, [&ancho, &titulo] {
+        if (auto *caja = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            ancho = caja->width();
+            titulo = caja->windowTitle();
+            caja->reject();
+        }
+    });
+    ui::ScriptedAnswers respuestas;
+    v.ventana.ModificarCodigoClick();
+    EXPECT_EQ(titulo, q("Cambiar código de propietario"));
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    // The title bar's icon and its three buttons take well over a hundred pixels.
+    EXPECT_GE(ancho, QFontMetrics(negrita).horizontalAdvance(q("Cambiar código de propietario")) + 120);
+    EXPECT_TRUE(respuestas.messages().isEmpty());
+    EXPECT_EQ(Contar(v.dm.Saldos, q("Propieta"), q("COD = 7001")), 1);
 }
 
 TEST(TFormPropietarios, AFailedCodeChangeOrReplacementIsReportedNotFinished)
