@@ -5,6 +5,7 @@
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -54,6 +55,22 @@ void NuevaFila(TDM1 &dm, double proveedor, const MovimientoDeProveedor &datos)
     Poner(cuenta, "EDIFICIO", datos.edificio);
     Poner(cuenta, "FECHA", datos.fecha);
     Poner(cuenta, "CONCEPTO", datos.detalle);
+}
+
+// The supplier-account row `cuenta` stands on, as the record of payments names a payment.
+FilaDePago FilaActual(const db::Table &cuenta)
+{
+    return {Importe(cuenta, "PROVEEDOR"), Importe(cuenta, "NROOP")};
+}
+
+// The voucher the payment on row `fila` paid: the one its row names, else the first the record of
+// payments notes it paid (an order's cheque pays each of its invoices).
+qint64 GastoDelPago(TDM1 &dm, qint64 cod, const FilaDePago &fila)
+{
+    if (cod > 0)
+        return cod;
+    const QList<AsientoDePago> anotado = RegistroDelPago(BaseDePlanillas(dm), fila);
+    return anotado.isEmpty() ? 0 : anotado.first().gasto;
 }
 
 } // namespace
@@ -192,6 +209,9 @@ PlanDeBorrado PlanearBorrado(TDM1 &dm)
     const bool g = Ubicar(gastos, cod);
     if (cod == -1)
         return {Accion::Fila, q("Esta operación borrará el saldo inicial del proveedor.\r¿Desea proceder?"), {}};
+    // A payment order's cheque names no invoice on its row: the record of payments knows it paid some.
+    if (!m && !g && !RegistroDelPago(BaseDePlanillas(dm), FilaActual(cuenta)).isEmpty())
+        return {Accion::Pago, {}, {}};
     if (!m && !g)
         return {Accion::Fila, Importe(cuenta, "HABER") > 0 ? q("Esta operación borrará la nota de crédito.\r¿Desea proceder?")
                                                             : q("Esta operación borrará la nota de débito.\r¿Desea proceder?"), {}};
@@ -241,7 +261,7 @@ QString Borrar(TDM1 &dm, const PlanDeBorrado &plan)
     // unpaid by hand may still have some).
     const bool comprobante = plan.accion == Accion::Comprobante || plan.accion == Accion::ComprobanteYPagos;
     if (plan.accion == Accion::Pago)
-        aviso = BorrarPagoDeComprobante(dm, qint64(cod), {proveedor, nroOp});
+        aviso = BorrarPagoDeComprobante(dm, GastoDelPago(dm, qint64(cod), {proveedor, nroOp}), {proveedor, nroOp});
     else if (comprobante && Ubicar(gastos, cod))
         aviso = BorrarComprobante(dm);
     else

@@ -8,6 +8,7 @@
 #include "quor/accounting/pagos/TFormConfirmaPagoTransfereciaDeposito.h"
 #include "quor/accounting/pagos/TFormPagos.h"
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
+#include "quor/accounting/proveedores/CuentaDeProveedor.h"
 #include "quor/accounting/proveedores/TFormCtaProveedores.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/novedades/TFormModificarImporte.h"
@@ -360,4 +361,46 @@ TEST_F(ComprobantesPagados, CambiarUnComprobantePagadoLlevaSuPagoEntero)
                   .toStdString(),
               "1 1200.00 0.00 -1200.00 ; 2 0.00 1200.00 0.00");
     EXPECT_EQ(contar("Gastos", q("REF = ? AND IMPORTE = 1200 AND RUBRO = 30 AND PAGADO <> 0"), {ref}), 1);
+}
+
+// A payment order's cheque has one row in the supplier's account for all the invoices it paid,
+// naming none of them; the record knows it is their payment. "Borrar" on it in the supplier's
+// account is a payment's deletion, not a note's: refused while it paid two vouchers, whole when it
+// paid one.
+TEST_F(ComprobantesPagados, LaFilaDelChequeDeUnaOrdenSeBorraComoElPagoQueEs)
+{
+    const auto cheque = [](double monto) {
+        return MedioDePago{q("CHEQUE"), QDate(2026, 5, 20), q("777"), q("1001: Banco Nación"), D(monto), 1001, 5};
+    };
+    const double a = factura(300, 1), b = factura(500, 2);
+    EmitirOrdenDePago(dm, {QDate(2026, 5, 20), 101, q("Proveedor de prueba"), {}, -1,
+                           {{a, {}, {}, {}, {}, D(300)}, {b, {}, {}, {}, {}, D(500)}}, {cheque(800)}});
+    const double c = factura(200, 3);
+    EmitirOrdenDePago(dm, {QDate(2026, 5, 20), 101, q("Proveedor de prueba"), {}, -1, {{c, {}, {}, {}, {}, D(200)}}, {cheque(200)}});
+    ASSERT_EQ(contar("CtaProveedores", q("COD IS NULL AND OP IS NOT NULL")), 2);
+
+    TFormCtaProveedores cuenta;
+    cuenta.show();
+    const auto borrar = [&](double nroOp) {
+        FiltrarCuentaDeProveedor(dm, 101);
+        EXPECT_TRUE(dm.CtaProveedores->findKey({101, nroOp}));
+        ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+        cuenta.BtnBorrar->click();
+        QStringList textos;
+        for (const ui::Message &m : respuestas.messages())
+            textos << m.text;
+        return textos.join(q("\n")).toStdString();
+    };
+    const std::string antes = libros();
+    EXPECT_EQ(borrar(1), (q("¿Está seguro de querer borrar este registro?\nEl comprobante 1 se pagó junto con el comprobante 2 con "
+                            "un mismo cheque, cheque diferido o transferencia de una orden de pago: ese pago no se reparte entre "
+                            "ellos, y no se puede borrar ni cambiar de importe para uno solo. No se cambió nada; si el comprobante "
+                            "está mal, corrija sus datos con \"Editar\"."))
+                             .toStdString());
+    EXPECT_EQ(libros(), antes);
+
+    EXPECT_EQ(borrar(2), "¿Está seguro de querer borrar este registro?");
+    cuenta.hide();
+    EXPECT_EQ(libros(), "Gastos 3, Movimientos 3, CtaProveedores 1, Diferidos 0, RegistroDePagos 4");
+    EXPECT_EQ(contar("Gastos", q("REF = ? AND SALDO = 200 AND PAGADO = 0"), {c}), 1);
 }
