@@ -161,7 +161,9 @@ void IngresarAnticipo(TDM1 &dm, double proveedor, const QString &nombre, const M
 Negativa NegativaAModificar(TDM1 &dm)
 {
     db::Table &cuenta = *dm.CtaProveedores;
-    if (Ubicar(*dm.Gastos, Importe(cuenta, "COD")))
+    // A voucher's payment changes with the voucher, all it wrote at once; an order's cheque names
+    // no voucher on its row, but the record of payments knows it paid some.
+    if (Ubicar(*dm.Gastos, Importe(cuenta, "COD")) || !RegistroDelPago(BaseDePlanillas(dm), FilaActual(cuenta)).isEmpty())
         return {q("Este registro no puede ser modificado."), true};
     if (Ubicar(*dm.Movimientos, Importe(cuenta, "CONTABLE")) && Valor(*dm.Movimientos, "Cerrada").toBool())
         return {q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar."), false};

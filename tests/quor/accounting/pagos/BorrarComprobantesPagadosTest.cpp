@@ -9,6 +9,7 @@
 #include "quor/accounting/pagos/TFormPagos.h"
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
+#include "quor/accounting/proveedores/TFormModificaCtaCteProveedor.h"
 #include "quor/accounting/proveedores/TFormCtaProveedores.h"
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "quor/liquidation/novedades/TFormModificarImporte.h"
@@ -366,7 +367,8 @@ TEST_F(ComprobantesPagados, CambiarUnComprobantePagadoLlevaSuPagoEntero)
 // A payment order's cheque has one row in the supplier's account for all the invoices it paid,
 // naming none of them; the record knows it is their payment. "Borrar" on it in the supplier's
 // account is a payment's deletion, not a note's: refused while it paid two vouchers, whole when it
-// paid one.
+// paid one. "Editar" on it is refused as on any voucher's payment: the row alone would change, not
+// the expenses and the extraction the cheque booked.
 TEST_F(ComprobantesPagados, LaFilaDelChequeDeUnaOrdenSeBorraComoElPagoQueEs)
 {
     const auto cheque = [](double monto) {
@@ -392,6 +394,21 @@ TEST_F(ComprobantesPagados, LaFilaDelChequeDeUnaOrdenSeBorraComoElPagoQueEs)
         return textos.join(q("\n")).toStdString();
     };
     const std::string antes = libros();
+    for (double nroOp : {1, 2}) {
+        SCOPED_TRACE(nroOp);
+        FiltrarCuentaDeProveedor(dm, 101);
+        ASSERT_TRUE(dm.CtaProveedores->findKey({101, nroOp}));
+        ui::ScriptedAnswers respuestas;
+        AlAbrirse<TFormModificaCtaCteProveedor>([](TFormModificaCtaCteProveedor &d) {
+            d.EditMonto->setText(q("900"));
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        });
+        cuenta.BtnEditar->click();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q("Este registro no puede ser modificado."));
+        EXPECT_EQ(libros(), antes);
+        EXPECT_DOUBLE_EQ(consultar(q("SELECT HABER FROM CtaProveedores WHERE NROOP = ?"), {nroOp}).toDouble(), nroOp == 1 ? 800 : 200);
+    }
     EXPECT_EQ(borrar(1), (q("¿Está seguro de querer borrar este registro?\nEl comprobante 1 se pagó junto con el comprobante 2 con "
                             "un mismo cheque, cheque diferido o transferencia de una orden de pago: ese pago no se reparte entre "
                             "ellos, y no se puede borrar ni cambiar de importe para uno solo. No se cambió nada; si el comprobante "
