@@ -185,7 +185,8 @@ void TDM1::instalarNumeracion()
     const auto cerradosEditables = [this] { return Ventanas.consultaModificaCerrados && Ventanas.consultaModificaCerrados(); };
     Movimientos->events.onWrite = [movimiento, cerradosEditables](Tabla &t) {
         movimiento.confirmar(t);
-        PonerPeriodoEnCurso(t, q("Edificio"), q("Periodo"));
+        if (t.state() != Tabla::State::Edit || !cerradosEditables())
+            PonerPeriodoEnCurso(t, q("Edificio"), q("Periodo"));
         if (t.state() == Tabla::State::Edit && !cerradosEditables())
             ExigirMovimientoAbierto(t, false);
     };

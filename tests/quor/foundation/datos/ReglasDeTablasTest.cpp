@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 QVariant Valor(db::Table *t, const char *campo)
@@ -148,6 +151,43 @@ TEST_F(ReglasDeTablas, UnMovimientoDeUnPeriodoCerradoSoloLoCambiaLaConsulta)
     EXPECT_TRUE(dm.Movimientos->deleteRecord()) << dm.Movimientos->lastError().message.toStdString();
     EXPECT_EQ(otro.contar("SELECT COUNT(*) FROM Movimientos"), 0);
     dm.Ventanas.consultaModificaCerrados = nullptr;
+}
+
+// No edit moves a movement into a closed period, whichever writer moves it (a paid voucher taken
+// to another building, a payment's row of the supplier's account, the ledger entry window): moved
+// to a building or period whose period is closed, it goes to that building's current period; an
+// edit that leaves it where it stands keeps its period.
+TEST_F(ReglasDeTablas, UnMovimientoMovidoNoEntraEnUnPeriodoCerrado)
+{
+    for (const char *sql : {"UPDATE Periodos SET Cierre = '2026-02-01' WHERE Edificio = 5 AND Periodo = 1",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion) VALUES (5, 2, 'Febrero 2026')",
+                            "UPDATE Edificio SET PERIODO = 2 WHERE COD = 5",
+                            "INSERT INTO Edificio (COD, NOMBRE, PERIODO) VALUES (6, 'Otro', 4)",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion, Cierre) VALUES (6, 2, 'Febrero 2026', '2026-03-01')",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion) VALUES (6, 4, 'Abril 2026')"})
+        ASSERT_TRUE(dm.Database1->execute(QString::fromUtf8(sql))) << sql;
+    const struct {
+        const char *cambio;
+        std::vector<std::pair<const char *, int>> campos;
+        int edificio, periodo;
+    } casos[] = {
+        {"su importe", {{"Debe", 35}}, 5, 2},
+        {"a un período cerrado", {{"Periodo", 1}}, 5, 2},
+        {"a otro edificio, donde su período está cerrado", {{"Edificio", 6}}, 6, 4},
+        {"a otro edificio y a su período en curso", {{"Edificio", 6}, {"Periodo", 4}}, 6, 4},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cambio);
+        const qint64 nroOp = Movimiento(dm, 5, 2);
+        ASSERT_TRUE(dm.Movimientos->findKey({nroOp}) && dm.Movimientos->edit());
+        for (const auto &[campo, valor] : c.campos)
+            Poner(dm.Movimientos, campo, valor);
+        ASSERT_TRUE(dm.Movimientos->post()) << dm.Movimientos->lastError().message.toStdString();
+        const std::optional<QVariant> donde =
+            dm.Database1->scalar(QStringLiteral("SELECT Edificio * 100 + Periodo FROM Movimientos WHERE NroOp = ?"), {nroOp});
+        ASSERT_TRUE(donde.has_value());
+        EXPECT_EQ(donde->toInt(), c.edificio * 100 + c.periodo);
+    }
 }
 
 // The record of what vouchers' payments booked never names a row that is gone: a movement or a
