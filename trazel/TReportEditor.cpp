@@ -7,10 +7,13 @@
 #include "trazel/DesignArea.h"
 #include "trazel/DropDownComboBox.h"
 #include "trazel/ElementBarPlace.h"
+#include "trazel/Messages.h"
+#include "trazel/PropertyEditing.h"
 #include "trazel/RulerPanel.h"
 #include "trazel/TFormAbout.h"
 
 #include "platform/report/TemplateLoader.h"
+#include "platform/report/TemplateProperties.h"
 #include "platform/report/model/TemplateEnums.h"
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/sys/IniFile.h"
@@ -240,11 +243,25 @@ void TReportEditor::buildFontBar()
         const QString family = m_font->currentFont().family();
         m_document->editSelection([&](report::Element &e) { e.font.family = family; });
     });
+    // The size typed is read as the template reads it: one no element can have is told, naming
+    // the box and what it admits; the box keeps the text as typed, selected, to be mended, and the
+    // elements keep their size.
     connect(m_fontSize, &QComboBox::textActivated, this, [this](const QString &text) {
-        bool ok = false;
-        const double size = text.toDouble(&ok);
-        if (ok && size > 0)
-            m_document->editSelection([&](report::Element &e) { e.font.size = size; });
+        if (text.trimmed().isEmpty())
+            return;
+        report::Element typed;
+        if (const std::optional<QString> fault = trazel::applyProperties<report::Element>(
+                typed, report::elementProperties(), {{QStringLiteral("fontSize"), text}}, [](const auto &, auto &) {})) {
+            trazel::showError(*fault);
+            // Enter added what was typed to the list of sizes: a size refused is none to offer.
+            if (const int ofrecido = m_fontSize->findText(text); ofrecido >= 0)
+                m_fontSize->removeItem(ofrecido);
+            m_fontSize->setEditText(text);
+            m_fontSize->setFocus();
+            m_fontSize->lineEdit()->selectAll();
+            return;
+        }
+        m_document->editSelection([&](report::Element &e) { e.font.size = typed.font.size; });
     });
     const auto fontStyle = [this](const char *name, const char *text, const char *hint, bool report::Font::*flag) {
         QAction *action = barButton(m_fontBar, name, QString::fromUtf8(text), QString::fromUtf8(hint), [] {});

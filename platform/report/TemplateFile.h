@@ -34,7 +34,8 @@ std::optional<Report> readTemplate(const QString &text, TemplateError *error = n
                                    TemplateComments *comments = nullptr);
 
 // The same for files (UTF-8). Writing goes through a temporary file, so a failed save leaves
-// the previous file as it was.
+// the previous file as it was. A report holding a value the loader would refuse (a size past what
+// a template admits) is not saved: `error` names where it stands.
 bool saveTemplate(const Report &report, const QString &path, QString *error = nullptr, const TemplateComments *comments = nullptr);
 std::optional<Report> loadTemplate(const QString &path, TemplateError *error = nullptr, TemplatePlaces *places = nullptr,
                                    TemplateComments *comments = nullptr);

@@ -1,5 +1,7 @@
 #include "platform/report/TemplateProperties.h"
 
+#include <type_traits>
+
 namespace report {
 
 namespace {
@@ -33,6 +35,33 @@ TemplateProperty<T> flagSet(const QString &key, Flags<X> flags, Access access)
             }};
 }
 
+// A number a template can hold only within `lowest`..`highest` (in `unit`): a value outside is
+// no element, band or page anyone can print, and the loader refuses it where it stands.
+template <class T, class Access>
+TemplateProperty<T> measure(const QString &key, Access access, double lowest, double highest, const QString &unit)
+{
+    TemplateProperty<T> p = property<T>(key, access);
+    p.read = [access, lowest, highest, unit](T &object, const QString &text) -> std::optional<QString> {
+        std::remove_reference_t<decltype(access(object))> value{};
+        if (std::optional<QString> error = templatevalue::decode(text, value))
+            return error;
+        if (!(value >= lowest && value <= highest)) // a NaN is outside too
+            return QStringLiteral("El valor %1 está fuera de rango: se admite de %2 a %3 %4")
+                .arg(text, templatevalue::encode(lowest), templatevalue::encode(highest), unit);
+        access(object) = value;
+        return std::nullopt;
+    };
+    return p;
+}
+
+const QString kMillimetres = QStringLiteral("milímetros");
+
+// A length: a position, a size, a margin or a line, from 0 to two metres (past any paper).
+template <class T, class Access> TemplateProperty<T> length(const char *key, Access access)
+{
+    return measure<T>(QString::fromLatin1(key), access, 0, kLongestLength, kMillimetres);
+}
+
 template <class T> void addFrame(PropertyList<T> &list)
 {
     const Flags<Frame> sides{{QStringLiteral("Left"), &Frame::left},
@@ -41,7 +70,7 @@ template <class T> void addFrame(PropertyList<T> &list)
                              {QStringLiteral("Bottom"), &Frame::bottom}};
     list.push_back(flagSet<T, Frame>(QStringLiteral("frame"), sides, [](T &o) -> Frame & { return o.frame; }));
     list.push_back(REPORT_MEMBER(T, "frameColor", frame.color));
-    list.push_back(REPORT_MEMBER(T, "frameWidth", frame.width));
+    list.push_back(length<T>("frameWidth", [](T &o) -> auto & { return o.frame.width; }));
 }
 
 } // namespace
@@ -57,14 +86,15 @@ const PropertyList<PageSetup> &pageProperties()
     static const PropertyList<PageSetup> list{
         REPORT_MEMBER(PageSetup, "paper", paper),
         REPORT_MEMBER(PageSetup, "orientation", orientation),
-        REPORT_MEMBER(PageSetup, "width", width),
-        REPORT_MEMBER(PageSetup, "height", height),
-        REPORT_MEMBER(PageSetup, "marginLeft", marginLeft),
-        REPORT_MEMBER(PageSetup, "marginTop", marginTop),
-        REPORT_MEMBER(PageSetup, "marginRight", marginRight),
-        REPORT_MEMBER(PageSetup, "marginBottom", marginBottom),
-        REPORT_MEMBER(PageSetup, "columns", columns),
-        REPORT_MEMBER(PageSetup, "columnSpace", columnSpace),
+        measure<PageSetup>(QStringLiteral("width"), [](PageSetup &p) -> auto & { return p.width; }, 1, kLongestLength, kMillimetres),
+        measure<PageSetup>(QStringLiteral("height"), [](PageSetup &p) -> auto & { return p.height; }, 1, kLongestLength, kMillimetres),
+        length<PageSetup>("marginLeft", [](PageSetup &p) -> auto & { return p.marginLeft; }),
+        length<PageSetup>("marginTop", [](PageSetup &p) -> auto & { return p.marginTop; }),
+        length<PageSetup>("marginRight", [](PageSetup &p) -> auto & { return p.marginRight; }),
+        length<PageSetup>("marginBottom", [](PageSetup &p) -> auto & { return p.marginBottom; }),
+        measure<PageSetup>(QStringLiteral("columns"), [](PageSetup &p) -> auto & { return p.columns; }, 1, kMostColumns,
+                           QStringLiteral("columnas")),
+        length<PageSetup>("columnSpace", [](PageSetup &p) -> auto & { return p.columnSpace; }),
         REPORT_MEMBER(PageSetup, "printIfEmpty", printIfEmpty),
         REPORT_MEMBER(PageSetup, "firstPageHeader", firstPageHeader),
         REPORT_MEMBER(PageSetup, "lastPageFooter", lastPageFooter),
@@ -106,7 +136,7 @@ const PropertyList<Band> &bandProperties()
 {
     static const PropertyList<Band> list = [] {
         PropertyList<Band> l{
-            REPORT_MEMBER(Band, "height", height),
+            length<Band>("height", [](Band &b) -> auto & { return b.height; }),
             REPORT_MEMBER(Band, "color", color),
             REPORT_MEMBER(Band, "enabled", enabled),
             REPORT_MEMBER(Band, "expression", expression),
@@ -128,10 +158,10 @@ const PropertyList<Element> &elementProperties()
                                  {QStringLiteral("Underline"), &Font::underline},
                                  {QStringLiteral("StrikeOut"), &Font::strikeOut}};
         PropertyList<Element> l{
-            REPORT_MEMBER(Element, "left", left),
-            REPORT_MEMBER(Element, "top", top),
-            REPORT_MEMBER(Element, "width", width),
-            REPORT_MEMBER(Element, "height", height),
+            length<Element>("left", [](Element &e) -> auto & { return e.left; }),
+            length<Element>("top", [](Element &e) -> auto & { return e.top; }),
+            length<Element>("width", [](Element &e) -> auto & { return e.width; }),
+            length<Element>("height", [](Element &e) -> auto & { return e.height; }),
             REPORT_MEMBER(Element, "text", text),
             REPORT_MEMBER(Element, "dataSet", dataSet),
             REPORT_MEMBER(Element, "dataField", dataField),
@@ -140,7 +170,8 @@ const PropertyList<Element> &elementProperties()
             REPORT_MEMBER(Element, "shape", shape),
             REPORT_MEMBER(Element, "barcode", barcode),
             REPORT_MEMBER(Element, "font", font.family),
-            REPORT_MEMBER(Element, "fontSize", font.size),
+            measure<Element>(QStringLiteral("fontSize"), [](Element &e) -> auto & { return e.font.size; }, kSmallestFontSize,
+                             kLargestFontSize, QStringLiteral("puntos")),
             flagSet<Element, Font>(QStringLiteral("fontStyle"), styles, [](Element &e) -> Font & { return e.font; }),
             REPORT_MEMBER(Element, "fontColor", font.color),
             REPORT_MEMBER(Element, "alignment", alignment),

@@ -75,6 +75,37 @@ private:
     QString m_out = QStringLiteral("QR2 %1\nunit mm\n").arg(kTemplateVersion);
 };
 
+// The first property of `object` whose value the loader would refuse, as "key: why"; a value
+// the model should never hold (a size set in code past what a template admits).
+template <class T> std::optional<QString> unreadable(const PropertyList<T> &list, const T &object)
+{
+    for (const auto &property : list)
+        if (const std::optional<QString> value = property.write(object)) {
+            T scratch{};
+            if (const std::optional<QString> error = property.read(scratch, *value))
+                return property.key + QStringLiteral(": ") + *error;
+        }
+    return std::nullopt;
+}
+
+// Where in `report` a value stands that the loader would refuse, and why; nothing when every
+// value reads back.
+std::optional<QString> unreadable(const Report &report)
+{
+    if (auto error = unreadable(reportProperties(), report))
+        return QStringLiteral("informe, ") + *error;
+    if (auto error = unreadable(pageProperties(), report.page))
+        return QStringLiteral("página, ") + *error;
+    for (const Band &band : report.bands) {
+        if (auto error = unreadable(bandProperties(), band))
+            return QStringLiteral("banda %1, %2").arg(band.name, *error);
+        for (const Element &element : band.elements)
+            if (auto error = unreadable(elementProperties(), element))
+                return QStringLiteral("banda %1, elemento %2, %3").arg(band.name, element.name, *error);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString writeTemplate(const Report &report, const TemplateComments *comments)
@@ -106,6 +137,12 @@ QString writeTemplate(const Report &report, const TemplateComments *comments)
 
 bool saveTemplate(const Report &report, const QString &path, QString *error, const TemplateComments *comments)
 {
+    // A file the loader would refuse is not written: the template on disk stays as it was.
+    if (const std::optional<QString> fault = unreadable(report)) {
+        if (error)
+            *error = QStringLiteral("Error escribiendo %1! En %2").arg(QFileInfo(path).absoluteFilePath(), *fault);
+        return false;
+    }
     QSaveFile file(path);
     const QByteArray bytes = writeTemplate(report, comments).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())

@@ -322,8 +322,11 @@ void FormBase::done(int result)
     // asked about here, instead of reaching the table after the window has closed.
     if (QWidget *focus = focusWidget())
         focus->clearFocus();
+    if (result == Accepted && !acceptGate_.pass())
+        return;
     if (!mayClose())
         return;
+    acceptGate_.dropAction();
     FormClose();
     QDialog::done(result);
 }

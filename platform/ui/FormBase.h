@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/AcceptGate.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QList>
@@ -52,6 +54,8 @@ struct FormColors {
 //   button of the focus chain, or the last one that had the focus ("Agregar" once "Aceptar"
 //   handed it on), so a second Enter in the new row's first box would post it blank and start
 //   another, or print it. Enter on a button presses that button.
+// - "Aceptar" passes `acceptGate()` before the window closes (done(Accepted) by any path): a
+//   refusal keeps the window, with what was typed and the focus on the box refused.
 class FormBase : public QDialog
 {
     Q_OBJECT
@@ -84,6 +88,8 @@ public:
     // Runs `step` as a part of the window's opening (what it cannot read goes into the opening's
     // one box); false, with nothing run, when the window is not opening.
     bool runAsPartOfOpening(const std::function<void()> &step);
+    // The checks and the caller's action that "Aceptar" passes before the window closes.
+    AcceptGate &acceptGate() { return acceptGate_; }
 
 signals:
     // The window has opened (isOpening() turned false): what it could not read has been told.
@@ -115,6 +121,7 @@ private:
     RowCommands *rowCommands_;
     PlacementAfterFraming *placement_;
     std::unique_ptr<WindowOpening> opening_;
+    AcceptGate acceptGate_;
 };
 
 } // namespace ui

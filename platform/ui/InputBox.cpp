@@ -1,5 +1,6 @@
 #include "platform/ui/InputBox.h"
 
+#include "platform/ui/InvalidInput.h"
 #include "platform/ui/ScopeCheck.h"
 #include "platform/ui/TitleWidth.h"
 
@@ -18,14 +19,54 @@ InputBox::Answerer &installedAnswerer()
     return answerer;
 }
 
+// The box that stays open while its check refuses the text typed.
+class CheckedInputDialog : public QInputDialog
+{
+public:
+    CheckedInputDialog(QWidget *parent, const InputBox::Check &check) : QInputDialog(parent), check_(check) {}
+
+    void done(int result) override
+    {
+        if (result == Accepted && check_) {
+            if (const QString refusal = check_(textValue()); !refusal.isEmpty()) {
+                showInvalidInput(refusal);
+                if (auto *edit = findChild<QLineEdit *>()) {
+                    edit->setFocus();
+                    edit->selectAll();
+                }
+                return;
+            }
+        }
+        QInputDialog::done(result);
+    }
+
+private:
+    const InputBox::Check &check_;
+};
+
+// The answerer's answers, each refused one told and shown again as typed, as the real box does.
+std::optional<QString> askAnswerer(const InputBox::Answerer &answerer, InputBox::Request request, const InputBox::Check &check)
+{
+    for (;;) {
+        const std::optional<QString> answer = answerer(request);
+        if (!answer || !check)
+            return answer;
+        request.refusal = check(*answer);
+        if (request.refusal.isEmpty())
+            return answer;
+        showInvalidInput(request.refusal);
+        request.value = *answer;
+    }
+}
+
 } // namespace
 
-std::optional<QString> InputBox::ask(const QString &caption, const QString &prompt, const QString &value)
+std::optional<QString> InputBox::ask(const QString &caption, const QString &prompt, const QString &value, const Check &check)
 {
     checkNoScopeOpen(caption);
     if (const Answerer &answerer = installedAnswerer())
-        return answerer({caption, prompt, value});
-    QInputDialog box(QApplication::activeWindow());
+        return askAnswerer(answerer, {caption, prompt, value, {}}, check);
+    CheckedInputDialog box(QApplication::activeWindow(), check);
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
     box.setTextValue(value);
@@ -50,7 +91,9 @@ InputBox::Answerer InputBox::setAnswerer(Answerer answerer)
 ScriptedInput::ScriptedInput(QList<std::optional<QString>> script)
     : script_(std::move(script)), previous_(InputBox::setAnswerer([this](const InputBox::Request &request) {
           requests_.append(request);
-          return script_.isEmpty() ? std::optional<QString>(request.value) : script_.takeFirst();
+          if (!script_.isEmpty())
+              return script_.takeFirst();
+          return request.refusal.isEmpty() ? std::optional<QString>(request.value) : std::nullopt;
       }))
 {
 }

@@ -105,10 +105,11 @@ bool VentanaPorEdificio::Empezar(bool nuevo)
     return false;
 }
 
-void VentanaPorEdificio::Grabar()
+bool VentanaPorEdificio::Grabar()
 {
     db::Table *t = Tabla();
-    if (!t->post()) {
+    const bool grabado = t->post();
+    if (!grabado) {
         MensajeError(QueSeSabeDeLaGrabacion(*t->database(), registro_.queCosa,
                                             QStringLiteral("No se pudo grabar ") + registro_.queCosa + QStringLiteral(":"))
                      + QStringLiteral("\r") + t->lastError().message);
@@ -116,6 +117,18 @@ void VentanaPorEdificio::Grabar()
     }
     MostrarGrilla(DBGrid1, Tabla());
     Actualizar();
+    return grabado;
+}
+
+void VentanaPorEdificio::GrabarAlAceptar(ui::FormBase &dialogo, bool nuevo, const std::function<void(db::Table &)> &escribir)
+{
+    dialogo.acceptGate().setAction([this, nuevo, &escribir] {
+        if (!Empezar(nuevo))
+            return ui::Refusal::toldIf(true);
+        escribir(*Tabla());
+        return ui::Refusal::toldIf(!Grabar());
+    });
+    dialogo.exec();
 }
 
 void VentanaPorEdificio::SpeedButton1Click()

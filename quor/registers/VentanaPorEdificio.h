@@ -57,8 +57,12 @@ protected:
     // Starts a new row of the building (`nuevo`) or the change of the current one; false, having
     // told why, when the table refuses.
     bool Empezar(bool nuevo);
-    // Posts the row being written, or tells why not and cancels it.
-    void Grabar();
+    // Posts the row being written, or tells why not and cancels it; true when posted.
+    bool Grabar();
+    // Shows `dialogo`, whose "Aceptar" starts the row (Empezar), has `escribir` fill it and posts
+    // it: a row that could not be written keeps the dialog with what was typed, to try again or
+    // cancel.
+    void GrabarAlAceptar(ui::FormBase &dialogo, bool nuevo, const std::function<void(db::Table &)> &escribir);
 
     QVBoxLayout *Columna;  // the window's column: title, building, grid, then what a window adds
     QHBoxLayout *Botones;  // the row of the four buttons

@@ -59,6 +59,8 @@ const QHash<QString, QString> &NoSiguenLaFila()
          q("the list printed is that of the account chosen; with no building stored there is none to choose")},
         {q("TFormMorosos \"Formato HTML\""),
          q("the page is that of the account chosen; with no building stored there is none to choose")},
+        {q("TFormMorosos \"Imprimir nota\""),
+         q("the note is a letter model chosen in the window; a row alone stores no model to print it with")},
         {q("TFormNovedades \"Editar\""),
          q("it acts on the expense the form shows, which no grid lists: the grid picks its category")},
         {q("TFormNovedades \"Borrar\""),

@@ -242,6 +242,66 @@ TEST_F(DesignByHand, RefusesATakenNameAndTheMainTablesRemoval)
                              "principal para el informe."));
 }
 
+// A size, a position or a font no element can have is refused where it is typed, naming the box
+// and what it admits: the property dialog and the font box stay with what was typed, and the
+// element keeps its measures.
+TEST_F(DesignByHand, RefusesAMeasureNoElementCanHaveWhereItIsTyped)
+{
+    ventana().document().addBand(report::BandKind::Title);
+    colocar("LabelSpeedButton", QPoint(0, 4));
+    const report::Element antes = banda().elements.at(0);
+
+    const struct {
+        const char *propiedad;
+        const char *valor;
+        const char *mensaje;
+    } casos[] = {
+        {"width", "1e15", "Ancho: El valor 1e15 está fuera de rango: se admite de 0 a 2000 milímetros"},
+        {"height", "-5", "Alto: El valor -5 está fuera de rango: se admite de 0 a 2000 milímetros"},
+        {"left", "-1", "Izquierda: El valor -1 está fuera de rango: se admite de 0 a 2000 milímetros"},
+        {"fontSize", "1e15", "Tamaño de la fuente: El valor 1e15 está fuera de rango: se admite de 1 a 1000 puntos"},
+    };
+    for (const auto &caso : casos) {
+        ui::ScriptedAnswers respuestas;
+        bool seguiaAbierto = false;
+        QString escrito;
+        AlAbrirse<trazel::PropertyDialog>([&](trazel::PropertyDialog &dialogo) {
+            dialogo.grid()->setValue(QString::fromLatin1(caso.propiedad), QString::fromLatin1(caso.valor));
+            dialogo.findChild<QPushButton *>(QStringLiteral("BtnAceptar"))->click();
+            seguiaAbierto = dialogo.isVisible();
+            escrito = dialogo.grid()->value(QString::fromLatin1(caso.propiedad));
+            dialogo.findChild<QPushButton *>(QStringLiteral("BtnCancelar"))->click();
+        });
+        QTest::mouseDClick(control("Panel2"), Qt::LeftButton);
+        EXPECT_TRUE(seguiaAbierto) << caso.propiedad;
+        EXPECT_EQ(escrito, QString::fromLatin1(caso.valor)) << caso.propiedad;
+        ASSERT_EQ(respuestas.messages().size(), 1) << caso.propiedad;
+        EXPECT_EQ(respuestas.last().text, QString::fromUtf8(caso.mensaje));
+        EXPECT_EQ(banda().elements.at(0), antes) << caso.propiedad;
+    }
+
+    auto *tamano = control<QComboBox>("FontSizeComboBox");
+    for (const char *escrito : {"1e15", "0", "-15"}) {
+        ui::ScriptedAnswers respuestas;
+        tamano->setFocus();
+        tamano->lineEdit()->selectAll();
+        QTest::keyClicks(tamano, QString::fromLatin1(escrito));
+        QTest::keyClick(tamano, Qt::Key_Return);
+        ASSERT_EQ(respuestas.messages().size(), 1) << escrito;
+        EXPECT_TRUE(respuestas.last().text.startsWith(QStringLiteral("Tamaño de la fuente: El valor %1 está fuera de rango: "
+                                                                     "se admite de 1 a 1000 puntos")
+                                                          .arg(QString::fromLatin1(escrito))))
+            << respuestas.last().text.toStdString();
+        EXPECT_EQ(tamano->currentText(), QString::fromLatin1(escrito));
+        EXPECT_EQ(tamano->findText(QString::fromLatin1(escrito)), -1) << escrito;
+        EXPECT_EQ(banda().elements.at(0), antes) << escrito;
+    }
+    tamano->lineEdit()->selectAll();
+    QTest::keyClicks(tamano, QStringLiteral("14"));
+    QTest::keyClick(tamano, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(banda().elements.at(0).font.size, 14);
+}
+
 TEST_F(DesignByHand, TheViewMenuShowsAndHidesTheBars)
 {
     TReportEditor &w = ventana();

@@ -127,20 +127,25 @@ void TFormCheques::BtnCobrarChequeClick()
         return;
     TFormCobrarCheques &dialogo = AlNecesitarla(FormCobrarCheques, this);
     dialogo.EdificioCheque = Valor(caja, "EDIFICIO").toString();
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    const DepositoElegido elegido{dialogo.CuentaElegida,      dialogo.PeriodoEdificio,      dialogo.SubcuentaElegida,
-                                  dialogo.DateTimePicker1->date(), dialogo.EditDetalle->text(), dialogo.EditMonto->value()};
     const RubrosDeCobro rubros{RubroExpensas, RubroPunitorios, RubroReintegros};
+    // A deposit not booked keeps the dialog with what was typed, to try again or cancel.
     Deposito hecho = Deposito::Hecho;
-    if (!HacerOperacion([&] { hecho = DepositarCheque(*DM1, elegido, rubros, sys::Clock::now().time()); }, {&caja, DM1->Movimientos}))
-        return AplicarVista();
+    dialogo.acceptGate().setAction([&] {
+        const DepositoElegido elegido{dialogo.CuentaElegida,      dialogo.PeriodoEdificio,      dialogo.SubcuentaElegida,
+                                      dialogo.DateTimePicker1->date(), dialogo.EditDetalle->text(), dialogo.EditMonto->value()};
+        return ui::Refusal::toldIf(
+            !HacerOperacion([&] { hecho = DepositarCheque(*DM1, elegido, rubros, sys::Clock::now().time()); }, {&caja, DM1->Movimientos}));
+    });
+    const bool aceptado = dialogo.exec() == QDialog::Accepted;
+    AplicarVista();
+    if (!aceptado)
+        return;
+    // The cheque itself names no building: nothing was written.
     if (hecho == Deposito::EdificioCero) {
         MensajeAdvertencia(q("¡Error en el código de Edificio!"));
         return;
     }
     HuboCobros = true;
-    AplicarVista();
 }
 
 void TFormCheques::BorrarClick()

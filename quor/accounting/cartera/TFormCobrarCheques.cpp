@@ -85,6 +85,8 @@ TFormCobrarCheques::TFormCobrarCheques(QWidget *parent)
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
     ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    acceptGate().addCheck(
+        [this] { return ui::Refusal{RechazoDeImporte(EditMonto->value()), EditMonto, ui::MessageKind::Information}; });
 }
 
 void TFormCobrarCheques::FormShow()
@@ -122,16 +124,6 @@ void TFormCobrarCheques::FormShow()
     DM1->RubroDepositos = depositos.codigos.constFirst();
     if (DM1->RubroDepositos.isEmpty())
         MensajeInformacion(depositos.mensaje(FaltaDeRubro::Cuenta));
-}
-
-void TFormCobrarCheques::accept()
-{
-    if (!EsImporteQueMueve(EditMonto->value())) {
-        MensajeInformacion(ImporteNoPositivo());
-        EditMonto->setFocus();
-        return;
-    }
-    ui::FormBase::accept();
 }
 
 void TFormCobrarCheques::FormHide()

@@ -42,9 +42,6 @@ public:
     QDoubleSpinBox *EditMonto;
     QPushButton *BtnAceptar, *BtnCancelar;
 
-    // Closes with OK unless the amount moves nothing (told, and the amount keeps the focus).
-    void accept() override;
-
 protected:
     void FormShow() override;
     void FormHide() override;

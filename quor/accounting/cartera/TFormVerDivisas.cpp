@@ -108,14 +108,19 @@ void TFormVerDivisas::BtnVenderClick()
     }
     TFormVenderDivisas &venta = AlNecesitarla(FormVenderDivisas, this);
     venta.Preparar(Importe(caja, "MONTO_IN"), compra);
+    // A sale not booked keeps the dialog with the rate typed, to try again or cancel; one at the
+    // purchase rate leaves the notes where they are.
+    venta.acceptGate().setAction([this, &venta, &caja] {
+        return ui::Refusal::toldIf(
+            venta.Diferencia != 0
+            && !HacerOperacion([this, &venta] { VenderDivisa(*DM1, venta.CotizacionDeVenta, RubroDiferencia, sys::Clock::now()); },
+                               {&caja, DM1->Movimientos}));
+    });
     if (venta.exec() != QDialog::Accepted)
         return;
-    // A sale at the purchase rate leaves the notes where they are.
     if (venta.Diferencia == 0) {
         MensajeInformacion(q("No hay nada que registrar."));
         return;
     }
-    HacerOperacion([this, &venta] { VenderDivisa(*DM1, venta.CotizacionDeVenta, RubroDiferencia, sys::Clock::now()); },
-                   {&caja, DM1->Movimientos});
     ActualizarVista();
 }

@@ -6,6 +6,7 @@
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/LoQueEscribieronLosPagos.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
@@ -106,6 +107,10 @@ bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error, QString &aviso)
 CargaDeGasto CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error)
 {
     db::Table &saldos = *dm.Saldos, &entradas = *dm.CtaCte;
+    if (const QString rechazo = RechazoDeImporte(gasto.importe); !rechazo.isEmpty()) {
+        error.message = rechazo;
+        return CargaDeGasto::Fallida;
+    }
     if (!saldos.findKey({gasto.propietario, gasto.cuenta})) {
         if (!saldos.lastError().isError())
             return CargaDeGasto::SinSaldos;

@@ -33,7 +33,8 @@ struct GastoParticular {
 };
 enum class CargaDeGasto { Cargado, SinSaldos, Fallida };
 // Appends the charge to the owner's current account and raises the balance of the account, in
-// one transaction (Fallida, with `error` told, writes nothing). An owner without a balance row of
+// one transaction (Fallida, with `error` told, writes nothing). An amount that is no charge (0 or
+// less, past the books' range) is Fallida before anything is read. An owner without a balance row of
 // the account has nothing to raise: SinSaldos, and nothing is written; a balance row that could
 // not be read is Fallida, never SinSaldos.
 CargaDeGasto CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::Error &error);

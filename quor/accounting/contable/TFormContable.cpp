@@ -482,22 +482,24 @@ void TFormContable::ImputarGastoParticular()
     if (!leidos)
         return;
     dialogo.CBPropietarios->setCurrentIndex(codigos.isEmpty() ? -1 : 0);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.CBPropietarios->currentIndex() < 0)
-        return;
-    const GastoParticular gasto{codigos.at(dialogo.CBPropietarios->currentIndex()), int(F("Cuenta")->asInteger()),
-                                dialogo.DatePicker1->date(), dialogo.EditConcepto->text(), dialogo.EditMonto->value(),
-                                int(F("Subcuenta")->asInteger())};
-    db::Error error;
-    switch (CargarGastoParticular(*DM1, gasto, error)) {
-    case CargaDeGasto::Cargado:
-        break;
-    case CargaDeGasto::SinSaldos:
-        MensajeError(q("El propietario no tiene saldos en esa cuenta; no se cargó el gasto."));
-        break;
-    case CargaDeGasto::Fallida:
-        MensajeError(q("No se pudo imputar el gasto al propietario:\r") + error.message);
-        break;
-    }
+    // A charge that cannot be booked keeps the dialog with what was typed, to choose another
+    // owner or cancel.
+    dialogo.acceptGate().setAction([&dialogo, codigos]() -> ui::Refusal {
+        const GastoParticular gasto{codigos.at(dialogo.CBPropietarios->currentIndex()), int(F("Cuenta")->asInteger()),
+                                    dialogo.DatePicker1->date(), dialogo.EditConcepto->text(), dialogo.EditMonto->value(),
+                                    int(F("Subcuenta")->asInteger())};
+        db::Error error;
+        switch (CargarGastoParticular(*DM1, gasto, error)) {
+        case CargaDeGasto::Cargado:
+            return {};
+        case CargaDeGasto::SinSaldos:
+            return {q("El propietario no tiene saldos en esa cuenta; no se cargó el gasto."), dialogo.CBPropietarios};
+        case CargaDeGasto::Fallida:
+            break;
+        }
+        return {q("No se pudo imputar el gasto al propietario:\r") + error.message};
+    });
+    dialogo.exec();
 }
 
 void TFormContable::IncluirEnPlanilla()

@@ -199,8 +199,7 @@ private:
 int EmitirOrdenDePago(TDM1 &dm, const OrdenDePago &orden)
 {
     for (const MedioDePago &medio : orden.medios)
-        if (medio.monto <= 0)
-            throw FallaDePlanilla{ImporteNoPositivo()};
+        ExigirImporteQueMueve(Dinero::DeDiezmilesimos(medio.monto));
     OperacionDePlanilla operacion(dm);
     QStringList refs;
     for (const FacturaDeOrden &f : orden.facturas)

@@ -1,5 +1,6 @@
 #include "quor/accounting/pagos/TFormConfirmaCheque.h"
 
+#include "platform/db/Field.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 TFormConfirmaCheque *FormConfirmaCheque = nullptr;
 
@@ -51,7 +53,33 @@ TFormConfirmaCheque::TFormConfirmaCheque(QWidget *parent)
     connect(ComboBox1, &QComboBox::currentTextChanged, this,
             [this](const QString &dias) { DateCobro->setDate(FechaDiferida(sys::Clock::today(), dias)); });
     connect(BtnChequeDelDia, &QPushButton::clicked, this, [this] { DateCobro->setDate(sys::Clock::today()); });
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDelNumero(), EditNumero}; });
     ActualizarAceptar();
+}
+
+void TFormConfirmaCheque::GuardarNumeroEn(const db::Field &campo)
+{
+    numeroEntero_ = db::isNumeric(campo.type());
+    reglaDelNumero_ = campo.check();
+    EditNumero->setMaxLength(numeroEntero_ || campo.size() <= 0 ? 32767 : campo.size());
+}
+
+QString TFormConfirmaCheque::RechazoDelNumero() const
+{
+    const QString numero = EditNumero->text().trimmed();
+    if (!numeroEntero_ || numero.isEmpty())
+        return QString();
+    static const QRegularExpression cifras(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!cifras.match(numero).hasMatch())
+        return QStringLiteral("El número de cheque debe ser numérico.");
+    // Digits past what a long integer holds are a number too, told as out of range.
+    bool entero = false;
+    const qlonglong valor = numero.toLongLong(&entero);
+    if (entero && reglaDelNumero_.admits(double(valor)))
+        return QString();
+    return QStringLiteral("El número de cheque debe ser un número entero de %1 a %2.")
+        .arg(qlonglong(reglaDelNumero_.lowest()))
+        .arg(qlonglong(reglaDelNumero_.highest()));
 }
 
 void TFormConfirmaCheque::FormShow()

@@ -220,16 +220,11 @@ void TFormNewOrdenDePago::BtnChequeClick()
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, filtroEdificios_))
         return;
     dialogo.EditImporte->setValue(DeDiezmilesimos(Resto()));
+    // The order keeps the cheque's number as a whole number.
+    dialogo.GuardarNumeroEn(*DM1->OPagoD2->fieldByName(q("NUMERO")));
     if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
         return;
-    // The order stores the cheque's number as a whole number.
     const QString numero = dialogo.EditNumero->text().trimmed();
-    bool entero = false;
-    numero.toLongLong(&entero);
-    if (!entero) {
-        MensajeError(q("El número de cheque debe ser numérico."));
-        return;
-    }
     const CuentaBancaria &cuenta = *dialogo.Cuentas->Elegida();
     const QDate fecha = dialogo.DateCobro->date();
     Agregar({EsDiferido(fecha, sys::Clock::today()) ? q("CHEQUE DIF.") : q("CHEQUE"), fecha, numero, cuenta.texto,
@@ -270,20 +265,18 @@ void TFormNewOrdenDePago::BtnBorrarClick()
 
 void TFormNewOrdenDePago::btnNroOPClick()
 {
-    const std::optional<QString> texto = ui::InputBox::ask(q("Número de Orden de Pago"), q("Empezar en:"), q("1"));
-    if (!texto)
-        return;
-    bool entero = false;
-    const int numero = texto->trimmed().toInt(&entero);
-    // The number is the first order's, and keeps the rule of the column that holds it.
-    const db::Field *id = DM1->OPago->findField(q("ID"));
-    const QString rechazo = entero && id ? id->numberRefusal(numero, texto->trimmed()) : QString();
-    if (!entero || !rechazo.isEmpty()) {
-        NumeroInicial = 1;
-        MensajeAdvertencia(entero ? rechazo : *texto + q(" no es un valor válido"));
-        return;
-    }
-    NumeroInicial = numero;
+    // The number is the first order's, and keeps the rule of the column that holds it: a text
+    // refused keeps the box, to be mended or cancelled.
+    const auto rechazo = [](const QString &texto) {
+        bool entero = false;
+        const int numero = texto.trimmed().toInt(&entero);
+        if (!entero)
+            return texto + q(" no es un valor válido");
+        const db::Field *id = DM1->OPago->findField(q("ID"));
+        return id ? id->numberRefusal(numero, texto.trimmed()) : QString();
+    };
+    if (const std::optional<QString> texto = ui::InputBox::ask(q("Número de Orden de Pago"), q("Empezar en:"), q("1"), rechazo))
+        NumeroInicial = texto->trimmed().toInt();
 }
 
 // A refused order keeps the dialog and what was typed in it.

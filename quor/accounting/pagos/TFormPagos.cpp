@@ -278,16 +278,22 @@ QString TFormPagos::FiltroEdificiosSeleccionados() const
     return ::FiltroEdificiosSeleccionados(elegidas());
 }
 
-void TFormPagos::pagar(const std::function<void()> &pago)
+void TFormPagos::pagarAlAceptar(ui::FormBase &dialogo, const std::function<void()> &pago)
 {
     const QVariant ref = Campo("REF");
-    try {
-        pago();
-    } catch (const FallaDePlanilla &falla) {
-        if (!falla.mensaje.isEmpty())
-            MensajeError(falla.mensaje);
-    }
-    // What was paid leaves the view; an invoice paid in part stays under the cursor.
+    // A payment refused or not booked keeps the dialog with what was typed, to mend or cancel.
+    dialogo.acceptGate().setAction([&pago] {
+        try {
+            pago();
+            return ui::Refusal{};
+        } catch (const FallaDePlanilla &falla) {
+            // A failure without words was told by the table rule that refused it.
+            return falla.mensaje.isEmpty() ? ui::Refusal::toldIf(true) : ui::Refusal{falla.mensaje};
+        }
+    });
+    dialogo.exec();
+    // What was paid leaves the view; an invoice paid in part stays under the cursor. A payment
+    // that failed is read again as the folder holds it.
     DM1->Gastos->refresh();
     FiltrarGastos();
     DM1->Gastos->findKey({ref});
@@ -302,11 +308,8 @@ void TFormPagos::BtnEfectivoClick()
     TFormConfirmaPago &dialogo = AlNecesitarla(FormConfirmaPago, this);
     dialogo.LabelFechadePago->setText(FechaCorta(DatePicker->date()));
     dialogo.EditMonto->setValue(Campo("SALDO").toDouble());
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    const double importe = dialogo.EditMonto->value();
     const QDate fecha = DatePicker->date();
-    pagar([importe, fecha] { PagarComprobante(*DM1, importe, fecha, fecha); });
+    pagarAlAceptar(dialogo, [&dialogo, fecha] { PagarComprobante(*DM1, dialogo.EditMonto->value(), fecha, fecha); });
 }
 
 void TFormPagos::BtnChequeClick()
@@ -318,10 +321,12 @@ void TFormPagos::BtnChequeClick()
     if (!dialogo.Cuentas->LlenarConCuentas(*DM1, q("(Edificio = ") + NumeroDeFiltro(Campo("EDIFICIO").toDouble()) + q(")")))
         return;
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
-    if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
-        return;
-    const PagoConCheque pago{dialogo.EditImporte->value(), dialogo.DateCobro->date(), dialogo.EditNumero->text(), *dialogo.Cuentas->Elegida()};
-    pagar([pago] { PagarConCheque(*DM1, pago, sys::Clock::today()); });
+    dialogo.GuardarNumeroEn(*DM1->Diferidos->fieldByName(q("Numero")));
+    // "Aceptar" waits for an account.
+    pagarAlAceptar(dialogo, [&dialogo] {
+        PagarConCheque(*DM1, {dialogo.EditImporte->value(), dialogo.DateCobro->date(), dialogo.EditNumero->text(), *dialogo.Cuentas->Elegida()},
+                       sys::Clock::today());
+    });
 }
 
 // The deposit proposes what the invoice under the cursor owes; the selection plays no part.
@@ -334,11 +339,11 @@ void TFormPagos::BtnDepositosClick()
         return;
     dialogo.EditImporte->setValue(Campo("SALDO").toDouble());
     dialogo.DateCobro->setDate(DatePicker->date());
-    if (dialogo.exec() != QDialog::Accepted || !dialogo.Cuentas->Elegida())
-        return;
-    const PagoBancario pago{dialogo.EditImporte->value(), dialogo.DateCobro->date(), dialogo.EsTransferencia(),
-                            dialogo.EditCtaDestino->text(), *dialogo.Cuentas->Elegida()};
-    pagar([pago] { PagarConDepositoOTransferencia(*DM1, pago); });
+    // "Aceptar" waits for an account.
+    pagarAlAceptar(dialogo, [&dialogo] {
+        PagarConDepositoOTransferencia(*DM1, {dialogo.EditImporte->value(), dialogo.DateCobro->date(), dialogo.EsTransferencia(),
+                                              dialogo.EditCtaDestino->text(), *dialogo.Cuentas->Elegida()});
+    });
 }
 
 // What is printed is what the view shows; an empty view is told with the text the window shows.

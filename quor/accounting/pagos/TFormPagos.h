@@ -65,8 +65,9 @@ private:
     QList<int> filasElegidas() const;
     QList<FacturaElegida> elegidas() const;
     void mostrarFactura();
-    // Runs a payment of the invoice under the cursor; a refusal is told and the tables read again.
-    void pagar(const std::function<void()> &pago);
+    // Shows `dialogo`, whose "Aceptar" runs `pago` of the invoice under the cursor: a payment
+    // refused keeps the dialog with what was typed (told); the tables are read again.
+    void pagarAlAceptar(ui::FormBase &dialogo, const std::function<void()> &pago);
 
     bool vistaElegida_ = false;
 };

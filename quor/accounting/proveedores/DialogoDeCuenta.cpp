@@ -8,9 +8,9 @@
 #include "quor/foundation/utiles/ErrorConversion.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/comun/BotonesDeDialogo.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
+#include "platform/db/storage/ColumnRule.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/AmountEdit.h"
 
@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 DialogoDeCuenta::DialogoDeCuenta(const char *nombre, const char *titulo, QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent), grilla_(new QGridLayout)
@@ -33,6 +35,11 @@ DialogoDeCuenta::DialogoDeCuenta(const char *nombre, const char *titulo, QWidget
     columna->addLayout(grilla_);
     columna->addStretch();
     columna->addLayout(BotonesDeDialogo(*this, BtnAceptar, BtnCancelar));
+    acceptGate().addCheck([this] { return editImporte_ ? ui::Refusal{negativaDelImporte(), editImporte_} : ui::Refusal{}; });
+    acceptGate().addCheck([this] {
+        Recordar();
+        return ui::Refusal{};
+    });
 }
 
 QWidget *DialogoDeCuenta::Fila(const char *rotulo, QWidget *campo)
@@ -57,8 +64,11 @@ QString DialogoDeCuenta::negativaDelImporte()
         if (editImporte_->text().trimmed().isEmpty())
             return ui::AmountEdit::emptyRefusal();
         const double importe = TextoAImporte(editImporte_->text());
-        if (mueve_ && !EsImporteQueMueve(importe))
-            return ImporteNoPositivo();
+        if (mueve_)
+            if (const QString rechazo = RechazoDeImporte(importe); !rechazo.isEmpty())
+                return rechazo;
+        if (std::fabs(importe) > db::MoneyLimit)
+            return db::ColumnRule::amountRangeMessage(editImporte_->text().trimmed(), -db::MoneyLimit, db::MoneyLimit);
         importe_ = importe;
         return QString();
     } catch (const ErrorConversion &error) {
@@ -66,23 +76,9 @@ QString DialogoDeCuenta::negativaDelImporte()
     }
 }
 
-void DialogoDeCuenta::done(int resultado)
+void DialogoDeCuenta::AlAceptar(std::function<bool()> escritura)
 {
-    if (resultado == Accepted && editImporte_) {
-        if (const QString negativa = negativaDelImporte(); !negativa.isEmpty()) {
-            MensajeError(negativa);
-            editImporte_->setFocus();
-            editImporte_->selectAll();
-            return;
-        }
-    }
-    if (resultado == Accepted) {
-        Recordar();
-        if (escritura_ && !escritura_())
-            return;
-    }
-    escritura_ = nullptr;
-    ui::FormBase::done(resultado);
+    acceptGate().setAction([escritura = std::move(escritura)] { return ui::Refusal::toldIf(!escritura()); });
 }
 
 void LlenarLista(QComboBox *combo, db::Table &tabla, const QString &filtro, const QString &texto, const QString &valor,

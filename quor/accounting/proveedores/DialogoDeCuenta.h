@@ -27,11 +27,10 @@ public:
     // What "Aceptar" writes, run once the amount is read and the choices kept (Recordar); true
     // when it was written. A write that fails has told why: the dialog stays open with everything
     // typed, to be mended or cancelled. Set by the caller before each use of the dialog.
-    void AlAceptar(std::function<bool()> escritura) { escritura_ = std::move(escritura); }
-    // "Aceptar" reads the amount box first: a text that is no amount, and in a dialog whose amount
-    // moves money one of 0 or less, is told over the dialog, which stays open with the text
-    // selected and the focus on the box, so the user mends it. Then the write runs (AlAceptar).
-    void done(int resultado) override;
+    // "Aceptar" reads the amount box first: a text that is no amount, one past the books' range,
+    // and in a dialog whose amount moves money one of 0 or less, is told over the dialog, which
+    // stays open with the text selected and the focus on the box, so the user mends it.
+    void AlAceptar(std::function<bool()> escritura);
 
 protected:
     // The box whose text must read as an amount before the dialog closes with OK; `mueve` when the
@@ -57,7 +56,6 @@ private:
     QLineEdit *editImporte_ = nullptr;
     bool mueve_ = false;
     double importe_ = 0;
-    std::function<bool()> escritura_;
 };
 
 // The rows of `tabla`'s table under `filtro` in key order as the items of `combo`: `texto` shown,

@@ -2,7 +2,6 @@
 
 #include "common/LecturaFallida.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,20 +16,16 @@ TFormModificaCtaCteProveedor::TFormModificaCtaCteProveedor(QWidget *parent)
     Fila("Concepto:", EditConcepto);
     Fila("Monto:", EditMonto);
     ImporteEn(EditMonto, true);
+    // A row without a building cannot be kept: "Aceptar" asks for one.
+    acceptGate().addCheck([this] {
+        return CBEdificios->currentIndex() >= 0
+                   ? ui::Refusal{}
+                   : ui::Refusal{QStringLiteral("Debe elegir un consorcio."), CBEdificios, ui::MessageKind::Warning};
+    });
 }
 
 void TFormModificaCtaCteProveedor::Llenar(const QString &edificio)
 {
     LlenarLista(CBEdificios, *DM1->Edificios, QString(), QStringLiteral("NOMBRE"), QStringLiteral("COD"), LaListaDeEdificios());
     CBEdificios->setCurrentIndex(CBEdificios->findText(edificio, Qt::MatchExactly));
-}
-
-// A row without a building cannot be kept: "Aceptar" asks for one.
-void TFormModificaCtaCteProveedor::done(int resultado)
-{
-    if (resultado == Accepted && CBEdificios->currentIndex() < 0) {
-        MensajeAdvertencia(QStringLiteral("Debe elegir un consorcio."));
-        return;
-    }
-    DialogoDeCuenta::done(resultado);
 }

@@ -12,6 +12,7 @@
 
 #include "common/Dinero.h"
 #include "common/LecturaFallida.h"
+#include "platform/db/storage/TableLayout.h"
 #include "platform/ui/GridLines.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/InputBox.h"
@@ -89,14 +90,27 @@ QList<QVariantList> Filas(TDM1 &dm, const char *sql, const QVariantList &valores
     return filas;
 }
 
-// An amount of the list, or nothing when its text is no amount.
+// Why `texto` cannot be what an owner paid: no amount, or one that is no payment (0 collects
+// nothing; below it, or past the books' range, means nothing). Empty when it can.
+QString RechazoDeCobrado(const QString &texto)
+{
+    double monto = 0;
+    try {
+        monto = TextoAImporte(texto);
+    } catch (const ErrorConversion &error) {
+        return error.mensaje();
+    }
+    if (monto >= 0 && monto <= db::MoneyLimit)
+        return QString();
+    return q("'%1': el monto cobrado va de 0.00 a %2.").arg(texto.trimmed(), FormatearImporte(db::MoneyLimit));
+}
+
+// An amount of the list, or nothing when its text is no amount one can have paid.
 std::optional<qint64> Monto(const QString &texto)
 {
-    try {
-        return Dinero::ADiezmilesimos(TextoAImporte(texto));
-    } catch (const ErrorConversion &) {
+    if (!RechazoDeCobrado(texto).isEmpty())
         return std::nullopt;
-    }
+    return Dinero::ADiezmilesimos(TextoAImporte(texto));
 }
 
 QString Importe(qint64 diezmilesimos)
@@ -338,15 +352,14 @@ void PanelDeCobranzaEnLote::Modificarmontocobrado1Click()
     const QString propuesto = item->text(Cobrado);
     const std::optional<QString> texto = ui::InputBox::ask(
         q("Modificar monto cobrado"),
-        q("Monto: ") + item->text(Codigo) + q(" - ") + item->text(Unidad) + q(" - ") + item->text(Nombre), propuesto);
+        q("Monto: ") + item->text(Codigo) + q(" - ") + item->text(Unidad) + q(" - ") + item->text(Nombre), propuesto,
+        RechazoDeCobrado);
     if (!texto || *texto == propuesto) {
         MontoSinCambio = true;
         return;
     }
-    if (const std::optional<qint64> monto = Monto(*texto)) {
-        item->setText(Cobrado, Importe(*monto));
-        TotalizarLote();
-    }
+    item->setText(Cobrado, Importe(*Monto(*texto)));
+    TotalizarLote();
 }
 
 void PanelDeCobranzaEnLote::LVPropKeyPress()

@@ -6,7 +6,6 @@
 #include "quor/collections/caja/TFormCobrarPunitoriosAuto.h"
 #include "quor/collections/cobranza/CuentaOrdinaria.h"
 #include "quor/collections/cobranza/ImputacionDeCobranza.h"
-#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
@@ -17,15 +16,7 @@ void TFormCobranzas::cobrarConImputacion()
     FormCobrarPunitoriosAuto->EditMonto->setValue(EditManual->value());
     if (FormCobrarPunitoriosAuto->exec() != QDialog::Accepted)
         return;
-    const double monto = FormCobrarPunitoriosAuto->EditMonto->value();
-    if (!EsImporteQueMueve(monto)) {
-        MensajeInformacion(ImporteNoPositivo());
-        return;
-    }
-    const QList<TMyCobranza> cuentas = FormCobrarPunitoriosAuto->Elegidas();
-    if (cuentas.isEmpty())
-        return;
-    const qint64 numero = ImputarAutomaticamente(cuentas, monto);
+    const qint64 numero = ImputarAutomaticamente(FormCobrarPunitoriosAuto->Elegidas(), FormCobrarPunitoriosAuto->EditMonto->value());
     if (numero != 0)
         terminar(numero);
 }

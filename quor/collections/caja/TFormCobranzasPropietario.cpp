@@ -354,10 +354,6 @@ void TFormCobranzas::BtnBuscarClick()
     if (selector_->exec() != QDialog::Accepted)
         return;
     EditPropietario->setText(selector_->PropietarioElegido);
-    if (selector_->PropietarioElegido.isEmpty()) {
-        MensajeAdvertencia(q("No se ha seleccionado ningún propietario."));
-        return;
-    }
     BuscarPropietario();
     MostrarUltimaLiquidacion();
 }

@@ -5,6 +5,7 @@
 #include "quor/collections/caja/TotalesBajoColumnas.h"
 #include "quor/collections/cobranza/Punitorios.h"
 #include "quor/collections/cobranza/UltimaLiquidada.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
@@ -116,6 +117,12 @@ TFormCobrarPunitoriosAuto::TFormCobrarPunitoriosAuto(TDM1 &dm, QWidget *parent)
     campos_->addRow(q("Monto a cobrar:"), EnFila({EditMonto, SpeedButton1}));
     campos_->addRow(q("Punitorio:"), punitorio_);
     ArmarDialogo(this, q("Cobro de punitorios por pago fuera de término"), campos_, BtnAceptar, BtnCancelar);
+    // What "Aceptar" hands the desk is collected as it stands: an amount to spread over the
+    // accounts chosen.
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDeImporte(EditMonto->value(), q("Monto a cobrar:")), EditMonto}; });
+    acceptGate().addCheck([this] {
+        return Elegidas().isEmpty() ? ui::Refusal{q("Seleccione al menos una cuenta a la que imputar el cobro."), LV1} : ui::Refusal{};
+    });
 
     connect(CBTipoInteres, &QComboBox::currentIndexChanged, this, &TFormCobrarPunitoriosAuto::CBTipoInteresChange);
     RecalcularAlCambiar(camposDePunitorio(), this, [this] { Recalcular(); });

@@ -2,6 +2,7 @@
 
 #include "quor/collections/caja/CamposDeCaja.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -46,13 +47,21 @@ TFormPagoMoneda::TFormPagoMoneda(TDM1 &dm, QWidget *parent) : ui::FormBase(Color
     campos->addRow(q("Importe:"), EditImporte);
     campos->addRow(q("Número:"), EditNumeros);
     ArmarDialogo(this, q("Ingreso de divisas"), campos, BtnAceptar, BtnCancelar);
-    // "Aceptar" stores the rate first, and closes only when it could.
-    disconnect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    // Notes received: a quantity and a rate above zero, whose amount the books can keep. Then
+    // "Aceptar" stores the rate, and closes only when it could.
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDeImporte(EditCantidad->value(), q("Cantidad:")), EditCantidad}; });
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDeImporte(EditCotizacion->value(), q("Cotización:")), EditCotizacion}; });
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDeImporte(EditImporte->value(), q("Importe:")), EditImporte}; });
+    // An amount past what the box holds would show cut to its largest.
+    acceptGate().addCheck([this] {
+        const double producto = EditCantidad->value() * EditCotizacion->value();
+        return ui::Refusal{producto > EditImporte->maximum() ? RechazoDeImporte(producto, q("Importe:")) : QString(), EditCantidad};
+    });
+    acceptGate().addCheck([this] { return GuardarCotizacion(); });
 
     connect(CBMoneda, &QComboBox::currentIndexChanged, this, &TFormPagoMoneda::CBMonedaChange);
     connect(EditCantidad, &QDoubleSpinBox::valueChanged, this, &TFormPagoMoneda::CBMonedaChange);
     connect(EditCotizacion, &QDoubleSpinBox::valueChanged, this, &TFormPagoMoneda::EditCotizacionChange);
-    connect(BtnAceptar, &QPushButton::clicked, this, &TFormPagoMoneda::BtnAceptarClick);
     SaltarConEnter({EditCantidad, EditCotizacion, EditNumeros}, BtnAceptar);
 }
 
@@ -134,19 +143,19 @@ void TFormPagoMoneda::EditCotizacionChange()
     EditImporte->setValue(EditCotizacion->value() * EditCantidad->value());
 }
 
-void TFormPagoMoneda::BtnAceptarClick()
+ui::Refusal TFormPagoMoneda::GuardarCotizacion()
 {
-    if (DivisaActual >= 0 && DivisaActual < ListaDivisas.size()) {
-        const int codigo = ListaDivisas.at(DivisaActual).Codigo;
-        db::Table &divisas = *dm_.Divisas;
-        if (divisas.locate(q("CODIGO"), {codigo})) {
-            if (!divisas.edit() || !divisas.fieldByName(q("COEF"))->setValue(EditCotizacion->value()) || !divisas.post()) {
-                MensajeError(divisas.lastError().message);
-                divisas.cancel();
-                return;
-            }
+    if (DivisaActual < 0 || DivisaActual >= ListaDivisas.size())
+        return {};
+    const int codigo = ListaDivisas.at(DivisaActual).Codigo;
+    db::Table &divisas = *dm_.Divisas;
+    if (divisas.locate(q("CODIGO"), {codigo})) {
+        if (!divisas.edit() || !divisas.fieldByName(q("COEF"))->setValue(EditCotizacion->value()) || !divisas.post()) {
+            const QString motivo = divisas.lastError().message;
+            divisas.cancel();
+            return {motivo, EditCotizacion};
         }
-        CodigoMoneda = codigo;
     }
-    accept();
+    CodigoMoneda = codigo;
+    return {};
 }

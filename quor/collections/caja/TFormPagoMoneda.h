@@ -23,7 +23,8 @@ struct DList {
 // "Pagos con otras monedas": an amount of foreign currency received at the collections desk, for
 // the owner and building the data module stands on. The rate accepted here becomes the
 // currency's stored rate. The desk sets Editando (and, to edit, Mostrar) before showing it and
-// reads Moneda() after OK.
+// reads Moneda() after OK. "Aceptar" refuses a quantity, a rate or an amount that is no money
+// received (0 or less, past the books' range), naming its box.
 class TFormPagoMoneda : public ui::FormBase
 {
     Q_OBJECT
@@ -47,13 +48,15 @@ public:
 
     void CBMonedaChange();
     void EditCotizacionChange();
-    void BtnAceptarClick();
 
 protected:
     void FormShow() override;
     void FormHide() override;
 
 private:
+    // Stores the rate accepted as the currency's; the post's failure is refused on the rate.
+    ui::Refusal GuardarCotizacion();
+
     TDM1 &dm_;
     QList<DList> ListaDivisas;
     int DivisaActual = -1;

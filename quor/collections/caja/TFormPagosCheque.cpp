@@ -7,7 +7,6 @@
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 
 #include "common/ValoresDeFiltro.h"
@@ -103,6 +102,9 @@ TFormPagosCheque::TFormPagosCheque(TDM1 &dm, QWidget *parent) : ui::FormBase(Col
     campos->addRow(grupo);
     campos->addRow(q("Otros: Nota/Referencia"), EditNota);
     ArmarDialogo(this, q("Ingreso de valores u otros medios de pago"), campos, BtnAceptar, BtnCancelar);
+    // A value of no amount would hold the desk in its manual mode for nothing: it is refused.
+    acceptGate().addCheck(
+        [this] { return ui::Refusal{RechazoDeImporte(EditImporte->value()), EditImporte, ui::MessageKind::Warning}; });
 
     connect(RGTipodePago, &QButtonGroup::idClicked, this, &TFormPagosCheque::RGTipodePagoClick);
     connect(CBCuentasBancarias, &QComboBox::activated, this, &TFormPagosCheque::CBCuentasBancariasChange);
@@ -219,17 +221,6 @@ void TFormPagosCheque::Mostrar(const TMyCheque &valor)
     RGTipodePago->button(valor.TipoPago)->setChecked(true);
     IndiceCuenta = valor.IndiceCuenta;
     EditNota->setText(valor.Nota);
-}
-
-void TFormPagosCheque::accept()
-{
-    if (!EsImporteQueMueve(EditImporte->value())) {
-        MensajeAdvertencia(ImporteNoPositivo());
-        EditImporte->setFocus();
-        EditImporte->selectAll();
-        return;
-    }
-    ui::FormBase::accept();
 }
 
 TMyCheque TFormPagosCheque::Valor() const

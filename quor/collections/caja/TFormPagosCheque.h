@@ -52,9 +52,6 @@ public:
     // A popup item: the collection date `dias` days from today.
     void N15das1Click(int dias);
 
-    // A value of no amount would hold the desk in its manual mode for nothing: it is refused.
-    void accept() override;
-
 protected:
     void FormShow() override;
 

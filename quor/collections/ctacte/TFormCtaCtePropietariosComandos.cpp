@@ -24,16 +24,19 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-// What the charge dialog holds after "Aceptar"; nothing when it was cancelled.
-std::optional<CargoParticular> PedirGasto(bool modificar)
+// The charge dialog's "Aceptar" books what it holds with `operacion`: a charge that is refused or
+// not booked keeps the dialog with what was typed, to correct it or cancel.
+void PedirGasto(bool modificar, const std::function<void(const CargoParticular &)> &operacion)
 {
     if (!FormAddGasto)
-        return std::nullopt;
+        return;
     FormAddGasto->Modificar = modificar;
-    if (FormAddGasto->exec() != QDialog::Accepted)
-        return std::nullopt;
-    return CargoParticular{FormAddGasto->DatePicker1->date(), FormAddGasto->EditConcepto->text(),
-                           FormAddGasto->EditMonto->value(), FormAddGasto->RubroElegido};
+    FormAddGasto->acceptGate().setAction([&operacion] {
+        const CargoParticular gasto{FormAddGasto->DatePicker1->date(), FormAddGasto->EditConcepto->text(),
+                                    FormAddGasto->EditMonto->value(), FormAddGasto->RubroDeLaLista()};
+        return ui::Refusal::toldIf(!EjecutarOperacion([&] { operacion(gasto); }));
+    });
+    FormAddGasto->exec();
 }
 
 QString ResultadoDelPasaje(int pasados)
@@ -71,16 +74,14 @@ void TFormCtaCtePropietarios::SpeedButton1Click()
 {
     if (!modificable_ || !hayCuenta())
         return;
-    if (const std::optional<CargoParticular> gasto = PedirGasto(false))
-        EjecutarOperacion([&] { IngresarGasto(*DM1, cuentaActual(), *gasto); });
+    PedirGasto(false, [this](const CargoParticular &gasto) { IngresarGasto(*DM1, cuentaActual(), gasto); });
 }
 
 void TFormCtaCtePropietarios::ModificarGastoClick()
 {
     if (DM1->CtaCte->fieldByName(q("GASTOS_D"))->asFloat() <= 0)
         return;
-    if (const std::optional<CargoParticular> gasto = PedirGasto(true))
-        EjecutarOperacion([&] { ::ModificarGasto(*DM1, *gasto); });
+    PedirGasto(true, [](const CargoParticular &gasto) { ::ModificarGasto(*DM1, gasto); });
 }
 
 void TFormCtaCtePropietarios::SpeedButton6Click()

@@ -1,6 +1,7 @@
 #include "quor/collections/saldos/GastosParticulares.h"
 
 #include "quor/collections/saldos/CuentaDePropietario.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -18,6 +19,7 @@ void EscribirGasto(db::Table &cta, const CargoParticular &gasto)
 
 void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const CargoParticular &gasto)
 {
+    ExigirImporteQueMueve(gasto.importe);
     db::Table &cta = *dm.CtaCte;
     db::Table &saldos = *dm.Saldos;
     OperacionDePlanilla operacion(dm);
@@ -41,6 +43,7 @@ void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const CargoParti
 
 void ModificarGasto(TDM1 &dm, const CargoParticular &gasto)
 {
+    ExigirImporteQueMueve(gasto.importe);
     db::Table &cta = *dm.CtaCte;
     if (!cta.edit())
         throw FallaDePlanilla{cta.lastError().message};

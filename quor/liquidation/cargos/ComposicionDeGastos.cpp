@@ -1,5 +1,6 @@
 #include "quor/liquidation/cargos/ComposicionDeGastos.h"
 
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -83,6 +84,7 @@ GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QSt
     db::Table &movimientos = *dm.Movimientos;
     db::Table &saldos = *dm.Saldos;
     db::Table &cta = *dm.CtaCte;
+    ExigirImporteQueMueve(Importe(movimientos, "Haber"));
     FilaTipeada escrito(movimientos);
     try {
         OperacionDePlanilla operacion(dm);

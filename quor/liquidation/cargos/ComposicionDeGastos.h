@@ -35,7 +35,8 @@ QString AgregarMovimientoDeGasto(TDM1 &dm, const DatosDeCobranza &cobranza);
 // `anterior`, for a composed movement being edited, is the settlement undone first, so an item is
 // never settled twice. One operation: all of it or none (FallaDePlanilla), and then the movement
 // is still being edited with what was typed (a new movement whose number was taken meanwhile
-// with a new one, which the failure's message tells). The caller checks that Haber is not 0.
+// with a new one, which the failure's message tells). A Haber that is no payment (0 or less, past
+// the books' range) is refused so before anything is written.
 GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QString &descripcion,
                             const GastoCompuesto *anterior = nullptr);
 

@@ -2,12 +2,14 @@
 
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/comun/PosicionGuardada.h"
 
 #include "common/Dinero.h"
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "platform/db/storage/TableLayout.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
                 if (gasto.isEmpty())
                     continue;
                 const double monto = propietarios.fieldByName(q("MONTOFIJO%1").arg(n))->asFloat();
+                if (const QString rechazo = RechazoDeGastoFijo(monto); !rechazo.isEmpty())
+                    throw FallaDePlanilla{q("El gasto fijo %1 (%2) de %3 - %4 es de %5: %6. No se ingresó ningún gasto.")
+                                              .arg(n)
+                                              .arg(gasto, propietarios.fieldByName(q("NOMBRE"))->asString(),
+                                                   propietarios.fieldByName(q("UNIDAD"))->asString(), FormatearImporte(monto), rechazo)};
                 const double saldoG = Dinero::RedondearCentavos(Importe(saldos, "SALDO_G") + monto);
                 if (!cta.append())
                     throw FallaDePlanilla{cta.lastError().message};
@@ -86,6 +93,13 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
         operacion.confirmar();
     }
     return hecho;
+}
+
+QString RechazoDeGastoFijo(double monto)
+{
+    if (monto >= 0 && monto <= db::MoneyLimit)
+        return QString();
+    return q("un gasto fijo va de 0.00 a %1").arg(FormatearImporte(db::MoneyLimit));
 }
 
 QString MensajeDeImputacion(int gastos)

@@ -4,6 +4,7 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/cargos/GastosFijos.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/comun/PosicionGuardada.h"
@@ -18,11 +19,15 @@ const QStringList Reservados{q("SALDO INICIAL"), q("TRANSPORTE"), q("EXPENSAS"),
 
 double Monto(const QString &texto)
 {
+    double monto = 0;
     try {
-        return TextoAImporte(texto);
+        monto = TextoAImporte(texto);
     } catch (const ErrorConversion &) {
         throw FallaDePlanilla{q("\"%1\" no es un importe válido.").arg(texto)};
     }
+    if (const QString rechazo = RechazoDeGastoFijo(monto); !rechazo.isEmpty())
+        throw FallaDePlanilla{q("\"%1\" no es un importe válido: %2.").arg(texto, rechazo)};
+    return monto;
 }
 
 } // namespace

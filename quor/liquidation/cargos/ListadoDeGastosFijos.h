@@ -30,5 +30,5 @@ struct GastosFijosComunes {
 // Every owner of the view, from the first, paired with row k of `importes` (the four amount
 // texts; an empty text is 0), gets the descriptions and rubros of `comunes` and its amounts;
 // owners beyond the rows get theirs as 0. One operation, all owners or none (FallaDePlanilla,
-// also for an amount that is no number). Returns the owners written.
+// also for an amount that is no number or no fixed charge). Returns the owners written.
 int FijarGastosFijos(TDM1 &dm, const GastosFijosComunes &comunes, const QList<std::array<QString, 4>> &importes);

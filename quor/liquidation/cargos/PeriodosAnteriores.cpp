@@ -1,13 +1,14 @@
 #include "quor/liquidation/cargos/PeriodosAnteriores.h"
 
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
-#include "common/Dinero.h"
 #include "platform/db/storage/AmountText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,8 +70,12 @@ QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &im
 {
     if (const QString rechazo = db::amountTextRefusal(importe, 2); !rechazo.isEmpty())
         return rechazo;
-    if (Dinero::ADiezmilesimos(db::amountOfText(importe)) == 0)
+    const double valor = db::amountOfText(importe);
+    if (std::fabs(valor) < 0.005)
         return q("Verifique el importe.");
+    // Each period is a debit the owner owes: any other amount that is none is refused, naming the box.
+    if (const QString rechazo = RechazoDeImporte(valor, q("Importe:")); !rechazo.isEmpty())
+        return rechazo;
     if (inicio > fin)
         return q("Verifique el período ingresado.");
     return QString();
@@ -78,6 +83,8 @@ QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &im
 
 int IngresarPeriodos(TDM1 &dm, const QList<PeriodoAnterior> &periodos)
 {
+    for (const PeriodoAnterior &p : periodos)
+        ExigirImporteQueMueve(db::amountOfText(p.importe));
     db::Table &cta = *dm.CtaCte;
     OperacionDePlanilla operacion(dm);
     for (const PeriodoAnterior &p : periodos) {

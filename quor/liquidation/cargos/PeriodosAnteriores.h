@@ -25,12 +25,13 @@ QList<PeriodoAnterior> PeriodosAnteriores(const QDate &inicio, const QDate &fin,
 
 // What is wrong with the entry, as the user reads it: an amount not written as the program writes
 // amounts ("1,500.50"), or with more than two decimals, is told by the amount rule's message
-// naming it; "Verifique el importe." for an amount of 0, "Verifique el período ingresado." for a
-// start after the end; empty when nothing is.
+// naming it; "Verifique el importe." for an amount of 0; one below 0 or past the books' range is
+// no debit, told naming "Importe:"; "Verifique el período ingresado." for a start after the end;
+// empty when nothing is.
 QString ErrorDePeriodos(const QDate &inicio, const QDate &fin, const QString &importe);
 
 // Appends one expense debit per period (FECHA, CONCEPTO, EXPENSA_D) to the current account of the
 // owner `Propietarios` stands on, in the account its insert rule gives (the one the current-account
 // window shows); the balances are left to that window's recalculation. One operation, every
-// period or none (FallaDePlanilla). Returns the rows written.
+// period or none (FallaDePlanilla, also when an amount is no debit). Returns the rows written.
 int IngresarPeriodos(TDM1 &dm, const QList<PeriodoAnterior> &periodos);

@@ -2,6 +2,7 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/sql/Query.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -116,6 +117,8 @@ void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEd
 {
     db::Table &g = *dm.Gastos;
     const bool nuevo = g.state() == db::Table::State::Insert;
+    if (nuevo || importeEditable)
+        ExigirImporteQueMueve(datos.importe);
     OperacionDePlanilla operacion(dm);
     EscribirDatos(g, datos, nuevo || importeEditable);
     if (!g.post())

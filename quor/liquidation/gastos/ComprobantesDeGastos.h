@@ -35,7 +35,8 @@ struct DatosDeComprobante {
 // refuses it all, by the ledger's rule). A supplier-account row moved to another
 // supplier takes that supplier's next entry number. On success the voucher is current and posted;
 // on failure nothing is written and `dm.Gastos` is left in browse, or in edit or insert with the
-// buffer as it was when its own post failed. `referencia`, when given, takes the voucher's
+// buffer as it was when its own post failed (so too when the amount written is no debt: 0 or less,
+// past the books' range). `referencia`, when given, takes the voucher's
 // number (REF) once it is posted, and keeps it when the operation then fails: a commit whose
 // outcome is not known is named by it.
 void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEditable, qint64 *referencia = nullptr);

@@ -221,6 +221,7 @@ QString BorrarPagoDeComprobante(TDM1 &dm, qint64 gasto, const FilaDePago &fila)
 
 void ModificarImporteComprobante(TDM1 &dm, double nuevo)
 {
+    ExigirImporteQueMueve(nuevo);
     ExigirComprobante(dm);
     db::Table &g = *dm.Gastos;
     db::Table &cta = *dm.CtaProveedores;

@@ -48,8 +48,10 @@ QString BorrarPagoDeComprobante(TDM1 &dm, qint64 gasto, const FilaDePago &fila);
 
 // Changes the amount of a paid voucher to `nuevo`: its debit in the supplier's account (whose
 // balance moves by the difference), and the payment that follows it there with all it wrote
-// (the expense, the extraction, the cheque still waiting). Refused, with nothing changed, as a
-// deletion is, and when an earlier version's payment cannot be found whole.
+// (the expense, the extraction, the cheque still waiting). An amount that is no payment (0 or
+// less, past the books' range) is refused (FallaDePlanilla) before anything is written; refused,
+// with nothing changed, as a deletion is, and when an earlier version's payment cannot be found
+// whole.
 void ModificarImporteComprobante(TDM1 &dm, double nuevo);
 
 // The state commands: they change the voucher alone, never the ledger nor the supplier's account.

@@ -1,6 +1,7 @@
 #include "quor/liquidation/novedades/DialogoDeGasto.h"
 
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
@@ -37,4 +38,9 @@ DialogoDeGasto::DialogoDeGasto(QWidget *parent, const QString &titulo, QWidget *
         despues_ << control;
     }
     ArmarDialogo(this, titulo, campos, BtnAceptar, BtnCancelar);
+}
+
+void DialogoDeGasto::ExigirMontoDeCargo()
+{
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDeImporte(EditMonto->value(), QStringLiteral("Monto:")), EditMonto}; });
 }

@@ -28,6 +28,10 @@ protected:
     DialogoDeGasto(QWidget *parent, const QString &titulo, QWidget *propietario,
                    const QList<std::pair<QString, QWidget *>> &despues = {});
 
+    // "Aceptar" refuses an amount that is no charge (0 or less, past the books' range) in "Monto:";
+    // a derived dialog names it after checks of its own that come first.
+    void ExigirMontoDeCargo();
+
     // The controls the derived dialog handed over, now children of this one.
     QWidget *propietario_;
     QList<QWidget *> despues_;

@@ -3,7 +3,6 @@
 #include "common/Dinero.h"
 #include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/gastos/RubrosOfrecidos.h"
 
 #include <QComboBox>
@@ -26,6 +25,12 @@ TFormAddGasto::TFormAddGasto(QWidget *parent)
       LabelPropietario(static_cast<QLabel *>(propietario_)),
       CBRubro(static_cast<QComboBox *>(despues_.first()))
 {
+    acceptGate().addCheck([this] {
+        if (!EditConcepto->text().trimmed().isEmpty() || Dinero::ADiezmilesimos(EditMonto->value()) != 0)
+            return ui::Refusal{};
+        return ui::Refusal{q("El gasto no tiene concepto ni monto."), EditConcepto};
+    });
+    ExigirMontoDeCargo();
 }
 
 void TFormAddGasto::FormShow()
@@ -61,20 +66,14 @@ void TFormAddGasto::FormShow()
     BtnAceptar->setFocus();
 }
 
-void TFormAddGasto::done(int resultado)
+int TFormAddGasto::RubroDeLaLista() const
 {
-    if (resultado == Accepted && EditConcepto->text().trimmed().isEmpty() && Dinero::ADiezmilesimos(EditMonto->value()) == 0) {
-        MensajeError(q("El gasto no tiene concepto ni monto."));
-        EditConcepto->setFocus();
-        return;
-    }
-    DialogoDeGasto::done(resultado);
+    return CBRubro->currentIndex() >= 0 ? rubros_.value(CBRubro->currentIndex(), RubroElegido) : RubroElegido;
 }
 
 void TFormAddGasto::FormHide()
 {
-    if (CBRubro->currentIndex() >= 0)
-        RubroElegido = rubros_.at(CBRubro->currentIndex());
+    RubroElegido = RubroDeLaLista();
     rubros_.clear();
     UltimoRubro = CBRubro->currentText();
 }

@@ -9,7 +9,9 @@ class QLabel;
 
 // "Nuevo gasto": a particular charge of the current owner of the current building. The caller says
 // whether it is a new charge or a change of the current current-account entry, and reads the date,
-// the concept, the amount and the rubro chosen after OK.
+// the concept, the amount and the rubro chosen after OK (or books them as the dialog's accepting
+// action). "Aceptar" refuses a charge with neither concept nor amount (an empty line of the
+// owner's account), the focus on the concept, and an amount that is no charge.
 class TFormAddGasto : public DialogoDeGasto
 {
     Q_OBJECT
@@ -23,9 +25,8 @@ public:
     QLabel *LabelPropietario;
     QComboBox *CBRubro;
 
-    // "Aceptar" of a charge with neither concept nor amount is refused: it would be an empty line
-    // of the owner's account. The dialog stays with what was typed, the focus on the concept.
-    void done(int resultado) override;
+    // The code of the rubro the list shows chosen; RubroElegido while none is.
+    int RubroDeLaLista() const;
 
 protected:
     void FormShow() override;

@@ -1,5 +1,6 @@
 #include "quor/liquidation/novedades/TFormModificarImporte.h"
 
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/ArmadoDeDialogo.h"
 #include "quor/registers/Controles.h"
@@ -24,4 +25,6 @@ TFormModificarImporte::TFormModificarImporte(QWidget *parent)
     campos->addRow(QStringLiteral("Importe anterior:"), EditAnterior);
     campos->addRow(QStringLiteral("Nuevo importe:"), EditNuevo);
     ArmarDialogo(this, QStringLiteral("Modificar Importe"), campos, BtnAceptar, BtnCancelar);
+    // The voucher is paid: its new amount is also what was paid, which moves money.
+    acceptGate().addCheck([this] { return ui::Refusal{RechazoDeImporte(EditNuevo->value(), QStringLiteral("Nuevo importe:")), EditNuevo}; });
 }

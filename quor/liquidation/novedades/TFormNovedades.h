@@ -106,8 +106,9 @@ private:
     bool FaltaEleccion();
     DatosDeComprobante Leer() const;
     void PagarAlAceptar();
-    // Runs a state command on the current voucher and shows it again; a failure is told.
-    void Ejecutar(const std::function<void()> &orden);
+    // Runs a state command on the current voucher and shows it again; a failure is told, and
+    // gives false.
+    bool Ejecutar(const std::function<void()> &orden);
     // The voucher `referencia`, whose outcome was not known, stands: what was typed for it goes,
     // and it is shown. Not stored, the window is back to entering it (`nuevo`) or editing it,
     // with what was typed.

@@ -4,8 +4,10 @@
 #include "common/GrabacionIncierta.h"
 #include "platform/db/CallerPutsBackRow.h"
 #include "platform/db/storage/Database.h"
+#include "platform/ui/AcceptGate.h"
 #include "platform/ui/InputBox.h"
 #include "quor/foundation/datos/GrabacionPendiente.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -137,6 +139,12 @@ bool TFormNovedades::FaltaEleccion()
                              "que al menos una columna no tenga la opción de monto fijo tildada."));
         return true;
     }
+    // A voucher is what the building owes its supplier: an amount of 0 owes nothing.
+    if (importeEditable_)
+        if (const QString rechazo = RechazoDeImporte(EditImporte->value(), q("Importe:")); !rechazo.isEmpty()) {
+            ui::tellRefusal({rechazo, EditImporte});
+            return true;
+        }
     return false;
 }
 
@@ -207,13 +215,17 @@ void TFormNovedades::PagarAlAceptar()
     TFormConfirmaPago &confirma = AlNecesitarla(FormConfirmaPago, this);
     confirma.LabelFechadePago->setText(FechaCorta(DPicker->date()));
     confirma.EditMonto->setValue(F("SALDO")->asFloat());
-    if (confirma.exec() != QDialog::Accepted)
-        return;
-    try {
-        PagarComprobante(*DM1, confirma.EditMonto->value(), DPicker->date());
-    } catch (const FallaDePlanilla &falla) {
-        Fallo(q("El comprobante quedó grabado pero no se pudo registrar el pago."), falla);
-    }
+    // A payment not booked keeps the dialog with the amount typed, to try again or cancel.
+    confirma.acceptGate().setAction([this, &confirma] {
+        try {
+            PagarComprobante(*DM1, confirma.EditMonto->value(), DPicker->date());
+            return ui::Refusal{};
+        } catch (const FallaDePlanilla &falla) {
+            Fallo(q("El comprobante quedó grabado pero no se pudo registrar el pago."), falla);
+            return ui::Refusal::toldIf(true);
+        }
+    });
+    confirma.exec();
 }
 
 void TFormNovedades::BtnCancelarClick()
@@ -304,17 +316,20 @@ void TFormNovedades::PopupMenu3Popup()
     ModificarImporte1->setEnabled(F("PAGADO")->asBoolean());
 }
 
-void TFormNovedades::Ejecutar(const std::function<void()> &orden)
+bool TFormNovedades::Ejecutar(const std::function<void()> &orden)
 {
     if (DM1->Gastos->isEmpty() || Editando())
-        return;
+        return true;
     const QScopedValueRollback operando(operando_, true);
+    bool hecho = true;
     try {
         orden();
     } catch (const FallaDePlanilla &falla) {
         Fallo(q("No se pudo cambiar el comprobante."), falla);
+        hecho = false;
     }
     Mostrar();
+    return hecho;
 }
 
 void TFormNovedades::Permitirliquidarnuevamente1Click()
@@ -344,8 +359,9 @@ void TFormNovedades::ModificarImporte1Click()
     TFormModificarImporte dialogo(this);
     dialogo.EditAnterior->setText(QString::number(F("IMPORTE")->asFloat(), 'f', 2));
     dialogo.EditNuevo->setValue(F("IMPORTE")->asFloat());
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    const double nuevo = dialogo.EditNuevo->value();
-    Ejecutar([nuevo] { ModificarImporteComprobante(*DM1, nuevo); });
+    // An amount not changed keeps the dialog with the one typed, to try again or cancel.
+    dialogo.acceptGate().setAction([this, &dialogo] {
+        return ui::Refusal::toldIf(!Ejecutar([&dialogo] { ModificarImporteComprobante(*DM1, dialogo.EditNuevo->value()); }));
+    });
+    dialogo.exec();
 }

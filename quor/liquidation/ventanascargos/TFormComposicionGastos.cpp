@@ -1,6 +1,7 @@
 #include "quor/liquidation/ventanascargos/TFormComposicionGastos.h"
 
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/ImporteQueMueve.h"
 #include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
@@ -16,6 +17,7 @@
 #include "common/LecturaFallida.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/AcceptGate.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QFormLayout>
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TFormComposicionGastos *FormComposicionGastos = nullptr;
 
@@ -205,8 +209,14 @@ void TFormComposicionGastos::BtnAceptarClick()
     db::Table &movimientos = *DM1->Movimientos;
     if (movimientos.state() != db::Table::State::Insert && movimientos.state() != db::Table::State::Edit)
         return;
-    if (Importe(movimientos, "Haber") == 0) {
+    const double haber = Importe(movimientos, "Haber");
+    if (std::fabs(haber) < 0.005) {
         MensajeInformacion(q("No se incluirán importes en cero."));
+        return;
+    }
+    // What the owner paid of a charge: an amount below zero would raise the charge instead.
+    if (const QString rechazo = RechazoDeImporte(haber, q("Importe:")); !rechazo.isEmpty()) {
+        ui::tellRefusal({rechazo, EditImporte});
         return;
     }
     const auto aceptar = [this] {

@@ -34,6 +34,12 @@ TFormSelectPropietario::TFormSelectPropietario(TDM1 &dm, QWidget *parent) : ui::
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(botones);
     resize(480, 420);
+    // "Aceptar" hands over the owner the list stands on: with none there is nothing to hand over.
+    acceptGate().addCheck([this] {
+        return dm_.Propietarios->isEmpty() ? ui::Refusal{QStringLiteral("No se ha seleccionado ningún propietario."), CBEdificio,
+                                                         ui::MessageKind::Warning}
+                                           : ui::Refusal{};
+    });
 }
 
 TFormSelectPropietario::~TFormSelectPropietario() = default;

@@ -59,11 +59,10 @@ void TFormConsejo::Editar(bool nuevo)
     d->Edificio = Edificio();
     for (int i = 0; i < 5; ++i)
         editores[i]->setText(nuevo ? QString() : t->fieldByName(q(kCampos[i]))->asString());
-    if (d->exec() != QDialog::Accepted || !Empezar(nuevo))
-        return;
-    for (int i = 0; i < 5; ++i)
-        t->fieldByName(q(kCampos[i]))->setValue(editores[i]->text());
-    Grabar();
+    GrabarAlAceptar(*d, nuevo, [&editores](db::Table &fila) {
+        for (int i = 0; i < 5; ++i)
+            fila.fieldByName(q(kCampos[i]))->setValue(editores[i]->text());
+    });
 }
 
 void TFormConsejo::Imprimir()

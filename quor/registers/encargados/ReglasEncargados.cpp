@@ -16,18 +16,51 @@ int CodigoNuevaTarea(db::Table &tareas)
     return codigo < 100 ? 100 : codigo + 1;
 }
 
-CambioDeCodigo CambiarCodigoEncargado(TDM1 &dm, const QString &respuesta)
+namespace {
+
+// What becomes of `respuesta` as the current caretaker's code, read into `nuevo`; Cambiado when
+// it may be given.
+CambioDeCodigo RevisarCodigo(TDM1 &dm, const QString &respuesta, int &nuevo)
 {
     db::Table *e = dm.Encargados;
     const int actual = int(e->fieldByName(q("CODIGO"))->asInteger());
     bool esNumero = false;
-    const int nuevo = respuesta.trimmed().toInt(&esNumero);
+    nuevo = respuesta.trimmed().toInt(&esNumero);
     if (esNumero && nuevo == actual)
         return CambioDeCodigo::SinCambio;
-    if (!esNumero || nuevo == 0)
+    if (!esNumero || nuevo == 0 || !e->fieldByName(q("CODIGO"))->numberRefusal(nuevo).isEmpty())
         return CambioDeCodigo::Invalido;
     if (!e->lookup(q("CODIGO"), {nuevo}, q("CODIGO")).isNull())
         return CambioDeCodigo::EnUso;
+    return CambioDeCodigo::Cambiado;
+}
+
+} // namespace
+
+QString RechazoDeCodigoEncargado(TDM1 &dm, const QString &respuesta)
+{
+    int nuevo = 0;
+    return TextoDeCambioDeCodigo(RevisarCodigo(dm, respuesta, nuevo));
+}
+
+QString TextoDeCambioDeCodigo(CambioDeCodigo cambio)
+{
+    switch (cambio) {
+    case CambioDeCodigo::Invalido: return q("El código ingresado no es válido.");
+    case CambioDeCodigo::EnUso: return q("El código ingresado ya está siendo usado.");
+    case CambioDeCodigo::SinCambio:
+    case CambioDeCodigo::Cambiado: break;
+    }
+    return QString();
+}
+
+CambioDeCodigo CambiarCodigoEncargado(TDM1 &dm, const QString &respuesta)
+{
+    db::Table *e = dm.Encargados;
+    const int actual = int(e->fieldByName(q("CODIGO"))->asInteger());
+    int nuevo = 0;
+    if (const CambioDeCodigo revisado = RevisarCodigo(dm, respuesta, nuevo); revisado != CambioDeCodigo::Cambiado)
+        return revisado;
 
     db::Transaction alcance(*dm.Database1);
     if (!alcance.isActive())

@@ -554,22 +554,15 @@ void TFormEncargados::ModificarCodigoClick()
 {
     if (DM1->Encargados->isEmpty() || !Grabar(false))
         return;
+    // A code refused keeps the box with it, to be mended or cancelled.
     const std::optional<QString> respuesta =
-        ui::InputBox::ask(q("Cambiar código de encargado"), q("Nuevo Código"), F("CODIGO")->asString());
+        ui::InputBox::ask(q("Cambiar código de encargado"), q("Nuevo Código"), F("CODIGO")->asString(),
+                          [](const QString &texto) { return RechazoDeCodigoEncargado(*DM1, texto); });
     if (!respuesta)
         return;
     try {
-        switch (CambiarCodigoEncargado(*DM1, *respuesta)) {
-        case CambioDeCodigo::Invalido:
-            MensajeError(q("El código ingresado no es válido."));
-            break;
-        case CambioDeCodigo::EnUso:
-            MensajeAdvertencia(q("El código ingresado ya está siendo usado."));
-            break;
-        case CambioDeCodigo::SinCambio:
-        case CambioDeCodigo::Cambiado:
-            break;
-        }
+        // Told again should another workstation have taken the code meanwhile.
+        MensajeError(TextoDeCambioDeCodigo(CambiarCodigoEncargado(*DM1, *respuesta)));
     } catch (const ErrorRegistro &e) {
         MensajeError(e.mensaje());
     }
@@ -628,19 +621,11 @@ void TFormEncargados::btnNuevoReciboClick()
         numero = *siguiente;
     else {
         const std::optional<QString> respuesta =
-            ui::InputBox::ask(q("Ingrese el número de recibo de sueldo"), q("Nº:"), q("1"));
+            ui::InputBox::ask(q("Ingrese el número de recibo de sueldo"), q("Nº:"), q("1"),
+                              [](const QString &texto) { return RechazoDeNumeroDeRecibo(*DM1, texto); });
         if (!respuesta)
             return;
-        if (respuesta->trimmed().isEmpty()) {
-            MensajeAdvertencia(q("Debe ingresarse un número de recibo."));
-            return;
-        }
-        bool esNumero = false;
-        numero = respuesta->trimmed().toInt(&esNumero);
-        if (!esNumero) {
-            MensajeAdvertencia(q("Debe ingresarse un número de recibo válido."));
-            return;
-        }
+        numero = respuesta->trimmed().toInt();
     }
     const QDate hoy = QDate::currentDate();
     const std::optional<QString> periodo = ui::InputBox::ask(q("Nuevo recibo de sueldo"), q("Mes y año:"), PeriodoPropuesto(hoy));
@@ -672,18 +657,21 @@ bool TFormEncargados::EditarLinea(bool nueva)
                                : cifra("REM_EXENTAS") != 0 ? cifra("REM_EXENTAS") : cifra("DESCUENTOS");
         d->PonerLinea(int(l->fieldByName(q("CODIGO"))->asInteger()), cifra("UNIDADES"), importe);
     }
-    if (d->exec() != QDialog::Accepted)
-        return false;
-    try {
-        if (nueva)
-            AgregarLineaRecibo(*DM1, d->Elegida());
-        else
-            ModificarLineaRecibo(*DM1, d->Elegida());
-    } catch (const ErrorRegistro &e) {
-        MensajeError(e.mensaje());
-    }
+    // A line refused or not stored keeps the dialog with what was typed.
+    d->acceptGate().setAction([d, nueva] {
+        try {
+            if (nueva)
+                AgregarLineaRecibo(*DM1, d->Elegida());
+            else
+                ModificarLineaRecibo(*DM1, d->Elegida());
+            return ui::Refusal{};
+        } catch (const ErrorRegistro &e) {
+            return ui::Refusal{e.mensaje()};
+        }
+    });
+    const bool aceptada = d->exec() == QDialog::Accepted;
     MostrarRecibo();
-    return true;
+    return aceptada;
 }
 
 void TFormEncargados::btnAgregarConceptoClick()

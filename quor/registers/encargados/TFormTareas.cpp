@@ -95,21 +95,24 @@ void TFormTareas::Editar(bool nueva)
     dialogo.EditDesc->setText(nueva ? QString() : t->fieldByName(q("DESCRIPCION"))->asString());
     for (int i = 0; i < 4; ++i)
         dialogo.EditCat[i]->setValue(nueva ? 0 : t->fieldByName(q("CAT") + QString::number(i + 1))->asFloat());
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    const bool empezado = nueva ? t->append() : t->edit();
-    if (empezado) {
-        if (nueva)
-            t->fieldByName(q("CODIGO"))->setValue(CodigoNuevaTarea(*t));
-        t->fieldByName(q("DESCRIPCION"))->setValue(dialogo.EditDesc->text());
-        for (int i = 0; i < 4; ++i)
-            t->fieldByName(q("CAT") + QString::number(i + 1))->setValue(dialogo.EditCat[i]->value());
-    }
-    if (!empezado || !t->post()) {
-        MensajeError(QueSeSabeDeLaGrabacion(*t->database(), q("la tarea"), q("No se pudo grabar la tarea:")) + q("\r")
-                     + t->lastError().message);
+    // A task the data folder did not store keeps the dialog with what was typed.
+    dialogo.acceptGate().setAction([t, nueva, &dialogo]() -> ui::Refusal {
+        const bool empezado = nueva ? t->append() : t->edit();
+        if (empezado) {
+            if (nueva)
+                t->fieldByName(q("CODIGO"))->setValue(CodigoNuevaTarea(*t));
+            t->fieldByName(q("DESCRIPCION"))->setValue(dialogo.EditDesc->text());
+            for (int i = 0; i < 4; ++i)
+                t->fieldByName(q("CAT") + QString::number(i + 1))->setValue(dialogo.EditCat[i]->value());
+        }
+        if (empezado && t->post())
+            return {};
+        const QString motivo = QueSeSabeDeLaGrabacion(*t->database(), q("la tarea"), q("No se pudo grabar la tarea:")) + q("\r")
+                               + t->lastError().message;
         t->cancel();
-    }
+        return {motivo};
+    });
+    dialogo.exec();
     MostrarGrilla(DBGrid1, DM1->Tareas);
 }
 

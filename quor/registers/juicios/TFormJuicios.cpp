@@ -77,15 +77,14 @@ void TFormJuicios::Editar(bool nuevo)
     d->EditJuzgado->setText(texto("JUZGADO"));
     d->EditMonto->takeRulesOf(*t->fieldByName(q("MONTO")));
     d->EditMonto->setValue(nuevo ? 0 : t->fieldByName(q("MONTO"))->asFloat());
-    if (d->exec() != QDialog::Accepted || !Empezar(nuevo))
-        return;
-    t->fieldByName(q("CARATULA"))->setValue(d->EditCaratula->text());
-    t->fieldByName(q("OBJETO"))->setValue(d->EditObjeto->text());
-    t->fieldByName(q("ESTADO"))->setValue(d->CBEstado->currentText());
-    t->fieldByName(q("EXPEDIENTE"))->setValue(d->EditExpediente->text());
-    t->fieldByName(q("JUZGADO"))->setValue(d->EditJuzgado->text());
-    t->fieldByName(q("MONTO"))->setValue(d->EditMonto->value());
-    Grabar();
+    GrabarAlAceptar(*d, nuevo, [d](db::Table &fila) {
+        fila.fieldByName(q("CARATULA"))->setValue(d->EditCaratula->text());
+        fila.fieldByName(q("OBJETO"))->setValue(d->EditObjeto->text());
+        fila.fieldByName(q("ESTADO"))->setValue(d->CBEstado->currentText());
+        fila.fieldByName(q("EXPEDIENTE"))->setValue(d->EditExpediente->text());
+        fila.fieldByName(q("JUZGADO"))->setValue(d->EditJuzgado->text());
+        fila.fieldByName(q("MONTO"))->setValue(d->EditMonto->value());
+    });
 }
 
 void TFormJuicios::Imprimir()

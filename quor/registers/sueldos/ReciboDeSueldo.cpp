@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "common/ValoresDeFiltro.h"
+#include "platform/db/Field.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -119,6 +120,19 @@ void FiltrarSueldos(TDM1 &dm, int encargado)
     dm.Sueldos->setFilter(q("Encargado = ") + NumeroDeFiltro(encargado));
     dm.Sueldos->setFiltered(true);
     dm.Sueldos->last();
+}
+
+QString RechazoDeNumeroDeRecibo(TDM1 &dm, const QString &texto)
+{
+    const QString numero = texto.trimmed();
+    if (numero.isEmpty())
+        return q("Debe ingresarse un número de recibo.");
+    bool esNumero = false;
+    const int valor = numero.toInt(&esNumero);
+    if (!esNumero)
+        return q("Debe ingresarse un número de recibo válido.");
+    const db::Field *campo = dm.Sueldos->findField(q("RECIBO_NRO"));
+    return campo ? campo->numberRefusal(valor, numero) : QString();
 }
 
 std::optional<int> NumeroReciboSiguiente(TDM1 &dm)

@@ -28,6 +28,11 @@ void FiltrarSueldos(TDM1 &dm, int encargado);
 // has no slip or the last one has no number (the user is then asked for one).
 std::optional<int> NumeroReciboSiguiente(TDM1 &dm);
 
+// Why `texto`, typed as a slip's number, cannot be one: "Debe ingresarse un número de recibo." when
+// empty, "Debe ingresarse un número de recibo válido." when it is no whole number, or what the
+// number's column refuses (a number below zero); empty when it can.
+QString RechazoDeNumeroDeRecibo(TDM1 &dm, const QString &texto);
+
 // The period a new slip proposes: the month's name, a blank and the year of `hoy`.
 QString PeriodoPropuesto(const QDate &hoy);
 

@@ -20,8 +20,25 @@
 TFormABMConceptos *FormABMConceptos = nullptr;
 
 namespace {
+
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
+
+// Shows the concept dialog, whose "Aceptar" writes with `escritura`: a concept refused keeps the
+// dialog with what was typed, to be mended or cancelled.
+void GrabarAlAceptar(TFormNewConcepto &dialogo, const std::function<void()> &escritura)
+{
+    dialogo.acceptGate().setAction([&escritura] {
+        try {
+            escritura();
+            return ui::Refusal{};
+        } catch (const ErrorRegistro &e) {
+            return ui::Refusal{e.mensaje(), nullptr, ui::MessageKind::Warning};
+        }
+    });
+    dialogo.exec();
 }
+
+} // namespace
 
 TFormABMConceptos::TFormABMConceptos(QWidget *parent)
     : ui::FormBase(ColoresDialogo(), parent),
@@ -125,14 +142,7 @@ void TFormABMConceptos::BtnAgregarClick()
 {
     TFormNewConcepto dialogo(this);
     dialogo.Cargar(q("Agregar nuevo concepto"), DatosConcepto{});
-    while (dialogo.exec() == QDialog::Accepted) {
-        try {
-            AgregarConcepto(*DM1, dialogo.Datos());
-            break;
-        } catch (const ErrorRegistro &e) {
-            MensajeAdvertencia(e.mensaje());
-        }
-    }
+    GrabarAlAceptar(dialogo, [&dialogo] { AgregarConcepto(*DM1, dialogo.Datos()); });
     MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
     ConceptoCambiado();
 }
@@ -143,14 +153,7 @@ void TFormABMConceptos::BtnModificarClick()
         return;
     TFormNewConcepto dialogo(this);
     dialogo.Cargar(q("Modificar concepto"), ConceptoActual(*DM1));
-    while (dialogo.exec() == QDialog::Accepted) {
-        try {
-            ModificarConcepto(*DM1, dialogo.Datos());
-            break;
-        } catch (const ErrorRegistro &e) {
-            MensajeAdvertencia(e.mensaje());
-        }
-    }
+    GrabarAlAceptar(dialogo, [&dialogo] { ModificarConcepto(*DM1, dialogo.Datos()); });
     MostrarGrilla(DBGrid1, DM1->SueldosConceptos);
     ConceptoCambiado();
 }

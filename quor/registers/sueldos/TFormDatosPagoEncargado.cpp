@@ -79,21 +79,24 @@ bool TFormDatosPagoEncargado::Editar()
     EditLeyMes->setText(F("LEY_17250_MES")->asString());
     EditLeyBanco->setText(F("LEY_17250_BANCO")->asString());
     DateLeyFecha->setDate(F("LEY_17250_FECHA")->isNull() ? QDate::currentDate() : F("LEY_17250_FECHA")->asDate());
-    if (exec() != QDialog::Accepted)
-        return false;
-    if (s->edit()) {
-        F("LUGAR_FECHA_PAGO")->setValue(EditLugarFecha->text());
-        F("FORMA_PAGO")->setValue(CBFormaPago->currentText());
-        F("BANCO_PAGO")->setValue(EditBanco->text());
-        F("CUENTA")->setValue(EditCuenta->text());
-        F("LEY_17250_MES")->setValue(EditLeyMes->text());
-        F("LEY_17250_BANCO")->setValue(EditLeyBanco->text());
-        F("LEY_17250_FECHA")->setValue(DateLeyFecha->date());
-        if (s->post())
-            return true;
-    }
-    MensajeError(QueSeSabeDeLaGrabacion(*s->database(), q("el registro del pago"), q("No se pudieron grabar los datos del pago:"))
-                 + q("\r") + s->lastError().message);
-    s->cancel();
-    return false;
+    // Data the folder did not store keep the dialog with what was typed.
+    acceptGate().setAction([this, s, F]() -> ui::Refusal {
+        if (s->edit()) {
+            F("LUGAR_FECHA_PAGO")->setValue(EditLugarFecha->text());
+            F("FORMA_PAGO")->setValue(CBFormaPago->currentText());
+            F("BANCO_PAGO")->setValue(EditBanco->text());
+            F("CUENTA")->setValue(EditCuenta->text());
+            F("LEY_17250_MES")->setValue(EditLeyMes->text());
+            F("LEY_17250_BANCO")->setValue(EditLeyBanco->text());
+            F("LEY_17250_FECHA")->setValue(DateLeyFecha->date());
+            if (s->post())
+                return {};
+        }
+        const QString motivo = QueSeSabeDeLaGrabacion(*s->database(), q("el registro del pago"),
+                                                      q("No se pudieron grabar los datos del pago:"))
+                               + q("\r") + s->lastError().message;
+        s->cancel();
+        return {motivo};
+    });
+    return exec() == QDialog::Accepted;
 }

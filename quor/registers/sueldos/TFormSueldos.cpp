@@ -210,19 +210,12 @@ void TFormSueldos::LabelNumeroDblClick()
     if (s->isEmpty())
         return;
     const QString actual = s->fieldByName(q("RECIBO_NRO"))->isNull() ? q("1") : s->fieldByName(q("RECIBO_NRO"))->asString();
-    const std::optional<QString> respuesta = ui::InputBox::ask(q("Ingrese el número de recibo de sueldo"), q("Nuevo Nº:"), actual);
+    const std::optional<QString> respuesta =
+        ui::InputBox::ask(q("Ingrese el número de recibo de sueldo"), q("Nuevo Nº:"), actual,
+                          [](const QString &texto) { return RechazoDeNumeroDeRecibo(*DM1, texto); });
     if (!respuesta)
         return;
-    if (respuesta->trimmed().isEmpty()) {
-        MensajeAdvertencia(q("Debe ingresarse un número de recibo."));
-        return;
-    }
-    bool esNumero = false;
-    const int numero = respuesta->trimmed().toInt(&esNumero);
-    if (!esNumero) {
-        MensajeAdvertencia(q("Debe ingresarse un número de recibo válido."));
-        return;
-    }
+    const int numero = respuesta->trimmed().toInt();
     if (!s->edit() || !s->fieldByName(q("RECIBO_NRO"))->setValue(numero) || !s->post()) {
         MensajeError(q("No se pudo cambiar el número:\r") + s->lastError().message);
         s->cancel();

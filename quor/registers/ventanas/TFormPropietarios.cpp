@@ -52,6 +52,21 @@ db::Field *Campo(const QString &nombre)
     return DM1->Propietarios->fieldByName(nombre);
 }
 
+// What the user is told of a new code `texto` for an owner of building `edificio`; empty when it
+// may be used (or is the owner's own), with `codigo` read from it.
+QString RechazoDelCodigo(const QString &texto, const QString &actual, int edificio, qint64 &codigo)
+{
+    if (texto == actual)
+        return QString();
+    switch (RevisarCodigoNuevo(DM1->Propietarios->database(), texto, edificio, codigo)) {
+    case RechazoDeCodigo::NoValido: return q("El código ingresado no es válido.");
+    case RechazoDeCodigo::EnUso: return q("El código ingresado ya está siendo usado.");
+    case RechazoDeCodigo::Corto: return q("Se necesitan al menos códigos de 4 dígitos.");
+    case RechazoDeCodigo::Ninguno: break;
+    }
+    return QString();
+}
+
 // The replacement dialog of the program, or one made for the occasion when start-up made none.
 bool DialogoDeReemplazo(QWidget *parent, int gasto, double &anterior, double &nuevo)
 {
@@ -80,9 +95,6 @@ int CodigoEdificio()
 
 TFormPropietarios::TFormPropietarios(QWidget *parent)
     : VentanaDeRegistro(q("FormPropietarios"), q("Propietarios"), parent),
-      PedirCodigo([](const QString &defecto) {
-          return ui::InputBox::ask(q("Cambiar código de propietario"), q("Nuevo Código"), defecto);
-      }),
       PedirReemplazo([this](int gasto, double &anterior, double &nuevo) {
           return DialogoDeReemplazo(this, gasto, anterior, nuevo);
       })
@@ -389,22 +401,20 @@ void TFormPropietarios::ModificarCodigoClick()
     if (DM1->Propietarios->isEmpty())
         return;
     const QString actual = Campo(q("COD"))->asString();
-    const std::optional<QString> respuesta = PedirCodigo(actual);
+    const int edificio = CodigoEdificio();
+    // A code refused keeps the box with it, to be mended or cancelled.
+    const std::optional<QString> respuesta =
+        ui::InputBox::ask(q("Cambiar código de propietario"), q("Nuevo Código"), actual, [&](const QString &texto) {
+            qint64 codigo = 0;
+            return RechazoDelCodigo(texto, actual, edificio, codigo);
+        });
     if (!respuesta || *respuesta == actual)
         return;
+    // Read again as the box left it: another workstation may have taken the code meanwhile.
     qint64 nuevo = 0;
-    switch (RevisarCodigoNuevo(DM1->Propietarios->database(), *respuesta, CodigoEdificio(), nuevo)) {
-    case RechazoDeCodigo::NoValido:
-        MensajeError(q("El código ingresado no es válido."));
+    if (const QString rechazo = RechazoDelCodigo(*respuesta, actual, edificio, nuevo); !rechazo.isEmpty()) {
+        MensajeError(rechazo);
         return;
-    case RechazoDeCodigo::EnUso:
-        MensajeAdvertencia(q("El código ingresado ya está siendo usado."));
-        return;
-    case RechazoDeCodigo::Corto:
-        MensajeInformacion(q("Se necesitan al menos códigos de 4 dígitos."));
-        return;
-    case RechazoDeCodigo::Ninguno:
-        break;
     }
     DM1->Propietarios->cancel();
     db::Error error;

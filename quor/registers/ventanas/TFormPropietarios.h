@@ -29,9 +29,6 @@ class TFormPropietarios : public VentanaDeRegistro
 public:
     explicit TFormPropietarios(QWidget *parent = nullptr);
 
-    // Asks for an owner's new code (caption, prompt, proposed text); nothing when cancelled.
-    // Tests replace it.
-    std::function<std::optional<QString>(const QString &)> PedirCodigo;
     // Asks for the previous and the new amount of fixed charge n through the replacement dialog;
     // false when cancelled. Tests replace it.
     std::function<bool(int, double &, double &)> PedirReemplazo;

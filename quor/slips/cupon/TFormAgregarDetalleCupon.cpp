@@ -2,7 +2,6 @@
 
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/registers/Controles.h"
 
 #include "common/Dinero.h"
@@ -36,19 +35,16 @@ TFormAgregarDetalleCupon::TFormAgregarDetalleCupon(QWidget *parent) : ui::FormBa
     connect(BtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
     ui::declareCommand(BtnCancelar, ui::Command::LeavesWithoutActing);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // The coupon charges debts: an item of 0 or less would lower the total to collect while the
+    // receipt, the ledger and the owner's balances take only what is charged, so the money would
+    // be booked other than as collected.
+    acceptGate().addCheck([this] {
+        if (Dinero::ADiezmilesimos(EditMonto->value()) > 0)
+            return ui::Refusal{};
+        return ui::Refusal{QString::fromUtf8("El monto de un concepto a cobrar debe ser mayor que cero.\r"
+                                             "La lista de conceptos no se cambió: corrija el monto o cancele."),
+                           EditMonto};
+    });
 }
 
-// The coupon charges debts: an item of 0 or less would lower the total to collect while the
-// receipt, the ledger and the owner's balances take only what is charged, so the money would be
-// booked other than as collected.
-void TFormAgregarDetalleCupon::accept()
-{
-    if (Dinero::ADiezmilesimos(EditMonto->value()) <= 0) {
-        MensajeError(QString::fromUtf8("El monto de un concepto a cobrar debe ser mayor que cero.\r"
-                                       "La lista de conceptos no se cambió: corrija el monto o cancele."));
-        EditMonto->setFocus();
-        EditMonto->selectAll();
-        return;
-    }
-    ui::FormBase::accept();
-}
+

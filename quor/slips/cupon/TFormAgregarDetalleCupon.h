@@ -19,7 +19,4 @@ public:
     QLineEdit *EditDetalle;
     QDoubleSpinBox *EditMonto;
     QPushButton *BtnAceptar, *BtnCancelar;
-
-    // Closes only with an amount above 0; otherwise tells so and keeps what was typed.
-    void accept() override;
 };

@@ -115,6 +115,67 @@ TEST(TemplateFile, ReportsLineAndColumnOfAnError)
     }
 }
 
+// A number no element, band or page can be is refused at the value, with what its property admits:
+// such a template would print with the element gone.
+TEST(TemplateFile, RefusesAMeasureNoElementCanHaveAtTheValue)
+{
+    const QString head = QStringLiteral("QR2 1\nunit mm\nband Detail D\n  element Label L\n");
+    const struct {
+        const char *line;
+        const char *admits;
+    } cases[] = {
+        {"    width = 1e15\n", "de 0 a 2000 milímetros"},
+        {"    height = -5\n", "de 0 a 2000 milímetros"},
+        {"    left = -0.5\n", "de 0 a 2000 milímetros"},
+        {"    top = 2000.5\n", "de 0 a 2000 milímetros"},
+        {"    fontSize = 1e15\n", "de 1 a 1000 puntos"},
+        {"    fontSize = 0\n", "de 1 a 1000 puntos"},
+        {"    frameWidth = -1\n", "de 0 a 2000 milímetros"},
+    };
+    for (const auto &c : cases) {
+        const QString text = head + QString::fromUtf8(c.line);
+        TemplateError error;
+        EXPECT_FALSE(readTemplate(text, &error)) << c.line;
+        EXPECT_EQ(error.line, 5) << c.line;
+        EXPECT_EQ(error.column, QString::fromUtf8(c.line).indexOf(u'=') + 3) << c.line;
+        EXPECT_TRUE(error.message.contains(QString::fromUtf8(c.admits))) << qPrintable(error.message);
+    }
+    const QString others = QStringLiteral("QR2 1\nunit mm\npage\n  columns = 0\nband Detail D\n  height = -5\n");
+    TemplateError error;
+    EXPECT_FALSE(readTemplate(others, &error));
+    EXPECT_EQ(error.line, 4);
+    EXPECT_TRUE(error.message.contains(QStringLiteral("de 1 a 20 columnas"))) << qPrintable(error.message);
+    EXPECT_FALSE(readTemplate(QStringLiteral("QR2 1\nunit mm\nband Detail D\n  height = -5\n"), &error));
+    EXPECT_EQ(error.line, 4);
+    // The edges themselves are measures a template may hold.
+    EXPECT_TRUE(readTemplate(head + QStringLiteral("    width = 2000\n    height = 0\n    fontSize = 1000\n")));
+}
+
+// The designer saves no template the loader would refuse: the file on disk stays as it was.
+TEST(TemplateFile, SavesNoTemplateHoldingAMeasureTheLoaderRefuses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Boletas.QR2"));
+    Report report = everyProperty();
+    QString error;
+    ASSERT_TRUE(saveTemplate(report, path, &error)) << qPrintable(error);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    Element &e = report.findBand(QStringLiteral("detalle"))->elements.back();
+    for (const auto &[width, size] : {std::pair{1e15, 15.0}, std::pair{80.0, 1e15}, std::pair{-5.0, 15.0}}) {
+        e.width = width;
+        e.font.size = size;
+        EXPECT_FALSE(saveTemplate(report, path, &error)) << width << " " << size;
+        EXPECT_TRUE(error.contains(QStringLiteral("fuera de rango"))) << qPrintable(error);
+        EXPECT_TRUE(error.contains(e.name)) << qPrintable(error);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+}
+
 TEST(TemplateFile, SavesAndLoadsFiles)
 {
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QPushButton>
@@ -277,4 +278,69 @@ TEST(FormBase, AWindowIsNotPlacedAnewFromAPassingGeometryReportedWhileItIsFramed
         EXPECT_EQ(held().topLeft(), expected.topLeft()) << "the window stands at (" << held().x() << ", " << held().y() << ")";
         EXPECT_EQ(held().size(), expected.size()) << "the window is " << held().width() << "x" << held().height();
     }
+}
+
+// "Aceptar" passes the window's checks, then the caller's action, by every path that accepts it:
+// a refusal is told, the window stays with what was typed and the focus on the box refused; the
+// action runs only once its checks pass, and once only; Cancelar runs neither.
+TEST(FormBase, ARefusedAcceptanceKeepsTheWindowWithWhatWasTyped)
+{
+    ui::FormBase form({});
+    auto *numero = new QLineEdit(&form);
+    auto *otra = new QLineEdit(&form);
+    auto *layout = new QVBoxLayout(&form);
+    layout->addWidget(numero);
+    layout->addWidget(otra);
+    form.acceptGate().addCheck([numero] {
+        return numero->text() == QStringLiteral("12-A") ? ui::Refusal{QStringLiteral("No es un número."), numero} : ui::Refusal{};
+    });
+    int acciones = 0;
+    bool falla = true;
+    const auto accion = [&] {
+        ++acciones;
+        return falla ? ui::Refusal{QStringLiteral("No se pudo grabar."), otra} : ui::Refusal{};
+    };
+    form.acceptGate().setAction(accion);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    numero->setText(QStringLiteral("12-A"));
+    otra->setFocus();
+    {
+        ui::ScriptedAnswers answers;
+        form.accept();
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_EQ(answers.last().text, QStringLiteral("No es un número."));
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(numero->text(), QStringLiteral("12-A"));
+    EXPECT_EQ(form.focusWidget(), numero);
+    EXPECT_EQ(numero->selectedText(), QStringLiteral("12-A"));
+    EXPECT_EQ(acciones, 0);
+
+    numero->setText(QStringLiteral("12"));
+    {
+        ui::ScriptedAnswers answers;
+        form.done(QDialog::Accepted);
+        ASSERT_EQ(answers.messages().size(), 1);
+        EXPECT_EQ(answers.last().text, QStringLiteral("No se pudo grabar."));
+    }
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.focusWidget(), otra);
+    EXPECT_EQ(acciones, 1);
+
+    falla = false;
+    form.accept();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(acciones, 2);
+
+    // The action went with the window: a later acceptance, a later caller's, does not run it.
+    form.show();
+    form.accept();
+    EXPECT_EQ(acciones, 2);
+    form.show();
+    numero->setText(QStringLiteral("12-A"));
+    form.acceptGate().setAction(accion);
+    form.reject();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(acciones, 2);
 }

@@ -412,10 +412,15 @@ TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)
 {
     movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Detalle", q("Vidrio roto")}, {"Debe", 300},
                 {"Fecha", QDate(2024, 3, 4)}});
-    const auto imputar = [this] {
-        QTimer::singleShot(0, [] {
+    // A charge that could not be booked keeps the dialog with what was typed: then it is cancelled.
+    bool quedoAbierto = false;
+    const auto imputar = [this, &quedoAbierto] {
+        QTimer::singleShot(0, [&quedoAbierto] {
             FormAddGasto2->CBPropietarios->setCurrentIndex(1);
             FormAddGasto2->BtnAceptar->click();
+            quedoAbierto = FormAddGasto2->isVisible();
+            if (quedoAbierto)
+                FormAddGasto2->BtnCancelar->click();
         });
         ventana->LabelImputarGP->click();
     };
@@ -431,6 +436,7 @@ TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)
         imputar();
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_TRUE(respuestas.last().text.contains(q("disco lleno")));
+        EXPECT_TRUE(quedoAbierto);
     }
     dm().Saldos->events.beforePost = nullptr;
     dm().CtaCte->refresh();
@@ -456,6 +462,7 @@ TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)
         imputar();
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_EQ(respuestas.last().text, q("El propietario no tiene saldos en esa cuenta; no se cargó el gasto."));
+        EXPECT_TRUE(quedoAbierto);
     }
     dm().CtaCte->refresh();
     EXPECT_EQ(dm().CtaCte->recordCount(), 1);
@@ -465,6 +472,36 @@ TEST_F(VentanaContable, UnEgresoSeCargaAlPropietarioTodoOnada)
     ventana->LabelImputarGP->click();
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, q("Solo los egresos pueden imputarse como gastos particulares."));
+}
+
+// A particular charge is an amount the owner owes: below zero or of nothing it is refused in the
+// dialog, which keeps what was typed, and the owner's account and balance stay as they were.
+TEST_F(VentanaContable, UnGastoParticularSinImporteQueCargarSeRechazaEnElDialogo)
+{
+    movimiento({{"Edificio", 5}, {"Cuenta", 0}, {"Subcuenta", 10}, {"Detalle", q("Vidrio roto")}, {"Debe", 300},
+                {"Fecha", QDate(2024, 3, 4)}});
+    for (const char *monto : {"-5", "-250.50", "0"}) {
+        ui::ScriptedAnswers respuestas;
+        bool quedoAbierto = false;
+        QString escrito;
+        QTimer::singleShot(0, [&] {
+            FormAddGasto2->EditMonto->setFocus();
+            FormAddGasto2->EditMonto->selectAll();
+            QTest::keyClicks(FormAddGasto2->EditMonto, q(monto));
+            QTest::mouseClick(FormAddGasto2->BtnAceptar, Qt::LeftButton);
+            quedoAbierto = FormAddGasto2->isVisible();
+            escrito = FormAddGasto2->EditMonto->cleanText();
+            FormAddGasto2->BtnCancelar->click();
+        });
+        ventana->LabelImputarGP->click();
+        EXPECT_TRUE(quedoAbierto) << monto;
+        EXPECT_DOUBLE_EQ(escrito.toDouble(), q(monto).toDouble()) << monto;
+        ASSERT_EQ(respuestas.messages().size(), 1) << monto;
+        EXPECT_EQ(respuestas.last().text, q("Monto: debe ser mayor que cero."));
+        dm().CtaCte->refresh();
+        EXPECT_EQ(dm().CtaCte->recordCount(), 0) << monto;
+        EXPECT_DOUBLE_EQ(dm().Database1->scalar(q("SELECT SUM(SALDO_G) FROM Saldos"))->toDouble(), 0) << monto;
+    }
 }
 
 TEST_F(VentanaContable, LaFechaEmpiezaEnElDiaDelPrograma)

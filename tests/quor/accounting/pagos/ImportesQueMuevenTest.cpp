@@ -7,6 +7,7 @@
 #include "quor/accounting/proveedores/ChequesDiferidos.h"
 #include "quor/accounting/proveedores/CuentaDeProveedor.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/liquidation/gastos/ComprobantesDeGastos.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "tests/quor/accounting/pagos/PagoDePrueba.h"
 #include "tests/support/FilasDeConsulta.h"
@@ -54,11 +55,24 @@ protected:
         o.medios = {{q("EFECTIVO"), Dia, {}, {}, Dinero::ADiezmilesimos(monto), {}, -1}};
         return o;
     }
+    // A new voucher of supplier 101 for `importe`, as the voucher window hands it over.
+    DatosDeComprobante comprobante(double importe)
+    {
+        DatosDeComprobante d;
+        d.proveedor = 101;
+        d.edificio = 5;
+        d.rubro = 10;
+        d.columna = 1;
+        d.fecha = Dia;
+        d.comprobante = q("F");
+        d.importe = importe;
+        return d;
+    }
     // Every row an operation that moves money may write or change, to compare before and after.
     QString todo()
     {
         QString filas;
-        for (const char *tabla : {"Movimientos", "CtaProveedores", "Diferidos", "OPago", "OPagoD2"})
+        for (const char *tabla : {"Movimientos", "CtaProveedores", "Diferidos", "OPago", "OPagoD2", "Gastos"})
             filas += QString::number(contar(tabla, q("1 = 1"))) + q("/");
         return filas
                + FilasDeConsulta(*dm.Gastos->database(), "%.2f %d", q("SELECT SALDO, PAGADO FROM Gastos ORDER BY REF"))
@@ -72,14 +86,16 @@ protected:
 
 } // namespace
 
-// An amount of nothing, of less than a ten-thousandth, or below zero moves no money in any
-// operation that moves it: each one refuses it with the same words before it writes anything.
+// An amount of nothing, of less than a ten-thousandth, below zero or past the books' range moves no
+// money in any operation that moves it: each one refuses it with the same words before it writes
+// anything.
 TEST_F(ImportesQueMueven, CadaOperacionQueMueveDineroRechazaCeroONegativoSinEscribirNada)
 {
     const struct {
         const char *operacion;
         std::function<void(double)> preparar; // leaves the tables on the row the operation acts on
         std::function<void(double)> hacer;
+        bool fueraDeRango = true; // false where the amount stands in a row no column lets hold it
     } operaciones[] = {
         {"depósito de un cheque en cartera", [&](double) { cheque(); },
          [&](double m) { DepositarCheque(dm, {1001, 1, q("41"), Dia, q("Depósito"), m}, {q("10"), q("10"), q("10")}, QTime(10, 0)); }},
@@ -97,7 +113,7 @@ TEST_F(ImportesQueMueven, CadaOperacionQueMueveDineroRechazaCeroONegativoSinEscr
          [&](double m) { PagarConDepositoOTransferencia(dm, {m, Dia, false, q("Sucursal 9"), Banco}); }},
         {"orden de pago", [&](double) { ref = factura(300); }, [&](double m) { EmitirOrdenDePago(dm, orden(ref, m)); }},
         {"cheque diferido registrado como pagado", [&](double m) { diferido(m); },
-         [&](double) { RegistrarComoPagado(dm, Momento); }},
+         [&](double) { RegistrarComoPagado(dm, Momento); }, false},
         {"nota de crédito del proveedor", [](double) {},
          [&](double m) { IngresarNota(dm, 101, {5, Dia, q("Nota"), m}, true); }},
         {"nota de débito del proveedor", [](double) {},
@@ -108,17 +124,29 @@ TEST_F(ImportesQueMueven, CadaOperacionQueMueveDineroRechazaCeroONegativoSinEscr
          [&](double m) { ModificarFila(dm, {5, Dia, q("Nota corregida"), m}); }},
         {"venta de divisas", [&](double) { divisa(); },
          [&](double m) { VenderDivisa(dm, m, q("10"), Momento); }},
+        {"comprobante de gastos nuevo", [&](double) { ASSERT_TRUE(dm.Gastos->append()); },
+         [&](double m) { GrabarComprobante(dm, comprobante(m), true); }},
+        {"nuevo importe de un comprobante pagado", [&](double) { ref = factura(300); },
+         [&](double m) { ModificarImporteComprobante(dm, m); }},
     };
+    // Past the books' range (a pasted 1e15) it is no amount either, told as such.
+    const QList<std::pair<double, QString>> montos{{0.0, q("El importe debe ser mayor que cero.")},
+                                                   {0.00004, q("El importe debe ser mayor que cero.")},
+                                                   {-250.0, q("El importe debe ser mayor que cero.")},
+                                                   {1e10, q("El importe no puede pasar de 999,999,999.99.")}};
     for (const auto &o : operaciones)
-        for (const double monto : {0.0, 0.00004, -250.0}) {
+        for (const auto &[monto, mensaje] : montos) {
+            if (monto > 1 && !o.fueraDeRango)
+                continue;
             o.preparar(monto);
             const QString antes = todo();
             try {
                 o.hacer(monto);
                 ADD_FAILURE() << o.operacion << " " << monto << ": hecha";
             } catch (const FallaDePlanilla &falla) {
-                EXPECT_EQ(falla.mensaje, q("El importe debe ser mayor que cero.")) << o.operacion << " " << monto;
+                EXPECT_EQ(falla.mensaje, mensaje) << o.operacion << " " << monto;
             }
             EXPECT_EQ(todo(), antes) << o.operacion << " " << monto;
+            dm.Gastos->cancel();
         }
 }

@@ -37,18 +37,25 @@ TEST_F(OrdenDePagoVentanas, ElNumeroInicialYBorrarUnMedio)
     EXPECT_EQ(dialogo.LabelQty->text(), q("1 comprobante"));
     EXPECT_TRUE(dialogo.btnNroOP->isVisible());
     {
+        // A number refused is told and the box stays with it, until one it takes: an order's
+        // number has no sign either, told rather than taken and dropped later.
         ui::ScriptedInput numeros({q("abc"), q("-5"), q("500")});
         ui::ScriptedAnswers avisos;
         dialogo.btnNroOP->click();
-        EXPECT_EQ(dialogo.NumeroInicial, 1);
-        ASSERT_EQ(avisos.messages().size(), 1);
-        EXPECT_EQ(avisos.last().text, q("abc no es un valor válido"));
-        // An order's number has no sign: one below zero is told, not taken and dropped later.
-        dialogo.btnNroOP->click();
-        EXPECT_EQ(dialogo.NumeroInicial, 1);
         ASSERT_EQ(avisos.messages().size(), 2);
-        EXPECT_EQ(avisos.last().text, q("'-5': el valor no puede ser negativo."));
+        EXPECT_EQ(avisos.messages().at(0).text, q("abc no es un valor válido"));
+        EXPECT_EQ(avisos.messages().at(1).text, q("'-5': el valor no puede ser negativo."));
+        ASSERT_EQ(numeros.requests().size(), 3);
+        EXPECT_EQ(numeros.requests().at(1).value, q("abc"));
+        EXPECT_EQ(numeros.requests().at(2).value, q("-5"));
+        EXPECT_EQ(dialogo.NumeroInicial, 500);
+    }
+    {
+        // Cancelled after a refusal, the number stays as it was.
+        ui::ScriptedInput numeros({q("x"), std::nullopt});
+        ui::ScriptedAnswers avisos;
         dialogo.btnNroOP->click();
+        EXPECT_EQ(avisos.messages().size(), 1);
         EXPECT_EQ(dialogo.NumeroInicial, 500);
     }
     // "Borrar" takes away the means chosen: with none there is nothing to take away.

@@ -235,10 +235,14 @@ TEST_F(VentanaDePagos, UnaFacturaEnEfectivoYLasOtrasConUnaOrdenDePago)
         AlAbrirse<TFormConfirmaCheque>([](TFormConfirmaCheque &p) { QTest::mouseClick(p.BtnCancelar, Qt::LeftButton); });
         QTest::mouseClick(d.BtnCheque, Qt::LeftButton);
         pagadoTrasCancelar = d.LabelTotalPagado->text();
+        // A number that is no number keeps the dialog with it, to be mended or cancelled.
         AlAbrirse<TFormConfirmaCheque>([](TFormConfirmaCheque &p) {
             p.EditNumero->setText(q("12a"));
             QTest::mouseClick(p.BtnChequeDelDia, Qt::LeftButton);
             QTest::mouseClick(p.BtnAceptar, Qt::LeftButton);
+            EXPECT_TRUE(p.isVisible());
+            EXPECT_EQ(p.EditNumero->text(), q("12a"));
+            QTest::mouseClick(p.BtnCancelar, Qt::LeftButton);
         });
         QTest::mouseClick(d.BtnCheque, Qt::LeftButton);
         // More than what is left cannot be accepted.

@@ -1368,29 +1368,35 @@ class ImputacionSinCobro : public Mostrador, public ::testing::WithParamInterfac
 {
 };
 
-// An imputation of nothing moves no money: the desk says so, as every operation that moves money
-// does, and writes nothing; one over no account writes nothing either.
+// An imputation of nothing moves no money, nor one over no account: the dialog says so, naming
+// what is missing, and stays with what was typed until the clerk mends it or cancels; nothing is
+// written.
 TEST_P(ImputacionSinCobro, NoSeEscribeNada)
 {
     const CasoSinCobro &caso = GetParam();
     ui::ScriptedAnswers mensajes;
-    imputar("0", [&caso](TFormCobrarPunitoriosAuto &d) {
+    bool seQuedo = false;
+    imputar("0", [&caso, &seQuedo](TFormCobrarPunitoriosAuto &d) {
         tipear(d.EditMonto, caso.monto);
         if (caso.desmarcar)
             for (int i = 0; i < d.LV1->topLevelItemCount(); ++i)
                 d.LV1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
         QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+        seQuedo = d.isVisible();
+        QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
     });
     QStringList dichos;
     for (const ui::Message &m : mensajes.messages())
         dichos << m.text;
     EXPECT_EQ(dichos.join(q("\n")), q(caso.mensaje));
+    EXPECT_TRUE(seQuedo);
     EXPECT_EQ(filas("CtaCte") + filas("Recibos") + filas("Movimientos") + filas("RecibosD"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImputacionSinCobro,
-                         ::testing::Values(CasoSinCobro{"MontoCero", "0", false, "El importe debe ser mayor que cero."},
-                                           CasoSinCobro{"NingunaCuenta", "300", true, ""}),
+                         ::testing::Values(CasoSinCobro{"MontoCero", "0", false, "Monto a cobrar: debe ser mayor que cero."},
+                                           CasoSinCobro{"NingunaCuenta", "300", true,
+                                                        "Seleccione al menos una cuenta a la que imputar el cobro."}),
                          [](const ::testing::TestParamInfo<CasoSinCobro> &info) { return std::string(info.param.nombre); });
 
 struct CasoDeRubro {

@@ -234,6 +234,38 @@ TEST_F(VentanaCtaCte, UnGastoSinConceptoNiMontoSeRechazaYElDialogoQuedaConLoEleg
     EXPECT_EQ(fila(3), q("06/03/2026||||0.00|0.00||Cerrajero|300.00||300.00"));
 }
 
+// A particular charge is an amount the owner owes: of nothing or below zero it would lower the
+// debt. "Ingresar Gasto" refuses it in its dialog, which keeps what was typed, and the account
+// stays as it was until the charge is given an amount.
+TEST_F(VentanaCtaCte, UnGastoDeCeroONegativoSeRechazaYElDialogoQuedaConLoEscrito)
+{
+    abrir();
+    const int antes = valor(q("SELECT COUNT(*) FROM CtaCte")).toInt();
+    AlAbrirse<TFormAddGasto>([&](TFormAddGasto &dialogo) {
+        QTest::keyClicks(dialogo.EditConcepto, q("Cerrajero"));
+        for (const char *monto : {"-5", "0", "-12.50"}) {
+            dialogo.EditMonto->setFocus();
+            dialogo.EditMonto->selectAll();
+            QTest::keyClicks(dialogo.EditMonto, q(monto));
+            ui::ScriptedAnswers respuestas;
+            QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+            ASSERT_EQ(respuestas.messages().size(), 1) << monto;
+            EXPECT_EQ(respuestas.last().text, q("Monto: debe ser mayor que cero."));
+            EXPECT_TRUE(dialogo.isVisible()) << monto;
+            EXPECT_DOUBLE_EQ(dialogo.EditMonto->value(), q(monto).toDouble()) << monto;
+            EXPECT_EQ(dialogo.EditConcepto->text(), q("Cerrajero"));
+            EXPECT_EQ(dialogo.focusWidget(), dialogo.EditMonto);
+            EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), antes) << monto;
+        }
+        dialogo.EditMonto->selectAll();
+        QTest::keyClicks(dialogo.EditMonto, q("300"));
+        QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+    });
+    v.SpeedButton1->click();
+    EXPECT_EQ(valor(q("SELECT COUNT(*) FROM CtaCte")).toInt(), antes + 1);
+    EXPECT_EQ(v.PanelInferior->LabelGastos->text(), q("$ 300.00"));
+}
+
 TEST_F(VentanaCtaCte, LosImportesSeLeenEnterosEnSusColumnas)
 {
     entrada(5002, 0, QDate(2026, 3, 1), q("Expensas"),

@@ -57,4 +57,20 @@ TEST(PeriodosAnteriores, UnImporteNuloOUnPeriodoAlRevesSeRechazan)
     EXPECT_EQ(ErrorDePeriodos(marzo, marzo, q("10.5")), QString());
 }
 
+// A debit of an old period is an amount owed: below zero or past the books' range it is none,
+// told naming the box and what it admits (never as an unexpected error).
+TEST(PeriodosAnteriores, UnImporteNegativoOFueraDeRangoSeRechazaNombrandoLaCaja)
+{
+    const QDate marzo(2026, 3, 1), abril(2026, 4, 1);
+    const QList<std::pair<const char *, const char *>> casos{
+        {"-5", "Importe: debe ser mayor que cero."},
+        {"-12.50", "Importe: debe ser mayor que cero."},
+        {"1000000000000000", "Importe: no puede pasar de 999,999,999.99."},
+        {"1000000000", "Importe: no puede pasar de 999,999,999.99."},
+    };
+    for (const auto &[importe, mensaje] : casos)
+        EXPECT_EQ(ErrorDePeriodos(marzo, abril, q(importe)), q(mensaje)) << importe;
+    EXPECT_EQ(ErrorDePeriodos(marzo, abril, q("999999999.99")), QString());
+}
+
 } // namespace

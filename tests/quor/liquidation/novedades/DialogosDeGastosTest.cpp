@@ -109,6 +109,7 @@ TEST_F(DialogosDeGastos, ElGastoParticularProponeElUltimoRubroYDevuelveElElegido
     EXPECT_EQ(gasto.LabelPropietario->text(), q("Propietario 2"));
     EXPECT_EQ(gasto.CBRubro->currentText(), q("REINTEGROS"));
     gasto.EditConcepto->setText(q("Vidrio roto"));
+    gasto.EditMonto->setValue(120); // a charge is of some amount
     gasto.CBRubro->setCurrentIndex(gasto.CBRubro->findText(q("LIMPIEZA")));
     gasto.BtnAceptar->click();
     EXPECT_EQ(gasto.result(), QDialog::Accepted);
@@ -146,6 +147,7 @@ TEST_F(DialogosDeGastos, ElGastoParticularDeUnMovimientoMuestraSuEdificio)
     gasto.show();
     EXPECT_EQ(gasto.LabelEdificio->text(), q("Consorcio de prueba"));
     EXPECT_EQ(gasto.windowTitle(), q("Gastos"));
+    gasto.EditMonto->setValue(80); // a charge is of some amount
     gasto.BtnAceptar->click();
     EXPECT_EQ(gasto.result(), QDialog::Accepted);
 }

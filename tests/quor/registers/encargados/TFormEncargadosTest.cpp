@@ -50,15 +50,22 @@ protected:
         FormSueldos = nullptr;
     }
     // Picks concept row `fila` in the concept dialog, types the units and accepts.
-    void agregarConcepto(int fila, std::optional<double> unidades)
+    // Adds the concept of row `fila` to the slip; true when the line was refused, which keeps the
+    // dialog with what was chosen (it is then cancelled).
+    bool agregarConcepto(int fila, std::optional<double> unidades)
     {
-        AlAbrirse([fila, unidades] {
+        bool rehusada = false;
+        AlAbrirse([fila, unidades, &rehusada] {
             grid_typing::clickCell(*FormABMConceptos->DBGrid1, fila, 0);
             if (unidades)
                 FormABMConceptos->EditUnidades->setValue(*unidades);
             FormABMConceptos->BtnAceptar->click();
+            rehusada = FormABMConceptos->isVisible();
+            if (rehusada)
+                FormABMConceptos->BtnCancelar->click();
         });
         ventana->btnAgregarConcepto->click();
+        return rehusada;
     }
     // The text fits in its label as shown.
     static void SeLeeEntero(const QLabel *label)
@@ -109,7 +116,7 @@ TEST_F(VentanaEncargados, UnEncargadoNuevoTomaElSueldoDeSuTareaYSuPrimerRecibo)
     // A concept the slip has already is refused.
     {
         ui::ScriptedAnswers respuestas;
-        agregarConcepto(0, 15);
+        EXPECT_TRUE(agregarConcepto(0, 15));
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_EQ(respuestas.last().text, QStringLiteral("Ya existe el código 0001"));
     }

@@ -3,6 +3,8 @@
 #include "quor/registers/juicios/EstadosJuicios.h"
 #include "quor/registers/juicios/TFormJuicios.h"
 #include "quor/registers/juicios/TFormJuiciosABM.h"
+#include "platform/db/Abort.h"
+#include "platform/db/Table.h"
 #include "platform/ui/AmountEdit.h"
 #include "tests/support/CarpetaDePrueba.h"
 #include "tests/support/VentanaActiva.h"
@@ -95,6 +97,42 @@ TEST(TFormJuicios, UnMontoNegativoSeRechazaYNoSeGuarda)
     EXPECT_EQ(textos, QStringList{QStringLiteral("'-150,000.50': el valor no puede ser negativo.")});
     EXPECT_TRUE(seQuedo);
     EXPECT_EQ(carpeta.dm().Juicios->recordCount(), 0);
+    ventana->close();
+    delete ventana;
+    delete FormJuiciosABM;
+    FormJuicios = nullptr;
+    FormJuiciosABM = nullptr;
+}
+
+// A lawsuit the data folder would not store keeps its dialog with what was typed: the clerk is
+// told, tries again once the folder takes it, and nothing is typed twice.
+TEST(TFormJuicios, UnJuicioQueNoSeGrabaDejaElDialogoConLoEscrito)
+{
+    CarpetaDePrueba carpeta{CarpetaDePrueba::Inicio::ConEdificio};
+    FormJuiciosABM = new TFormJuiciosABM;
+    auto *ventana = FormJuicios = new TFormJuicios;
+    ventana->show();
+    db::Table &juicios = *carpeta.dm().Juicios;
+    juicios.events.beforePost = [](db::Table &) { throw db::Abort{QStringLiteral("disco lleno")}; };
+    ui::ScriptedAnswers respuestas;
+    bool seQuedo = false;
+    QTimer::singleShot(0, [&] {
+        TFormJuiciosABM *d = FormJuiciosABM;
+        d->EditCaratula->setText(QStringLiteral("Consorcio c/ Gómez"));
+        d->EditMonto->setValue(1500);
+        QTest::mouseClick(d->BtnAceptar, Qt::LeftButton);
+        seQuedo = d->isVisible() && d->EditCaratula->text() == QStringLiteral("Consorcio c/ Gómez");
+        juicios.events.beforePost = nullptr;
+        QTest::mouseClick(d->BtnAceptar, Qt::LeftButton);
+    });
+    ventana->SpeedButton1->click();
+    EXPECT_TRUE(seQuedo);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_TRUE(respuestas.last().text.contains(QStringLiteral("disco lleno"))) << respuestas.last().text.toStdString();
+    EXPECT_FALSE(FormJuiciosABM->isVisible());
+    juicios.refresh();
+    ASSERT_EQ(juicios.recordCount(), 1);
+    EXPECT_EQ(juicios.fieldByName(QStringLiteral("CARATULA"))->asString(), QStringLiteral("Consorcio c/ Gómez"));
     ventana->close();
     delete ventana;
     delete FormJuiciosABM;

@@ -3,6 +3,7 @@
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
@@ -256,17 +257,18 @@ TEST(TFormPropietarios, ChangingACodeRewritesItOrRefusesBeforeWriting)
         {"siete", "El código ingresado no es válido."},
     };
     for (const auto &rechazo : rechazos) {
-        v.ventana.PedirCodigo = [&rechazo](const QString &actual) {
-            EXPECT_EQ(actual, q("7003"));
-            return std::optional<QString>(q(rechazo.texto));
-        };
+        // The box stays with the code refused, until the user cancels it.
+        ui::ScriptedInput codigos({q(rechazo.texto)});
         ui::ScriptedAnswers respuestas;
         v.ventana.ModificarCodigoClick();
+        ASSERT_EQ(codigos.requests().size(), 2);
+        EXPECT_EQ(codigos.requests().at(0).value, q("7003"));
+        EXPECT_EQ(codigos.requests().at(1).value, q(rechazo.texto));
         ASSERT_EQ(respuestas.messages().size(), 1);
         EXPECT_EQ(respuestas.last().text, q(rechazo.mensaje));
         EXPECT_EQ(Contar(v.dm.Saldos, q("Saldos"), q("PROPIETARI = 7003")), 2);
     }
-    v.ventana.PedirCodigo = [](const QString &) { return std::optional<QString>(q("7010")); };
+    ui::ScriptedInput codigos({q("7010")});
     ui::ScriptedAnswers respuestas;
     v.ventana.ModificarCodigoClick();
     ASSERT_EQ(respuestas.messages().size(), 1);
@@ -313,8 +315,8 @@ TEST(TFormPropietarios, AFailedCodeChangeOrReplacementIsReportedNotFinished)
     Ejecutar(carpeta.dm().Propietarios, q("CREATE TRIGGER NoCambiar BEFORE UPDATE ON Propieta BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
     VentanaPropietarios v(carpeta);
     v.irA(7002);
-    v.ventana.PedirCodigo = [](const QString &) { return std::optional<QString>(q("7010")); };
     {
+        ui::ScriptedInput codigos({q("7010")});
         ui::ScriptedAnswers respuestas;
         v.ventana.ModificarCodigoClick();
         ASSERT_EQ(respuestas.messages().size(), 1);
@@ -342,7 +344,7 @@ TEST(TFormPropietarios, ACodeOrChargeAColumnCannotHoldIsRefusedWithItsWords)
     CambiarFila(carpeta.dm().PropietariosLookup, {7001.0}, "MONTOFIJO1", 100);
     VentanaPropietarios v(carpeta);
     v.irA(7001);
-    v.ventana.PedirCodigo = [](const QString &) { return std::optional<QString>(q("3000000000")); };
+    ui::ScriptedInput codigos({q("3000000000")});
     v.ventana.PedirReemplazo = [](int, double &anterior, double &nuevo) {
         anterior = 100;
         nuevo = 2e9;
