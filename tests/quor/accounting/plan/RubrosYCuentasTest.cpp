@@ -125,7 +125,7 @@ TEST_F(VentanaDeRubros, CancelarYEscapeDescartanUnCodigoRechazado)
             ui::ScriptedAnswers respuestas;
             QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
             ASSERT_EQ(respuestas.messages().size(), 1);
-            EXPECT_EQ(respuestas.last().text, q("'1x' no es un valor numérico válido."));
+            EXPECT_EQ(respuestas.last().text, q("Código: '1x' no es un valor numérico válido."));
         }
         ui::ScriptedAnswers respuestas({ui::Answer::No});
         c.cancelar(ventana);
