@@ -1,5 +1,7 @@
 #include "platform/db/storage/PostgresWriteLock.h"
 
+#include <algorithm>
+
 namespace db::PostgresWriteLock {
 
 QString query(const Waits &waits)
@@ -9,19 +11,21 @@ QString query(const Waits &waits)
     // such a session in the middle of a transaction's messages (a line that carries nothing while
     // the connection stays up), and end one idle between them only long after (PostgresSessionStart).
     // Only this user's sessions, which the server lets it end. The server keeps what it tells of
-    // the sessions for the rest of the transaction: each look asks it afresh.
+    // the sessions for the rest of the transaction: each look asks it afresh. A session holding it
+    // outside a transaction is no program's write (an administrator's lock): it is waited for.
     const QString waitingHolders =
         QStringLiteral("FROM pg_stat_activity a JOIN pg_locks l ON l.pid = a.pid "
                        "WHERE l.locktype = 'advisory' AND l.granted AND l.classid = 0 AND l.objid = %1 AND l.objsubid = 1 "
                        "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-                       "AND a.usename = current_user AND a.wait_event = 'ClientRead'")
+                       "AND a.usename = current_user AND a.wait_event = 'ClientRead' AND a.state <> 'idle'")
             .arg(Key);
     // The attempts loop on the server, inside the one statement: a holder that goes silent after
     // the wait began is ended as well. A holder silent when the wait runs out is waited for until
-    // it is ended (it was asked for first, and will be within its limit); the wait gives up as the
-    // server's own lock wait does (55P03), so that it reads as the write lock held. Once the lock is
-    // taken, the transaction waits for a table another session holds only a moment: every other
-    // program's writing waits for this lock meanwhile.
+    // it is ended (it was asked for first, and will be within its limit), for as long again as
+    // the wait at most: a program that waits for no lock does not wait for it either. The wait
+    // gives up as the server's own lock wait does (55P03), so that it reads as the write lock
+    // held. Once the lock is taken, the transaction waits for a table another session holds only
+    // a moment: every other program's writing waits for this lock meanwhile.
     return QStringLiteral(
                "DO $quor$DECLARE since timestamptz := clock_timestamp(); BEGIN "
                "IF NOT pg_try_advisory_xact_lock(%1) THEN LOOP "
@@ -38,7 +42,7 @@ QString query(const Waits &waits)
         .arg(waitingHolders)
         .arg(waits.silentHolder)
         .arg(waits.lock)
-        .arg(waits.lock + waits.silentHolder + waits.attempt)
+        .arg(waits.lock + std::min(waits.silentHolder + waits.attempt, waits.lock))
         .arg(waits.attempt / 1000.0)
         .arg(waits.insideLock);
 }

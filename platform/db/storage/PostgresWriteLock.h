@@ -20,7 +20,8 @@ struct Waits {
 // is free; while it is held, tried again every `attempt`, and before each try the holder is ended
 // when it has waited for its program (ClientRead) longer than `silentHolder`: its transaction rolls
 // back and lets the lock go. Fails as a lock wait that ran out (55P03) once `lock` is over, or,
-// while the holder waits for its program at that moment, once it would have been ended.
+// while the holder waits for its program at that moment, once it would have been ended (within
+// as long again as `lock`).
 QString query(const Waits &waits);
 
 } // namespace db::PostgresWriteLock
