@@ -70,7 +70,7 @@ public:
     //   edit            beforeEdit, (Edit state)
     //   post            beforePost, (write: onWrite, the row; onPostError on failure), (Browse state),
     //                   afterPost
-    //   delete          beforeDelete, beforeScroll, (delete), afterDelete, afterScroll
+    //   delete          beforeDelete, beforeScroll, (write: onDelete, the row gone), afterDelete, afterScroll
     // Field changes made in afterInsert are the new row's defaults, as a detail's link values
     // filled before it: a row left holding only them (moving off it, appending again) is dropped,
     // not posted; post() writes it as it is. An After* handler that throws Abort ends
@@ -87,6 +87,11 @@ public:
         // refuses the post (nothing is written and onPostError is not asked).
         Handler onWrite;
         Handler beforeDelete, afterDelete;
+        // Runs inside the delete's own write transaction, with the write lock held, just before
+        // the row goes (the object still stands on it): what other tables say of the row is kept
+        // true in the same transaction. It may read and write other tables; it must not talk to
+        // the user or move this object. Throwing Abort refuses the delete (nothing is deleted).
+        Handler onDelete;
         Handler beforeScroll, afterScroll;
         Handler onCalcFields;
         // A post the database refused: Fail reports the error, Abort drops it silently (lastError

@@ -651,8 +651,20 @@ bool Table::deleteRecord()
     if (!d->fire(events.beforeDelete) || !d->fire(events.beforeScroll))
         return false;
     const Record gone = d->current;
-    if (!d->database->atomically([&](Error *e) { return d->writer->remove(gone, e); }, &d->error))
+    // A refusal by onDelete keeps its own reason in lastError(); a failure of the write, the write's.
+    Error failure;
+    bool refused = false;
+    const bool removed = d->database->atomically(
+        [&](Error *e) {
+            refused = !d->fire(events.onDelete);
+            return !refused && d->writer->remove(gone, e);
+        },
+        &failure, events.onDelete ? Database::Writes::Many : Database::Writes::OneWrite);
+    if (!removed) {
+        if (!refused)
+            d->error = failure;
         return false;
+    }
     d->window.clear();
     QList<Record> rows;
     bool ok = d->reader.selectBeyond(&gone, false, false, 1, &rows, &d->error);

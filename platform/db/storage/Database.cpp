@@ -319,6 +319,16 @@ bool Database::updateDeclarations(const TableLayout &layout, Error *error)
     return atomically([&](Error *e) { return LayoutStore::updateDeclarations(*this, name, layout, e); }, error);
 }
 
+bool Database::addFields(const TableLayout &layout, Error *error)
+{
+    const QString name = findTable(layout.name);
+    if (name.isEmpty())
+        return d->namesWereRead(error) && createTable(layout, error);
+    if (!LayoutStore::fieldsMissing(*this, name, layout))
+        return true;
+    return atomically([&](Error *e) { return LayoutStore::addFields(*this, name, layout, e); }, error);
+}
+
 bool Database::dropTable(const QString &fileName, Error *error)
 {
     const QString name = findTable(fileName);

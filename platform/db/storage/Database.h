@@ -95,6 +95,11 @@ public:
     // layout says otherwise: a folder made before the declarations gets them. A missing table is
     // no error; the table's columns and indexes stay as they are.
     bool updateDeclarations(const TableLayout &layout, Error *error = nullptr);
+    // Adds to an existing table the fields of `layout` it lacks, empty in every row, and keeps
+    // them in its layout as declared: a folder made by an older program gets the columns the
+    // program declares now, its rows and its other fields as they were. Takes the write lock only
+    // when a field is missing; a missing table is created.
+    bool addFields(const TableLayout &layout, Error *error = nullptr);
     // Drops the table and its kept layout; a missing table is no error, names of the tables that
     // could not be read are (that read's error). Making a table (createTable, updateIndexes) whose
     // name could not be looked for fails the same way.

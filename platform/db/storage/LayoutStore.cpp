@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace db::LayoutStore {
 
 namespace {
@@ -396,6 +398,32 @@ bool updateDeclarations(Database &database, const QString &tableName, const Tabl
 {
     TableLayout kept = read(database, tableName);
     return !takeDeclarations(&kept, declared) || keep(database, kept, error);
+}
+
+bool fieldsMissing(Database &database, const QString &tableName, const TableLayout &declared)
+{
+    const TableLayout kept = read(database, tableName);
+    return std::any_of(declared.fields.cbegin(), declared.fields.cend(), [&](const FieldDef &f) { return !kept.field(f.name); });
+}
+
+bool addFields(Database &database, const QString &tableName, const TableLayout &declared, Error *error)
+{
+    // Read again under the write lock: another program may have added them meanwhile.
+    TableLayout kept = read(database, tableName);
+    const Connection &engine = Statement::engine(database);
+    bool added = false;
+    for (const FieldDef &f : declared.fields) {
+        if (kept.field(f.name))
+            continue;
+        if (!database.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                  .arg(Database::quoted(tableName), Database::quoted(f.name),
+                                       engine.columnType(FieldCodec::sqlType(f))),
+                              {}, error))
+            return false;
+        kept.fields.append(f);
+        added = true;
+    }
+    return !added || keep(database, kept, error);
 }
 
 bool drop(Database &database, const QString &tableName, Error *error)

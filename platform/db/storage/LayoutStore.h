@@ -33,6 +33,11 @@ bool declarationsDiffer(Database &database, const QString &tableName, const Tabl
 // Keeps what `declared` says of each field the table has, of the same kind; the fields, their kinds
 // and the indexes stay as they are.
 bool updateDeclarations(Database &database, const QString &tableName, const TableLayout &declared, Error *error);
+// True when the table lacks a field of `declared`.
+bool fieldsMissing(Database &database, const QString &tableName, const TableLayout &declared);
+// Adds those fields as columns of their kinds, empty in every row, and keeps them in the table's
+// layout as declared; the other fields and the indexes stay as they are.
+bool addFields(Database &database, const QString &tableName, const TableLayout &declared, Error *error);
 bool drop(Database &database, const QString &tableName, Error *error);
 // The kept layout of an existing table, or one read from its columns and indexes.
 TableLayout read(Database &database, const QString &tableName);

@@ -5,6 +5,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 
@@ -133,6 +134,7 @@ CargaDeGasto CargarGastoParticular(TDM1 &dm, const GastoParticular &gasto, db::E
         F(entradas, "GASTOS_S")->setValue(saldoGastos + gasto.importe);
         F(entradas, "RUBRO")->setValue(gasto.rubro);
         F(entradas, "PAGADO")->setValue(false);
+        F(entradas, "CLASE")->setValue(int(ClaseDeEntrada::Cargo));
         return Grabar(entradas, error) && saldos.edit() && F(saldos, "SALDO_G")->setValue(saldoGastos + gasto.importe)
                && Grabar(saldos, error);
     });

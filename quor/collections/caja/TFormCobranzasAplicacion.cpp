@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -86,6 +87,24 @@ QString Resumen(const PlanDeAplicacion &plan)
                      "32767): ")
                    + plan.sinDeposito.join(q("; ")) + q(".");
     return resumen;
+}
+
+// A repeat the clerk confirmed is booked under a free occurrence of its record: its row keeps that
+// record and identity from then on, so that what the list is asked afterwards (the commission
+// command) finds the row as the payment it booked, never as the earlier one it repeats.
+void GuardarComoSeImputaron(QTreeWidget *filas, const ListaDeCobranza &lista, const QList<int> &imputadas)
+{
+    if (lista.registrosListados.isEmpty())
+        return;
+    const QSet<int> lineas(imputadas.cbegin(), imputadas.cend());
+    for (qsizetype i = 0; i < lista.filas.size() && i < filas->topLevelItemCount(); ++i) {
+        const FilaImportada &fila = lista.filas.at(i);
+        if (!lista.registrosListados.contains(fila.linea) || !lineas.contains(fila.linea))
+            continue;
+        QTreeWidgetItem *item = filas->topLevelItem(int(i));
+        item->setData(0, RolDelRegistro, fila.registro);
+        item->setData(0, RolIdentidad, fila.identidad);
+    }
 }
 
 } // namespace
@@ -160,12 +179,13 @@ void TFormCobranzas::BitBtn1Click()
         dibujada.restart();
     };
     PlanDeAplicacion plan;
+    ListaDeCobranza lista;
     const bool aplicada = EjecutarOperacion(
         [&] {
             ConsultasDeTablas consultas(*dm_);
             // What the books hold is read again: another workstation may have booked since the
             // list was read.
-            ListaDeCobranza lista = listaImportada();
+            lista = listaImportada();
             LineasYaAplicadas aplicadas = LeerLineasAplicadas(*dm_, lista, ui::drawWhileWorking);
             TomarConfirmadas(lista, aplicadas);
             plan = PlanificarAplicacion(lista.filas, o, aplicadas, consultas, dialogo);
@@ -176,6 +196,7 @@ void TFormCobranzas::BitBtn1Click()
         comando->setEnabled(true);
     if (!aplicada)
         return;
+    GuardarComoSeImputaron(LV1, lista, plan.pagos);
     if (o.porCuenta) {
         if (plan.completa) {
             Renombrar(EditFile->text(), ModoImportado);

@@ -1,5 +1,7 @@
 #include "quor/collections/cobranza/CobranzaEnLote.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
+
 #include "common/Dinero.h"
 
 #include <algorithm>
@@ -92,7 +94,9 @@ private:
                        {q("Columna"), ColumnaDeLote}, {q("Subcuenta"), rubro}, {q("Detalle"), detalle},
                        {q("Haber"), Pesos(pago)}});
         plan_.agregar(FilaDeCobranza::Tabla::CtaCte,
-                      Campos{{q("PROPIETARI"), c_.propietario}, {q("CUENTA"), cuenta}, {q("FECHA"), c_.fecha}} + entrada
+                      Campos{{q("PROPIETARI"), c_.propietario}, {q("CUENTA"), cuenta}, {q("FECHA"), c_.fecha},
+                             {q("CLASE"), int(ClaseDeEntrada::CobranzaMasiva)}}
+                          + entrada
                           + Campos{{q("EXPENSA_S"), Pesos(s.e)}, {q("INTERES_AC"), Pesos(s.i)}, {q("GASTOS_S"), Pesos(s.g)},
                                    {q("TOTAL"), Pesos(s.e + s.i + s.g)}});
         plan_.editarSaldo({c_.propietario, cuenta}, {s.escrito.saldoE, s.escrito.saldoI, s.escrito.saldoG},

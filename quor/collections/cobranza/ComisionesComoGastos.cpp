@@ -1,5 +1,7 @@
 #include "quor/collections/cobranza/ComisionesComoGastos.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
+
 #include "common/Dinero.h"
 
 namespace {
@@ -35,6 +37,7 @@ PlanDeCobranza PlanificarComisiones(const QList<ComisionDePago> &comisiones, con
         const QString fecha = c.fecha.toString(q("dd/MM/yyyy"));
         plan.agregar(FilaDeCobranza::Tabla::CtaCte,
                      {{q("PROPIETARI"), c.propietario}, {q("FECHA"), c.fecha}, {q("CUENTA"), 0}, {q("CONCEPTO"), QString()},
+                      {q("CLASE"), int(ClaseDeEntrada::Cargo)},
                       {q("GASTOS_DES"), q("Com.") + cargo.red + q(" ") + fecha}, {q("GASTOS_D"), Pesos(c.importe)},
                       {q("GASTOS_S"), Pesos(s.g)}, {q("EXPENSA_S"), Pesos(s.e)}, {q("INTERES_AC"), Pesos(s.i)},
                       {q("TOTAL"), Pesos(s.e + s.i + s.g)},

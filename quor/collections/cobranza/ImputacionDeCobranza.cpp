@@ -1,5 +1,6 @@
 #include "quor/collections/cobranza/ImputacionDeCobranza.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include "common/Dinero.h"
@@ -89,7 +90,9 @@ private:
     void entrada(int cuenta, const Campos &campos, qint64 expensaS, qint64 interesAc, qint64 gastosS)
     {
         plan_.agregar(Tabla::CtaCte,
-                      Campos{{q("PROPIETARI"), c_.propietario}, {q("FECHA"), c_.fecha}, {q("CUENTA"), cuenta}} + campos
+                      Campos{{q("PROPIETARI"), c_.propietario}, {q("FECHA"), c_.fecha}, {q("CUENTA"), cuenta},
+                             {q("CLASE"), int(ClaseDeEntrada::ReciboDeCaja)}}
+                          + campos
                           + Campos{{q("EXPENSA_S"), Pesos(expensaS)}, {q("INTERES_AC"), Pesos(interesAc)},
                                    {q("GASTOS_S"), Pesos(gastosS)}, {q("TOTAL"), Pesos(expensaS + interesAc + gastosS)}},
                       q("REF"));

@@ -1,5 +1,6 @@
 #include "quor/collections/cobranza/PlanDeCobranza.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
 
@@ -155,7 +156,8 @@ private:
     void entrada(const Campos &campos, double expensaS, double interesAc, double gastosS)
     {
         agregar(Tabla::CtaCte,
-                Campos{{q("PROPIETARI"), c_.propietario}, {q("FECHA"), c_.fecha}, {q("CUENTA"), c_.cuenta}}
+                Campos{{q("PROPIETARI"), c_.propietario}, {q("FECHA"), c_.fecha}, {q("CUENTA"), c_.cuenta},
+                       {q("CLASE"), int(ClaseDeEntrada::ReciboDeCaja)}}
                     + campos
                     + Campos{{q("EXPENSA_S"), expensaS}, {q("INTERES_AC"), interesAc}, {q("GASTOS_S"), gastosS},
                              {q("TOTAL"), Dinero::RedondearDiezmilesimos(expensaS + interesAc + gastosS)}},

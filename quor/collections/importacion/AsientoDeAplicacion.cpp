@@ -167,10 +167,11 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
                 conAlgunaImputada.insert(claves[i] = clave(i));
     QHash<QString, std::pair<qsizetype, OcurrenciasDelRegistro>> registros; // a row of each, and its rows
     QList<QString> enOrden;
+    // Every row of such a record holds its own occurrence, booked or not: a free one is none of them.
     for (qsizetype i = 0; !conAlgunaImputada.isEmpty() && i < listados.pagos.size(); ++i) {
         const FilaImportada &fila = *listados.filas.at(i);
         const auto [registro, vez] = RegistroYVez(fila.registro);
-        if (aplicadas.pagos.contains(fila.linea) || (vez == 1 && !claves.contains(i)))
+        if (aplicadas.pagos.contains(fila.linea))
             continue;
         const QString k = claves.contains(i) ? claves.value(i) : clave(i);
         if (!conAlgunaImputada.contains(k))

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/CobrosEnLosLibros.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/collections/schema/EntradasDePagos.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 
@@ -8,6 +9,31 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
+
+namespace {
+
+// What a payment may be like of an entry of kind `clase` (empty: an earlier version's) and receipt
+// number `ref`: CobroEnLaCuenta::recibo, nothing when the entry collects for no payment.
+std::optional<qint64> CobroDeLaEntrada(const QVariant &clase, qint64 ref)
+{
+    if (clase.isNull())
+        return ref > 0 ? ref : 0;
+    switch (ClaseDeEntrada(clase.toInt())) {
+    case ClaseDeEntrada::PagoDeRed:
+        return 0;
+    case ClaseDeEntrada::ReciboDeCaja:
+        return ref;
+    case ClaseDeEntrada::CobranzaMasiva:
+        return CobranzaMasivaDelDia;
+    case ClaseDeEntrada::Cargo:
+    case ClaseDeEntrada::SaldoInicial:
+    case ClaseDeEntrada::Pasaje:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int> &propietarios, const QDate &desde,
                                               const QDate &hasta, db::Error *error)
@@ -22,7 +48,7 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
     };
     const db::TableLayout cuentas = TablaCtaCte();
     // In one order on every engine, so that the likeness takes the same entries of a day.
-    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2, %3, %4, \"REF\", \"CUENTA\", \"NROOP\" FROM %1 "
+    db::Statement consulta(base, QStringLiteral("SELECT \"PROPIETARI\", \"FECHA\", %2, %3, %4, \"REF\", \"CUENTA\", \"NROOP\", \"CLASE\" FROM %1 "
                                                 "WHERE \"FECHA\" BETWEEN ? AND ? AND %2 + %3 + %4 > 0 "
                                                 "ORDER BY \"PROPIETARI\", \"FECHA\", \"CUENTA\", \"NROOP\"")
                                      .arg(db::Database::quoted(cuentas.name), pagado("EXPENSA_H"),
@@ -37,10 +63,10 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
             const int propietario = qRound(consulta.value(0).toDouble());
             if (!propietarios.contains(propietario))
                 continue;
-            const qint64 recibo = qRound64(consulta.value(5).toDouble());
+            const std::optional<qint64> recibo = CobroDeLaEntrada(consulta.value(8), qRound64(consulta.value(5).toDouble()));
             const int cuenta = qRound(consulta.value(6).toDouble());
             const qint64 operacion = qRound64(consulta.value(7).toDouble());
-            if (recibo == 0 && nombradas->value(propietario).contains({cuenta, operacion}))
+            if (!recibo || (*recibo == 0 && nombradas->value(propietario).contains({cuenta, operacion})))
                 continue;
             const auto fila = [&] {
                 return QStringLiteral("de PROPIETARI %1, CUENTA %2, NROOP %3").arg(propietario).arg(cuenta).arg(operacion);
@@ -51,7 +77,7 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int
             // An entry whose payment reads as empty pays nothing.
             if (pagado > 0)
                 cobros[propietario].append(
-                    {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(), pagado, recibo, cuenta});
+                    {db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(), pagado, *recibo, cuenta});
         }
         if (!consulta.error().isError())
             return cobros;

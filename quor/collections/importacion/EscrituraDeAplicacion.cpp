@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/PeriodoEnCurso.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const auto Pesos = &Dinero::DeDiezmilesimos;
+const QVariant PagoDeRed = qint64(ClaseDeEntrada::PagoDeRed);
 
 // A whole number in the width the engine binds it in: one of another width is converted at every
 // bind.
@@ -30,10 +32,11 @@ const QStringList CamposDeMovimiento{u"Periodo"_s, u"Edificio"_s, u"Fecha"_s,   
                                      u"Detalle"_s, u"Haber"_s,    u"Ref"_s,     u"Columna"_s, u"NroOp"_s,
                                      u"Moneda"_s,  u"Hora"_s,     u"Cerrada"_s};
 // Every entry fills the same fields, those of another kind of entry left empty: the amount fields
-// go in the order of EntradaDeAplicacion::Clase.
+// go in the order of EntradaDeAplicacion::Clase. Each is the network's booking (ClasesDeEntrada.h).
 const QStringList CamposDeEntrada{u"PROPIETARI"_s, u"FECHA"_s,     u"CUENTA"_s,   u"CONCEPTO"_s, u"GASTOS_DES"_s,
                                   u"INTERES_PA"_s, u"EXPENSA_H"_s, u"GASTOS_H"_s, u"GASTOS_D"_s, u"EXPENSA_S"_s,
-                                  u"INTERES_AC"_s, u"GASTOS_S"_s,  u"TOTAL"_s,    u"NROOP"_s};
+                                  u"INTERES_AC"_s, u"GASTOS_S"_s,  u"TOTAL"_s,    u"NROOP"_s,    u"CLASE"_s,
+                                  u"RED"_s};
 constexpr int ImportesDeEntrada = 4;
 const QStringList CamposDeSaldoNuevo{u"PROPIETARI"_s, u"CUENTA"_s,  u"EDIFICIO"_s, u"DESCRIPCIO"_s, u"LEGALES"_s,
                                      u"FECHA"_s,      u"SALDO_E"_s, u"SALDO_I"_s,  u"SALDO_G"_s};
@@ -89,8 +92,9 @@ QList<qint64> EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
     numeros_.reserve(filas.entradas.size());
     insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
              [&](qsizetype k, QVariantList &valores) { movimiento(filas.movimientos.at(k), valores); });
+    const QVariant red = Entero(filas.red);
     insertar(u"CtaCte"_s, CamposDeEntrada, filas.entradas.size(),
-             [&](qsizetype k, QVariantList &valores) { entrada(filas.entradas.at(k), valores); });
+             [&](qsizetype k, QVariantList &valores) { entrada(filas.entradas.at(k), valores) << PagoDeRed << red; });
     QList<const SaldoEnCurso *> cambiados;
     for (const SaldoEnCurso &s : filas.saldos) {
         if (s.nuevo) {
@@ -139,7 +143,7 @@ QVariant EscrituraDeAplicacion::periodoEnCurso(const MovimientoDeAplicacion &m)
     return *leido;
 }
 
-void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &valores)
+QVariantList &EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &valores)
 {
     const std::pair clave{e.propietario, e.cuenta};
     auto ultima = entradas_.find(clave);
@@ -156,7 +160,7 @@ void EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVariantList &
         valores << (k == int(e.clase) ? QVariant(Pesos(e.importe)) : QVariant());
     const double numero = ++*ultima;
     numeros_ << qint64(numero);
-    valores << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << numero;
+    return valores << Pesos(e.e) << Pesos(e.i) << Pesos(e.g) << Pesos(e.e + e.i + e.g) << numero;
 }
 
 void EscrituraDeAplicacion::agregarSaldo(const SaldoEnCurso &s)

@@ -50,7 +50,8 @@ private:
     // The period the movement is booked into, read once for each building inside this write: the
     // list may have been read before another workstation closed the period it names.
     QVariant periodoEnCurso(const MovimientoDeAplicacion &m);
-    void entrada(const EntradaDeAplicacion &e, QVariantList &valores);
+    // Appends the values of `e` but its kind; returns `valores`.
+    QVariantList &entrada(const EntradaDeAplicacion &e, QVariantList &valores);
     void agregarSaldo(const SaldoEnCurso &s);
     // Changes the balance rows `saldos`, many by each statement run; throws FallaDePlanilla when a
     // row is gone or no longer holds the balances it was planned on.

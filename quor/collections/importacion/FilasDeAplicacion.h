@@ -57,6 +57,7 @@ Q_DECLARE_TYPEINFO(SaldoEnCurso, Q_RELOCATABLE_TYPE);
 // Each table's rows in the order they are written. A balance row that changed is written once,
 // after every movement and entry, and only while it still holds the balances it was read with.
 struct FilasDeAplicacion {
+    int red = 0; // the network mode the payments are recorded in: every entry is that network's booking
     QList<MovimientoDeAplicacion> movimientos;
     QList<EntradaDeAplicacion> entradas;
     QList<SaldoEnCurso> saldos; // added or changed

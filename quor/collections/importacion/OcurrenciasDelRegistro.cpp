@@ -59,6 +59,9 @@ void OcurrenciasDelRegistro::clasificar(const QString &huella, const QHash<QStri
                                         const QSet<QString> &soportadas, int iguales, LineasYaAplicadas &aplicadas,
                                         QHash<int, const PagoAplicado *> &esDeLaFila)
 {
+    // The rows in the order of their occurrences, which is the file's: where the list shows them
+    // never changes which of them is this file's booking.
+    std::sort(filas_.begin(), filas_.end(), [](const Fila &a, const Fila &b) { return a.vez < b.vez; });
     // Occurrences are booked under no row's own only once a row's own was booked: a record none of
     // whose rows was booked has nothing more in the books.
     int ultima = 0;

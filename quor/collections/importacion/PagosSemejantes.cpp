@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -135,7 +136,10 @@ private:
     void deLaRed(const Buscado &b, qsizetype desde, qsizetype hasta, std::vector<Manera> &maneras) const
     {
         const qint64 mayor = std::max(b.objetivos[0], b.objetivos[1]) + UnCentavo;
+        // The runs of each account, one of which at most is taken: a desk receipt between the
+        // entries of an account ends a run, and the runs on either side are another payment's.
         std::vector<std::vector<Tramo>> tramos;
+        std::optional<int> cuentaDelUltimo;
         for (qsizetype inicio = desde; inicio < hasta;) {
             qsizetype fin = inicio;
             while (fin < hasta && cobros_.at(fin).recibo == 0 && cobros_.at(fin).cuenta == cobros_.at(inicio).cuenta)
@@ -144,7 +148,11 @@ private:
                 ++inicio;
                 continue;
             }
-            std::vector<Tramo> &deLaCuenta = tramos.emplace_back();
+            if (cuentaDelUltimo != cobros_.at(inicio).cuenta) {
+                tramos.emplace_back();
+                cuentaDelUltimo = cobros_.at(inicio).cuenta;
+            }
+            std::vector<Tramo> &deLaCuenta = tramos.back();
             for (qsizetype i = inicio; i < fin; ++i) {
                 Tramo tramo;
                 for (qsizetype j = i; j < fin && tramo.importe + cobros_.at(j).importe <= mayor; ++j) {

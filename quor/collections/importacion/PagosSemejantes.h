@@ -39,14 +39,15 @@ constexpr int DiasDeFechaElegida = 90;
 // The booked payment each of `listados` is like, one to one, worked out for the whole list at
 // once from the values of its rows, so that the order of its rows never changes the answer.
 // `cobros` are the entries of the owners' current accounts that no record names as a payment's
-// own (CobrosEnLosLibros): the desk's receipts and what earlier versions booked. First the rows
-// that are a recorded payment by identity take it; then the others, in the order of their values,
-// a recorded payment equal in owner, date and amount. Then one matching, owner by owner, of the
+// own (CobrosEnLosLibros): the office's own collections (desk receipts, mass collections) and
+// what earlier versions booked. First the rows that are a recorded payment by identity take it;
+// then the others, in the order of their values, a recorded payment equal in owner, date and
+// amount. Then one matching, owner by owner, of the
 // booked payments whose entries are not recorded (`aplicados` without them, and the rows an
 // earlier version recorded of this file) and the rows still without, to the entries: each takes
 // entries of one day that add up to its amount (or to it less the commission), a network's (a run
 // of consecutive entries of each account) on its own date or a day of the window after it, a row
-// also a desk receipt on its own date. The matching explains every booked payment it can, then
-// every row it can, then on the nearest days.
+// also one of the office's collections on its own date. The matching explains every booked
+// payment it can, then every row it can, then on the nearest days.
 QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, const CobrosDelDia &cobros,
                                                       const QList<PagoListado> &listados);

@@ -1,6 +1,7 @@
 #include "quor/collections/morosos/ActualizacionMensual.h"
 
 #include "quor/collections/saldos/CamposDeCuenta.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -30,6 +31,7 @@ void AgregarEntrada(db::Table &cta, const db::Table &saldos, const QDate &fecha)
     Poner(cta, "CUENTA", Valor(saldos, "CUENTA"));
     Poner(cta, "FECHA", fecha);
     Poner(cta, "CONCEPTO", q("Actualización mensual"));
+    Poner(cta, "CLASE", int(ClaseDeEntrada::Cargo));
     const double e = Importe(saldos, "SALDO_E"), i = Importe(saldos, "SALDO_I"), g = Importe(saldos, "SALDO_G");
     Poner(cta, "EXPENSA_S", e);
     Poner(cta, "INTERES_AC", i);

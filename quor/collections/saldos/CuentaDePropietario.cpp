@@ -2,6 +2,7 @@
 
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/SaldoNuevo.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -55,6 +56,7 @@ bool AbrirConSaldoAnterior(TDM1 &dm, const CuentaDePropietario &cuenta, const QD
     Poner(cta, "CUENTA", cuenta.cuenta);
     Poner(cta, "FECHA", fecha);
     Poner(cta, "CONCEPTO", q("Saldo anterior"));
+    Poner(cta, "CLASE", int(ClaseDeEntrada::SaldoInicial));
     for (const char *campo : {"EXPENSA_S", "INTERES_AC", "GASTOS_S", "TOTAL"})
         Poner(cta, campo, 0.0);
     Grabar(cta);

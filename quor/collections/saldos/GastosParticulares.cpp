@@ -1,6 +1,7 @@
 #include "quor/collections/saldos/GastosParticulares.h"
 
 #include "quor/collections/saldos/CuentaDePropietario.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -33,6 +34,7 @@ void IngresarGasto(TDM1 &dm, const CuentaDePropietario &cuenta, const CargoParti
     Poner(cta, "INTERES_AC", Valor(saldos, "SALDO_I"));
     Poner(cta, "GASTOS_S", Importe(saldos, "SALDO_G") + gasto.importe);
     Poner(cta, "PAGADO", false);
+    Poner(cta, "CLASE", int(ClaseDeEntrada::Cargo));
     Grabar(cta);
     if (!saldos.edit())
         throw FallaDePlanilla{saldos.lastError().message};

@@ -1,6 +1,7 @@
 #include "quor/collections/saldos/PasajeDeSaldos.h"
 
 #include "quor/collections/saldos/CuentaDePropietario.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -58,6 +59,7 @@ bool PasarSaldoDe(TDM1 &dm, double propietario, const QDate &fecha)
         Poner(cta, "CUENTA", asiento.cuenta);
         Poner(cta, "FECHA", fecha);
         Poner(cta, "CONCEPTO", asiento.concepto);
+        Poner(cta, "CLASE", int(ClaseDeEntrada::Pasaje));
         Escribir(cta, asiento.importes);
         Grabar(cta);
     }

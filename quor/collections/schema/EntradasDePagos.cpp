@@ -5,10 +5,12 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/WrittenColumns.h"
 
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 
 
@@ -36,23 +38,112 @@ QString Texto(const QList<EntradasDeUnaCuenta> &cuentas)
     return QString::fromLatin1(texto.constData(), texto.size());
 }
 
-// The entries a kept text names; a part it cannot read names none (the text is written here only).
+// The entries a kept text names.
 void Nombrar(const QString &texto, QSet<std::pair<int, qint64>> &nombradas)
 {
+    for (const EntradasDeUnaCuenta &c : CuentasDeLasEntradas(texto))
+        for (qint64 n = c.desde; n <= c.hasta; ++n)
+            nombradas.insert({c.cuenta, n});
+}
+
+QString Tabla()
+{
+    return db::Database::quoted(TablaEntradasDePagos().name);
+}
+
+// `cuentas` less the entry `numero` of `cuenta`; a run it was in is split around it.
+QList<EntradasDeUnaCuenta> Sin(const QList<EntradasDeUnaCuenta> &cuentas, int cuenta, qint64 numero)
+{
+    QList<EntradasDeUnaCuenta> quedan;
+    for (const EntradasDeUnaCuenta &c : cuentas) {
+        if (c.cuenta != cuenta || numero < c.desde || numero > c.hasta) {
+            quedan << c;
+            continue;
+        }
+        if (c.desde < numero)
+            quedan << EntradasDeUnaCuenta{c.cuenta, c.desde, numero - 1};
+        if (numero < c.hasta)
+            quedan << EntradasDeUnaCuenta{c.cuenta, numero + 1, c.hasta};
+    }
+    return quedan;
+}
+
+// The records of `propietario` dated `fecha`, each as read: (red, pago, its entries).
+struct Registro {
+    int red = 0;
+    QString pago;
+    QList<EntradasDeUnaCuenta> cuentas;
+    bool nombra(int cuenta, qint64 numero) const
+    {
+        return std::any_of(cuentas.cbegin(), cuentas.cend(),
+                           [&](const EntradasDeUnaCuenta &c) { return c.cuenta == cuenta && c.desde <= numero && numero <= c.hasta; });
+    }
+};
+
+std::optional<QList<Registro>> RegistrosDelDia(db::Database &base, int propietario, const QDate &fecha, db::Error *error)
+{
+    db::Statement consulta(base, QStringLiteral("SELECT \"Red\", \"Pago\", \"Entradas\" FROM %1 WHERE \"Fecha\" = ? AND \"Propietario\" = ?")
+                                     .arg(Tabla()));
+    QList<Registro> registros;
+    if (consulta.isValid() && consulta.bind({fecha, qint64(propietario)})) {
+        while (consulta.next())
+            registros << Registro{consulta.value(0).toInt(), consulta.value(1).toString(),
+                                  CuentasDeLasEntradas(consulta.value(2).toString())};
+        if (!consulta.error().isError())
+            return registros;
+    }
+    if (error)
+        *error = consulta.error();
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<EntradasDeUnaCuenta> CuentasDeLasEntradas(const QString &texto)
+{
+    QList<EntradasDeUnaCuenta> cuentas;
     for (const QString &parte : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype dos = parte.indexOf(QLatin1Char(':')), guion = parte.indexOf(QLatin1Char('-'), dos + 1);
         bool bien[3] = {};
         const int cuenta = parte.left(dos).toInt(&bien[0]);
         const qint64 desde = parte.mid(dos + 1, guion - dos - 1).toLongLong(&bien[1]);
         const qint64 hasta = parte.mid(guion + 1).toLongLong(&bien[2]);
+        // The text is written here only: a part out of its form, or a run no booking writes, is none.
         if (dos < 0 || guion < 0 || !bien[0] || !bien[1] || !bien[2] || hasta < desde || hasta - desde > 1000)
             continue;
-        for (qint64 n = desde; n <= hasta; ++n)
-            nombradas.insert({cuenta, n});
+        cuentas << EntradasDeUnaCuenta{cuenta, desde, hasta};
     }
+    return cuentas;
 }
 
-} // namespace
+bool BuscarPagoDeLaEntrada(db::Database &base, int propietario, int cuenta, qint64 numero, const QDate &fecha,
+                           std::optional<PagoDeLaEntrada> &pago, db::Error *error)
+{
+    const std::optional<QList<Registro>> registros = RegistrosDelDia(base, propietario, fecha, error);
+    if (!registros)
+        return false;
+    pago.reset();
+    for (const Registro &r : *registros)
+        if (r.nombra(cuenta, numero))
+            pago = PagoDeLaEntrada{r.red, r.pago};
+    return true;
+}
+
+bool OlvidarEntrada(db::Database &base, int propietario, int cuenta, qint64 numero, const QDate &fecha, db::Error *error)
+{
+    const std::optional<QList<Registro>> registros = RegistrosDelDia(base, propietario, fecha, error);
+    if (!registros)
+        return false;
+    for (const Registro &r : *registros) {
+        if (!r.nombra(cuenta, numero))
+            continue;
+        const db::WrittenColumns escritas = db::WrittenColumns(TablaEntradasDePagos().name).into(QStringLiteral("Entradas")).compared(2);
+        if (!base.execute(escritas, QStringLiteral("UPDATE %1 SET \"Entradas\" = ? WHERE \"Red\" = ? AND \"Pago\" = ?").arg(Tabla()),
+                          {Texto(Sin(r.cuentas, cuenta, numero)), qint64(r.red), r.pago}, error))
+            return false;
+    }
+    return true;
+}
 
 bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::function<EntradasDeUnPago(qsizetype)> &pago,
                        db::Error *error)

@@ -37,6 +37,29 @@ struct EntradasDeUnPago {
 bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::function<EntradasDeUnPago(qsizetype)> &pago,
                        db::Error *error = nullptr);
 
+// The accounts and entry numbers a record's `Entradas` text names; a part it cannot read names
+// none.
+QList<EntradasDeUnaCuenta> CuentasDeLasEntradas(const QString &texto);
+
+// The payment whose record names entry `numero` of account `cuenta` of `propietario`, dated
+// `fecha` (a record names the entries of its own date only): its network mode and identity in
+// `pago`, nothing when no record names it. False, with `error` filled, when the records cannot be
+// read.
+struct PagoDeLaEntrada {
+    int red = 0;
+    QString pago;
+};
+bool BuscarPagoDeLaEntrada(db::Database &base, int propietario, int cuenta, qint64 numero, const QDate &fecha,
+                           std::optional<PagoDeLaEntrada> &pago, db::Error *error = nullptr);
+
+// Keeps the records true as an entry goes, inside the caller's transaction, before or after it is
+// deleted: the record that names entry `numero` of account `cuenta` of `propietario`, dated
+// `fecha`, stops naming it and names the payment's other entries still (or none: its payment
+// stays recorded, with its entries known, never one whose entries are to be looked for). False,
+// with `error` filled, when the records cannot be read or written.
+bool OlvidarEntrada(db::Database &base, int propietario, int cuenta, qint64 numero, const QDate &fecha,
+                    db::Error *error = nullptr);
+
 // The entries of `propietarios` dated from `desde` to `hasta` that a recorded payment wrote, by
 // owner: (account, number). Nothing, with `error` filled, when the table cannot be read.
 using EntradasNombradas = QHash<int, QSet<std::pair<int, qint64>>>;

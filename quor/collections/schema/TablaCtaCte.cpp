@@ -7,6 +7,9 @@ using enum db::FieldType;
 // workstations may give one account the same NROOP, which a unique key would refuse.
 // Every reader filters on owner and account, hence the index on both; it also holds the entry
 // number, so the next number of an account is read from the index alone.
+// `CLASE` is what made the entry and `RED`, of a network's booking, the network's mode
+// (ClasesDeEntrada.h): written by each writer as it makes the entry, empty in the entries of
+// earlier versions whose kind could not be known.
 db::TableLayout TablaCtaCte()
 {
     return {
@@ -30,6 +33,8 @@ db::TableLayout TablaCtaCte()
             db::holding({"REF", Float}, db::code()),
             db::holding({"RUBRO", SmallInt}, db::code()),
             {"PAGADO", Boolean},
+            db::holding({"CLASE", SmallInt}, db::codeFrom(1, 6)),
+            db::holding({"RED", SmallInt}, db::codeFrom(2, 18)),
         },
         {},
         {

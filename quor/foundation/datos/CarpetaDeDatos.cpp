@@ -5,6 +5,7 @@
 #include "platform/db/EngineAlias.h"
 #include "platform/db/storage/Database.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "quor/collections/schema/TablasCobranzas.h"
 #include "quor/foundation/schema/TablasFundacion.h"
@@ -54,7 +55,7 @@ QStringList CompletarCarpetaDeDatos(db::Database &base)
     QStringList incompletas;
     if (!AsegurarCobranzasAplicadas(base))
         incompletas << QStringLiteral("CobranzasAplicadas.db") << QStringLiteral("PagosAplicados.db");
-    if (!base.updateIndexes(TablaCtaCte()))
+    if (!base.updateIndexes(TablaCtaCte()) || !AsegurarClasesDeEntradas(base))
         incompletas << QStringLiteral("CtaCte.db");
     return incompletas + DarDeclaraciones(base, TablasDeQuor());
 }

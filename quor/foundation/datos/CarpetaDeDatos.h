@@ -21,6 +21,6 @@ bool HayBaseDeDatos(const QString &carpeta);
 bool CrearCarpetaDeDatos(const QString &carpeta, db::Error *error = nullptr);
 
 // A folder made by an earlier version gets the tables added since, empty, the indexes added
-// since, and what the layouts now declare of each column. The file names of the tables that could
-// not be completed.
+// since, the current accounts' kinds of entry (ClasesDeEntrada.h) and what the layouts now declare
+// of each column. The file names of the tables that could not be completed.
 QStringList CompletarCarpetaDeDatos(db::Database &base);

@@ -3,6 +3,7 @@
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
 #include "common/Numeracion.h"
+#include "quor/foundation/datos/EntradasConRegistro.h"
 #include "quor/foundation/datos/PeriodoEnCurso.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 
@@ -193,9 +194,14 @@ void TDM1::instalarNumeracion()
 
     // A current-account entry belongs to the current owner and to the account of the entry the
     // view stands on, or, in an empty view, to the account the current-account window selects;
-    // a writer that names another owner or account gets that account's number.
+    // a writer that names another owner or account gets that account's number. What the records
+    // of booked payments say of an entry stays true as it is written or deleted.
     const Numeracion entrada = Numeracion(q("NROOP"), PorCampos({q("PROPIETARI"), q("CUENTA")})).seguirAlcance();
-    entrada.instalar(*CtaCte);
+    CtaCte->events.onWrite = [entrada](Tabla &t) {
+        entrada.confirmar(t);
+        ConservarEntradaNombrada(t);
+    };
+    CtaCte->events.onDelete = OlvidarEntradaBorrada;
     auto cuenta = std::make_shared<QVariant>();
     CtaCte->events.beforeInsert = [this, cuenta](Tabla &t) {
         if (Ventanas.cuentaCtaCte && t.isEmpty())

@@ -1,5 +1,7 @@
 #include "quor/liquidation/cargos/ComposicionDeGastos.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
+#include "quor/collections/schema/EntradasDePagos.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -9,6 +11,8 @@
 #include "common/FilaTipeada.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
+#include "platform/db/storage/Statement.h"
 
 #include <QVariantList>
 
@@ -36,13 +40,23 @@ void CambiarSaldoG(TDM1 &dm, const GastoCompuesto &gasto, double importe)
     Grabar(saldos);
 }
 
-// Removes the current-account credit of `gasto` and gives its amount back to the balance.
+// Removes the current-account credit of `gasto` and gives its amount back to the balance; the
+// records of booked payments stop naming it with it.
 void DeshacerSaldado(TDM1 &dm, const GastoCompuesto &gasto)
 {
+    const QString donde = q(" FROM CtaCte WHERE rowid = ? AND PROPIETARI = ? AND CUENTA = ? AND GASTOS_H = ?");
+    const QVariantList valores{gasto.asiento, gasto.propietario, gasto.cuenta, gasto.importe};
+    db::Statement entrada(*dm.Database1, q("SELECT NROOP, FECHA") + donde);
+    const bool hay = entrada.isValid() && entrada.bind(valores) && entrada.next();
+    if (entrada.error().isError())
+        throw FallaDePlanilla{NoSePudoLeer(q("la entrada del gasto en la cuenta corriente"), entrada.error().message)};
+    if (!hay)
+        throw FallaDePlanilla{q("El registro fue modificado por otro usuario")};
     int borradas = 0;
     db::Error error;
-    if (!dm.Database1->execute(q("DELETE FROM CtaCte WHERE rowid = ? AND PROPIETARI = ? AND CUENTA = ? AND GASTOS_H = ?"),
-                               {gasto.asiento, gasto.propietario, gasto.cuenta, gasto.importe}, &error, &borradas))
+    if (!OlvidarEntrada(*dm.Database1, qRound(gasto.propietario), qRound(gasto.cuenta), qRound64(entrada.value(0).toDouble()),
+                        db::FieldCodec::fromStorage(db::FieldType::Date, entrada.value(1)).toDate(), &error)
+        || !dm.Database1->execute(q("DELETE") + donde, valores, &error, &borradas))
         throw FallaDePlanilla{error.message};
     if (borradas != 1)
         throw FallaDePlanilla{q("El registro fue modificado por otro usuario")};
@@ -110,6 +124,7 @@ GastoCompuesto AceptarGasto(TDM1 &dm, const DatosDeCobranza &cobranza, const QSt
         Poner(cta, "GASTOS_S", saldoG);
         Poner(cta, "TOTAL", Dinero::RedondearCentavos(saldoG + Importe(saldos, "SALDO_E") + Importe(saldos, "SALDO_I")));
         Poner(cta, "REF", ProximoRecibo(dm));
+        Poner(cta, "CLASE", int(ClaseDeEntrada::ReciboDeCaja));
         Grabar(cta);
         gasto.asiento = cta.bookmark().rowId;
         if (!saldos.edit())

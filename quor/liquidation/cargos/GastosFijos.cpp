@@ -1,6 +1,7 @@
 #include "quor/liquidation/cargos/GastosFijos.h"
 
 #include "quor/foundation/datos/RecorridoDeFilas.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -82,6 +83,7 @@ ImputacionDeGastosFijos ImputarGastosFijos(TDM1 &dm, int cuenta, const QDate &fe
                 Poner(cta, "INTERES_AC", Valor(saldos, "SALDO_I"));
                 Poner(cta, "RUBRO", propietarios.fieldByName(q("RUBRO%1").arg(n))->value());
                 Poner(cta, "PAGADO", false);
+                Poner(cta, "CLASE", int(ClaseDeEntrada::Cargo));
                 Grabar(cta);
                 if (!saldos.edit())
                     throw FallaDePlanilla{saldos.lastError().message};

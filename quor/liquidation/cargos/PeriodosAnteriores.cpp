@@ -2,6 +2,7 @@
 
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -93,6 +94,7 @@ int IngresarPeriodos(TDM1 &dm, const QList<PeriodoAnterior> &periodos)
         Poner(cta, "FECHA", p.fecha);
         Poner(cta, "CONCEPTO", p.concepto);
         Poner(cta, "EXPENSA_D", db::amountOfText(p.importe));
+        Poner(cta, "CLASE", int(ClaseDeEntrada::Cargo));
         Grabar(cta);
     }
     operacion.confirmar();

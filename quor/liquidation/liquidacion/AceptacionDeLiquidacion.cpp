@@ -4,6 +4,7 @@
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -104,6 +105,7 @@ void ImputarPropietario(TDM1 &dm, const Hoja &h, const OpcionesDeAceptacion &o)
     Poner(entrada, "NROOP", numero);
     Poner(entrada, "FECHA", h.fecha);
     Poner(entrada, "CONCEPTO", ConceptoDeExpensa(h.nombre.toString(), o.periodo));
+    Poner(entrada, "CLASE", int(ClaseDeEntrada::Cargo));
     Poner(entrada, "EXPENSA_D", R(debito));
     Poner(entrada, "EXPENSA_S", expensa);
     Poner(entrada, "INTERES_AC", interes);

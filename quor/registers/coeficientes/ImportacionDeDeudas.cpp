@@ -7,9 +7,12 @@
 #include "quor/registers/coeficientes/SaldosDeUnidad.h"
 #include "quor/registers/coeficientes/ValoresImportados.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 
+#include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
+#include "platform/db/storage/WrittenColumns.h"
 #include "platform/sys/Clock.h"
 
 namespace {
@@ -37,6 +40,7 @@ void AgregarSaldoAnterior(TDM1 &dm, double deuda, const QDate &fecha)
     Poner(ctaCte, "CUENTA", 0);
     Poner(ctaCte, "PROPIETARI", dm.Propietarios->fieldByName(QStringLiteral("COD"))->value());
     Poner(ctaCte, "CONCEPTO", QStringLiteral("Saldo anterior"));
+    Poner(ctaCte, "CLASE", int(ClaseDeEntrada::SaldoInicial));
     if (deuda > 0)
         Poner(ctaCte, "EXPENSA_D", deuda);
     else if (deuda < 0)
@@ -70,8 +74,14 @@ bool ImportarDeudas(TDM1 &dm, const Padron &padron, int columna, const std::func
     if (hayMovimientos) {
         db::Query borrado(dm.Database1);
         ConsultaDelEdificio(borrado, QStringLiteral("DELETE"), edificio);
-        if (!borrado.exec())
-            throw ErrorRegistros(borrado.lastError().message);
+        // The networks' payments booked to these owners stay booked, their entries gone with the rest.
+        db::Query olvidadas(dm.Database1);
+        olvidadas.setSql(QStringLiteral("UPDATE EntradasDePagos SET Entradas = '' WHERE Propietario > ? AND Propietario <= ?"));
+        olvidadas.setWrittenColumns(db::WrittenColumns(QStringLiteral("EntradasDePagos")).compared(2));
+        olvidadas.addBindValue(edificio * 1000);
+        olvidadas.addBindValue(edificio * 1000 + 999);
+        if (!borrado.exec() || !olvidadas.exec())
+            throw ErrorRegistros((borrado.lastError().isError() ? borrado : olvidadas).lastError().message);
     }
     dm.CtaCte->refresh();
 

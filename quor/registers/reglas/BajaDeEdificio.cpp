@@ -7,8 +7,9 @@ bool BorrarEdificio(const std::shared_ptr<db::Database> &base, int codigo, db::E
     QList<Sentencia> sentencias{
         {QStringLiteral("DELETE FROM Edificio WHERE COD = ?"), {codigo}},
         {QStringLiteral("DELETE FROM CtaCte WHERE PROPIETARI IN (SELECT COD FROM Propieta WHERE EDIFICIO = ?)"), {codigo}},
-        {QStringLiteral("DELETE FROM Propieta WHERE EDIFICIO = ?"), {codigo}},
     };
+    sentencias << PagosSinPropietario(QStringLiteral("IN (SELECT COD FROM Propieta WHERE EDIFICIO = ?)"), {codigo})
+               << Sentencia{QStringLiteral("DELETE FROM Propieta WHERE EDIFICIO = ?"), {codigo}};
     for (const char *tabla : {"Accounts", "Periodos", "Saldos", "Movimientos", "Resumen", "CtaEdificio", "Liquidacion",
                               "Planillas"})
         sentencias << Sentencia{QStringLiteral("DELETE FROM %1 WHERE EDIFICIO = ?").arg(QLatin1String(tabla)), {codigo}};

@@ -7,7 +7,8 @@
 namespace db { class Database; }
 
 // Deletes building `codigo` with what belongs to it, as one transaction: the building's row, the
-// current-account entries and rows of its owners, and its rows of accounts, periods, balances,
+// current-account entries and rows of its owners (their networks' booked payments stay booked, of
+// no owner: PagosSinPropietario), and its rows of accounts, periods, balances,
 // ledger movements, period summaries, expense sheets, liquidation rows and sheet lines. Vouchers,
 // cash rows, cash statements, receipts, cheques, supplier accounts, slip types, occupants,
 // lawsuits, council members and caretakers stay. False with `error`, nothing deleted, on failure.

@@ -47,6 +47,12 @@ bool CambiarCodigoPropietario(const std::shared_ptr<db::Database> &base, qint64 
                "'EXPENSAS ADEUDADAS', 'PUNITORIOS', 'REINTEGROS', 'DEPOSITOS', 'DEPOSITOS RIPSA'))"),
              {nuevo, viejo, edificio}, codigo("Movimientos", "Ref").compared()},
             {q("UPDATE Caja SET COD = ? WHERE COD = ?"), codigos, codigo("Caja", "COD")},
+            // The networks' payments booked to the owner, and the record of the entries each wrote,
+            // follow their entries: a later payment of the owner is then told from them.
+            {q("UPDATE PagosAplicados SET Propietario = ? WHERE Propietario = ?"), codigos,
+             codigo("PagosAplicados", "Propietario")},
+            {q("UPDATE EntradasDePagos SET Propietario = ? WHERE Propietario = ?"), codigos,
+             codigo("EntradasDePagos", "Propietario")},
             {q("UPDATE Propieta SET COD = ? WHERE COD = ?"), codigos, codigo("Propieta", "COD")},
         },
         error);

@@ -22,9 +22,10 @@ RechazoDeCodigo RevisarCodigoNuevo(const std::shared_ptr<db::Database> &base, co
                                    qint64 &codigo);
 
 // Gives owner `viejo` of building `edificio` the code `nuevo` wherever the code stands for the
-// owner: its row, its balances, current-account entries, liquidation rows, receipts and cash
-// rows, and the collection movements of its building in the ledger (incomes under the collection
-// rubros "EXPENSAS", "EXPENSAS ADEUDADAS", "PUNITORIOS", "REINTEGROS", "DEPOSITOS" and "DEPOSITOS
+// owner: its row, its balances, current-account entries, the networks' payments booked to it and
+// the record of the entries each wrote, liquidation rows, receipts and cash rows, and the
+// collection movements of its building in the ledger (incomes under the collection rubros
+// "EXPENSAS", "EXPENSAS ADEUDADAS", "PUNITORIOS", "REINTEGROS", "DEPOSITOS" and "DEPOSITOS
 // RIPSA"), so a voucher or cheque movement whose reference happens to be the same number keeps
 // it. One transaction: false with `error`, nothing changed, on failure.
 bool CambiarCodigoPropietario(const std::shared_ptr<db::Database> &base, qint64 viejo, qint64 nuevo, int edificio,

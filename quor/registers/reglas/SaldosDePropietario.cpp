@@ -37,7 +37,8 @@ bool BorrarPropietario(const std::shared_ptr<db::Database> &base, double propiet
     QList<Sentencia> sentencias;
     if (conSaldos)
         sentencias << Sentencia{q("DELETE FROM Saldos WHERE PROPIETARI = ?"), {propietario}}
-                   << Sentencia{q("DELETE FROM CtaCte WHERE PROPIETARI = ?"), {propietario}};
+                   << Sentencia{q("DELETE FROM CtaCte WHERE PROPIETARI = ?"), {propietario}}
+                   << PagosSinPropietario(q("= ?"), {propietario});
     sentencias << Sentencia{q("DELETE FROM Propieta WHERE COD = ?"), {propietario}};
     return EjecutarSentencias(base, sentencias, error);
 }

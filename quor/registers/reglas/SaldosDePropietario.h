@@ -13,7 +13,8 @@ namespace db { class Database; class Table; }
 bool AsegurarSaldosDePropietario(db::Table &saldos, double propietario, int edificio, db::Error &error);
 
 // Deletes owner `propietario` as one transaction; with `conSaldos` also its balance rows and its
-// current-account entries. False with `error`, nothing deleted, on failure.
+// current-account entries, its networks' booked payments staying booked but of no owner
+// (PagosSinPropietario). False with `error`, nothing deleted, on failure.
 bool BorrarPropietario(const std::shared_ptr<db::Database> &base, double propietario, bool conSaldos, db::Error &error);
 
 // The sums of expenses, interest and charges over the balance rows that the object `saldos` shows

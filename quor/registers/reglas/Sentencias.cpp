@@ -3,6 +3,17 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
 
+QList<Sentencia> PagosSinPropietario(const QString &propietarios, const QVariantList &valores)
+{
+    const auto comparados = [&](const QString &tabla) {
+        return db::WrittenColumns(tabla).compared(int(valores.size()));
+    };
+    return {{QStringLiteral("UPDATE PagosAplicados SET Propietario = 0 WHERE Propietario ") + propietarios, valores,
+             comparados(QStringLiteral("PagosAplicados"))},
+            {QStringLiteral("UPDATE EntradasDePagos SET Propietario = 0, Entradas = '' WHERE Propietario ") + propietarios,
+             valores, comparados(QStringLiteral("EntradasDePagos"))}};
+}
+
 bool EjecutarSentencias(const std::shared_ptr<db::Database> &base, const QList<Sentencia> &sentencias, db::Error &error)
 {
     if (!base) {

@@ -1,5 +1,6 @@
 #include "quor/slips/cupon/CobroDeCupon.h"
 
+#include "quor/collections/schema/ClasesDeEntrada.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -145,6 +146,7 @@ qint64 Cobrar(TDM1 &dm, const CobroDeCupon &cobro, const DestinoDeCobro &d)
         for (const auto &[campo, importe] : importes)
             Poner(cta, campo, importe);
         ::Poner(cta, "REF", numero);
+        ::Poner(cta, "CLASE", int(ClaseDeEntrada::ReciboDeCaja));
         Grabar(cta);
     }
 

@@ -93,6 +93,42 @@ TEST_F(TableFixture, ATableOfAnOlderFolderGetsTheIndexesDeclaredSince)
     EXPECT_TRUE(database->tableExists("Nueva.DB"));
 }
 
+TEST_F(TableFixture, ATableOfAnOlderFolderGetsTheFieldsDeclaredSince)
+{
+    addEdificio(1, "Uno");
+    db::TableLayout declared = edificiosLayout();
+    declared.fields << db::holding({"CLASE", db::FieldType::SmallInt}, db::codeFrom(1, 6))
+                    << db::FieldDef{"NOTA", db::FieldType::String, 30};
+    ASSERT_TRUE(database->addFields(declared));
+
+    const db::TableLayout kept = *database->layout("Edificio");
+    ASSERT_EQ(kept.fields.size(), 5);
+    EXPECT_EQ(kept.field("CLASE")->type, db::FieldType::SmallInt);
+    EXPECT_EQ(kept.field("CLASE")->domain.holds, db::Holds::Code);
+    EXPECT_EQ(kept.field("CLASE")->domain.highest, 6);
+    EXPECT_EQ(kept.field("NOTA")->size, 30);
+    // The rows the folder had keep what they held, the new fields empty; the new domain holds.
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\" WHERE COD = 1 AND CLASE IS NULL AND NOTA IS NULL")->toString(), "Uno");
+    db::Table edificios;
+    edificios.setDatabase(database);
+    edificios.setTableName("Edificio.DB");
+    edificios.setLayout(declared);
+    ASSERT_TRUE(edificios.open()) << edificios.lastError().message.toStdString();
+    ASSERT_TRUE(edificios.first() && edificios.edit());
+    EXPECT_FALSE(edificios.fieldByName("CLASE")->setValue(7));
+    EXPECT_TRUE(edificios.fieldByName("CLASE")->setValue(2));
+    ASSERT_TRUE(edificios.post()) << edificios.lastError().message.toStdString();
+    EXPECT_EQ(database->scalar("SELECT CLASE FROM \"Edificio\" WHERE COD = 1")->toInt(), 2);
+
+    // Once there, nothing is added again; a table the folder lacks is made.
+    EXPECT_TRUE(database->addFields(declared));
+    EXPECT_EQ(database->layout("Edificio")->fields.size(), 5);
+    db::TableLayout nueva = declared;
+    nueva.name = "Nueva";
+    EXPECT_TRUE(database->addFields(nueva));
+    EXPECT_TRUE(database->hasField("Nueva.DB", "CLASE"));
+}
+
 TEST_F(TableFixture, MissingFolderIsAnIoError)
 {
     db::Error error;

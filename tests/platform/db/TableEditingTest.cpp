@@ -403,6 +403,46 @@ TEST_F(TableFixture, OnWriteRunsInsideThePostsWriteAndMayFillOrRefuseTheRow)
     EXPECT_EQ(postErrors, 0);
 }
 
+TEST_F(TableFixture, OnDeleteRunsInsideTheDeletesWriteAndMayRefuseIt)
+{
+    addEdificio(1, "Uno");
+    addPropietario(101, 1, "Ana");
+    addPropietario(102, 1, "Luis");
+    db::Table &propietarios = openTable("Propieta");
+    // What the building says of its owners is kept true with the row that goes.
+    propietarios.events.onDelete = [this](db::Table &t) {
+        EXPECT_TRUE(database->inTransaction());
+        EXPECT_EQ(t.state(), db::Table::State::Browse);
+        if (!database->execute("UPDATE \"Edificio\" SET NOMBRE = ? WHERE COD = 1", {"sin " + t.fieldByName("NOMBRE")->asString()}))
+            throw db::Abort{"No se pudo escribir el edificio."};
+        if (t.fieldByName("COD")->asInteger() == 102)
+            throw db::Abort{"Luis no se borra."};
+    };
+    ASSERT_TRUE(propietarios.first());
+    ASSERT_TRUE(propietarios.deleteRecord()) << propietarios.lastError().message.toStdString();
+    EXPECT_EQ(countRows("Propieta"), 1);
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\"")->toString(), "sin Ana");
+
+    // A refusal deletes nothing and undoes what the handler wrote.
+    ASSERT_EQ(propietarios.fieldByName("COD")->asInteger(), 102);
+    EXPECT_FALSE(propietarios.deleteRecord());
+    EXPECT_EQ(propietarios.lastError().kind, db::ErrorKind::Aborted);
+    EXPECT_EQ(propietarios.lastError().message, "Luis no se borra.");
+    EXPECT_FALSE(database->inTransaction());
+    EXPECT_EQ(countRows("Propieta"), 1);
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\"")->toString(), "sin Ana");
+
+    // So does a delete that fails after the handler wrote.
+    propietarios.events.onDelete = [this](db::Table &) {
+        ASSERT_TRUE(database->execute("UPDATE \"Edificio\" SET NOMBRE = 'otro' WHERE COD = 1"));
+    };
+    database->setFailureHook([](db::Database::FailurePoint punto) { return punto == db::Database::FailurePoint::Commit; });
+    EXPECT_FALSE(propietarios.deleteRecord());
+    database->setFailureHook({});
+    EXPECT_EQ(countRows("Propieta"), 1);
+    EXPECT_EQ(database->scalar("SELECT NOMBRE FROM \"Edificio\"")->toString(), "sin Ana");
+}
+
 TEST_F(TableFixture, ANewRowShowsWhatTheTableStoredOfIt)
 {
     SKIP_ON_SERVER("a trigger in SQLite's own syntax");

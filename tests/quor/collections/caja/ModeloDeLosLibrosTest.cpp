@@ -1,26 +1,32 @@
 // The import panel against a model of the books: sequences of steps drawn from seeds (files of new
-// payments over two months, copies of applied files in another order, genuine repeats, identical
-// genuine records, desk collections on any day, a chosen booking date up to 90 days later, "No" at
-// the low-debt question, the commission command before or after applying, files read again, what
-// earlier versions recorded, booked on chosen dates too) and, after each, what the books hold
-// compared with what was genuinely paid and what the clerk answered: each payment booked once once
-// confirmed, none twice, none left out, each commission borne once. Besides the model, every list
-// is applied with its rows in three orders, each on the books as they were before it, and the books
-// compared; a genuine payment is never listed unchecked unless the books hold something like it;
-// and the list read again just after it was applied lists every row booked from it as booked and,
-// accepted as the program lists it, books nothing more. QUOR_SEMILLAS_DEL_MODELO ("desde-hasta")
-// runs other seeds than the suite's.
+// payments over two months, several owners paying equal amounts, copies of applied files in
+// another order, genuine repeats of an earlier file's record and identical records in one file,
+// desk collections on any day, a chosen booking date up to 90 days later, "Descontar comisiones"
+// or the commissions charged at the application, the commission command before or after
+// applying, "No" at the low-debt question, files read again, what earlier versions recorded) and,
+// after each, what the books hold compared with the model's own record of what it booked. The
+// model (LibrosDelModelo.h) knows which payment it booked from which file under which occurrence,
+// with which commission and entries, and decides from that and the documented rules what every
+// list must show, row by row, and what the books must hold: each payment booked once once
+// confirmed, none twice, none left out, each commission borne once per payment booked. Besides,
+// every list is applied with its rows in three orders, each on the books as they were before it,
+// and the books compared; and the list read again just after it was applied, accepted as the
+// program lists it, books nothing more. QUOR_SEMILLAS_DEL_MODELO ("desde-hasta") runs other seeds
+// than the suite's (bench/modelo/semillas runs a thousand).
 #include "tests/quor/collections/caja/AplicacionDeLaLista.h"
+#include "tests/quor/collections/caja/LibrosDelModelo.h"
+#include "tests/quor/collections/caja/VentanaDeCobros.h"
 
 #include "quor/collections/caja/ColumnasDeImportacion.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
-#include "quor/collections/schema/EntradasDePagos.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedAnswers.h"
 
 #include <QCheckBox>
@@ -28,11 +34,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -46,26 +55,6 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 constexpr bool CopiasConMarcaDeOrden = true;
 
 constexpr int PasosPorSecuencia = 60;
-
-// A payment genuinely made: by Pago Fácil (its transaction number tells its record) or by
-// Plataforma de Pagos on account 1.
-struct Pago {
-    int propietario = 0;
-    QDate dia;
-    qint64 centavos = 0;
-    int transaccion = 0;
-    bool plataforma = false;
-    bool imputado = false;
-    bool comision = false; // its commission borne
-    QDate imputadoEl;      // the date its entries carry
-};
-
-// Entries in the books that no record names: what an earlier version booked.
-struct SinRegistro {
-    int propietario = 0;
-    qint64 centavos = 0;
-    QDate dia;
-};
 
 // The tables applying a list writes, as they stand: put back, the folder is as it was.
 const char *const TablasDeLosLibros[] = {"CtaCte", "Saldos", "Movimientos", "PagosAplicados", "EntradasDePagos",
@@ -88,7 +77,7 @@ QByteArray Digitos(qint64 valor, int ancho)
     return QByteArray::number(valor).rightJustified(ancho, '0');
 }
 
-QList<QByteArray> LineasDelPago(const Pago &p)
+QList<QByteArray> LineasDelPago(const PagoDelModelo &p)
 {
     const QByteArray dia = p.dia.toString(q("yyyyMMdd")).toLatin1();
     if (p.plataforma)
@@ -100,18 +89,32 @@ QList<QByteArray> LineasDelPago(const Pago &p)
                         {30, "00125000"}, {38, "12080"}})};
 }
 
+// How a list is applied: the "Fecha" chosen, and how the commissions are borne.
+struct Opciones {
+    std::optional<QDate> fecha;
+    bool descontar = false;       // "Descontar comisiones"
+    bool imputarAlAplicar = false; // "Imputar comisiones como gasto particular"
+    bool comandoAntes = false, comandoDespues = false;
+};
+
+// The clerk's reading of a list: the model's rows (identical records' payments given to the rows
+// as the list tells booked ones from new ones), what the rules say each shows, and the rows checked
+// and confirmed.
+struct Revision {
+    ListaDelModelo lista;
+    LoQueMuestra esperado;
+    QList<int> marcadas;
+};
+
 class ModeloDeLosLibros : public AplicacionDeLaLista, public ::testing::WithParamInterface<quint32>
 {
 protected:
-    // The model.
-    QList<Pago> pagos_;
+    LibrosDelModelo libros_;
     QList<ArchivoDelModelo> archivos_;
-    std::map<int, qint64> cobrado_; // by owner, in cents: what the current accounts collected
-    int registrados_ = 0;           // payments recorded as booked
-    int comisiones_ = 0;            // commissions charged
+    std::map<int, qint64> comisionesCargadas_; // by owner, in cents: charged as particular expenses
+    int cargosDeComision_ = 0;
     int siguienteTransaccion_ = 1;
-    int recibos_ = 0;               // desk receipts
-    QList<SinRegistro> recibosEnCaja_, sinRegistro_;
+    int recibos_ = 0; // desk receipts
 
     QRandomGenerator azar_;
     QStringList pasos_; // what each step did, for a failing seed
@@ -136,27 +139,50 @@ protected:
                       << "\npasos:\n" << pasos_.join(q("\n")).toStdString();
     }
 
-    Pago nuevoPago(bool plataforma)
+    void cargar(int propietario, qint64 comision)
+    {
+        comisionesCargadas_[propietario] += comision;
+        ++cargosDeComision_;
+    }
+
+    bool imputado(int pago) const
+    {
+        return std::any_of(libros_.asientos.cbegin(), libros_.asientos.cend(),
+                           [&](const AsientoDelModelo &a) { return a.pago == pago; });
+    }
+
+    int nuevoPago(bool plataforma)
     {
         static const qint64 importes[] = {25000, 100000, 125000};
-        Pago p;
+        PagoDelModelo p;
         p.propietario = 5001 + alAzar(3);
         p.dia = DiaAlAzar();
         p.centavos = importes[alAzar(3)];
         p.transaccion = siguienteTransaccion_++;
         p.plataforma = plataforma;
-        return p;
+        libros_.pagos << p;
+        return int(libros_.pagos.size() - 1);
+    }
+
+    // A genuine payment again: the same as payment `i`, under its record or a transaction of its own.
+    int otraVez(int i, bool mismoRegistro)
+    {
+        PagoDelModelo p = libros_.pagos.at(i);
+        if (!mismoRegistro)
+            p.transaccion = siguienteTransaccion_++;
+        libros_.pagos << p;
+        return int(libros_.pagos.size() - 1);
     }
 
     QByteArray bytesDe(const QList<int> &indices, const char *fin = "\r\n", bool blancos = false, bool marca = false)
     {
         QList<QByteArray> lineas;
         for (int i : indices)
-            lineas += LineasDelPago(pagos_.at(i));
-        if (pagos_.at(indices.first()).plataforma) {
+            lineas += LineasDelPago(libros_.pagos.at(i));
+        if (libros_.pagos.at(indices.first()).plataforma) {
             qint64 total = 0;
             for (int i : indices)
-                total += pagos_.at(i).centavos;
+                total += libros_.pagos.at(i).centavos;
             lineas << Linea(40, {{1, "9"}, {6, "20120315"}, {14, Digitos(indices.size(), 6)}, {20, Digitos(total, 11)}});
         }
         if (blancos)
@@ -167,12 +193,9 @@ protected:
 
     int guardar(const QList<int> &indices, const QByteArray &bytes)
     {
-        const bool plataforma = pagos_.at(indices.first()).plataforma;
+        const bool plataforma = libros_.pagos.at(indices.first()).plataforma;
         const QString nombre = carpeta_.filePath(plataforma ? q("%1_RD0315.txt").arg(archivos_.size(), 4, 10, QLatin1Char('0'))
                                                             : q("PF%1.305").arg(archivos_.size()));
-        QFile f(nombre);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
         archivos_.append({nombre, bytes, indices, plataforma});
         return int(archivos_.size() - 1);
     }
@@ -190,88 +213,141 @@ protected:
         v.ArchivoElegido(a.nombre);
     }
 
-    // Whether the books hold something a genuine payment may be taken for: a payment booked with
-    // its owner, date and amount, a desk receipt of its day and amount, or entries an earlier
-    // version booked of its owner within the window after its day (what they add up to, in part,
-    // may be its amount).
-    bool algoParecido(const Pago &p)
+    // The rows of `a` as the model knows them. Rows of one record bring identical payments: those
+    // booked go to the rows the rules list as booked from this very file, first, so that which of
+    // them the clerk takes for a new payment is one that is.
+    ListaDelModelo listaDe(const ArchivoDelModelo &a, LoQueMuestra &esperado)
     {
-        for (const Pago &otro : pagos_)
-            if (otro.imputado && otro.propietario == p.propietario && otro.dia == p.dia && otro.centavos == p.centavos)
-                return true;
-        for (const SinRegistro &r : recibosEnCaja_)
-            if (r.propietario == p.propietario && r.dia == p.dia && r.centavos == p.centavos)
-                return true;
-        for (const SinRegistro &r : sinRegistro_)
-            if (r.propietario == p.propietario && r.dia >= p.dia && r.dia <= p.dia.addDays(90))
-                return true;
-        // An earlier version's booking converted after a repeat of one of its records was booked
-        // leaves that repeat's entries without their record too: any entry a network booked in the
-        // window that no record names.
-        const QDate hasta = p.dia.addDays(90);
-        const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*dm.Database1, {p.propietario}, p.dia, hasta);
-        db::Statement entradas(*dm.Database1, q("SELECT CUENTA, NROOP FROM CtaCte WHERE PROPIETARI = ? AND FECHA BETWEEN ? AND ? "
-                                                 "AND REF IS NULL AND COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0) "
-                                                 "+ COALESCE(GASTOS_H, 0) > 0"));
-        if (nombradas && entradas.isValid() && entradas.bind({p.propietario, p.dia, hasta}))
-            while (entradas.next())
-                if (!nombradas->value(p.propietario).contains({entradas.value(0).toInt(), qRound64(entradas.value(1).toDouble())}))
-                    return true;
-        return false;
+        ListaDelModelo lista = libros_.lista(a.bytes, a.pagos);
+        esperado = libros_.queMuestra(lista);
+        std::map<Registro, QList<int>> filasDe;
+        for (int i = 0; i < lista.filas.size(); ++i)
+            filasDe[RegistroDe(libros_.pagos.at(lista.filas.at(i).pago))].append(i);
+        for (const auto &[registro, filas] : filasDe) {
+            QList<int> pagos, enOrden = filas;
+            for (int i : filas)
+                pagos << lista.filas.at(i).pago;
+            std::stable_sort(pagos.begin(), pagos.end(), [&](int x, int y) { return imputado(x) > imputado(y); });
+            std::stable_sort(enOrden.begin(), enOrden.end(), [&](int x, int y) {
+                return esperado.filas.at(x).muestra == Muestra::DeEsteArchivo && esperado.filas.at(y).muestra != Muestra::DeEsteArchivo;
+            });
+            for (int k = 0; k < enOrden.size(); ++k)
+                lista.filas[enOrden.at(k)].pago = pagos.at(k);
+        }
+        return lista;
     }
 
-    // The clerk goes over the list: a payment booked before must be listed unchecked; a genuine
-    // one listed unchecked is a failure unless the books hold something like it, and then it is
-    // confirmed as new. The rows checked.
-    QList<int> revisar(const ArchivoDelModelo &a)
+    // What the program lists against what the rules say; a failure names the first row that
+    // differs, or the owner whose rows found like the current account are not what the window's
+    // rule finds.
+    void comprobarLista(const ListaDelModelo &lista, const LoQueMuestra &esperado, const QString &cuando)
     {
-        QList<int> marcadas;
-        if (v.LV1->topLevelItemCount() != a.pagos.size()) {
-            fallar(q("se listaron %1 filas de %2 pagos").arg(v.LV1->topLevelItemCount()).arg(a.pagos.size()));
-            return marcadas;
-        }
-        for (int i = 0; i < a.pagos.size(); ++i) {
-            QTreeWidgetItem *item = v.LV1->topLevelItem(i);
-            const Pago &p = pagos_.at(a.pagos.at(i));
+        if (v.LV1->topLevelItemCount() != lista.filas.size())
+            return fallar(q("%1: se listaron %2 filas de %3 pagos").arg(cuando).arg(v.LV1->topLevelItemCount()).arg(lista.filas.size()));
+        std::map<int, std::map<int, QDate>> halladas; // by owner
+        static const QRegularExpression enLaCuenta(q("^igual en propietario e importe a lo cobrado en su cuenta corriente el (\\d\\d/\\d\\d/\\d{4})$"));
+        for (int i = 0; i < lista.filas.size(); ++i) {
+            const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            const PagoDelModelo &p = libros_.pagos.at(lista.filas.at(i).pago);
+            const auto listada = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
+            const QString origen = item->data(0, RolOrigen).toString();
             const bool marcada = item->checkState(0) == Qt::Checked;
-            const auto enLosLibros = YaEnLosLibros(item->data(0, RolEnLosLibros).toInt());
-            if (p.imputado) {
-                if (marcada)
-                    fallar(q("la fila %1, de un pago ya imputado, se listó marcada").arg(i + 1));
+            const FilaEsperada &e = esperado.filas.at(i);
+            const auto distinta = [&](const QString &esperada) {
+                fallar(q("%1: la fila %2 (%3 %4 %5 t%6) se listó %7 \"%8\"; las reglas dicen %9")
+                           .arg(cuando)
+                           .arg(i + 1)
+                           .arg(p.propietario)
+                           .arg(Dia(p.dia))
+                           .arg(p.centavos)
+                           .arg(p.transaccion)
+                           .arg(marcada ? q("marcada") : q("sin marcar"), origen, esperada));
+            };
+            if (e.muestra != Muestra::Ventana) {
+                static const YaEnLosLibros como[] = {YaEnLosLibros::DeEsteArchivo, YaEnLosLibros::Repetido, YaEnLosLibros::Igual};
+                if (listada != como[int(e.muestra)] || origen != e.origen || marcada)
+                    return distinta(q("sin marcar: \"%1\"").arg(e.origen));
+                continue;
+            }
+            if (listada == YaEnLosLibros::No && marcada == true && origen.isEmpty())
+                continue;
+            if (listada != YaEnLosLibros::Igual || marcada)
+                return distinta(q("nueva, o igual a lo cobrado en su cuenta corriente"));
+            if (origen == q("igual en propietario, fecha e importe a lo cobrado en su cuenta corriente ese día"))
+                halladas[p.propietario][i] = p.dia;
+            else if (const QRegularExpressionMatch m = enLaCuenta.match(origen); m.hasMatch())
+                halladas[p.propietario][i] = QDate::fromString(m.captured(1), q("dd/MM/yyyy"));
+            else
+                return distinta(q("nueva, o igual a lo cobrado en su cuenta corriente"));
+        }
+        for (const auto &[propietario, ventana] : esperado.ventana) {
+            const QString error = ComprobarVentana(ventana, halladas[propietario]);
+            if (!error.isEmpty())
+                return fallar(q("%1: del propietario %2, %3").arg(cuando).arg(propietario).arg(error));
+        }
+    }
+
+    // The clerk goes over the list: a payment booked before is left unchecked; a genuine one the
+    // list shows as possibly booked is confirmed as new when `confirmar` says so for its row. A
+    // booked payment the rules list as new would be booked twice: that is a failure.
+    Revision revisar(const ArchivoDelModelo &a, const QList<bool> &confirmar, bool comprobar)
+    {
+        Revision r;
+        r.lista = listaDe(a, r.esperado);
+        if (comprobar)
+            comprobarLista(r.lista, r.esperado, q("al leer"));
+        if (v.LV1->topLevelItemCount() != r.lista.filas.size())
+            return r;
+        for (int i = 0; i < r.lista.filas.size(); ++i) {
+            QTreeWidgetItem *item = v.LV1->topLevelItem(i);
+            const int pago = r.lista.filas.at(i).pago;
+            const bool marcada = item->checkState(0) == Qt::Checked;
+            if (imputado(pago)) {
+                if (marcada) {
+                    if (comprobar)
+                        fallar(q("la fila %1, de un pago ya imputado, se lista como un pago nuevo").arg(i + 1));
+                    const QSignalBlocker sinPreguntas(v.LV1);
+                    item->setCheckState(0, Qt::Unchecked);
+                }
                 continue;
             }
             if (marcada) {
-                marcadas << i;
+                r.marcadas << i;
                 continue;
             }
-            if (enLosLibros == YaEnLosLibros::DeEsteArchivo) {
-                fallar(q("la fila %1, de un pago nunca imputado, se listó como imputada desde este archivo").arg(i + 1));
+            if (r.esperado.filas.at(i).muestra == Muestra::DeEsteArchivo) {
+                if (comprobar)
+                    fallar(q("la fila %1, de un pago nunca imputado, se listó como imputada desde este archivo").arg(i + 1));
                 continue;
             }
-            if (enLosLibros == YaEnLosLibros::Igual && !algoParecido(p))
-                fallar(q("la fila %1, un pago nuevo sin nada parecido en los libros, se listó sin marcar: %2")
-                           .arg(i + 1)
-                           .arg(item->data(0, RolOrigen).toString()));
+            if (!confirmar.value(i))
+                continue;
             ui::ScriptedAnswers nuevo({ui::Answer::Yes});
             item->setCheckState(0, Qt::Checked);
             if (item->checkState(0) == Qt::Checked)
-                marcadas << i;
+                r.marcadas << i;
             else
                 fallar(q("la fila %1, un pago nuevo, no se pudo marcar").arg(i + 1));
         }
-        return marcadas;
+        return r;
     }
 
-    // The commission command over the rows checked.
-    void imputarComisiones(const ArchivoDelModelo &a, const QList<int> &marcadas)
+    // The commission command over the rows checked: each payment's commission is charged once,
+    // under the occurrence it is (or was) booked under.
+    void imputarComisiones(const Revision &r, const QList<Ocurrencia> &ocurrencias, const QList<int> &filas)
     {
         int esperadas = 0;
-        for (int i : marcadas)
-            if (!pagos_.at(a.pagos.at(i)).comision) {
-                pagos_[a.pagos.at(i)].comision = true;
+        for (int k = 0; k < filas.size(); ++k) {
+            const PagoDelModelo &p = libros_.pagos.at(r.lista.filas.at(filas.at(k)).pago);
+            const qint64 comision = ComisionDe(p);
+            if (comision > 0 && !libros_.comisionSoportada(ocurrencias.at(k))) {
+                libros_.comisionesSoportadas.insert(ocurrencias.at(k));
+                if (AsientoDelModelo *a = libros_.asientoDe(ocurrencias.at(k)))
+                    a->comision = true;
+                cargar(p.propietario, comision);
                 ++esperadas;
             }
-        comisiones_ += esperadas;
+        }
         ui::ScriptedAnswers respuestas({ui::Answer::Yes});
         v.Imputarcomisiones1Click();
         const QString dicho = respuestas.messages().isEmpty() ? QString() : respuestas.last().text;
@@ -283,45 +359,99 @@ protected:
             fallar(q("el comando de comisiones dijo \"%1\" en lugar de \"%2\"").arg(dicho, esperado));
     }
 
-    // The list read, gone over and applied, as the step draws it: first with its rows in two
-    // other orders, each on the books as they were, then in the file's order.
+    Opciones opcionesAlAzar(const ArchivoDelModelo &a)
+    {
+        Opciones o;
+        if (!a.plataforma) {
+            o.comandoAntes = conProbabilidad(20);
+            o.comandoDespues = !o.comandoAntes && conProbabilidad(20);
+            const int comision = alAzar(100);
+            o.descontar = comision < 15;
+            o.imputarAlAplicar = comision >= 15 && comision < 30;
+        }
+        if (conProbabilidad(30)) {
+            // After every payment of the list, and no more than 90 days after any.
+            QDate primero, ultimo;
+            for (int i : a.pagos) {
+                const QDate dia = libros_.pagos.at(i).dia;
+                primero = primero.isValid() ? std::min(primero, dia) : dia;
+                ultimo = std::max(ultimo, dia);
+            }
+            o.fecha = ultimo.addDays(1 + alAzar(int(std::max<qint64>(1, 90 - primero.daysTo(ultimo)))));
+        }
+        return o;
+    }
+
+    // The largest entry number of each owner's account: what a booking writes comes after it.
+    std::map<std::pair<int, int>, qint64> ultimasEntradas()
+    {
+        std::map<std::pair<int, int>, qint64> ultimas;
+        db::Statement consulta(*dm.Database1, q("SELECT PROPIETARI, CUENTA, MAX(NROOP) FROM CtaCte GROUP BY PROPIETARI, CUENTA"));
+        EXPECT_TRUE(consulta.isValid() && consulta.bind({}));
+        while (consulta.next())
+            ultimas[{qRound(consulta.value(0).toDouble()), qRound(consulta.value(1).toDouble())}] = qRound64(consulta.value(2).toDouble());
+        return ultimas;
+    }
+
+    // The entries that collected money written after `antes`, by owner, in each account's order.
+    std::map<int, QList<EntradaDelModelo>> entradasNuevas(const std::map<std::pair<int, int>, qint64> &antes)
+    {
+        std::map<int, QList<EntradaDelModelo>> nuevas;
+        db::Statement consulta(*dm.Database1,
+                               q("SELECT PROPIETARI, CUENTA, NROOP, FECHA, ROUND((CASE WHEN EXPENSA_H > 0 THEN EXPENSA_H ELSE 0 END "
+                                 "+ CASE WHEN INTERES_PA > 0 THEN INTERES_PA ELSE 0 END + CASE WHEN GASTOS_H > 0 THEN GASTOS_H "
+                                 "ELSE 0 END) * 100) FROM CtaCte WHERE REF IS NULL ORDER BY PROPIETARI, CUENTA, NROOP"));
+        EXPECT_TRUE(consulta.isValid() && consulta.bind({}));
+        while (consulta.next()) {
+            EntradaDelModelo e{qRound(consulta.value(0).toDouble()), qRound(consulta.value(1).toDouble()),
+                               qRound64(consulta.value(2).toDouble()),
+                               db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(3)).toDate(),
+                               qRound64(consulta.value(4).toDouble())};
+            const auto ultima = antes.find({e.propietario, e.cuenta});
+            if (e.centavos > 0 && (ultima == antes.end() || e.numero > ultima->second))
+                nuevas[e.propietario].append(e);
+        }
+        return nuevas;
+    }
+
+    // The list read, gone over and applied: first with its rows in two other orders, each on the
+    // books as they were, then in the file's order.
     void aplicar(int indice)
     {
-        const ArchivoDelModelo &a = archivos_.at(indice);
+        const ArchivoDelModelo a = archivos_.at(indice);
         leerArchivo(a);
         if (v.LV1->topLevelItemCount() == 0) {
             pasos_ << q("  no se listó nada");
             return;
         }
-        QList<int> marcadas = revisar(a);
-        const bool comisionAntes = !a.plataforma && conProbabilidad(20);
-        const bool comisionDespues = !a.plataforma && !comisionAntes && conProbabilidad(20);
-        if (comisionAntes)
-            imputarComisiones(a, marcadas);
-        const bool otraFecha = conProbabilidad(30);
-        QDate elegida;
-        if (otraFecha) {
-            // After every payment of the list, and no more than 90 days after any.
-            QDate primero, ultimo;
-            for (int i : a.pagos) {
-                primero = primero.isValid() ? std::min(primero, pagos_.at(i).dia) : pagos_.at(i).dia;
-                ultimo = std::max(ultimo, pagos_.at(i).dia);
-            }
-            elegida = ultimo.addDays(1 + alAzar(int(std::max<qint64>(1, 90 - primero.daysTo(ultimo)))));
-            pasos_ << q("  imputado el ") + elegida.toString(q("dd/MM/yyyy"));
-        }
+        QList<bool> confirmar;
+        for (int i = 0; i < a.pagos.size(); ++i)
+            confirmar << conProbabilidad(75);
+        Revision r = revisar(a, confirmar, true);
+        if (fallo_)
+            return;
+        const Opciones o = opcionesAlAzar(a);
+        if (o.fecha)
+            pasos_ << q("  imputado el ") + Dia(*o.fecha);
+        if (o.descontar || o.imputarAlAplicar)
+            pasos_ << (o.descontar ? q("  descontando comisiones") : q("  comisiones como gasto al aplicar"));
+        QList<Ocurrencia> ocurrencias = libros_.ocurrenciasAlImputar(r.lista, r.esperado, r.marcadas);
+        if (o.comandoAntes)
+            imputarComisiones(r, ocurrencias, r.marcadas);
         QList<ui::Answer> respuestas;
         QList<bool> cobradas;
-        for (int k = 0; k < marcadas.size(); ++k) {
+        for (int k = 0; k < r.marcadas.size(); ++k) {
             const bool si = !a.plataforma || conProbabilidad(70);
             cobradas << si;
             if (a.plataforma)
                 respuestas << (si ? ui::Answer::Yes : ui::Answer::No);
         }
         const auto aceptarEn = [&](const std::function<void(QList<QTreeWidgetItem *> &)> &ordenar) {
-            v.CBFecha->setChecked(otraFecha);
-            if (otraFecha)
-                v.DatePicker->setDate(elegida);
+            v.CBFecha->setChecked(o.fecha.has_value());
+            if (o.fecha)
+                v.DatePicker->setDate(*o.fecha);
+            v.CBComision->setChecked(o.descontar);
+            v.CBImputarComision->setChecked(o.imputarAlAplicar);
             QList<QTreeWidgetItem *> filas;
             while (v.LV1->topLevelItemCount() > 0)
                 filas << v.LV1->takeTopLevelItem(0);
@@ -329,63 +459,119 @@ protected:
             v.LV1->addTopLevelItems(filas);
             const QStringList mensajes = aceptar(respuestas);
             v.CBFecha->setChecked(false);
+            v.CBImputarComision->setChecked(false);
             return mensajes;
         };
         if (a.pagos.size() > 1) {
             const Instantanea antes = instantanea();
-            const QString libros = [&] {
-                QStringList enCadaOrden;
-                for (int orden = 0; orden < 2; ++orden) {
-                    aceptarEn([&](QList<QTreeWidgetItem *> &filas) {
-                        if (orden == 0)
-                            std::reverse(filas.begin(), filas.end());
-                        else
-                            std::shuffle(filas.begin(), filas.end(), azar_);
-                    });
-                    enCadaOrden << losLibros();
-                    reponer(antes);
-                    leerArchivo(a);
-                    revisar(a);
-                }
-                return enCadaOrden.join(q("\n---\n"));
-            }();
+            QStringList enCadaOrden;
+            for (int orden = 0; orden < 2; ++orden) {
+                aceptarEn([&](QList<QTreeWidgetItem *> &filas) {
+                    if (orden == 0)
+                        std::reverse(filas.begin(), filas.end());
+                    else
+                        std::shuffle(filas.begin(), filas.end(), azar_);
+                });
+                enCadaOrden << losLibros(o.imputarAlAplicar);
+                reponer(antes);
+                leerArchivo(a);
+                revisar(a, confirmar, false);
+            }
+            const auto ultimas = ultimasEntradas();
             const QStringList mensajes = aceptarEn([](QList<QTreeWidgetItem *> &) {});
-            const QString enOrden = losLibros();
-            if (libros != enOrden + q("\n---\n") + enOrden)
-                fallar(q("aplicada en otros órdenes, los libros quedan\n%1\nen lugar de\n%2").arg(libros, enOrden));
-            cerrar(a, marcadas, cobradas, elegida, mensajes, comisionDespues);
+            const QString enOrden = losLibros(o.imputarAlAplicar);
+            if (enCadaOrden.join(q("\n---\n")) != enOrden + q("\n---\n") + enOrden)
+                fallar(q("aplicada en otros órdenes, los libros quedan\n%1\nen lugar de\n%2").arg(enCadaOrden.join(q("\n---\n")), enOrden));
+            cerrar(a, r, o, ocurrencias, cobradas, mensajes, ultimas);
             return;
         }
-        cerrar(a, marcadas, cobradas, elegida, aceptarEn([](QList<QTreeWidgetItem *> &) {}), comisionDespues);
+        const auto ultimas = ultimasEntradas();
+        cerrar(a, r, o, ocurrencias, cobradas, aceptarEn([](QList<QTreeWidgetItem *> &) {}), ultimas);
     }
 
-    // What the model takes from a list applied, and what follows it.
-    void cerrar(const ArchivoDelModelo &a, const QList<int> &marcadas, const QList<bool> &cobradas, const QDate &elegida,
-                const QStringList &mensajes, bool comisionDespues)
+    // What the model takes from a list applied: a booking of each payment collected, under the
+    // occurrence it was booked under, with its commission and the entries it wrote; then what
+    // follows it.
+    void cerrar(const ArchivoDelModelo &a, const Revision &r, const Opciones &o, const QList<Ocurrencia> &ocurrencias,
+                const QList<bool> &cobradas, const QStringList &mensajes, const std::map<std::pair<int, int>, qint64> &antes)
     {
         const QString cierre = mensajes.value(mensajes.size() - 1);
         pasos_ << q("  ") + QString(cierre).replace(QLatin1Char('\r'), QLatin1Char(' '));
         int nuevos = 0, noCobrados = 0;
-        for (int k = 0; k < marcadas.size(); ++k) {
-            Pago &p = pagos_[a.pagos.at(marcadas.at(k))];
+        QList<int> imputadas;
+        std::map<int, QList<qsizetype>> asientosDe; // by owner, in the order booked
+        for (int k = 0; k < r.marcadas.size(); ++k) {
             if (!cobradas.at(k)) {
                 ++noCobrados;
                 continue;
             }
-            p.imputado = true;
-            p.imputadoEl = elegida.isValid() ? elegida : p.dia;
-            cobrado_[p.propietario] += p.centavos;
-            ++registrados_;
+            const int pago = r.lista.filas.at(r.marcadas.at(k)).pago;
+            const PagoDelModelo &p = libros_.pagos.at(pago);
+            AsientoDelModelo asiento;
+            asiento.pago = pago;
+            asiento.ocurrencia = ocurrencias.at(k);
+            asiento.archivo = r.lista.archivo;
+            asiento.aplicado = sys::Clock::today();
+            asiento.orden = int(libros_.asientos.size());
+            asiento.fecha = o.fecha.value_or(p.dia);
+            asiento.cobrado = p.centavos;
+            const qint64 comision = ComisionDe(p);
+            asiento.comision = libros_.comisionSoportada(asiento.ocurrencia);
+            if (comision > 0 && !asiento.comision && (o.descontar || o.imputarAlAplicar)) {
+                asiento.comision = true;
+                libros_.comisionesSoportadas.insert(asiento.ocurrencia);
+                if (o.descontar)
+                    asiento.cobrado -= comision;
+                else
+                    cargar(p.propietario, comision);
+            }
+            asientosDe[p.propietario] << libros_.asientos.size();
+            libros_.asientos << asiento;
+            imputadas << r.marcadas.at(k);
             ++nuevos;
         }
-        comprobarCierre(a, marcadas, cierre, nuevos, noCobrados);
-        if (comisionDespues)
-            imputarComisiones(a, marcadas);
-        QList<int> imputadas;
-        for (int k = 0; k < marcadas.size(); ++k)
-            if (cobradas.at(k))
-                imputadas << marcadas.at(k);
-        leidaDeNuevo(a, imputadas);
+        atribuirEntradas(asientosDe, entradasNuevas(antes));
+        comprobarCierre(a, r.marcadas, cierre, nuevos, noCobrados);
+        if (o.comandoDespues) {
+            QList<Ocurrencia> imputadasComo;
+            for (int k = 0; k < r.marcadas.size(); ++k)
+                if (cobradas.at(k))
+                    imputadasComo << ocurrencias.at(k);
+            imputarComisiones(r, imputadasComo, imputadas);
+        }
+        leidaDeNuevo(a);
+    }
+
+    // Each booking's entries: those an owner's booking wrote, in order, go to its payments in the
+    // order they were booked, each taking what it collected.
+    void atribuirEntradas(const std::map<int, QList<qsizetype>> &asientosDe, const std::map<int, QList<EntradaDelModelo>> &nuevas)
+    {
+        for (const auto &[propietario, entradas] : nuevas) {
+            const QList<qsizetype> asientos = asientosDe.count(propietario) ? asientosDe.at(propietario) : QList<qsizetype>();
+            qsizetype siguiente = 0;
+            QSet<int> cuentas;
+            for (const EntradaDelModelo &e : entradas)
+                cuentas.insert(e.cuenta);
+            if (asientos.size() > 1 && cuentas.size() > 1)
+                return fallar(q("las entradas del propietario %1 se escribieron en varias cuentas: no se sabe de qué pago es cada una")
+                                  .arg(propietario));
+            for (qsizetype k = 0; k < asientos.size(); ++k) {
+                AsientoDelModelo &a = libros_.asientos[asientos.at(k)];
+                qint64 suma = 0;
+                while (siguiente < entradas.size() && (suma < a.cobrado || k == asientos.size() - 1)) {
+                    suma += entradas.at(siguiente).centavos;
+                    a.entradas << entradas.at(siguiente++);
+                }
+                if (suma != a.cobrado)
+                    return fallar(q("el pago %1 del propietario %2 cobró %3 centavos en sus entradas, el modelo %4")
+                                      .arg(k + 1)
+                                      .arg(propietario)
+                                      .arg(suma)
+                                      .arg(a.cobrado));
+            }
+            if (asientos.isEmpty())
+                return fallar(q("se escribieron cobros del propietario %1, que no pagó nada en esta lista").arg(propietario));
+        }
     }
 
     // The tables applying a list writes, as they stand.
@@ -427,11 +613,19 @@ protected:
     }
 
     // What the books hold whatever order the rows were booked in: the balances, the payments
-    // recorded, what each account collected and was charged, and the ledger's sums.
-    QString losLibros()
+    // recorded, what each account collected and was charged, and the ledger's sums. A commission
+    // charged as the list is applied is a particular expense the owner's next payment of the list
+    // pays first: which of them is left owed depends on the order, so with `comisionesAlAplicar`
+    // only each balance row's total is the same.
+    QString losLibros(bool comisionesAlAplicar)
     {
-        return leerFilas("%d/%d %.0f %.0f %.0f", q("SELECT PROPIETARI, CUENTA, ROUND(SALDO_E * 100), ROUND(SALDO_I * 100), "
-                                             "ROUND(SALDO_G * 100) FROM Saldos ORDER BY PROPIETARI, CUENTA"))
+        const QString saldos = comisionesAlAplicar
+                                   ? leerFilas("%d/%d %.0f", q("SELECT PROPIETARI, CUENTA, ROUND((SALDO_E + SALDO_I + SALDO_G) * 100) "
+                                                               "FROM Saldos ORDER BY PROPIETARI, CUENTA"))
+                                   : leerFilas("%d/%d %.0f %.0f %.0f", q("SELECT PROPIETARI, CUENTA, ROUND(SALDO_E * 100), "
+                                                                         "ROUND(SALDO_I * 100), ROUND(SALDO_G * 100) FROM Saldos "
+                                                                         "ORDER BY PROPIETARI, CUENTA"));
+        return saldos
             + q("\n") + leerFilas("%s %d %d %s %.0f", q("SELECT Pago, Clase, Propietario, Fecha, ROUND(Importe * 100) FROM "
                                                    "PagosAplicados ORDER BY Pago, Clase"))
             + q("\n") + leerFilas("%d: %.0f %.0f", q("SELECT PROPIETARI, ROUND(SUM(COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0) "
@@ -441,32 +635,16 @@ protected:
                                               "Edificio, Cuenta ORDER BY Edificio, Cuenta"));
     }
 
-    // The list just applied, read again: every row booked from it is listed as booked from this
-    // very file, and "Aceptar" with the rows the program checks (a payment answered "No" again)
-    // books nothing more.
-    void leidaDeNuevo(const ArchivoDelModelo &a, const QList<int> &imputadas)
+    // The list just applied, read again: it shows what the rules say of the books now, and
+    // "Aceptar" with the rows the program checks (a payment answered "No" again) books nothing more.
+    void leidaDeNuevo(const ArchivoDelModelo &a)
     {
+        if (fallo_)
+            return;
         leerArchivo(a);
-        if (v.LV1->topLevelItemCount() != a.pagos.size())
-            return fallar(q("leída de nuevo, la lista tiene %1 filas de %2").arg(v.LV1->topLevelItemCount()).arg(a.pagos.size()));
-        std::map<QString, int> porImputar, deEsteArchivo;
-        const auto clave = [&](int i) {
-            const Pago &p = pagos_.at(a.pagos.at(i));
-            return q("%1 %2 %3 t%4").arg(p.propietario).arg(p.dia.toString(q("dd/MM"))).arg(p.centavos).arg(p.transaccion);
-        };
-        for (int i : imputadas)
-            ++porImputar[clave(i)];
-        for (int i = 0; i < a.pagos.size(); ++i) {
-            QTreeWidgetItem *item = v.LV1->topLevelItem(i);
-            if (YaEnLosLibros(item->data(0, RolEnLosLibros).toInt()) == YaEnLosLibros::DeEsteArchivo)
-                ++deEsteArchivo[clave(i)];
-        }
-        for (const auto &[pago, cuantos] : porImputar)
-            if (deEsteArchivo[pago] < cuantos)
-                fallar(q("leída de nuevo, %1 de las %2 filas de %3 imputadas desde ella se listan como de este archivo")
-                           .arg(deEsteArchivo[pago])
-                           .arg(cuantos)
-                           .arg(pago));
+        LoQueMuestra esperado;
+        const ListaDelModelo lista = listaDe(a, esperado);
+        comprobarLista(lista, esperado, q("leída de nuevo"));
         const QStringList mensajes = aceptar(QList<ui::Answer>(v.LV1->topLevelItemCount(), ui::Answer::No));
         pasos_ << q("  leída de nuevo: ") + QString(mensajes.value(mensajes.size() - 1)).replace(QLatin1Char('\r'), QLatin1Char(' '));
         comparar();
@@ -499,9 +677,17 @@ protected:
             fallar(q("el cierre no cuenta los %1 pagos respondidos No").arg(noCobrados));
     }
 
-    // What the books hold against the model.
+    // What the books hold against the model's record.
     void comparar()
     {
+        std::map<int, qint64> cobrado;
+        int registrados = 0;
+        for (const AsientoDelModelo &a : std::as_const(libros_.asientos)) {
+            cobrado[libros_.pagos.at(a.pago).propietario] += a.cobrado;
+            registrados += a.identidad != Identidad::Ninguna;
+        }
+        for (const EntradaDelModelo &r : std::as_const(libros_.recibos))
+            cobrado[r.propietario] += r.centavos;
         for (int propietario : {5001, 5002, 5003}) {
             const qint64 enLosLibros = qRound64(
                 leer(q("SELECT COALESCE(SUM(CASE WHEN EXPENSA_H > 0 THEN EXPENSA_H ELSE 0 END) + SUM(CASE WHEN INTERES_PA > 0 "
@@ -510,33 +696,58 @@ protected:
                      {propietario})
                     .toDouble()
                 * 100);
-            if (enLosLibros != cobrado_[propietario])
-                fallar(q("la cuenta de %1 cobró %2 centavos, el modelo %3").arg(propietario).arg(enLosLibros).arg(cobrado_[propietario]));
+            if (enLosLibros != cobrado[propietario])
+                fallar(q("la cuenta de %1 cobró %2 centavos, el modelo %3").arg(propietario).arg(enLosLibros).arg(cobrado[propietario]));
+            const qint64 cargado = qRound64(
+                leer(q("SELECT COALESCE(SUM(GASTOS_D), 0) FROM CtaCte WHERE PROPIETARI = ? AND GASTOS_D > 0"), {propietario}).toDouble()
+                * 100);
+            if (cargado != comisionesCargadas_[propietario])
+                fallar(q("a %1 se le cargaron %2 centavos de comisiones, el modelo %3")
+                           .arg(propietario)
+                           .arg(cargado)
+                           .arg(comisionesCargadas_[propietario]));
         }
         // No payment booked more often than it was made.
         std::map<std::tuple<int, QDate, qint64>, int> hechos;
-        for (const Pago &p : std::as_const(pagos_))
+        for (const PagoDelModelo &p : std::as_const(libros_.pagos))
             ++hechos[{p.propietario, p.dia, p.centavos}];
         for (const auto &[pago, cuantos] : hechos) {
             const auto &[propietario, dia, centavos] = pago;
-            const int imputados = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0 AND Propietario = ? AND "
-                                         "Fecha = ? AND ROUND(Importe * 100) = ?"),
-                                       {propietario, dia, centavos})
-                                      .toInt();
-            if (imputados > cuantos)
+            const int veces = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0 AND Propietario = ? AND "
+                                     "Fecha = ? AND ROUND(Importe * 100) = ?"),
+                                   {propietario, dia, centavos})
+                                  .toInt();
+            if (veces > cuantos)
                 fallar(q("el pago de %1 del %2 por %3 centavos se imputó %4 veces, se hizo %5")
                            .arg(propietario)
-                           .arg(dia.toString(q("dd/MM")))
+                           .arg(Dia(dia))
                            .arg(centavos)
-                           .arg(imputados)
+                           .arg(veces)
                            .arg(cuantos));
         }
-        const int registrados = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0")).toInt();
-        if (registrados != registrados_)
-            fallar(q("se registraron %1 pagos, el modelo %2").arg(registrados).arg(registrados_));
-        const int comisiones = leer(q("SELECT COUNT(*) FROM CtaCte WHERE GASTOS_D > 0")).toInt();
-        if (comisiones != comisiones_)
-            fallar(q("se cargaron %1 comisiones, el modelo %2").arg(comisiones).arg(comisiones_));
+        const int enLaTabla = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 0")).toInt();
+        if (enLaTabla != registrados)
+            fallar(q("se registraron %1 pagos, el modelo %2").arg(enLaTabla).arg(registrados));
+        // A commission is recorded under the payment it was borne for: once the list is applied,
+        // under a payment booked.
+        int soportadas = int(libros_.comisionesSoportadas.size()), sinPago = 0;
+        for (const Ocurrencia &o : libros_.comisionesSoportadas)
+            sinPago += libros_.asientoDe(o) == nullptr;
+        for (const AsientoDelModelo &a : std::as_const(libros_.asientos))
+            soportadas += a.identidad == Identidad::Anterior && a.comision;
+        const int comisionesRegistradas = leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Clase = 1")).toInt();
+        const int comisionesSinPago = leer(q("SELECT COUNT(*) FROM PagosAplicados c WHERE c.Clase = 1 AND NOT EXISTS "
+                                             "(SELECT 1 FROM PagosAplicados p WHERE p.Clase = 0 AND p.Pago = c.Pago)"))
+                                          .toInt();
+        if (comisionesRegistradas != soportadas || comisionesSinPago != sinPago)
+            fallar(q("se registraron %1 comisiones soportadas, %2 de ellas de ningún pago imputado; el modelo %3 y %4")
+                       .arg(comisionesRegistradas)
+                       .arg(comisionesSinPago)
+                       .arg(soportadas)
+                       .arg(sinPago));
+        const int cargos = leer(q("SELECT COUNT(*) FROM CtaCte WHERE GASTOS_D > 0")).toInt();
+        if (cargos != cargosDeComision_)
+            fallar(q("se cargaron %1 comisiones, el modelo %2").arg(cargos).arg(cargosDeComision_));
     }
 
     // The steps.
@@ -544,34 +755,35 @@ protected:
     {
         QList<int> indices;
         const int cuantos = plataforma ? 1 : 1 + alAzar(3);
-        for (int k = 0; k < cuantos; ++k) {
-            pagos_ << nuevoPago(plataforma);
-            indices << int(pagos_.size() - 1);
-        }
-        if (!plataforma && conProbabilidad(25)) {
-            // A second payment with the very same record, in the same file.
-            Pago gemelo = pagos_.at(indices.first());
-            gemelo.imputado = gemelo.comision = false;
-            pagos_ << gemelo;
-            indices << int(pagos_.size() - 1);
-        }
+        for (int k = 0; k < cuantos; ++k)
+            indices << nuevoPago(plataforma);
         if (!plataforma && conProbabilidad(30)) {
-            // A genuine repeat of a payment made before: the same record, or another transaction's.
+            // Another owner paying the same amount on the same day.
+            PagoDelModelo p = libros_.pagos.at(indices.first());
+            p.propietario = 5001 + (p.propietario - 5001 + 1 + alAzar(2)) % 3;
+            p.transaccion = siguienteTransaccion_++;
+            libros_.pagos << p;
+            indices << int(libros_.pagos.size() - 1);
+        }
+        if (!plataforma && conProbabilidad(25))
+            indices << otraVez(indices.first(), true); // the very same record, twice in one file
+        if (!plataforma && conProbabilidad(40)) {
+            // A genuine repeat of a payment made before: the same slip paid again (the same
+            // record), at times twice, or at another counter (another transaction's).
             QList<int> anteriores;
-            for (int i = 0; i < pagos_.size(); ++i)
-                if (!pagos_.at(i).plataforma && !indices.contains(i))
+            for (int i = 0; i < libros_.pagos.size(); ++i)
+                if (!libros_.pagos.at(i).plataforma && !indices.contains(i))
                     anteriores << i;
             if (!anteriores.isEmpty()) {
-                Pago repetido = pagos_.at(anteriores.at(alAzar(int(anteriores.size()))));
-                repetido.imputado = repetido.comision = false;
-                if (conProbabilidad(50))
-                    repetido.transaccion = siguienteTransaccion_++;
-                pagos_ << repetido;
-                indices << int(pagos_.size() - 1);
+                const bool mismoRegistro = conProbabilidad(65);
+                const int repetido = anteriores.at(alAzar(int(anteriores.size())));
+                indices << otraVez(repetido, mismoRegistro);
+                if (mismoRegistro && conProbabilidad(35))
+                    indices << otraVez(repetido, true);
             }
         }
         const int i = guardar(indices, bytesDe(indices));
-        pasos_ << q("archivo nuevo %1 con los pagos %2").arg(archivos_.at(i).nombre.section(QLatin1Char('/'), -1)).arg(Lista(indices));
+        pasos_ << q("archivo nuevo %1 con los pagos %2").arg(archivos_.at(i).nombre.section(QLatin1Char('/'), -1), Lista(indices));
         aplicar(i);
     }
 
@@ -579,7 +791,7 @@ protected:
     {
         QStringList textos;
         for (int i : indices) {
-            const Pago &p = pagos_.at(i);
+            const PagoDelModelo &p = libros_.pagos.at(i);
             textos << q("#%1 (%2 %3 %4 t%5)").arg(i).arg(p.propietario).arg(p.dia.toString(q("dd/MM"))).arg(p.centavos).arg(p.transaccion);
         }
         return textos.join(q(", "));
@@ -591,9 +803,8 @@ protected:
         QList<int> candidatos;
         for (int i = 0; i < archivos_.size(); ++i)
             if (!archivos_.at(i).plataforma
-                && (!soloAplicado
-                    || std::all_of(archivos_.at(i).pagos.begin(), archivos_.at(i).pagos.end(),
-                                   [&](int p) { return pagos_.at(p).imputado; })))
+                && (!soloAplicado || std::all_of(archivos_.at(i).pagos.begin(), archivos_.at(i).pagos.end(),
+                                                 [&](int p) { return imputado(p); })))
                 candidatos << i;
         return candidatos.isEmpty() ? -1 : candidatos.at(alAzar(int(candidatos.size())));
     }
@@ -609,7 +820,7 @@ protected:
         if (variante == 1)
             std::reverse(indices.begin(), indices.end());
         const int i = guardar(indices, bytesDe(indices, variante == 0 ? "\n" : "\r\n", variante == 2, variante == 3));
-        pasos_ << q("copia %1 de %2").arg(q(nombres[variante]), archivos_.at(original).nombre.section(QLatin1Char('/'), -1));
+        pasos_ << q("copia %1 de %2 (%3)").arg(q(nombres[variante]), archivos_.at(original).nombre.section(QLatin1Char('/'), -1), Lista(indices));
         aplicar(i);
     }
 
@@ -624,38 +835,42 @@ protected:
 
     void cobroEnCaja()
     {
+        static const qint64 importes[] = {1000, 25000, 100000};
         const int propietario = 5001 + alAzar(3);
         const QDate dia = conProbabilidad(50) ? DiaAlAzar() : QDate(2012, 3, 15).addDays(alAzar(45));
-        const qint64 centavos = conProbabilidad(50) ? 1000 : 25000;
+        const qint64 centavos = importes[alAzar(3)];
         pasos_ << q("cobro en caja de %1 el %2 por %3").arg(propietario).arg(dia.toString(q("dd/MM"))).arg(centavos);
         EXPECT_TRUE(dm.Database1->execute(q("INSERT INTO CtaCte (NROOP, PROPIETARI, CUENTA, FECHA, CONCEPTO, EXPENSA_H, REF) "
                                             "VALUES (900, ?, 0, ?, 'Pago de expensas', ?, ?)"),
                                           {propietario, dia, double(centavos) / 100, ++recibos_}));
-        cobrado_[propietario] += centavos;
-        recibosEnCaja_.append({propietario, centavos, dia});
+        libros_.recibos.append({propietario, 0, 900, dia, centavos, recibos_});
     }
 
     // What an applied file's bookings look like as an earlier version recorded them: by the
     // previous identity of Pago Fácil's payments (the bar-code record alone), read from the same
-    // bytes; or only by the file's bytes and lines, read from a copy with LF ends.
+    // bytes; or only by the file's bytes and lines, read from a copy with LF ends. Either way the
+    // entries the bookings wrote are no longer named by a record. The model takes the same change.
     void versionAnterior()
     {
         const int original = archivoAnterior(true);
         if (original < 0)
             return archivoNuevo(false);
-        const ArchivoDelModelo &a = archivos_.at(original);
+        const ArchivoDelModelo a = archivos_.at(original);
         leerArchivo(a);
         const bool porIdentidad = conProbabilidad(50);
-        pasos_ << q("%1 de %2 como lo registró una versión anterior")
-                      .arg(porIdentidad ? q("la identidad") : q("las líneas"), a.nombre.section(QLatin1Char('/'), -1));
+        pasos_ << q("%1 de %2 (%3) como lo registró una versión anterior")
+                      .arg(porIdentidad ? q("la identidad") : q("las líneas"), a.nombre.section(QLatin1Char('/'), -1), Lista(a.pagos));
+        const ListaDelModelo lista = libros_.lista(a.bytes, a.pagos);
         QList<int> lineas, conComision;
         for (int i = 0; i < v.LV1->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = v.LV1->topLevelItem(i);
             const QString identidad = item->data(0, RolIdentidad).toString();
+            const Ocurrencia ocurrencia{RegistroDe(libros_.pagos.at(lista.filas.at(i).pago)), lista.filas.at(i).vez};
+            AsientoDelModelo *asiento = libros_.asientoDe(ocurrencia);
             lineas << item->data(0, Qt::UserRole).toInt();
             EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM EntradasDePagos WHERE Pago = ?"), {identidad}));
-            if (const Pago &p = pagos_.at(a.pagos.at(i)); p.imputado)
-                sinRegistro_.append({p.propietario, p.centavos, p.imputadoEl});
+            if (asiento)
+                asiento->conEntradas = false;
             if (porIdentidad) {
                 FilaImportada fila;
                 fila.fecha = item->text(0);
@@ -664,14 +879,19 @@ protected:
                 fila.registro = item->data(0, RolDelRegistro).toString().section(QLatin1Char('\r'), 1);
                 // Two payments of one slip had one identity then: the second was never recorded.
                 const QString anterior = IdentidadDePago(fila);
-                if (leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {anterior}).toInt() == 0)
-                    EXPECT_TRUE(dm.Database1->execute(q("UPDATE PagosAplicados SET Pago = ? WHERE Pago = ?"),
-                                                      {anterior, identidad}));
+                if (asiento && leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {anterior}).toInt() == 0) {
+                    EXPECT_TRUE(dm.Database1->execute(q("UPDATE PagosAplicados SET Pago = ? WHERE Pago = ?"), {anterior, identidad}));
+                    asiento->identidad = Identidad::Anterior;
+                    libros_.comisionesSoportadas.erase(ocurrencia);
+                }
             } else {
-                registrados_ -= leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 0"), {identidad}).toInt();
-                if (leer(q("SELECT COUNT(*) FROM PagosAplicados WHERE Pago = ? AND Clase = 1"), {identidad}).toInt() > 0)
+                if (libros_.comisionSoportada(ocurrencia))
                     conComision << lineas.last();
                 EXPECT_TRUE(dm.Database1->execute(q("DELETE FROM PagosAplicados WHERE Pago = ?"), {identidad}));
+                if (asiento)
+                    asiento->identidad = Identidad::Ninguna;
+                libros_.comisionesSoportadas.erase(ocurrencia);
+                libros_.porLinea.insert({lista.archivo, i});
             }
         }
         if (porIdentidad)
@@ -690,16 +910,18 @@ TEST_P(ModeloDeLosLibros, CadaPagoSeImputaUnaVez)
 {
     azar_.seed(GetParam());
     for (paso_ = 0; paso_ < PasosPorSecuencia && !fallo_; ++paso_) {
+        // Each step books on a day of its own, which the list tells of what it booked.
+        const sys::Clock::Override hoy(QDate(2026, 1, 1).addDays(paso_));
         const int cual = alAzar(100);
         if (cual < 30)
             archivoNuevo(false);
-        else if (cual < 50)
+        else if (cual < 48)
             copia();
-        else if (cual < 62)
+        else if (cual < 60)
             releer();
-        else if (cual < 72)
+        else if (cual < 70)
             cobroEnCaja();
-        else if (cual < 85)
+        else if (cual < 83)
             archivoNuevo(true);
         else
             versionAnterior();
@@ -722,6 +944,8 @@ std::vector<quint32> Semillas()
     return semillas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(Semillas()));
+// Each case is named after its seed, whichever seeds a process runs.
+INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(Semillas()),
+                         [](const ::testing::TestParamInfo<quint32> &info) { return std::to_string(info.param); });
 
 } // namespace

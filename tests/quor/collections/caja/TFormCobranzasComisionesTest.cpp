@@ -296,6 +296,89 @@ TEST_F(ComisionesComoGasto, LaComisionDeUnPagoConfirmadoComoNuevoSeCarga)
               q("2500.00"));
 }
 
+// A Pago Fácil payment of owner 500`propietario` of `importe` (ten digits) on 16/03/2012, with
+// its transaction number: the same slip paid again at a counter brings the same record.
+QList<QByteArray> PagoDelDia16(const QByteArray &propietario, const QByteArray &importe, int transaccion)
+{
+    QList<QByteArray> pago = PagoFacil(importe, "0005", propietario);
+    pago[0].replace(64, 8, "20120316");
+    pago[0].replace(19, 8, QByteArray::number(transaccion).rightJustified(8, '0'));
+    return pago;
+}
+
+// Where a repeat's commission is charged: by the command before the list is applied or after,
+// or at the application ("Imputar comisiones como gasto particular").
+enum class CargoDeLaRepeticion { ComandoAntes, ComandoDespues, AlAplicar };
+
+class ComisionDeLaRepeticion : public ComisionesComoGasto, public ::testing::WithParamInterface<CargoDeLaRepeticion>
+{
+protected:
+    // Row `i` checked, confirmed as a new payment when asked.
+    void confirmar(int i)
+    {
+        ui::ScriptedAnswers nuevo({ui::Answer::Yes});
+        v.LV1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        ASSERT_EQ(nuevo.messages().size(), 1);
+    }
+    QStringList leerAvisado(const char *nombre, const QByteArray &contenido)
+    {
+        ui::ScriptedAnswers avisos({ui::Answer::Ok});
+        return leer(nombre, contenido);
+    }
+};
+
+// Owner 5002 paid one slip twice at a counter on 16/03 (the same record twice): both booked, their
+// commissions charged. A later file brings the record twice again, of which the clerk confirms one
+// as paid again; it is booked and its commission charged after. A third file brings the record
+// once more, with two other payments: all three are booked, the repeat confirmed as new, and each
+// bears its own commission, once, however it is charged.
+TEST_P(ComisionDeLaRepeticion, CadaPagoImputadoLlevaSuComision)
+{
+    const CargoDeLaRepeticion cargo = GetParam();
+    const QList<QByteArray> repetido = PagoDelDia16("0002", "0000100000", 41);
+    elegirModo(2);
+    leer("PF0316.305", Archivo(repetido + repetido));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se han ingresado 2 comisiones.")}));
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+
+    leerAvisado("PF0318.305", Archivo(repetido + repetido + PagoDelDia16("0001", "0000025000", 42)));
+    ASSERT_EQ(marcas(), (QList<bool>{false, false, true}));
+    confirmar(1);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1.")});
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se han ingresado 2 comisiones.")}));
+
+    leerAvisado("PF0320.305", Archivo(PagoDelDia16("0001", "0000125000", 43) + repetido + PagoDelDia16("0003", "0000125000", 44)));
+    ASSERT_EQ(marcas(), (QList<bool>{true, false, true}));
+    confirmar(1);
+    if (cargo == CargoDeLaRepeticion::ComandoAntes)
+        EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("Se han ingresado 3 comisiones.")}));
+    v.CBImputarComision->setChecked(cargo == CargoDeLaRepeticion::AlAplicar);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, cargo == CargoDeLaRepeticion::ComandoDespues
+                                                        ? q("Se han ingresado 3 comisiones.")
+                                                        : q("No se han ingresado comisiones.")}));
+    EXPECT_EQ(imputar(), (QStringList{Confirmacion, q("No se han ingresado comisiones.")}));
+    // 15.00 for each payment of 1,000.00 or less, 2 % of each of 1,250.00: four payments of 5002's slip.
+    EXPECT_EQ(leerFilas("%d %d %.2f", q("SELECT PROPIETARI, COUNT(*), SUM(GASTOS_D) FROM CtaCte WHERE GASTOS_D > 0 "
+                                        "GROUP BY PROPIETARI ORDER BY PROPIETARI")),
+              q("5001 2 40.00 ; 5002 4 60.00 ; 5003 1 25.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargos, ComisionDeLaRepeticion,
+                         ::testing::Values(CargoDeLaRepeticion::ComandoAntes, CargoDeLaRepeticion::ComandoDespues,
+                                           CargoDeLaRepeticion::AlAplicar),
+                         [](const ::testing::TestParamInfo<CargoDeLaRepeticion> &info) {
+                             switch (info.param) {
+                             case CargoDeLaRepeticion::ComandoAntes:
+                                 return std::string("ComandoAntesDeAplicar");
+                             case CargoDeLaRepeticion::ComandoDespues:
+                                 return std::string("ComandoDespuesDeAplicar");
+                             case CargoDeLaRepeticion::AlAplicar:
+                                 break;
+                             }
+                             return std::string("AlAplicar");
+                         });
+
 // A posting that fails, on "Aceptar" or on the command, says that nothing was booked, and
 // nothing is: whether a post fails or a row would repeat a unique key.
 struct FallaAlAsentar {

@@ -355,6 +355,45 @@ TEST_P(UnaFilaConfirmada, CadaFilaEsDeEsteArchivoSoloSiLoFueSuPropiaOcurrencia)
 
 INSTANTIATE_TEST_SUITE_P(Filas, UnaFilaConfirmada, ::testing::Values(0, 1));
 
+// The same, with the list in another order when it is booked the second time: which of the two
+// identical rows is the one booked from this file does not depend on where the list shows them.
+TEST_F(DosRegistrosIdenticos, ElOrdenDeLaListaNoCambiaCualEsDeEsteArchivo)
+{
+    confirmar(1);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 1.")});
+    mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); });
+    confirmar(1);
+    QList<QTreeWidgetItem *> filas;
+    while (v.LV1->topLevelItemCount() > 0)
+        filas.prepend(v.LV1->takeTopLevelItem(0));
+    v.LV1->addTopLevelItems(filas);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos ya imputados antes, que no se imputaron de nuevo: 2.")});
+    EXPECT_EQ(deEsteArchivo(), 3);
+    EXPECT_EQ(pagosAplicados(), 5);
+}
+
+// A record twice in a file, only the second booked; another file brings both again: the first is
+// a new payment under its own occurrence, the second a repeat. Confirmed, the repeat takes an
+// occurrence that neither row holds, and both are booked.
+TEST_F(UnPagoUnaVez, UnaRepeticionNoTomaLaOcurrenciaDeOtraFila)
+{
+    const QList<QByteArray> dosVeces = PagoFacil("0000125000") + PagoFacil("0000125000");
+    elegirModo(2);
+    leer("PF0315.305", Archivo(dosVeces));
+    desmarcar(0);
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.\r\rPagos imputados ahora: 1 de 2.\r\rPagos sin marcar, que no se imputaron: 1.")});
+    EXPECT_EQ(mensajesAlLeer([&] { leer("PF0316.305", Archivo(dosVeces, "\n")); }),
+              QStringList{Aviso({q("imputado desde otro archivo el ") + Hoy() + q(": 1")})});
+    ASSERT_EQ(marcas(), (QList<bool>{true, false}));
+    {
+        ui::ScriptedAnswers nuevo({ui::Answer::Yes});
+        desmarcar(1);
+    }
+    ASSERT_EQ(marcas(), (QList<bool>{true, true}));
+    EXPECT_EQ(aceptar(), QStringList{q("Terminado.")});
+    EXPECT_EQ(pagosAplicados(), 3);
+}
+
 // Plataforma de Pagos per account: a payment on an account that owes nothing, answered "No" at the
 // low-debt question, is collected by no one, said so, and listed as new when read again.
 TEST_F(UnPagoUnaVez, UnPagoRespondidoNoQuedaSinImputar)

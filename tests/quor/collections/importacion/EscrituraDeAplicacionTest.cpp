@@ -14,6 +14,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 FilasDeAplicacion Filas(int n)
 {
     FilasDeAplicacion filas;
+    filas.red = 2; // booked from a Pago Fácil file
     const QDate fecha(2026, 3, 15);
     for (int k = 1; k <= n; ++k) {
         const QString texto = QString::number(k);

@@ -120,6 +120,10 @@ TEST(PagosSemejantes, CadaFilaHallaLoQueLosLibrosTienen)
          {Red(D(3, 3), 1000 * Pesos), Red(D(3, 3), 240 * Pesos), Red(D(4, 3), 90 * Pesos)},
          {Fila(D(3, 3), 1240 * Pesos), PagoListado{.propietario = 1009, .fecha = D(4, 3), .importe = 100 * Pesos, .comision = 10 * Pesos}},
          {q("C03/03"), q("C04/03")}},
+        {"un recibo de caja entre las entradas de una cuenta no junta las de dos pagos", {},
+         {Red(D(3, 3), 80 * Pesos), Red(D(3, 3), 920 * Pesos), Recibo(D(3, 3), 10 * Pesos), Red(D(3, 3), 30 * Pesos),
+          Red(D(3, 3), 220 * Pesos)},
+         {Fila(D(3, 3), 1250 * Pesos)}, {q("-")}},
         {"lo cobrado a otro propietario no cuenta", {}, {Red(D(3, 3), 1240 * Pesos)}, {Fila(D(3, 3), 1240 * Pesos, 1010)},
          {q("-")}},
     };
