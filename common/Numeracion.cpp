@@ -4,6 +4,7 @@
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/Abort.h"
 #include "platform/db/sql/FilterExpression.h"
+#include "platform/db/sql/HighestStored.h"
 #include "platform/db/storage/Database.h"
 
 #include <algorithm>
@@ -47,10 +48,7 @@ bool MaximoArchivado(db::Database &base, const QString &archivo, const QString &
     const auto donde = filtro ? filtro->toSql(*layout, error) : std::nullopt;
     if (!donde)
         return false;
-    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(db::Database::quoted(campo), db::Database::quoted(layout->name));
-    if (!donde->sql.isEmpty())
-        sql += QStringLiteral(" WHERE ") + donde->sql;
-    const std::optional<QVariant> valor = base.scalar(sql, donde->values, error);
+    const std::optional<QVariant> valor = db::highestStored(base, *layout, campo, *donde, error);
     if (!valor)
         return false;
     *maximo = *valor;

@@ -1,5 +1,6 @@
 #include "CamposNumerados.h"
 #include "TablasComunes.h"
+#include "NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -13,7 +14,7 @@ db::TableLayout TablaEdificio()
         "Edificio",
         Campos{
             // Identity and address
-            db::holding({"COD", SmallInt}, db::code()),
+            db::holding({"COD", SmallInt}, NumerosQueNombran::Edificio),
             db::required({"NOMBRE", String, 50}),
             {"DIRECCION", String, 50},
             {"TELEFONO", String, 50},
@@ -22,7 +23,9 @@ db::TableLayout TablaEdificio()
             {"PROVINCIA", String, 50},
             {"CPOSTAL", String, 8},
             {"CLAVE_SUTERYH", String, 10},
-            db::holding({"CATEGORIA", SmallInt}, db::code(4)),
+            // 1 to 4 choose the caretakers' pay column; any other category pays nothing, and only
+            // one of 0 or less asks for a category.
+            db::holding({"CATEGORIA", SmallInt}, db::anyCode()),
             {"COMENTARIO", Memo},
         }
             // The building's account numbers with each service and tax
@@ -37,14 +40,18 @@ db::TableLayout TablaEdificio()
             + CamposNumerados("COL%1_FIJO", 1, 10, Boolean)
             + Campos{
                 // The monthly interest rate in percent: a negative one would credit the late payer.
-                db::holding({"INTXEXP", Float}, db::rate(0, 100)),
+                // Every interest rule works with any rate above zero, so none is cut at 100.
+                db::holding({"INTXEXP", Float}, db::rate(0, db::MoneyLimit).called("la tasa de interés")),
                 // Slips and receipts
                 db::holding({"BANCO", Float}, db::code()),
                 // The last slip number handed out: a count, whole and never below zero.
                 db::holding(db::shownAs({"BOLETA", Float}, "#0"), db::code()),
                 {"REDONDEO", Boolean},
-                db::holding({"REDONDEOMINIMO", SmallInt}, db::code(1)),
-                db::holding({"REDONDEOTIPO", SmallInt}, db::code(2)),
+                // The rounding step (0 units, 1 tens) and kind (0 up, 1 down, 2 nearest): the
+                // window offers those, and the rounding leaves an amount as it is under any other,
+                // with the tens' threshold for any other step.
+                db::holding({"REDONDEOMINIMO", SmallInt}, db::anyCode()),
+                db::holding({"REDONDEOTIPO", SmallInt}, db::anyCode()),
                 {"COLUMNADEP", Boolean},
                 // Template paths; empty means the built-in report
                 {"PLANILLA_G", String, 100},

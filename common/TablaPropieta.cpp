@@ -1,5 +1,6 @@
 #include "CamposNumerados.h"
 #include "TablasComunes.h"
+#include "NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -8,7 +9,7 @@ namespace {
 // The unit's coefficients (or fixed amounts): a negative one would credit the unit in the proration.
 Campos Coeficientes()
 {
-    return CamposNumerados("COEF%1", 1, 10, Float, db::coefficient(db::MoneyLimit));
+    return CamposNumerados("COEF%1", 1, 10, Float, db::coefficient(db::MoneyLimit).called("el coeficiente"));
 }
 
 } // namespace
@@ -22,7 +23,7 @@ db::TableLayout TablaPropieta()
     return {
         "Propieta",
         Campos{
-            db::holding({"COD", Float}, db::code()),
+            db::holding({"COD", Float}, NumerosQueNombran::Propietario),
             db::required({"NOMBRE", String, 50}),
             {"DIRECCION", String, 50},
             {"CPOSTAL", String, 8},
@@ -33,7 +34,7 @@ db::TableLayout TablaPropieta()
             {"MAIL", String, 255},
             {"LLAVES", String, 50},
             {"UNIDAD", String, 15},
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
             {"GAS", String, 20},
             {"LUZ", String, 20},
             {"OSN", String, 20},
@@ -52,7 +53,7 @@ db::TableLayout TablaPropieta()
             // The four particular charges imputed every month: text, amount and rubro
             + CamposNumerados("GASTO%1", 1, 4, String, 50)
             + CamposNumerados("MONTOFIJO%1", 1, 4, Currency, db::money())
-            + CamposNumerados("RUBRO%1", 1, 4, SmallInt, db::code())
+            + CamposNumerados("RUBRO%1", 1, 4, SmallInt, NumerosQueNombran::Rubro)
             + Campos{
                 {"ETIQUETA", Boolean},
                 db::holding({"SUPERFICIE", Float}, db::quantity(0, db::MoneyLimit)),

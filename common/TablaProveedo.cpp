@@ -1,4 +1,5 @@
 #include "TablasComunes.h"
+#include "NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -9,7 +10,7 @@ db::TableLayout TablaProveedo()
     return {
         "Proveedo",
         {
-            db::holding({"COD", Float}, db::code()),
+            db::holding({"COD", Float}, NumerosQueNombran::Proveedor),
             db::required({"NOMBRE", String, 50}),
             {"DIRECCION", String, 50},
             {"LOCALIDAD", String, 50},

@@ -3,6 +3,7 @@
 #include "common/TablasComunes.h"
 
 #include "platform/db/storage/Database.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -15,10 +16,10 @@ db::TableLayout TablaReclamos()
         {
             db::holding({"NUMERO", Float}, db::code()),
             {"FECHA", Date},
-            db::holding({"EDIFICIO_COD", SmallInt}, db::code()),
+            db::holding({"EDIFICIO_COD", SmallInt}, NumerosQueNombran::Edificio),
             CopiaDe("EDIFICIO", TablaEdificio(), "NOMBRE"),
             {"UNIDAD", String, 30},
-            db::holding({"PROPIETARI", Float}, db::code()),
+            db::holding({"PROPIETARI", Float}, NumerosQueNombran::Propietario),
             CopiaDe("NAMEPROP", TablaPropieta(), "NOMBRE"),
             {"CONTACTO", String, 100},
             CopiaDe("TELEFONO", TablaPropieta(), "TELEFONO"),
@@ -63,7 +64,7 @@ db::TableLayout TablaReferencia()
 {
     return {
         "Referencia",
-        {db::holding({"EDIFICIO", SmallInt}, db::code()), {"REF1", Memo}, {"REF2", Memo}, {"REF3", Memo}, {"REF4", Memo}},
+        {db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio), {"REF1", Memo}, {"REF2", Memo}, {"REF3", Memo}, {"REF4", Memo}},
         {"EDIFICIO"},
         {},
     };
@@ -71,7 +72,7 @@ db::TableLayout TablaReferencia()
 
 db::TableLayout TablaAntecedentes()
 {
-    return {"Antecedentes", {db::holding({"PROPIETARI", Float}, db::code()), {"ANTECEDENT", Memo}}, {"PROPIETARI"}, {}};
+    return {"Antecedentes", {db::holding({"PROPIETARI", Float}, NumerosQueNombran::Propietario), {"ANTECEDENT", Memo}}, {"PROPIETARI"}, {}};
 }
 
 db::TableLayout TablaComunes()

@@ -24,7 +24,12 @@ report::Report DisenoIncorporado(const char *texto)
 void VistaPreviaModal(report::TemplateLoader &reporte, const QString &titulo, QWidget *padre)
 {
     report::PageCollector paginas;
-    reporte.run(paginas);
+    // A run that had to stop (rows that could not be read) shows no page of it.
+    QString parada;
+    if (reporte.run(paginas, &parada) < 0) {
+        MensajeErr(parada);
+        return;
+    }
     report::PreviewWindow vista(std::move(paginas.pages), titulo, padre);
     vista.setExportSettings({u'\t', QStringLiteral("Quor Vendrilo")});
     vista.showModal();

@@ -12,7 +12,8 @@ namespace report { class TemplateLoader; }
 report::Report DisenoIncorporado(const char *texto);
 
 // Runs `reporte` and shows its preview, modal, titled `titulo`. Its exports are the program's:
-// PDF under the program's producer, CSV separated by tabs.
+// PDF under the program's producer, CSV separated by tabs. A run that had to stop is told and
+// shows nothing.
 void VistaPreviaModal(report::TemplateLoader &reporte, const QString &titulo, QWidget *padre);
 
 // A claim being edited is posted before it prints; false, with the engine's message shown, when

@@ -1,6 +1,14 @@
 #include "OficinaDeCobranzas.h"
 
 #include "bench/support/CarpetaDeMedicion.h"
+#include "quor/collections/cobranza/RubrosDeLaCaja.h"
+#include "quor/collections/importacion/ArchivoDeCobranza.h"
+#include "quor/collections/importacion/AsientoDeAplicacion.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
+#include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <QElapsedTimer>
 
 #include <QList>
 #include <QString>
@@ -54,18 +62,57 @@ void LlenarOficina(sqlite3 *base)
     EjecutarSql(base, "COMMIT");
 }
 
-QByteArray ArchivoDeLaOficina()
+QByteArray ArchivoDeLaOficina(const char *dia, int propietarios)
 {
     QByteArray archivo;
-    for (int e = 1; e <= EdificiosDeLaOficina; ++e)
-        for (int u = 1; u <= PropietariosPorEdificio; ++u) {
-            QByteArray linea(147, ' ');
-            linea[0] = '1';
-            linea.replace(13, 4, QByteArray::number(e).rightJustified(4, '0'));
-            linea.replace(17, 3, QByteArray::number(u).rightJustified(3, '0'));
-            linea.replace(66, 8, "20260314");
-            linea.replace(74, 7, "0130000");
-            archivo += linea + "\r\n";
-        }
+    for (int k = 0; k < propietarios; ++k) {
+        const int e = 1 + k / PropietariosPorEdificio, u = 1 + k % PropietariosPorEdificio;
+        QByteArray linea(147, ' ');
+        linea[0] = '1';
+        linea.replace(13, 4, QByteArray::number(e).rightJustified(4, '0'));
+        linea.replace(17, 3, QByteArray::number(u).rightJustified(3, '0'));
+        linea.replace(66, 8, dia);
+        linea.replace(74, 7, "0130000");
+        archivo += linea + "\r\n";
+    }
     return archivo;
+}
+
+void LiquidarOtroMes(TDM1 &dm)
+{
+    require(dm.Database1->execute(QStringLiteral("UPDATE Saldos SET SALDO_E = SALDO_E + (CASE CUENTA WHEN 0 THEN 1000 ELSE 200 "
+                                                 "END), SALDO_I = SALDO_I + (CASE CUENTA WHEN 0 THEN 10 ELSE 0 END)"),
+                                  {}),
+            "charge the next month");
+}
+
+void OlvidarEntradasDeLosPagos(TDM1 &dm)
+{
+    require(dm.Database1->execute(QStringLiteral("DELETE FROM EntradasDePagos"), {}), "forget the payments' entries");
+}
+
+AplicacionDelMes AplicarElMes(TDM1 &dm, const char *dia, const char *nombre, int pagos)
+{
+    ConsultasDeTablas consultas(dm);
+    const ListaDeCobranza lista = LeerArchivoDeCobranza(3, ArchivoDeLaOficina(dia, pagos), QString::fromLatin1(nombre), consultas);
+    require(lista.aceptable && lista.filas.size() == pagos, "read the file");
+    OpcionesDeAplicacion opciones;
+    opciones.modo = opciones.columna = 3;
+    opciones.archivo = QString::fromLatin1(nombre);
+    opciones.rubros = LeerRubrosDeLaCaja(*dm.Rubros);
+    AplicacionDelMes a;
+    QElapsedTimer reloj;
+    reloj.start();
+    try {
+        const LineasYaAplicadas yaAplicadas = LeerLineasAplicadas(dm, lista);
+        a.aplicadas = reloj.nsecsElapsed() / 1e9;
+        const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, yaAplicadas, consultas, {});
+        a.planificacion = reloj.nsecsElapsed() / 1e9 - a.aplicadas;
+        require(plan.imputados == pagos, "every payment booked");
+        AsentarAplicacion(dm, plan, lista);
+    } catch (const FallaDePlanilla &falla) {
+        require(false, falla.mensaje.toUtf8().constData());
+    }
+    a.segundos = reloj.nsecsElapsed() / 1e9;
+    return a;
 }

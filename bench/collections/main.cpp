@@ -1,7 +1,9 @@
 // A RIPSA collection file of 50,000 payments (OficinaDeCobranzas.h) read into the import list and
 // applied as "Aceptar" applies it: planned, then written in one transaction through the data
-// module's tables; and, measured first in a process of its own, the same file applied through the
-// desk's window (AplicacionEnLaVentana.h). Prints "name: value" lines:
+// module's tables; then the next month's file over the folder that holds the first, and over one
+// whose first month an earlier version booked (with no record of the entries each payment wrote);
+// and, measured first in a process of its own, the same file applied through the desk's window
+// (AplicacionEnLaVentana.h). Prints "name: value" lines:
 //   lines          payments in the file
 //   read_s         seconds to read the file into the list
 //   apply_s        seconds to apply the whole list as "Aceptar" does (our goal: under 2): read
@@ -9,6 +11,13 @@
 //   booked_s       of which reading which payments earlier runs booked
 //   plan_s         of which planning (our goal: under 0.5)
 //   movements      ledger movements written
+//   second_month_apply_s      seconds to apply the next month's file of every owner, charged
+//                             again, over the folder holding the first month
+//   unrecorded_month_apply_s  the same over a folder whose first month has no record of the
+//                             entries each payment wrote
+//   small_file_apply_s        a file of 10 of those owners over that folder
+//   second_month_ratio        second_month_apply_s / apply_s (our goal: at most 1.5)
+//   unrecorded_month_ratio    unrecorded_month_apply_s / apply_s (our goal: at most 1.5)
 //   peak_rss_mb    peak resident memory of the process
 //   window_...     the window's figures
 //   window_apply_ratio  window_apply_s / apply_s (our goal: at most 1.5)
@@ -19,12 +28,9 @@
 #include "OficinaDeCobranzas.h"
 
 #include "bench/support/CarpetaDeMedicion.h"
-#include "quor/collections/cobranza/RubrosDeLaCaja.h"
 #include "quor/collections/importacion/ArchivoDeCobranza.h"
-#include "quor/collections/importacion/AsientoDeAplicacion.h"
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,39 +45,41 @@ namespace {
 
 struct Figuras {
     double lectura = 0, aplicacion = 0, aplicadas = 0, planificacion = 0, memoria = 0;
+    double segundoMes = 0, mesSinRegistros = 0, archivoChico = 0;
     int lineas = 0, movimientos = 0;
 };
 
 Figuras MedirAplicacion()
 {
-    CarpetaDeMedicion carpeta(LlenarOficina);
-
-    ConsultasDeTablas consultas(carpeta.dm());
-    QElapsedTimer reloj;
-    reloj.start();
-    const ListaDeCobranza lista = LeerArchivoDeCobranza(3, ArchivoDeLaOficina(), QStringLiteral("RI260314.txt"), consultas);
     Figuras f;
-    f.lectura = reloj.nsecsElapsed() / 1e9;
-    require(lista.aceptable && lista.filas.size() == EdificiosDeLaOficina * PropietariosPorEdificio, "read the file");
+    {
+        CarpetaDeMedicion carpeta(LlenarOficina);
+        ConsultasDeTablas consultas(carpeta.dm());
+        QElapsedTimer reloj;
+        reloj.start();
+        const ListaDeCobranza lista = LeerArchivoDeCobranza(3, ArchivoDeLaOficina(), QStringLiteral("RI260314.txt"), consultas);
+        f.lectura = reloj.nsecsElapsed() / 1e9;
+        require(lista.aceptable && lista.filas.size() == PagosDeLaOficina, "read the file");
 
-    OpcionesDeAplicacion opciones;
-    opciones.modo = opciones.columna = 3;
-    opciones.archivo = QStringLiteral("RI260314.txt");
-    opciones.rubros = LeerRubrosDeLaCaja(*carpeta.dm().Rubros);
-    reloj.restart();
-    try {
-        const LineasYaAplicadas yaAplicadas = LeerLineasAplicadas(carpeta.dm(), lista);
-        f.aplicadas = reloj.nsecsElapsed() / 1e9;
-        const PlanDeAplicacion plan = PlanificarAplicacion(lista.filas, opciones, yaAplicadas, consultas, {});
-        f.planificacion = reloj.nsecsElapsed() / 1e9 - f.aplicadas;
-        AsentarAplicacion(carpeta.dm(), plan, lista);
-    } catch (const FallaDePlanilla &falla) {
-        require(false, falla.mensaje.toUtf8().constData());
+        const AplicacionDelMes primerMes = AplicarElMes(carpeta.dm(), "20260314", "RI260314.txt");
+        f.aplicacion = primerMes.segundos;
+        f.aplicadas = primerMes.aplicadas;
+        f.planificacion = primerMes.planificacion;
+        f.lineas = int(lista.filas.size());
+        f.movimientos = carpeta.dm().Movimientos->recordCount();
+        f.memoria = peakMegabytes();
+
+        LiquidarOtroMes(carpeta.dm());
+        f.segundoMes = AplicarElMes(carpeta.dm(), "20260414", "RI260414.txt").segundos;
     }
-    f.aplicacion = reloj.nsecsElapsed() / 1e9;
-    f.lineas = int(lista.filas.size());
-    f.movimientos = carpeta.dm().Movimientos->recordCount();
-    f.memoria = peakMegabytes();
+    {
+        CarpetaDeMedicion carpeta(LlenarOficina);
+        AplicarElMes(carpeta.dm(), "20260314", "RI260314.txt");
+        OlvidarEntradasDeLosPagos(carpeta.dm());
+        LiquidarOtroMes(carpeta.dm());
+        f.archivoChico = AplicarElMes(carpeta.dm(), "20260410", "RI260410.txt", 10).segundos;
+        f.mesSinRegistros = AplicarElMes(carpeta.dm(), "20260414", "RI260414.txt").segundos;
+    }
     return f;
 }
 
@@ -108,6 +116,11 @@ int main(int argc, char **argv)
     std::printf("booked_s: %.3f\n", f.aplicadas);
     std::printf("plan_s: %.3f\n", f.planificacion);
     std::printf("movements: %d\n", f.movimientos);
+    std::printf("second_month_apply_s: %.3f\n", f.segundoMes);
+    std::printf("unrecorded_month_apply_s: %.3f\n", f.mesSinRegistros);
+    std::printf("small_file_apply_s: %.3f\n", f.archivoChico);
+    std::printf("second_month_ratio: %.2f\n", f.segundoMes / f.aplicacion);
+    std::printf("unrecorded_month_ratio: %.2f\n", f.mesSinRegistros / f.aplicacion);
     std::printf("peak_rss_mb: %.1f\n", f.memoria);
     std::printf("%s", lineasDeLaVentana.constData());
     require(int(ventana.value(QStringLiteral("window_movements"))) == f.movimientos, "the window booked as the list");

@@ -3,7 +3,7 @@
 #include "platform/db/storage/ColumnRule.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/TablePrivate.h"
 
 #include <cmath>
@@ -67,9 +67,10 @@ QVariant Table::Private::storedValue(const Field &field, const Record &record) c
     static const QVariant none;
     const qsizetype index = field.m_index;
     const QVariant &stored = index >= 0 && index < record.values.size() ? record.values.at(index) : none;
-    if (readsAsStored(field.m_check, stored))
-        return FieldCodec::fromStorage(field.m_def.type, stored);
-    tellStoredNumberOutOfRange(storedLayout.name, field.m_def, stored, rowName(record));
+    QVariant natural = FieldCodec::fromStorage(field.m_def.type, stored);
+    if (field.m_check.keeps(stored, natural))
+        return natural;
+    tellStoredValueNotKept(storedLayout.name, field.m_def, field.m_check, stored, rowName(record));
     return QVariant();
 }
 
@@ -90,7 +91,7 @@ bool Field::clear()
 
 void Field::setRefusal(const QString &refusal)
 {
-    m_table->d->setRefusal(m_index, refusal.isEmpty() ? QString() : ColumnRule::columnRefusal(m_def.name, refusal));
+    m_table->d->setRefusal(m_index, refusal.isEmpty() ? QString() : ColumnRule::columnRefusal(m_def, refusal));
 }
 
 bool Field::isRefused() const

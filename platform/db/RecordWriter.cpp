@@ -6,6 +6,7 @@
 #include "platform/db/storage/LayoutStore.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/sql/HighestStored.h"
 
 namespace db {
 
@@ -110,8 +111,7 @@ bool RecordWriter::insert(Record *record, qint64 *rowId, bool failureMayWait, Er
     for (int i = 0; i < m_fields.size(); ++i) {
         const FieldDef &f = m_fields.at(i);
         if (f.type == FieldType::AutoInc && record->values.at(i).isNull()) {
-            const std::optional<QVariant> highest = m_database->scalar(
-                QStringLiteral("SELECT MAX(%1) FROM %2").arg(Database::quoted(f.name), Database::quoted(m_table)), {}, error);
+            const std::optional<QVariant> highest = highestStored(*m_database, TableLayout{m_table, m_fields, {}, {}}, f.name, {}, error);
             if (!highest)
                 return false;
             record->values[i] = QVariant(highest->toLongLong() + 1);

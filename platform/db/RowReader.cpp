@@ -58,6 +58,8 @@ Record RowReader::recordOf(const Statement &statement) const
 bool RowReader::select(const SqlFragment &extra, bool backward, int limit, int offset, QList<Record> *rows,
                        Error *error) const
 {
+    if (m_database->injectedFailure(Database::FailurePoint::TableRead, error))
+        return false;
     const SqlFragment where = m_view && extra;
     Statement statement(*m_database, withWhere(m_selectHead, where) + QStringLiteral(" ORDER BY ") + m_order.orderBy(backward)
                                          + QStringLiteral(" LIMIT ? OFFSET ?"));

@@ -230,8 +230,9 @@ public:
     // without moving; null when there is none.
     QVariant lookup(const QString &keyFields, const QVariantList &values, const QString &resultField);
     // The highest value of a field over the whole table (no filter, range or link), or over the
-    // rows that `filterText` selects: the "last number" of a numbering rule. Null when no row;
-    // run it inside the writing transaction so no other program takes the same number.
+    // rows that `filterText` selects: the "last number" of a numbering rule. Null when no row; a
+    // value its column's domain does not keep is told and passed over (highestStored). Run it
+    // inside the writing transaction so no other program takes the same number.
     QVariant maximum(const QString &fieldName, const QString &filterText = QString());
 
     // --- Filters --------------------------------------------------------------------------------

@@ -222,7 +222,9 @@ QVariant Table::Private::lookedUp(Extra &extra, const Record &record)
     // A calculated result may depend on other tables: only stored values are kept.
     const bool kept = lookup.result && lookup.result->kind() == Field::Kind::Data;
     const QVariant first = extra.keys.isEmpty() || !extra.keys.first() ? QVariant() : record.values.value(extra.keys.first()->m_index);
-    const bool byNumber = lookup.keptByNumber && !first.isNull();
+    // A whole key is kept by its number only as a whole number: a fraction stored in its column
+    // (which reads as empty) must not take the answer of the number next to it.
+    const bool byNumber = lookup.keptByNumber && first.typeId() == QMetaType::LongLong;
     QString text;
     if (kept && byNumber) {
         const auto hit = lookup.byNumber.constFind(first.toLongLong());
@@ -237,7 +239,7 @@ QVariant Table::Private::lookedUp(Extra &extra, const Record &record)
     }
     QVariantList keys;
     for (const Field *key : std::as_const(extra.keys))
-        keys << (key ? FieldCodec::fromStorage(key->type(), record.values.value(key->m_index)) : QVariant());
+        keys << (key ? storedValue(*key, record) : QVariant());
     // Only an answer read without failure is kept; the looked-up table's last error stays.
     const Error before = source.error;
     source.error = Error();
@@ -280,7 +282,7 @@ bool Table::Private::setFieldValue(Field *field, const QVariant &value)
             || given == QMetaType::LongLong || given == QMetaType::UInt || given == QMetaType::ULongLong;
         const bool judged = givenAsNumber || (ok && !stored.isNull());
         if (const double number = numberIn(givenAsNumber ? value : stored); judged && !check.admits(number)) {
-            const QString refusal = ColumnRule::columnRefusal(field->name(), check.refusal(number));
+            const QString refusal = ColumnRule::columnRefusal(field->m_def, check.refusal(number));
             refusals.insert(field->m_index, refusal);
             return fail(ErrorKind::InvalidOperation, refusal);
         }

@@ -430,7 +430,7 @@ QList<QVariantList> Table::rows(int recNo, int count)
         const Record row = d->calculated(record);
         QVariantList values;
         for (const Field *f : std::as_const(d->fields))
-            values << FieldCodec::fromStorage(f->type(), row.values.value(f->m_index));
+            values << d->storedValue(*f, row);
         result << values;
     }
     return result;

@@ -222,8 +222,8 @@ struct Table::Private {
     bool checkOpen() const;
     // How a message names `record`: "de EDIFICIO 1, NUMERO 3" by its primary key, else its rowid.
     QString rowName(const Record &record) const;
-    // What `field` holds in `record`, in its natural type; a number the program cannot work with
-    // (ColumnCheck::storedFits) is told with the row and read as empty.
+    // What `field` holds in `record`, in its natural type; a value its column's domain does not
+    // keep (ColumnCheck::keeps) is told with the row and read as empty.
     QVariant storedValue(const Field &field, const Record &record) const;
     // Runs a handler; false (lastError Aborted) when it throws Abort.
     bool fire(const Handler &handler);

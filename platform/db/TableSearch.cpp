@@ -1,6 +1,7 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/SpanishCollation.h"
 #include "platform/db/TablePrivate.h"
+#include "platform/db/sql/HighestStored.h"
 
 namespace db {
 
@@ -136,10 +137,7 @@ QVariant Table::maximum(const QString &fieldName, const QString &filterText)
     SqlFragment where;
     if (!filterText.trimmed().isEmpty() && !d->compileFilter(filterText, &where))
         return QVariant();
-    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(Database::quoted(def->name), Database::quoted(d->storedLayout.name));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.sql;
-    const std::optional<QVariant> highest = d->database->scalar(sql, where.values, &d->error);
+    const std::optional<QVariant> highest = highestStored(*d->database, d->storedLayout, def->name, where, &d->error);
     return highest ? FieldCodec::fromStorage(def->type, *highest) : QVariant();
 }
 

@@ -23,6 +23,7 @@ DBEdit::DBEdit(db::DataSource *source, const QString &fieldName, QWidget *parent
       link_(new FieldLink(source, fieldName, [this](db::Field *f) {
           // The row moved on or was shown afresh: what it could not take goes with it.
           letGo();
+          shown_ = f ? f->value() : QVariant();
           // Editing shows the value as stored, browsing as formatted.
           const bool editing = hasFocus() && !isReadOnly();
           setText(!f ? QString() : editing ? f->asString() : f->displayText());
@@ -52,6 +53,11 @@ void DBEdit::typed(const QString &text)
         letGo();
         link_->write(text);
     } else if (link_->edit()) {
+        // The first keys of a refused text may have been taken ("1" of "1,5"): the field goes
+        // back to what the edit showed before, so that no way of leaving the window stores a
+        // number the user did not type.
+        if (f && f->value() != shown_)
+            link_->write(shown_);
         hold(refusal);
     }
 }
@@ -87,7 +93,7 @@ void DBEdit::tell()
 {
     toldSinceLeft_ = true;
     telling_ = true;
-    showInvalidInput(refusal_);
+    showInvalidInput(*this, refusal_);
     telling_ = false;
     toldJustNow_ = true;
     QTimer::singleShot(0, this, [this] { toldJustNow_ = false; });

@@ -17,7 +17,9 @@ class FieldLink;
 // the user types. A text the field cannot take ("1x5" for a number), or one the window's rule
 // refuses, is not written: the edit keeps it and the focus, says so when the user leaves it, and
 // the row is not posted until the text is mended or the edit cancelled: a click elsewhere in the
-// window is told and goes nowhere. Cancelling always works and drops the text: a click on a
+// window is told and goes nowhere. Meanwhile the field holds what the edit showed before the text
+// was typed, never the first keys of it that the field could take ("1" of "1,5"), so a way out
+// that drops the text (Esc) and then stores the row stores what was there. Cancelling always works and drops the text: a click on a
 // button is told only once the button has acted and the text is still held (a "Cancelar" that
 // cancels the row hears nothing), and Esc drops the text before the window takes the key.
 class DBEdit : public QLineEdit
@@ -55,6 +57,7 @@ private:
     InputRule rule_;
     QMetaObject::Connection awaitedClick_; // the button whose click is waited for before telling
     bool toldSinceLeft_ = false;
+    QVariant shown_;             // the field's value when the edit last showed it
     QString refusal_;            // why the text on screen is not in the row; empty when it is
     QPointer<db::Table> heldOn_; // the table whose post waits on that text
     bool told_ = false;          // told on leaving: the post the same click starts refuses silently

@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrid.h"
 
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/ColumnFit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/storage/Database.h"
@@ -433,7 +434,8 @@ void DBGrid::commitData(QWidget *editor)
     if (toldText_ != typed) {
         toldText_ = typed;
         QTimer::singleShot(0, this, [this] { toldText_.clear(); });
-        tell(error);
+        // The cell is named by its column's caption, as a box by its label.
+        tell(withCaption(model_->headerData(editorIndex_.column(), Qt::Horizontal, Qt::DisplayRole).toString(), error));
     }
     // The message box took the focus while it was up, and the editor's focus-out closed it in
     // between: the refusal is set now, for the close that follows this commit.

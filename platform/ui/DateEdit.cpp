@@ -3,10 +3,12 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/ui/InvalidInput.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace ui {
 
@@ -47,21 +49,21 @@ DateEdit::DateEdit(QDate date, QWidget *parent) : QDateEdit(date, parent)
 {
 }
 
-// While a date is typed, the box holds digits and slashes, never yet a date of its own: the
-// window hears of the date only once it is taken.
+// While a date is typed, the box holds whatever was typed, never yet a date of its own: the
+// window hears of the date only once it is taken. No key is dropped and nothing is cut (an
+// eleventh digit would otherwise leave another date than the one typed).
 QValidator::State DateEdit::validate(QString &input, int &pos) const
 {
-    if (!typing_)
-        return QDateEdit::validate(input, pos);
-    static const QRegularExpression typed(QStringLiteral("^[\\d/]{0,10}$"));
-    return typed.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    return typing_ ? QValidator::Intermediate : QDateEdit::validate(input, pos);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString text = event->text();
     const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    const bool dateCharacter = plain && text.size() == 1 && (text.at(0).isDigit() || text.at(0) == QLatin1Char('/'));
+    // Any character typed starts a date typed whole and stays, to be told with the rest when the
+    // date is taken if it makes no date.
+    const bool dateCharacter = plain && text.size() == 1 && text.at(0).isPrint();
     // The text typed goes to the line under the box unheard by the box itself, which would show
     // its date again over a text it cannot read as one.
     QSignalBlocker unheard(lineEdit());
@@ -69,6 +71,7 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
         if (!typing_) {
             typing_ = true;
             lineEdit()->clear();
+            qApp->installEventFilter(this);
         }
         lineEdit()->insert(text);
         return event->accept();
@@ -80,6 +83,7 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
     unheard.unblock();
     if (typing_ && event->key() == Qt::Key_Escape) {
         typing_ = false;
+        qApp->removeEventFilter(this);
         setDate(date());
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -105,6 +109,20 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     QDateEdit::focusOutEvent(event);
 }
 
+// A click elsewhere in the window while a date is typed takes it first (the focus leaving the box
+// does, or else the click itself); a text that makes no date is told and the click goes nowhere: a
+// command clicked ("Aceptar") would act on the date the box had, not on the one typed.
+bool DateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!press || !widget || widget == this || isAncestorOf(widget) || widget->window() != window())
+        return QDateEdit::eventFilter(watched, event);
+    if (refusedJustNow_ || (typing_ && !takeTyped()))
+        return true;
+    return QDateEdit::eventFilter(watched, event);
+}
+
 // Tab after a date typed whole takes it and goes on to the next control, as from any box; the
 // date's sections are for the arrow keys.
 bool DateEdit::focusNextPrevChild(bool next)
@@ -117,6 +135,7 @@ bool DateEdit::focusNextPrevChild(bool next)
 bool DateEdit::takeTyped()
 {
     typing_ = false;
+    qApp->removeEventFilter(this);
     const QDate previous = date();
     const QString typed = withSlashes(lineEdit()->text().trimmed());
     if (typed.isEmpty()) {
@@ -131,8 +150,16 @@ bool DateEdit::takeTyped()
         return true;
     }
     setDate(previous);
-    showInvalidInput(QStringLiteral("'%1' no es una fecha válida.").arg(typed));
+    showInvalidInput(*this, QStringLiteral("'%1' no es una fecha válida.").arg(typed));
     setFocus();
+    // The click that took the focus away is still on its way to what was clicked.
+    refusedJustNow_ = true;
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+        refusedJustNow_ = false;
+        if (!typing_)
+            qApp->removeEventFilter(this);
+    });
     return false;
 }
 

@@ -319,9 +319,14 @@ bool FormBase::mayClose()
 void FormBase::done(int result)
 {
     // A cell still being typed into hands its text to its table first: the pending row is then
-    // asked about here, instead of reaching the table after the window has closed.
-    if (QWidget *focus = focusWidget())
+    // asked about here, instead of reaching the table after the window has closed. A box that
+    // cannot take what was typed says so and takes the focus back: the window stays with the
+    // refusal on screen, rather than ask about a row that cannot hold it or close over it.
+    if (QWidget *focus = focusWidget()) {
         focus->clearFocus();
+        if (focus->hasFocus())
+            return;
+    }
     if (result == Accepted && !acceptGate_.pass())
         return;
     if (!mayClose())

@@ -76,6 +76,8 @@ public:
     // Runs the "Aceptar" named for `source` by guardEdits, as closing the window does; false, with
     // nothing run, when none was named.
     bool acceptGuardedEdit(db::DataSource *source);
+    // Closing the window by any path while a box holds a text it cannot take (it tells so and
+    // keeps the focus) leaves the window open, the refusal on screen.
     void done(int result) override;
     // The window's commands that act on a grid's current row; the base finds those of the row
     // verbs each time the window is shown.

@@ -5,6 +5,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/FieldCodec.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/MessageBox.h"
 
 namespace ui {
@@ -53,8 +54,10 @@ QString invalidInputMessage(db::FieldType type, const QString &text, const QStri
     // A number is written as the program writes it, or it would be stored as another number: a
     // decimal comma would be read a hundred times larger, a whole number field would round away
     // the decimals, and an amount with more decimals than it shows would be kept other than seen.
+    // A kind alone says how wide its whole numbers go; what an amount or a rate may reach is its
+    // column's, told in its own words by the field's rule.
     QString refusal = textRefusal(type, text, displayFormat, false);
-    if (refusal.isEmpty() && db::isNumeric(type) && !text.trimmed().isEmpty())
+    if (refusal.isEmpty() && holdsWholeNumbers(type) && !text.trimmed().isEmpty())
         refusal = db::ColumnRule::refusal({QString(), type}, db::amountOfText(text), text);
     return refusal.isEmpty() ? notConverted(type, text) : refusal;
 }
@@ -71,6 +74,11 @@ QString invalidInputMessage(const db::Field &field, const QString &text, const Q
 void showInvalidInput(const QString &message)
 {
     MessageBox::ask({MessageKind::Error, QStringLiteral("Error"), message, {{Answer::Ok, QStringLiteral("Aceptar")}}});
+}
+
+void showInvalidInput(const QWidget &box, const QString &message)
+{
+    showInvalidInput(withCaption(captionOf(box), message));
 }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace db { class Field; }
 
 namespace ui {
@@ -28,5 +30,8 @@ QString invalidInputMessage(const db::Field &field, const QString &text, const Q
 
 // Shows `message` in an error box.
 void showInvalidInput(const QString &message);
+// Shows `message` told of `box` in an error box, naming the box by its caption (captionOf) so that
+// the user knows which of the window's boxes to mend.
+void showInvalidInput(const QWidget &box, const QString &message);
 
 } // namespace ui

@@ -1,64 +1,61 @@
 #include "platform/ui/WholeNumberEdit.h"
 
-#include "platform/ui/InvalidInput.h"
+#include "platform/db/storage/AmountText.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
+
+#include <cmath>
 
 namespace ui {
 
-WholeNumberEdit::WholeNumberEdit(QWidget *parent) : QSpinBox(parent)
+WholeNumberEdit::WholeNumberEdit(QWidget *parent) : HoldsRefusedText<QSpinBox>(parent)
 {
-    connect(lineEdit(), &QLineEdit::inputRejected, this, &WholeNumberEdit::inputRejected);
+    setLocale(QLocale::c());
+    connect(lineEdit(), &QLineEdit::textEdited, this, &WholeNumberEdit::textEdited);
 }
 
-QString WholeNumberEdit::refusal(const QString &text) const
+QString WholeNumberEdit::admitted() const
 {
-    const QString shown = text.trimmed();
-    if (const QString message = invalidInputMessage(db::FieldType::Integer, shown); !message.isEmpty())
-        return message;
-    return QStringLiteral("'%1' no cabe en la casilla: admite de %2 a %3.").arg(shown).arg(minimum()).arg(maximum());
+    return QStringLiteral("admite de %1 a %2.").arg(lowestTyped()).arg(maximum());
 }
 
-// A key typed that the box cannot take simply does not show, but for a digit that would take the
-// number past the box's range, which is told once (the number typed is not cut to its first digits
-// without a word); a paste (by its keys too) is told.
-void WholeNumberEdit::keyPressEvent(QKeyEvent *event)
+int WholeNumberEdit::lowestTyped() const
 {
-    typing_ = !event->matches(QKeySequence::Paste) && !event->text().isEmpty();
-    QLineEdit *line = lineEdit();
-    const QString before = line->text();
-    QString typed = before;
-    if (typing_)
-        typed.replace(line->hasSelectedText() ? line->selectionStart() : line->cursorPosition(), line->selectedText().size(),
-                      event->text());
-    QSpinBox::keyPressEvent(event);
-    typing_ = false;
-    bool whole = false;
-    const qlonglong number = typed.trimmed().toLongLong(&whole);
-    const bool digit = event->text().size() == 1 && event->text().at(0).isDigit();
-    if (!digit || line->text() != before || !whole || (number >= minimum() && number <= maximum()) || typed == toldOf_)
-        return;
-    toldOf_ = typed;
-    QTimer::singleShot(0, this, [this, message = refusal(typed)] {
-        showInvalidInput(message);
-        setFocus();
-    });
+    return blankIsLeast() ? minimum() + 1 : minimum();
 }
 
-void WholeNumberEdit::inputRejected()
+// A whole number in the program's notation ("1500", "1,500"); anything else, a comma before
+// decimals or a point included, is no whole number, told with what the box admits.
+QString WholeNumberEdit::refusalOf(const QString &text) const
 {
-    if (typing_)
-        return;
-    // Told once the line has put back what it had: the box is not in the middle of a change while
-    // the message is up.
-    QTimer::singleShot(0, this, [this, message = refusal(QApplication::clipboard()->text())] {
-        showInvalidInput(message);
-        setFocus();
-    });
+    if (!db::amountTextRefusal(text, 0).isEmpty())
+        return QStringLiteral("'%1' no es un número entero: la casilla %2").arg(text, admitted());
+    const double number = db::amountOfText(text);
+    if (number >= lowestTyped() && number <= maximum())
+        return QString();
+    return QStringLiteral("'%1' no cabe en la casilla: %2").arg(text, admitted());
+}
+
+bool WholeNumberEdit::blankIsLeast() const
+{
+    return !specialValueText().isEmpty() && specialValueText().trimmed().isEmpty();
+}
+
+QString WholeNumberEdit::emptiedRefusal() const
+{
+    return blankIsLeast() ? QString() : QStringLiteral("Falta el número: la casilla %1").arg(admitted());
+}
+
+void WholeNumberEdit::takeEmpty()
+{
+    setValue(minimum());
+}
+
+int WholeNumberEdit::valueFromText(const QString &text) const
+{
+    if (blankIsLeast() && text.trimmed().isEmpty())
+        return minimum();
+    return int(std::lround(db::amountOfText(text)));
 }
 
 } // namespace ui

@@ -1,35 +1,42 @@
 #pragma once
 
+#include "platform/ui/HoldsRefusedText.h"
+
 #include <QSpinBox>
 
 namespace ui {
 
-// The box a whole number (a day count, a period, a code) is typed into. A key the box cannot take
-// does not show, as in any spin box (a digit that would take the number past its range is told);
-// but a text pasted or dropped into it that it cannot take
-// ("$ 1.234,56" copied from another program) is told, naming it ("'$ 1.234,56' no es un valor
-// numérico válido."), once the paste has been handled, and the box keeps what it had: nothing
-// pasted is dropped without a word.
-class WholeNumberEdit : public QSpinBox
+// The box a whole number (a day count, a period, a code) is typed into. It keeps whatever is typed
+// or pasted and holds a text it refuses as every number box does (HoldsRefusedText): a number is
+// never cut to its first digits, a comma or a sign is never dropped. What it refuses says from the
+// first refusal what the box admits: "'1,5' no es un número entero: la casilla admite de 0 a
+// 9999.", "'123456' no cabe en la casilla: admite de 0 a 9999.", and an emptied box "Falta el
+// número: la casilla admite de 0 a 9999.". A box that may stay empty (a number a row may lack)
+// shows its least value as a blank special text (setSpecialValueText(" ")): an emptied box is
+// that value, and the numbers it admits start above it.
+class WholeNumberEdit : public HoldsRefusedText<QSpinBox>
 {
     Q_OBJECT
 public:
     explicit WholeNumberEdit(QWidget *parent = nullptr);
 
-    // What the user is told of `text` pasted and refused: no whole number ("'12.5' no es un número
-    // entero.") or, when it is one, that the box's range does not take it as it would stand.
-    QString refusal(const QString &text) const;
+    int valueFromText(const QString &text) const override;
+
+signals:
+    // The user changed the text shown (a key, a paste), whether the box takes it or refuses it.
+    void textEdited(const QString &text);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    QString refusalOf(const QString &text) const override;
+    QString emptiedRefusal() const override;
+    void takeEmpty() override;
 
 private:
-    // The line refused what came into it: told unless it was a key typed.
-    void inputRejected();
-
-    bool typing_ = false;
-    QString toldOf_; // the number typed past the range last told
-
+    // The box's least value is shown blank: an emptied box stands for it.
+    bool blankIsLeast() const;
+    // The least number the user may type (above a blank least value).
+    int lowestTyped() const;
+    QString admitted() const;
 };
 
 } // namespace ui

@@ -115,13 +115,22 @@ void InstalarVentanasContables()
     ComandoDeVentana(FormBancos, QStringLiteral("TFormBancos"));
     ComandoDeVentana(FormVerDetallesBanco, QStringLiteral("TFormVerDetallesBanco"));
     // The deposit, the sale, the printed lists, the ledger's search and details and the account
-    // picker open over the windows whose buttons open them, for the first row shown.
+    // picker open over the windows whose buttons open them, for the first row shown. A list prints
+    // once its window has opened, as a click on "Imprimir" does: a report that cannot be laid out
+    // says so in a box of its own, after what the window could not read as it opened.
+    const auto imprimirAlAbrirse = [](ui::FormBase &ventana, const std::function<void()> &imprimir) {
+        ventana.show();
+        EsperarQueSeAbra(ventana);
+        imprimir();
+    };
     const std::pair<const char *, std::function<void()>> sobreLasListas[] = {
         {"TFormCobrarCheques", [] { AlPedirla(FormCheques).show(); FormCheques->BtnCobrarChequeClick(); }},
-        {"TFormReportChequesEnCartera", [] { AlPedirla(FormCheques).show(); FormCheques->BtnImprimirClick(); }},
+        {"TFormReportChequesEnCartera", [=] { imprimirAlAbrirse(AlPedirla(FormCheques), [] { FormCheques->BtnImprimirClick(); }); }},
         {"TFormVenderDivisas", [] { AlPedirla(FormVerDivisas).show(); FormVerDivisas->BtnVenderClick(); }},
-        {"TFormReportChequesDiferidos", [] { AlPedirla(FormChequesDiferidos).show(); FormChequesDiferidos->BtnImprimirClick(); }},
-        {"TFormReporteCtaProve", [] { AlPedirla(FormCtaProveedores).show(); FormCtaProveedores->BtnImprimirClick(); }},
+        {"TFormReportChequesDiferidos",
+         [=] { imprimirAlAbrirse(AlPedirla(FormChequesDiferidos), [] { FormChequesDiferidos->BtnImprimirClick(); }); }},
+        {"TFormReporteCtaProve",
+         [=] { imprimirAlAbrirse(AlPedirla(FormCtaProveedores), [] { FormCtaProveedores->BtnImprimirClick(); }); }},
         {"TFormBuscarMovimientos", [] { AlPedirla(FormConsultaContable).show(); FormConsultaContable->BtnBuscarClick(); }},
         {"TFormDetalleMovimiento", [] { AlPedirla(FormConsultaContable).show(); FormConsultaContable->VerMasInformacion(); }},
         {"TFormDetalleContable", [] { AlPedirla(FormConsultaContable).show(); FormConsultaContable->VerPropiedades(); }},

@@ -5,7 +5,11 @@
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/data/TableSource.h"
 #include "platform/report/preview/PreviewWindow.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/InformeIncompleto.h"
+
+#include <QScopeGuard>
 
 std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,
                                   report::ReportRunner::BandHandler alImprimirBanda)
@@ -14,7 +18,8 @@ std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportD
     if (alImprimirBanda)
         corrida.setBandHandler(std::move(alImprimirBanda));
     report::PageCollector recolector;
-    corrida.run(recolector);
+    if (corrida.run(recolector) < 0)
+        throw FallaDePlanilla{InformeIncompleto(corrida.stopReason())};
     return std::move(recolector.pages);
 }
 
@@ -27,9 +32,8 @@ std::vector<report::Page> PaginarTabla(report::Report &reporte, db::Table &tabla
         if (banda.kind == report::BandKind::Detail)
             datos.add(banda.dataSet, &fuente);
     const db::Table::Bookmark lugar = tabla.bookmark();
-    std::vector<report::Page> paginas = Paginar(reporte, datos, std::move(alImprimirBanda));
-    tabla.gotoBookmark(lugar);
-    return paginas;
+    const auto volver = qScopeGuard([&] { tabla.gotoBookmark(lugar); });
+    return Paginar(reporte, datos, std::move(alImprimirBanda));
 }
 
 void VistaPrevia(std::vector<report::Page> paginas, const QString &titulo, QWidget *padre)

@@ -14,11 +14,15 @@ namespace report { class TemplateLoader; }
 // Built-in reports of the registers: laid out into pages, shown in the preview or written as PDF.
 
 // The pages of `reporte` over `datos`; `alImprimirBanda` may change each band before it prints.
+// A run that had to stop (a row that could not be read, a band that could not be filled) gives no
+// page: it throws FallaDePlanilla saying why (InformeIncompleto), as the pages laid out until then
+// would be shown, printed or exported as the whole report.
 std::vector<report::Page> Paginar(report::Report &reporte, const report::ReportData &datos,
                                   report::ReportRunner::BandHandler alImprimirBanda = {});
 
-// The pages of `reporte` whose detail bands read `tabla` as filtered. The table's current row is
-// kept: a window that shows the table stays on the row the user was on.
+// The pages of `reporte` whose detail bands read `tabla` as filtered, as Paginar gives them. The
+// table's current row is kept, whatever the run: a window that shows the table stays on the row
+// the user was on.
 std::vector<report::Page> PaginarTabla(report::Report &reporte, db::Table &tabla,
                                        report::ReportRunner::BandHandler alImprimirBanda = {});
 

@@ -11,6 +11,7 @@
 #include "quor/liquidation/planilla/NuevaPlanilla.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
+#include "tests/support/ALaVista.h"
 #include "tests/support/GridTyping.h"
 
 #include <QApplication>
@@ -131,18 +132,18 @@ public:
         ventana_ = QString::fromLatin1(ventana.metaObject()->className());
         activa_ = &ventana;
         for (ui::DBEdit *edit : ventana.findChildren<ui::DBEdit *>())
-            if (const db::Field *f = edit->link()->field(); f && tecleable(*f) && !edit->isReadOnly() && aLaVista(*edit))
+            if (const db::Field *f = edit->link()->field(); f && tecleable(*f) && !edit->isReadOnly() && ALaVista(*edit))
                 for (const QString &texto : kHostiles)
                     teclearEnEdit(*edit, texto);
         for (ui::DBGrid *grilla : ventana.findChildren<ui::DBGrid *>())
-            if (aLaVista(*grilla) && grilla->rowCountShown() > 0)
+            if (ALaVista(*grilla) && grilla->rowCountShown() > 0)
                 recorrerGrilla(*grilla);
         for (ui::AmountEdit *caja : ventana.findChildren<ui::AmountEdit *>())
-            if (!caja->isReadOnly() && aLaVista(*caja))
+            if (!caja->isReadOnly() && ALaVista(*caja))
                 for (const QString &texto : kHostiles)
                     teclearEnCaja(*caja, texto);
         for (QSpinBox *caja : ventana.findChildren<QSpinBox *>())
-            if (!caja->isReadOnly() && aLaVista(*caja))
+            if (!caja->isReadOnly() && ALaVista(*caja))
                 pegarEnCajaEntera(*caja);
     }
 
@@ -161,26 +162,6 @@ private:
             && (!tabla.isEmpty() || tabla.state() != db::Table::State::Browse);
     }
 
-    // The page or panel that holds `w` comes to the front, and `w` and what holds it are
-    // enabled: a field the user reaches through "Editar" or a tab is walked as well (one the
-    // window only shows, read-only, is not). False when it still cannot be seen (a panel the
-    // window keeps hidden).
-    static bool aLaVista(QWidget &w)
-    {
-        for (QWidget *hijo = &w, *padre = w.parentWidget(); padre; hijo = padre, padre = padre->parentWidget()) {
-            if (auto *pila = qobject_cast<QStackedWidget *>(padre)) {
-                if (auto *pestanas = qobject_cast<QTabWidget *>(pila->parentWidget()))
-                    pestanas->setCurrentWidget(hijo);
-                else
-                    pila->setCurrentWidget(hijo);
-            }
-            hijo->setEnabled(true);
-            if (padre->isWindow())
-                break;
-        }
-        return w.isVisible();
-    }
-
     // Whether a message came since `desde`; one that does not name `texto` is a fault of its own
     // (an emptied box has no text to name: any message refusing it will do), but for the words a
     // window keeps as the office knows them, said only of the one kind of text they name.
@@ -190,8 +171,10 @@ private:
         bool nombrado = texto.isEmpty();
         for (qsizetype i = desde; i < respuestas_.messages().size(); ++i) {
             const QString &mensaje = respuestas_.messages().at(i).text;
+            // The window's own words come after the box's caption.
+            const QString propio = mensaje.section(QStringLiteral(": "), 1);
             nombrado = nombrado || mensaje.contains(QLatin1Char('\'') + texto + QLatin1Char('\''))
-                       || (propios.contains(mensaje) && texto.startsWith(QLatin1Char('-')));
+                       || ((propios.contains(mensaje) || propios.contains(propio)) && texto.startsWith(QLatin1Char('-')));
         }
         if (desde < respuestas_.messages().size() && !nombrado)
             fallar(donde, texto, q("mensaje sin el texto: ") + respuestas_.messages().last().text);
@@ -330,9 +313,8 @@ private:
         caja.clearFocus();
     }
 
-    // A box of whole numbers (days, a period, a code) does not show a key it cannot take, as the
-    // clerk sees while typing; an amount pasted as another program shows it is told by name, and
-    // the box keeps what it had.
+    // A box of whole numbers (days, a period, a code) keeps an amount pasted as another program
+    // shows it, as pasted, tells it by name when it is left, and keeps the number it had.
     void pegarEnCajaEntera(QSpinBox &caja)
     {
         activar();
@@ -340,17 +322,20 @@ private:
         const QString pegado = q("$ 1.234,56");
         caja.setFocus();
         caja.selectAll();
-        const QString antes = caja.text();
+        const int antes = caja.value();
         QApplication::clipboard()->setText(pegado);
         const qsizetype desde = respuestas_.messages().size();
         QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
         ++probados;
         cubiertos.insert(ventana_ + QLatin1Char(' ') + donde + QStringLiteral(": entero, pegado"));
-        // A paste is told once it has been handled.
+        const QString mostrado = caja.text();
+        caja.clearFocus();
+        // A window still opening tells it once it has opened.
         if (!QTest::qWaitFor([&] { return respuestas_.messages().size() > desde; }, 2000) || !rechazado(desde, pegado, donde))
-            fallar(donde, pegado, q("se descartó sin decirlo; se ve '%1'").arg(caja.text()));
-        else if (caja.text() != antes)
-            fallar(donde, pegado, q("tenía '%1' y muestra '%2'").arg(antes, caja.text()));
+            fallar(donde, pegado, q("no se dijo; se ve '%1'").arg(caja.text()));
+        else if (mostrado != pegado || caja.value() != antes)
+            fallar(donde, pegado, q("tenía %1 y muestra '%2' con %3").arg(antes).arg(mostrado).arg(caja.value()));
+        caja.setValue(antes);
         caja.clearFocus();
     }
 

@@ -7,6 +7,10 @@
 #include "quor/registers/coeficientes/Padron.h"
 #include "quor/registers/coeficientes/RespaldoDeCoeficientes.h"
 #include "quor/registers/comun/ErrorRegistros.h"
+#include "quor/registers/encargados/ReporteEncargados.h"
+#include "quor/registers/reglas/Membrete.h"
+#include "quor/registers/reportes/ReporteEtiquetas.h"
+#include "quor/registers/reportes/ReportesDeRegistro.h"
 #include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/sueldos/ReciboDeSueldo.h"
 #include "quor/slips/boletas/ContextoDeBoletas.h"
@@ -14,8 +18,11 @@
 #include "quor/slips/boletas/SeleccionDeBoletas.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/LecturaQueFalla.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/MensajeQueEmpiezaCon.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
+#include "tests/support/VistasMostradas.h"
 
 #include <QTreeWidget>
 
@@ -114,4 +121,58 @@ TEST(RecorridosConLecturaFallida, EndTellingTheReadAndGiveNoPartResult)
     // Nothing of the roster was written over the owners.
     ASSERT_TRUE(dm.Propietarios->findKey({5001}));
     EXPECT_NE(dm.Propietarios->fieldByName(q("NOMBRE"))->asString(), q("Nuevo"));
+}
+
+// Each built-in report of the registers and the collections, laid out while a read of its rows
+// fails (the table gone before the first row, or from a later step on): it shows and prints no
+// page, and tells what could not be read and that no data changed.
+TEST(RecorridosConLecturaFallida, EveryReportShowsNoPageOfPartOfItsRows)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    carpeta.agregarEdificio(6, q("Torre Norte"), 3);
+    carpeta.agregarProveedor(q("Otro proveedor"));
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE Propieta SET ETIQUETA = 1")));
+    for (const auto &[codigo, nombre] : {std::pair{1, "Pérez"}, std::pair{2, "Gómez"}, std::pair{3, "Ruiz"}})
+        ASSERT_TRUE(dm.Database1->execute(q("INSERT INTO Encargados (CODIGO, EDIFICIO, NOMBRE) VALUES (?, 5, ?)"),
+                                          {codigo, q(nombre)}));
+    dm.Propietarios->refresh();
+    const Membrete membrete = LeerMembrete(*dm.Admin);
+    const struct {
+        const char *informe;
+        db::Table *tabla; // whose reads fail from the move `paso` on
+        QString tablaSql;
+        std::function<void()> mostrar;
+    } informes[] = {
+        {"Listado de edificios", dm.Edificios, q("Edificio"), [&] { PrevisualizarRegistro(ReporteDeEdificios(membrete), *dm.Edificios); }},
+        {"Coeficientes", dm.Propietarios, q("Propieta"),
+         [&] { PrevisualizarRegistro(ReporteDeCoeficientes(membrete, q("Consorcio de prueba")), *dm.Propietarios); }},
+        {"Teléfonos", dm.Propietarios, q("Propieta"),
+         [&] { PrevisualizarRegistro(ReporteDeTelefonos(membrete, q("Consorcio de prueba")), *dm.Propietarios); }},
+        {"Proveedores", dm.Proveedores, q("Proveedo"), [&] { PrevisualizarRegistro(ReporteDeProveedores(membrete), *dm.Proveedores); }},
+        {"Etiquetas", dm.Propietarios, q("Propieta"), [&] { ImprimirEtiquetas(dm, 5, {}); }},
+        {"Listado de encargados", dm.Encargados, q("Encargados"), [&] { ImprimirEncargados(dm, nullptr); }},
+    };
+    VistasMostradas vistas;
+    for (const auto &informe : informes)
+        for (const int paso : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << informe.informe << ", the read failing from move " << paso);
+            const int mostradas = vistas.cuantas();
+            ui::ScriptedAnswers respuestas;
+            // The caretakers' list reads them through a query of its own: its table goes before it.
+            const bool porConsulta = informe.tabla == dm.Encargados;
+            if (porConsulta && paso > 0)
+                continue;
+            {
+                const TablaQueSeVaAlPaso alPaso(*informe.tabla, informe.tablaSql, paso);
+                informe.mostrar();
+                EXPECT_TRUE(porConsulta || alPaso.seFue()) << "the report did not get to the read that fails";
+            }
+            EXPECT_EQ(vistas.cuantas(), mostradas) << "a preview showed part of the rows";
+            const QString comienzo = q("No se pudieron leer ");
+            EXPECT_TRUE(DiceQueNoSePudoLeer(ElMensajeQueEmpiezaCon(respuestas, comienzo), comienzo));
+            // Whole again, the report shows.
+            informe.mostrar();
+            EXPECT_EQ(vistas.cuantas(), mostradas + 1);
+        }
 }

@@ -5,14 +5,24 @@
 #include "quor/foundation/principal/AgendaRecordatorios.h"
 #include "quor/foundation/principal/ChequesPendientes.h"
 #include "quor/foundation/principal/NotasDelEquipo.h"
+#include "quor/foundation/principal/TFormRecordatorios.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "platform/db/Table.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/LecturaQueFalla.h"
+#include "tests/ServerSide.h"
+#include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/LecturasQueFallanDesde.h"
+#include "tests/support/MensajeQueEmpiezaCon.h"
 #include "tests/support/TablaQueSeVaAlPaso.h"
+#include "tests/support/VentanaAbierta.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +174,58 @@ TEST(RecorridosDeLaFundacionConLecturaFallida, EndTellingTheReadAndGiveNoPartRes
         EXPECT_TRUE(dicho.startsWith(caso.comienzo)) << "told: " << dicho.toStdString();
         EXPECT_TRUE(caso.sinResultadoParcial());
     }
+}
+
+// "Recordatorios" lists the whole agenda or none of it: an agenda whose read fails, at its first
+// rows or part way (past its first window of rows), is told, and neither part of it is listed nor
+// the agenda shown as one without reminders. On the server, an agenda held by another session is
+// listed whole by itself once it is free.
+TEST(RecorridosDeLaFundacionConLecturaFallida, TheRemindersWindowListsTheWholeAgendaOrNone)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    TDM1 &dm = carpeta.dm();
+    ASSERT_TRUE(dm.Database1->execute(q("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 600) "
+                                        "INSERT INTO Agenda (Codigo, Fecha, Hora, Titulo, Tipo) SELECT n, ?, ?, 'Llamar', 0 FROM s"),
+                                      {QDate(2026, 3, 1), QTime(10, 0)}));
+    for (const int paso : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "the agenda's reads failing from read " << paso);
+        TFormRecordatorios ventana;
+        ui::ScriptedAnswers respuestas;
+        {
+            const LecturasQueFallanDesde falla(*dm.Database1, db::Database::FailurePoint::TableRead, paso);
+            ventana.show();
+            ASSERT_TRUE(EsperarAperturaDe(ventana));
+            EXPECT_TRUE(falla.fallo());
+        }
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_TRUE(DiceQueNoSePudoLeer(respuestas.last().text, q("No se pudo leer la agenda: ")));
+        EXPECT_EQ(ventana.DBGrid1->topLevelItemCount(), 0);
+        EXPECT_FALSE(ventana.PanelSinRegistros->isVisible());
+        ventana.close();
+    }
+    TFormRecordatorios entera;
+    entera.show();
+    ASSERT_TRUE(EsperarAperturaDe(entera));
+    EXPECT_EQ(entera.DBGrid1->topLevelItemCount(), 600);
+    entera.close();
+    if (!TestEngine::onServer())
+        return;
+    // Held by another session, the agenda is told and listed by none of it; once it is free the
+    // window lists it whole by itself.
+    ServerSide otraSesion(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    otraSesion.holdTable("agenda", 600);
+    TFormRecordatorios retenida;
+    {
+        ui::ScriptedAnswers respuestas;
+        retenida.show();
+        ASSERT_TRUE(EsperarAperturaDe(retenida));
+        const QString comienzo = q("No se pudo leer la agenda: ");
+        EXPECT_TRUE(DiceQueNoSePudoLeer(ElMensajeQueEmpiezaCon(respuestas, comienzo), comienzo));
+        EXPECT_EQ(retenida.DBGrid1->topLevelItemCount(), 0);
+        EXPECT_FALSE(retenida.PanelSinRegistros->isVisible());
+    }
+    otraSesion.letTableGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return retenida.DBGrid1->topLevelItemCount() == 600; }, 60000))
+        << retenida.DBGrid1->topLevelItemCount();
+    retenida.close();
 }

@@ -65,12 +65,12 @@ TEST(SentenciasQueEscriben, UnValorQueSuColumnaNoAdmiteNoEscribeNadaDeLaOperacio
         {"Cambio de código a -5", codigo(-5, 0),
          "La tabla Saldos no admite el valor que se escribe en PROPIETARI. PROPIETARI: '-5': el valor no puede ser negativo."},
         {"Cambio de código más allá de la columna", codigo(10000000000000000LL, 0),
-         "La tabla Saldos no admite el valor que se escribe en PROPIETARI. PROPIETARI: '10000000000000000' es demasiado "
-         "grande: el máximo es 9007199254740992."},
+         "La tabla Saldos no admite el valor que se escribe en PROPIETARI. PROPIETARI: '10000000000000000': un código va "
+         "de 0 a 9007199254740992."},
         // Saldos, CtaCte, Liquidacion and Recibos take the code; the ledger's reference cannot.
         {"Cambio de código más allá de la referencia de un movimiento", codigo(3000000000LL, 5),
-         "La tabla Movimientos no admite el valor que se escribe en Ref. Ref: '3000000000' es demasiado grande: el máximo "
-         "es 2147483647."},
+         "La tabla Movimientos no admite el valor que se escribe en Ref. Ref: '3000000000': un código va de -1 a "
+         "2147483647."},
         {"Reemplazo de monto fijo",
          [&](db::Error &error) { return ReemplazarMontoFijo(dm.Propietarios->database(), 1, 1500, 2e9, error); },
          "La tabla Propieta no admite el valor que se escribe en MONTOFIJO1. MONTOFIJO1: '2000000000': un importe va de "

@@ -1,6 +1,5 @@
 #include "platform/db/sql/Query.h"
 
-#include "platform/db/storage/AmountText.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/LayoutStore.h"
@@ -8,7 +7,7 @@
 #include "platform/db/sql/LocalSqlText.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/StoredValueNotice.h"
 
 #include <QRegularExpression>
@@ -38,6 +37,7 @@ QString spellingIn(const QString &sql, const QString &name)
 // to name the row.
 struct Query::StoredReading {
     StoredColumn column;
+    TableLayout table;                  // the table the column is of, to find a row the result does not name
     QList<std::pair<QString, int>> key; // the key's fields and their result columns; empty: not all given
 };
 
@@ -159,9 +159,9 @@ void Query::learnColumns(const Statement &statement, const QList<TableLayout> &l
         const std::optional<ColumnOrigin> &origin = origins.at(column);
         const TableLayout *layout = origin ? layoutOf(origin->table) : nullptr;
         const FieldDef *field = layout ? layout->field(origin->column) : nullptr;
-        if (!field || !ColumnCheck(*field).mayNotFitStored())
+        if (!field || !ColumnCheck(*field).mayRefuseStored())
             continue;
-        StoredReading reading{StoredColumn(*layout, field->name), {}};
+        StoredReading reading{StoredColumn(*layout, field->name), *layout, {}};
         for (const QString &name : layout->primaryKey) {
             const int at = resultColumnOf(origin->table, name);
             if (at < 0) {
@@ -174,7 +174,7 @@ void Query::learnColumns(const Statement &statement, const QList<TableLayout> &l
     }
 }
 
-QVariantList Query::rowOf(const Statement &statement, int position) const
+QVariantList Query::rowOf(const Statement &statement) const
 {
     QVariantList row;
     for (int column = 0; column < m_types.size(); ++column) {
@@ -182,14 +182,14 @@ QVariantList Query::rowOf(const Statement &statement, int position) const
         if (const std::optional<StoredReading> &stored = m_stored[size_t(column)]) {
             value = stored->column.read(value, [&] {
                 if (stored->key.isEmpty())
-                    return QStringLiteral("%1 de la consulta").arg(position);
-                QStringList key;
+                    return rowHolding(*m_database, stored->table, stored->column.column().name, value);
+                QStringList fields;
+                QVariantList values;
                 for (const auto &[name, at] : stored->key) {
-                    const QVariant part = statement.value(at);
-                    key << name + QLatin1Char(' ')
-                            + (part.typeId() == QMetaType::Double ? numberText(part.toDouble()) : part.toString());
+                    fields << name;
+                    values << statement.value(at);
                 }
-                return QStringLiteral("de ") + key.join(QStringLiteral(", "));
+                return rowNamedByKey(fields, values);
             });
         } else if (!m_types.at(column)) {
             value = StoredValueNotice::computed(value, m_fields.at(column));
@@ -254,8 +254,12 @@ bool Query::open()
             return false;
         }
     } else {
+        if (!readAllowed()) {
+            close();
+            return false;
+        }
         while (statement->next())
-            m_rows << rowOf(*statement, int(m_rows.size()) + 1);
+            m_rows << rowOf(*statement);
         if (statement->error().isError()) {
             m_error = statement->error();
             close();
@@ -268,8 +272,15 @@ bool Query::open()
     return true;
 }
 
+bool Query::readAllowed() const
+{
+    return !m_database->injectedFailure(Database::FailurePoint::QueryRead, &m_error);
+}
+
 bool Query::readWindow(int start) const
 {
+    if (!readAllowed())
+        return false;
     Stream &stream = *m_stream;
     Statement &statement = *stream.statement;
     if (start < stream.position) {
@@ -284,10 +295,10 @@ bool Query::readWindow(int start) const
             break;
         }
         if (stream.position++ >= start)
-            rows << rowOf(statement, stream.position);
+            rows << rowOf(statement);
     }
     if (statement.error().isError()) {
-        const_cast<Query *>(this)->m_error = statement.error();
+        m_error = statement.error();
         return false;
     }
     if (stream.atEnd)
@@ -299,18 +310,33 @@ bool Query::readWindow(int start) const
     return true;
 }
 
-bool Query::reach(int index, bool backward) const
+Query::Reach Query::reach(int index, bool backward) const
 {
+    if (!m_open) {
+        if (!m_error.isError())
+            m_error = makeError(ErrorKind::InvalidOperation, QStringLiteral("La consulta no está abierta."));
+        return Reach::Failed;
+    }
     if (index < 0 || (m_count >= 0 && index >= m_count))
-        return false;
+        return Reach::None;
     if (index >= m_windowStart && index < m_windowStart + m_rows.size())
-        return true;
+        return Reach::Row;
     if (!m_stream)
-        return false;
+        return Reach::None;
     // Forward, the next window follows the stream where it stands; backward, the window ends at
     // the row wanted, so stepping back keeps to it for a whole window.
     const int start = backward ? qMax(0, index - WindowSize + 1) : index;
-    return readWindow(start) && index >= m_windowStart && index < m_windowStart + m_rows.size();
+    if (!readWindow(start))
+        return Reach::Failed;
+    return index >= m_windowStart && index < m_windowStart + m_rows.size() ? Reach::Row : Reach::None;
+}
+
+bool Query::noteMove(Reach reached)
+{
+    if (reached != Reach::Failed)
+        return true;
+    m_eof = m_bof = true;
+    return false;
 }
 
 void Query::close()
@@ -332,39 +358,58 @@ bool Query::isOpen() const
     return m_open;
 }
 
-void Query::first()
+bool Query::first()
 {
-    m_row = 0;
+    const Reach reached = reach(0, false);
+    if (reached == Reach::Row)
+        m_row = 0;
     m_bof = true;
-    m_eof = !reach(0, false);
+    m_eof = reached != Reach::Row;
+    return noteMove(reached);
 }
 
-void Query::next()
+bool Query::next()
 {
+    const Reach reached = reach(m_row + 1, false);
     m_bof = false;
-    if (reach(m_row + 1, false))
+    if (reached == Reach::Row)
         ++m_row;
     else
         m_eof = true;
+    return noteMove(reached);
 }
 
-void Query::prior()
+bool Query::prior()
 {
+    const Reach reached = m_row > 0 ? reach(m_row - 1, true) : Reach::None;
     m_eof = recordCount() == 0;
-    if (m_row > 0 && reach(m_row - 1, true))
+    if (reached == Reach::Row)
         --m_row;
     else
         m_bof = true;
+    return noteMove(reached);
 }
 
-void Query::last()
+bool Query::last()
 {
     // As with a table, eof() is true after last() while the last row stays current.
     const int count = recordCount();
-    if (count > 0 && reach(count - 1, true))
+    Reach reached = !m_open ? reach(0, true) : count < 0 ? Reach::Failed : Reach::None;
+    if (m_open && count > 0)
+        reached = reach(count - 1, true);
+    if (reached == Reach::Row)
         m_row = count - 1;
     m_eof = true;
     m_bof = count <= 0;
+    return noteMove(reached);
+}
+
+bool Query::forEachRow(const std::function<void()> &row)
+{
+    bool read = first();
+    for (; read && !m_eof; read = next())
+        row();
+    return read;
 }
 
 bool Query::eof() const
@@ -382,8 +427,12 @@ int Query::recordCount() const
     if (m_count < 0 && m_stream) {
         // Counted on the reading connection, which still reads the result's own snapshot.
         Statement count(*m_stream->reader, QStringLiteral("SELECT count(*) FROM (%1)").arg(m_stream->sql));
-        if (count.bind(m_stream->values) && count.next())
-            m_count = int(count.value(0).toLongLong());
+        if (!count.bind(m_stream->values) || !count.next()) {
+            m_error = count.error().isError() ? count.error()
+                                              : makeError(ErrorKind::Io, QStringLiteral("No se pudieron contar las filas de la consulta."));
+            return -1;
+        }
+        m_count = int(count.value(0).toLongLong());
     }
     return qMax(m_count, 0);
 }

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,8 +39,8 @@ class Database;
 // off every other program's writes; inside a scope, whose own writes only its connection sees)
 // the result is read whole when opened, so no lock outlives open(). Values of columns that are fields of the tables named come back in
 // their field's natural type (QDate for a date, bool for a logical); other columns as SQLite gives
-// them. A column that reads a table's numeric column as it is stored passes the one reading of a
-// stored number (storedNumber: beyond what the column may hold it is told once, naming the table,
+// them. A column that reads a table's column as it is stored passes the one reading of a stored
+// value (storedValue: a value its column's domain does not keep is told once, naming the table,
 // the column and the row, and read as empty); a column the statement works out is given as it is
 // unless no sum in ten-thousandths could take it (StoredValueNotice::computed).
 class Query
@@ -47,6 +48,9 @@ class Query
 public:
     explicit Query(std::shared_ptr<Database> database);
     ~Query();
+
+    // The data folder's tables the query reads.
+    Database &database() const { return *m_database; }
 
     // Replaces the statement; closes the query and forgets its parameters and written columns.
     void setSql(const QString &sql);
@@ -76,12 +80,23 @@ public:
     // Navigation over the rows of the open result, as on a table: eof() is true after next() on
     // the last row, after last(), and when there is no row; bof() after first() and after prior()
     // on the first row. The current row stays readable while eof() or bof() is true.
-    void first();
-    void next();
-    void prior();
-    void last();
+    // Each move answers false only when a read of rows failed (a window of a result read a window
+    // at a time, its count, a query that is not open): the query stays on its row, lastError()
+    // says why, and the move ends a walk as at the last row would (eof(), bof() going back, both
+    // for first() and last()) until a row is stood on again. A walk whose rows make a result asks
+    // the moves' answers to tell a short walk from a whole one.
+    bool first();
+    bool next();
+    bool prior();
+    bool last();
     bool eof() const;
     bool bof() const;
+    // Calls `row` on each row from the first, the query standing on it. False, with lastError()
+    // filled, when the query is not open or a read of its rows failed: the rows before it were
+    // passed to `row`, the rest were not, and the caller says that its result is not whole.
+    bool forEachRow(const std::function<void()> &row);
+    // Rows of the result; 0 when the query is not open, -1 (lastError() filled) when they could
+    // not be counted.
     int recordCount() const;
     // Position of the current row, from 1; -1 when there is no row.
     int recNo() const;
@@ -101,15 +116,21 @@ private:
     static constexpr int WindowSize = 256;
     std::unique_ptr<Prepared> prepare();
     struct StoredReading;
-    // The current row of `statement`, the `position`-th of the result (from 1).
-    QVariantList rowOf(const class Statement &statement, int position) const;
+    // The current row of `statement`.
+    QVariantList rowOf(const class Statement &statement) const;
     // How each column of `statement` is read, worked out once from `layouts`.
     void learnColumns(const class Statement &statement, const QList<TableLayout> &layouts);
-    // Makes the row at `index` (from 0) one of the window's; false when there is no such row.
-    bool reach(int index, bool backward) const;
+    enum class Reach { Row, None, Failed };
+    // Makes the row at `index` (from 0) one of the window's: None when there is no such row,
+    // Failed (lastError() filled) when the rows could not be read.
+    Reach reach(int index, bool backward) const;
     // Reads the window of rows `start`.. from the stream (again from the start when it has passed
     // `start`); a read past the last row keeps the window as it was.
     bool readWindow(int start) const;
+    // The read of a result's rows that the failure injection (tests) may fail.
+    bool readAllowed() const;
+    // The answer of a move that reached `reached`; a failed one ends the walk (eof and bof).
+    bool noteMove(Reach reached);
 
     std::shared_ptr<Database> m_database;
     QString m_sql;
@@ -128,7 +149,7 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     int m_changed = 0;
-    Error m_error;
+    mutable Error m_error;
 };
 
 } // namespace db

@@ -76,7 +76,9 @@ QString negativeValueMessage(const QString &shown)
 QString amountTextRefusal(const QString &text, int decimals)
 {
     switch (readAmountText(text)) {
-    case AmountReading::DecimalComma: return decimalCommaMessage(text);
+    // Where only whole numbers go, a number with a decimal comma is no whole number either way:
+    // pointing at the point would only lead to the next refusal.
+    case AmountReading::DecimalComma: return decimals == 0 ? decimalsRefusal(text.trimmed(), 0) : decimalCommaMessage(text);
     case AmountReading::NotAnAmount: return notANumberMessage(text);
     case AmountReading::Amount: break;
     }

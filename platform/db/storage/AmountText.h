@@ -42,8 +42,8 @@ QString negativeValueMessage(const QString &shown);
 // cannot be taken, naming the text; empty when it can. Every digit after the point is a decimal,
 // zeros too: "150.000" and "12.500" have three, and a field of two decimals refuses them rather
 // than take a thousand times less than a point between thousands meant. With `decimals` 0 the
-// number must be written whole, without a point ("5." is refused); with 2 it is told as an amount,
-// with another count as a value.
+// number must be written whole, without a point ("5." is refused) nor a decimal comma ("1,5" is
+// told as no whole number); with 2 it is told as an amount, with another count as a value.
 QString amountTextRefusal(const QString &text, int decimals);
 
 } // namespace db

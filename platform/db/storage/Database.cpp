@@ -8,6 +8,7 @@
 #include "platform/db/storage/SqliteConnection.h"
 #include "platform/db/storage/SqliteError.h"
 #include "platform/db/storage/Statement.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/StoredValueNotice.h"
 
 #include <QDeadlineTimer>
@@ -379,12 +380,31 @@ bool Database::run(const WrittenColumns *written, const QString &sql, const QVar
     return false;
 }
 
+namespace {
+
+// The first column of `statement`'s row as the program reads it: a table's column read as it is
+// stored passes the one reading of a stored value (storedValue), anything the statement works out
+// StoredValueNotice::computed.
+QVariant firstValue(Database &database, const Statement &statement)
+{
+    const QVariant value = statement.value(0);
+    const std::optional<ColumnOrigin> origin = statement.columnOrigin(0);
+    if (!origin)
+        return StoredValueNotice::computed(value, statement.columnName(0));
+    const std::optional<TableLayout> layout = database.layout(origin->table);
+    if (!layout || !layout->field(origin->column))
+        return value;
+    return StoredColumn(*layout, origin->column).read(value, [&] { return rowHolding(database, *layout, origin->column, value); });
+}
+
+} // namespace
+
 std::optional<QVariant> Database::scalar(const QString &sql, const QVariantList &values, Error *error)
 {
     Statement statement(*this, sql);
     if (statement.isValid() && statement.bind(values)) {
         if (statement.next())
-            return StoredValueNotice::computed(statement.value(0), statement.columnName(0));
+            return firstValue(*this, statement);
         if (!statement.error().isError())
             return QVariant();
     }
@@ -881,9 +901,9 @@ bool Database::injectedFailure(FailurePoint point, Error *error) const
     if (!d->failureHook || !d->failureHook(point))
         return false;
     if (error)
-        *error = makeError(ErrorKind::Io, point == FailurePoint::Post
-                                              ? QStringLiteral("No se pudo grabar el registro en el archivo de datos.")
-                                              : QStringLiteral("No se pudo confirmar la operación en el archivo de datos."));
+        *error = makeError(ErrorKind::Io, point == FailurePoint::Post     ? QStringLiteral("No se pudo grabar el registro en el archivo de datos.")
+                                          : point == FailurePoint::Commit ? QStringLiteral("No se pudo confirmar la operación en el archivo de datos.")
+                                                                          : QStringLiteral("No se pudieron leer las filas del archivo de datos."));
     return true;
 }
 

@@ -214,10 +214,14 @@ public:
 
     // --- Failure injection (tests) ------------------------------------------------------------
 
-    enum class FailurePoint { Post, Commit };
+    enum class FailurePoint { Post, Commit, QueryRead, TableRead };
     // When set and it answers true, the write at that point fails as an I/O error after the work
     // was done, as a full disk would, so tests can check that nothing partial remains. A post fails
-    // after its row was written; a commit fails before it is made.
+    // after its row was written; a commit fails before it is made. A read fails before it reads, as
+    // a damaged page would, so tests can check that a walk over part of the rows is never taken for
+    // the whole: a query read is a local SQL query's read of its rows (its whole result when opened,
+    // or each window of a result read a window at a time), a table read a table object's read of
+    // rows (a window, a row sought).
     void setFailureHook(std::function<bool(FailurePoint)> hook);
     // True (with `error` filled) when the hook says that `point` fails now.
     bool injectedFailure(FailurePoint point, Error *error) const;

@@ -436,13 +436,16 @@ bool drop(Database &database, const QString &tableName, Error *error)
 TableLayout read(Database &database, const QString &tableName)
 {
     TableLayout columns = layoutFromColumns(database, tableName);
-    const std::optional<QVariant> kept = database.scalar(
-        QStringLiteral("SELECT layout FROM %1 WHERE name = ?").arg(Database::quoted(StoreTable)), {tableName.toLower()});
-    if (!kept || kept->isNull())
+    // Read by a statement of its own: the reading of a stored value (Database::scalar) asks for
+    // the layout of the table it reads.
+    Statement keptLayout(database, QStringLiteral("SELECT layout FROM %1 WHERE name = ?").arg(Database::quoted(StoreTable)));
+    const bool found = keptLayout.isValid() && keptLayout.bind({tableName.toLower()}) && keptLayout.next();
+    const QVariant kept = found ? keptLayout.value(0) : QVariant();
+    if (kept.isNull())
         return columns;
     // The kept layout describes the fields; the table's columns say which fields there are now
     // (local SQL may have added or dropped one since).
-    TableLayout layout = deserialize(tableName, kept->toString().toUtf8());
+    TableLayout layout = deserialize(tableName, kept.toString().toUtf8());
     for (FieldDef &column : columns.fields)
         if (const FieldDef *declared = layout.field(column.name))
             column = *declared;

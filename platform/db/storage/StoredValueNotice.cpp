@@ -34,10 +34,9 @@ Teller setTeller(Teller teller)
     return std::exchange(installed(), std::move(teller));
 }
 
-void outOfRange(const QString &table, const QString &field, const QString &row, const QString &value)
+void notKept(const QString &table, const QString &field, const QString &row, const QString &what)
 {
-    tellOnce(QStringLiteral("La tabla %1 guarda en %2 un número fuera de rango (%3), en la fila %4: se lee como vacío.")
-                 .arg(table, field, value, row));
+    tellOnce(QStringLiteral("La tabla %1 guarda en %2 %3, en la fila %4: se lee como vacío.").arg(table, field, what, row));
 }
 
 QVariant computed(const QVariant &value, const QString &column)

@@ -7,12 +7,13 @@
 
 namespace db {
 
-// A stored number a field cannot give the program (db::ColumnCheck::storedFits: an amount beyond
-// money's range written before the rule held, by an older file or a hand edit) is read as empty,
-// and the user is told once which table, row and field hold it, so that the work goes on and the
-// row can be mended. A number a statement works out of such values (a sum, a difference) is told
-// and read as empty alike where the program could not work with it. The table layer shows nothing
-// itself: the program installs who tells.
+// A stored value its column's domain does not keep (db::ColumnCheck::keeps: an amount beyond
+// money's range, a fraction in a whole column, a text in a number column, a date that is none,
+// written before the rule held, by an older file, a hand edit or another program) is read as
+// empty, and the user is told once which table, row and field hold it, so that the work goes on
+// and the row can be mended. A number a statement works out of such values (a sum, a difference)
+// is told and read as empty alike where the program could not work with it. The table layer shows
+// nothing itself: the program installs who tells.
 namespace StoredValueNotice {
 
 using Teller = std::function<void(const QString &message)>;
@@ -20,10 +21,10 @@ using Teller = std::function<void(const QString &message)>;
 // Installs `teller` (an empty one logs) and returns the previous one.
 Teller setTeller(Teller teller);
 
-// Tells, once per text, that `field` of table `table` holds `value` in the row named `row`
-// ("EDIFICIO 1, NUMERO 3"): "La tabla Planilla guarda en GENERALES un número fuera de rango
-// (1000000000000000), en la fila EDIFICIO 1, NUMERO 3: se lee como vacío."
-void outOfRange(const QString &table, const QString &field, const QString &row, const QString &value);
+// Tells, once per text, that `field` of table `table` holds `what` in the row named `row`
+// ("de EDIFICIO 1, NUMERO 3"): "La tabla Planilla guarda en GENERALES un número fuera de rango
+// (1000000000000000), en la fila de EDIFICIO 1, NUMERO 3: se lee como vacío."
+void notKept(const QString &table, const QString &field, const QString &row, const QString &what);
 
 // The largest magnitude of a number a statement works out that the program can work with: its
 // ten-thousandths, as amounts are summed, fit a 64-bit integer.

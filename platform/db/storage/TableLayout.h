@@ -57,13 +57,25 @@ enum class Holds {
 
 // A column's domain: what it holds and the values it may take, `lowest` to `highest`, with at
 // most `decimals` decimals (any number of them when negative). A whole domain's `highest` may be
-// Widest: as wide as the column's kind keeps whole numbers exactly.
+// Widest: as wide as the column's kind keeps whole numbers exactly. `noun` is how the office calls
+// a value of the column, with its article ("el número de cuenta", "la tasa de interés"); a refusal
+// names the value by it, and by the words of its kind ("una tasa", "un coeficiente") when null.
+// The same domain decides what may be written into the column and what is read back from it.
 struct Domain {
     static constexpr double Widest = 9007199254740992.0;
     Holds holds = Holds::Undeclared;
     double lowest = 0;
     double highest = 0;
     int decimals = -1;
+    const char *noun = nullptr;
+
+    // This domain, its values called `name`.
+    constexpr Domain called(const char *name) const
+    {
+        Domain named = *this;
+        named.noun = name;
+        return named;
+    }
 };
 
 // The domains the layouts declare.
@@ -75,6 +87,9 @@ constexpr Domain coefficient(double highest) { return {Holds::Coefficient, 0, hi
 constexpr Domain count(double highest = Domain::Widest) { return {Holds::Count, 0, highest, 0}; }
 constexpr Domain code(double highest = Domain::Widest) { return {Holds::Code, 0, highest, 0}; }
 constexpr Domain codeFrom(double lowest, double highest) { return {Holds::Code, lowest, highest, 0}; }
+// A code of a choice whose every whole value has a meaning (the ones a list offers, and "any other"
+// as the rules treat it): as wide as the column's kind.
+constexpr Domain anyCode() { return codeFrom(-Domain::Widest, Domain::Widest); }
 // A number that orders lines and may fall between two others (1.5 between 1 and 2).
 constexpr Domain ordinal() { return {Holds::Code, 0, MoneyLimit}; }
 constexpr Domain days(double highest) { return {Holds::Days, 0, highest, 0}; }

@@ -37,9 +37,15 @@ QStringList TableSource::fieldNames() const
 
 qint64 TableSource::rowId() const { return m_table->bookmark().rowId; }
 
-void QuerySource::first() { m_query->first(); }
-void QuerySource::next() { m_query->next(); }
+void QuerySource::first() { noteMove(m_query->first()); }
+void QuerySource::next() { noteMove(m_query->next()); }
 bool QuerySource::eof() const { return m_query->eof(); }
+QString QuerySource::readFailure() const { return m_failure; }
+
+void QuerySource::noteMove(bool moved)
+{
+    m_failure = moved ? QString() : m_query->lastError().message;
+}
 QVariant QuerySource::value(const QString &field) const { return m_query->eof() ? QVariant() : m_query->value(field); }
 bool QuerySource::hasField(const QString &field) const { return m_query->hasField(field); }
 QStringList QuerySource::fieldNames() const { return m_query->fieldNames(); }

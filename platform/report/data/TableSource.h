@@ -41,13 +41,17 @@ public:
     void first() override;
     void next() override;
     bool eof() const override;
+    QString readFailure() const override;
     QVariant value(const QString &field) const override;
     bool hasField(const QString &field) const override;
     QStringList fieldNames() const override;
     qint64 rowId() const override;
 
 private:
+    void noteMove(bool moved);
+
     db::Query *m_query;
+    QString m_failure;
 };
 
 } // namespace report

@@ -1,7 +1,7 @@
 #include "quor/accounting/bancos/CuentasRoela.h"
 
-#include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/UltimoNumero.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QStringList>
@@ -43,7 +43,7 @@ void ImportarCuentasRoela(TDM1 &dm, const QList<CuentaRoela> &cuentas)
 {
     db::Table &bancos = *dm.Bancos;
     OperacionDePlanilla operacion(dm);
-    double codigo = PrimerValor(dm, q("SELECT MAX(CODIGO) FROM Bancos"), {}).toDouble();
+    double codigo = UltimoNumero(bancos, q("CODIGO")).toDouble();
     for (const CuentaRoela &cuenta : cuentas) {
         if (!bancos.append())
             throw FallaDePlanilla{bancos.lastError().message};

@@ -1,5 +1,6 @@
 #include "quor/accounting/cartera/TFormBuscarCheques.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/sql/Query.h"
 #include "quor/accounting/cartera/BusquedaDeCheques.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -135,31 +136,38 @@ void TFormBuscarCheques::Buscar()
     }
     db::Query &consulta = *DM1->Query1;
     setUpdatesEnabled(false);
-    const bool hecha = BuscarCheques(consulta, DirDatos, Donde(), texto);
+    // The rows are read whole before any shows: cheques that could not all be read are no result,
+    // and the rows of the last search are not this text's.
+    QList<QVariantList> filas;
+    const bool hecha = BuscarCheques(consulta, DirDatos, Donde(), texto) && consulta.forEachRow([&] {
+        QVariantList fila;
+        for (int c = 0; c < consulta.fieldNames().size(); ++c)
+            fila << consulta.value(c);
+        filas << fila;
+    });
     setUpdatesEnabled(true);
     if (!hecha) {
-        LabelResultado->clear();
+        DBGrid1->setRowCount(0);
+        cubrir(true);
+        LabelResultado->setText(NoSePudoLeer(q("los cheques"), consulta.lastError().message).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         return;
     }
-    mostrarResultado();
+    mostrarResultado(consulta.fieldNames(), filas);
 }
 
-void TFormBuscarCheques::mostrarResultado()
+void TFormBuscarCheques::mostrarResultado(const QStringList &columnas, const QList<QVariantList> &filas)
 {
-    db::Query &consulta = *DM1->Query1;
-    const QStringList columnas = consulta.fieldNames();
-    const int filas = consulta.recordCount();
     DBGrid1->clear();
     DBGrid1->setColumnCount(int(columnas.size()));
-    DBGrid1->setRowCount(filas);
+    DBGrid1->setRowCount(int(filas.size()));
     DBGrid1->setHorizontalHeaderLabels(columnas);
     const QColor verde(214, 233, 214);
-    int fila = 0;
-    for (consulta.first(); fila < filas; consulta.next(), ++fila)
+    for (int fila = 0; fila < filas.size(); ++fila)
         for (int c = 0; c < columnas.size(); ++c) {
+            const QVariant valor = filas.at(fila).value(c);
             const bool importe = columnas.at(c).compare(q("IMPORTE"), Qt::CaseInsensitive) == 0;
-            auto *celda = new QTableWidgetItem(Texto(consulta.value(c), importe));
-            celda->setData(Qt::UserRole, consulta.value(c));
+            auto *celda = new QTableWidgetItem(Texto(valor, importe));
+            celda->setData(Qt::UserRole, valor);
             if (importe) {
                 celda->setBackground(verde);
                 celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -169,12 +177,12 @@ void TFormBuscarCheques::mostrarResultado()
     for (int c = 0; c < columnas.size(); ++c)
         DBGrid1->setColumnHidden(c, columnas.at(c).compare(q("GASTO_COD"), Qt::CaseInsensitive) == 0);
     ajustarColumnas();
-    if (filas == 0) {
+    if (filas.isEmpty()) {
         cubrir(true);
         LabelResultado->setText(q("La búsqueda de ") + EditBuscar->text() + q(" no obtuvo ningún resultado."));
         return;
     }
-    LabelResultado->setText(filas == 1 ? q("Se encontró un registro.") : q("Se encontraron %1 registros.").arg(filas));
+    LabelResultado->setText(filas.size() == 1 ? q("Se encontró un registro.") : q("Se encontraron %1 registros.").arg(filas.size()));
     DBGrid1->selectRow(0);
     cubrir(false);
 }

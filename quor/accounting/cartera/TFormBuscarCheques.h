@@ -2,6 +2,10 @@
 
 #include "platform/ui/FormBase.h"
 
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -36,7 +40,8 @@ protected:
 
 private:
     void borrarTodo();
-    void mostrarResultado();
+    // Shows the rows found, whole, under the result's columns.
+    void mostrarResultado(const QStringList &columnas, const QList<QVariantList> &filas);
     void cubrir(bool cubierta);
     void ajustarColumnas();
 

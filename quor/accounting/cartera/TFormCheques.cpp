@@ -4,6 +4,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/cartera/DepositoDeCheque.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/cartera/EdificiosConTodos.h"
 #include "quor/accounting/cartera/ReporteChequesEnCartera.h"
@@ -158,5 +159,7 @@ void TFormCheques::BorrarClick()
 
 void TFormCheques::BtnImprimirClick()
 {
-    VistaPreviaModal(PaginasChequesEnCartera(*DM1->Caja, LeerMembrete(*DM1->Admin).nombre), q("Cheques en cartera"), this);
+    EjecutarOperacion([&] {
+        VistaPreviaModal(PaginasChequesEnCartera(*DM1->Caja, LeerMembrete(*DM1->Admin).nombre), q("Cheques en cartera"), this);
+    });
 }

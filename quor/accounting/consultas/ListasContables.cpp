@@ -4,7 +4,7 @@
 #include "platform/db/sql/Query.h"
 #include "common/ComboQueSeVuelveALeer.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
-#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include <QComboBox>
@@ -22,10 +22,7 @@ QList<ItemDeLista> Leer(TDM1 &dm, const QString &que, const char *sql, const QVa
     consulta.setSql(QString::fromLatin1(sql));
     for (const QVariant &valor : valores)
         consulta.addBindValue(valor);
-    if (!consulta.open())
-        throw FallaDePlanilla{NoSePudoLeer(que, consulta.lastError().message)};
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        items.append({consulta.value(0).toInt(), consulta.value(1).toString()});
+    RecorrerFilas(consulta, que, [&items](const db::Query &fila) { items.append({fila.value(0).toInt(), fila.value(1).toString()}); });
     return items;
 }
 

@@ -1,12 +1,9 @@
 #include "quor/accounting/consultas/PiezasDeInformes.h"
 
-#include "platform/report/data/TableSource.h"
-#include "platform/report/render/PageCollector.h"
-#include "platform/report/render/ReportRunner.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
 #include "quor/liquidation/reportes/MembreteDeReporte.h"
-
+#include "quor/registers/Impresion.h"
 
 namespace {
 
@@ -127,15 +124,5 @@ report::Element SumaEn(const QString &nombre, const QString &expresion, double x
 
 std::vector<report::Page> PaginarLibro(report::Report &informe, TDM1 &dm, report::ReportRunner::BandHandler alImprimir)
 {
-    db::Table &movimientos = *dm.Movimientos;
-    report::TableSource fuente(&movimientos);
-    report::ReportData datos;
-    datos.add(q("Movimientos"), &fuente);
-    report::ReportRunner corrida(informe, datos);
-    corrida.setBandHandler(std::move(alImprimir));
-    const db::Table::Bookmark lugar = movimientos.bookmark();
-    report::PageCollector recolector;
-    corrida.run(recolector);
-    movimientos.gotoBookmark(lugar);
-    return std::move(recolector.pages);
+    return PaginarTabla(informe, *dm.Movimientos, std::move(alImprimir));
 }

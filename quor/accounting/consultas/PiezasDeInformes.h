@@ -36,5 +36,6 @@ report::Band DetalleDelLibro(const OpcionesDeInforme &opciones);
 report::Element SumaEn(const QString &nombre, const QString &expresion, double x, double ancho, bool negrita = false);
 
 // Lays `informe` out over `dm.Movimientos` as it stands (filter and order), keeping its current
-// row. `alImprimir` runs before each band, while the table stands on the band's row.
+// row. `alImprimir` runs before each band, while the table stands on the band's row. Movements
+// that could not all be read give no page: it throws FallaDePlanilla (PaginarTabla).
 std::vector<report::Page> PaginarLibro(report::Report &informe, TDM1 &dm, report::ReportRunner::BandHandler alImprimir);

@@ -2,6 +2,7 @@
 
 #include "common/Dinero.h"
 #include "platform/db/sql/Query.h"
+#include "platform/db/sql/ValuesNotKept.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include <QDir>
@@ -24,6 +25,14 @@ qint64 Diezmilesimos(const QVariant &suma)
 bool LeerSaldosDeQuor(db::Query &consulta, const QString &carpeta, SaldosDeQuor &saldos, QString &error)
 {
     saldos = SaldosDeQuor();
+    // The sums below count an amount as the table keeps it: one that every read of its movement
+    // takes as empty is told first.
+    db::Error falla;
+    if (!db::tellValuesNotKept(consulta.database(), QStringLiteral("Movimientos"), {QStringLiteral("Debe"), QStringLiteral("Haber")},
+                               QStringLiteral("Cerrada = False"), &falla)) {
+        error = falla.message;
+        return false;
+    }
     const QString movimientos = Tabla(carpeta, "Movimientos.db");
     consulta.close();
     consulta.setSql(QStringLiteral("SELECT SUM(DEBE), SUM(HABER), COUNT(*) FROM %1 WHERE (CERRADA = FALSE)").arg(movimientos));
@@ -43,13 +52,15 @@ bool LeerSaldosDeQuor(db::Query &consulta, const QString &carpeta, SaldosDeQuor 
         error = consulta.lastError().message;
         return false;
     }
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
+    const bool leidos = consulta.forEachRow([&consulta, &saldos] {
         SaldoDeEdificio e{consulta.value(0).toInt(), consulta.value(1).toString(), Diezmilesimos(consulta.value(2)),
                           Diezmilesimos(consulta.value(3)), 0};
         e.saldo = e.haber - e.debe;
         saldos.edificios << e;
-    }
-    return true;
+    });
+    if (!leidos)
+        error = consulta.lastError().message;
+    return leidos;
 }
 
 QStringList LineasDeSaldos(const QList<SaldoDeEdificio> &edificios, bool soloNegativos)

@@ -20,7 +20,8 @@ struct SaldosDeQuor {
 };
 
 // Reads the balances through `consulta` (its statements name the tables by their file in
-// `carpeta`, the data folder). False, with the engine's message in `error`, when a statement fails.
+// `carpeta`, the data folder). False, with the engine's message in `error`, when a statement fails
+// or a read of its rows does: the balances are then not all of them.
 bool LeerSaldosDeQuor(db::Query &consulta, const QString &carpeta, SaldosDeQuor &saldos, QString &error);
 
 // The lines a note gets of the buildings: "$ -150.00", a tab and the name; with `soloNegativos`

@@ -1,5 +1,6 @@
 #include "quor/accounting/consultas/TFormBalance.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/WholeNumberEdit.h"
 #include "quor/accounting/consultas/FiltrosContables.h"
@@ -117,8 +118,9 @@ void TFormBalance::BtnVerClick()
                                  rubros.codigos.at(0).toInt(),
                                  rubros.codigos.at(1).toInt()};
     db::Table &movimientos = *DM1->Movimientos;
+    // The filter is the window's own: a failure is the movements not read.
     if (!movimientos.setFilter(FiltroDeBalance(pedido))) {
-        MensajeError(movimientos.lastError().message);
+        MensajeError(NoSePudoLeer(q("los movimientos"), movimientos.lastError().message));
         return;
     }
     movimientos.setFiltered(true);

@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -185,6 +186,11 @@ TFormConsultaContable::TFormConsultaContable(QWidget *parent)
 
 void TFormConsultaContable::FormShow()
 {
+    // The ledger's rules let this window alone, with its editing switched on, change a closed
+    // period's movements.
+    DM1->Ventanas.consultaModificaCerrados = [ventana = QPointer<TFormConsultaContable>(this)] {
+        return ventana && ventana->isVisible() && ventana->CheckModificar->isChecked();
+    };
     LeerRubroTransporte();
     db::Table &movimientos = *DM1->Movimientos;
     movimientos.setIndexName(QString());
@@ -195,6 +201,7 @@ void TFormConsultaContable::FormShow()
 
 void TFormConsultaContable::FormClose()
 {
+    DM1->Ventanas.consultaModificaCerrados = nullptr;
     for (QWidget *ventana : std::initializer_list<QWidget *>{FormBuscarMovimientos, FormDetalleMovimiento})
         if (ventana)
             ventana->close();

@@ -1,9 +1,12 @@
 #include "quor/accounting/consultas/TFormReportConta1.h"
 
 #include "common/Dinero.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
 #include "quor/registers/Impresion.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -69,7 +72,8 @@ std::vector<report::Page> TFormReportConta1::Paginas(TDM1 &dm) const
     // Building, then account, then rubro: the order of the groups above, across buildings too.
     const QString orden = movimientos.indexName();
     movimientos.setIndexName(q("byEdificio"));
-    std::vector<report::Page> paginas = PaginarLibro(r, dm, [&movimientos, sinCabeceraDeRubro](Band &banda, bool &imprimir) {
+    const auto ordenPrevio = qScopeGuard([&] { movimientos.setIndexName(orden); });
+    return PaginarLibro(r, dm, [&movimientos, sinCabeceraDeRubro](Band &banda, bool &imprimir) {
         if (banda.kind == BandKind::GroupHeader && banda.name == q("QRGroupSubcuenta"))
             imprimir = !sinCabeceraDeRubro;
         if (banda.kind != BandKind::Detail)
@@ -79,11 +83,9 @@ std::vector<report::Page> TFormReportConta1::Paginas(TDM1 &dm) const
             if (!e.mask.isEmpty())
                 e.visible = Dinero::ADiezmilesimos(movimientos.fieldByName(e.dataField)->asFloat()) != 0;
     });
-    movimientos.setIndexName(orden);
-    return paginas;
 }
 
 void TFormReportConta1::Previsualizar(TDM1 &dm, QWidget *padre) const
 {
-    VistaPrevia(Paginas(dm), Opciones.titulo, padre);
+    EjecutarOperacion([&] { VistaPrevia(Paginas(dm), Opciones.titulo, padre); });
 }

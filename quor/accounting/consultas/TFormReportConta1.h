@@ -19,6 +19,8 @@ public:
     // For a balance: the movements print ("Formato detallado") or only the totals ("Formato resumido").
     bool FormatoDetallado = true;
 
+    // Movements that could not all be read give no page: throws FallaDePlanilla (PaginarLibro).
     std::vector<report::Page> Paginas(TDM1 &dm) const;
+    // The pages in the preview; a report that could not be laid out whole is told instead.
     void Previsualizar(TDM1 &dm, QWidget *padre) const;
 };

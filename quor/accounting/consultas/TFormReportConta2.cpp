@@ -1,6 +1,7 @@
 #include "quor/accounting/consultas/TFormReportConta2.h"
 
 #include "common/Dinero.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
 #include "quor/registers/Impresion.h"
@@ -58,5 +59,5 @@ std::vector<report::Page> TFormReportConta2::Paginas(TDM1 &dm) const
 
 void TFormReportConta2::Previsualizar(TDM1 &dm, QWidget *padre) const
 {
-    VistaPrevia(Paginas(dm), Opciones.titulo, padre);
+    EjecutarOperacion([&] { VistaPrevia(Paginas(dm), Opciones.titulo, padre); });
 }

@@ -13,6 +13,8 @@ class TFormReportConta2
 public:
     OpcionesDeInforme Opciones;
 
+    // Movements that could not all be read give no page: throws FallaDePlanilla (PaginarLibro).
     std::vector<report::Page> Paginas(TDM1 &dm) const;
+    // The pages in the preview; a report that could not be laid out whole is told instead.
     void Previsualizar(TDM1 &dm, QWidget *padre) const;
 };

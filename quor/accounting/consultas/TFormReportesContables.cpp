@@ -1,5 +1,6 @@
 #include "quor/accounting/consultas/TFormReportesContables.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/consultas/FiltrosContables.h"
 #include "quor/accounting/consultas/ListasContables.h"
@@ -207,8 +208,9 @@ void TFormReportesContables::BtnVerClick()
     if (!EjecutarOperacion([&] { pedido = Pedido(); }))
         return;
     const InformeArmado armado = ArmarInforme(pedido);
+    // The filter is the window's own: a failure is the movements not read.
     if (!movimientos.setFilter(armado.filtro)) {
-        MensajeError(movimientos.lastError().message);
+        MensajeError(NoSePudoLeer(q("los movimientos"), movimientos.lastError().message));
         return;
     }
     movimientos.setFiltered(true);

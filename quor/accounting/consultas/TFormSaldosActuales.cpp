@@ -1,6 +1,7 @@
 #include "quor/accounting/consultas/TFormSaldosActuales.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
@@ -122,9 +123,9 @@ bool TFormSaldosActuales::leerSaldos()
     const bool leidos = consulta && LeerSaldosDeQuor(*consulta, DirDatos, saldos_, error);
     if (!leidos)
         saldos_ = SaldosDeQuor();
-    Mostrar();
+    Mostrar(leidos);
     if (!leidos)
-        MensajeError(error);
+        MensajeError(NoSePudoLeer(q("los movimientos abiertos"), error));
     return leidos;
 }
 
@@ -135,10 +136,14 @@ void TFormSaldosActuales::FormClose()
     propia_.reset();
 }
 
-void TFormSaldosActuales::Mostrar()
+void TFormSaldosActuales::Mostrar(bool leidos)
 {
-    LabelSaldoQuor->setText(q("$ ") + Importe(saldos_.saldo));
-    LabelRegistros->setText(q("Total de registros: %1").arg(saldos_.registros));
+    // Balances that could not be read show no figure: a total of 0.00 or of part of them would be
+    // read, and copied, as the office's.
+    LabelSaldoQuor->setText(leidos ? q("$ ") + Importe(saldos_.saldo) : QString());
+    LabelRegistros->setText(leidos ? q("Total de registros: %1").arg(saldos_.registros) : QString());
+    for (QPushButton *copiar : {BtnNegativos, BtnSaldoQuor, BtnTodo})
+        copiar->setEnabled(leidos);
     Grilla->setRowCount(int(saldos_.edificios.size()));
     for (int fila = 0; fila < saldos_.edificios.size(); ++fila) {
         const SaldoDeEdificio &e = saldos_.edificios.at(fila);

@@ -36,7 +36,8 @@ protected:
 private:
     // Reads the balances and shows them; false when the read failed (which was told).
     bool leerSaldos();
-    void Mostrar();
+    // Shows the balances read; with `leidos` false, no figure and nothing to copy.
+    void Mostrar(bool leidos);
     void anchoParaLosNombres();
     void Anotar(const QStringList &lineas);
 

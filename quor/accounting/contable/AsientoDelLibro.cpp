@@ -3,7 +3,7 @@
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
-void Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime &cuando)
+QVariant Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime &cuando)
 {
     db::Table &movimientos = *dm.Movimientos;
     if (!movimientos.append())
@@ -23,4 +23,5 @@ void Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime
     if (a.haber != 0)
         Poner(movimientos, "Haber", a.haber);
     Grabar(movimientos);
+    return Valor(movimientos, "NroOp");
 }

@@ -14,6 +14,6 @@ struct Asiento {
     QVariant moneda = {};
 };
 
-// Appends `a` to the ledger dated `cuando` with `detalle` and posts it; FallaDePlanilla when the
-// ledger refuses it. Meant to run inside the caller's OperacionDePlanilla.
-void Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime &cuando);
+// Appends `a` to the ledger dated `cuando` with `detalle` and posts it; returns its NroOp.
+// FallaDePlanilla when the ledger refuses it. Meant to run inside the caller's OperacionDePlanilla.
+QVariant Asentar(TDM1 &dm, const Asiento &a, const QString &detalle, const QDateTime &cuando);

@@ -6,8 +6,11 @@
 #include "platform/db/storage/Transaction.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/collections/schema/ClasesDeEntrada.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/gastos/LoQueEscribieronLosPagos.h"
+#include "quor/liquidation/gastos/PagosDeComprobantes.h"
 
 namespace {
 
@@ -71,31 +74,26 @@ bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nro
     return hay;
 }
 
-bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error)
+bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error, QString &aviso)
 {
     db::Table &movimientos = *dm.Movimientos, &pagos = *dm.CtaProveedores, &comprobantes = *dm.Gastos;
-    const double nroOp = F(movimientos, "NroOp")->asFloat();
-    const double debe = F(movimientos, "Debe")->asFloat();
+    const qint64 nroOp = F(movimientos, "NroOp")->asInteger();
     const QString filtro = pagos.filter();
     const bool filtrada = pagos.isFiltered();
     const bool hecho = EnUnaTransaccion(movimientos, {&pagos, &comprobantes}, error, [&] {
-        // A filter left as it was would take another movement's payment for this one's.
-        if (!pagos.setFilter(q("Contable = %1").arg(NumeroDeFiltro(nroOp))) || !pagos.setFiltered(true)) {
-            error = pagos.lastError();
+        std::optional<std::pair<qint64, FilaDePago>> pago;
+        try {
+            // Decided inside the write: the payment the movement belongs to goes whole, with
+            // everything it wrote, this movement among it.
+            pago = PagoDelMovimiento(dm, nroOp);
+            if (!pago)
+                return movimientos.deleteRecord();
+            aviso = BorrarPagoDeComprobante(dm, pago->first, pago->second);
+        } catch (const FallaDePlanilla &falla) {
+            error.message = falla.mensaje;
             return false;
         }
-        if (pagos.first() && !pagos.isEmpty()) {
-            const double proveedor = F(pagos, "PROVEEDOR")->asFloat();
-            const double entrada = F(pagos, "NROOP")->asFloat();
-            if (comprobantes.findKey({F(pagos, "COD")->value()})) {
-                if (!comprobantes.edit() || !F(comprobantes, "SALDO")->setValue(F(comprobantes, "SALDO")->asFloat() + debe)
-                    || !F(comprobantes, "PAGADO")->setValue(false) || !Grabar(comprobantes, error))
-                    return false;
-            }
-            if (!pagos.deleteRecord() || !RecalcularSaldosDeProveedor(pagos, proveedor, entrada))
-                return false;
-        }
-        return movimientos.deleteRecord();
+        return RecalcularSaldosDeProveedor(pagos, pago->second.proveedor, pago->second.nroOp);
     });
     pagos.setFilter(filtro);
     pagos.setFiltered(filtrada);

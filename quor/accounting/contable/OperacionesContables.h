@@ -13,11 +13,13 @@ class TDM1;
 // `cuenta`'s error, when a row cannot be read or written.
 bool RecalcularSaldosDeProveedor(db::Table &cuenta, double proveedor, double nroOp);
 
-// Deletes the ledger movement `Movimientos` stands on. When a supplier-account row is the
-// payment it made (`CONTABLE` = its `NroOp`), that row goes too, its voucher is unpaid again with
-// its balance grown by the movement's `Debe`, and the supplier's later balances are carried
-// anew. One transaction: all of it or nothing, with `error` told.
-bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error);
+// Deletes the ledger movement `Movimientos` stands on. When it belongs to a voucher's payment
+// (PagoDelMovimiento), the payment goes whole (BorrarPagoDeComprobante: its other movements, its
+// deferred cheque, its row of the supplier's account), its voucher is unpaid again with its
+// balance grown by what the payment credited, and the supplier's later balances are carried
+// anew. One transaction: all of it or nothing, with `error` told; `aviso` takes what the user is
+// to be told afterwards of the parts of an earlier payment that could not be found.
+bool BorrarMovimientoYSuPago(TDM1 &dm, db::Error &error, QString &aviso);
 
 // An owner's particular expense, from a ledger movement, as typed in the "Nuevo gasto particular"
 // dialog.

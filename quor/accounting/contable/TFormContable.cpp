@@ -1,5 +1,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 
+#include "quor/liquidation/gastos/LoQueEscribieronLosPagos.h"
+
 #include "common/Dinero.h"
 #include "common/GrabacionIncierta.h"
 #include "common/LecturaFallida.h"
@@ -25,6 +27,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/VentanaRecordada.h"
+#include "quor/liquidation/gastos/LoQueEscribieronLosPagos.h"
 #include "quor/liquidation/novedades/TFormAddGasto2.h"
 #include "quor/registers/Controles.h"
 
@@ -410,10 +413,12 @@ void TFormContable::BtnAceptarClick()
 
 bool TFormContable::movimientoConPago() const
 {
-    db::Table &pagos = *DM1->CtaProveedores;
-    const QVariant pago = pagos.maximum(q("NROOP"), q("Contable = %1").arg(NumeroDeFiltro(F("NroOp")->asFloat())));
-    // A look-up that failed cannot tell: the movement counts as linked, so no payment is edited blindly.
-    return !pago.isNull() || pagos.lastError().isError();
+    try {
+        return PagoDelMovimiento(*DM1, F("NroOp")->asInteger()).has_value();
+    } catch (const FallaDePlanilla &) {
+        // A look-up that failed cannot tell: the movement counts as linked, so no payment is edited blindly.
+        return true;
+    }
 }
 
 void TFormContable::BtnEditarClick()
@@ -437,8 +442,11 @@ void TFormContable::BtnBorrarClick()
         && !Confirmado(q("También se borrará este pago de la cta.cte.del proveedor. ¿Desea continuar?")))
         return;
     db::Error error;
-    if (!BorrarMovimientoYSuPago(*DM1, error))
+    QString aviso;
+    if (!BorrarMovimientoYSuPago(*DM1, error, aviso))
         MensajeError(q("No se pudo borrar el movimiento:\r") + error.message);
+    else if (!aviso.isEmpty())
+        MensajeAdvertencia(q("Se borró el pago.\r") + aviso);
 }
 
 void TFormContable::BtnBuscarClick()

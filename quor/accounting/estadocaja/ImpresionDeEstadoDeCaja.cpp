@@ -1,5 +1,6 @@
 #include "quor/accounting/estadocaja/ImpresionDeEstadoDeCaja.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/report/TemplateLoader.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -30,10 +31,16 @@ void Filtrar(report::TemplateLoader &plantilla, const QString &tabla, const QStr
 
 void ImprimirEstadoDeCaja(TDM1 &dm, int edificio, const std::optional<PeriodoDelEstado> &periodo, QWidget *padre)
 {
-    // A building without a template reads as the empty text; one that is not there, as nothing.
+    // A building without a template reads as the empty text; one that is not there, as nothing. A
+    // building that could not be read is told, never left as a print that does nothing.
+    db::Error error;
     const std::optional<QVariant> ruta =
-        dm.Database1->scalar(q("SELECT COALESCE(PLANILLA_EC, '') FROM Edificio WHERE COD = ?"), {edificio});
-    if (!ruta || !ruta->isValid())
+        dm.Database1->scalar(q("SELECT COALESCE(PLANILLA_EC, '') FROM Edificio WHERE COD = ?"), {edificio}, &error);
+    if (!ruta) {
+        MensajeError(NoSePudoLeer(ElEdificio(edificio), error.message));
+        return;
+    }
+    if (!ruta->isValid())
         return;
     const QString archivo = ruta->toString();
     if (archivo.isEmpty()) {

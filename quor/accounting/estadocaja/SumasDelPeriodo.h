@@ -7,7 +7,8 @@
 class TDM1;
 
 // What the cash statement's tabs add up, read through queries of their own so the shared tables
-// keep their rows and place. Amounts in ten-thousandths; a table that cannot be read adds 0.
+// keep their rows and place. Amounts in ten-thousandths. Rows that could not all be read add
+// nothing: each throws FallaDePlanilla (NoSePudoLeer), never a sum of part of the rows.
 
 struct SumasDeMovimientos {
     qint64 debe = 0, haber = 0;

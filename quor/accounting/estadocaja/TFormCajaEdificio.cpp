@@ -12,6 +12,7 @@
 #include "quor/accounting/periodos/EstadoDeCajaDelPeriodo.h"
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "common/ComboQueSeVuelveALeer.h"
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -68,6 +69,28 @@ void Mostrar(QLabel *total, qint64 diezmilesimos, bool enRojo = false)
 {
     total->setText(FormatearImporte(Dinero::DeDiezmilesimos(diezmilesimos)));
     total->setStyleSheet(enRojo ? q("color: red") : QString());
+}
+
+// The total a read could not give: empty, never a figure.
+void SinLeer(std::initializer_list<QLabel *> totales)
+{
+    for (QLabel *total : totales) {
+        total->clear();
+        total->setStyleSheet(QString());
+    }
+}
+
+// Shows `grilla` over the rows of `tabla` from its first, or `sinFilas` when the read found none.
+// Rows that could not be read are no rows missing: the grid shows, tells it and fills once they
+// can be read; false then.
+bool GrillaOPanel(db::Table &tabla, ui::DBGrid &grilla, QLabel &sinFilas)
+{
+    const bool leidas = tabla.first();
+    const bool ninguna = leidas && tabla.isEmpty();
+    sinFilas.setVisible(ninguna);
+    grilla.setVisible(!ninguna);
+    grilla.fitColumnsToContents();
+    return leidas;
 }
 
 void Filtrar(db::Table &tabla, const QString &filtro)
@@ -303,10 +326,8 @@ void TFormCajaEdificio::filtrarCheques()
     db::Table &caja = *DM1->Caja;
     caja.setIndexName(q("byFecha"));
     Filtrar(caja, q("(Cheque = True) and (Cobrado = False) and (Edificio = %1)").arg(NumeroDeFiltro(edificio())));
-    caja.first();
-    PanelSinCheques->setVisible(caja.isEmpty());
-    GridCheques->setVisible(!caja.isEmpty());
-    GridCheques->fitColumnsToContents();
+    LlenarYVolverALeer(*PanelSinCheques, *DM1->Database1,
+                       [this] { return !isVisible() || GrillaOPanel(*DM1->Caja, *GridCheques, *PanelSinCheques); });
 }
 
 void TFormCajaEdificio::CBPeriodoChange()
@@ -338,21 +359,28 @@ void TFormCajaEdificio::CBCuentaChange()
     if (const std::optional<int> cuenta = CodigoElegido(*CBCuenta))
         filtro += q(" and Cuenta = %1").arg(NumeroDeFiltro(*cuenta));
     Filtrar(*DM1->Movimientos, filtro);
-    DM1->Movimientos->first();
-    PanelSinMovimientos->setVisible(DM1->Movimientos->isEmpty());
-    GridMovimientos->setVisible(!DM1->Movimientos->isEmpty());
-    GridMovimientos->fitColumnsToContents();
+    LlenarYVolverALeer(*PanelSinMovimientos, *DM1->Database1,
+                       [this] { return !isVisible() || GrillaOPanel(*DM1->Movimientos, *GridMovimientos, *PanelSinMovimientos); });
     totalesDeMovimientos();
 }
 
 void TFormCajaEdificio::totalesDeMovimientos()
 {
+    LlenarYVolverALeer(*LabelTotalDebe, *DM1->Database1, [this] { return !isVisible() || sumarMovimientos(); });
+}
+
+bool TFormCajaEdificio::sumarMovimientos()
+{
     const std::optional<int> elegido = periodo();
-    const SumasDeMovimientos sumas =
-        elegido ? SumarMovimientos(*DM1, edificio(), *elegido, CodigoElegido(*CBCuenta)) : SumasDeMovimientos{};
+    SumasDeMovimientos sumas;
+    if (elegido && !EjecutarOperacion([&] { sumas = SumarMovimientos(*DM1, edificio(), *elegido, CodigoElegido(*CBCuenta)); })) {
+        SinLeer({LabelTotalDebe, LabelTotalHaber, LabelTotalSaldo});
+        return false;
+    }
     Mostrar(LabelTotalDebe, sumas.debe);
     Mostrar(LabelTotalHaber, sumas.haber);
     Mostrar(LabelTotalSaldo, sumas.saldo());
+    return true;
 }
 
 // The summary of the period: its account totals only, or every row but the building's total.
@@ -370,14 +398,25 @@ void TFormCajaEdificio::filtrarResumen()
 
 void TFormCajaEdificio::totalesDeSaldos()
 {
+    LlenarYVolverALeer(*LabelTotal, *DM1->Database1, [this] { return !isVisible() || sumarSaldos(); });
+}
+
+bool TFormCajaEdificio::sumarSaldos()
+{
     const std::optional<int> elegido = periodo();
-    const TotalesDelEdificio t =
-        SumarTotalesDelEdificio(elegido ? TotalesDeCuentas(*DM1, edificio(), *elegido, rubros_.totalCuenta) : QList<TotalDeCuenta>(),
-                    CBEdificio->currentIndex() < 0 ? 0 : ChequesEnCarteraDelEdificio(*DM1, edificio()));
+    TotalesDelEdificio t;
+    if (!EjecutarOperacion([&] {
+            t = SumarTotalesDelEdificio(elegido ? TotalesDeCuentas(*DM1, edificio(), *elegido, rubros_.totalCuenta) : QList<TotalDeCuenta>(),
+                                        CBEdificio->currentIndex() < 0 ? 0 : ChequesEnCarteraDelEdificio(*DM1, edificio()));
+        })) {
+        SinLeer({LabelTotalEdificio, LabelTotalBancos, LabelTotalCheques, LabelTotal});
+        return false;
+    }
     Mostrar(LabelTotalEdificio, t.edificio, t.edificioEnRojo);
     Mostrar(LabelTotalBancos, t.bancos, t.bancosEnRojo);
     Mostrar(LabelTotalCheques, t.cheques);
     Mostrar(LabelTotal, t.total, t.totalEnRojo);
+    return true;
 }
 
 QVariant TFormCajaEdificio::estiloDeResumen(int fila, int columna, int rol) const

@@ -61,8 +61,14 @@ private:
     std::optional<int> periodo() const;
     void filtrarCheques();
     void filtrarResumen();
+    // The totals of the movements tab and of the balances tab, read now; totals that could not be
+    // read are told, show empty (never as 0.00) and are read again by themselves once they can,
+    // while the window shows (shown again, it reads them anew).
     void totalesDeMovimientos();
     void totalesDeSaldos();
+    // Read the totals and show them; false (told) when they could not be read.
+    bool sumarMovimientos();
+    bool sumarSaldos();
     QVariant estiloDeResumen(int fila, int columna, int rol) const;
 
     RubrosDelResumen rubros_;  // of the eight reserved rubros, those the summary needs

@@ -46,7 +46,7 @@ QVariant AsentarMovimiento(TDM1 &dm, const MovimientoDePago &m)
     return Valor(mov, "NroOp");
 }
 
-void AnotarPagoAProveedor(TDM1 &dm, const PagoEnCuenta &p)
+FilaDePago AnotarPagoAProveedor(TDM1 &dm, const PagoEnCuenta &p)
 {
     db::Table &cta = *dm.CtaProveedores;
     VistaPasajera vista(cta);
@@ -68,6 +68,16 @@ void AnotarPagoAProveedor(TDM1 &dm, const PagoEnCuenta &p)
     Poner(cta, "DIFERIDO", p.diferido);
     Poner(cta, "OP", p.op);
     Grabar(cta);
+    return {Importe(cta, "PROVEEDOR"), Importe(cta, "NROOP")};
+}
+
+void AnotarEnElRegistro(TDM1 &dm, const QVariant &gasto, const FilaDePago &fila, const QVariantList &movimientos)
+{
+    const qint64 comprobante = gasto.toLongLong();
+    if (movimientos.isEmpty())
+        AnotarAsientoDePago(BaseDePlanillas(dm), {comprobante, fila, 0});
+    for (const QVariant &movimiento : movimientos)
+        AnotarAsientoDePago(BaseDePlanillas(dm), {comprobante, fila, movimiento.toLongLong()});
 }
 
 QVariant RegistrarDiferido(TDM1 &dm, const ChequeDiferido &c)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "quor/foundation/datos/RegistroDePagos.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 class TDM1;
 namespace db { class Table; }
@@ -34,8 +37,11 @@ struct PagoEnCuenta {
     QVariant cod, contable, diferido, op;
 };
 // The supplier's current account credited with a payment: its balance is the supplier's last one
-// plus the payment (nothing when under a cent either way).
-void AnotarPagoAProveedor(TDM1 &dm, const PagoEnCuenta &p);
+// plus the payment (nothing when under a cent either way). Returns the row written.
+FilaDePago AnotarPagoAProveedor(TDM1 &dm, const PagoEnCuenta &p);
+// The record of payments notes that the payment on row `fila` of voucher `gasto` booked
+// `movimientos` (none: it booked nothing yet, as a deferred cheque before its date).
+void AnotarEnElRegistro(TDM1 &dm, const QVariant &gasto, const FilaDePago &fila, const QVariantList &movimientos = {});
 
 struct ChequeDiferido {
     QDate fecha, fechaCheque;

@@ -8,6 +8,7 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/UltimoNumero.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QStringList>
@@ -45,8 +46,8 @@ private:
 
 int NumeroDeOrden(TDM1 &dm, int numeroInicial)
 {
-    const QVariant ultimo = PrimerValor(dm, q("SELECT MAX(ID) FROM OPago"), {});
-    if (ultimo.isValid() && !ultimo.isNull())
+    const QVariant ultimo = UltimoNumero(*dm.OPago, q("ID"));
+    if (!ultimo.isNull())
         return ultimo.toInt() + 1;
     return numeroInicial > 0 ? numeroInicial : 1;
 }
@@ -74,10 +75,11 @@ public:
         if (diferido)
             nroDiferido = registrarDiferido(m, edificioBanco);
         QVariant proveedor;
+        QList<Asentado> asentados;
         for (const ParteDeMedio &parte : partes) {
             ir(parte.factura);
             proveedor = campo("PROVEEDOR");
-            asentar(m, parte);
+            asentados << asentar(m, parte);
             editar();
             Poner(gastos_, "SALDO", DeDiezmilesimos(saldos_.at(parte.factura).saldo));
             if (parte.saldada)
@@ -90,16 +92,26 @@ public:
             Grabar(gastos_);
         }
         const double monto = DeDiezmilesimos(m.monto);
+        QVariant extraccion;
         if (cheque) {
             // The row names the building the cheque is drawn for, the one its bank movement books on.
             PagoEnCuenta enCuenta{edificioBanco, proveedor, m.fecha, q("Pago") + o_ + q(" Ch.") + m.numero + q(" Bco.") + m.banco,
                                   monto, {}, {}, {}, numero_};
             enCuenta.diferido = nroDiferido;
-            AnotarPagoAProveedor(dm_, enCuenta);
+            // One row of the supplier's account is the payment of every invoice the cheque paid.
+            const FilaDePago fila = AnotarPagoAProveedor(dm_, enCuenta);
+            for (Asentado &asentado : asentados)
+                asentado.fila = fila;
             if (!diferido)
-                extraer(m, edificioBanco, orden_.nombreProveedor + o_ + q(" Ch.") + m.numero + q("Bco. ") + m.banco);
+                extraccion = extraer(m, edificioBanco, orden_.nombreProveedor + o_ + q(" Ch.") + m.numero + q("Bco. ") + m.banco);
         } else if (m.tipo == q("TRANSFER.")) {
-            extraer(m, edificioBanco, orden_.nombreProveedor + o_ + q(" Transfer. ") + m.banco);
+            extraccion = extraer(m, edificioBanco, orden_.nombreProveedor + o_ + q(" Transfer. ") + m.banco);
+        }
+        // The extraction of the whole means is a payment of each invoice it paid.
+        for (Asentado &asentado : asentados) {
+            if (extraccion.isValid())
+                asentado.movimientos << extraccion;
+            AnotarEnElRegistro(dm_, asentado.gasto, asentado.fila, asentado.movimientos);
         }
     }
 
@@ -126,18 +138,27 @@ private:
                                        orden_.nombreProveedor + o_, m.numero, m.banco});
     }
 
-    void extraer(const MedioDePago &m, const QVariant &edificio, const QString &detalle)
+    QVariant extraer(const MedioDePago &m, const QVariant &edificio, const QString &detalle)
     {
         const QVariant extracciones = dm_.RubroExtracciones.isEmpty() ? QVariant() : QVariant(dm_.RubroExtracciones.toInt());
-        AsentarMovimiento(dm_, {m.fecha, PeriodoDelEdificio(dm_, edificio), edificio, m.cuenta, extracciones, {}, 0,
-                                DeDiezmilesimos(m.monto), detalle});
+        return AsentarMovimiento(dm_, {m.fecha, PeriodoDelEdificio(dm_, edificio), edificio, m.cuenta, extracciones, {}, 0,
+                                       DeDiezmilesimos(m.monto), detalle});
     }
 
+    // What a means booked for one invoice: its expense, and its row of the supplier's account (a
+    // cheque's is the whole means' row, written after the walk).
+    struct Asentado {
+        QVariant gasto;
+        FilaDePago fila;
+        QVariantList movimientos;
+    };
+
     // What one invoice's part books, after the kind of the means.
-    void asentar(const MedioDePago &m, const ParteDeMedio &parte)
+    Asentado asentar(const MedioDePago &m, const ParteDeMedio &parte)
     {
+        Asentado asentado{campo("REF"), {}, {}};
         if (m.tipo == q("CHEQUE DIF."))
-            return;
+            return asentado;
         const double p = DeDiezmilesimos(parte.importe);
         const QString comprobante = ComprobanteDePago(gastos_);
         const bool saldada = parte.saldada;
@@ -159,8 +180,11 @@ private:
             concepto = (saldada ? q("Pago") : q("Pago a cuenta ")) + o_ + q(" S/") + comprobante + q(" Transf.") + m.banco;
         }
         const QVariant movimiento = AsentarMovimiento(dm_, gasto);
+        asentado.movimientos << movimiento;
         if (!concepto.isEmpty())
-            AnotarPagoAProveedor(dm_, {campo("EDIFICIO"), campo("PROVEEDOR"), m.fecha, concepto, p, campo("REF"), movimiento, {}, {}});
+            asentado.fila = AnotarPagoAProveedor(
+                dm_, {campo("EDIFICIO"), campo("PROVEEDOR"), m.fecha, concepto, p, campo("REF"), movimiento, {}, {}});
+        return asentado;
     }
 
     TDM1 &dm_;

@@ -43,7 +43,9 @@ struct OrdenDePago {
 // Stores the order, numbered after the last one (the first one `numeroInicial`, else 1), with its
 // invoices and means, and pays the invoices with each means in turn: each means goes to the
 // invoices from the first still owing while it lasts, booking the expense, the bank extraction,
-// the deferred cheque and the supplier's account rows its kind books. One operation: all of it or
+// the deferred cheque and the supplier's account rows its kind books, and noting in the record of
+// payments what it booked for each invoice (an extraction or a cheque's row under each invoice
+// the means paid). One operation: all of it or
 // nothing, FallaDePlanilla with the reason when it fails ("Las facturas ya fueron pagadas." when
 // none is left to pay, ImporteNoPositivo() for a means of 0 or less, "No se encontró el edificio "
 // + code). Returns the order's number.

@@ -27,10 +27,12 @@ QString PagoSobre(bool parcial)
     return parcial ? q("Pago a cuenta ") : q("Pago ");
 }
 
-// The expense of the invoice `g` stands on, in its building's current period.
-MovimientoDePago Gasto(const db::Table &g, const QVariant &periodo, const QDate &fecha, double importe, const QString &detalle)
+// The expense of the invoice `g` stands on, in its building's current period. A deposit's and a
+// transfer's carry the invoice's reference; a cheque's none.
+MovimientoDePago Gasto(const db::Table &g, const QVariant &periodo, const QDate &fecha, double importe, const QString &detalle,
+                       const QVariant &ref = {})
 {
-    return {fecha, periodo, Valor(g, "EDIFICIO"), Valor(g, "CUENTA"), Valor(g, "RUBRO"), {}, importe, 0, detalle};
+    return {fecha, periodo, Valor(g, "EDIFICIO"), Valor(g, "CUENTA"), Valor(g, "RUBRO"), ref, importe, 0, detalle};
 }
 
 // The extraction from the bank account, on the invoice's building.
@@ -64,16 +66,19 @@ void PagarConCheque(TDM1 &dm, const PagoConCheque &pago, const QDate &hoy)
     OperacionDePlanilla operacion(dm);
     const QVariant periodo = PeriodoDelEdificio(dm, Valor(g, "EDIFICIO"));
     PagoEnCuenta enCuenta = PagoDeLaFactura(g, pago.fecha, PagoSobre(parcial) + cheque + q(" c/") + pago.cuenta.texto, pago.importe);
+    QVariantList movimientos;
     if (EsDiferido(pago.fecha, hoy)) {
         enCuenta.diferido = RegistrarDiferido(dm, {hoy, pago.fecha, Valor(g, "EDIFICIO"), pago.cuenta.numero, Valor(g, "RUBRO"),
                                                    Valor(g, "REF"), {}, pago.importe, ProveedorSobre(g, parcial) + cheque,
                                                    pago.numero, pago.cuenta.texto});
     } else {
-        AsentarMovimiento(dm, Gasto(g, periodo, pago.fecha, pago.importe, ProveedorSobre(g, parcial) + cheque + q(" c/") + pago.cuenta.texto));
+        movimientos << AsentarMovimiento(dm, Gasto(g, periodo, pago.fecha, pago.importe,
+                                                   ProveedorSobre(g, parcial) + cheque + q(" c/") + pago.cuenta.texto));
         enCuenta.contable = AsentarMovimiento(
             dm, Extraccion(dm, g, periodo, pago.fecha, pago.cuenta, pago.importe, ProveedorSobre(g, false) + cheque));
+        movimientos << enCuenta.contable;
     }
-    AnotarPagoAProveedor(dm, enCuenta);
+    AnotarEnElRegistro(dm, Valor(g, "REF"), AnotarPagoAProveedor(dm, enCuenta), movimientos);
     Descontar(g, pago.importe, pago.fecha);
     operacion.confirmar();
 }
@@ -88,12 +93,12 @@ void PagarConDepositoOTransferencia(TDM1 &dm, const PagoBancario &pago)
     const QString detalle = ProveedorSobre(g, parcial) + ComprobanteDePago(g)
                             + (pago.transferencia ? q(" Transf.") + pago.destino + q(" c/") + pago.cuenta.texto
                                                   : q(" Depósito ") + pago.destino);
-    QVariant ultimo = AsentarMovimiento(dm, Gasto(g, periodo, pago.fecha, pago.importe, detalle));
+    QVariantList movimientos{AsentarMovimiento(dm, Gasto(g, periodo, pago.fecha, pago.importe, detalle, Valor(g, "REF")))};
     if (pago.transferencia)
-        ultimo = AsentarMovimiento(dm, Extraccion(dm, g, periodo, pago.fecha, pago.cuenta, pago.importe, detalle));
+        movimientos << AsentarMovimiento(dm, Extraccion(dm, g, periodo, pago.fecha, pago.cuenta, pago.importe, detalle));
     PagoEnCuenta enCuenta = PagoDeLaFactura(g, pago.fecha, PagoSobre(parcial) + detalle, pago.importe);
-    enCuenta.contable = ultimo;
-    AnotarPagoAProveedor(dm, enCuenta);
+    enCuenta.contable = movimientos.last();
+    AnotarEnElRegistro(dm, Valor(g, "REF"), AnotarPagoAProveedor(dm, enCuenta), movimientos);
     Descontar(g, pago.importe, pago.fecha);
     operacion.confirmar();
 }

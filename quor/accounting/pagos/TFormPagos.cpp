@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "quor/accounting/consultas/SelectorDelDia.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/utiles/VentanaRecordada.h"
 #include "quor/accounting/pagos/ElectorDeCuenta.h"
 #include "quor/accounting/pagos/FacturasElegidas.h"
@@ -353,7 +354,9 @@ void TFormPagos::BtnImprimirClick()
         MensajeInformacion(PanelVacio->text());
         return;
     }
-    VistaPreviaModal(PaginasFacturasAPagar(*DM1->Gastos, LeerMembrete(*DM1->Admin).nombre), q("Facturas A Pagar"), this);
+    EjecutarOperacion([&] {
+        VistaPreviaModal(PaginasFacturasAPagar(*DM1->Gastos, LeerMembrete(*DM1->Admin).nombre), q("Facturas A Pagar"), this);
+    });
 }
 
 void TFormPagos::BtnVerDetallesClick()

@@ -29,7 +29,8 @@ struct OtraCuenta {
     QString nombre;
 };
 
-// Reads rows of `sql` with `valores` bound; `fila` gets each. False with `error` filled.
+// Reads rows of `sql` with `valores` bound; `fila` gets each. False with `error` filled, also when
+// a read of further rows failed (the rows passed are then not all of them).
 bool Leer(TDM1 &dm, const char *sql, const QVariantList &valores, db::Error &error,
           const std::function<void(const db::Query &)> &fila)
 {
@@ -37,12 +38,10 @@ bool Leer(TDM1 &dm, const char *sql, const QVariantList &valores, db::Error &err
     consulta.setSql(q(sql));
     for (const QVariant &valor : valores)
         consulta.addBindValue(valor);
-    if (!consulta.open()) {
+    if (!consulta.open() || !consulta.forEachRow([&] { fila(consulta); })) {
         error = consulta.lastError();
         return false;
     }
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        fila(consulta);
     return true;
 }
 

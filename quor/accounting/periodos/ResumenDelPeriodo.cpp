@@ -1,6 +1,7 @@
 #include "quor/accounting/periodos/ResumenDelPeriodo.h"
 
 #include "common/Dinero.h"
+#include "common/LecturaFallida.h"
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
@@ -121,6 +122,7 @@ ResultadoDelResumen ConstruirResumen(TDM1 &dm, int edificio, int periodo, const 
     movimientos.addBindValue(periodo);
     if (!movimientos.open()) {
         error = movimientos.lastError();
+        error.message = NoSePudoLeer(q("los movimientos del período"), error.message);
         return ResultadoDelResumen::Fallo;
     }
     if (movimientos.eof())
@@ -135,12 +137,18 @@ ResultadoDelResumen ConstruirResumen(TDM1 &dm, int edificio, int periodo, const 
     if (!escrito)
         error = alcance.isActive() ? borrado.lastError() : alcance.error();
     Corte corte(dm, edificio, periodo, rubros, error);
-    for (; escrito && !movimientos.eof(); movimientos.next()) {
+    for (; escrito && !movimientos.eof();) {
         escrito = corte.movimiento(movimientos.value(0).toInt(), movimientos.value(1).toInt(),
                                    Dinero::ADiezmilesimos(movimientos.value(2).toDouble()),
                                    Dinero::ADiezmilesimos(movimientos.value(3).toDouble()));
         if (alPaso)
             alPaso();
+        // Movements that could not all be read make no summary: one of part of them would be closed.
+        if (escrito && !movimientos.next()) {
+            error = movimientos.lastError();
+            error.message = NoSePudoLeer(q("los movimientos del período"), error.message);
+            escrito = false;
+        }
     }
     escrito = escrito && corte.terminar(nombreEdificio);
     if (escrito && !alcance.commit()) {

@@ -1,5 +1,6 @@
 #include "quor/accounting/plan/ReportesDelPlan.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/registers/Impresion.h"
 
@@ -74,7 +75,7 @@ void PrevisualizarRubros(TDM1 &dm, QWidget *padre)
     r.bands.push_back(Titulo("PLAN DE CUENTAS: Listado de rubros"));
     Columnas(r, q("Rubros"), {{"CODIGO", "CODIGO", 0, 18}, {"DESCRIPCION", "DESCRIPCION", 20, 70}});
     r.bands.push_back(Pie("'Pág.' + PageNumber", report::SystemDataKind::Date));
-    VistaPrevia(PaginarTabla(r, *dm.Rubros), r.title, padre);
+    EjecutarOperacion([&] { VistaPrevia(PaginarTabla(r, *dm.Rubros), r.title, padre); });
 }
 
 void PrevisualizarCodigos(TDM1 &dm, QWidget *padre)
@@ -89,12 +90,14 @@ void PrevisualizarCodigos(TDM1 &dm, QWidget *padre)
     db::Table &cuentas = *dm.Accounts;
     const QString indice = cuentas.indexName();
     cuentas.setIndexName(QString());
-    std::vector<report::Page> paginas = PaginarTabla(r, cuentas, [&cuentas](Band &banda, bool &) {
-        if (banda.kind == BandKind::GroupHeader)
-            banda.elements.front().text = cuentas.fieldByName(q("EdificioName"))->asString();
+    EjecutarOperacion([&] {
+        std::vector<report::Page> paginas = PaginarTabla(r, cuentas, [&cuentas](Band &banda, bool &) {
+            if (banda.kind == BandKind::GroupHeader)
+                banda.elements.front().text = cuentas.fieldByName(q("EdificioName"))->asString();
+        });
+        VistaPrevia(std::move(paginas), r.title, padre);
     });
     cuentas.setIndexName(indice);
-    VistaPrevia(std::move(paginas), r.title, padre);
 }
 
 void PrevisualizarPlanDeCuentas(TDM1 &dm, QWidget *padre)
@@ -107,13 +110,15 @@ void PrevisualizarPlanDeCuentas(TDM1 &dm, QWidget *padre)
     db::Table &cuentas = *dm.Cuentas;
     const QString indice = cuentas.indexName();
     cuentas.setIndexName(q("byRubro"));
-    std::vector<report::Page> paginas = PaginarTabla(r, cuentas, [&dm, &cuentas](Band &banda, bool &imprimir) {
-        if (banda.kind != BandKind::GroupHeader)
-            return;
-        const QVariant rubro = dm.Rubros->lookup(q("CODIGO"), {cuentas.fieldByName(q("RUBRO"))->value()}, q("DESCRIPCION"));
-        imprimir = rubro.isValid() && !rubro.isNull();
-        banda.elements.front().text = rubro.toString();
+    EjecutarOperacion([&] {
+        std::vector<report::Page> paginas = PaginarTabla(r, cuentas, [&dm, &cuentas](Band &banda, bool &imprimir) {
+            if (banda.kind != BandKind::GroupHeader)
+                return;
+            const QVariant rubro = dm.Rubros->lookup(q("CODIGO"), {cuentas.fieldByName(q("RUBRO"))->value()}, q("DESCRIPCION"));
+            imprimir = rubro.isValid() && !rubro.isNull();
+            banda.elements.front().text = rubro.toString();
+        });
+        VistaPrevia(std::move(paginas), r.title, padre);
     });
     cuentas.setIndexName(indice);
-    VistaPrevia(std::move(paginas), r.title, padre);
 }

@@ -75,6 +75,16 @@ void TFormRubroSelect::BtnAgregarClick()
     if (!enUso)
         return;
     const int codigo = CodigoDeRubroNuevo(*enUso, actual);
+    // The code is the program's, not the user's: past the last a rubro may have, the user is told
+    // what is full, before typing a description in vain.
+    const db::Field &campo = *rubros.fieldByName(QStringLiteral("CODIGO"));
+    if (!campo.check().admits(codigo)) {
+        MensajeError(QStringLiteral("No queda un código libre para un rubro nuevo después del %1: el código del rubro llega "
+                                    "hasta %2. Elija un rubro anterior.")
+                         .arg(actual)
+                         .arg(qint64(campo.check().highest())));
+        return;
+    }
     const std::optional<QString> descripcion = ui::InputBox::ask(QStringLiteral("Rubro nuevo"), QStringLiteral("Rubro"));
     if (!descripcion || descripcion->isEmpty())
         return;

@@ -9,12 +9,14 @@
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -27,10 +29,8 @@ void PorCadaFila(TDM1 &dm, const QString &sql, const QVariantList &valores, cons
     consulta.setSql(sql);
     for (const QVariant &valor : valores)
         consulta.addBindValue(valor);
-    if (!consulta.open())
+    if (!consulta.open() || !consulta.forEachRow([&] { fila(consulta); }))
         throw FallaDePlanilla{consulta.lastError().message};
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        fila(consulta);
 }
 
 // What the order `op` gave its deferred cheque numbered `numero` of `importe` for each invoice
@@ -75,22 +75,38 @@ void RegistrarComoPagado(TDM1 &dm, const QDateTime &cuando)
     OperacionDePlanilla operacion(dm);
     dm.Movimientos->setFiltered(false);
     const QVariant extracciones = dm.RubroExtracciones.isEmpty() ? QVariant() : QVariant(dm.RubroExtracciones.toInt());
-    Asentar(dm, {edificio, periodo, Valor(cheque, "Cuenta"), extracciones, nroOp, 0, Importe(cheque, "Importe")}, concepto, cuando);
+    const QVariant extraccion =
+        Asentar(dm, {edificio, periodo, Valor(cheque, "Cuenta"), extracciones, nroOp, 0, Importe(cheque, "Importe")}, concepto, cuando);
+    // The payment the cheque is, as the supplier's account holds it: what it books now is noted
+    // under each invoice it paid, the extraction under all of them.
+    std::optional<FilaDePago> pago;
+    PorCadaFila(dm, q("SELECT PROVEEDOR, NROOP FROM CtaProveedores WHERE DIFERIDO = ? ORDER BY PROVEEDOR, NROOP"), {nroOp},
+                [&](const db::Query &fila) {
+                    if (!pago)
+                        pago = FilaDePago{fila.value(0).toDouble(), fila.value(1).toDouble()};
+                });
+    const auto anotar = [&](const QVariant &gasto, const QVariant &gastoAsentado) {
+        if (!pago)
+            return;
+        for (const QVariant &movimiento : {extraccion, gastoAsentado})
+            AnotarAsientoDePago(*dm.Movimientos->database(), {gasto.toLongLong(), *pago, movimiento.toLongLong()});
+    };
     if (Importe(cheque, "Gasto") == -1) {
         // A payment order's cheque: each invoice it paid, at the part of the cheque the order gave it.
         const QHash<double, double> partes =
             PartesDelCheque(dm, op, Valor(cheque, "Numero").toString(), Importe(cheque, "Importe"));
         CursorPropio facturas(cheque.database(), dm.Gastos->tableName(), q("SUBCUENTA = ") + NumeroDeFiltro(nroOp.toDouble()));
         RecorrerFilas(facturas, q("las facturas pagadas con el cheque ") + Valor(cheque, "Numero").toString(), [&](db::Table &f) {
-            Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoActualDelEdificio(dm, Valor(f, "EDIFICIO")), Valor(f, "CUENTA"), Valor(f, "RUBRO"),
-                         Valor(f, "REF"), partes.value(Importe(f, "REF")), 0},
-                    concepto, cuando);
+            anotar(Valor(f, "REF"), Asentar(dm, {Valor(f, "EDIFICIO"), PeriodoActualDelEdificio(dm, Valor(f, "EDIFICIO")),
+                                                 Valor(f, "CUENTA"), Valor(f, "RUBRO"), Valor(f, "REF"),
+                                                 partes.value(Importe(f, "REF")), 0},
+                                           concepto, cuando));
         });
     } else {
         const QVariant cuenta = PrimerValor(dm, q("SELECT CUENTA FROM Gastos WHERE REF = ?"), {Valor(cheque, "Gasto")});
-        Asentar(dm, {edificio, periodo, cuenta.isValid() ? cuenta : Valor(cheque, "Cuenta"), Valor(cheque, "Subcuenta"),
-                     Valor(cheque, "Gasto"), Importe(cheque, "Importe"), 0},
-                concepto, cuando);
+        anotar(Valor(cheque, "Gasto"), Asentar(dm, {edificio, periodo, cuenta.isValid() ? cuenta : Valor(cheque, "Cuenta"),
+                                                    Valor(cheque, "Subcuenta"), Valor(cheque, "Gasto"), Importe(cheque, "Importe"), 0},
+                                               concepto, cuando));
     }
     if (!cheque.edit())
         throw FallaDePlanilla{cheque.lastError().message};

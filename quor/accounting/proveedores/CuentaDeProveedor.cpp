@@ -5,6 +5,7 @@
 #include "quor/accounting/contable/OperacionesContables.h"
 #include "quor/accounting/proveedores/PrimerValor.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
@@ -54,6 +55,22 @@ void NuevaFila(TDM1 &dm, double proveedor, const MovimientoDeProveedor &datos)
     Poner(cuenta, "EDIFICIO", datos.edificio);
     Poner(cuenta, "FECHA", datos.fecha);
     Poner(cuenta, "CONCEPTO", datos.detalle);
+}
+
+// The supplier-account row `cuenta` stands on, as the record of payments names a payment.
+FilaDePago FilaActual(const db::Table &cuenta)
+{
+    return {Importe(cuenta, "PROVEEDOR"), Importe(cuenta, "NROOP")};
+}
+
+// The voucher the payment on row `fila` paid: the one its row names, else the first the record of
+// payments notes it paid (an order's cheque pays each of its invoices).
+qint64 GastoDelPago(TDM1 &dm, qint64 cod, const FilaDePago &fila)
+{
+    if (cod > 0)
+        return cod;
+    const QList<AsientoDePago> anotado = RegistroDelPago(BaseDePlanillas(dm), fila);
+    return anotado.isEmpty() ? 0 : anotado.first().gasto;
 }
 
 } // namespace
@@ -144,7 +161,9 @@ void IngresarAnticipo(TDM1 &dm, double proveedor, const QString &nombre, const M
 Negativa NegativaAModificar(TDM1 &dm)
 {
     db::Table &cuenta = *dm.CtaProveedores;
-    if (Ubicar(*dm.Gastos, Importe(cuenta, "COD")))
+    // A voucher's payment changes with the voucher, all it wrote at once; an order's cheque names
+    // no voucher on its row, but the record of payments knows it paid some.
+    if (Ubicar(*dm.Gastos, Importe(cuenta, "COD")) || !RegistroDelPago(BaseDePlanillas(dm), FilaActual(cuenta)).isEmpty())
         return {q("Este registro no puede ser modificado."), true};
     if (Ubicar(*dm.Movimientos, Importe(cuenta, "CONTABLE")) && Valor(*dm.Movimientos, "Cerrada").toBool())
         return {q("Este movimiento afecta a un período contable\rque fue cerrado y no se puede modificar."), false};
@@ -192,6 +211,9 @@ PlanDeBorrado PlanearBorrado(TDM1 &dm)
     const bool g = Ubicar(gastos, cod);
     if (cod == -1)
         return {Accion::Fila, q("Esta operación borrará el saldo inicial del proveedor.\r¿Desea proceder?"), {}};
+    // A payment order's cheque names no invoice on its row: the record of payments knows it paid some.
+    if (!m && !g && !RegistroDelPago(BaseDePlanillas(dm), FilaActual(cuenta)).isEmpty())
+        return {Accion::Pago, {}, {}};
     if (!m && !g)
         return {Accion::Fila, Importe(cuenta, "HABER") > 0 ? q("Esta operación borrará la nota de crédito.\r¿Desea proceder?")
                                                             : q("Esta operación borrará la nota de débito.\r¿Desea proceder?"), {}};
@@ -218,12 +240,12 @@ PlanDeBorrado PlanearBorrado(TDM1 &dm)
             q("Esta operación también borrará el comprobante de gastos y los pagos asociados.\r¿Desea proceder?"), {}};
 }
 
-void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
+QString Borrar(TDM1 &dm, const PlanDeBorrado &plan)
 {
     using Accion = PlanDeBorrado::Accion;
     db::Table &cuenta = *dm.CtaProveedores, &movimientos = *dm.Movimientos, &gastos = *dm.Gastos;
     if (plan.accion == Accion::Nada || cuenta.isEmpty())
-        return;
+        return {};
     const double proveedor = Importe(cuenta, "PROVEEDOR"), nroOp = Importe(cuenta, "NROOP");
     const double contable = std::trunc(Importe(cuenta, "CONTABLE")), cod = std::trunc(Importe(cuenta, "COD"));
     OperacionDePlanilla operacion(dm);
@@ -234,23 +256,18 @@ void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
         throw FallaDePlanilla{ahora.negativa};
     if (ahora.accion != plan.accion)
         throw FallaDePlanilla{q("El registro fue modificado por otro usuario; no se borró nada.")};
-    if ((plan.accion == Accion::Anticipo || plan.accion == Accion::Pago) && Ubicar(movimientos, contable))
+    QString aviso;
+    if (plan.accion == Accion::Anticipo && Ubicar(movimientos, contable))
         BorrarFila(movimientos);
-    if (plan.accion == Accion::Pago && Ubicar(gastos, cod)) {
-        if (!gastos.edit())
-            throw FallaDePlanilla{gastos.lastError().message};
-        Poner(gastos, "SALDO", Dinero::RedondearDiezmilesimos(Importe(gastos, "SALDO") + Importe(cuenta, "HABER")));
-        Poner(gastos, "PAGADO", false);
-        Grabar(gastos);
-    }
-    if (plan.accion == Accion::Comprobante && Ubicar(gastos, cod))
-        BorrarFila(gastos);
-    if (plan.accion == Accion::ComprobanteYPagos) {
-        if (Ubicar(gastos, cod))
-            BorrarComprobante(dm);
-    } else {
+    // A payment goes with all it wrote, and an invoice with all its payments wrote (one marked
+    // unpaid by hand may still have some).
+    const bool comprobante = plan.accion == Accion::Comprobante || plan.accion == Accion::ComprobanteYPagos;
+    if (plan.accion == Accion::Pago)
+        aviso = BorrarPagoDeComprobante(dm, GastoDelPago(dm, qint64(cod), {proveedor, nroOp}), {proveedor, nroOp});
+    else if (comprobante && Ubicar(gastos, cod))
+        aviso = BorrarComprobante(dm);
+    else
         BorrarFila(cuenta);
-    }
     FiltrarCuentaDeProveedor(dm, proveedor);
     if (!cuenta.isEmpty()) {
         cuenta.findNearest({proveedor, nroOp});
@@ -261,4 +278,5 @@ void Borrar(TDM1 &dm, const PlanDeBorrado &plan)
         cuenta.findKey({proveedor, actual});
     }
     operacion.confirmar();
+    return aviso;
 }

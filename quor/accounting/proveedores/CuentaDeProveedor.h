@@ -55,5 +55,8 @@ struct PlanDeBorrado {
     QString negativa; // the refusal, told instead of doing anything
 };
 PlanDeBorrado PlanearBorrado(TDM1 &dm);
-// Carries out `plan`, then the balances anew from the row that became current.
-void Borrar(TDM1 &dm, const PlanDeBorrado &plan);
+// Carries out `plan`, then the balances anew from the row that became current. A payment goes
+// with everything it wrote (BorrarPagoDeComprobante), an invoice with everything its payments
+// wrote (BorrarComprobante). Returns what the user is to be told afterwards of the parts of
+// earlier payments that could not be found (empty: none).
+QString Borrar(TDM1 &dm, const PlanDeBorrado &plan);

@@ -13,7 +13,7 @@ QVariant PrimerValor(TDM1 &dm, const QString &sql, const QVariantList &valores)
         consulta.addBindValue(valor);
     if (!consulta.open())
         throw FallaDePlanilla{consulta.lastError().message};
-    return consulta.recordCount() == 0 ? QVariant() : consulta.value(0);
+    return consulta.eof() ? QVariant() : consulta.value(0);
 }
 
 QVariant ValorDelEdificio(TDM1 &dm, const QString &sql, const QVariant &edificio)

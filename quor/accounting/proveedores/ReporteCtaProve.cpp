@@ -1,6 +1,7 @@
 #include "quor/accounting/proveedores/ReporteCtaProve.h"
 
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/registers/Impresion.h"
 #include "quor/registers/reglas/Membrete.h"
@@ -70,6 +71,8 @@ std::vector<report::Page> PaginasCtaProve(db::Table &cuenta, const QString &prov
 
 void PrevisualizarCtaProve(const QString &proveedor, QWidget *parent)
 {
-    VistaPreviaModal(PaginasCtaProve(*DM1->CtaProveedores, proveedor, LeerMembrete(*DM1->Admin).nombre),
-                     QStringLiteral("Cuenta Corriente Proveedores"), parent);
+    EjecutarOperacion([&] {
+        VistaPreviaModal(PaginasCtaProve(*DM1->CtaProveedores, proveedor, LeerMembrete(*DM1->Admin).nombre),
+                         QStringLiteral("Cuenta Corriente Proveedores"), parent);
+    });
 }

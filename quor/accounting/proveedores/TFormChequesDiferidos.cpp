@@ -9,6 +9,7 @@
 #include "quor/accounting/proveedores/ReporteChequesDiferidos.h"
 #include "quor/accounting/proveedores/VistasDeCheques.h"
 #include "common/ComboQueSeVuelveALeer.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -172,5 +173,7 @@ void TFormChequesDiferidos::BorrarClick()
 
 void TFormChequesDiferidos::BtnImprimirClick()
 {
-    VistaPreviaModal(PaginasChequesDiferidos(*DM1->Diferidos, LeerMembrete(*DM1->Admin).nombre), q("Cheques Diferidos"), this);
+    EjecutarOperacion([&] {
+        VistaPreviaModal(PaginasChequesDiferidos(*DM1->Diferidos, LeerMembrete(*DM1->Admin).nombre), q("Cheques Diferidos"), this);
+    });
 }

@@ -293,7 +293,9 @@ void TFormCtaProveedores::BtnBorrarClick()
     }
     if (!plan.pregunta.isEmpty() && MensajeConfirmacion(plan.pregunta) != 6)
         return;
-    escribir([&] { Borrar(*DM1, plan); });
+    QString aviso;
+    if (escribir([&] { aviso = Borrar(*DM1, plan); }) && !aviso.isEmpty())
+        MensajeAdvertencia(q("Se borró el registro.\r") + aviso);
 }
 
 void TFormCtaProveedores::BtnVerDetallesClick()

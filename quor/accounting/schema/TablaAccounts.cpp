@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -9,8 +10,8 @@ db::TableLayout TablaAccounts()
     return {
         "Accounts",
         {
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
-            db::holding({"NUMERO", Float}, db::code(32767)),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
+            db::holding({"NUMERO", Float}, NumerosQueNombran::Cuenta),
             {"CODIGO", String, 4},
             {"NOMBRE", String, 50},
             {"CTACTE", Boolean},

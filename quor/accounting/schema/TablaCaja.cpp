@@ -1,6 +1,7 @@
 #include "TablasContabilidad.h"
 
 #include "common/TablasComunes.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -14,13 +15,13 @@ db::TableLayout TablaCaja()
     return {
         "Caja",
         {
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
             {"FECHA", Date},
             db::holding({"PERIODO", SmallInt}, db::code()),
             db::holding({"REF", Float}, db::code()),
             {"HORA", String, 8},
-            db::holding({"COD", Float}, db::code()),
+            db::holding({"COD", Float}, NumerosQueNombran::Propietario),
             CopiaDe("NOMBRE", TablaPropieta(), "NOMBRE"),
             {"CONCEPTO", String, 50},
             db::holding({"LIQUIDACIO", Float}, db::code()),

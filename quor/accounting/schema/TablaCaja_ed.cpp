@@ -1,6 +1,7 @@
 #include "TablasContabilidad.h"
 
 #include "common/CamposNumerados.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -12,7 +13,7 @@ db::TableLayout TablaCaja_ed()
     return {
         "Caja_ed",
         Campos{
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
             db::holding({"PERIODO", Float}, db::code()),
             // Incomes
             {"FECHA_SALD", Date},

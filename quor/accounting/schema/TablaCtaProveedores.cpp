@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -11,8 +12,8 @@ db::TableLayout TablaCtaProveedores()
         "CtaProveedores",
         {
             db::holding({"NROOP", Float}, db::codeFrom(-1, db::Domain::Widest)),
-            db::holding({"EDIFICIO", Float}, db::code()),
-            db::holding({"PROVEEDOR", Float}, db::code()),
+            db::holding({"EDIFICIO", Float}, NumerosQueNombran::Edificio),
+            db::holding({"PROVEEDOR", Float}, NumerosQueNombran::Proveedor),
             {"FECHA", Date},
             {"CONCEPTO", String, 50},
             db::holding({"DEBE", Float}, db::money()),

@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -9,7 +10,7 @@ db::TableLayout TablaCuentas()
         "Cuentas",
         {
             db::holding({"CODIGO", Integer}, db::code()),
-            db::holding({"RUBRO", SmallInt}, db::code()),
+            db::holding({"RUBRO", SmallInt}, NumerosQueNombran::Rubro),
             {"DESCRIPCION", String, 255},
         },
         {"CODIGO"},

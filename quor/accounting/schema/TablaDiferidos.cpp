@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -12,8 +13,8 @@ db::TableLayout TablaDiferidos()
             db::holding({"NroOp", Float}, db::code()),
             {"Fecha", Date},
             {"Fecha_Ch", Date},
-            db::holding({"Edificio", SmallInt}, db::code()),
-            db::holding({"Cuenta", Float}, db::code()),
+            db::holding({"Edificio", SmallInt}, NumerosQueNombran::Edificio),
+            db::holding({"Cuenta", Float}, NumerosQueNombran::Cuenta),
             db::holding({"Subcuenta", Float}, db::codeFrom(-1, db::Domain::Widest)),
             db::holding({"Gasto", Float}, db::codeFrom(-1, db::Domain::Widest)),
             {"Concepto", String, 50},

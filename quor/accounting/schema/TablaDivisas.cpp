@@ -9,7 +9,7 @@ db::TableLayout TablaDivisas()
         "Divisas",
         {
             db::holding({"CODIGO", SmallInt}, db::code()),
-            db::holding({"COEF", Float}, db::rate(0, db::MoneyLimit)),
+            db::holding({"COEF", Float}, db::rate(0, db::MoneyLimit).called("la cotización")),
             {"DESCRIPCIO", String, 25},
         },
         {"CODIGO"},

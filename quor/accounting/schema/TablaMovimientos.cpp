@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -14,12 +15,12 @@ db::TableLayout TablaMovimientos()
         {
             db::holding({"NroOp", Integer}, db::code()),
             db::holding({"Periodo", SmallInt}, db::code()),
-            db::holding({"Edificio", SmallInt}, db::code()),
+            db::holding({"Edificio", SmallInt}, NumerosQueNombran::Edificio),
             {"Fecha", Date},
             {"Hora", Time},
-            db::holding({"Cuenta", SmallInt}, db::code()),
+            db::holding({"Cuenta", SmallInt}, NumerosQueNombran::Cuenta),
             db::holding({"Moneda", Integer}, db::code()),
-            db::holding({"Subcuenta", SmallInt}, db::code()),
+            db::holding({"Subcuenta", SmallInt}, NumerosQueNombran::Rubro),
             {"Detalle", String, 100},
             db::holding({"Debe", Currency}, db::money()),
             db::holding({"Haber", Currency}, db::money()),

@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -10,7 +11,7 @@ db::TableLayout TablaOPago()
         {
             db::holding({"ID", Integer}, db::code()),
             {"FECHA", Date},
-            db::holding({"PROVEEDOR", Integer}, db::code()),
+            db::holding({"PROVEEDOR", Integer}, NumerosQueNombran::Proveedor),
             db::holding({"TOTAL", Currency}, db::money()),
             {"NOTAS", Memo},
         },

@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -12,7 +13,7 @@ db::TableLayout TablaOPagoD2()
             db::holding({"ID", Integer}, db::code()),
             {"TIPO", String, 10},
             db::holding({"MONTO", Currency}, db::money()),
-            db::holding({"NUMERO", Integer}, db::code()),
+            db::holding({"NUMERO", Integer}, NumerosQueNombran::Cheque),
             {"FECHA", Date},
             {"BANCO", String, 50},
         },

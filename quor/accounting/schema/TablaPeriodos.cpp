@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -11,7 +12,7 @@ db::TableLayout TablaPeriodos()
         {
             db::holding({"Periodo", SmallInt}, db::code()),
             {"Descripcion", String, 50},
-            db::holding({"Edificio", SmallInt}, db::code()),
+            db::holding({"Edificio", SmallInt}, NumerosQueNombran::Edificio),
             {"Cierre", Date},
         },
         {"Edificio", "Periodo"},

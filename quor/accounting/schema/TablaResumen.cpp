@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -10,11 +11,11 @@ db::TableLayout TablaResumen()
     return {
         "Resumen",
         {
-            db::holding({"Edificio", SmallInt}, db::code()),
+            db::holding({"Edificio", SmallInt}, NumerosQueNombran::Edificio),
             db::holding({"Periodo", SmallInt}, db::code()),
             {"Fecha", Date},
-            db::holding({"Cuenta", SmallInt}, db::code()),
-            db::holding({"Subcuenta", SmallInt}, db::code()),
+            db::holding({"Cuenta", SmallInt}, NumerosQueNombran::Cuenta),
+            db::holding({"Subcuenta", SmallInt}, NumerosQueNombran::Rubro),
             {"Detalle", String, 50},
             db::holding({"Debe", Currency}, db::money()),
             db::holding({"Haber", Currency}, db::money()),

@@ -1,4 +1,5 @@
 #include "TablasContabilidad.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -9,7 +10,7 @@ db::TableLayout TablaRubros()
     return {
         "Rubros",
         {
-            db::holding({"CODIGO", SmallInt}, db::code()),
+            db::holding({"CODIGO", SmallInt}, NumerosQueNombran::Rubro),
             db::required({"DESCRIPCION", String, 50}),
         },
         {"CODIGO"},

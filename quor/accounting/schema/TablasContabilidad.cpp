@@ -6,5 +6,6 @@ QList<db::TableLayout> TablasContabilidad()
         TablaMovimientos(), TablaAccounts(),  TablaRubros(),  TablaCuentas(),        TablaDivisas(),
         TablaCaja(),        TablaCaja_ed(),   TablaResumen(), TablaPeriodos(),       TablaDiferidos(),
         TablaOPago(),       TablaOPagoD(),    TablaOPagoD2(), TablaCtaProveedores(), TablaBancos(),
+        TablaRegistroDePagos(),
     };
 }

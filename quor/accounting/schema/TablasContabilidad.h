@@ -21,6 +21,7 @@ db::TableLayout TablaOPagoD();
 db::TableLayout TablaOPagoD2();
 db::TableLayout TablaCtaProveedores();
 db::TableLayout TablaBancos();
+db::TableLayout TablaRegistroDePagos();
 
 // Every layout above, once each.
 QList<db::TableLayout> TablasContabilidad();

@@ -4,6 +4,7 @@
 #include "quor/collections/cobranza/CobranzaEnLote.h"
 #include "quor/collections/cobranza/RubrosDeLaCaja.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -78,15 +79,13 @@ QList<QVariantList> Filas(TDM1 &dm, const char *sql, const QVariantList &valores
     consulta.setSql(q(sql));
     for (const QVariant &valor : valores)
         consulta.addBindValue(valor);
-    if (!consulta.open())
-        throw FallaDePlanilla{NoSePudoLeer(q("la lista de edificios y propietarios"), consulta.lastError().message)};
     QList<QVariantList> filas;
-    for (; !consulta.eof(); consulta.next()) {
+    RecorrerFilas(consulta, q("la lista de edificios y propietarios"), [&filas](const db::Query &consulta) {
         QVariantList fila;
         for (int c = 0; c < consulta.fieldNames().size(); ++c)
             fila << consulta.value(c);
         filas << fila;
-    }
+    });
     return filas;
 }
 

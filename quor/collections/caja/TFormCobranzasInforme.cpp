@@ -5,6 +5,7 @@
 #include "quor/collections/caja/ExportacionDeImportacion.h"
 #include "quor/collections/caja/InformeDeImportacion.h"
 #include "quor/collections/caja/LineasDelInforme.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/utiles/UtilesSistema.h"
 #include "quor/registers/Impresion.h"
@@ -76,9 +77,11 @@ void TFormCobranzas::BtnImprimirClick()
     if (LV1->topLevelItemCount() > 0)
         lista.fechaDeCredito = LV1->topLevelItem(0)->text(10);
     lista.cuentaCobranza = CuentaCobranza;
-    std::vector<report::Page> paginas = PaginasDelInforme(lista, LineasDelInforme(lista.modo, Filas(LV1)));
-    if (!paginas.empty())
-        VistaPrevia(std::move(paginas), q("Informe de cobranzas"), this);
+    EjecutarOperacion([&] {
+        std::vector<report::Page> paginas = PaginasDelInforme(lista, LineasDelInforme(lista.modo, Filas(LV1)));
+        if (!paginas.empty())
+            VistaPrevia(std::move(paginas), q("Informe de cobranzas"), this);
+    });
 }
 
 void TFormCobranzas::BtnExportarClick()

@@ -4,6 +4,7 @@
 #include "quor/collections/ctacte/VistaDeImpresion.h"
 #include "quor/collections/recibos/PlantillaDeRecibos.h"
 #include "quor/foundation/datos/FilaBuscada.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/html/ExportacionHTML.h"
 #include "quor/foundation/html/HTML.h"
@@ -30,7 +31,7 @@ void TFormCtaCtePropietarios::SpeedButton3Click()
     }
     TFormReportCtaCte reporte;
     reporte.QRLabelCuenta = q("Tipo de cuenta: ") + ComboBoxCuenta->currentText();
-    VistaPreviaModal(reporte.Paginas(*DM1), q("Reporte de Cuenta Corriente"), this);
+    EjecutarOperacion([&] { VistaPreviaModal(reporte.Paginas(*DM1), q("Reporte de Cuenta Corriente"), this); });
 }
 
 void TFormCtaCtePropietarios::SpeedButton4Click()

@@ -1,7 +1,9 @@
 #include "quor/collections/importacion/AsientoDeAplicacion.h"
 
-#include "quor/collections/importacion/CobrosEnLosLibros.h"
+#include "quor/collections/importacion/ComisionDeLaRed.h"
+#include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/importacion/EscrituraDeAplicacion.h"
+#include "quor/collections/importacion/LibrosDeLaLista.h"
 #include "quor/collections/importacion/OcurrenciasDelRegistro.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/collections/importacion/PagosSemejantes.h"
@@ -71,16 +73,18 @@ PagosDeLaLista PagosListados(const ListaDeCobranza &lista)
     return listados;
 }
 
-// The first and last dates the list's payments carry (the first day of the scale when none does).
-std::pair<QDate, QDate> Fechas(const QList<PagoDeLaLista> &pagos)
+// What each payment an earlier version booked with its commission borne, and no record of its
+// entries, had its network charge: taken off, its entries add up to its amount less it.
+QHash<const PagoAplicado *, qint64> ComisionesSinEntradas(TDM1 &dm, const QList<PagoAplicado> &aplicados,
+                                                          const QSet<QString> &soportadas)
 {
-    QDate desde, hasta;
-    for (const PagoDeLaLista &p : pagos)
-        if (p.fecha.isValid()) {
-            desde = desde.isValid() ? std::min(desde, p.fecha) : p.fecha;
-            hasta = hasta.isValid() ? std::max(hasta, p.fecha) : p.fecha;
-        }
-    return {desde.isValid() ? desde : QDate(1899, 12, 30), hasta.isValid() ? hasta : QDate(1899, 12, 30)};
+    ConsultasDeTablas consultas(dm);
+    QHash<const PagoAplicado *, qint64> comisiones;
+    for (const PagoAplicado &p : aplicados)
+        if (p.clase == ClaseAplicada::Pago && !p.conEntradas && soportadas.contains(p.pago))
+            if (const std::optional<qint64> comision = ComisionListadaDeLaRed(p.red, p.propietario, p.importe, consultas))
+                comisiones.insert(&p, *comision);
+    return comisiones;
 }
 
 int Cuantos(const std::map<std::tuple<int, qint64, qint64>, int> &veces, const std::tuple<int, qint64, qint64> &clave)
@@ -113,27 +117,20 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
             aplicadas.origen.insert(linea, q("imputado por una versión anterior del programa desde este mismo archivo"));
     }
     // Read also for a list without payments: the file's bytes may have been applied in another
-    // mode. The books over every day the likeness looks at: the entries of the window after the
-    // list's days, and the payments whose own window reaches into them, with their entries.
-    const auto [desde, hasta] = Fechas(listados.pagos);
-    antesDeCadaLectura();
-    const std::optional<QList<PagoAplicado>> anteriores =
-        PagosAplicados(base, desde.addDays(-DiasDeFechaElegida), hasta.addDays(DiasDeFechaElegida), lista.huella, &error);
-    if (!anteriores)
-        throw FallaDePlanilla{error.message};
-    QSet<int> propietarios;
+    // mode.
+    QList<PagoPorLeer> porLeer;
+    porLeer.reserve(listados.pagos.size());
     for (const PagoDeLaLista &p : listados.pagos)
-        propietarios.insert(p.propietario);
-    antesDeCadaLectura();
-    const std::optional<CobrosDelDia> cobros = CobrosEnLosLibros(base, propietarios, desde.addDays(-DiasDeFechaElegida),
-                                                                 hasta.addDays(2 * DiasDeFechaElegida), &error);
-    if (!cobros)
+        porLeer.append({p.propietario, p.fecha});
+    const std::optional<LibrosDeLaLista> libros = LeerLibrosDeLaLista(base, lista.huella, porLeer, antesDeCadaLectura, &error);
+    if (!libros)
         throw FallaDePlanilla{error.message};
+    const QList<PagoAplicado> &anteriores = libros->aplicados;
 
     QHash<QString, const PagoAplicado *> pagados;
     QSet<QString> soportadas;
     std::map<std::tuple<int, qint64, qint64>, int> iguales; // booked payments by owner, date and amount
-    for (const PagoAplicado &p : *anteriores) {
+    for (const PagoAplicado &p : anteriores) {
         if (p.clase == ClaseAplicada::Comision) {
             soportadas.insert(p.pago);
             continue;
@@ -204,7 +201,8 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
                           fila.registro, esDeLaFila.value(fila.linea), registradoAntes});
     }
     antesDeCadaLectura();
-    const QList<std::optional<PagoSemejante>> semejantes = BuscarSemejantes(*anteriores, *cobros, semejanza);
+    const QList<std::optional<PagoSemejante>> semejantes =
+        BuscarSemejantes(anteriores, libros->cobros, semejanza, ComisionesSinEntradas(dm, anteriores, soportadas));
     for (qsizetype i = 0; i < listados.pagos.size(); ++i) {
         const std::optional<PagoSemejante> &igual = semejantes.at(i);
         if (!igual)
@@ -418,6 +416,20 @@ std::vector<PagoDelPlan> PagosEnOrden(const PlanDeAplicacion &plan, const ListaD
     return enOrden;
 }
 
+// `registrar(desde, cuantos)` over `pagos` payments in their order, FilasEntreDibujos at a time,
+// with `dibujar` run between: false as soon as one fails.
+bool EnTandas(qsizetype pagos, const std::function<void()> &dibujar,
+              const std::function<bool(qsizetype desde, qsizetype cuantos)> &registrar)
+{
+    for (qsizetype desde = 0; desde < pagos; desde += FilasEntreDibujos) {
+        if (desde > 0)
+            dibujar();
+        if (!registrar(desde, std::min(FilasEntreDibujos, pagos - desde)))
+            return false;
+    }
+    return true;
+}
+
 // What `pago` wrote: its entries' numbers (`numeros`, as the write gave them), account by
 // account, under the identity it is recorded with.
 EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobranza &lista, const PagoDelPlan &pago,
@@ -442,13 +454,13 @@ EntradasDeUnPago EntradasDelPago(const PlanDeAplicacion &plan, const ListaDeCobr
 } // namespace
 
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
-                       const std::function<void()> &antesDeCadaLectura)
+                       const std::function<void()> &dibujar)
 {
     OperacionDePlanilla operacion(dm);
-    const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, antesDeCadaLectura);
+    const QHash<int, qsizetype> filaDe = SiguenLibres(dm, plan, lista, dibujar);
     // The write's own lookups go with it before the records are made: only the numbers its
     // entries took are kept.
-    const QList<qint64> numeros = EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos);
+    const QList<qint64> numeros = EscrituraDeAplicacion(*dm.Database1).escribir(plan.asientos, dibujar);
     const std::vector<PagoDelPlan> pagos = PagosEnOrden(plan, lista, filaDe);
     const QDateTime ahora = sys::Clock::now();
     const int red = RedDelModo(lista.modo);
@@ -456,10 +468,16 @@ void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobr
     // Each payment's records made as it is written: a large booking holds no second copy of its list.
     const auto pago = [&](qsizetype k) { return PagoDeLaFilaAplicado(lista, pagos[size_t(k)].fila, ClaseAplicada::Pago); };
     const auto entradas = [&](qsizetype k) { return EntradasDelPago(plan, lista, pagos[size_t(k)], numeros); };
-    if (!RegistrarPagos(*dm.Database1, red, qsizetype(pagos.size()), pago, ahora, &error)
+    const auto registrarPagos = [&](qsizetype desde, qsizetype cuantos) {
+        return RegistrarPagos(*dm.Database1, red, cuantos, [&](qsizetype k) { return pago(desde + k); }, ahora, &error);
+    };
+    const auto registrarEntradas = [&](qsizetype desde, qsizetype cuantos) {
+        return RegistrarEntradas(*dm.Database1, red, cuantos, [&](qsizetype k) { return entradas(desde + k); }, &error);
+    };
+    if (!EnTandas(qsizetype(pagos.size()), dibujar, registrarPagos)
         || !RegistrarPagos(*dm.Database1, red, PagosDeLasLineas(lista, filaDe, ClaseAplicada::Comision, plan.comisiones),
                            ahora, &error)
-        || !RegistrarEntradas(*dm.Database1, red, qsizetype(pagos.size()), entradas, &error))
+        || !EnTandas(qsizetype(pagos.size()), dibujar, registrarEntradas))
         throw error.kind == db::ErrorKind::KeyViolation
             ? FallaDePlanilla{q("Otro usuario aplicó este archivo mientras tanto; no se imputó nada.")}
             : NingunPagoAplicado(error.message);

@@ -44,7 +44,8 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
 // operation: a payment of the plan booked meanwhile, or found equal to one booked meanwhile
 // without the clerk's word, refuses it all. Throws FallaDePlanilla, with nothing written and
 // the message saying so, then, and when a row is refused, a balance row is no longer as it was
-// read (another program posted to it), or the operation cannot begin or end. `antesDeCadaLectura`
-// runs as LeerLineasAplicadas runs it, inside the operation.
+// read (another program posted to it), or the operation cannot begin or end. `dibujar` runs
+// inside the operation before each read of the books, as LeerLineasAplicadas runs it, and between
+// batches of the rows written: a long list's window is drawn while it is booked.
 void AsentarAplicacion(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
-                       const std::function<void()> &antesDeCadaLectura = [] {});
+                       const std::function<void()> &dibujar = [] {});

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "quor/collections/schema/LecturaPorPropietarios.h"
+
 #include "platform/db/storage/Error.h"
 
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QSet>
 
 #include <optional>
 
@@ -27,16 +28,15 @@ struct CobroEnLaCuenta {
     int cuenta = 0;      // the owner's account
 };
 
-// The entries of the current accounts of `propietarios` that collected money from `desde` to
-// `hasta` and that no recorded payment names as its own (EntradasDePagos.h), by owner, each
-// owner's in date order: the desk's receipts, the mass collections and what earlier versions
-// booked. What made each is read where it was written (ClasesDeEntrada.h);
-// of an entry an earlier version wrote without it, one with a receipt number is the desk's and
-// one without may be a network's. A charge, an opening or credit passed between accounts collects
-// nothing. A network's surcharge counts once: its entries charge and pay it, and only what an
-// entry pays is counted.
-// Each day's entries go by account, in the order they were written. Nothing, with `error` filled,
-// when the entries cannot be read.
+// The entries of the current accounts that collected money within the days of each owner `dias`
+// asks and that no recorded payment names as its own (EntradasDePagos.h), by owner, each owner's
+// in date order: the desk's receipts, the mass collections and what earlier versions booked. What
+// made each is read where it was written (ClasesDeEntrada.h); of an entry an earlier version wrote
+// without it, one with a receipt number is the desk's and one without may be a network's. A
+// charge, an opening or credit passed between accounts collects nothing. A network's surcharge
+// counts once: its entries charge and pay it, and only what an entry pays is counted. Each day's
+// entries go by account, in the order they were written. Only those owners' days are read, by
+// the index by owner and date. Nothing, with `error` filled, when the entries cannot be read.
 using CobrosDelDia = QHash<int, QList<CobroEnLaCuenta>>;
-std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QSet<int> &propietarios, const QDate &desde,
-                                              const QDate &hasta, db::Error *error = nullptr);
+std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QList<DiasDePropietario> &dias,
+                                              db::Error *error = nullptr);

@@ -7,7 +7,7 @@
 #include "quor/liquidation/schema/TablasLiquidacion.h"
 
 #include "common/TablasComunes.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
 
@@ -49,8 +49,8 @@ QList<db::StoredColumn> Columnas(const db::TableLayout &tabla, const QStringList
     return columnas;
 }
 
-// `fila`'s leading numbers as `columnas` keep them (one for each, in order), in the row `nombre()`
-// names: a number no field of its column could give is told and read as empty.
+// `fila`'s leading values as `columnas` keep them (one for each, in order), in the row `nombre()`
+// names: a value no field of its column could give is told and read as empty.
 template <typename Nombre>
 QVariantList Numeros(const QList<db::StoredColumn> &columnas, QVariantList fila, const Nombre &nombre)
 {
@@ -59,14 +59,13 @@ QVariantList Numeros(const QList<db::StoredColumn> &columnas, QVariantList fila,
     return fila;
 }
 
-// An owner's code as the look-ups by key match it: a whole number; any other never matches.
-std::optional<int> Codigo(const QVariant &guardado)
+// A code as its field reads it: one its column does not keep (a fraction, a sign) is told and
+// names nothing, never the number next to it.
+template <typename Nombre>
+std::optional<int> Codigo(const db::StoredColumn &columna, const QVariant &guardado, const Nombre &nombre)
 {
-    bool entero = false;
-    const int codigo = guardado.toInt(&entero);
-    if (!entero || guardado.toDouble() != codigo)
-        return std::nullopt;
-    return codigo;
+    const QVariant leido = columna.read(guardado, nombre);
+    return leido.isNull() ? std::nullopt : std::optional<int>(int(leido.toLongLong()));
 }
 
 QDate Fecha(const QVariant &guardada)
@@ -84,11 +83,16 @@ Valor Recordado(QHash<Clave, Valor> &leidos, const Clave &clave, const Lector &l
     return *leido;
 }
 
-std::optional<HojaDeCobranza> Hoja(const std::optional<QVariantList> &fila)
+// The due dates of the sheet `fila` holds (VENCE, VENCE2), of building `edificio` and account
+// `cuenta`, as their fields read them.
+std::optional<HojaDeCobranza> Hoja(const std::optional<QVariantList> &fila, int edificio, int cuenta)
 {
     if (!fila)
         return std::nullopt;
-    return HojaDeCobranza{Fecha(fila->at(0)), Fecha(fila->at(1))};
+    const QVariantList fechas = Numeros(Columnas(TablaCtaEdificio(), {q("VENCE"), q("VENCE2")}), *fila, [&] {
+        return q("de EDIFICIO %1, CUENTA %2").arg(edificio).arg(cuenta);
+    });
+    return HojaDeCobranza{Fecha(fechas.at(0)), Fecha(fechas.at(1))};
 }
 
 } // namespace
@@ -106,10 +110,14 @@ const QHash<int, PropietarioDeCobranza> &ConsultasDeTablas::propietarios()
     if (propietarios_)
         return *propietarios_;
     db::Statement consulta(*dm_.Database1, q("SELECT COD, NOMBRE, UNIDAD FROM Propieta"));
+    const db::StoredColumn cod(TablaPropieta(), q("COD"));
     QHash<int, PropietarioDeCobranza> filas;
     if (consulta.isValid() && consulta.bind({}))
         while (consulta.next())
-            if (const std::optional<int> codigo = Codigo(consulta.value(0)); codigo && !filas.contains(*codigo))
+            if (const std::optional<int> codigo = Codigo(cod, consulta.value(0), [&] {
+                    return db::rowHolding(*dm_.Database1, TablaPropieta(), q("COD"), consulta.value(0));
+                });
+                codigo && !filas.contains(*codigo))
                 filas.insert(*codigo, {consulta.value(1).toString(), consulta.value(2).toString()});
     FallarSiHuboError(consulta);
     return propietarios_.emplace(std::move(filas));
@@ -121,7 +129,7 @@ std::optional<EdificioDeCobranza> ConsultasDeTablas::edificio(int codigo)
         const auto leida = Fila(dm_, "SELECT BANCO, INTXEXP, REDONDEO FROM Edificio WHERE COD = ?", {codigo});
         if (!leida)
             return std::nullopt;
-        const QVariantList fila = Numeros(Columnas(TablaEdificio(), {q("BANCO"), q("INTXEXP")}), *leida,
+        const QVariantList fila = Numeros(Columnas(TablaEdificio(), {q("BANCO"), q("INTXEXP"), q("REDONDEO")}), *leida,
                                           [&] { return q("de COD %1").arg(codigo); });
         return EdificioDeCobranza{fila.at(0).toDouble(), fila.at(1).toDouble(), fila.at(2).toBool()};
     });
@@ -144,13 +152,15 @@ std::optional<HojaDeCobranza> ConsultasDeTablas::ultimaHojaLiquidada(int edifici
     return Hoja(Fila(dm_,
                      "SELECT VENCE, VENCE2 FROM CtaEdificio WHERE EDIFICIO = ? AND CUENTA = ? AND LIQUIDADA = ? "
                      "ORDER BY PLANILLA DESC",
-                     {edificio, cuenta, true}));
+                     {edificio, cuenta, true}),
+                edificio, cuenta);
 }
 
 std::optional<HojaDeCobranza> ConsultasDeTablas::hoja(int edificio, int numero, int cuenta)
 {
     return Hoja(Fila(dm_, "SELECT VENCE, VENCE2 FROM CtaEdificio WHERE EDIFICIO = ? AND PLANILLA = ? AND CUENTA = ?",
-                     {edificio, numero, cuenta}));
+                     {edificio, numero, cuenta}),
+                edificio, cuenta);
 }
 
 LiquidadoDePropietario ConsultasDeTablas::liquidado(int propietario, const QDate &vence)
@@ -186,7 +196,8 @@ std::optional<EdificioDeAplicacion> ConsultasDeTablas::edificioDeAplicacion(int 
                            {codigo});
     if (!fila)
         return std::nullopt;
-    return EdificioDeAplicacion{fila->at(0).toInt(), fila->at(1).toString()};
+    const QVariantList leida = Numeros(Columnas(TablaEdificio(), {q("PERIODO")}), *fila, [&] { return q("de COD %1").arg(codigo); });
+    return EdificioDeAplicacion{int(leida.at(0).toLongLong()), leida.at(1).toString()};
 }
 
 QList<SaldoDeCuenta> ConsultasDeTablas::saldos(int propietario)
@@ -200,17 +211,19 @@ const QHash<int, QList<SaldoDeCuenta>> &ConsultasDeTablas::saldosPorPropietario(
         return *saldos_;
     db::Statement consulta(*dm_.Database1, q("SELECT PROPIETARI, CUENTA, SALDO_E, SALDO_I, SALDO_G FROM Saldos "
                                              "ORDER BY PROPIETARI, CUENTA"));
-    const QList<db::StoredColumn> columnas = Columnas(TablaSaldos(), {q("SALDO_E"), q("SALDO_I"), q("SALDO_G")});
+    const QList<db::StoredColumn> columnas =
+        Columnas(TablaSaldos(), {q("PROPIETARI"), q("CUENTA"), q("SALDO_E"), q("SALDO_I"), q("SALDO_G")});
     QHash<int, QList<SaldoDeCuenta>> filas;
     if (consulta.isValid() && consulta.bind({}))
-        while (consulta.next())
-            if (const std::optional<int> propietario = Codigo(consulta.value(0))) {
-                const QVariantList saldo = Numeros(columnas, {consulta.value(2), consulta.value(3), consulta.value(4)}, [&] {
-                    return q("de PROPIETARI %1, CUENTA %2").arg(*propietario).arg(consulta.value(1).toDouble());
+        while (consulta.next()) {
+            const QVariantList saldo =
+                Numeros(columnas, {consulta.value(0), consulta.value(1), consulta.value(2), consulta.value(3), consulta.value(4)}, [&] {
+                    return db::rowNamedByKey({q("PROPIETARI"), q("CUENTA")}, {consulta.value(0), consulta.value(1)});
                 });
-                filas[*propietario] << SaldoDeCuenta{consulta.value(1).toInt(), saldo.at(0).toDouble(), saldo.at(1).toDouble(),
-                                                     saldo.at(2).toDouble()};
-            }
+            if (!saldo.at(0).isNull() && !saldo.at(1).isNull())
+                filas[int(saldo.at(0).toLongLong())] << SaldoDeCuenta{int(saldo.at(1).toLongLong()), saldo.at(2).toDouble(),
+                                                                      saldo.at(3).toDouble(), saldo.at(4).toDouble()};
+        }
     FallarSiHuboError(consulta);
     return saldos_.emplace(std::move(filas));
 }

@@ -6,7 +6,8 @@
 #include "quor/collections/schema/TablasCobranzas.h"
 
 #include "common/Dinero.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/sql/HighestStored.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
@@ -81,13 +82,15 @@ FallaDePlanilla NingunPagoAplicado(const QString &motivo)
 EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
     : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time())), falso_(db::FieldCodec::storageOf(false))
 {
-    movimiento_ = siguiente(*preparada(u"SELECT MAX(NroOp) FROM Movimientos"_s), {}) - 1;
+    movimiento_ = siguiente(columnas(u"Movimientos"_s), u"NroOp"_s, {}) - 1;
 }
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
 
-QList<qint64> EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas)
+QList<qint64> EscrituraDeAplicacion::escribir(const FilasDeAplicacion &filas, const std::function<void()> &entreTandas)
 {
+    entreTandas_ = entreTandas;
+    sinDibujar_ = 0;
     numeros_.clear();
     numeros_.reserve(filas.entradas.size());
     insertar(u"Movimientos"_s, CamposDeMovimiento, filas.movimientos.size(),
@@ -115,6 +118,7 @@ void EscrituraDeAplicacion::insertar(const QString &tabla, const QStringList &ca
         for (qsizetype k = desde; k < hasta; ++k)
             if (base_.injectedFailure(db::Database::FailurePoint::Post, falla))
                 return false;
+        contarEscritas(hasta - desde);
         return true;
     };
     db::Error error;
@@ -148,9 +152,10 @@ QVariantList &EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVari
     const std::pair clave{e.propietario, e.cuenta};
     auto ultima = entradas_.find(clave);
     if (ultima == entradas_.end()) {
-        if (!ultimaEntrada_)
-            ultimaEntrada_ = preparada(u"SELECT MAX(NROOP) FROM CtaCte WHERE PROPIETARI = ? AND CUENTA = ?"_s);
-        ultima = entradas_.insert(clave, siguiente(*ultimaEntrada_, {Entero(e.propietario), Entero(e.cuenta)}) - 1);
+        const db::SqlFragment cuenta{u"PROPIETARI = ? AND CUENTA = ?"_s, {Entero(e.propietario), Entero(e.cuenta)}};
+        if (!entradasDeCuenta_)
+            entradasDeCuenta_ = columnas(u"CtaCte"_s);
+        ultima = entradas_.insert(clave, siguiente(*entradasDeCuenta_, u"NROOP"_s, cuenta) - 1);
     }
     using Clase = EntradaDeAplicacion::Clase;
     const bool deGastos = e.clase == Clase::PagoDeGastos || e.clase == Clase::CargoDeGastos;
@@ -200,8 +205,17 @@ void EscrituraDeAplicacion::cambiarSaldos(const QList<const SaldoEnCurso *> &sal
             throw saldoQueNoSeCambio(tanda);
         for (qsizetype k = desde; k < hasta; ++k)
             escrito();
+        contarEscritas(tanda.size());
         desde = hasta;
     }
+}
+
+void EscrituraDeAplicacion::contarEscritas(qsizetype filas)
+{
+    if ((sinDibujar_ += filas) < FilasEntreDibujos)
+        return;
+    entreTandas_();
+    sinDibujar_ = 0;
 }
 
 FallaDePlanilla EscrituraDeAplicacion::saldoQueNoSeCambio(const QList<const SaldoEnCurso *> &tanda)
@@ -273,9 +287,20 @@ void EscrituraDeAplicacion::escrito()
         throw NingunPagoAplicado(error.message);
 }
 
-double EscrituraDeAplicacion::siguiente(db::Statement &sql, const QVariantList &valores)
+db::TableLayout EscrituraDeAplicacion::columnas(const QString &tabla)
 {
-    if (!sql.bind(valores) || (!sql.next() && sql.error().isError()))
-        throw NingunPagoAplicado(sql.error().message);
-    return sql.value(0).toDouble() + 1;
+    db::Error error;
+    const std::optional<db::TableLayout> leidas = base_.layout(tabla, &error);
+    if (!leidas)
+        throw NingunPagoAplicado(error.message);
+    return *leidas;
+}
+
+double EscrituraDeAplicacion::siguiente(const db::TableLayout &tabla, const QString &campo, const db::SqlFragment &alcance)
+{
+    db::Error error;
+    const std::optional<QVariant> ultimo = db::highestStored(base_, tabla, campo, alcance, &error);
+    if (!ultimo)
+        throw NingunPagoAplicado(error.message);
+    return ultimo->toDouble() + 1;
 }

@@ -2,20 +2,28 @@
 
 #include "quor/collections/importacion/FilasDeAplicacion.h"
 
+#include "platform/db/storage/TableLayout.h"
+
 #include <QHash>
 #include <QVariant>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace db {
 class Database;
+struct SqlFragment;
 class Statement;
 class WrittenColumns;
 } // namespace db
 struct FallaDePlanilla;
+
+// How many rows a write inserts between two drawings of the window: a few milliseconds of work, and
+// the drawing a small part of it.
+constexpr qsizetype FilasEntreDibujos = 1024;
 
 // The failure of a write of the application: `motivo`, and what it left of the data, as the
 // operation that fails undoes every row: "No se aplicó ningún pago.".
@@ -37,9 +45,10 @@ public:
 
     // Writes the movements, then the entries, then the balance rows of `filas`; throws
     // FallaDePlanilla when a row is refused, when a balance row is gone or no longer holds the
-    // balances it was planned on, or when the failure hook fails a post. The number (NROOP) each
-    // entry took, in the order of the entries.
-    QList<qint64> escribir(const FilasDeAplicacion &filas);
+    // balances it was planned on, or when the failure hook fails a post. `entreTandas` runs after
+    // every FilasEntreDibujos rows inserted: a long list's window is drawn while it is written. The
+    // number (NROOP) each entry took, in the order of the entries.
+    QList<qint64> escribir(const FilasDeAplicacion &filas, const std::function<void()> &entreTandas = [] {});
 
 private:
     // Inserts `filas` rows of the fields `campos` into `tabla`, many by each statement, the values
@@ -70,8 +79,13 @@ private:
     const QVariant &guardada(const QDate &fecha);
     // The post is over: the failure hook may fail it.
     void escrito();
-    // The number after the highest that `sql` reads with `valores` bound.
-    static double siguiente(db::Statement &sql, const QVariantList &valores);
+    // `filas` more rows written: after every FilasEntreDibujos, entreTandas_ runs.
+    void contarEscritas(qsizetype filas);
+    // The number after the highest `campo` of `tabla` in the rows `alcance` selects, passing over
+    // a value its column does not keep (db::highestStored).
+    double siguiente(const db::TableLayout &tabla, const QString &campo, const db::SqlFragment &alcance);
+    // The layout of `tabla` as the folder keeps it; FallaDePlanilla when it cannot be read.
+    db::TableLayout columnas(const QString &tabla);
 
     db::Database &base_;
     const QVariant hora_;    // the time the rows are written, in its stored form
@@ -79,13 +93,15 @@ private:
     QDate fecha_;            // the last date bound
     QVariant fechaGuardada_; // and its stored form
     double movimiento_ = 0;  // the last ledger number taken
+    std::optional<db::TableLayout> entradasDeCuenta_; // CtaCte's layout, read at the first entry
     QHash<std::pair<int, int>, QVariant> periodos_; // (building, period read): the period booked into
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
-    std::unique_ptr<db::Statement> ultimaEntrada_;
     // The change of balance rows by the number of rows it changes: a run stops where the date
     // changes, so a list of few dates prepares few of them.
     std::map<qsizetype, std::unique_ptr<db::Statement>> cambiarSaldos_;
     std::unique_ptr<db::Statement> agregarSaldo_;
     QVariantList valores_;   // the values of the balance rows being written, in their order
     QList<qint64> numeros_;  // of the entries being written
+    std::function<void()> entreTandas_;
+    qsizetype sinDibujar_ = 0; // rows inserted since entreTandas_ last ran
 };

@@ -1,3 +1,4 @@
+#include "quor/collections/importacion/ComisionDeLaRed.h"
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
 
@@ -7,16 +8,11 @@
 
 #include "common/Dinero.h"
 
-#include <algorithm>
-
 // BBVA Netcash: the bank's collection report saved as tab-separated text. Its first two lines
 // name the collection account; a payment line starts with its date. The bank keeps 1.21 % of
 // each payment, at least 2.42, and the list ends with each day's net.
 
 namespace {
-
-constexpr double TasaDeComision = 1.21;
-constexpr double ComisionMinima = 2.42;
 
 // The fields of a line, split at every tab. An empty field keeps its place, so a payment without
 // a branch still has its owner code in field 7. Blanks that start a field are skipped, and a field
@@ -112,7 +108,7 @@ void LeerBBVA(LecturaDeCobranza &l)
         r.Terminal = campos.at(2);
         r.Importe = campos.at(4);
         const double importe = ImporteConComa(r.Importe);
-        const double comision = std::max(ComisionMinima, Dinero::RedondearDiezmilesimos(importe * TasaDeComision / 100));
+        const double comision = ComisionDeBBVA(importe);
         if (r.FechaPago != dia) {
             guardarDia();
             dia = r.FechaPago;

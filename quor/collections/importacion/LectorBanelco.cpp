@@ -1,3 +1,4 @@
+#include "quor/collections/importacion/ComisionDeLaRed.h"
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 #include "quor/collections/importacion/LectoresDeCobranza.h"
 
@@ -13,8 +14,6 @@
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
-
-constexpr double TasaDeComision = 1.21;
 
 struct NombreDeBanelco {
     QDate fecha;
@@ -101,7 +100,7 @@ void LeerBanelco(LecturaDeCobranza &l)
             if (recargo)
                 diasYRecargo = {DiasListados(l.PrimerVencimiento.daysTo(fechaPago)), RecargoListado(*recargo)};
         }
-        const double comision = Dinero::RedondearDiezmilesimos(importe * TasaDeComision / 100);
+        const double comision = ComisionDeBanelco(importe);
         l.lista.conComision = l.lista.conComision || comision != 0;
         const QString canal = linea.campo(78, 2);
         l.agregarPago(FechaCorta(fechaPago), l.codigoDePropietario(), importe,
@@ -112,6 +111,6 @@ void LeerBanelco(LecturaDeCobranza &l)
     const double total = Dinero::DeDiezmilesimos(l.totalDePagos());
     l.lista.fecha = nombre->etiqueta;
     l.ponerRegistrosYTotal(l.pagos(), total);
-    l.lista.comision = TextoDeMoneda(total * TasaDeComision / 100);
-    l.lista.neto = TextoDeMoneda(total * (100 - TasaDeComision) / 100);
+    l.lista.comision = TextoDeMoneda(total * TasaDeComisionFija / 100);
+    l.lista.neto = TextoDeMoneda(total * (100 - TasaDeComisionFija) / 100);
 }

@@ -1,5 +1,6 @@
 #include "quor/collections/importacion/LecturaDeCobranza.h"
 
+#include "quor/collections/importacion/ComisionDeLaRed.h"
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 #include "quor/slips/FechasCodigo.h"
@@ -143,7 +144,7 @@ double LecturaDeCobranza::comision(double importe)
     if (!tipo || D(tipo->comision) == 0)
         return 0;
     lista.conComision = true;
-    const double comision = D(importe) > D(tipo->montoMinimo) ? importe * tipo->comision / 100 : tipo->comisionMinima;
+    const double comision = ComisionDeLaBoleta(importe, *tipo);
     comisiones_ += D(comision);
     return Dinero::RedondearDiezmilesimos(comision);
 }

@@ -253,7 +253,8 @@ std::vector<qsizetype> EnOrdenDeLoQueSon(const QList<PagoListado> &listados)
 } // namespace
 
 QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, const CobrosDelDia &cobros,
-                                                      const QList<PagoListado> &listados)
+                                                      const QList<PagoListado> &listados,
+                                                      const QHash<const PagoAplicado *, qint64> &comisionesDeLaRed)
 {
     const std::vector<qsizetype> orden = EnOrdenDeLoQueSon(listados);
     QList<std::optional<PagoSemejante>> semejantes(listados.size());
@@ -279,9 +280,9 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
             libres[{p->propietario, p->fecha.toJulianDay(), p->importe}].push_back(p);
 
     // Who looks for entries, owner by owner: the booked payments whose entries no record names
-    // (one a row is by identity may have been booked net of the commission the row lists), then
-    // the rows still without.
-    QHash<const PagoAplicado *, qint64> comisiones;
+    // (one may have been booked net of its commission: the one the row that is it by identity
+    // lists, else the one its network charged), then the rows still without.
+    QHash<const PagoAplicado *, qint64> comisiones = comisionesDeLaRed;
     for (const PagoListado &p : listados)
         if (p.aplicado)
             comisiones.insert(p.aplicado, p.comision);

@@ -4,6 +4,7 @@
 #include "quor/collections/schema/CobranzasAplicadas.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -45,9 +46,12 @@ constexpr int DiasDeFechaElegida = 90;
 // amount. Then one matching, owner by owner, of the
 // booked payments whose entries are not recorded (`aplicados` without them, and the rows an
 // earlier version recorded of this file) and the rows still without, to the entries: each takes
-// entries of one day that add up to its amount (or to it less the commission), a network's (a run
-// of consecutive entries of each account) on its own date or a day of the window after it, a row
-// also one of the office's collections on its own date. The matching explains every booked
-// payment it can, then every row it can, then on the nearest days.
+// entries of one day that add up to its amount (or to it less the commission taken off: a row's
+// own; for a booked payment, the one the row that is it lists or else the one of `comisiones`,
+// what its network charged on it when it bore one), a network's (a run of consecutive entries of
+// each account) on its own date or a day of the window after it, a row also one of the office's
+// collections on its own date. The matching explains every booked payment it can, then every row
+// it can, then on the nearest days.
 QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &aplicados, const CobrosDelDia &cobros,
-                                                      const QList<PagoListado> &listados);
+                                                      const QList<PagoListado> &listados,
+                                                      const QHash<const PagoAplicado *, qint64> &comisiones = {});

@@ -21,6 +21,7 @@ class TFormReportMorosos
 public:
     QString QRLabelCuenta, QRLabelEdificio, QRLabelPeriodo;
 
+    // Balances that could not all be read give no page: throws FallaDePlanilla (PaginarTabla).
     std::vector<report::Page> Paginas(TDM1 &dm) const;
 };
 

@@ -48,7 +48,7 @@ void TFormMorosos::SpeedButton3Click()
     reporte.QRLabelCuenta = CBCuenta->currentText();
     reporte.QRLabelEdificio = CBEdificio->currentText();
     reporte.QRLabelPeriodo = PeriodoDeMorosos(DatePicker1->date());
-    VistaPrevia(reporte.Paginas(*DM1), q("Unidades morosas"), this);
+    EjecutarOperacion([&] { VistaPrevia(reporte.Paginas(*DM1), q("Unidades morosas"), this); });
 }
 
 void TFormMorosos::SpeedButton5Click()
@@ -56,7 +56,7 @@ void TFormMorosos::SpeedButton5Click()
     TFormReportMorososTelefono reporte;
     reporte.QRLabelEdificio = CBEdificio->currentText();
     reporte.QRLabelPeriodo = PeriodoDeMorosos(DatePicker1->date());
-    VistaPrevia(reporte.Paginas(*DM1), q("Unidades morosas"), this);
+    EjecutarOperacion([&] { VistaPrevia(reporte.Paginas(*DM1), q("Unidades morosas"), this); });
 }
 
 // A model deleted since the list was filled is not replaced by whichever model is current.

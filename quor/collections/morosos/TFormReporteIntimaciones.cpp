@@ -9,6 +9,7 @@
 #include "quor/foundation/utiles/TDiccio.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "quor/registers/Impresion.h"
+#include "quor/registers/InformeIncompleto.h"
 #include "quor/registers/reglas/Membrete.h"
 
 #include "platform/report/data/TableSource.h"
@@ -101,7 +102,8 @@ std::vector<report::Page> TFormReporteIntimaciones::Paginas(TDM1 &dm, QString &f
     });
     const db::Table::Bookmark lugar = saldos.bookmark();
     report::PageCollector paginas;
-    corrida.run(paginas);
+    if (corrida.run(paginas) < 0 && falla.isEmpty())
+        falla = InformeIncompleto(corrida.stopReason());
     saldos.gotoBookmark(lugar);
     if (!falla.isEmpty())
         return {};

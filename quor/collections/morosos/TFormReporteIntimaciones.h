@@ -22,8 +22,8 @@ public:
     QString Nota, Pie;  // the model's body and footer (rich text)
     QDate Vencimiento;  // the date the debts are reckoned to
 
-    // The letters; none, with `falla` telling why, when the owner or building of a row could not
-    // be read (`falla` is emptied otherwise).
+    // The letters; none, with `falla` telling why, when the owner or building of a row, or the
+    // balances themselves, could not be read (`falla` is emptied otherwise).
     std::vector<report::Page> Paginas(TDM1 &dm, QString &falla) const;
 };
 

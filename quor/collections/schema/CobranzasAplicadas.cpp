@@ -5,7 +5,7 @@
 #include "common/Dinero.h"
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QCryptographicHash>
@@ -43,10 +43,17 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
                                          db::Error *error)
 {
     db::Statement consulta(base, QStringLiteral("SELECT \"Linea\" FROM %1 WHERE \"Archivo\" = ? AND \"Clase\" = ?").arg(Tabla()));
+    const db::StoredColumn linea(TablaCobranzasAplicadas(), QStringLiteral("Linea"));
     QSet<int> lineas;
     if (consulta.isValid() && consulta.bind({huella, int(clase)})) {
-        while (consulta.next())
-            lineas.insert(consulta.value(0).toInt());
+        while (consulta.next()) {
+            // A line its column does not keep names no line of the file.
+            const QVariant leida = linea.read(consulta.value(0), [&] {
+                return db::rowHolding(base, TablaCobranzasAplicadas(), QStringLiteral("Linea"), consulta.value(0));
+            });
+            if (!leida.isNull())
+                lineas.insert(int(leida.toLongLong()));
+        }
         if (!consulta.error().isError())
             return lineas;
     }
@@ -55,35 +62,74 @@ std::optional<QSet<int>> LineasAplicadas(db::Database &base, const QString &huel
     return std::nullopt;
 }
 
-std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
-                                                  const QString &huella, db::Error *error)
+namespace {
+
+// What a reading of booked payments under `condiciones` selects, the owner and date first, as
+// LeerPorPropietarios reads them; and whether the payment's entries are recorded: a payment
+// booked by an earlier version has none.
+QString ConsultaDePagos(const QString &condiciones)
 {
-    // Whether the payment's entries are recorded: a payment booked by an earlier version has none.
-    db::Statement consulta(base, QStringLiteral("SELECT p.\"Pago\", p.\"Clase\", p.\"Propietario\", p.\"Fecha\", p.\"Importe\", "
-                                                "p.\"Archivo\", p.\"Red\", p.\"Aplicado\", EXISTS (SELECT 1 FROM %2 e "
-                                                "WHERE e.\"Red\" = p.\"Red\" AND e.\"Pago\" = p.\"Pago\") FROM %1 p "
-                                                "WHERE p.\"Fecha\" IS NULL OR p.\"Fecha\" BETWEEN ? AND ? OR p.\"Archivo\" = ?")
-                                     .arg(TablaDePagos(), db::Database::quoted(TablaEntradasDePagos().name)));
-    const db::StoredColumn importe(TablaPagosAplicados(), QStringLiteral("Importe"));
+    return QStringLiteral("SELECT p.\"Propietario\", p.\"Fecha\", p.\"Pago\", p.\"Clase\", p.\"Importe\", p.\"Archivo\", "
+                          "p.\"Red\", p.\"Aplicado\", EXISTS (SELECT 1 FROM %1 e WHERE e.\"Red\" = p.\"Red\" AND "
+                          "e.\"Pago\" = p.\"Pago\") FROM %2 p WHERE ")
+               .arg(db::Database::quoted(TablaEntradasDePagos().name), TablaDePagos())
+           + condiciones;
+}
+
+// The booked payment a row of ConsultaDePagos() holds; `importe`, the column its amount is read as.
+// The numbers that name the payment are read as their fields read them: one its column does not
+// keep is told and read as empty, never as the number next to it.
+PagoAplicado PagoDeLaFila(const db::Statement &consulta, const db::StoredColumn &importe)
+{
+    const db::TableLayout tabla = TablaPagosAplicados();
+    const db::StoredColumn clase(tabla, QStringLiteral("Clase"));
+    const db::StoredColumn propietario(tabla, QStringLiteral("Propietario"));
+    const db::StoredColumn red(tabla, QStringLiteral("Red"));
+    const auto fila = [&] {
+        return db::rowNamedByKey({QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Clase")},
+                                 {consulta.value(6), consulta.value(2), consulta.value(3)});
+    };
+    return PagoAplicado{consulta.value(2).toString(),
+                        ClaseAplicada(clase.read(consulta.value(3), fila).toInt()),
+                        propietario.read(consulta.value(0), fila).toInt(),
+                        db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
+                        Dinero::ADiezmilesimos(importe.amount(consulta.value(4), fila)),
+                        consulta.value(5).toString(),
+                        red.read(consulta.value(6), fila).toInt(),
+                        db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime(),
+                        consulta.value(8).toBool()};
+}
+
+db::StoredColumn ColumnaDeImporte()
+{
+    return {TablaPagosAplicados(), QStringLiteral("Importe")};
+}
+
+} // namespace
+
+std::optional<QList<PagoAplicado>> PagosDeLosPropietarios(db::Database &base, const QList<DiasDePropietario> &dias,
+                                                          bool soloSinEntradas, db::Error *error)
+{
+    QString condiciones = QStringLiteral("p.\"Propietario\" IN (%1) AND p.\"Fecha\" BETWEEN ? AND ?");
+    if (soloSinEntradas)
+        condiciones += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + db::Database::quoted(TablaEntradasDePagos().name)
+                       + QStringLiteral(" e WHERE e.\"Red\" = p.\"Red\" AND e.\"Pago\" = p.\"Pago\")");
+    const db::StoredColumn importe = ColumnaDeImporte();
     QList<PagoAplicado> pagos;
-    if (consulta.isValid() && consulta.bind({desde, hasta, huella})) {
-        while (consulta.next()) {
-            const auto fila = [&] {
-                return QStringLiteral("de Red %1, Pago %2, Clase %3")
-                    .arg(consulta.value(6).toInt())
-                    .arg(consulta.value(0).toString())
-                    .arg(consulta.value(1).toInt());
-            };
-            pagos << PagoAplicado{consulta.value(0).toString(),
-                                  ClaseAplicada(consulta.value(1).toInt()),
-                                  consulta.value(2).toInt(),
-                                  db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(3)).toDate(),
-                                  Dinero::ADiezmilesimos(importe.amount(consulta.value(4), fila)),
-                                  consulta.value(5).toString(),
-                                  consulta.value(6).toInt(),
-                                  db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime(),
-                                  consulta.value(8).toBool()};
-        }
+    const auto pago = [&](const db::Statement &consulta, int, const QDate &) { pagos << PagoDeLaFila(consulta, importe); };
+    if (!LeerPorPropietarios(base, ConsultaDePagos(condiciones), dias, pago, error))
+        return std::nullopt;
+    return pagos;
+}
+
+std::optional<QList<PagoAplicado>> PagosSinFechaODelArchivo(db::Database &base, const QString &huella, db::Error *error)
+{
+    db::Statement consulta(base, ConsultaDePagos(QStringLiteral("p.\"Fecha\" IS NULL OR p.\"Archivo\" = ?")));
+    const db::StoredColumn importe = ColumnaDeImporte();
+    QList<PagoAplicado> pagos;
+    if (consulta.isValid() && consulta.bind({huella})) {
+        while (consulta.next())
+            pagos << PagoDeLaFila(consulta, importe);
         if (!consulta.error().isError())
             return pagos;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LecturaPorPropietarios.h"
+
 #include "platform/db/storage/Database.h"
 
 #include <QByteArray>
@@ -51,11 +53,17 @@ struct PagoAplicado {
     bool conEntradas = false; // the entries it wrote are recorded (EntradasDePagos.h)
 };
 
-// What was booked, in any network mode, dated from `desde` to `hasta` or without a date, and
-// whatever was booked from the file `huella`; nothing, with `error` filled, when the table cannot
-// be read.
-std::optional<QList<PagoAplicado>> PagosAplicados(db::Database &base, const QDate &desde, const QDate &hasta,
-                                                  const QString &huella, db::Error *error = nullptr);
+// What was booked of the owners `dias` asks, in any network mode, dated within each owner's days,
+// read by the index by owner and date: every class, or with `soloSinEntradas` only what an
+// earlier version booked (payments with no record of their entries, and the commissions they
+// bore). Nothing, with `error` filled, when the table cannot be read.
+std::optional<QList<PagoAplicado>> PagosDeLosPropietarios(db::Database &base, const QList<DiasDePropietario> &dias,
+                                                          bool soloSinEntradas, db::Error *error = nullptr);
+
+// What was booked without a date, and whatever was booked from the file `huella`, of any owner;
+// nothing, with `error` filled, when the table cannot be read.
+std::optional<QList<PagoAplicado>> PagosSinFechaODelArchivo(db::Database &base, const QString &huella,
+                                                            db::Error *error = nullptr);
 
 // The places 0 to `cuantas` - 1 in the order of their identities as text (`identidad`, asked
 // again while sorting, so that no copy of them is held), equal ones as they come. A booking writes

@@ -6,6 +6,7 @@
 #include "platform/db/storage/RowInsertion.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/WrittenColumns.h"
+#include "platform/db/storage/StoredValue.h"
 
 #include <QStringList>
 #include <QVarLengthArray>
@@ -162,20 +163,17 @@ bool RegistrarEntradas(db::Database &base, int red, qsizetype pagos, const std::
     return db::insertRows(base, TablaEntradasDePagos().name, campos, pagos, poner, error);
 }
 
-std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QSet<int> &propietarios,
-                                                       const QDate &desde, const QDate &hasta, db::Error *error)
+std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QList<DiasDePropietario> &dias,
+                                                       db::Error *error)
 {
-    db::Statement consulta(base, QStringLiteral("SELECT \"Propietario\", \"Entradas\" FROM %1 WHERE \"Fecha\" BETWEEN ? AND ?")
-                                     .arg(db::Database::quoted(TablaEntradasDePagos().name)));
+    const QString sql = QStringLiteral("SELECT \"Propietario\", \"Fecha\", \"Entradas\" FROM %1 WHERE \"Propietario\" IN (%2) "
+                                       "AND \"Fecha\" BETWEEN ? AND ?")
+                            .arg(db::Database::quoted(TablaEntradasDePagos().name), QStringLiteral("%1"));
     EntradasNombradas nombradas;
-    if (consulta.isValid() && consulta.bind({desde, hasta})) {
-        while (consulta.next())
-            if (const int propietario = consulta.value(0).toInt(); propietarios.contains(propietario))
-                Nombrar(consulta.value(1).toString(), nombradas[propietario]);
-        if (!consulta.error().isError())
-            return nombradas;
-    }
-    if (error)
-        *error = consulta.error();
-    return std::nullopt;
+    const auto nombrar = [&](const db::Statement &fila, int propietario, const QDate &) {
+        Nombrar(fila.value(2).toString(), nombradas[propietario]);
+    };
+    if (!LeerPorPropietarios(base, sql, dias, nombrar, error))
+        return std::nullopt;
+    return nombradas;
 }

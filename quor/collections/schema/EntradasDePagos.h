@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LecturaPorPropietarios.h"
+
 #include "platform/db/storage/Database.h"
 
 #include <QDate>
@@ -60,8 +62,9 @@ bool BuscarPagoDeLaEntrada(db::Database &base, int propietario, int cuenta, qint
 bool OlvidarEntrada(db::Database &base, int propietario, int cuenta, qint64 numero, const QDate &fecha,
                     db::Error *error = nullptr);
 
-// The entries of `propietarios` dated from `desde` to `hasta` that a recorded payment wrote, by
-// owner: (account, number). Nothing, with `error` filled, when the table cannot be read.
+// The entries dated within the days of each owner `dias` asks that a recorded payment wrote, by
+// owner: (account, number). Read by the index by owner and date: only those owners' days are
+// read. Nothing, with `error` filled, when the table cannot be read.
 using EntradasNombradas = QHash<int, QSet<std::pair<int, qint64>>>;
-std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QSet<int> &propietarios,
-                                                       const QDate &desde, const QDate &hasta, db::Error *error = nullptr);
+std::optional<EntradasNombradas> LeerEntradasNombradas(db::Database &base, const QList<DiasDePropietario> &dias,
+                                                       db::Error *error = nullptr);

@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -6,8 +7,8 @@ using enum db::FieldType;
 // transaction: what the books explain is then read, not guessed, whatever date the "Fecha" box
 // booked it on. A payment's entries of one account take consecutive numbers (NROOP), so each
 // account is kept as "cuenta:desde-hasta", blank-separated, in `Entradas`; `Fecha` is the date the
-// entries carry, by which the entries of a range of days are named. A payment recorded without a
-// row here was booked by an earlier version, which kept no such record.
+// entries carry, by which the entries of an owner's days are named (hence the index on both). A
+// payment recorded without a row here was booked by an earlier version, which kept no such record.
 db::TableLayout TablaEntradasDePagos()
 {
     return {
@@ -15,11 +16,11 @@ db::TableLayout TablaEntradasDePagos()
         {
             db::holding({"Red", SmallInt}, db::code()),
             {"Pago", String, 64},
-            db::holding({"Propietario", Integer}, db::code()),
+            db::holding({"Propietario", Integer}, NumerosQueNombran::Propietario),
             {"Fecha", Date},
             {"Entradas", Memo},
         },
         {"Red", "Pago"},
-        {{"byFecha", {"Fecha"}}},
+        {{"byPropietario", {"Propietario", "Fecha"}}},
     };
 }

@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -11,9 +12,9 @@ db::TableLayout TablaRecibos()
         {
             db::holding({"NUMERO", AutoInc}, db::code()),
             {"FECHA", Date},
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
-            db::holding({"PROPIETARIO", Float}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
+            db::holding({"PROPIETARIO", Float}, NumerosQueNombran::Propietario),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
             db::holding({"TOTAL", Float}, db::money()),
             {"CANCELADO", Boolean},
         },

@@ -1,4 +1,5 @@
 #include "TablasCobranzas.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -9,9 +10,9 @@ db::TableLayout TablaSaldos()
     return {
         "Saldos",
         {
-            db::holding({"PROPIETARI", Float}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"PROPIETARI", Float}, NumerosQueNombran::Propietario),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
             {"DESCRIPCIO", String, 50},
             db::holding({"SALDO_E", Float}, db::money()),
             db::holding({"SALDO_I", Float}, db::money()),

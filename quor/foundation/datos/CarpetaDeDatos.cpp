@@ -57,5 +57,7 @@ QStringList CompletarCarpetaDeDatos(db::Database &base)
         incompletas << QStringLiteral("CobranzasAplicadas.db") << QStringLiteral("PagosAplicados.db");
     if (!base.updateIndexes(TablaCtaCte()) || !AsegurarClasesDeEntradas(base))
         incompletas << QStringLiteral("CtaCte.db");
+    if (!base.createTable(TablaRegistroDePagos()))
+        incompletas << QStringLiteral("RegistroDePagos.db");
     return incompletas + DarDeclaraciones(base, TablasDeQuor());
 }

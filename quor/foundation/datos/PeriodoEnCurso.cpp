@@ -26,10 +26,18 @@ QString NoSePudoLeerElPeriodo(const QVariant &edificio, const QString &motivo)
 
 void PonerPeriodoEnCurso(db::Table &tabla, const QString &campoEdificio, const QString &campoPeriodo)
 {
-    if (tabla.state() != db::Table::State::Insert)
-        return;
-    const QVariant edificio = tabla.fieldByName(campoEdificio)->value();
+    const db::Field *campo = tabla.fieldByName(campoEdificio);
     db::Field *periodo = tabla.fieldByName(campoPeriodo);
+    const auto cambiado = [](const db::Field *f) {
+        const QVariant antes = f->oldValue(), ahora = f->value();
+        return antes.isNull() != ahora.isNull() || qint64(antes.toDouble()) != qint64(ahora.toDouble());
+    };
+    // A row edited where it stands keeps its period; one moved to another building or period is
+    // booked there as a new row would be.
+    const bool movida = tabla.state() == db::Table::State::Edit && (cambiado(campo) || cambiado(periodo));
+    if (tabla.state() != db::Table::State::Insert && !movida)
+        return;
+    const QVariant edificio = campo->value();
     db::Error error;
     const std::optional<QVariant> asentar = PeriodoParaAsentar(*tabla.database(), edificio, periodo->value(), &error);
     if (!asentar)

@@ -24,7 +24,8 @@ std::optional<QVariant> PeriodoParaAsentar(db::Database &base, const QVariant &e
 // The text of that read's failure, for `edificio`, with what became of the data.
 QString NoSePudoLeerElPeriodo(const QVariant &edificio, const QString &motivo);
 
-// For a new ledger movement or cash row, as it is written (its table's onWrite): the period field
-// takes PeriodoParaAsentar of what the writer put there, so no writer books into a closed
-// period, whatever it read before. A failed read refuses the post (db::Abort, the message above).
+// For a new ledger movement or cash row, or one an edit moves to another building or period, as
+// it is written (its table's onWrite): the period field takes PeriodoParaAsentar of what the
+// writer put there, so no writer books into a closed period, whatever it read before. A failed
+// read refuses the post (db::Abort, the message above).
 void PonerPeriodoEnCurso(db::Table &tabla, const QString &campoEdificio, const QString &campoPeriodo);

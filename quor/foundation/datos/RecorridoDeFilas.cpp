@@ -5,6 +5,9 @@
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 
+#include "platform/db/Table.h"
+#include "platform/db/sql/Query.h"
+
 namespace {
 
 // The walk from the row `tabla` stands on, once `leida` tells whether that row could be read.
@@ -28,6 +31,12 @@ void RecorrerFilas(CursorPropio &cursor, const QString &que, const std::function
 void RecorrerFilas(db::Table &tabla, const QString &que, const std::function<void(db::Table &)> &porFila)
 {
     Recorrer(tabla, tabla.first(), que, porFila);
+}
+
+void RecorrerFilas(db::Query &consulta, const QString &que, const std::function<void(const db::Query &)> &porFila)
+{
+    if (!consulta.open() || !consulta.forEachRow([&consulta, &porFila] { porFila(consulta); }))
+        throw FallaDePlanilla{NoSePudoLeer(que, consulta.lastError().message)};
 }
 
 bool RecorrerFilasOAvisar(CursorPropio &cursor, const QString &que, const std::function<void(db::Table &)> &porFila)

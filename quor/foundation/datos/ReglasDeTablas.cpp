@@ -4,7 +4,9 @@
 #include "platform/sys/Clock.h"
 #include "common/Numeracion.h"
 #include "quor/foundation/datos/EntradasConRegistro.h"
+#include "quor/foundation/datos/MovimientoCerrado.h"
 #include "quor/foundation/datos/PeriodoEnCurso.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/ReglasComunes.h"
 
 namespace {
@@ -178,9 +180,24 @@ void TDM1::instalarNumeracion()
     };
     const Numeracion movimiento(q("NroOp"));
     movimiento.instalar(*Movimientos);
-    Movimientos->events.onWrite = [movimiento](Tabla &t) {
+    // A closed period's movements are changed by no writer: only the ledger query, while its
+    // user has switched its editing on, reaches them. A movement deleted leaves the record of
+    // what the vouchers' payments booked, as a payment's row of the supplier's account does.
+    const auto cerradosEditables = [this] { return Ventanas.consultaModificaCerrados && Ventanas.consultaModificaCerrados(); };
+    Movimientos->events.onWrite = [movimiento, cerradosEditables](Tabla &t) {
         movimiento.confirmar(t);
-        PonerPeriodoEnCurso(t, q("Edificio"), q("Periodo"));
+        if (t.state() != Tabla::State::Edit || !cerradosEditables())
+            PonerPeriodoEnCurso(t, q("Edificio"), q("Periodo"));
+        if (t.state() == Tabla::State::Edit && !cerradosEditables())
+            ExigirMovimientoAbierto(t, false);
+    };
+    Movimientos->events.onDelete = [cerradosEditables](Tabla &t) {
+        if (!cerradosEditables())
+            ExigirMovimientoAbierto(t, true);
+        OlvidarMovimiento(*t.database(), t.fieldByName(q("NroOp"))->value());
+    };
+    CtaProveedores->events.onDelete = [](Tabla &t) {
+        OlvidarPago(*t.database(), {Valor(t, "PROVEEDOR"), Valor(t, "NROOP")});
     };
     Movimientos->events.afterInsert = [this, movimiento](Tabla &t) {
         movimiento.numerar(t);

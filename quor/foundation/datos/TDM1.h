@@ -149,6 +149,9 @@ public:
         std::function<void()> hojaGrabada;
         // Receipts window: the current receipt moved or changed (its lines are in `RecibosD`).
         std::function<void()> reciboMostrado;
+        // Ledger query window: whether its user switched its editing on, which alone may change
+        // or delete the movements of a closed period.
+        std::function<bool()> consultaModificaCerrados;
     };
     Ganchos Ventanas;
 

@@ -1,5 +1,6 @@
 #include "quor/foundation/principal/TFormRecordatorios.h"
 
+#include "common/ListaQueSeVuelveALeer.h"
 #include "quor/foundation/datos/CursorPropio.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -43,14 +44,29 @@ TFormRecordatorios::TFormRecordatorios(QWidget *parent) : ui::FormBase(ColoresDi
 void TFormRecordatorios::FormShow()
 {
     DBGrid1->clear();
-    if (DM1 && DatosOK) {
-        CursorPropio agenda(DM1->Database1, DM1->Agenda->tableName(), QString());
-        RecorrerFilasOAvisar(agenda, QStringLiteral("la agenda"), [this](db::Table &t) {
-            const auto texto = [&t](const char *campo) { return t.fieldByName(QString::fromLatin1(campo)); };
-            new QTreeWidgetItem(DBGrid1, {texto("Codigo")->asString(), FechaCorta(texto("Fecha")->asDate()),
-                                          texto("Hora")->asTime().toString(QStringLiteral("HH:mm")),
-                                          texto("Titulo")->asString()});
-        });
+    PanelSinRegistros->hide();
+    if (DM1 && DatosOK)
+        LlenarYVolverALeer(*DBGrid1, *DM1->Database1, [this] { return !isVisible() || llenar(); });
+    else
+        PanelSinRegistros->show();
+}
+
+bool TFormRecordatorios::llenar()
+{
+    QList<QTreeWidgetItem *> filas;
+    CursorPropio agenda(DM1->Database1, DM1->Agenda->tableName(), QString());
+    const bool leidos = RecorrerFilasOAvisar(agenda, QStringLiteral("la agenda"), [&filas](db::Table &t) {
+        const auto texto = [&t](const char *campo) { return t.fieldByName(QString::fromLatin1(campo)); };
+        filas << new QTreeWidgetItem({texto("Codigo")->asString(), FechaCorta(texto("Fecha")->asDate()),
+                                      texto("Hora")->asTime().toString(QStringLiteral("HH:mm")), texto("Titulo")->asString()});
+    });
+    DBGrid1->clear();
+    // Part of the agenda is never listed as the whole of it, nor an agenda not read as an empty one.
+    if (!leidos) {
+        qDeleteAll(filas);
+        return false;
     }
-    PanelSinRegistros->setVisible(DBGrid1->topLevelItemCount() == 0);
+    DBGrid1->addTopLevelItems(filas);
+    PanelSinRegistros->setVisible(filas.isEmpty());
+    return true;
 }

@@ -7,7 +7,8 @@ class QPushButton;
 class QTreeWidget;
 
 // "Recordatorios" / "Listado de recordatorios": every reminder of the agenda, read through a
-// cursor of its own when the window is shown, with a notice when there is none.
+// cursor of its own when the window is shown, with a notice when there is none. An agenda that
+// could not all be read is told and lists nothing, and is read again by itself once it can.
 class TFormRecordatorios : public ui::FormBase
 {
     Q_OBJECT
@@ -21,6 +22,10 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    // Lists the agenda; false (told, the list left empty) when it could not all be read.
+    bool llenar();
 };
 
 extern TFormRecordatorios *FormRecordatorios;

@@ -15,7 +15,8 @@ db::TableLayout TablaNotitas()
             {"TEXTO", FormattedMemo},
             db::holding({"X", SmallInt}, db::quantity(-32768, 32767)),
             db::holding({"Y", SmallInt}, db::quantity(-32768, 32767)),
-            db::holding({"COLOR", SmallInt}, db::code(5)),
+            // Schemes 0 to 5 colour the note; any other number is kept and colours nothing.
+            db::holding({"COLOR", SmallInt}, db::anyCode()),
             {"PC", String, 50},
             {"USUARIO", String, 50},
         },

@@ -4,6 +4,7 @@
 #include "quor/collections/schema/EntradasDePagos.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/UltimoNumero.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include "common/Dinero.h"
@@ -22,12 +23,7 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 int ProximoRecibo(TDM1 &dm)
 {
-    db::Error error;
-    const std::optional<QVariant> numero =
-        BaseDePlanillas(dm).scalar(q("SELECT COALESCE(MAX(NUMERO), 0) + 1 FROM Recibos"), {}, &error);
-    if (!numero)
-        throw FallaDePlanilla{error.message};
-    return numero->toInt();
+    return int(UltimoNumero(*dm.Recibos, q("NUMERO")).toLongLong()) + 1;
 }
 
 // Gives `importe` back to the balance row of `gasto` and returns it there.

@@ -2,14 +2,16 @@
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/db/sql/Query.h"
-#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
+#include "quor/liquidation/gastos/LoQueEscribieronLosPagos.h"
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+
+#include <utility>
 
 namespace {
 
@@ -83,30 +85,30 @@ void DebitarAlProveedor(TDM1 &dm, bool nuevo)
     Grabar(cta);
 }
 
-// A paid voucher moved to another date, building, account or rubro carries its payment movement
-// with it: the movement of its first payment in the supplier's account.
-void MoverPago(TDM1 &dm)
+// A paid voucher moved to another building, account or rubro carries the expenses its payments
+// booked with it (never their extractions, which stay on their bank account), and the first of
+// them takes its date.
+void MoverPagos(TDM1 &dm)
 {
     db::Table &g = *dm.Gastos;
-    db::Table &cta = *dm.CtaProveedores;
     db::Table &mov = *dm.Movimientos;
-    VistaPasajera vistaCta(cta);
     VistaPasajera vistaMov(mov);
-    Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-    bool movido = false;
-    RecorrerFilas(cta, LosMovimientosDelComprobante(), [&](db::Table &) {
-        const double contable = Importe(cta, "CONTABLE");
-        if (movido || !MovimientoDelPago(dm, contable))
-            return;
-        if (!mov.edit())
-            throw FallaDePlanilla{mov.lastError().message};
-        Poner(mov, "Fecha", Valor(g, "FECHA"));
-        Poner(mov, "Edificio", Valor(g, "EDIFICIO"));
-        Poner(mov, "Cuenta", Valor(g, "CUENTA"));
-        Poner(mov, "Subcuenta", Valor(g, "RUBRO"));
-        Grabar(mov);
-        movido = true;
-    });
+    mov.setFiltered(false);
+    bool primero = true;
+    for (const PagoEscrito &pago : PagosDelComprobante(dm, qint64(Importe(g, "REF")))) {
+        for (qint64 movimiento : pago.movimientos) {
+            if (!BuscarClave(mov, {movimiento}, QStringLiteral("el movimiento %1").arg(movimiento)) || Importe(mov, "Debe") == 0)
+                continue;
+            if (!mov.edit())
+                throw FallaDePlanilla{mov.lastError().message};
+            if (std::exchange(primero, false))
+                Poner(mov, "Fecha", Valor(g, "FECHA"));
+            Poner(mov, "Edificio", Valor(g, "EDIFICIO"));
+            Poner(mov, "Cuenta", Valor(g, "CUENTA"));
+            Poner(mov, "Subcuenta", Valor(g, "RUBRO"));
+            Grabar(mov);
+        }
+    }
 }
 
 } // namespace
@@ -125,7 +127,7 @@ void GrabarComprobante(TDM1 &dm, const DatosDeComprobante &datos, bool importeEd
         *referencia = qRound64(g.fieldByName(q("REF"))->asFloat());
     DebitarAlProveedor(dm, nuevo);
     if (!nuevo && g.fieldByName(q("PAGADO"))->asBoolean())
-        MoverPago(dm);
+        MoverPagos(dm);
     operacion.confirmar();
 }
 

@@ -30,8 +30,9 @@ struct DatosDeComprobante {
 // FallaDePlanilla with the reason). The row takes `datos`; the supplier and the amount only when
 // `importeEditable` (a voucher with a payment keeps both), and then the balance still to pay is
 // the amount. A new voucher is debited to the supplier's account (its balance falls by the
-// amount); an edited one rewrites its debit there, and when it is paid its payment movement takes
-// the voucher's date, building, account and rubro. A supplier-account row moved to another
+// amount); an edited one rewrites its debit there, and when it is paid the expenses its payments
+// booked take its building, account and rubro, the first of them its date too (a closed one
+// refuses it all, by the ledger's rule). A supplier-account row moved to another
 // supplier takes that supplier's next entry number. On success the voucher is current and posted;
 // on failure nothing is written and `dm.Gastos` is left in browse, or in edit or insert with the
 // buffer as it was when its own post failed (so too when the amount written is no debt: 0 or less,

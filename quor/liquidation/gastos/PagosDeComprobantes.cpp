@@ -1,10 +1,13 @@
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 
+#include "common/Dinero.h"
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/ImporteQueMueve.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/liquidation/gastos/LoQueEscribieronLosPagos.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
@@ -12,7 +15,7 @@
 
 namespace {
 
-const auto q = [](const char *texto) { return QString::fromLatin1(texto); };
+const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 QString Texto(const db::Table &t, const char *campo)
 {
@@ -59,6 +62,29 @@ void ExigirComprobante(TDM1 &dm)
 {
     if (dm.Gastos->isEmpty())
         throw FallaDePlanilla{q("No hay ningún comprobante seleccionado.")};
+}
+
+// The movements and the deferred cheque of `pago` at `importe`: the expense on its side, the
+// extraction on its own, the cheque while it waits (once paid, its movements carry it).
+void PagarConOtroImporte(TDM1 &dm, const PagoEscrito &pago, double importe)
+{
+    const auto cambiar = [importe](db::Table &tabla, const QVariantList &clave, const QString &que,
+                                   std::initializer_list<const char *> campos) {
+        VistaPasajera vista(tabla);
+        tabla.setFiltered(false);
+        tabla.setIndexName(QString());
+        if (!BuscarClave(tabla, clave, que))
+            return;
+        Editar(tabla);
+        for (const char *campo : campos)
+            if (Importe(tabla, campo) != 0)
+                Poner(tabla, campo, importe);
+        Grabar(tabla);
+    };
+    for (qint64 movimiento : pago.movimientos)
+        cambiar(*dm.Movimientos, {movimiento}, q("el movimiento %1").arg(movimiento), {"Debe", "Haber"});
+    if (pago.diferido > 0)
+        cambiar(*dm.Diferidos, {pago.diferido}, q("el cheque diferido %1").arg(pago.diferido), {"Importe"});
 }
 
 } // namespace
@@ -113,6 +139,8 @@ void PagarComprobante(TDM1 &dm, double pago, const QDate &fecha, const QDate &fe
     Poner(cta, "COD", Valor(g, "REF"));
     Poner(cta, "CONTABLE", Valor(mov, "NroOp"));
     Grabar(cta);
+    AnotarAsientoDePago(BaseDePlanillas(dm), {qint64(Importe(g, "REF")), {Importe(cta, "PROVEEDOR"), Importe(cta, "NROOP")},
+                                              qint64(Importe(mov, "NroOp"))});
 
     Grabar(g);
     operacion.confirmar();
@@ -136,33 +164,59 @@ QString LosMovimientosDelComprobante()
     return q("los movimientos del comprobante en la cuenta del proveedor");
 }
 
-bool MovimientoDelPago(TDM1 &dm, double contable)
-{
-    return contable > 0 && BuscarClave(*dm.Movimientos, {contable}, q("el movimiento contable ") + QString::number(qint64(contable)));
-}
-
-void BorrarComprobante(TDM1 &dm)
+QString BorrarComprobante(TDM1 &dm)
 {
     ExigirComprobante(dm);
     db::Table &g = *dm.Gastos;
     db::Table &cta = *dm.CtaProveedores;
-    db::Table &mov = *dm.Movimientos;
+    const qint64 ref = qint64(Importe(g, "REF"));
     OperacionDePlanilla operacion(dm);
-    {
-        VistaPasajera vistaCta(cta);
-        VistaPasajera vistaMov(mov);
-        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
-        for (ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante()); !cta.isEmpty();
-             ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante())) {
-            // A payment's row names its own ledger movement; a movement is the voucher's only so.
-            const double contable = Importe(cta, "CONTABLE");
-            if (MovimientoDelPago(dm, contable) && Importe(mov, "Ref") == Importe(g, "REF"))
-                Borrar(mov);
-            Borrar(cta);
-        }
+    // Decided on the voucher as it stands inside the write: another workstation may have accepted
+    // a liquidation with it since the window asked.
+    const std::optional<bool> liquidado = ComprobanteLiquidado(dm, ref);
+    if (!liquidado)
+        throw FallaDePlanilla{q("El comprobante %1 ya no existe: otro usuario lo borró.").arg(ref)};
+    if (*liquidado)
+        throw FallaDePlanilla{q("Este gasto ya fue incluido en una liquidación que fue aceptada.\rNo es posible borrarlo.")};
+    const QList<PagoEscrito> pagos = PagosDelComprobante(dm, ref);
+    for (const PagoEscrito &pago : pagos)
+        ExigirPagoPropio(ref, pago);
+    QStringList noHallados;
+    for (const PagoEscrito &pago : pagos) {
+        BorrarLoEscrito(dm, pago);
+        if (!pago.noHallado.isEmpty())
+            noHallados << pago.noHallado;
     }
+    {
+        // The voucher's own debit, and any row of its account a payment left behind.
+        VistaPasajera vistaCta(cta);
+        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(double(ref)));
+        for (ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante()); !cta.isEmpty();
+             ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante()))
+            Borrar(cta);
+    }
+    OlvidarGasto(BaseDePlanillas(dm), ref);
     Borrar(g);
     operacion.confirmar();
+    return AvisoDeNoHallados(noHallados);
+}
+
+QString BorrarPagoDeComprobante(TDM1 &dm, qint64 gasto, const FilaDePago &fila)
+{
+    const PagoEscrito pago = PagoDelComprobante(dm, gasto, fila);
+    ExigirPagoPropio(gasto, pago);
+    BorrarLoEscrito(dm, pago);
+    db::Table &g = *dm.Gastos;
+    const VistaConservada vista(g);
+    g.setFiltered(false);
+    g.setIndexName(QString());
+    if (BuscarClave(g, {gasto}, q("el comprobante %1").arg(gasto))) {
+        Editar(g);
+        Poner(g, "SALDO", Dinero::RedondearDiezmilesimos(Importe(g, "SALDO") + pago.haber));
+        Poner(g, "PAGADO", false);
+        Grabar(g);
+    }
+    return AvisoDeNoHallados(pago.noHallado.isEmpty() ? QStringList() : QStringList{pago.noHallado});
 }
 
 void ModificarImporteComprobante(TDM1 &dm, double nuevo)
@@ -171,13 +225,12 @@ void ModificarImporteComprobante(TDM1 &dm, double nuevo)
     ExigirComprobante(dm);
     db::Table &g = *dm.Gastos;
     db::Table &cta = *dm.CtaProveedores;
-    db::Table &mov = *dm.Movimientos;
     const double anterior = Importe(g, "IMPORTE");
+    const qint64 ref = qint64(Importe(g, "REF"));
     OperacionDePlanilla operacion(dm);
     {
         VistaPasajera vistaCta(cta);
-        VistaPasajera vistaMov(mov);
-        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(Importe(g, "REF")));
+        Filtrar(cta, q("Cod = ") + NumeroDeFiltro(double(ref)));
         ExigirLectura(cta.first(), cta, LosMovimientosDelComprobante());
         if (!cta.isEmpty()) {
             Editar(cta);
@@ -186,15 +239,16 @@ void ModificarImporteComprobante(TDM1 &dm, double nuevo)
             Grabar(cta);
             ExigirLectura(cta.next(), cta, LosMovimientosDelComprobante());
             if (!cta.eof()) {
+                // The payment that follows the debit is paid at the new amount, all of what it wrote.
+                const PagoEscrito pago = PagoDelComprobante(dm, ref, {Importe(cta, "PROVEEDOR"), Importe(cta, "NROOP")});
+                ExigirPagoPropio(ref, pago);
+                if (!pago.noHallado.isEmpty())
+                    throw FallaDePlanilla{q("No se encontró %1, que una versión anterior del programa asentó sin anotarlo "
+                                            "con su pago: el importe no se cambió.").arg(pago.noHallado)};
                 Editar(cta);
                 Poner(cta, "HABER", nuevo);
                 Grabar(cta);
-                const double contable = Importe(cta, "CONTABLE");
-                if (MovimientoDelPago(dm, contable)) {
-                    Editar(mov);
-                    Poner(mov, "Debe", nuevo);
-                    Grabar(mov);
-                }
+                PagarConOtroImporte(dm, pago, nuevo);
             }
         }
     }

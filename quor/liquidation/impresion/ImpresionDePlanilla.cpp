@@ -1,5 +1,6 @@
 #include "quor/liquidation/impresion/ImpresionDePlanilla.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/impresion/PlantillaDePlanilla.h"
@@ -60,5 +61,5 @@ void ImprimirPlanilla(TDM1 &dm, const Mostrar &mostrar)
     reporte.AnchoLinea = w - 1;
     reporte.AnchoNotas = w - 50;
     DisponerColumnas(reporte, columnas, dm.CtaEdificio->fieldByName(q("PORCENTUALES"))->asBoolean());
-    mostrar(reporte.Paginas(dm), q("Liquidación de expensas comunes"));
+    EjecutarOperacion([&] { mostrar(reporte.Paginas(dm), q("Liquidación de expensas comunes")); });
 }

@@ -25,6 +25,7 @@ using Mostrar = std::function<void(std::vector<report::Page>, const QString &)>;
 // "Imprimir" of the sheet window: the current sheet (`CtaEdificio`, of the building `Edificios`
 // stands on) with the cash statement of its period. Through the building's own template
 // (`PLANILLA_G`) when its file exists, else through the built-in report laid out for the
-// building's columns and the print options. A building without prorated columns prints nothing.
+// building's columns and the print options. A building without prorated columns prints nothing,
+// nor does a sheet whose rows could not all be read (told instead).
 // Messages go through the program's message boxes.
 void ImprimirPlanilla(TDM1 &dm, const Mostrar &mostrar);

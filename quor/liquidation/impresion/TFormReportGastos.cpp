@@ -1,10 +1,12 @@
 #include "quor/liquidation/impresion/TFormReportGastos.h"
 
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/impresion/ElementosDeGastos.h"
 #include "quor/liquidation/reportes/ArreglosDePagina.h"
 #include "quor/liquidation/reportes/ElementosDeReporte.h"
+#include "quor/registers/InformeIncompleto.h"
 
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/render/ReportRunner.h"
@@ -238,6 +240,7 @@ std::vector<report::Page> TFormReportGastos::Paginas(TDM1 &dm) const
             FormatoDeLinea(banda, *dm.Planillas, ColorFilaTitulo);
     });
     Separadores paginas;
-    corrida.run(paginas);
+    if (corrida.run(paginas) < 0)
+        throw FallaDePlanilla{InformeIncompleto(corrida.stopReason())};
     return std::move(paginas.paginas);
 }

@@ -36,7 +36,8 @@ public:
     // The report as it prints now, from the state and the current rows of the data module's
     // `Edificios`, `CtaEdificio` and `Admin`.
     report::Report Reporte(TDM1 &dm) const;
-    // Its pages over the lines of `Planillas`.
+    // Its pages over the lines of `Planillas`; lines that could not all be read give no page:
+    // throws FallaDePlanilla (InformeIncompleto).
     std::vector<report::Page> Paginas(TDM1 &dm) const;
 };
 

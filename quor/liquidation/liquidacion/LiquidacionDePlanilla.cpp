@@ -3,7 +3,7 @@
 #include "common/Dinero.h"
 #include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
-#include "platform/db/storage/StoredNumber.h"
+#include "platform/db/storage/StoredValue.h"
 #include "platform/db/storage/Statement.h"
 #include "quor/accounting/schema/TablasContabilidad.h"
 #include "quor/foundation/datos/CursorPropio.h"
@@ -100,12 +100,17 @@ QHash<qint64, double> Pagos(TDM1 &dm, const Hoja &h, const QString &periodo)
     const QVariant delPeriodo = periodo.isEmpty() ? QVariant(false) : QVariant(periodo.toInt());
     if (!consulta.isValid() || !consulta.bind({delPeriodo, h.cuenta, h.edificio * 1000, h.edificio * 1000 + 999}))
         throw FallaDePlanilla{consulta.error().message};
-    // Each credit as its field reads it: one kept beyond money's range is told and counts as empty.
+    // Each owner and credit as their fields read them: a credit kept beyond money's range is told
+    // and counts as empty, and so is an owner no owner's code is (a fraction is no owner's).
+    const db::StoredColumn propietario(TablaMovimientos(), q("Ref"));
     const db::StoredColumn haber(TablaMovimientos(), q("Haber"));
     QHash<qint64, double> pagos;
-    while (consulta.next())
-        pagos[consulta.value(0).toLongLong()] +=
-            haber.amount(consulta.value(1), [&] { return q("de NroOp %1").arg(consulta.value(2).toDouble()); });
+    while (consulta.next()) {
+        const auto fila = [&] { return q("de NroOp %1").arg(consulta.value(2).toDouble()); };
+        const QVariant de = propietario.read(consulta.value(0), fila);
+        if (!de.isNull())
+            pagos[de.toLongLong()] += haber.amount(consulta.value(1), fila);
+    }
     if (consulta.error().isError())
         throw FallaDePlanilla{consulta.error().message};
     // The liquidation leaves the ledger's shared object unfiltered, as it always has.

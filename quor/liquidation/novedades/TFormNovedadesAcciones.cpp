@@ -249,14 +249,17 @@ void TFormNovedades::BtnBorrarClick()
     if (MensajeConfirmacion(q("¿Está seguro de querer borrar este registro y los movimientos asociados?")) != 6)
         return;
     const QScopedValueRollback operando(operando_, true);
+    QString aviso;
     try {
-        BorrarComprobante(*DM1);
+        aviso = BorrarComprobante(*DM1);
     } catch (const FallaDePlanilla &falla) {
         Fallo(q("No se pudo borrar el comprobante; no se borró nada."), falla);
     }
     if (g->isEmpty())
         LimpiarEleccion();
     Mostrar();
+    if (!aviso.isEmpty())
+        MensajeAdvertencia(q("Se borró el comprobante.\r") + aviso);
 }
 
 void TFormNovedades::BtnBuscarClick()

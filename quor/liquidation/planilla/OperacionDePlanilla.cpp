@@ -81,7 +81,9 @@ void Grabar(db::Table &tabla)
     const db::Error error = tabla.lastError();
     if (tabla.state() == db::Table::State::Edit || tabla.state() == db::Table::State::Insert)
         tabla.cancel();
-    throw FallaDePlanilla{error.kind == db::ErrorKind::Aborted ? QString() : error.message};
+    // A rule's refusal carries its own words (a closed period, a period that could not be read),
+    // which the user must read; a silent one carries none.
+    throw FallaDePlanilla{error.message};
 }
 
 void Poner(db::Table &tabla, const char *campo, const QVariant &valor)

@@ -7,13 +7,18 @@
 #include "quor/liquidation/reportes/ReportProrrateo.h"
 #include "quor/liquidation/reportes/ReportProrrateo3.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/registers/InformeIncompleto.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
 #include "common/ValoresDeFiltro.h"
 #include "platform/report/data/TableSource.h"
 #include "platform/report/render/PageCollector.h"
 #include "platform/report/render/ReportRunner.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -34,6 +39,7 @@ std::vector<report::Page> Paginar(report::Report &r, TDM1 &dm, const OpcionesDeP
 {
     db::Table &liquidacion = *dm.Liquidacion;
     const db::Table::Bookmark lugar = liquidacion.bookmark();
+    const auto volver = qScopeGuard([&] { liquidacion.gotoBookmark(lugar); });
     report::TableSource fuente(&liquidacion);
     report::ReportData datos;
     datos.add(q("Liquidacion"), &fuente);
@@ -44,8 +50,8 @@ std::vector<report::Page> Paginar(report::Report &r, TDM1 &dm, const OpcionesDeP
                 porFila(banda, corrida);
         });
     report::PageCollector paginas;
-    corrida.run(paginas);
-    liquidacion.gotoBookmark(lugar);
+    if (corrida.run(paginas) < 0)
+        throw FallaDePlanilla{InformeIncompleto(corrida.stopReason())};
     for (report::Page &p : paginas.pages) {
         SombrearFilas(p, o.resaltar, o.separacion);
         BlanquearCeros(p, ceros.detalle, ceros.resumen);
@@ -128,10 +134,10 @@ void ImprimirProrrateo(TDM1 &dm, const OpcionesDeProrrateo &o, QWidget *padre)
         ImprimirPlantillaDeProrrateo(dm, plantilla, o, padre);
         return;
     }
-    VistaPreviaModal(PaginasDeProrrateo(dm, o), q("Planilla de prorrateo"), padre);
+    EjecutarOperacion([&] { VistaPreviaModal(PaginasDeProrrateo(dm, o), q("Planilla de prorrateo"), padre); });
 }
 
 void ImprimirControlDePagos(TDM1 &dm, QWidget *padre)
 {
-    VistaPreviaModal(PaginasDeControlDePagos(dm), q("Planilla de control de gastos"), padre);
+    EjecutarOperacion([&] { VistaPreviaModal(PaginasDeControlDePagos(dm), q("Planilla de control de gastos"), padre); });
 }

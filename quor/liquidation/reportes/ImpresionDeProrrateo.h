@@ -21,7 +21,8 @@ void ImprimirProrrateo(TDM1 &dm, const OpcionesDeProrrateo &o, QWidget *padre = 
 // "Imprimir control de pagos": previews the payment-control sheet of the same rows.
 void ImprimirControlDePagos(TDM1 &dm, QWidget *padre = nullptr);
 
-// The pages of the built-in sheets, the table's current row kept.
+// The pages of the built-in sheets, the table's current row kept. Rows that could not all be read
+// give no page: throws FallaDePlanilla (InformeIncompleto); the two commands above tell it.
 std::vector<report::Page> PaginasDeProrrateo(TDM1 &dm, const OpcionesDeProrrateo &o);
 std::vector<report::Page> PaginasDeControlDePagos(TDM1 &dm);
 

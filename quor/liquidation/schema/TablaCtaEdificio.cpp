@@ -1,6 +1,7 @@
 #include "TablasLiquidacion.h"
 
 #include "common/CamposNumerados.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -12,9 +13,9 @@ db::TableLayout TablaCtaEdificio()
     return {
         "CtaEdificio",
         Campos{
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
             db::holding({"PLANILLA", Float}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
             db::holding({"CUOTA", SmallInt}, db::code()),
             db::holding({"TIPO", SmallInt}, db::code(2)),
             {"FECHA", Date},

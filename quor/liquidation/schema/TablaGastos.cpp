@@ -1,6 +1,7 @@
 #include "TablasLiquidacion.h"
 
 #include "common/CamposNumerados.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -13,23 +14,25 @@ db::TableLayout TablaGastos()
         "Gastos",
         Campos{
             db::holding({"REF", Float}, db::code()),
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
-            db::holding({"CUENTA", Float}, db::code()),
-            db::holding({"PROVEEDOR", Float}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
+            db::holding({"CUENTA", Float}, NumerosQueNombran::Cuenta),
+            db::holding({"PROVEEDOR", Float}, NumerosQueNombran::Proveedor),
             {"FECHA", Date},
             {"HORA", String, 8},
             {"COMPROBANT", String, 1},
             {"LETRA", String, 1},
-            db::holding({"PV", SmallInt}, db::code(9999)),
+            // The point of sale, shown with at least four digits.
+            db::holding({"PV", SmallInt}, db::code()),
             db::holding({"NUMERO", Float}, db::code()),
             db::holding({"IMPORTE", Currency}, db::money()),
             db::holding({"SALDO", Currency}, db::money()),
-            db::holding({"COLUMNA", Float}, db::code(10)),
+            // 0 or a position past the building's prorated columns sends the amount to none.
+            db::holding({"COLUMNA", Float}, db::code()),
             {"VENCIMIEN1", Date},
             {"VENCIMIEN2", Date},
             {"RECORDAR1", Boolean},
             {"RECORDAR2", Boolean},
-            db::holding({"RUBRO", SmallInt}, db::code()),
+            db::holding({"RUBRO", SmallInt}, NumerosQueNombran::Rubro),
             db::holding({"SUBCUENTA", Float}, db::code()),
         }
             + CamposNumerados("DESC%1", 1, 4, String, 255)

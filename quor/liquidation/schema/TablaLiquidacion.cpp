@@ -1,6 +1,7 @@
 #include "TablasLiquidacion.h"
 
 #include "common/CamposNumerados.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -12,18 +13,18 @@ db::TableLayout TablaLiquidacion()
     return {
         "Liquidacion",
         Campos{
-            db::holding({"EDIFICIO", SmallInt}, db::code()),
+            db::holding({"EDIFICIO", SmallInt}, NumerosQueNombran::Edificio),
             db::holding({"NUMERO", Float}, db::code()),
             db::holding({"CUOTA", SmallInt}, db::code()),
-            db::holding({"TIPOCUENTA", Float}, db::code()),
-            db::holding({"PROPIETARI", Float}, db::code()),
+            db::holding({"TIPOCUENTA", Float}, NumerosQueNombran::Cuenta),
+            db::holding({"PROPIETARI", Float}, NumerosQueNombran::Propietario),
             {"FECHA", Date},
             {"NOMBREPRO", String, 30},
             {"UNIDAD", String, 15},
         }
             + CamposNumerados("TOTAL_COL%1", 1, 10, Float, db::money())
             + Campos{db::holding({"TOTAL_EXPE", Float}, db::money())}
-            + CamposNumerados("COEF%1", 1, 10, Float, db::coefficient(db::MoneyLimit))
+            + CamposNumerados("COEF%1", 1, 10, Float, db::coefficient(db::MoneyLimit).called("el coeficiente"))
             + Campos{
                 db::holding({"SALDO_ANTE", Float}, db::money()),
                 db::holding({"INTERES_PERIODO", Float}, db::money()),

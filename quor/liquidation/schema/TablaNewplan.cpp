@@ -1,6 +1,7 @@
 #include "TablasLiquidacion.h"
 
 #include "ImportesDeLinea.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -11,11 +12,11 @@ db::TableLayout TablaNewplan()
     return {
         "Newplan",
         Campos{
-            db::holding({"EDIFICIO", Float}, db::code()),
-            db::holding({"TIPOCUENTA", Float}, db::code()),
+            db::holding({"EDIFICIO", Float}, NumerosQueNombran::Edificio),
+            db::holding({"TIPOCUENTA", Float}, NumerosQueNombran::Cuenta),
             db::holding({"ITEM", Float}, db::ordinal()),
             db::holding({"CUENTA", Float}, db::code()),
-            db::holding({"RUBRO", SmallInt}, db::code()),
+            db::holding({"RUBRO", SmallInt}, NumerosQueNombran::Rubro),
             {"DETALLE", String, 254},
         } + ImportesDeLinea(),
         {"EDIFICIO", "TIPOCUENTA", "RUBRO", "ITEM"},

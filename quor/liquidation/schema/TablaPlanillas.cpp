@@ -1,6 +1,7 @@
 #include "TablasLiquidacion.h"
 
 #include "ImportesDeLinea.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -12,10 +13,10 @@ db::TableLayout TablaPlanillas()
     return {
         "Planillas",
         Campos{
-            db::holding({"EDIFICIO", Float}, db::code()),
-            db::holding({"TIPOCUENTA", Float}, db::code()),
+            db::holding({"EDIFICIO", Float}, NumerosQueNombran::Edificio),
+            db::holding({"TIPOCUENTA", Float}, NumerosQueNombran::Cuenta),
             db::holding({"NUMERO", Float}, db::code()),
-            db::holding({"RUBRO", SmallInt}, db::code()),
+            db::holding({"RUBRO", SmallInt}, NumerosQueNombran::Rubro),
             db::holding({"ITEM", Float}, db::ordinal()),
             db::holding({"CONTROL", Float}, db::code()),
             db::holding({"REF", Float}, db::code()),

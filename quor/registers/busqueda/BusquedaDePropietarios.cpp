@@ -21,7 +21,8 @@ QString PatronLiteral(const QString &texto)
 
 } // namespace
 
-bool BuscarPropietarios(const std::shared_ptr<db::Database> &base, const QString &texto, QList<QVariantList> &filas)
+bool BuscarPropietarios(const std::shared_ptr<db::Database> &base, const QString &texto, QList<QVariantList> &filas,
+                        QString *motivo)
 {
     filas.clear();
     const QString buscado = texto.trimmed();
@@ -35,15 +36,19 @@ bool BuscarPropietarios(const std::shared_ptr<db::Database> &base, const QString
     consulta.setSql(QStringLiteral("SELECT ") + ColumnasDeBusqueda.join(QLatin1Char(',')) + QStringLiteral(" FROM Propieta WHERE ")
                     + condiciones.join(QStringLiteral(" or ")) + QStringLiteral(" ORDER BY COD"));
     consulta.bindValue(QStringLiteral("TEXTO"), PatronLiteral(buscado));
-    if (!consulta.open())
-        return false;
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
+    const bool leidas = consulta.open() && consulta.forEachRow([&] {
         QVariantList fila;
         for (int c = 0; c < ColumnasDeBusqueda.size(); ++c)
             fila << consulta.value(c);
         filas << fila;
+    });
+    // Owners that could not all be read are no result: a list of part of them would pass for all.
+    if (!leidas) {
+        filas.clear();
+        if (motivo)
+            *motivo = consulta.lastError().message;
     }
-    return true;
+    return leidas;
 }
 
 QString TextoDeResultado(const QString &texto, int filas)

@@ -15,8 +15,10 @@ extern const QStringList ColumnasDeBusqueda;
 // The owners of every building whose name, address, postal code, town, province, phones, e-mail
 // or keys hold `texto` (trimmed) anywhere, in any case. The text is a bound value whose "%" and "_"
 // count as themselves, never part of the statement. One row per owner with the values of
-// ColumnasDeBusqueda. Nothing is searched for an empty text. False when the statement fails.
-bool BuscarPropietarios(const std::shared_ptr<db::Database> &base, const QString &texto, QList<QVariantList> &filas);
+// ColumnasDeBusqueda. Nothing is searched for an empty text. False, with no row and the engine's
+// reason in `motivo` when given, when the statement fails or its rows could not all be read.
+bool BuscarPropietarios(const std::shared_ptr<db::Database> &base, const QString &texto, QList<QVariantList> &filas,
+                        QString *motivo = nullptr);
 
 // The result label: "La búsqueda de <texto> no obtuvo ningún resultado.", "Se encontró un
 // registro." or "Se encontraron <n> registros.".

@@ -42,7 +42,7 @@ void LlenarSeleccionDeEtiquetas(TDM1 &dm, int edificio, TFormPropEtiquetasList &
             legales.addBindValue(fila.fieldByName(QStringLiteral("COD"))->value());
             if (!legales.open())
                 throw ErrorRegistros(NoSePudoLeer(LosSaldos(Texto(fila, "COD")), legales.lastError().message));
-            if (legales.recordCount() > 0) {
+            if (!legales.eof()) {
                 if (legales.value(0).toBool())
                     textos << QStringLiteral("X") << legales.value(1).toString() + QStringLiteral(": ") + legales.value(2).toString();
                 else

@@ -2,6 +2,7 @@
 
 #include "quor/registers/busqueda/BusquedaDePropietarios.h"
 #include "quor/registers/comun/BotonesDeDialogo.h"
+#include "common/LecturaFallida.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/EnlaceMail.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
@@ -71,8 +72,17 @@ void TFormBuscarPropietario::EditBuscarChange()
         return;
     }
     QList<QVariantList> filas;
-    if (!BuscarPropietarios(dm_.Database1, texto, filas))
-        return; // the grid keeps what it showed
+    QString motivo;
+    if (!BuscarPropietarios(dm_.Database1, texto, filas, &motivo)) {
+        // Told where the result goes, as the search runs at each key: the rows shown before were
+        // not those of this text.
+        hayFilas_ = false;
+        DBGrid1->setRowCount(0);
+        LabelResultado->setText(NoSePudoLeer(QStringLiteral("los propietarios"), motivo).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        PanelCubierta->show();
+        PanelCubierta->raise();
+        return;
+    }
     DBGrid1->setRowCount(0);
     DBGrid1->setRowCount(int(filas.size()));
     for (int f = 0; f < filas.size(); ++f)

@@ -1,5 +1,6 @@
 #include "quor/registers/consejo/ReporteConsejo.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/Impresion.h"
 
 #include <tuple>
@@ -36,5 +37,5 @@ report::Report ReporteConsejo()
 void ImprimirConsejo(db::Table &consejo, QWidget *padre)
 {
     report::Report r = ReporteConsejo();
-    VistaPrevia(PaginarTabla(r, consejo), r.title, padre);
+    EjecutarOperacion([&] { VistaPrevia(PaginarTabla(r, consejo), r.title, padre); });
 }

@@ -3,9 +3,9 @@
 #include "platform/db/sql/Query.h"
 #include "platform/report/data/MemorySource.h"
 #include "platform/report/data/ReportData.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
-#include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/Impresion.h"
 #include "quor/registers/reglas/Membrete.h"
 
@@ -89,17 +89,17 @@ std::vector<report::Page> PaginasEncargados(TDM1 &dm)
     for (const auto &columna : kColumnas)
         campos << q(std::get<1>(columna));
     report::MemorySource filas(campos);
-    if (!consulta.open())
-        throw ErrorRegistro(consulta.lastError().message);
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
+    int cantidad = 0;
+    RecorrerFilas(consulta, q("los encargados"), [&filas, &cantidad](const db::Query &consulta) {
+        ++cantidad;
         const QVariant descripcion = consulta.value(q("TAREADESC"));
         filas.append({consulta.value(q("CODIGO")), consulta.value(q("EDIFICIO")), consulta.value(q("NOMBRE")),
                       consulta.value(q("DIRECCION")), consulta.value(q("CUIL")), consulta.value(q("NETO")).toDouble(),
                       consulta.value(q("BRUTO")).toDouble(),
                       consulta.value(q("TELEFONO")), descripcion.isNull() ? consulta.value(q("TAREA")) : descripcion,
                       consulta.value(q("CARACTER"))});
-    }
-    report::Report r = Reporte(LeerMembrete(*dm.Admin), consulta.recordCount());
+    });
+    report::Report r = Reporte(LeerMembrete(*dm.Admin), cantidad);
     report::ReportData datos;
     datos.add(q("Encargados"), &filas);
     return Paginar(r, datos);
@@ -107,9 +107,5 @@ std::vector<report::Page> PaginasEncargados(TDM1 &dm)
 
 void ImprimirEncargados(TDM1 &dm, QWidget *padre)
 {
-    try {
-        VistaPrevia(PaginasEncargados(dm), q("LISTADO DE ENCARGADOS"), padre);
-    } catch (const ErrorRegistro &e) {
-        MensajeError(q("No se pudo preparar el listado de encargados:\r") + e.mensaje());
-    }
+    EjecutarOperacion([&] { VistaPrevia(PaginasEncargados(dm), q("LISTADO DE ENCARGADOS"), padre); });
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -47,6 +48,17 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 db::Field *F(const char *campo) { return DM1->Encargados->fieldByName(q(campo)); }
 
+// The personnel file number: a whole number that a caretaker may lack (the box left blank).
+ui::WholeNumberEdit *CampoDeLegajo(QWidget *padre)
+{
+    auto *edit = new ui::WholeNumberEdit(padre);
+    edit->setRange(-1, 2147483647);
+    edit->setSpecialValueText(q(" "));
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edit->setAlignment(Qt::AlignLeft);
+    return edit;
+}
+
 bool Editando(db::Table *t)
 {
     return t->state() == db::Table::State::Edit || t->state() == db::Table::State::Insert;
@@ -77,7 +89,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
       EditProvincia(CampoDeTexto(this, 50)),
       EditMail(CampoDeTexto(this, 50)),
       EditHorario(CampoDeTexto(this, 100)),
-      EditLegajo(CampoDeTexto(this, 9)),
+      EditLegajo(CampoDeLegajo(this)),
       EditAlta(CampoDeTexto(this, 10)),
       EditBaja(CampoDeTexto(this, 10)),
       EditCUIL(CampoDeTexto(this, 15)),
@@ -176,8 +188,9 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     for (QPushButton *boton : {BtnEditar, BtnBorrar, SpeedButton4})
         rowCommands().add(boton, GrillaListado);
     for (QLineEdit *edit : {EditNombre, EditDireccion, EditCPostal, EditLocalidad, EditTelefono, EditProvincia, EditMail,
-                            EditHorario, EditLegajo, EditAlta, EditBaja, EditCUIL})
+                            EditHorario, EditAlta, EditBaja, EditCUIL})
         connect(edit, &QLineEdit::textEdited, this, &TFormEncargados::AlTeclear);
+    connect(EditLegajo, &ui::WholeNumberEdit::textEdited, this, &TFormEncargados::AlTeclear);
     for (QComboBox *combo : {CBEdificio, CBCaracter, CBTarea})
         connect(combo, &QComboBox::activated, this, &TFormEncargados::AlTeclear);
     ui::declareCommand(BtnAgregar, ui::Command::AddsRow);
@@ -332,9 +345,10 @@ void TFormEncargados::Mostrar()
     const std::pair<QLineEdit *, const char *> textos[] = {
         {EditNombre, "NOMBRE"}, {EditDireccion, "DIRECCION"}, {EditCPostal, "CPOSTAL"}, {EditLocalidad, "LOCALIDAD"},
         {EditTelefono, "TELEFONO"}, {EditProvincia, "PROVINCIA"}, {EditMail, "MAIL"}, {EditHorario, "HORARIO"},
-        {EditLegajo, "LEGAJO"}, {EditAlta, "ALTA"}, {EditBaja, "BAJA"}, {EditCUIL, "CUIL"}};
+        {EditAlta, "ALTA"}, {EditBaja, "BAJA"}, {EditCUIL, "CUIL"}};
     for (const auto &[edit, campo] : textos)
         edit->setText(F(campo)->asString());
+    EditLegajo->setValue(F("LEGAJO")->isNull() ? EditLegajo->minimum() : int(F("LEGAJO")->asInteger()));
     CBEdificio->setCurrentIndex(int(edificios_.indexOf(F("EDIFICIO")->asString())));
     CBTarea->setCurrentIndex(int(tareas_.indexOf(F("TAREA")->asString())));
     CBCaracter->setCurrentIndex(CBCaracter->findText(F("CARACTER")->asString()));
@@ -420,9 +434,7 @@ bool TFormEncargados::Escribir()
         {EditCUIL, "CUIL"}};
     for (const auto &[edit, campo] : textos)
         F(campo)->setValue(edit->text());
-    bool esNumero = false;
-    const int legajo = EditLegajo->text().toInt(&esNumero);
-    F("LEGAJO")->setValue(esNumero ? QVariant(legajo) : QVariant());
+    F("LEGAJO")->setValue(EditLegajo->value() > EditLegajo->minimum() ? QVariant(EditLegajo->value()) : QVariant());
     F("ALTA")->setValue(fechas[0].isValid() ? QVariant(fechas[0]) : QVariant());
     F("BAJA")->setValue(fechas[1].isValid() ? QVariant(fechas[1]) : QVariant());
     F("EDIFICIO")->setValue(CBEdificio->currentIndex() >= 0 ? QVariant(edificios_.at(CBEdificio->currentIndex()).toInt())

@@ -15,6 +15,8 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace ui { class WholeNumberEdit; }
+
 // "Encargados": the caretakers' file, their gross pay by task and building category, and the page
 // of their pay slips.
 class TFormEncargados : public ui::FormBase
@@ -53,7 +55,8 @@ public:
     QTabWidget *PageControl1;
     QLabel *LabelCodigo, *LabelBruto, *PanelSinCategoria;
     QLineEdit *EditNombre, *EditDireccion, *EditCPostal, *EditLocalidad, *EditTelefono, *EditProvincia, *EditMail,
-        *EditHorario, *EditLegajo, *EditAlta, *EditBaja, *EditCUIL;
+        *EditHorario, *EditAlta, *EditBaja, *EditCUIL;
+    ui::WholeNumberEdit *EditLegajo;
     QComboBox *CBEdificio, *CBCaracter, *CBTarea;
     QPlainTextEdit *MemoNotas;
     QPushButton *BtnAgregar, *BtnEditar, *BtnAceptar, *BtnCancelar, *BtnBorrar, *SpeedButton1, *SpeedButton2,

@@ -2,9 +2,10 @@
 
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/comun/PosicionGuardada.h"
-#include "quor/registers/comun/RecorridoDeRegistros.h"
 #include "quor/registers/ocupantes/ListasDeOcupantes.h"
 #include "quor/registers/ocupantes/RegistroDeUnidad.h"
+#include "quor/foundation/datos/FallaDePlanilla.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include "common/Dinero.h"
@@ -29,13 +30,11 @@ Sumas SumasDeUnidad(TDM1 &dm, int edificio, double propietario, const QDate &des
     consulta.addBindValue(desde);
     consulta.addBindValue(hasta);
     consulta.addBindValue(propietario);
-    if (!consulta.open())
-        throw ErrorRegistros(consulta.lastError().message);
     Sumas sumas;
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
-        sumas.expensas += Dinero::ADiezmilesimos(consulta.value(0).toDouble());
-        sumas.pagos += Dinero::ADiezmilesimos(consulta.value(1).toDouble());
-    }
+    RecorrerFilas(consulta, QStringLiteral("las liquidaciones del propietario %1").arg(qint64(propietario)), [&sumas](const db::Query &fila) {
+        sumas.expensas += Dinero::ADiezmilesimos(fila.value(0).toDouble());
+        sumas.pagos += Dinero::ADiezmilesimos(fila.value(1).toDouble());
+    });
     return sumas;
 }
 
@@ -63,7 +62,7 @@ RegistrosImpositivos RegistrosRG3465(TDM1 &dm, int edificio, const QList<HojaInf
     try {
         const QStringList paises = LeerPaises(dirDatos);
         const qint64 minimo = Dinero::ADiezmilesimos(2000);
-        RecorrerRegistros(propietarios, QStringLiteral("los propietarios"), [&](db::Table &fila) {
+        RecorrerFilas(propietarios, QStringLiteral("los propietarios"), [&](db::Table &fila) {
             if (fila.fieldByName(QStringLiteral("SUPERFICIE_CUBIERTA"))->asFloat() <= 100)
                 return;
             const double codigo = fila.fieldByName(QStringLiteral("COD"))->asFloat();
@@ -73,6 +72,10 @@ RegistrosImpositivos RegistrosRG3465(TDM1 &dm, int edificio, const QList<HojaInf
         });
     } catch (const ErrorRegistros &error) {
         registros.error = error.mensaje();
+    } catch (const FallaDePlanilla &falla) {
+        registros.lineas.clear();
+        registros.leidos = false;
+        registros.error = falla.mensaje;
     }
     return registros;
 }
@@ -99,9 +102,7 @@ QStringList HojaDeExpensas(TDM1 &dm, int edificio, const QList<HojaInformada> &m
         consulta.addBindValue(edificio);
         consulta.addBindValue(marcadas.at(h).cuenta);
         consulta.addBindValue(marcadas.at(h).planilla);
-        if (!consulta.open())
-            continue;
-        for (consulta.first(); !consulta.eof(); consulta.next()) {
+        RecorrerFilas(consulta, QStringLiteral("la planilla %1").arg(marcadas.at(h).periodo), [&](const db::Query &consulta) {
             const qint64 codigo = consulta.value(0).toLongLong();
             if (!filaDe.contains(codigo)) {
                 filaDe.insert(codigo, int(filas.size()));
@@ -112,7 +113,7 @@ QStringList HojaDeExpensas(TDM1 &dm, int edificio, const QList<HojaInformada> &m
                 fila << QString();
             const QVariant total = consulta.value(3);
             fila << (total.isNull() ? QString() : QString::number(total.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
-        }
+        });
     }
     QStringList lineas{titulos.join(QLatin1Char('\t'))};
     for (QStringList &fila : filas) {

@@ -1,5 +1,7 @@
 #include "quor/registers/impositiva/HojasInformadas.h"
 
+#include "platform/db/sql/Query.h"
+#include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesFechas.h"
 
@@ -14,11 +16,9 @@ QList<HojaInformada> HojasDelEdificio(TDM1 &dm, int edificio, const QString &cam
     consulta.addBindValue(desde);
     consulta.addBindValue(hasta);
     QList<HojaInformada> hojas;
-    if (!consulta.open())
-        return hojas;
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        hojas << HojaInformada{consulta.value(0).toString(), consulta.value(1).toString(), consulta.value(2).toInt(),
-                               consulta.value(3).toDouble()};
+    RecorrerFilas(consulta, QStringLiteral("las planillas del edificio %1").arg(edificio), [&hojas](const db::Query &fila) {
+        hojas << HojaInformada{fila.value(0).toString(), fila.value(1).toString(), fila.value(2).toInt(), fila.value(3).toDouble()};
+    });
     return hojas;
 }
 
@@ -29,10 +29,14 @@ std::optional<std::pair<QDate, QDate>> MesDelPeriodo(TDM1 &dm, int edificio, con
                                    "ORDER BY EDIFICIO, PLANILLA, CUENTA"));
     consulta.addBindValue(edificio);
     consulta.addBindValue(periodo);
-    if (!consulta.open() || consulta.recordCount() == 0)
+    std::optional<QDate> vence;
+    RecorrerFilas(consulta, QStringLiteral("las planillas del edificio %1").arg(edificio), [&vence](const db::Query &fila) {
+        if (!vence)
+            vence = fila.value(0).toDate();
+    });
+    if (!vence)
         return std::nullopt;
-    const QDate vence = consulta.value(0).toDate();
-    return std::pair{PrimerDiaMes(vence), UltimoDiaMes(vence)};
+    return std::pair{PrimerDiaMes(*vence), UltimoDiaMes(*vence)};
 }
 
 std::optional<QStringList> PeriodosDelEdificio(TDM1 &dm, int edificio)
@@ -43,7 +47,7 @@ std::optional<QStringList> PeriodosDelEdificio(TDM1 &dm, int edificio)
     if (!consulta.open())
         return std::nullopt;
     QStringList periodos;
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        periodos << consulta.value(0).toString();
+    if (!consulta.forEachRow([&] { periodos << consulta.value(0).toString(); }))
+        return std::nullopt;
     return periodos;
 }

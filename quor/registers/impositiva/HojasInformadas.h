@@ -18,11 +18,12 @@ struct HojaInformada {
 };
 
 // The building's sheets whose `campoFecha` ("VENCE" or "FECHA") lies from `desde` to `hasta`, in
-// the table's order.
+// the table's order. Sheets that could not all be read throw FallaDePlanilla (NoSePudoLeer).
 QList<HojaInformada> HojasDelEdificio(TDM1 &dm, int edificio, const QString &campoFecha, const QDate &desde, const QDate &hasta);
 
 // The month in which the building's first ordinary sheet (account 0) of the period `periodo`
-// falls due: its first and last day. Nothing when no such sheet exists.
+// falls due: its first and last day. Nothing when no such sheet exists; a read that failed throws
+// FallaDePlanilla.
 std::optional<std::pair<QDate, QDate>> MesDelPeriodo(TDM1 &dm, int edificio, const QString &periodo);
 
 // The accounting periods of the building ("Periodos.db"), in table order; nothing when they could

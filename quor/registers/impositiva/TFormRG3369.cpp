@@ -4,6 +4,7 @@
 #include "quor/registers/comun/ErrorRegistros.h"
 #include "quor/registers/impositiva/ExportacionImpositiva.h"
 #include "common/ComboQueSeVuelveALeer.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
@@ -123,21 +124,24 @@ void TFormRG3369::CBPeriodoChange()
 {
     if (CBPeriodo->currentText().isEmpty())
         return;
-    CursorEspera(true);
-    if (const auto mes = MesDelPeriodo(dm_, Edificio, CBPeriodo->currentText())) {
-        Desde->setDate(mes->first);
-        Hasta->setDate(mes->second);
-        listar(HojasDelEdificio(dm_, Edificio, QStringLiteral("VENCE"), mes->first, mes->second));
-    }
-    CursorEspera(false);
+    // Sheets that could not be read are told, and none is listed to export.
+    const bool leidas = EjecutarOperacion([this] {
+        if (const auto mes = MesDelPeriodo(dm_, Edificio, CBPeriodo->currentText())) {
+            Desde->setDate(mes->first);
+            Hasta->setDate(mes->second);
+            listar(HojasDelEdificio(dm_, Edificio, QStringLiteral("VENCE"), mes->first, mes->second));
+        }
+    }, {}, true);
+    if (!leidas)
+        listar({});
     btnExportarTXT->setEnabled(!hojas_.isEmpty());
 }
 
 void TFormRG3369::BitBtn1Click()
 {
-    CursorEspera(true);
-    listar(HojasDelEdificio(dm_, Edificio, QStringLiteral("FECHA"), Desde->date(), Hasta->date()));
-    CursorEspera(false);
+    if (!EjecutarOperacion([this] { listar(HojasDelEdificio(dm_, Edificio, QStringLiteral("FECHA"), Desde->date(), Hasta->date())); },
+                           {}, true))
+        listar({});
     btnExportar->setEnabled(!hojas_.isEmpty());
 }
 
@@ -178,6 +182,8 @@ void TFormRG3369::btnExportarTXTClick()
     CursorEspera(false);
     if (registros.error)
         MensajeError(*registros.error);
+    if (!registros.leidos)
+        return;
     try {
         if (!registros.lineas.isEmpty())
             EscribirLineas(archivo, registros.lineas);
@@ -192,9 +198,9 @@ void TFormRG3369::btnExportarClick()
     const QString archivo = destino(QStringLiteral(".xls"));
     if (archivo.isEmpty())
         return;
-    CursorEspera(true);
-    const QStringList lineas = HojaDeExpensas(dm_, Edificio, marcadas());
-    CursorEspera(false);
+    QStringList lineas;
+    if (!EjecutarOperacion([&] { lineas = HojaDeExpensas(dm_, Edificio, marcadas()); }, {}, true))
+        return;
     try {
         EscribirLineas(archivo, lineas);
     } catch (const ErrorRegistros &error) {

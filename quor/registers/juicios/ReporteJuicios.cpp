@@ -1,5 +1,6 @@
 #include "quor/registers/juicios/ReporteJuicios.h"
 
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/registers/Impresion.h"
 
 namespace {
@@ -39,5 +40,5 @@ report::Report ReporteJuicios()
 void ImprimirJuicios(db::Table &juicios, QWidget *padre)
 {
     report::Report r = ReporteJuicios();
-    VistaPrevia(PaginarTabla(r, juicios), r.title, padre);
+    EjecutarOperacion([&] { VistaPrevia(PaginarTabla(r, juicios), r.title, padre); });
 }

@@ -72,7 +72,7 @@ std::optional<PagosDeLiquidacion> PagosUltimaLiquidacion(TDM1 &dm, double propie
     consulta.addBindValue(edificio);
     if (!consulta.open())
         throw FallaDePlanilla{NoSePudoLeer(LaUltimaLiquidacion(edificio), consulta.lastError().message)};
-    if (consulta.recordCount() == 0)
+    if (consulta.eof())
         return std::nullopt;
     return PagosDeLiquidacion{consulta.value(0).toDouble(), consulta.value(1).toDouble()};
 }

@@ -1,6 +1,8 @@
 #include "quor/registers/reglas/DatosFiscales.h"
 
+#include "common/LecturaFallida.h"
 #include "platform/db/sql/Query.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Windows1252.h"
 #include "quor/foundation/utiles/UtilesTextos.h"
@@ -21,8 +23,12 @@ int Unidades(db::Table &edificios)
 {
     db::Query consulta(edificios.database());
     consulta.setSql(q("SELECT COUNT(*) FROM Propieta WHERE EDIFICIO = ?"));
-    consulta.addBindValue(edificios.fieldByName(q("COD"))->asInteger());
-    return consulta.open() ? consulta.value(0).toInt() : 0;
+    const qint64 edificio = edificios.fieldByName(q("COD"))->asInteger();
+    consulta.addBindValue(edificio);
+    // Units that could not be counted are no building without units: the record is not written.
+    if (!consulta.open())
+        throw ErrorRegistro(NoSePudoLeer(q("las unidades del edificio %1").arg(edificio), consulta.lastError().message));
+    return consulta.value(0).toInt();
 }
 
 } // namespace

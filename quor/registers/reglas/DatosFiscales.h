@@ -32,5 +32,6 @@ QString RegistroFiscal(const db::Table &edificios, int unidades);
 // Writes the record of the current building of `edificios` into "<program folder>Export/<trade
 // name>.txt" (the program folder itself when "Export" cannot be made): one line, Windows-1252,
 // CR LF, or an empty file for building 0 and buildings whose name begins with "@". The units are
-// counted in "Propieta.DB". Returns the file name; nothing when the file cannot be written.
+// counted in "Propieta.DB"; units that could not be counted throw ErrorRegistro, and no file is
+// written. Returns the file name; nothing when the file cannot be written.
 std::optional<QString> ExportarRegistroFiscal(db::Table &edificios, const QString &carpetaPrograma);

@@ -1,13 +1,14 @@
 #include "quor/registers/reportes/ReporteEtiquetas.h"
 
 #include "quor/registers/reportes/VistaPreviaModal.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
+#include "quor/registers/Impresion.h"
 
+#include "common/LecturaFallida.h"
 #include "common/ValoresDeFiltro.h"
 #include "platform/report/data/TableSource.h"
-#include "platform/report/render/PageCollector.h"
-#include "platform/report/render/ReportRunner.h"
 
 #include <algorithm>
 
@@ -107,20 +108,24 @@ report::Report ReporteDeEtiquetas(const HojaDeEtiquetas &hoja, const OpcionesDeE
 int ImprimirEtiquetas(TDM1 &dm, int edificio, const OpcionesDeEtiquetas &opciones, QWidget *parent)
 {
     db::Table &propietarios = *dm.Propietarios;
-    propietarios.setFilter(QStringLiteral("(Edificio = %1) and (Etiqueta = True)").arg(NumeroDeFiltro(edificio)));
-    propietarios.setFiltered(true);
-    propietarios.first();
+    // Owners that could not be read are told as such, never as no owner marked.
+    const bool leidos = propietarios.setFilter(QStringLiteral("(Edificio = %1) and (Etiqueta = True)").arg(NumeroDeFiltro(edificio)))
+                     && propietarios.setFiltered(true) && propietarios.first();
     int paginas = 0;
-    if (propietarios.isEmpty()) {
+    if (!leidos) {
+        MensajeError(NoSePudoLeer(QStringLiteral("los propietarios del edificio %1").arg(edificio), propietarios.lastError().message));
+    } else if (propietarios.isEmpty()) {
         MensajeAdvertencia(QStringLiteral("No hay propietarios seleccionados para generar etiquetas."));
     } else {
-        report::Report reporte = ReporteDeEtiquetas(LeerHojaDeEtiquetas(dm), opciones);
-        report::TableSource fuente(&propietarios);
-        report::ReportData datos;
-        datos.add(QStringLiteral("Propietarios"), &fuente);
-        report::PageCollector hojas;
-        paginas = report::ReportRunner(reporte, datos).run(hojas);
-        VistaPreviaModal(std::move(hojas.pages), QStringLiteral("Etiquetas"), parent);
+        EjecutarOperacion([&] {
+            report::Report reporte = ReporteDeEtiquetas(LeerHojaDeEtiquetas(dm), opciones);
+            report::TableSource fuente(&propietarios);
+            report::ReportData datos;
+            datos.add(QStringLiteral("Propietarios"), &fuente);
+            std::vector<report::Page> hojas = Paginar(reporte, datos);
+            paginas = int(hojas.size());
+            VistaPreviaModal(std::move(hojas), QStringLiteral("Etiquetas"), parent);
+        });
     }
     propietarios.setFiltered(false);
     propietarios.setFilter(QString());

@@ -36,5 +36,6 @@ report::Report ReporteDeEtiquetas(const HojaDeEtiquetas &hoja, const OpcionesDeE
 
 // "Imprimir" of the page "Etiquetas": the labels of building `edificio`'s owners marked for labels,
 // previewed modally; the warning "No hay propietarios seleccionados para generar etiquetas." when
-// none is marked. The owners' filter is cleared afterwards. Returns the pages printed.
+// none is marked. Owners that could not all be read are told, and nothing is previewed. The
+// owners' filter is cleared afterwards. Returns the pages printed.
 int ImprimirEtiquetas(TDM1 &dm, int edificio, const OpcionesDeEtiquetas &opciones, QWidget *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "quor/registers/reportes/PiezasDeReporte.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 
 #include "quor/registers/Impresion.h"
@@ -206,8 +207,11 @@ std::vector<report::Page> PaginasDeRegistro(report::Report &reporte, db::Table &
 
 int PrevisualizarRegistro(report::Report reporte, db::Table &tabla, QWidget *parent)
 {
-    std::vector<report::Page> paginas = PaginasDeRegistro(reporte, tabla);
-    const int cuantas = int(paginas.size());
-    VistaPreviaModal(std::move(paginas), reporte.title, parent);
+    int cuantas = 0;
+    EjecutarOperacion([&] {
+        std::vector<report::Page> paginas = PaginasDeRegistro(reporte, tabla);
+        cuantas = int(paginas.size());
+        VistaPreviaModal(std::move(paginas), reporte.title, parent);
+    });
     return cuantas;
 }

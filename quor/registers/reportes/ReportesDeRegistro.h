@@ -28,7 +28,8 @@ report::Report ReporteDeFirmasEnCuadros(const Membrete &membrete, const QString 
 // Runs `reporte` over `tabla` (as filtered) with its rows shaded and collects its pages: in the
 // buildings list and the coefficient list the first row is shaded, in the others the first row is
 // white; the owner lists start counting again at each column header. The table keeps its current
-// row. Returns the pages.
+// row. Returns the pages; rows that could not all be read give none (Paginar throws).
 std::vector<report::Page> PaginasDeRegistro(report::Report &reporte, db::Table &tabla);
-// The same, previewed modally. Returns the number of pages.
+// The same, previewed modally, or why the report could not be laid out whole told instead.
+// Returns the number of pages (0 then).
 int PrevisualizarRegistro(report::Report reporte, db::Table &tabla, QWidget *parent = nullptr);

@@ -13,7 +13,8 @@ db::TableLayout TablaConceptos()
             {"CODIGO", String, 4},
             {"CONCEPTO", String, 100},
             db::holding({"UNIDADES", Float}, db::quantity(0, db::MoneyLimit)),
-            db::holding({"TIPO", Integer}, db::code(3)),
+            // Any other type describes nothing and puts the amount in no column.
+            db::holding({"TIPO", Integer}, db::anyCode()),
             db::holding({"VALOR", Currency}, db::money()),
             {"FIJO", Boolean},
             {"PORCENTUAL", Boolean},

@@ -1,4 +1,5 @@
 #include "TablasRegistros.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -9,7 +10,7 @@ db::TableLayout TablaConsejo()
         "Consejo",
         {
             db::holding({"CODIGO", AutoInc}, db::code()),
-            db::holding({"CONSORCIO", Integer}, db::code()),
+            db::holding({"CONSORCIO", Integer}, NumerosQueNombran::Edificio),
             {"NOMBRE", String, 50},
             {"PISODTO", String, 20},
             {"CELULAR", String, 50},

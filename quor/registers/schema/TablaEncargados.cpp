@@ -1,4 +1,5 @@
 #include "TablasRegistros.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -11,7 +12,7 @@ db::TableLayout TablaEncargados()
         "Encargados",
         {
             db::holding({"CODIGO", Integer}, db::code()),
-            db::holding({"EDIFICIO", Integer}, db::code()),
+            db::holding({"EDIFICIO", Integer}, NumerosQueNombran::Edificio),
             {"NOMBRE", String, 50},
             {"DIRECCION", String, 50},
             {"CPOSTAL", String, 8},

@@ -1,4 +1,5 @@
 #include "TablasRegistros.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -10,7 +11,7 @@ db::TableLayout TablaJuicios()
         "Juicios",
         {
             db::holding({"CODIGO", AutoInc}, db::code()),
-            db::holding({"CONSORCIO", Integer}, db::code()),
+            db::holding({"CONSORCIO", Integer}, NumerosQueNombran::Edificio),
             db::holding({"UNIDAD", Integer}, db::code()),
             {"CARATULA", String, 50},
             {"OBJETO", String, 50},

@@ -1,4 +1,5 @@
 #include "TablasRegistros.h"
+#include "common/NumerosQueNombran.h"
 
 using enum db::FieldType;
 
@@ -10,7 +11,7 @@ db::TableLayout TablaSueldos()
         "Sueldos",
         {
             db::holding({"ID", AutoInc}, db::code()),
-            db::holding({"EDIFICIO", Integer}, db::code()),
+            db::holding({"EDIFICIO", Integer}, NumerosQueNombran::Edificio),
             db::holding({"ENCARGADO", Integer}, db::code()),
             db::holding({"TAREA", Integer}, db::code()),
             {"PERIODO", String, 50},

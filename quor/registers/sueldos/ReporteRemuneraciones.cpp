@@ -2,6 +2,7 @@
 
 #include "platform/report/data/MemorySource.h"
 #include "platform/report/data/ReportData.h"
+#include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/TLetras.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -211,5 +212,5 @@ void ImprimirRecibo(TDM1 &dm, QWidget *padre)
 {
     if (dm.Sueldos->isEmpty())
         return;
-    VistaPrevia(PaginasDelRecibo(dm), q("Recibos de sueldo"), padre);
+    EjecutarOperacion([&] { VistaPrevia(PaginasDelRecibo(dm), q("Recibos de sueldo"), padre); });
 }

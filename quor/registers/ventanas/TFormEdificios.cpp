@@ -15,6 +15,7 @@
 #include "quor/registers/reglas/AltaDeEdificio.h"
 #include "quor/registers/reglas/BajaDeEdificio.h"
 #include "quor/registers/reglas/DatosFiscales.h"
+#include "quor/registers/reglas/ErrorRegistro.h"
 #include "quor/registers/reglas/Membrete.h"
 #include "quor/registers/busqueda/SeleccionDeEtiquetas.h"
 #include "quor/registers/busqueda/TFormPropEtiquetasList.h"
@@ -246,7 +247,13 @@ void TFormEdificios::BtnBorrarClick()
 
 void TFormEdificios::BtnExportarClick()
 {
-    const auto archivo = ExportarRegistroFiscal(*DM1->Edificios, DirAplicacion);
+    std::optional<QString> archivo;
+    try {
+        archivo = ExportarRegistroFiscal(*DM1->Edificios, DirAplicacion);
+    } catch (const ErrorRegistro &falla) {
+        MensajeError(falla.mensaje());
+        return;
+    }
     if (archivo)
         MensajeInformacion(q("Archivo guardado como: ") + *archivo);
     else

@@ -88,21 +88,28 @@ std::unique_ptr<db::Query> Consulta(TDM1 &dm, const char *sql, const QVariantLis
     return consulta;
 }
 
+// Each row of `consulta`, from the first; rows that could not all be read make no slip.
+void Recorrer(db::Query &consulta, const std::function<void()> &fila)
+{
+    if (!consulta.forEachRow(fila))
+        throw std::runtime_error(consulta.lastError().message.toStdString());
+}
+
 // The owner's balances: account 0 gives the legal note; the others, marked for the slip and not
 // all zero, the balance lines.
 void LeerSaldos(TDM1 &dm, const ContextoDeBoletas &contexto, bool otras, DatosDeBoleta &d)
 {
     auto c = Consulta(dm, "SELECT * FROM Saldos WHERE PROPIETARI = ? ORDER BY CUENTA", {double(d.propietario)});
-    for (c->first(); !c->eof(); c->next()) {
+    Recorrer(*c, [&] {
         const int cuenta = c->value(q("CUENTA")).toInt();
         if (cuenta == 0) {
             d.saldoEncontrado = true;
             d.legalesSaldo = c->value(q("LEGALES")).toBool();
             d.notaLegal = c->value(q("NOTA_LEGAL")).toString();
-            continue;
+            return;
         }
         if (!otras || contexto.cuenta != 0 || !c->value(q("BOLETA")).toBool())
-            continue;
+            return;
         SaldoDeOtraCuenta s;
         s.cuenta = cuenta;
         s.descripcion = c->value(q("DESCRIPCIO")).toString();
@@ -110,12 +117,12 @@ void LeerSaldos(TDM1 &dm, const ContextoDeBoletas &contexto, bool otras, DatosDe
         s.saldoI = c->value(q("SALDO_I")).toDouble();
         s.saldoG = c->value(q("SALDO_G")).toDouble();
         if (s.saldoE == 0 && s.saldoI == 0 && s.saldoG == 0)
-            continue;
+            return;
         s.total = s.saldoE + s.saldoI + s.saldoG;
         s.legales = c->value(q("LEGALES")).toBool();
         s.textoLega = c->value(q("TEXTO_LEGA")).toString();
         d.otrasCuentas << s;
-    }
+    });
 }
 
 // The liquidation rows due on the sheet's first date of the owners `desde` to `hasta` whose
@@ -130,7 +137,7 @@ QHash<qint64, QList<LiquidacionDeOtraCuenta>> LiquidacionesDelVencimiento(TDM1 &
                       " ORDER BY L.PROPIETARI, L.TIPOCUENTA, L.NUMERO",
                       {double(desde), double(hasta), contexto.vence});
     QHash<qint64, QList<LiquidacionDeOtraCuenta>> porPropietario;
-    for (c->first(); !c->eof(); c->next()) {
+    Recorrer(*c, [&] {
         LiquidacionDeOtraCuenta l;
         l.cuenta = c->value(q("TIPOCUENTA")).toInt();
         l.nombre = c->value(q("NOMBRECUENTA")).toString();
@@ -142,7 +149,7 @@ QHash<qint64, QList<LiquidacionDeOtraCuenta>> LiquidacionesDelVencimiento(TDM1 &
         l.legales = c->value(q("LEGALES")).toBool();
         l.textoLega = c->value(q("TEXTO_LEGA")).toString();
         porPropietario[qint64(c->value(q("PROPIETARI")).toDouble())] << l;
-    }
+    });
     return porPropietario;
 }
 
@@ -156,11 +163,11 @@ void LeerDetalleDeGastos(TDM1 &dm, DatosDeBoleta &d)
                       " AND FECHA >= ? ORDER BY PROPIETARI, CUENTA, NROOP",
                       {double(d.propietario), d.cuenta, desde});
     qint64 suma = 0;
-    for (c->first(); !c->eof(); c->next()) {
+    Recorrer(*c, [&] {
         const double gasto = c->value(q("GASTOS_D")).toDouble();
         d.detalleGastos += c->value(q("GASTOS_DES")).toString() + q(" (") + TextoMoneda(gasto) + q(") ");
         suma += Dinero::ADiezmilesimos(gasto);
-    }
+    });
     const qint64 diferencia = Dinero::ADiezmilesimos(d.gastosExt) - suma;
     if (diferencia != 0)
         d.detalleGastos += q(" (Saldo anterior: ") + TextoMoneda(Dinero::DeDiezmilesimos(diferencia)) + q(")");

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -91,7 +90,8 @@ QString FiltroDeLiquidacion(const QString &edificio, const QString &planilla, co
     return hoja + q("(") + s.filtro + q(")");
 }
 
-// The agreement check of a network slip; false (with its message) when it stops the printing.
+// The agreement check of a network slip; false (with its message) when it stops the printing. An
+// agreement its column does not keep (a fraction an older file stored) reads as none.
 bool ConvenioValido(const TipoDeBoleta &tipo, const ContextoDeBoletas &contexto)
 {
     if (!tipo.convenio)
@@ -100,11 +100,6 @@ bool ConvenioValido(const TipoDeBoleta &tipo, const ContextoDeBoletas &contexto)
     if (convenio < 1) {
         MensajeAdvertencia(q("No se ha definido el número de convenio de la boleta tipo ") + tipo.codigo + q(".") + q("\r")
                            + q("Para poder imprimir deberá ingresarlo o definir otro tipo de boleta."));
-        return false;
-    }
-    if (convenio != std::trunc(convenio)) {
-        MensajeAdvertencia(q("El número de convenio de la boleta tipo ") + tipo.codigo + q(" debe ser un número entero.")
-                           + q("\r") + q("Para poder imprimir deberá corregirlo o definir otro tipo de boleta."));
         return false;
     }
     return true;

@@ -52,7 +52,7 @@ Extremos Llenar(TDM1 &dm, int edificio, TFormPropEtiquetasList &lista)
             saldo.addBindValue(fila.fieldByName(q("COD"))->value());
             if (!saldo.open())
                 throw FallaDePlanilla{NoSePudoLeer(LosSaldos(cod), saldo.lastError().message)};
-            if (saldo.recordCount() > 0) {
+            if (!saldo.eof()) {
                 const bool legales = saldo.value(0).toBool();
                 textos << (legales ? q("X") : QString()) << (legales ? saldo.value(1).toString() : QString());
             }

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/sql/Query.h"
@@ -12,14 +13,15 @@ using db::FieldType;
 namespace {
 
 // Columns of each kind a rule comes from: whole kinds and amounts that declare nothing, a code kept
-// as a float, a coefficient of six decimals, an amount that takes no sign.
+// as a float, a coefficient of six decimals, an amount that takes no sign, an account number called
+// as the office calls it, a rate, a count; and a date and a logical, whose stored form is their
+// kind's.
 class ColumnRule : public TableFixture
 {
 protected:
     void SetUp() override
     {
         TableFixture::SetUp();
-        db::TableLayout layout;
         layout.name = QStringLiteral("Reglas");
         layout.fields = {{"ID", FieldType::Integer, 0, true},
                          {"CORTO", FieldType::SmallInt},
@@ -28,11 +30,31 @@ protected:
                          {"MONEDA", FieldType::Currency},
                          db::holding({"CONVENIO", FieldType::Float}, db::code()),
                          db::holding({"COEF", FieldType::Float}, {db::Holds::Coefficient, 0, 100, 6}),
-                         db::holding({"MINIMO", FieldType::Float}, db::moneyFromZero())};
+                         db::holding({"MINIMO", FieldType::Float}, db::moneyFromZero()),
+                         db::holding({"CUENTA", FieldType::Float}, db::code(32767).called("el número de cuenta")),
+                         db::holding({"TASA", FieldType::Float}, db::rate(0, 100)),
+                         db::holding({"CANTIDAD", FieldType::SmallInt}, db::count()),
+                         {"FECHA", FieldType::Date},
+                         {"LOGICO", FieldType::Boolean}};
         layout.primaryKey = {"ID"};
         db::Error error;
         ASSERT_TRUE(database->createTable(layout, &error)) << error.message.toStdString();
     }
+
+    // The table as the program opens it, its fields declared (what a database keeps of a layout
+    // has no words for its values).
+    db::Table &openDeclared()
+    {
+        auto table = std::make_unique<db::Table>();
+        table->setDatabase(database);
+        table->setTableName(layout.name);
+        table->setLayout(layout);
+        EXPECT_TRUE(table->open()) << table->lastError().message.toStdString();
+        tables.push_back(std::move(table));
+        return *tables.back();
+    }
+
+    db::TableLayout layout;
 };
 
 } // namespace
@@ -49,7 +71,7 @@ TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
     } cases[] = {
         {"LARGO", 12.5, "LARGO: '12.5' no es un número entero."},
         {"LARGO", 100000.0, ""},
-        {"LARGO", 3e9, "LARGO: '3000000000' es demasiado grande: el máximo es 2147483647."},
+        {"LARGO", 3e9, "LARGO: '3000000000': el valor va de -2147483648 a 2147483647."},
         {"CORTO", -5, ""},
         {"IMPORTE", 1e15, "IMPORTE: '1000000000000000': un importe va de -999,999,999.99 a 999,999,999.99."},
         {"IMPORTE", 1000000000.0, "IMPORTE: '1000000000': un importe va de -999,999,999.99 a 999,999,999.99."},
@@ -63,15 +85,23 @@ TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
         {"CONVENIO", 12.5, "CONVENIO: '12.5' no es un número entero."},
         {"CONVENIO", 1e15, ""},
         {"CONVENIO", "123456789012345678901",
-         "CONVENIO: '123456789012345683968' es demasiado grande: el máximo es 9007199254740992."},
+         "CONVENIO: '123456789012345683968': un código va de 0 a 9007199254740992."},
         {"COEF", 0.1234567, "COEF: '0.1234567': el valor lleva como máximo 6 decimales."},
         {"COEF", -0.25, "COEF: '-0.25': el valor no puede ser negativo."},
-        {"COEF", 150.0, "COEF: '150' es demasiado grande: el máximo es 100.00."},
+        {"COEF", 150.0, "COEF: '150': un coeficiente va de 0 a 100."},
         {"COEF", 0.123456, ""},
         {"MINIMO", -5, "MINIMO: '-5': el valor no puede ser negativo."},
         {"MINIMO", std::nan(""), "MINIMO: 'nan' no es un valor numérico válido."},
+        // Each kind says what it admits in its own words; a column the office has a word for is
+        // named by it, never by the column's name.
+        {"TASA", 150.0, "TASA: '150': una tasa va de 0 a 100."},
+        {"CANTIDAD", 40000, "CANTIDAD: '40000': una cantidad va de 0 a 32767."},
+        {"CUENTA", 40000, "'40000': el número de cuenta va de 0 a 32767."},
+        {"CUENTA", 1e15, "'1000000000000000': el número de cuenta va de 0 a 32767."},
+        {"CUENTA", 1.5, "'1.5': el número de cuenta debe ser un número entero."},
+        {"CUENTA", -5, "'-5': el número de cuenta no admite valores negativos."},
     };
-    db::Table &reglas = openTable(QStringLiteral("Reglas"));
+    db::Table &reglas = openDeclared();
     int id = 0;
     for (const auto &c : cases) {
         ASSERT_TRUE(reglas.append());
@@ -113,6 +143,106 @@ TEST_F(ColumnRule, AStoredAmountBeyondMoneysRangeIsToldAndReadAsEmpty)
     EXPECT_DOUBLE_EQ(reglas.fieldByName(QStringLiteral("MONEDA"))->asFloat(), 12.5);
     EXPECT_EQ(told, QStringList{QStringLiteral("La tabla Reglas guarda en IMPORTE un número fuera de rango "
                                                "(1000000000000000), en la fila de ID 7: se lee como vacío.")});
+    db::StoredValueNotice::setTeller(previous);
+}
+
+// A value written past its column's domain (by hand, by an older file or another program) is never
+// read as another value: a fraction in an account number, a count below zero or beyond a short, a
+// rate beyond its range, a coefficient with more decimals than it keeps, a text in an amount, a
+// date that is none, a logical that is neither. Every reader takes it as empty (a field, a grid's
+// rows, a look-up, a local query, a statement's single value) and it is told once, naming the
+// table, the column and the row.
+TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndToldOnce)
+{
+    const struct {
+        const char *field;
+        QVariant stored;
+        const char *what;
+        bool onServerToo; // a server's column cannot hold what SQLite keeps in it
+    } cases[] = {
+        {"CUENTA", 1.5, "un número con decimales (1.5)", true},
+        {"CANTIDAD", -5, "un número negativo (-5)", true},
+        {"CANTIDAD", 70000, "un número fuera de rango (70000)", false},
+        {"CANTIDAD", 2.5, "un número con decimales (2.5)", false},
+        {"TASA", 150.0, "un número fuera de rango (150)", true},
+        {"COEF", 0.1234567, "un número con más de 6 decimales (0.1234567)", true},
+        {"IMPORTE", "1.234,56", "un texto que no es un número ('1.234,56')", false},
+        {"IMPORTE", "abc", "un texto que no es un número ('abc')", false},
+        {"FECHA", "31/02/2024", "una fecha que no es válida ('31/02/2024')", false},
+        {"LOGICO", 2, "un valor lógico que no es válido (2)", true},
+    };
+    QStringList told;
+    const db::StoredValueNotice::Teller previous =
+        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    db::Table &reglas = openTable(QStringLiteral("Reglas"));
+    int id = 100;
+    for (const auto &c : cases) {
+        if (TestEngine::onServer() && !c.onServerToo)
+            continue;
+        const QString field = QString::fromLatin1(c.field);
+        SCOPED_TRACE(field.toStdString() + " " + c.stored.toString().toStdString());
+        db::Error error;
+        ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, %1) VALUES (?, ?)").arg(field), {++id, c.stored},
+                                      &error))
+            << error.message.toStdString();
+        told.clear();
+        ASSERT_TRUE(reglas.refresh());
+        ASSERT_TRUE(reglas.findKey({id}));
+        const db::Field *f = reglas.fieldByName(field);
+        EXPECT_TRUE(f->isNull());
+        EXPECT_EQ(f->asInteger(), 0);
+        EXPECT_EQ(f->asFloat(), 0);
+        EXPECT_TRUE(f->asString().isEmpty());
+        int at = 0;
+        while (reglas.field(at)->name() != field)
+            ++at;
+        for (const QVariantList &row : reglas.rows(1, reglas.recordCount()))
+            if (row.at(0).toInt() == id)
+                EXPECT_TRUE(row.at(at).isNull()) << "grid";
+        EXPECT_TRUE(reglas.lookup(QStringLiteral("ID"), {id}, field).isNull());
+        db::Query consulta(database);
+        consulta.setSql(QStringLiteral("SELECT ID, %1 FROM Reglas WHERE ID = :ID").arg(field));
+        consulta.bindValue(QStringLiteral("ID"), id);
+        ASSERT_TRUE(consulta.open()) << consulta.lastError().message.toStdString();
+        EXPECT_TRUE(consulta.value(1).isNull()) << "query";
+        const std::optional<QVariant> unico =
+            database->scalar(QStringLiteral("SELECT %1 FROM \"Reglas\" WHERE ID = ?").arg(field), {id}, &error);
+        ASSERT_TRUE(unico.has_value()) << error.message.toStdString();
+        EXPECT_TRUE(unico->isNull()) << "scalar";
+        EXPECT_EQ(told, QStringList{QStringLiteral("La tabla Reglas guarda en %1 %2, en la fila de ID %3: se lee como vacío.")
+                                        .arg(field, QString::fromUtf8(c.what))
+                                        .arg(id)});
+    }
+    db::StoredValueNotice::setTeller(previous);
+}
+
+// "Last number plus one" counts from the highest value its column keeps: a higher one written
+// past the rule (a fraction, a number beyond the column, a text) is told and passed over, so the
+// new number is neither taken from a value every read takes as empty nor one the column refuses.
+TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
+{
+    QStringList told;
+    const db::StoredValueNotice::Teller previous =
+        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    QVariantList stored{3, 7.5, 40000};
+    if (!TestEngine::onServer())
+        stored << QStringLiteral("abc");
+    int id = 200;
+    db::Error error;
+    for (const QVariant &cuenta : stored)
+        ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, CUENTA) VALUES (?, ?)"), {++id, cuenta}, &error))
+            << error.message.toStdString();
+    db::Table &reglas = openTable(QStringLiteral("Reglas"));
+    EXPECT_EQ(reglas.maximum(QStringLiteral("CUENTA")).toDouble(), 3);
+    EXPECT_FALSE(reglas.lastError().isError());
+    QStringList expected{QStringLiteral("La tabla Reglas guarda en CUENTA un número fuera de rango (40000), en la fila de ID 203: "
+                                        "se lee como vacío."),
+                         QStringLiteral("La tabla Reglas guarda en CUENTA un número con decimales (7.5), en la fila de ID 202: "
+                                        "se lee como vacío.")};
+    if (!TestEngine::onServer())
+        expected.prepend(QStringLiteral("La tabla Reglas guarda en CUENTA un texto que no es un número ('abc'), en la fila de "
+                                        "ID 204: se lee como vacío."));
+    EXPECT_EQ(told, expected);
     db::StoredValueNotice::setTeller(previous);
 }
 

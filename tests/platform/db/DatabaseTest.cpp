@@ -160,8 +160,11 @@ TEST_F(TableFixture, StatementErrorsAreTyped)
     addMovimiento(1, 1, "x");
     EXPECT_EQ(database->scalar("SELECT count(*) FROM \"Movimientos\" WHERE Fecha = ?", {QDate(2024, 1, 2)})->toInt(), 1);
     ASSERT_TRUE(database->execute("UPDATE \"Movimientos\" SET Fecha = ?", {QDateTime(QDate(2024, 5, 6), QTime(7, 8))}));
-    // A server's date column keeps the date alone; SQLite keeps whatever it was given.
+    // A server's date column keeps the date alone; SQLite keeps whatever it was given, which is no
+    // date: it is read as empty, as every read of the column reads it.
     EXPECT_EQ(database->scalar("SELECT Fecha FROM \"Movimientos\"")->toString(),
+              TestEngine::onServer() ? "2024-05-06" : QString());
+    EXPECT_EQ(database->scalar("SELECT Fecha || '' FROM \"Movimientos\"")->toString(),
               TestEngine::onServer() ? "2024-05-06" : "2024-05-06 07:08:00.000");
 }
 

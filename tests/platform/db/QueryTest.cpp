@@ -173,9 +173,42 @@ TEST_F(QueryTest, ALongResultIsReadAWindowAtATimeAndHoldsOffNoWriter)
     EXPECT_EQ(q.value(0).toInt(), rows);
 }
 
+// A read of the rows that fails part way (on the file, a window read after the first; on a server,
+// the result read when the query opens) ends a walk as its last row would, but the walk learns it:
+// its move answers false and the query says why. The rows passed before it are not the result.
+TEST_F(QueryTest, AReadThatFailsEndsTheWalkAndTheWalkLearnsIt)
+{
+    ASSERT_TRUE(m_db->execute("CREATE TABLE Serie (N INTEGER)"));
+    ASSERT_TRUE(m_db->execute("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < ?) "
+                              "INSERT INTO Serie SELECT n FROM s", {600}));
+    // From row 300 on no value can be worked out: no whole number holds the opposite of the least.
+    Query q(m_db);
+    q.setSql("SELECT N, CASE WHEN N < 300 THEN N ELSE abs(-9223372036854775807 - 1) END AS V FROM Serie");
+    int walked = 0;
+    const bool whole = q.open() && q.forEachRow([&] { ++walked; });
+    EXPECT_FALSE(whole);
+    EXPECT_LT(walked, 300);
+    EXPECT_TRUE(q.lastError().isError());
+    EXPECT_TRUE(q.eof());
+    if (!q.isOpen())
+        return; // the server refused the result whole
+    // Stepped by hand, the move that meets the failure answers false, and so does any move after.
+    ASSERT_TRUE(q.first());
+    int steps = 1;
+    bool moved = true;
+    while (moved && !q.eof()) {
+        moved = q.next();
+        steps += moved && !q.eof();
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(steps, walked);
+    EXPECT_TRUE(q.eof());
+    EXPECT_FALSE(q.next());
+}
+
 // A column that reads a table's stored number passes the one reading of stored numbers: an older
 // file's amount beyond money's range is told once, naming the table, the column and the row (by
-// its key where the query gives it), and read as empty, read whole inside a scope or a window at
+// its key, found in the table where the query does not give it), and read as empty, read whole inside a scope or a window at
 // a time outside one; a column the query works out is given as it is.
 TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
 {
@@ -217,7 +250,5 @@ TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
     }
     db::StoredValueNotice::setTeller(previous);
     EXPECT_EQ(told, (QStringList{QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
-                                                "en la fila de PROPIETARI 5001, NROOP 7: se lee como vacío."),
-                                 QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
-                                                "en la fila 1 de la consulta: se lee como vacío.")}));
+                                                "en la fila de PROPIETARI 5001, NROOP 7: se lee como vacío.")}));
 }

@@ -70,10 +70,10 @@ TEST_F(TableFixture, AStatementThatWritesRefusesAValueItsColumnDoesNotAdmit)
                       "-999,999,999.99 a 999,999,999.99."},
         {{-5e9, 6, 1}, "La tabla Movimientos no admite el valor que se escribe en Haber. Haber: '-5000000000': un importe va "
                        "de -999,999,999.99 a 999,999,999.99."},
-        {{1, -40000, 1}, "La tabla Movimientos no admite el valor que se escribe en Edificio. Edificio: '-40000' es demasiado "
-                         "pequeño: el mínimo es -32768."},
-        {{1, 40000, 1}, "La tabla Movimientos no admite el valor que se escribe en Edificio. Edificio: '40000' es demasiado "
-                        "grande: el máximo es 32767."},
+        {{1, -40000, 1}, "La tabla Movimientos no admite el valor que se escribe en Edificio. Edificio: '-40000': el valor va "
+                         "de -32768 a 32767."},
+        {{1, 40000, 1}, "La tabla Movimientos no admite el valor que se escribe en Edificio. Edificio: '40000': el valor va de "
+                        "-32768 a 32767."},
         {{1, 6.5, 1}, "La tabla Movimientos no admite el valor que se escribe en Edificio. Edificio: '6.5' no es un número entero."},
     };
     for (const auto &[way, run] : ways) {

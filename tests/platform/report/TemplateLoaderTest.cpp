@@ -200,6 +200,32 @@ TEST_F(TemplateLoaderTest, ReadsTheTemplateQuery)
     EXPECT_FALSE(csv.contains(QStringLiteral("7002"))) << qPrintable(csv);
 }
 
+// A template's query whose rows could not all be read gives no report: the run stops saying so,
+// and no page of part of the rows passes for the whole.
+TEST_F(TemplateLoaderTest, AQueryWhoseRowsCouldNotAllBeReadGivesNoPage)
+{
+    auto database = db::Database::open(data.path());
+    ASSERT_TRUE(database->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 300) "
+                                                 "INSERT INTO Saldos (EDIFICIO, COD, NOMBRE, SALDO) SELECT 9, 90000 + n, 'Unidad', 10 FROM s")));
+    TemplateLoader loader(data.path());
+    const QString path = saveSample([](Report &report) {
+        report.tables.clear();
+        // Past the result's first window no balance can be worked out: no whole number holds the
+        // opposite of the least.
+        report.query = {QStringLiteral("Deudores"),
+                        QStringLiteral("SELECT EDIFICIO, COD, NOMBRE, UNIDAD, CASE WHEN COD < 90280 THEN SALDO "
+                                       "ELSE abs(-9223372036854775807 - 1) END AS SALDO FROM Saldos")};
+        report.findBand(QStringLiteral("Detalle"))->dataSet = QStringLiteral("deudores");
+        report.findElement(QStringLiteral("ExprEdificio"))->text = QStringLiteral("'Edificio ' + [EDIFICIO]");
+    });
+    TemplateError error;
+    ASSERT_TRUE(loader.load(path, &error)) << qPrintable(error.text());
+    PageCollector pages;
+    QString stop;
+    EXPECT_EQ(loader.run(pages, &stop), -1);
+    EXPECT_TRUE(stop.contains(QStringLiteral("no se pudieron leer las filas de \"deudores\": "))) << qPrintable(stop);
+}
+
 TEST_F(TemplateLoaderTest, RefusesWhatItCannotOpenSafely)
 {
     const QList<std::pair<std::function<void(Report &)>, QString>> cases{

@@ -91,12 +91,14 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"UNIDADES", "4.o", "'4.o' no es un valor numérico válido."},
         // A whole number is neither rounded nor read in another notation.
         {"UNIDADES", "12.5", "'12.5' no es un número entero."},
+        // Nor is a number with a decimal comma pointed to the point, where no fraction goes.
+        {"UNIDADES", "1,5", "'1,5' no es un número entero."},
         {"UNIDADES", "1e3", "'1e3' no es un valor numérico válido."},
         {"UNIDADES", "1,2345", "'1,2345' no es un valor numérico válido."},
         {"UNIDADES", "1.234,56", "'1.234,56' no es un valor numérico válido."},
-        // A whole number the small field cannot hold is told as too large or too small.
-        {"UNIDADES", "40000", "'40000' es demasiado grande: el máximo es 32767."},
-        {"UNIDADES", "-40000", "'-40000' es demasiado pequeño: el mínimo es -32768."},
+        // A whole number the small field cannot hold is told with the field's bounds.
+        {"UNIDADES", "40000", "'40000': el valor va de -32768 a 32767."},
+        {"UNIDADES", "-40000", "'-40000': el valor va de -32768 a 32767."},
         {"COEF", "0,215", "'0,215': el separador decimal es el punto (0.215)."},
         {"FECHA", "31/02/2026", "'31/02/2026' no es una fecha válida."},
         {"HORA", "25:10", "'25:10' no es una hora válida."},
@@ -111,6 +113,9 @@ TEST(DBEdit, ATextItsFieldCannotTakeIsSaidKeptAndNeverPosted)
         {"CONVENIO", "12.5", "'12.5' no es un número entero."},
         // A field that takes no value below zero refuses one.
         {"TASA", "-3.2", "'-3.2': el valor no puede ser negativo."},
+        // A rate beyond its range is told as a rate, never as an amount.
+        {"TASA", "150", "'150': una tasa va de 0 a 100."},
+        {"TASA", "1000000000000000", "'1000000000000000': una tasa va de 0 a 100."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -162,6 +167,32 @@ TEST(DBEdit, AMendedTextPostsAndACancelShowsTheFieldAgain)
     EXPECT_TRUE(row.table.post());
     EXPECT_EQ(row.stored("NOMBRE").toString(), "Luis");
     EXPECT_EQ(answers.messages().size(), 1);
+}
+
+// The first keys of a refused text are no value of the row ("1" of "1,5", "150.00" of "150.000"):
+// while the edit holds the text the field keeps what the edit showed, so Esc, which drops the
+// text, shows it again, and the row then posted stores what was there.
+TEST(DBEdit, TheFirstKeysOfARefusedTextNeverStayInTheRow)
+{
+    const struct {
+        const char *field;
+        const char *typed;
+    } cases[] = {{"COEF", "1,5"}, {"UNIDADES", "12.5"}, {"GASTO", "150.000"}, {"CONVENIO", "1.000"}, {"IMPORTE", "12.345"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditedRow row;
+        ui::ScriptedAnswers answers;
+        const QVariant before = row.table.fieldByName(c.field)->value();
+        const QString shown = row.edit(c.field)->text();
+        row.type(c.field, c.typed);
+        EXPECT_EQ(row.table.fieldByName(c.field)->value(), before);
+        QTest::keyClick(row.edit(c.field), Qt::Key_Escape);
+        row.button->setFocus();
+        EXPECT_EQ(row.edit(c.field)->text(), shown);
+        EXPECT_TRUE(row.table.post()) << row.table.lastError().message.toStdString();
+        EXPECT_EQ(row.stored(c.field), before);
+        EXPECT_TRUE(answers.messages().isEmpty());
+    }
 }
 
 // What the fields of the last test refuse, written as they take it, is taken whole and shown as held.

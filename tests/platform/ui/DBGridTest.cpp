@@ -154,8 +154,9 @@ TEST_F(GridOnATable, APostRefusedBecauseAnotherProgramChangedTheRowIsToldAndKeep
     EXPECT_EQ(stored(1, "DETALLE").toString(), q("Gasto 1"));
 }
 
-// A text that is no value of its field's kind is told by name, stays in the cell's editor with
-// the focus, and nothing is written: not by Tab, not by leaving the row, not by Enter.
+// A text that is no value of its field's kind is told by name, with the caption of its column,
+// stays in the cell's editor with the focus, and nothing is written: not by Tab, not by leaving
+// the row, not by Enter.
 TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
 {
     const struct {
@@ -163,20 +164,20 @@ TEST_F(GridOnATable, TextThatIsNoValueOfItsFieldIsToldAndKeptAndNothingIsPosted)
         const char *typed;
         const char *message;
     } cases[] = {
-        {Importe, "15O000", "'15O000' no es un valor numérico válido."},
-        {Fecha, "31/02/2026", "'31/02/2026' no es una fecha válida."},
-        {Importe, "1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
-        {Importe, "1.500,50", "'1.500,50' no es un valor numérico válido."},
+        {Importe, "15O000", "Importe: '15O000' no es un valor numérico válido."},
+        {Fecha, "31/02/2026", "Fecha: '31/02/2026' no es una fecha válida."},
+        {Importe, "1500,50", "Importe: '1500,50': el separador decimal es el punto (1500.50)."},
+        {Importe, "1.500,50", "Importe: '1.500,50' no es un valor numérico válido."},
         // An amount cell shows two decimals: a third is refused, zeros too, never rounded away.
-        {Importe, "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
-        {Importe, "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
-        {Importe, "+5", "'+5' no es un valor numérico válido."},
+        {Importe, "12.345", "Importe: '12.345': un importe lleva como máximo 2 decimales."},
+        {Importe, "150.000", "Importe: '150.000': un importe lleva como máximo 2 decimales."},
+        {Importe, "+5", "Importe: '+5' no es un valor numérico válido."},
         // So does an amount kept as a float that its column shows with two decimals.
-        {Gasto, "150.000", "'150.000': un importe lleva como máximo 2 decimales."},
-        {Gasto, "12.500", "'12.500': un importe lleva como máximo 2 decimales."},
-        {Gasto, "12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        {Gasto, "150.000", "Gasto: '150.000': un importe lleva como máximo 2 decimales."},
+        {Gasto, "12.500", "Gasto: '12.500': un importe lleva como máximo 2 decimales."},
+        {Gasto, "12.345", "Gasto: '12.345': un importe lleva como máximo 2 decimales."},
         // A field that takes no value below zero refuses one.
-        {Tasa, "-3.2", "'-3.2': el valor no puede ser negativo."},
+        {Tasa, "-3.2", "Tasa: '-3.2': el valor no puede ser negativo."},
     };
     openGrid();
     for (const auto &c : cases) {
@@ -340,7 +341,7 @@ TEST_F(GridOnATable, AfterTheMessageOfARefusedTextTheEditorKeepsItAndTheCorrecti
         // The message, however slow the machine; then a moment in which a second one would show.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !told.textos.isEmpty(); }, 60000));
         QTest::qWait(150);
-        EXPECT_EQ(told.textos, QStringList{q("'45a' no es un valor numérico válido.")});
+        EXPECT_EQ(told.textos, QStringList{q("Importe: '45a' no es un valor numérico válido.")});
         QLineEdit *editor = openEditor(*grid);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->text(), q("45a"));

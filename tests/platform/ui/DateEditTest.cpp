@@ -28,6 +28,7 @@ struct DateBox {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(date);
         layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -50,6 +51,7 @@ struct DateBox {
     QWidget window;
     ui::DateEdit *date = new ui::DateEdit(&window);
     QPushButton *button = new QPushButton(q("Otro"), &window);
+    int clicks = 0; // of the button
 };
 
 // The ways a clerk ends typing a date.
@@ -65,8 +67,8 @@ const struct {
 } // namespace
 
 // A date typed whole, with or without its slashes, is the box's date once Enter or leaving the
-// box takes it; until then the box keeps its date. A date that does not exist is told, naming
-// it, and the box shows its previous date again.
+// box takes it; until then the box keeps its date. A text that is no date is told, naming it as
+// typed, and the box shows its previous date again; the click that left it so goes nowhere.
 TEST(DateEdit, ATypedDateIsTakenOrToldAndThePreviousDateStays)
 {
     const struct {
@@ -82,6 +84,9 @@ TEST(DateEdit, ATypedDateIsTakenOrToldAndThePreviousDateStays)
         {"31022027", Before, "'31/02/2027' no es una fecha válida."},
         {"25/13/2027", Before, "'25/13/2027' no es una fecha válida."},
         {"2501", Before, "'2501' no es una fecha válida."},
+        // No key is dropped: an eleventh digit or a letter stays, and makes no date.
+        {"25/01/20271", Before, "'25/01/20271' no es una fecha válida."},
+        {"2x/01/2027", Before, "'2x/01/2027' no es una fecha válida."},
     };
     for (const auto &way : Ways) {
         for (const auto &c : cases) {
@@ -94,6 +99,7 @@ TEST(DateEdit, ATypedDateIsTakenOrToldAndThePreviousDateStays)
             way.take(box);
             EXPECT_EQ(box.date->date(), c.date);
             EXPECT_EQ(box.date->text(), c.date.toString(q("dd/MM/yyyy")));
+            EXPECT_EQ(box.clicks, std::string(way.name) == "a click elsewhere" && !c.message ? 1 : 0);
             if (!c.message) {
                 EXPECT_TRUE(answers.messages().isEmpty());
                 continue;

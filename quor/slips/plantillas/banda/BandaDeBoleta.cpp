@@ -71,12 +71,13 @@ QList<LiquidacionDeOtraCuentaDeBanda> BandaDeBoleta::otrasLiquidaciones() const
                                    " ORDER BY EDIFICIO, NUMERO, TIPOCUENTA"));
     consulta.addBindValue(double(propietario()));
     consulta.addBindValue(contexto.vence);
-    if (!consulta.open())
-        throw std::runtime_error(consulta.lastError().message.toStdString());
     QList<LiquidacionDeOtraCuentaDeBanda> filas;
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        filas.append({consulta.value(0).toDouble(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
-                      consulta.value(3).toDouble(), consulta.value(4).toDouble()});
+    // Liquidations that could not all be read print no slip.
+    if (!consulta.open() || !consulta.forEachRow([&] {
+            filas.append({consulta.value(0).toDouble(), consulta.value(1).toDouble(), consulta.value(2).toDouble(),
+                          consulta.value(3).toDouble(), consulta.value(4).toDouble()});
+        }))
+        throw std::runtime_error(consulta.lastError().message.toStdString());
     return filas;
 }
 

@@ -56,8 +56,6 @@ SumasMP DetalleMP(BandaDeBoleta &b)
         " WHERE L.PROPIETARI = ? AND L.VENCE = ? ORDER BY L.TIPOCUENTA, L.NUMERO"));
     consulta.addBindValue(double(b.propietario()));
     consulta.addBindValue(b.vence1());
-    if (!consulta.open())
-        throw std::runtime_error(consulta.lastError().message.toStdString());
     QStringList textos, importes;
     const auto linea = [&](const QString &texto, qint64 importe) {
         if (importe == 0)
@@ -66,7 +64,8 @@ SumasMP DetalleMP(BandaDeBoleta &b)
         importes << NumeroDePlantilla(Importe(importe));
     };
     const bool redondea = c.redondeo.redondear;
-    for (consulta.first(); !consulta.eof(); consulta.next()) {
+    // Accounts that could not all be read print no band: its totals would be of part of them.
+    const bool leidas = consulta.open() && consulta.forEachRow([&] {
         const QString nombre = consulta.value(QStringLiteral("NOMBRECUENTA")).toString();
         const qint64 te = Diez(consulta.value(QStringLiteral("TOTAL_EXPE")).toDouble());
         const qint64 sa = Diez(consulta.value(QStringLiteral("SALDO_ANTE")).toDouble());
@@ -85,7 +84,9 @@ SumasMP DetalleMP(BandaDeBoleta &b)
         s.intereses += in;
         s.gastos += ge;
         s.redondeo += Diez(r);
-    }
+    });
+    if (!leidas)
+        throw std::runtime_error(consulta.lastError().message.toStdString());
     if (redondea) {
         textos << QStringLiteral("Redondeo");
         importes << NumeroDePlantilla(Importe(s.redondeo));

@@ -14,12 +14,12 @@ std::optional<QList<MovimientoDeGastos>> GastosDeCuentaCorriente(TDM1 &dm, qint6
                         .arg(soloDebitos ? QStringLiteral(" AND (GASTOS_D > 0)") : QString()));
     consulta.addBindValue(double(propietario));
     consulta.addBindValue(cuenta);
-    if (!consulta.open())
-        return std::nullopt;
     QList<MovimientoDeGastos> movimientos;
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        movimientos << MovimientoDeGastos{consulta.value(0).toDate(), consulta.value(1).toString(),
-                                          consulta.value(2).toDouble(), consulta.value(3).toDouble(),
-                                          consulta.value(4).toDouble()};
+    if (!consulta.open() || !consulta.forEachRow([&] {
+            movimientos << MovimientoDeGastos{consulta.value(0).toDate(), consulta.value(1).toString(),
+                                              consulta.value(2).toDouble(), consulta.value(3).toDouble(),
+                                              consulta.value(4).toDouble()};
+        }))
+        return std::nullopt;
     return movimientos;
 }

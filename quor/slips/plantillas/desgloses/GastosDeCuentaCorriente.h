@@ -20,6 +20,6 @@ struct MovimientoDeGastos {
 // The owner's current-account entries of `cuenta` in the order they were entered (only those
 // with a particular-expense debit when `soloDebitos`). Read through a statement of its own with
 // the owner and account bound as values, so the data module's open tables keep their filter and
-// position. Nothing when the statement fails.
+// position. Nothing when the statement fails or its rows could not all be read.
 std::optional<QList<MovimientoDeGastos>> GastosDeCuentaCorriente(TDM1 &dm, qint64 propietario, int cuenta,
                                                                  bool soloDebitos);

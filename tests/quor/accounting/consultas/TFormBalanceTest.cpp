@@ -3,6 +3,7 @@
 #include "platform/report/preview/PreviewWindow.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/consultas/TFormBalance.h"
+#include "tests/support/AlAbrirse.h"
 #include "tests/support/TextoDeVistaPrevia.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -104,4 +106,37 @@ TEST_F(Balance, WithoutItsRubrosOrWithDatesTheWrongWayRoundNothingIsShown)
     for (QWidget *ventanaAbierta : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<report::PreviewWindow *>(ventanaAbierta) && ventanaAbierta->isVisible());
     EXPECT_FALSE(dm().Movimientos->isFiltered());
+}
+
+// The period with an opening balance takes only a whole number it admits: "1,5" and "-5" stay as
+// typed (never 15 nor 5) without a word while typing, and "Ver Informe" acting on them tells
+// what the box admits and makes no report of the period there was.
+TEST_F(Balance, APeriodTheBoxDoesNotAdmitStaysAsTypedAndMakesNoReport)
+{
+    const struct {
+        const char *tipeado, *mensaje;
+    } casos[] = {
+        {"1,5", "Período con saldo inicial: '1,5' no es un número entero: la casilla admite de 0 a 32767."},
+        {"-5", "Período con saldo inicial: '-5' no cabe en la casilla: admite de 0 a 32767."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        ui::ScriptedAnswers respuestas;
+        ventana.EditPeriodo->setFocus();
+        ventana.EditPeriodo->selectAll();
+        QTest::keyClicks(ventana.EditPeriodo, q(c.tipeado));
+        EXPECT_TRUE(respuestas.messages().isEmpty());
+        EXPECT_EQ(ventana.EditPeriodo->text(), q(c.tipeado));
+        EXPECT_EQ(ventana.EditPeriodo->value(), 1);
+        bool vista = false;
+        AlAbrirse<report::PreviewWindow>([&vista](report::PreviewWindow &abierta) {
+            vista = true;
+            abierta.close();
+        });
+        QTest::mouseClick(ventana.BtnVer, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(vista);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(c.mensaje));
+    }
 }

@@ -8,6 +8,7 @@
 #include "quor/foundation/principal/TFormNotas.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/VentanaAbierta.h"
+#include "tests/quor/registers/reglas/FilasDePrueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,6 +30,17 @@ QStringList Fila(const QTableWidget &grilla, int fila)
     for (int columna = 0; columna < grilla.columnCount(); ++columna)
         celdas << grilla.item(fila, columna)->text();
     return celdas;
+}
+
+// What the table layer told of the stored values read while `ventana` was shown.
+QStringList DichoAlMostrar(TFormSaldosActuales &ventana)
+{
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    ventana.show();
+    QApplication::processEvents();
+    db::StoredValueNotice::setTeller(anterior);
+    return dichos;
 }
 
 } // namespace
@@ -63,7 +75,7 @@ TEST_F(LibroDePrueba, CurrentBalancesCountTheBanksInTheTotalButNotPerBuildingAnd
     FormMain = nullptr;
 }
 
-TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageAndAnEmptyGrid)
+TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageNoFigureAndAnEmptyGrid)
 {
     CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::Vacia);
     DirDatos = q("/no/existe/Tablas");
@@ -74,7 +86,8 @@ TEST(SaldosActuales, AnUnreachableDataFolderShowsTheEnginesMessageAndAnEmptyGrid
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_FALSE(respuestas.last().text.isEmpty());
     EXPECT_EQ(ventana.Grilla->rowCount(), 0);
-    EXPECT_EQ(ventana.LabelRegistros->text(), q("Total de registros: 0"));
+    EXPECT_TRUE(ventana.LabelSaldoQuor->text().isEmpty());
+    EXPECT_TRUE(ventana.LabelRegistros->text().isEmpty());
 }
 
 // Amounts up to the millions show whole at the window's size, and the amount columns are ready for
@@ -108,16 +121,32 @@ TEST_F(LibroDePrueba, CurrentBalancesTellASumOfAnAmountStoredOutOfRangeAndGoOn)
     db::Error error;
     ASSERT_TRUE(dm().Database1->execute(q("UPDATE \"Movimientos\" SET Debe = ? WHERE Detalle = ?"), {1e16, q("Roto")}, &error))
         << error.message.toStdString();
-    QStringList dichos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
     TFormSaldosActuales ventana;
-    ventana.show();
-    QApplication::processEvents();
-    db::StoredValueNotice::setTeller(anterior);
+    const QStringList dichos = DichoAlMostrar(ventana);
     ASSERT_EQ(ventana.Grilla->rowCount(), 2);
     EXPECT_EQ(Fila(*ventana.Grilla, 0), (QStringList{q("5"), q("Consorcio de prueba"), q("0.00"), q("1,000.00"), q("1,000.00")}));
     EXPECT_EQ(Fila(*ventana.Grilla, 1).at(2), q("0.00"));
     EXPECT_FALSE(dichos.isEmpty());
     for (const QString &dicho : dichos)
         EXPECT_TRUE(dicho.contains(q("un número fuera de rango (10000000000000000)"))) << dicho.toStdString();
+}
+
+// The balances are sums the engine works out, which count an amount as the table keeps it: a text
+// where an amount should be (a hand edit) is summed as the part of it that reads as a number,
+// though every read of its movement takes it as empty. The window tells it first, naming the
+// movement, and shows the balances.
+TEST_F(LibroDePrueba, CurrentBalancesTellAnAmountTheirSumsCountThatNoReadTakes)
+{
+    movimiento(QDate(2026, 3, 1), q("Cobro"), 0, 1000);
+    movimiento(QDate(2026, 3, 1), q("A mano"), 1, 0);
+    db::Error error;
+    ASSERT_TRUE(dm().Database1->execute(q("UPDATE \"Movimientos\" SET Debe = ? WHERE Detalle = ?"), {q("1.234,56"), q("A mano")},
+                                        &error))
+        << error.message.toStdString();
+    const QVariant numero = Consultar(dm().Movimientos, q("SELECT NroOp FROM Movimientos WHERE Detalle = 'A mano'"));
+    TFormSaldosActuales ventana;
+    EXPECT_EQ(DichoAlMostrar(ventana), QStringList{q("La tabla Movimientos guarda en Debe un texto que no es un número ('1.234,56'), en la fila "
+                                    "de NroOp %1: se lee como vacío.")
+                                      .arg(numero.toLongLong())});
+    ASSERT_EQ(ventana.Grilla->rowCount(), 1);
 }

@@ -274,11 +274,37 @@ TEST_F(EstadoDeCaja, UnaCifraRechazadaNoEntraEnElTotalDeEgresos)
     EXPECT_EQ(gasto->text(), q("1,5"));
     EXPECT_EQ(total->text(), QString());
     const QStringList dichos = mensajes([&] { ventana.BtnSaldo->click(); });
-    EXPECT_EQ(dichos, QStringList{q("'1,5': el separador decimal es el punto (1.5).")});
+    EXPECT_EQ(dichos, QStringList{q("Otros egresos 1: '1,5': el separador decimal es el punto (1.5).")});
     EXPECT_EQ(campo("SALDO")->text(), QString());
 
     gasto->setFocus();
     gasto->selectAll();
     QTest::keyClicks(gasto, q("1.5"));
     EXPECT_EQ(total->text(), q("1.50"));
+}
+
+// A figure refused for its decimal comma and left by Esc, "Sí" to saving the changes, leaves the
+// figure there was (250.00), never the "1" its first key made of it.
+TEST_F(EstadoDeCaja, UnaCifraRechazadaYDejadaConEscConservaLaQueHabia)
+{
+    abrir();
+    ui::DBEdit *gasto = campo("GASTOS_1");
+    ASSERT_NE(gasto, nullptr);
+    gasto->setFocus();
+    gasto->selectAll();
+    QTest::keyClicks(gasto, q("250"));
+    ventana.BtnGuardar1->click();
+    ASSERT_DOUBLE_EQ(valor("SELECT GASTOS_1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").toDouble(), 250);
+
+    gasto->setFocus();
+    gasto->selectAll();
+    QTest::keyClicks(gasto, q("1,5"));
+    const QStringList dichos = mensajes(
+        [&] {
+            QTest::keyClick(gasto, Qt::Key_Tab);
+            QTest::keyClick(gasto, Qt::Key_Escape);
+        });
+    EXPECT_EQ(dichos, (QStringList{q("Otros egresos 1: '1,5': el separador decimal es el punto (1.5)."),
+                                   q("¿Desea guardar los cambios?")}));
+    EXPECT_DOUBLE_EQ(valor("SELECT GASTOS_1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").toDouble(), 250);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/plan/CodigoDeRubroNuevo.h"
 #include "quor/accounting/plan/RubrosReservados.h"
 #include "quor/accounting/plan/TFormRubroSelect.h"
@@ -145,4 +146,26 @@ TEST_F(Rubros, AgregarPoneElRubroNuevoDetrasDelElegidoYCierra)
     EXPECT_EQ(otro, QDialog::Accepted);
     EXPECT_FALSE(ventana.RubroAgregado);
     EXPECT_EQ(carpeta.dm().Rubros->recordCount(), 3);
+}
+
+// The code of a new rubro is the program's: when none is left after the chosen rubro, the user is
+// told so in words of what is full, before typing a description, and nothing is added, never
+// shown a number that was not typed nor a column's name.
+TEST_F(Rubros, SinCodigoLibreDespuesDelElegidoLoDiceYNoAgregaNada)
+{
+    agregar(32767, "ULTIMO");
+    TFormRubroSelect ventana;
+    ui::ScriptedInput descripciones({q("PLOMERIA")});
+    ui::ScriptedAnswers respuestas({ui::Answer::Ok});
+    QTimer::singleShot(0, [&ventana] {
+        ventana.DBGrid1->setCurrentIndex(ventana.DBGrid1->model()->index(0, 0));
+        ventana.BtnAgregar->click();
+    });
+    ventana.exec();
+    EXPECT_TRUE(descripciones.requests().isEmpty());
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("No queda un código libre para un rubro nuevo después del 32767: el código del rubro "
+                                        "llega hasta 32767. Elija un rubro anterior."));
+    EXPECT_FALSE(ventana.RubroAgregado);
+    EXPECT_EQ(carpeta.dm().Rubros->recordCount(), 1);
 }

@@ -99,7 +99,7 @@ TEST_F(VentanaDeRubros, AceptarPideUnCodigoDeRubroNoNegativo)
     db::Table &rubros = *dm().Rubros;
     ASSERT_TRUE(rubros.append());
     EXPECT_FALSE(rubros.fieldByName(q("CODIGO"))->setValue(-5));
-    EXPECT_EQ(rubros.lastError().message, q("CODIGO: '-5': el valor no puede ser negativo."));
+    EXPECT_EQ(rubros.lastError().message, q("'-5': el código del rubro no admite valores negativos."));
     rubros.cancel();
     EXPECT_EQ(Contar(&rubros, q("Rubros"), q("CODIGO < 0")), 0);
 }

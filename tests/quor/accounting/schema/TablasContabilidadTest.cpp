@@ -11,7 +11,8 @@ TEST(TablasContabilidad, DeclaresEachTableFileOnceAndSoundly)
 {
     expectSoundTables(tablas, {"Movimientos.DB", "Accounts.DB", "Rubros.db", "Cuentas.DB", "Divisas.db",
                               "Caja.DB", "Caja_ed.DB", "Resumen.DB", "Periodos.db", "Diferidos.DB",
-                              "OPago.DB", "OPagoD.DB", "OPagoD2.db", "CtaProveedores.DB", "Bancos.DB"});
+                              "OPago.DB", "OPagoD.DB", "OPagoD2.db", "CtaProveedores.DB", "Bancos.DB",
+                              "RegistroDePagos.db"});
 }
 
 // Fields that collections, liquidation, slips and the cash statement read or write.

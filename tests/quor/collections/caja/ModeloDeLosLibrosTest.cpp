@@ -22,6 +22,7 @@
 #include "quor/collections/schema/CobranzasAplicadas.h"
 #include "tests/quor/collections/AplicadasDeVersionAnterior.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
+#include "tests/support/SemillasDePrueba.h"
 
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/RowInsertion.h"
@@ -929,23 +930,7 @@ TEST_P(ModeloDeLosLibros, CadaPagoSeImputaUnaVez)
     }
 }
 
-// The suite's seeds, or those QUOR_SEMILLAS_DEL_MODELO names ("desde-hasta").
-std::vector<quint32> Semillas()
-{
-    const QStringList desdeHasta = qEnvironmentVariable("QUOR_SEMILLAS_DEL_MODELO").split(QLatin1Char('-'));
-    quint32 desde = 1, hasta = 30;
-    if (desdeHasta.size() == 2 && desdeHasta.at(0).toUInt() > 0 && desdeHasta.at(1).toUInt() >= desdeHasta.at(0).toUInt()) {
-        desde = desdeHasta.at(0).toUInt();
-        hasta = desdeHasta.at(1).toUInt();
-    }
-    std::vector<quint32> semillas;
-    for (quint32 s = desde; s <= hasta; ++s)
-        semillas.push_back(s);
-    return semillas;
-}
-
-// Each case is named after its seed, whichever seeds a process runs.
-INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(Semillas()),
+INSTANTIATE_TEST_SUITE_P(Semillas, ModeloDeLosLibros, ::testing::ValuesIn(SemillasDePrueba("QUOR_SEMILLAS_DEL_MODELO", 1, 30)),
                          [](const ::testing::TestParamInfo<quint32> &info) { return std::to_string(info.param); });
 
 } // namespace

@@ -115,3 +115,11 @@ QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edifici
     return {Linea(128, {{1, "5"}, {49, importe}, {65, "20120315"}}),
             Linea(128, {{1, "6"}, {9, edificio}, {13, propietario}, {17, "00120000"}, {25, "12070"}, {30, "00125000"}, {38, "12080"}})};
 }
+
+QList<QByteArray> PagoDe(const QByteArray &propietario, const QByteArray &importe, const QByteArray &dia, int transaccion)
+{
+    QList<QByteArray> pago = PagoFacil(importe, "0005", propietario);
+    pago[0].replace(64, 8, dia);
+    pago[0].replace(19, 8, QByteArray::number(transaccion).rightJustified(8, '0'));
+    return pago;
+}

@@ -48,3 +48,8 @@ QRect MarcaDeLaFila(QTreeWidget *lista, int i);
 // due 10/03/2012 and 1,250.00 due 20/03/2012.
 QList<QByteArray> PagoFacil(const QByteArray &importe, const QByteArray &edificio = "0005",
                             const QByteArray &propietario = "0001");
+
+// A Pago Fácil payment of owner 500`propietario` of `importe` (ten digits) on `dia` (yyyymmdd),
+// transaction `transaccion`.
+QList<QByteArray> PagoDe(const QByteArray &propietario, const QByteArray &importe, const QByteArray &dia,
+                         int transaccion = 0);

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -28,8 +29,9 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 // While it lives, what a person sees of `ventana` while an operation works (the hourglass up): each
 // time the window is drawn, whether the operation's scope was open and how many ledger movements
-// were written by then. Drawn outside the scope, the window is uncovered again (as when a dialog
-// over it closes), so that it has something to draw whenever the scope opens.
+// were written by then. Each time it is drawn, the window is uncovered again (as when a dialog
+// over it closes, or another window is moved over it), so that it has something to draw whenever
+// events run.
 class DibujosDeLaVentana : public QObject
 {
 public:
@@ -52,8 +54,7 @@ protected:
         if (evento->type() != QEvent::Paint || objeto != &ventana_ || !ui::BusyCursor::isBusy())
             return false;
         vistos << Dibujo{db::Transaction::anyOpen(), movimientos_()};
-        if (!db::Transaction::anyOpen())
-            ventana_.update();
+        ventana_.update();
         return false;
     }
 
@@ -83,6 +84,41 @@ TEST_F(AplicacionDeLaLista, LaVentanaSeDibujaMientrasLeeLosLibros)
     mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); });
     EXPECT_FALSE(dibujos({q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")}).isEmpty())
         << "not drawn while the books were read";
+}
+
+// The main window stays behind the import window while a long list is booked: it is drawn again
+// and again while the rows are written, not only before.
+TEST_F(AplicacionDeLaLista, LaVentanaDeAtrasSeDibujaMientrasSeEscriben)
+{
+    QWidget principal;
+    principal.setWindowTitle(q("Quor"));
+    principal.resize(600, 400);
+    principal.show();
+    v.raise();
+    v.activateWindow();
+    QList<QByteArray> lineas;
+    for (int k = 1; k <= 1500; ++k)
+        lineas += PagoDe(QByteArray::number(1 + k % 3).rightJustified(4, '0'), "0000001000", "20120315", k);
+    elegirModo(2);
+    leer("PF0316.305", Archivo(lineas));
+    // Every row the booking writes counts: the movements go first, then the entries, the balances
+    // and the records, so the movements alone would tell only the drawings of their own part.
+    const auto escritas = [&] {
+        return filas("Movimientos") + filas("CtaCte") + filas("Saldos") + filas("PagosAplicados") + filas("EntradasDePagos");
+    };
+    const int antes = escritas();
+    QList<DibujosDeLaVentana::Dibujo> dibujos;
+    {
+        DibujosDeLaVentana atras(principal, [&] { return escritas() - antes; });
+        principal.update();
+        ASSERT_EQ(aceptar().value(0), q("Terminado."));
+        dibujos = atras.vistos;
+    }
+    QSet<int> escribiendo;
+    for (const DibujosDeLaVentana::Dibujo &d : std::as_const(dibujos))
+        if (d.conLaOperacionAbierta && d.movimientos > 0)
+            escribiendo.insert(d.movimientos);
+    EXPECT_GE(escribiendo.size(), 2) << "drawn while the rows were written only at: " << escribiendo.size() << " counts";
 }
 
 TEST_F(AplicacionDeLaLista, SeAplicaComoLoHariaUnaPersona)

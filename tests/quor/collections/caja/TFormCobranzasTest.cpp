@@ -191,7 +191,7 @@ TEST_F(Mostrador, LaFechaSeTipeaConOSinBarras)
     ui::ScriptedAnswers respuestas;
     tipearFecha("31022026");
     ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_EQ(respuestas.last().text, q("'31/02/2026' no es una fecha válida."));
+    EXPECT_EQ(respuestas.last().text, q("Fecha: '31/02/2026' no es una fecha válida."));
     EXPECT_EQ(v.DatePicker->date(), QDate(2026, 4, 24));
     EXPECT_EQ(v.DatePicker->text(), q("24/04/2026"));
 }
@@ -230,13 +230,13 @@ TEST_F(Mostrador, ElTotalNoMuestraCifraMientrasUnImporteSeRechaza)
     const struct {
         const char *tecleado, *mensaje;
     } casos[] = {
-        {"1500,50", "'1500,50': el separador decimal es el punto (1500.50)."},
-        {"2o000", "'2o000' no es un valor numérico válido."},
-        {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
-        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        {"1500,50", "Expensas: '1500,50': el separador decimal es el punto (1500.50)."},
+        {"2o000", "Expensas: '2o000' no es un valor numérico válido."},
+        {"0,500", "Expensas: '0,500': el separador decimal es el punto (0.500)."},
+        {"12.345", "Expensas: '12.345': un importe lleva como máximo 2 decimales."},
         // A point between thousands, as it is written here: no amount a thousand times smaller.
-        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
-        {"1.000", "'1.000': un importe lleva como máximo 2 decimales."},
+        {"150.000", "Expensas: '150.000': un importe lleva como máximo 2 decimales."},
+        {"1.000", "Expensas: '1.000': un importe lleva como máximo 2 decimales."},
     };
     abrir();
     propietario("5001");
@@ -1193,6 +1193,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDePunitorio{"ConHojaLiquidada", true, "10/03/2026", 45, "45.00", "65.00"},
                       CasoDePunitorio{"SinHojaLiquidada", false, "No hay datos", 0, "0.00", "20.00"}),
     [](const ::testing::TestParamInfo<CasoDePunitorio> &info) { return std::string(info.param.nombre); });
+
+// 45 days after the first due date at 3% a month on 1000.00, over a period of 30 days: 45.00. A
+// period the box does not admit (past its 9999 days, a fraction, a sign) is kept as typed without
+// a word while typing, and told once by each act on it (Enter, "Aceptar"), naming the box and what
+// it admits; the interest stays that of the period there was, never that of its first digits
+// (1234 days: 1.09; 1000 days: 1.35), and nothing is booked while the box holds it. Mended to 60
+// days, the interest is 1000.00 x 45 x 3 / 60 / 100 = 22.50, added to the 20.00 owed.
+TEST_F(Mostrador, UnPeriodoQueLaCasillaNoAdmiteSeDiceYNoSeUsa)
+{
+    cambiarHoja({{q("LIQUIDADA"), true}});
+    cambiarSaldo({{q("SALDO_I"), 20}});
+    abrir();
+    propietario("5001");
+    v.DatePicker->setDate(QDate(2026, 4, 24));
+    AlAbrirse<TFormCobrarPunitorios>([](TFormCobrarPunitorios &d) {
+        const struct {
+            const char *tipeado, *mensaje;
+        } casos[] = {
+            {"123456", "Período (días): '123456' no cabe en la casilla: admite de 0 a 9999."},
+            {"1000000000000000", "Período (días): '1000000000000000' no cabe en la casilla: admite de 0 a 9999."},
+            {"1,5", "Período (días): '1,5' no es un número entero: la casilla admite de 0 a 9999."},
+            {"-5", "Período (días): '-5' no cabe en la casilla: admite de 0 a 9999."},
+        };
+        const auto tipearPeriodo = [&d](const char *texto) {
+            d.EditPeriodo->setFocus();
+            d.EditPeriodo->selectAll();
+            QTest::keyClicks(d.EditPeriodo, q(texto));
+        };
+        ui::ScriptedAnswers respuestas;
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.tipeado);
+            const qsizetype antes = respuestas.messages().size();
+            tipearPeriodo(c.tipeado);
+            EXPECT_EQ(respuestas.messages().size(), antes);
+            EXPECT_EQ(d.EditPeriodo->text(), q(c.tipeado));
+            QTest::keyClick(d.EditPeriodo, Qt::Key_Return);
+            QApplication::processEvents();
+            QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+            ASSERT_EQ(respuestas.messages().size(), antes + 2);
+            EXPECT_EQ(respuestas.messages().at(antes).text, q(c.mensaje));
+            EXPECT_EQ(respuestas.last().text, q(c.mensaje));
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.EditPunitorio->text(), q("45.00"));
+        }
+        tipearPeriodo("60");
+        EXPECT_EQ(d.EditPunitorio->text(), q("22.50"));
+        QTest::mouseClick(d.BtnAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(v.Edit_I->text(), q("42.50"));
+}
 
 // 14 days after the first due date at 2.5% a month: the rate is 14 x 2.5 / 30 = 1.1666...%, and
 // the interest on 74,907.94 is 873.93 worked out with it whole (873.95 with the rate rounded

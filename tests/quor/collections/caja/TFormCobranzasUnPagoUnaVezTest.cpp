@@ -54,17 +54,6 @@ QList<QByteArray> PagoDel(const QByteArray &dia, const QByteArray &propietario =
     return pago;
 }
 
-// A Pago Fácil payment of owner 500`propietario` of `importe` (ten digits) on `dia` (yyyymmdd),
-// transaction `transaccion`.
-QList<QByteArray> PagoDe(const QByteArray &propietario, const QByteArray &importe, const QByteArray &dia,
-                         int transaccion = 0)
-{
-    QList<QByteArray> pago = PagoFacil(importe, "0005", propietario);
-    pago[0].replace(64, 8, dia);
-    pago[0].replace(19, 8, QByteArray::number(transaccion).rightJustified(8, '0'));
-    return pago;
-}
-
 QByteArray SinRetornos(QByteArray bytes)
 {
     return bytes.replace("\r", "");
@@ -492,6 +481,20 @@ INSTANTIATE_TEST_SUITE_P(
                            {QDate(2012, 3, 6), QDate(2012, 4, 2)}, false,
                            [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); }, PagoDe("0001", "0000040000", "20120310"),
                            {true}},
+        // 15/02's payment booked on 10/05 and 05/05's on 10/06, with no record of their entries:
+        // each is read over its own days, and 01/06's genuine payment is new whatever else the
+        // list holds.
+        ListaImputadaAntes{"SinRegistrosCadaUnoEnSusDias",
+                           {PagoDe("0001", "0000040000", "20260215"), PagoDe("0001", "0000040000", "20260505")},
+                           {QDate(2026, 5, 10), QDate(2026, 6, 10)}, false,
+                           [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); }, PagoDe("0001", "0000040000", "20260601"),
+                           {true}},
+        ListaImputadaAntes{"SinRegistrosConOtroPropietarioDeOtroMes",
+                           {PagoDe("0001", "0000040000", "20260215"), PagoDe("0001", "0000040000", "20260505")},
+                           {QDate(2026, 5, 10), QDate(2026, 6, 10)}, false,
+                           [](UnPagoUnaVez &t) { t.sinEntradasRegistradas(); },
+                           PagoDe("0001", "0000040000", "20260601") + PagoDe("0002", "0000040000", "20260220"),
+                           {true, true}},
         // The same, recorded by lines only: both payments of the list are found, each on its day.
         ListaImputadaAntes{"DosPagosSinNingunRegistro",
                            {PagoDe("0001", "0000040000", "20120301"), PagoDe("0001", "0000040000", "20120305")},
@@ -500,6 +503,101 @@ INSTANTIATE_TEST_SUITE_P(
                            PagoDe("0001", "0000040000", "20120301", 7) + PagoDe("0001", "0000040000", "20120305", 8),
                            {false, false}}),
     [](const ::testing::TestParamInfo<ListaImputadaAntes> &info) { return std::string(info.param.nombre); });
+
+// Owner 5001's payment of 1,100.00 on `dia` (its slip due 15/03/2026 for that amount) in a file of
+// network mode `modo`: Banco Macro, NBSF or Plus Pagos.
+QByteArray ArchivoDe5001(int modo, const QDate &dia)
+{
+    const QByteArray aaaammdd = dia.toString(q("yyyyMMdd")).toLatin1(), aammdd = aaaammdd.mid(2);
+    if (modo == 17)
+        return Archivo({Linea(70, {{1, aaaammdd}, {9, "000000000110000"}, {29, "0005"}, {33, "0001"}, {48, "00110000"},
+                                   {56, "26074"}, {61, "000000"}, {67, "00"}}),
+                        Linea(40, {{1, "9"}, {11, "000001"}, {25, "0000110000"}})});
+    const QByteArray datos = modo == 11
+                                 ? Linea(240, {{1, "DATOS"}, {78, "00000110000"}, {176, "0005"}, {180, "0001"}, {190, "26074"},
+                                               {195, "0110000"}, {202, "6085"}, {206, "000000"}, {225, aammdd}})
+                                 : Linea(240, {{1, "DATOS"}, {59, "005"}, {62, "001"}, {78, "00000110000"}, {187, "260740"},
+                                               {193, "0110000"}, {200, "260850"}, {206, "0000000"}, {225, aammdd}});
+    return Archivo({Linea(20, {{1, "HEADER"}, {10, aaaammdd}}), datos,
+                    Linea(40, {{1, "TRAILER"}, {16, "0000000110000"}, {29, "00000001"}})});
+}
+
+// A payment an earlier version booked with "Descontar comisiones" on a date chosen in the "Fecha"
+// box, `dias` after its own, with no record of its entries, read by `modo`; next month's genuine
+// payment of the same owner and amount, dated on that chosen day, read by `siguiente`.
+struct ImputadoSinSuComision {
+    const char *nombre;
+    int modo, siguiente, dias;
+};
+
+void PrintTo(const ImputadoSinSuComision &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class LoImputadoSinSuComision : public UnPagoUnaVez, public ::testing::WithParamInterface<ImputadoSinSuComision>
+{
+};
+
+// Its entries add up to its amount less the commission its network charges (2 % of 1,100.00):
+// they are its own, and the next payment is new.
+TEST_P(LoImputadoSinSuComision, EsSuyoYElPagoSiguienteEsNuevo)
+{
+    const ImputadoSinSuComision &caso = GetParam();
+    const QDate dia(2026, 3, 15), elegido = dia.addDays(caso.dias);
+    elegirModo(caso.modo);
+    leer("ANTERIOR.txt", ArchivoDe5001(caso.modo, dia));
+    imputarEl(elegido);
+    QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    ASSERT_TRUE(v.CBComision->isChecked());
+    ASSERT_EQ(aceptar().value(0), q("Terminado."));
+    ASSERT_EQ(leer(q("SELECT SUM(COALESCE(EXPENSA_H, 0) + COALESCE(INTERES_PA, 0)) FROM CtaCte WHERE PROPIETARI = 5001 "
+                     "AND FECHA = ?"),
+                   {elegido})
+                  .toDouble(),
+              1078.0);
+    v.CBFecha->setChecked(false);
+    QTest::mouseClick(v.CBComision, Qt::LeftButton);
+    sinEntradasRegistradas();
+
+    elegirModo(caso.siguiente);
+    EXPECT_EQ(mensajesAlLeer([&] { leer("SIGUIENTE.txt", ArchivoDe5001(caso.siguiente, elegido)); }), QStringList{});
+    EXPECT_EQ(marcas(), QList<bool>{true});
+    EXPECT_EQ(aceptar().value(0), q("Terminado."));
+    EXPECT_EQ(pagosAplicados(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LoImputadoSinSuComision,
+                         ::testing::Values(ImputadoSinSuComision{"BancoMacroTreintaYUnDiasDespues", 17, 17, 31},
+                                           ImputadoSinSuComision{"NBSFYLuegoPlusPagosCuarentaYCincoDiasDespues", 11, 18, 45}),
+                         [](const ::testing::TestParamInfo<ImputadoSinSuComision> &info) {
+                             return std::string(info.param.nombre);
+                         });
+
+// Owner 5001's 400.00 of 15/02 booked on 10/05, and its 400.00 of 05/05 booked on 10/06, by an
+// earlier version (no record of their entries): each took its own entries, so its genuine 400.00
+// of 01/06 is new, read alone or with another owner's payment of any day.
+TEST_F(UnPagoUnaVez, LoImputadoSinRegistroSeLeeEnSusPropiosDias)
+{
+    aplicar("PF0215.305", PagoDe("0001", "0000040000", "20260215", 1), QDate(2026, 5, 10));
+    aplicar("PF0505.305", PagoDe("0001", "0000040000", "20260505", 2), QDate(2026, 6, 10));
+    sinEntradasRegistradas();
+    const QList<QByteArray> genuino = PagoDe("0001", "0000040000", "20260601", 3);
+    const struct {
+        const char *nombre;
+        QList<QByteArray> lineas;
+        QList<bool> marcas;
+    } listas[] = {
+        {"SOLO.305", genuino, {true}},
+        {"CONOTRO.305", genuino + PagoDe("0002", "0000040000", "20260220", 4), {true, true}},
+    };
+    elegirModo(2);
+    for (const auto &lista : listas) {
+        SCOPED_TRACE(lista.nombre);
+        EXPECT_EQ(mensajesAlLeer([&] { leer(lista.nombre, Archivo(lista.lineas)); }), QStringList{});
+        EXPECT_EQ(marcas(), lista.marcas);
+    }
+}
 
 // A payment booked from one file comes again in another, after a payment alike in owner, date and
 // amount: the repeat confirmed as new, both are booked in either order of the rows, and the check

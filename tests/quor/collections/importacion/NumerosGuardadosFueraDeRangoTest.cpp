@@ -47,12 +47,12 @@ protected:
     QStringList leido()
     {
         QStringList lineas;
-        const auto cobros = CobrosEnLosLibros(*dm.Database1, {5001}, Dia, Dia);
+        const auto cobros = CobrosEnLosLibros(*dm.Database1, {{5001, Dia, Dia}});
         if (!cobros)
             return {q("CobrosEnLosLibros: falló")};
         for (const CobroEnLaCuenta &cobro : cobros->value(5001))
             lineas << q("cobro: %1").arg(cobro.importe);
-        const auto aplicados = PagosAplicados(*dm.Database1, Dia, Dia, QString());
+        const auto aplicados = PagosDeLosPropietarios(*dm.Database1, {{5001, Dia, Dia}}, false);
         if (!aplicados)
             return {q("PagosAplicados: falló")};
         for (const PagoAplicado &pago : *aplicados)

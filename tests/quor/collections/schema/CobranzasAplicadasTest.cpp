@@ -66,8 +66,8 @@ TEST_F(CobranzasAplicadasTest, AsegurarLaTablaConservaLoRegistrado)
 }
 
 // A folder kept by the version that knew a payment only within its network gets the indexes the
-// payments are now read by, and keeps what it recorded; what is read is every network's, dated
-// within the days asked or from the file asked.
+// payments are now read by, and keeps what it recorded; what is read is every network's, of the
+// owner's days asked or from the file asked.
 TEST_F(CobranzasAplicadasTest, LosPagosSeLeenDeTodasLasRedesPorFechaYPorArchivo)
 {
     db::TableLayout anterior = TablaPagosAplicados();
@@ -89,15 +89,19 @@ TEST_F(CobranzasAplicadasTest, LosPagosSeLeenDeTodasLasRedesPorFechaYPorArchivo)
     for (const db::IndexDef &indice : guardada->indexes)
         indices << indice.name + QLatin1Char('=') + indice.fields.join(QLatin1Char(','));
     indices.sort();
-    EXPECT_EQ(indices, (QStringList{QStringLiteral("byArchivo=Archivo"), QStringLiteral("byFecha=Fecha")}));
+    EXPECT_EQ(indices, (QStringList{QStringLiteral("byArchivo=Archivo"), QStringLiteral("byFecha=Fecha"),
+                                    QStringLiteral("byPropietario=Propietario,Fecha")}));
 
-    const std::optional<QList<PagoAplicado>> leidos = PagosAplicados(*base, QDate(2026, 3, 14), QDate(2026, 3, 16), archivo);
-    ASSERT_TRUE(leidos);
+    const std::optional<QList<PagoAplicado>> enSusDias =
+        PagosDeLosPropietarios(*base, {{5001, QDate(2026, 3, 14), QDate(2026, 3, 16)}}, false);
+    const std::optional<QList<PagoAplicado>> delArchivo = PagosSinFechaODelArchivo(*base, archivo);
+    ASSERT_TRUE(enSusDias && delArchivo);
     QStringList vistos;
-    for (const PagoAplicado &p : *leidos)
+    for (const PagoAplicado &p : *enSusDias + *delArchivo)
         vistos << QStringLiteral("%1 %2 %3").arg(p.pago).arg(p.red).arg(p.aplicado == ahora);
     vistos.sort();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("a 4 1"), QStringLiteral("b 16 1"), QStringLiteral("d 2 1")}));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("a 4 1"), QStringLiteral("a 4 1"), QStringLiteral("b 16 1"),
+                                   QStringLiteral("d 2 1")}));
 }
 
 } // namespace
@@ -118,15 +122,19 @@ TEST_F(CobranzasAplicadasTest, LasEntradasDeCadaPagoSeRegistranYSeLeenPorSuFecha
                                            {QStringLiteral("o"), 5001, QDate(2026, 6, 20), {{0, 12, 12}}}};
     ASSERT_TRUE(RegistrarEntradas(*base, 2, entradas.size(), [&](qsizetype k) { return entradas.at(k); }));
 
-    const std::optional<QList<PagoAplicado>> leidos = PagosAplicados(*base, QDate(2026, 3, 1), QDate(2026, 3, 31), archivo);
-    ASSERT_TRUE(leidos);
+    const QList<DiasDePropietario> marzo{{5001, QDate(2026, 3, 1), QDate(2026, 3, 31)}};
+    const std::optional<QList<PagoAplicado>> leidos = PagosDeLosPropietarios(*base, marzo, false);
+    const std::optional<QList<PagoAplicado>> sinEntradas = PagosDeLosPropietarios(*base, marzo, true);
+    ASSERT_TRUE(leidos && sinEntradas);
     QStringList conEntradas;
     for (const PagoAplicado &p : *leidos)
         conEntradas << QStringLiteral("%1 %2").arg(p.pago).arg(p.conEntradas);
     conEntradas.sort();
     EXPECT_EQ(conEntradas, (QStringList{QStringLiteral("a 0"), QStringLiteral("n 1")}));
+    ASSERT_EQ(sinEntradas->size(), 1);
+    EXPECT_EQ(sinEntradas->first().pago, QStringLiteral("a"));
 
-    const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*base, {5001}, QDate(2026, 5, 31), QDate(2026, 6, 2));
+    const std::optional<EntradasNombradas> nombradas = LeerEntradasNombradas(*base, {{5001, QDate(2026, 5, 31), QDate(2026, 6, 2)}});
     ASSERT_TRUE(nombradas);
     EXPECT_EQ(nombradas->keys(), QList<int>{5001});
     EXPECT_EQ(nombradas->value(5001), (QSet<std::pair<int, qint64>>{{0, 7}, {0, 8}, {0, 9}, {1, 3}}));

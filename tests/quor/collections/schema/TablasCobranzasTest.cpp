@@ -76,6 +76,7 @@ TEST(TablasCobranzas, KeysAndIndexes)
         {"Saldos", "", {"PROPIETARI", "CUENTA"}},
         {"CtaCte", "", {}},
         {"CtaCte", "byPropietario", {"PROPIETARI", "CUENTA", "NROOP"}},
+        {"CtaCte", "byPropietarioFecha", {"PROPIETARI", "FECHA", "CUENTA", "NROOP"}},
         {"Recibos", "", {"NUMERO"}},
         {"RecibosD", "", {"ID"}},
         {"RecibosD", "byNumero", {"NUMERO"}},
@@ -84,6 +85,9 @@ TEST(TablasCobranzas, KeysAndIndexes)
         {"PagosAplicados", "", {"Red", "Pago", "Clase"}},
         {"PagosAplicados", "byFecha", {"Fecha"}},
         {"PagosAplicados", "byArchivo", {"Archivo"}},
+        {"PagosAplicados", "byPropietario", {"Propietario", "Fecha"}},
+        {"EntradasDePagos", "", {"Red", "Pago"}},
+        {"EntradasDePagos", "byPropietario", {"Propietario", "Fecha"}},
     });
 }
 

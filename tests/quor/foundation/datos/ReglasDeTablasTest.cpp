@@ -1,5 +1,6 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
 
@@ -8,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,107 @@ TEST_F(ReglasDeTablas, UnNumeroQueOtroProgramaTomoSeReemplazaAlGrabar)
     ASSERT_TRUE(dm.Caja->post());
     ASSERT_TRUE(escritura.commit());
     EXPECT_EQ(Valor(dm.Caja, "REF").toInt(), 1);
+}
+
+// A movement of a closed period is changed or deleted by no writer, however the writer read it
+// (here open, before another program closed its period): the ledger's rule refuses it inside the
+// write, naming the period and what to do instead. The ledger query, while its user has switched
+// its editing on, alone reaches it.
+TEST_F(ReglasDeTablas, UnMovimientoDeUnPeriodoCerradoSoloLoCambiaLaConsulta)
+{
+    const qint64 nroOp = Movimiento(dm, 5);
+    ASSERT_TRUE(dm.Movimientos->findKey({nroOp}));
+    OtroPrograma otro(carpeta);
+    ASSERT_TRUE(otro.ejecutar("UPDATE Movimientos SET Cerrada = 1"));
+    ASSERT_TRUE(otro.ejecutar("UPDATE Periodos SET Cierre = '2026-02-01' WHERE Edificio = 5 AND Periodo = 1"));
+    const QString cerrado = QStringLiteral("El movimiento %1 es del período \"Enero 2026\" del edificio \"Consorcio de prueba\", que "
+                                           "ya fue cerrado: no se lo puede %2. Un período cerrado queda como lo sumó su cierre; "
+                                           "registre la corrección con un movimiento nuevo en el período en curso.");
+    const auto cambiar = [this] {
+        if (!dm.Movimientos->edit())
+            return false;
+        Poner(dm.Movimientos, "Debe", 35);
+        const bool grabado = dm.Movimientos->post();
+        dm.Movimientos->cancel();
+        return grabado;
+    };
+    EXPECT_FALSE(cambiar());
+    EXPECT_EQ(dm.Movimientos->lastError().kind, db::ErrorKind::Aborted);
+    EXPECT_EQ(dm.Movimientos->lastError().message, cerrado.arg(nroOp).arg(QStringLiteral("modificar")));
+    EXPECT_FALSE(dm.Movimientos->deleteRecord());
+    EXPECT_EQ(dm.Movimientos->lastError().message, cerrado.arg(nroOp).arg(QStringLiteral("borrar")));
+    EXPECT_EQ(otro.contar("SELECT COUNT(*) FROM Movimientos WHERE Debe IS NULL AND Cerrada = 1"), 1);
+
+    bool consultaModificando = false;
+    dm.Ventanas.consultaModificaCerrados = [&consultaModificando] { return consultaModificando; };
+    EXPECT_FALSE(cambiar());
+    consultaModificando = true;
+    EXPECT_TRUE(cambiar()) << dm.Movimientos->lastError().message.toStdString();
+    EXPECT_TRUE(dm.Movimientos->deleteRecord()) << dm.Movimientos->lastError().message.toStdString();
+    EXPECT_EQ(otro.contar("SELECT COUNT(*) FROM Movimientos"), 0);
+    dm.Ventanas.consultaModificaCerrados = nullptr;
+}
+
+// No edit moves a movement into a closed period, whichever writer moves it (a paid voucher taken
+// to another building, a payment's row of the supplier's account, the ledger entry window): moved
+// to a building or period whose period is closed, it goes to that building's current period; an
+// edit that leaves it where it stands keeps its period.
+TEST_F(ReglasDeTablas, UnMovimientoMovidoNoEntraEnUnPeriodoCerrado)
+{
+    for (const char *sql : {"UPDATE Periodos SET Cierre = '2026-02-01' WHERE Edificio = 5 AND Periodo = 1",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion) VALUES (5, 2, 'Febrero 2026')",
+                            "UPDATE Edificio SET PERIODO = 2 WHERE COD = 5",
+                            "INSERT INTO Edificio (COD, NOMBRE, PERIODO) VALUES (6, 'Otro', 4)",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion, Cierre) VALUES (6, 2, 'Febrero 2026', '2026-03-01')",
+                            "INSERT INTO Periodos (Edificio, Periodo, Descripcion) VALUES (6, 4, 'Abril 2026')"})
+        ASSERT_TRUE(dm.Database1->execute(QString::fromUtf8(sql))) << sql;
+    const struct {
+        const char *cambio;
+        std::vector<std::pair<const char *, int>> campos;
+        int edificio, periodo;
+    } casos[] = {
+        {"su importe", {{"Debe", 35}}, 5, 2},
+        {"a un período cerrado", {{"Periodo", 1}}, 5, 2},
+        {"a otro edificio, donde su período está cerrado", {{"Edificio", 6}}, 6, 4},
+        {"a otro edificio y a su período en curso", {{"Edificio", 6}, {"Periodo", 4}}, 6, 4},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cambio);
+        const qint64 nroOp = Movimiento(dm, 5, 2);
+        ASSERT_TRUE(dm.Movimientos->findKey({nroOp}) && dm.Movimientos->edit());
+        for (const auto &[campo, valor] : c.campos)
+            Poner(dm.Movimientos, campo, valor);
+        ASSERT_TRUE(dm.Movimientos->post()) << dm.Movimientos->lastError().message.toStdString();
+        const std::optional<QVariant> donde =
+            dm.Database1->scalar(QStringLiteral("SELECT Edificio * 100 + Periodo FROM Movimientos WHERE NroOp = ?"), {nroOp});
+        ASSERT_TRUE(donde.has_value());
+        EXPECT_EQ(donde->toInt(), c.edificio * 100 + c.periodo);
+    }
+}
+
+// The record of what vouchers' payments booked never names a row that is gone: a movement or a
+// supplier-account row deleted, by whatever window, takes its notes with it in the same write,
+// as the next movement may take its number.
+TEST_F(ReglasDeTablas, LoQueSeBorraSaleDelRegistroDePagos)
+{
+    const qint64 nroOp = Movimiento(dm, 5);
+    ASSERT_TRUE(dm.CtaProveedores->append());
+    Poner(dm.CtaProveedores, "PROVEEDOR", 101);
+    Poner(dm.CtaProveedores, "HABER", 10);
+    ASSERT_TRUE(dm.CtaProveedores->post());
+    const FilaDePago fila{101, Valor(dm.CtaProveedores, "NROOP").toDouble()};
+    db::Database &base = *dm.Database1;
+    AnotarAsientoDePago(base, {7, fila, nroOp});
+    AnotarAsientoDePago(base, {7, fila, 0});
+    AnotarAsientoDePago(base, {8, {101, 99}, nroOp});
+
+    ASSERT_TRUE(dm.Movimientos->findKey({nroOp}));
+    ASSERT_TRUE(dm.Movimientos->deleteRecord());
+    ASSERT_EQ(RegistroDelGasto(base, 7).size(), 1);
+    EXPECT_EQ(RegistroDelGasto(base, 7).first().movimiento, 0);
+    EXPECT_TRUE(RegistroDelGasto(base, 8).isEmpty());
+    ASSERT_TRUE(dm.CtaProveedores->deleteRecord());
+    EXPECT_TRUE(RegistroDelGasto(base, 7).isEmpty());
 }
 
 TEST_F(ReglasDeTablas, UnNumeroEscritoPorQuienInsertaSeRespeta)

@@ -191,10 +191,15 @@ TEST(TDM1, UnaCarpetaAnteriorRecibeLasTablasNuevasVacias)
 {
     CarpetaDePrueba carpeta;
     ui::ScriptedAnswers respuestas;
-    Reabrir(carpeta, [](db::Database &base) { base.dropTable(QStringLiteral("CobranzasAplicadas")); });
+    const QStringList nuevas{QStringLiteral("CobranzasAplicadas"), QStringLiteral("RegistroDePagos")};
+    Reabrir(carpeta, [&nuevas](db::Database &base) {
+        for (const QString &tabla : nuevas)
+            base.dropTable(tabla);
+    });
     EXPECT_TRUE(respuestas.messages().isEmpty());
     EXPECT_TRUE(DatosOK);
-    EXPECT_TRUE(carpeta.dm().Database1->tableExists(QStringLiteral("CobranzasAplicadas.db")));
+    for (const QString &tabla : nuevas)
+        EXPECT_TRUE(carpeta.dm().Database1->tableExists(tabla + QStringLiteral(".db"))) << tabla.toStdString();
 }
 
 TEST(TDM1, LasTablasQueFallanSeListanEnOrdenDeApertura)

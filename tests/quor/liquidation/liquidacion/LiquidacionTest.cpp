@@ -2,6 +2,7 @@
 #include "platform/db/storage/StoredValueNotice.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
 
 namespace {
@@ -79,6 +80,8 @@ TEST_F(Liquidacion, InteresesDelPeriodo)
         {true, 0, 0.80, 0, false, 0, 0},       // rounding to units wipes it out
         {true, 1, 8, 2, false, 0, 2},          // rounding to tens
         {true, 1, 11, 0, false, 0.33, 0.33},
+        {true, 2, 8, 2, false, 0, 2}, // any other step keeps the tens' threshold
+        {true, 2, 11, 0, false, 0.33, 0.33},
         {false, 0, 1.5, 0, false, 0.045, 0.04}, // kept to the cent, half to even
     };
     hoja(1, 0, Marzo);
@@ -111,6 +114,26 @@ TEST_F(Liquidacion, SinRedondeoElImporteAPagarEsElSubtotalSinRedondear)
     EXPECT_DOUBLE_EQ(D(fila(5001, "SUBTOTAL")), 318.51);
     EXPECT_NEAR(D(fila(5001, "REDONDEO")), 318.5103, 1e-9);
     EXPECT_EQ(fila(5001, "TEXTOEXTRA").toString(), q("Nota"));
+}
+
+// A rounding step other than units or tens, which a folder may hold though the window offers only
+// those two, leaves the amount to pay as it is and is read without a word.
+TEST_F(Liquidacion, OtroPasoDeRedondeoDejaElImporteComoEsta)
+{
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior =
+        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    edificio({{q("INTXEXP"), 3.0}, {q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 2}, {q("REDONDEOTIPO"), 0}});
+    propietario(5001, {{q("COEF1"), 1.0}});
+    saldo(5001, 0, {{q("SALDO_E"), 200.0}, {q("SALDO_G"), 12.5}});
+    hoja(1, 0, Marzo);
+    linea(1, 1, 5, 100);
+    liquidar();
+    db::StoredValueNotice::setTeller(anterior);
+    // 200 + 100 + 6 + 12.5: rounding up to units or tens would give 319 or 320.
+    EXPECT_DOUBLE_EQ(D(fila(5001, "SUBTOTAL")), 318.5);
+    EXPECT_DOUBLE_EQ(D(fila(5001, "REDONDEO")), 318.5);
+    EXPECT_EQ(dichos, QStringList());
 }
 
 TEST_F(Liquidacion, RedondeoConLaUnidadEnLosCentavosYNumerosDeRecibo)
@@ -180,6 +203,32 @@ TEST_F(Liquidacion, UnPagoGuardadoFueraDeRangoSeDiceYNoSeSuma)
         q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000), en la fila de NroOp ")))
         << dichos.first().toStdString();
     db::StoredValueNotice::setTeller(anterior);
+}
+
+// A payment whose owner is a number no owner's code is (a fraction a hand edit left in the ledger)
+// is told and paid by no one: never by the owner whose code is the nearest whole number.
+TEST_F(Liquidacion, UnPagoDeUnPropietarioQueNoEsUnCodigoSeDiceYNoSeLeAtribuyeANadie)
+{
+    if (TestEngine::onServer())
+        GTEST_SKIP() << "only SQLite keeps a fraction in a whole column";
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior =
+        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    pago(5001, 50.5, 1);
+    pago(5001, 30, 1);
+    db::Error error;
+    ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Movimientos\" SET \"Ref\" = ? WHERE \"Haber\" = 30"), {5001.5}, &error))
+        << error.message.toStdString();
+    hoja(1, 0, {{q("PERIODO_ID"), 1}, {q("DESCRIPCIO"), q("Marzo 2026")}});
+    linea(1, 1, 5, 100);
+    liquidar();
+    db::StoredValueNotice::setTeller(anterior);
+    EXPECT_DOUBLE_EQ(D(fila(5001, "PAGOS")), 50.5);
+    EXPECT_DOUBLE_EQ(D(fila(5002, "PAGOS")), 0);
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(
+        dichos.first().startsWith(q("La tabla Movimientos guarda en Ref un número con decimales (5001.5), en la fila de NroOp ")))
+        << dichos.first().toStdString();
 }
 
 TEST_F(Liquidacion, UnaCuotaReemplazaSoloSusFilasYUnPropietarioSinSaldoRecibeUno)

@@ -151,7 +151,9 @@ TEST_F(RecorridosDeLaLiquidacion, EndTellingTheFailedReadAndWriteNothing)
          [&] { ImputarGastosFijos(dm, 0, QDate(2026, 4, 1)); }, {}},
         {"FijarGastosFijos", dm.Propietarios, 1, q("No se pudieron leer los propietarios: "),
          [&] { FijarGastosFijos(dm, {}, {}); }, {}},
-        {"BorrarComprobante", dm.CtaProveedores, 2, q("No se pudieron leer los movimientos del comprobante en la cuenta del proveedor: "),
+        // The walk over the voucher's rows in the supplier's account follows its payment's own row,
+        // found and deleted first.
+        {"BorrarComprobante", dm.CtaProveedores, 4, q("No se pudieron leer los movimientos del comprobante en la cuenta del proveedor: "),
          [&] {
              ASSERT_TRUE(dm.Gastos->findKey({gasto}));
              BorrarComprobante(dm);
@@ -165,7 +167,7 @@ TEST_F(RecorridosDeLaLiquidacion, EndTellingTheFailedReadAndWriteNothing)
          },
          {}},
         {"BorrarComprobante finding a payment's movement", dm.Movimientos, 0,
-         q("No se pudo leer el movimiento contable %1: ").arg(movimiento.toString()),
+         q("No se pudo leer el movimiento %1: ").arg(movimiento.toString()),
          [&] {
              ASSERT_TRUE(dm.Gastos->findKey({gasto}));
              BorrarComprobante(dm);

@@ -1,4 +1,5 @@
 #include "platform/db/Abort.h"
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
@@ -10,6 +11,7 @@
 #include "quor/liquidation/novedades/TFormConfirmaPago.h"
 #include "tests/LostCommitAnswer.h"
 #include "tests/ServerSide.h"
+#include "tests/support/FilasDeConsulta.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/liquidation/novedades/VentanaDeComprobantes.h"
 
@@ -488,4 +490,62 @@ TEST_F(VentanaNovedades, ElNavegadorMuestraCadaComprobanteConSuEdificioYColumna)
     EXPECT_EQ(ventana->CBCuentas->currentText(), q("Expensas comunes"));
     EXPECT_EQ(ventana->CBRubro->currentText(), q("MANTENIMIENTO"));
     EXPECT_EQ(ventana->CBEdificio->currentText(), q("Consorcio de prueba"));
+}
+
+// A voucher paid in a period that was then closed: "Modificar Importe" and "Borrar" are refused,
+// naming the period and the way to correct it, and the closed books (the payment's movement, the
+// supplier's account, the voucher) stay as the closing summed them.
+TEST_F(VentanaNovedades, UnPagoDeUnPeriodoCerradoNoSeModificaNiSeBorra)
+{
+    const struct {
+        double importe, nuevo;
+    } casos[] = {{300, 350}, {777.77, 1234.56}};
+    const auto libros = [this] {
+        db::Database &base = *dm.Database1;
+        return (FilasDeConsulta(base, "%d %.2f %d", q("SELECT NroOp, Debe, Cerrada FROM Movimientos ORDER BY NroOp")) + q(" | ")
+                + FilasDeConsulta(base, "%d %.2f %.2f %.2f", q("SELECT NROOP, DEBE, HABER, SALDO FROM CtaProveedores ORDER BY NROOP"))
+                + q(" | ") + FilasDeConsulta(base, "%d %.2f %.2f", q("SELECT REF, IMPORTE, SALDO FROM Gastos ORDER BY REF")))
+            .toStdString();
+    };
+    const QString cerrado = q("El movimiento %1 es del período \"Enero 2026\" del edificio \"Consorcio de prueba\", que ya fue "
+                              "cerrado: no se lo puede %2. Un período cerrado queda como lo sumó su cierre; registre la corrección "
+                              "con un movimiento nuevo en el período en curso.");
+    int numero = 1000;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.importe);
+        agregar(c.importe, ++numero);
+        PagarComprobante(dm, c.importe, QDate(2026, 1, 15));
+        const QString movimiento = valor(dm.Movimientos, "NroOp").toString();
+        ASSERT_TRUE(dm.Database1->execute(q("UPDATE Movimientos SET Cerrada = 1")));
+        ASSERT_TRUE(dm.Database1->execute(q("UPDATE Periodos SET Cierre = ? WHERE Edificio = 5 AND Periodo = 1"), {QDate(2026, 2, 1)}));
+        ventana->hide();
+        ventana->show();
+        const std::string antes = libros();
+        {
+            ui::ScriptedAnswers respuestas;
+            AlAbrirse([&c] {
+                QWidget *activo = QApplication::activeModalWidget();
+                ASSERT_NE(activo, nullptr);
+                activo->findChild<QDoubleSpinBox *>()->setValue(c.nuevo);
+                for (QPushButton *b : activo->findChildren<QPushButton *>())
+                    if (b->text() == q("Aceptar"))
+                        b->click();
+            });
+            ventana->PopupMenu3Popup();
+            ventana->ModificarImporte1->trigger();
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_EQ(respuestas.last().text.toStdString(),
+                      (q("No se pudo cambiar el comprobante.\r") + cerrado.arg(movimiento, q("modificar"))).toStdString());
+        }
+        EXPECT_EQ(libros(), antes);
+        {
+            ui::ScriptedAnswers respuestas({ui::Answer::Yes});
+            ventana->BtnBorrar->click();
+            ASSERT_EQ(respuestas.messages().size(), 2);
+            EXPECT_EQ(respuestas.last().text.toStdString(),
+                      (q("No se pudo borrar el comprobante; no se borró nada.\r") + cerrado.arg(movimiento, q("borrar"))).toStdString());
+        }
+        EXPECT_EQ(libros(), antes);
+        EXPECT_EQ(ventana->LabelRef->text(), valor(dm.Gastos, "REF").toString());
+    }
 }

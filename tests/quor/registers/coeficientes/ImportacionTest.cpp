@@ -119,10 +119,10 @@ TEST_F(Importacion, ALineItsColumnRefusesIsNamedAndNothingIsWritten)
         const char *celda;
         const char *rechazo;
     } casos[] = {
-        {"-5", "Línea 2 del padrón (Dos): COEF1: '-5': el valor no puede ser negativo."},
-        {"-0.25", "Línea 2 del padrón (Dos): COEF1: '-0.25': el valor no puede ser negativo."},
-        {"-3.5%", "Línea 2 del padrón (Dos): COEF1: '-0.035': el valor no puede ser negativo."},
-        {"0.1234567", "Línea 2 del padrón (Dos): COEF1: '0.1234567': el valor lleva como máximo 6 decimales."},
+        {"-5", "Línea 2 del padrón (Dos): COEF1: '-5': el coeficiente no admite valores negativos."},
+        {"-0.25", "Línea 2 del padrón (Dos): COEF1: '-0.25': el coeficiente no admite valores negativos."},
+        {"-3.5%", "Línea 2 del padrón (Dos): COEF1: '-0.035': el coeficiente no admite valores negativos."},
+        {"0.1234567", "Línea 2 del padrón (Dos): COEF1: '0.1234567': el coeficiente lleva como máximo 6 decimales."},
     };
     for (const auto &c : casos) {
         const Padron padron = LeerPadron({QStringLiteral("Uno\t0.1"), QStringLiteral("Dos\t") + QString::fromUtf8(c.celda)}, 2);

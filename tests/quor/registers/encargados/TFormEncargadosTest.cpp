@@ -1,6 +1,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
+#include "platform/ui/WholeNumberEdit.h"
 #include "quor/registers/encargados/TFormABMTareas.h"
 #include "quor/registers/encargados/TFormEncargados.h"
 #include "quor/registers/encargados/TFormTareas.h"
@@ -11,6 +12,7 @@
 #include "tests/support/GridTyping.h"
 #include "tests/support/TextosEnteros.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -223,6 +225,50 @@ TEST_F(VentanaEncargados, UnEncargadoQueNoSePudoGrabarSeAvisaTerminadaLaOperacio
     EXPECT_EQ(ventana->EditNombre->text(), QStringLiteral("Pérez, Ana"));
     ventana->BtnCancelar->click();
     EXPECT_EQ(dm.Encargados->recordCount(), 1);
+}
+
+// A personnel file number is kept as typed, every digit and sign: sixteen digits are no number the
+// column holds and "12-A" no number at all; "Aceptar" tells it with the box's caption and what it
+// admits, stores nothing and keeps it on screen. Mended, the number typed is the one stored; the
+// box left blank stores none.
+TEST_F(VentanaEncargados, UnLegajoQueNoCabeSeDiceYNoSeGuardaCortado)
+{
+    const struct {
+        const char *tipeado, *mensaje;
+    } casos[] = {
+        {"1234567890123456", "Legajo: '1234567890123456' no cabe en la casilla: admite de 0 a 2147483647."},
+        {"12-A", "Legajo: '12-A' no es un número entero: la casilla admite de 0 a 2147483647."},
+    };
+    ventana->BtnEditar->click();
+    const QVariant antes = Valor(dm.Encargados, "LEGAJO");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipeado);
+        ventana->EditLegajo->setFocus();
+        ventana->EditLegajo->selectAll();
+        ui::ScriptedAnswers respuestas;
+        QTest::keyClicks(ventana->EditLegajo, QString::fromUtf8(c.tipeado));
+        EXPECT_TRUE(respuestas.messages().isEmpty());
+        EXPECT_EQ(ventana->EditLegajo->text(), QString::fromUtf8(c.tipeado));
+        QTest::mouseClick(ventana->BtnAceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(ventana->EditLegajo->text(), QString::fromUtf8(c.tipeado));
+        EXPECT_EQ(dm.Encargados->state(), db::Table::State::Edit);
+        EXPECT_EQ(Valor(dm.Encargados, "LEGAJO"), antes);
+    }
+    for (const auto &[tipeado, guardado] : {std::pair{"123456789", QVariant(123456789)}, std::pair{"", QVariant()}}) {
+        ventana->EditLegajo->setFocus();
+        ventana->EditLegajo->selectAll();
+        QTest::keyClick(ventana->EditLegajo, Qt::Key_Delete);
+        QTest::keyClicks(ventana->EditLegajo, QString::fromUtf8(tipeado));
+        QTest::mouseClick(ventana->BtnAceptar, Qt::LeftButton);
+        EXPECT_EQ(dm.Encargados->state(), db::Table::State::Browse);
+        EXPECT_EQ(Valor(dm.Encargados, "LEGAJO").toLongLong(), guardado.toLongLong());
+        EXPECT_EQ(Valor(dm.Encargados, "LEGAJO").isNull(), guardado.isNull());
+        ventana->BtnEditar->click();
+    }
+    ventana->BtnCancelar->click();
 }
 
 // A clerk's walk to a printed slip: building 5 of category 3, a new task typed in the task list,

@@ -2,8 +2,10 @@
 #include "quor/registers/impositiva/HojasInformadas.h"
 #include "quor/registers/ocupantes/FichaDeOcupante.h"
 
+#include "quor/foundation/datos/FallaDePlanilla.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/support/LecturasQueFallanDesde.h"
 
 #include <QFile>
 
@@ -148,4 +150,33 @@ TEST_F(Impositiva, TheSpreadsheetMatchesRowsByOwnerCode)
                            QStringLiteral("5002\t2\tP5002\t9000\t"),
                            QStringLiteral("5003\t3\tP5003\t2000\t"),
                            QStringLiteral("5004\t4\tP5004\t\t1500")}));
+}
+
+// Expenses that could not all be read export nothing: the unit records and the spreadsheet are
+// whole or not written, the failure told, never a file of part of the units or of the sheets.
+TEST_F(Impositiva, ExpensesThatCouldNotAllBeReadExportNothing)
+{
+    const QList<HojaInformada> hojas = marzo();
+    QList<HojaInformada> ordinarias;
+    for (const HojaInformada &h : hojas)
+        if (h.cuenta == 0)
+            ordinarias << h;
+    // The second unit's expenses, or the second sheet's, are the read that fails.
+    {
+        const LecturasQueFallanDesde falla(*dm.Database1, db::Database::FailurePoint::QueryRead, 2);
+        const RegistrosImpositivos registros = RegistrosRG3465(dm, 5, hojas, QDate(2026, 3, 1), QDate(2026, 3, 31), DirDatos);
+        EXPECT_TRUE(falla.fallo());
+        EXPECT_FALSE(registros.leidos);
+        EXPECT_TRUE(registros.lineas.isEmpty());
+        ASSERT_TRUE(registros.error);
+        EXPECT_TRUE(registros.error->startsWith(QStringLiteral("No se pudieron leer las liquidaciones del propietario 5003: "))) << registros.error->toStdString();
+    }
+    try {
+        const LecturasQueFallanDesde falla(*dm.Database1, db::Database::FailurePoint::QueryRead, 2);
+        HojaDeExpensas(dm, 5, ordinarias);
+        ADD_FAILURE() << "a spreadsheet of part of the sheets was made";
+    } catch (const FallaDePlanilla &falla) {
+        EXPECT_TRUE(falla.mensaje.startsWith(QStringLiteral("No se pudo leer la planilla Marzo 2026 bis: ")))
+            << falla.mensaje.toStdString();
+    }
 }

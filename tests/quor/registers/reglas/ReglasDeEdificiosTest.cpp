@@ -2,6 +2,7 @@
 #include "quor/registers/reglas/BajaDeEdificio.h"
 #include "quor/registers/reglas/EjemploDeRedondeo.h"
 
+#include "platform/db/storage/Database.h"
 #include "platform/sys/Clock.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
@@ -165,6 +166,9 @@ TEST(BajaDeEdificio, EmptiesTheBuildingsRowsAndLeavesVouchersReceiptsAndOtherBui
         AgregarFila(dm.CtaCte, {{"PROPIETARI", propietario}, {"CUENTA", 0}, {"CONCEPTO", q("Expensas")}});
     for (int edificio : {5, 6}) {
         AgregarFila(dm.Movimientos, {{"Edificio", edificio}, {"Cuenta", 0}, {"Detalle", q("Cobro")}});
+        // A voucher's payment booked it: the record forgets the movements that go.
+        ASSERT_TRUE(dm.Database1->execute(q("INSERT INTO RegistroDePagos (GASTO, PROVEEDOR, NROOP, MOVIMIENTO) VALUES (?, 101, 1, ?)"),
+                                          {edificio, dm.Movimientos->fieldByName(q("NroOp"))->value()}));
         AgregarFila(dm.Resumen, {{"Edificio", edificio}, {"Periodo", 1}, {"Cuenta", 0}, {"Subcuenta", 1}});
         AgregarFila(dm.CtaEdificio, {{"EDIFICIO", edificio}, {"PLANILLA", 1}, {"CUENTA", 0}});
         AgregarFila(dm.Liquidacion, {{"EDIFICIO", edificio}, {"NUMERO", 1}, {"TIPOCUENTA", 0}, {"PROPIETARI", edificio * 1000 + 1}});
@@ -183,6 +187,8 @@ TEST(BajaDeEdificio, EmptiesTheBuildingsRowsAndLeavesVouchersReceiptsAndOtherBui
         EXPECT_EQ(Contar(dm.Edificios, q(tabla), q("EDIFICIO = 5")), 0) << tabla;
         EXPECT_GT(Contar(dm.Edificios, q(tabla), q("EDIFICIO = 6")), 0) << tabla;
     }
+    EXPECT_EQ(Contar(dm.Edificios, q("RegistroDePagos"), q("GASTO = 5")), 0);
+    EXPECT_EQ(Contar(dm.Edificios, q("RegistroDePagos"), q("GASTO = 6")), 1);
     EXPECT_EQ(Contar(dm.Edificios, q("Gastos"), q("EDIFICIO = 5")), 1);
     EXPECT_EQ(Contar(dm.Edificios, q("Recibos"), q("EDIFICIO = 5")), 1);
     EXPECT_EQ(Contar(dm.Edificios, q("CtaCte"), q("PROPIETARI = 6001")), 1);

@@ -3,6 +3,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/quor/registers/ventanas/AceptarConFalla.h"
@@ -334,7 +335,7 @@ TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
         // The message, however slow the machine; then a moment in which a second one would show.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, 60000));
         QTest::qWait(150);
-        EXPECT_EQ(mensajes.textos, QStringList{q("'3x' no es un valor numérico válido.")});
+        EXPECT_EQ(mensajes.textos, QStringList{q("Expensas: '3x' no es un valor numérico válido.")});
         EXPECT_EQ(v.ventana.PageControl1->currentIndex(), 1);
         EXPECT_EQ(v.ventana.focusWidget(), tasa);
         EXPECT_EQ(tasa->text(), q("3x"));
@@ -343,6 +344,57 @@ TEST(TFormEdificios, ARefusedRateKeepsItsTextAndTheFocusWhateverTriesToLeaveIt)
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_EQ(v.dm.Edificios->state(), db::Table::State::Browse);
     EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 3.5);
+}
+
+// A rate refused for its decimal comma, told at Tab with the box's caption, and then left by Esc
+// ("Sí" to saving the changes) or by the window's close box, leaves the rate there was: the "1"
+// or "2" its first key made of it is no rate the user typed. Esc drops the text and saves the row
+// as it was; the close box tells the refusal again and keeps it on screen, the window open.
+TEST(TFormEdificios, ARefusedRateLeftByEscOrTheCloseBoxLeavesTheRateThereWas)
+{
+    const struct {
+        const char *tipeado, *mensaje;
+        double antes;
+        bool escape;
+    } casos[] = {
+        {"1,5", "Expensas: '1,5': el separador decimal es el punto (1.5).", 4.0, true},
+        {"2,5", "Expensas: '2,5': el separador decimal es el punto (2.5).", 3.5, true},
+        {"1,5", "Expensas: '1,5': el separador decimal es el punto (1.5).", 4.0, false},
+        {"2,5", "Expensas: '2,5': el separador decimal es el punto (2.5).", 3.5, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipeado) + (c.escape ? " Esc" : " cierre"));
+        CarpetaDePrueba carpeta;
+        carpeta.agregarEdificio(4, q("Torre Maipu 880"), 0);
+        CambiarFila(carpeta.dm().Edificios, {4}, "INTXEXP", c.antes);
+        VentanaEdificios v(carpeta);
+        QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+        v.ventana.PageControl1->setCurrentIndex(1);
+        auto *tasa = v.ventana.findChild<ui::DBEdit *>(q("INTXEXP"));
+        ASSERT_NE(tasa, nullptr);
+        // The refusals are closed, and "¿Desea guardar los cambios?" answered "Sí".
+        ui::ScriptedAnswers respuestas;
+        v.escribir(tasa, q(c.tipeado));
+        QTest::keyClick(tasa, Qt::Key_Tab);
+        ASSERT_EQ(respuestas.messages().size(), 1);
+        EXPECT_EQ(respuestas.last().text, q(c.mensaje));
+        if (c.escape)
+            QTest::keyClick(tasa, Qt::Key_Escape);
+        else
+            v.ventana.close();
+        QStringList dichos;
+        for (const ui::Message &m : respuestas.messages())
+            dichos << m.text;
+        const QStringList esperados{q(c.mensaje), c.escape ? q("¿Desea guardar los cambios?") : q(c.mensaje)};
+        EXPECT_EQ(dichos, esperados);
+        EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), c.antes);
+        EXPECT_EQ(v.ventana.isVisible(), !c.escape);
+        if (!c.escape) {
+            EXPECT_EQ(tasa->text(), q(c.tipeado));
+            EXPECT_EQ(v.ventana.focusWidget(), tasa);
+            v.dm.Edificios->cancel();
+        }
+    }
 }
 
 // A negative interest rate would credit the late payer in the liquidation, the second due and
@@ -360,7 +412,7 @@ TEST(TFormEdificios, ANegativeRateIsRefusedAndNeverStored)
     v.escribir(tasa, q("-3.2"));
     QTest::mouseClick(v.ventana.BtnAceptar, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, 60000));
-    EXPECT_EQ(mensajes.textos, QStringList{q("'-3.2': el valor no puede ser negativo.")});
+    EXPECT_EQ(mensajes.textos, QStringList{q("Expensas: '-3.2': la tasa de interés no admite valores negativos.")});
     EXPECT_EQ(tasa->text(), q("-3.2"));
     EXPECT_NE(v.dm.Edificios->state(), db::Table::State::Browse);
     EXPECT_DOUBLE_EQ(Consultar(v.dm.Edificios, q("SELECT INTXEXP FROM Edificio WHERE COD = 4")).toDouble(), 0);

@@ -356,7 +356,7 @@ TEST(TFormPropietarios, ACodeOrChargeAColumnCannotHoldIsRefusedWithItsWords)
     } casos[] = {
         {[&] { v.ventana.ModificarCodigoClick(); },
          "No se pudo cambiar el código; no se modificó ningún registro.\rLa tabla Movimientos no admite el valor que se "
-         "escribe en Ref. Ref: '3000000000' es demasiado grande: el máximo es 2147483647."},
+         "escribe en Ref. Ref: '3000000000': un código va de -1 a 2147483647."},
         {[&] { QTest::mouseClick(v.ventana.BtnReemplazar, Qt::LeftButton); },
          "No se pudo reemplazar el gasto 1; no se modificó ninguna unidad.\rLa tabla Propieta no admite el valor que se "
          "escribe en MONTOFIJO1. MONTOFIJO1: '2000000000': un importe va de -999,999,999.99 a 999,999,999.99."},
@@ -460,8 +460,9 @@ TEST(TFormPropietarios, ACoefficientThatIsNoNumberIsSaidKeptAndNotPosted)
     const struct {
         const char *tipeado, *mensaje;
     } casos[] = {
-        {"1x5", "'1x5' no es un valor numérico válido."},
-        {"-0.153", "'-0.153': un coeficiente no puede ser negativo. El propietario no se guardará hasta que lo corrija."},
+        {"1x5", "Coeficiente 1: '1x5' no es un valor numérico válido."},
+        {"-0.153", "Coeficiente 1: '-0.153': un coeficiente no puede ser negativo. El propietario no se guardará hasta que "
+                   "lo corrija."},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipeado);
@@ -492,6 +493,29 @@ TEST(TFormPropietarios, ACoefficientThatIsNoNumberIsSaidKeptAndNotPosted)
         EXPECT_EQ(respuestas.messages().size(), 1);
         EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 1.5);
     }
+}
+
+// A coefficient refused for its decimal comma ("0,35") and left by Esc, "Sí" to saving the
+// changes, leaves the coefficient there was: the unit never comes to pay nothing for the "0" its
+// first key made of it.
+TEST(TFormPropietarios, ARefusedCoefficientLeftByEscLeavesTheCoefficientThereWas)
+{
+    CarpetaDePrueba carpeta;
+    Edificio(carpeta, 4, 2);
+    CambiarFila(carpeta.dm().Propietarios, {4001}, "COEF1", 0.35);
+    VentanaPropietarios v(carpeta);
+    v.ventana.PageControl1->setCurrentIndex(1);
+    v.irA(4001);
+    QTest::mouseClick(v.ventana.BtnEditar, Qt::LeftButton);
+    ui::ScriptedAnswers respuestas;
+    v.escribir(v.ventana.EditCOEF[0], q("0,35"));
+    QTest::keyClick(v.ventana.EditCOEF[0], Qt::Key_Tab);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, q("Coeficiente 1: '0,35': el separador decimal es el punto (0.35)."));
+    QTest::keyClick(v.ventana.EditCOEF[0], Qt::Key_Escape);
+    ASSERT_EQ(respuestas.messages().size(), 2);
+    EXPECT_EQ(respuestas.last().text, q("¿Desea guardar los cambios?"));
+    EXPECT_DOUBLE_EQ(v.valor(4001, "COEF1").toDouble(), 0.35);
 }
 
 // "Cancelar" drops the edit whatever a field holds: a refused coefficient goes without a word, and

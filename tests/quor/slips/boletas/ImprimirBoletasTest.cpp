@@ -1,3 +1,4 @@
+#include "platform/db/storage/StoredValueNotice.h"
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/boletas/DespachoDeBoletas.h"
 #include "quor/slips/boletas/DisenoDeBoletas.h"
@@ -105,12 +106,18 @@ TEST_F(ImprimirBoletasTest, ANetworkSlipNeedsAWholeAgreementNumber)
     banco("305", 0);
     EXPECT_EQ(imprimir(), QStringList{q("No se ha definido el número de convenio de la boleta tipo 305.\r"
                                         "Para poder imprimir deberá ingresarlo o definir otro tipo de boleta.")});
-    // A fraction no field takes any longer, stored by an older file.
+    // A fraction no field takes any longer, stored by an older file, is told and is no agreement:
+    // never the whole number next to it.
     banco("303");
     ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Bancos\" SET CONVENIO = ? WHERE CODIGO = 1"), {12.5}));
     dm.Bancos->refresh();
-    EXPECT_EQ(imprimir(), QStringList{q("El número de convenio de la boleta tipo 303 debe ser un número entero.\r"
-                                        "Para poder imprimir deberá corregirlo o definir otro tipo de boleta.")});
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    EXPECT_EQ(imprimir(), QStringList{q("No se ha definido el número de convenio de la boleta tipo 303.\r"
+                                        "Para poder imprimir deberá ingresarlo o definir otro tipo de boleta.")});
+    db::StoredValueNotice::setTeller(anterior);
+    EXPECT_EQ(dichos, QStringList{q("La tabla Bancos guarda en CONVENIO un número con decimales (12.5), en la fila de CODIGO 1: "
+                                    "se lee como vacío.")});
     EXPECT_TRUE(anotados.isEmpty());
 }
 
