@@ -44,11 +44,8 @@ void DBEdit::typed(const QString &text)
 {
     const db::Field *f = link_->field();
     QString refusal = f ? invalidInputMessage(f->type(), text, f->displayFormat()) : QString();
-    ownWords_ = false;
-    if (refusal.isEmpty() && f && rule_ && !text.isEmpty()) {
+    if (refusal.isEmpty() && f && rule_ && !text.isEmpty())
         refusal = rule_(db::FieldCodec::toStorage(f->type(), text), text);
-        ownWords_ = !refusal.isEmpty();
-    }
     // The window's own rule says it in its words first; then what the field declares.
     if (refusal.isEmpty() && f)
         refusal = invalidInputMessage(*f, text);
@@ -96,11 +93,7 @@ void DBEdit::tell()
 {
     toldSinceLeft_ = true;
     telling_ = true;
-    // The window's own words are said as its rule gives them; the field's, after the box's caption.
-    if (ownWords_)
-        showInvalidInput(refusal_);
-    else
-        showInvalidInput(*this, refusal_);
+    showInvalidInput(*this, refusal_);
     telling_ = false;
     toldJustNow_ = true;
     QTimer::singleShot(0, this, [this] { toldJustNow_ = false; });

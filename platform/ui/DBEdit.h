@@ -55,7 +55,6 @@ private:
 
     FieldLink *link_;
     InputRule rule_;
-    bool ownWords_ = false;      // the refusal held is the window's rule's, in its own words
     QMetaObject::Connection awaitedClick_; // the button whose click is waited for before telling
     bool toldSinceLeft_ = false;
     QVariant shown_;             // the field's value when the edit last showed it

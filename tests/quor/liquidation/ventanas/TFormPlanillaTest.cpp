@@ -557,8 +557,8 @@ TEST_F(VentanaPlanilla, UnMontoAProrratearQueNoEsNumeroSeDiceYNoSeGraba)
         const char *mensaje;
     } casos[] = {
         {"1x5", "'1x5' no es un valor numérico válido."},
-        {"150.000", "A: '150.000': un importe lleva como máximo 2 decimales."},
-        {"12.345", "A: '12.345': un importe lleva como máximo 2 decimales."},
+        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
+        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
     };
     hoja(1, 0, {{q("PRORRATEOFIJO"), true}, {q("PRORRATEAR1"), 50.0}});
     TFormPlanilla &v = *planilla_;
