@@ -2,6 +2,7 @@
 
 #include "platform/db/Abort.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowInUse.h"
 
 #include <exception>
 
@@ -24,6 +25,7 @@ void tellLater(const QString &what)
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    followWindowsInUse();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -3,8 +3,8 @@
 #include "platform/ui/InvalidInput.h"
 #include "platform/ui/ScopeCheck.h"
 #include "platform/ui/TitleWidth.h"
+#include "platform/ui/WindowInUse.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -66,7 +66,7 @@ std::optional<QString> InputBox::ask(const QString &caption, const QString &prom
     checkNoScopeOpen(caption);
     if (const Answerer &answerer = installedAnswerer())
         return askAnswerer(answerer, {caption, prompt, value, {}}, check);
-    CheckedInputDialog box(QApplication::activeWindow(), check);
+    CheckedInputDialog box(windowInUse(), check);
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
     box.setTextValue(value);

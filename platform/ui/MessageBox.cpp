@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScopeCheck.h"
 #include "platform/ui/TitleWidth.h"
+#include "platform/ui/WindowInUse.h"
 
 #include "platform/db/storage/Transaction.h"
 
@@ -61,8 +62,14 @@ void keepTitleWhole(QMessageBox &box, const QString &title)
 
 Answer showReal(const Message &message)
 {
-    QMessageBox box(iconOf(message.kind), message.title, displayText(message.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    // Over the window the user works in when the box comes, whatever window the work that tells
+    // it began in, and the one the keys go to.
+    QMessageBox box(iconOf(message.kind), message.title, displayText(message.text), QMessageBox::NoButton,
+                    windowInUse());
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     keepTitleWhole(box, message.title);
     QHash<QAbstractButton *, Answer> answers;
     for (const MessageButton &button : message.buttons) {

@@ -3,6 +3,7 @@
 #include "platform/db/storage/ServerWait.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/ServerWaitRedraw.h"
+#include "platform/ui/WindowInUse.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -91,19 +92,6 @@ Notice &notice()
 bool onInterfaceThread()
 {
     return qApp && QThread::currentThread() == qApp->thread();
-}
-
-// The window the user works in: a modal one first, then the active one, then any shown.
-QWidget *windowInUse()
-{
-    if (QWidget *window = QApplication::activeModalWidget())
-        return window;
-    if (QWidget *window = QApplication::activeWindow())
-        return window;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup)
-            return window;
-    return nullptr;
 }
 
 void showWaited(qint64 waitedMs)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowInUse.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -16,7 +16,7 @@ public:
         : anterior_(ui::MessageBox::setAnswerer([this](const ui::Message &mensaje) {
               textos << mensaje.text;
               QMessageBox caja(QMessageBox::Critical, mensaje.title, mensaje.text, QMessageBox::Ok,
-                               QApplication::activeWindow());
+                               ui::windowInUse());
               QTimer::singleShot(50, &caja, &QMessageBox::accept);
               caja.exec();
               return mensaje.defaultAnswer;

@@ -2,7 +2,8 @@
 
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
-#include <QApplication>
+#include "platform/ui/WindowInUse.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ bool PedirPassword(const QString &titulo, const QString &indicacion, const QStri
                    QString &valor)
 {
     valor = valorInicial;
-    TFormPedirPassword dialogo(titulo, indicacion, valorInicial, QApplication::activeWindow());
+    TFormPedirPassword dialogo(titulo, indicacion, valorInicial, ui::windowInUse());
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     valor = dialogo.EditPassword->text();
