@@ -3,6 +3,7 @@
 #include "common/DesenlaceIncierto.h"
 #include "common/Numeracion.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/db/InsertOutcomeNotice.h"
 #include "platform/db/storage/Database.h"
 
 #include <QStringList>
@@ -28,6 +29,8 @@ FilaTipeada::FilaTipeada(db::Table &tabla)
             if (tabla_.state() != db::Table::State::Browse || escrita_.isValid())
                 return;
             escrita_ = tabla_.bookmark();
+            for (const Campo &dado : std::as_const(dados_))
+                numerosEscritos_.insert(tabla_.field(dado.indice)->name(), tabla_.field(dado.indice)->value());
             if (!dados_.isEmpty())
                 numeroEscrito_ = tabla_.field(dados_.first().indice)->asString();
         });
@@ -48,7 +51,8 @@ bool FilaTipeada::reponer()
     // Written, and its outcome unknown: its numbers are the server's to tell, once it answers.
     const bool incierta = nueva_ && escrita_.isValid() && tabla_.database() && tabla_.database()->lastCommitUnknown();
     if (incierta) {
-        const SinNumerar sinNumero(tabla_);
+        // Shown with the numbers the write took, which the server alone can confirm.
+        const SinNumerar sinNumero(tabla_, numerosEscritos_);
         if (!tabla_.append())
             return false;
     } else if (!(nueva_ ? tabla_.append() : tabla_.gotoBookmark(fila_) && tabla_.edit())) {
@@ -62,16 +66,14 @@ bool FilaTipeada::reponer()
     if (incierta) {
         DesenlaceIncierto::anotar(tabla_, escrita_, numeroEscrito_);
         esperaAlServidor_ = true;
-        aviso_ = QStringLiteral("Lo ingresado sigue en pantalla, sin número hasta que el servidor responda: entonces se "
-                                "sabrá si quedó guardado, y no se guarda de nuevo mientras tanto.");
+        aviso_ = db::InsertOutcomeNotice::typedRowWaits();
         return true;
     }
     QStringList cambiados;
     for (const Campo &dado : std::as_const(dados_)) {
         const db::Field *f = tabla_.field(dado.indice);
         if (f->value() != dado.tipeado)
-            cambiados << QStringLiteral("El número %1 fue tomado mientras tanto por otro registro; este lleva ahora el número %2.")
-                             .arg(db::FieldFormat::text(f->type(), dado.tipeado), f->asString());
+            cambiados << NumeroTomadoMientrasTanto(db::FieldFormat::text(f->type(), dado.tipeado), f->asString());
     }
     aviso_ = cambiados.join(u'\r');
     return true;

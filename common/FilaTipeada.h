@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 // What the user typed into a row being added or changed, taken before the row is posted inside a
 // transaction scope. When the scope then rolls back, the post did not stand and the table object
@@ -22,9 +23,10 @@
 // overwritten: the next post fails as modified by another user and keeps what was typed.
 //
 // A new row whose commit lost its answer while the server stayed away may be stored: it is
-// inserted again with what was typed but without its numbers, which the server alone can give,
-// and waits for the server to tell whether it was stored (DesenlaceIncierto), whatever the
-// server does meanwhile.
+// inserted again with what was typed and the numbers that write took, read from nowhere (the
+// server may be away), and waits for the server to tell whether it was stored
+// (DesenlaceIncierto), whatever the server does meanwhile. Written again once known not stored,
+// its numbers are confirmed as any new row's.
 class FilaTipeada
 {
 public:
@@ -36,7 +38,7 @@ public:
     // False, with the table's error, when the row cannot be inserted or edited again.
     bool reponer();
     // After reponer(): the line that tells the user the new number a new row put back took,
-    // because its own was taken meanwhile, or that it waits without number for the server to
+    // because its own was taken meanwhile, or that it stays on screen and waits for the server to
     // tell whether it was stored; empty when its numbers stayed as they were.
     QString aviso() const;
     // After reponer(): true when the new row put back waits for the server to tell whether it
@@ -62,5 +64,6 @@ private:
     bool esperaAlServidor_ = false;
     db::Table::Bookmark escrita_; // a new row as its post wrote it, before the scope ended
     QString numeroEscrito_;       // and its first number as the user reads it
+    QVariantMap numerosEscritos_; // and each number it took, by field
     QMetaObject::Connection alEscribirse_;
 };

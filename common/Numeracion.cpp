@@ -5,9 +5,15 @@
 #include "platform/db/Abort.h"
 #include "platform/db/sql/FilterExpression.h"
 #include "platform/db/sql/HighestStored.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/Transaction.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -55,6 +61,27 @@ bool MaximoArchivado(db::Database &base, const QString &archivo, const QString &
     return true;
 }
 
+// How often a number told waits for the scope that keeps it from being told.
+constexpr int EsperaDeAlcanceMs = 50;
+
+// Tells the user, once no scope is open, that the row `tabla` was adding, shown with number
+// `mostrado`, was stored as `guardado`: another row took the first meanwhile. Nothing is told when
+// the write did not stand: its transaction was undone (`deshecha`), or the row is typed again.
+// `aviso`, a child of the table that follows the undoing, goes once this is decided.
+void ContarNumeroTomado(QObject *aviso, const QString &mostrado, const QString &guardado, std::shared_ptr<bool> deshecha)
+{
+    if (db::Transaction::anyOpen()) {
+        QTimer::singleShot(EsperaDeAlcanceMs, aviso, [=] { ContarNumeroTomado(aviso, mostrado, guardado, deshecha); });
+        return;
+    }
+    const auto *tabla = static_cast<const db::Table *>(aviso->parent());
+    const bool tiene = !*deshecha && tabla->state() != db::Table::State::Insert;
+    delete aviso;
+    if (tiene)
+        ui::MessageBox::ask({ui::MessageKind::Information, QStringLiteral("Información"),
+                             NumeroTomadoMientrasTanto(mostrado, guardado), {{ui::Answer::Ok, QStringLiteral("Aceptar")}}});
+}
+
 } // namespace
 
 Numeracion::Numeracion(QString campo, Alcance alcance, Base base, QString archivo)
@@ -93,10 +120,15 @@ QVariant Numeracion::siguiente(db::Table &tabla, const QString &alcance) const
 void Numeracion::numerar(db::Table &tabla) const
 {
     const QString donde = alcance(tabla);
-    if (tabla.property(PropiedadSinNumerar).toBool()) {
+    if (const QVariant sinNumerar = tabla.property(PropiedadSinNumerar); sinNumerar.isValid()) {
         db::Field *campo = tabla.fieldByName(campo_);
-        campo->clear();
-        *dado_ = {QVariant(), donde, true};
+        // The number shown before is shown again, as the rule's: the write keeps it while free.
+        const QVariant mostrado = sinNumerar.toMap().value(campo_);
+        if (mostrado.isNull())
+            campo->clear();
+        else
+            Escribir(campo, mostrado);
+        *dado_ = {campo->value(), donde, mostrado.isNull()};
         AnotarNumero(tabla, campo);
         return;
     }
@@ -122,9 +154,19 @@ void Numeracion::confirmar(db::Table &tabla) const
     if (numero.isNull())
         throw db::Abort{tabla.lastError().message};
     if (campo->isNull() || campo->asFloat() < numero.toDouble() || (seguirAlcance_ && donde != dado_->alcance)) {
+        // A number the user saw, taken meanwhile by another row within the same scope.
+        const QVariant mostrado = donde == dado_->alcance ? campo->value() : QVariant();
         Escribir(campo, numero);
         *dado_ = {campo->value(), donde};
         AnotarNumero(tabla, campo);
+        if (!mostrado.isNull() && tabla.database()) {
+            // Told once the write stands, unless its transaction is undone meanwhile.
+            auto deshecha = std::make_shared<bool>(false);
+            auto *aviso = new QObject(&tabla);
+            QObject::connect(tabla.database().get(), &db::Database::rolledBack, aviso, [deshecha] { *deshecha = true; });
+            QTimer::singleShot(0, aviso, [aviso, deshecha, mostrado = db::FieldFormat::text(campo->type(), mostrado),
+                                          guardado = campo->asString()] { ContarNumeroTomado(aviso, mostrado, guardado, deshecha); });
+        }
     }
 }
 
@@ -151,10 +193,10 @@ QVariantMap NumerosDados(const db::Table &tabla)
     return tabla.property(PropiedadDeNumeros).toMap();
 }
 
-SinNumerar::SinNumerar(db::Table &tabla)
+SinNumerar::SinNumerar(db::Table &tabla, const QVariantMap &mostrados)
     : tabla_(tabla)
 {
-    tabla_.setProperty(PropiedadSinNumerar, true);
+    tabla_.setProperty(PropiedadSinNumerar, mostrados);
 }
 
 SinNumerar::~SinNumerar()
@@ -171,4 +213,10 @@ QString FiltroDeAlcance(const QStringList &campos, const QVariantList &valores)
         partes << campos.at(i) + QStringLiteral(" = ") + NumeroDeFiltro(valores.at(i).toDouble());
     }
     return partes.join(QStringLiteral(" and "));
+}
+
+QString NumeroTomadoMientrasTanto(const QString &mostrado, const QString &guardado)
+{
+    return QStringLiteral("El número %1 fue tomado mientras tanto por otro registro; este lleva ahora el número %2.")
+        .arg(mostrado, guardado);
 }

@@ -34,7 +34,7 @@ public:
     // table, and then it takes one as it is written.
     void numerar(db::Table &tabla) const;
     // As a new row is written (the table's onWrite): when its number is no longer above the
-    // scope's maximum, it takes the next one; with seguirAlcance(), also when the caller's values
+    // scope's maximum, it takes the next one, and the user is told once the write stands; with seguirAlcance(), also when the caller's values
     // moved the row into another scope than the one it was numbered in. Rows being edited, and a
     // number the caller wrote itself, stay as they are. A new row that may be stored already
     // (DesenlaceIncierto) is refused first.
@@ -76,13 +76,15 @@ private:
 // caller chose.
 QVariantMap NumerosDados(const db::Table &tabla);
 
-// While one lives, the numbering rules of `tabla` leave the new row it inserts without numbers:
-// it takes them as it is written. For a row typed again whose earlier write may be stored, whose
-// numbers are not known until the server tells, and which the server may not answer for.
+// While one lives, the numbering rules of `tabla` read nothing for the new row it inserts: each
+// field named in `mostrados` shows the number given there, as if its rule had given it, and any
+// other stays without number; either is confirmed as the row is written (a number taken meanwhile
+// is replaced, and the user told). For a row typed again whose earlier write may be stored: it
+// shows the number that write took, and the server, which the rules would read, may not answer.
 class SinNumerar
 {
 public:
-    explicit SinNumerar(db::Table &tabla);
+    explicit SinNumerar(db::Table &tabla, const QVariantMap &mostrados = {});
     ~SinNumerar();
     SinNumerar(const SinNumerar &) = delete;
     SinNumerar &operator=(const SinNumerar &) = delete;
@@ -90,6 +92,10 @@ public:
 private:
     db::Table &tabla_;
 };
+
+// What the user is told when a new row shown with number `mostrado` was stored as `guardado`,
+// another row having taken the first meanwhile.
+QString NumeroTomadoMientrasTanto(const QString &mostrado, const QString &guardado);
 
 // The filter text "A = 1 and B = 2" for the given fields and values; a value that is empty makes
 // the whole text empty (no scope can be named yet).

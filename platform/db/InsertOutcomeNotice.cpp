@@ -29,4 +29,10 @@ void tell(const QString &message)
         qWarning().noquote() << message;
 }
 
+QString typedRowWaits()
+{
+    return QStringLiteral("Lo ingresado sigue en pantalla y no se guarda de nuevo hasta que el servidor responda: "
+                          "entonces se sabrá si quedó guardado.");
+}
+
 } // namespace db::InsertOutcomeNotice

@@ -20,5 +20,9 @@ Teller setTeller(Teller teller);
 // Tells `message` ("Lo ingresado sí quedó guardado.") through the installed teller.
 void tell(const QString &message);
 
+// The line that tells the user, with the failure, that what was typed stays on screen and is not
+// saved again until the server tells whether the lost commit stored it.
+QString typedRowWaits();
+
 } // namespace InsertOutcomeNotice
 } // namespace db

@@ -575,8 +575,7 @@ bool Table::post()
         if (std::exchange(d->rebasedUnshown, false))
             emit dataChanged(nullptr);
         if (inserting && d->lostInsertOnScreen && d->lostInsert == Private::LostInsert::Pending)
-            failure.message += QStringLiteral("\rLo ingresado sigue en pantalla y no se guarda de nuevo hasta que el "
-                                              "servidor responda: entonces se sabrá si quedó guardado.");
+            failure.message += u'\r' + InsertOutcomeNotice::typedRowWaits();
         return d->fail(failure);
     }
     // The row written to a table that stores rows as given is the buffer itself (an edit writes

@@ -131,7 +131,16 @@ void DBGridModel::showAfresh()
     // none then, and says that they could not be read.
     if (counted < 0 && stored_ > 0 && view == view_ && t->database()
         && (t->database()->serverAway() || t->lastError().kind == db::ErrorKind::TableHeld)) {
-        if (inserting && !inserting_) {
+        // Counted inside an operation that has ended since, undone or of unknown outcome, the
+        // rows may count one the operation wrote: listed, it would show as an empty row. The
+        // count read outside any operation stands until the view is read again.
+        if (storedInScope_ && !t->database()->inTransaction() && stored_ != storedOutside_) {
+            beginResetModel();
+            stored_ = storedOutside_;
+            storedInScope_ = false;
+            inserting_ = inserting;
+            endResetModel();
+        } else if (inserting && !inserting_) {
             beginInsertRows(QModelIndex(), stored_, stored_);
             inserting_ = true;
             endInsertRows();
@@ -156,6 +165,9 @@ void DBGridModel::showAfresh()
         kept_ = {windowFirst_, window_};
     view_ = view;
     const int stored = std::max(0, counted);
+    storedInScope_ = t && t->database() && t->database()->inTransaction();
+    if (!storedInScope_)
+        storedOutside_ = stored;
     window_.clear();
     const int before = stored_ + (inserting_ ? 1 : 0);
     const int after = stored + (inserting ? 1 : 0);

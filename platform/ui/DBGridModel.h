@@ -94,6 +94,8 @@ private:
     bool readOnly_ = false;
     bool open_ = false;       // the fields were mapped on an open table
     int stored_ = 0;          // rows of the view
+    bool storedInScope_ = false; // stored_ was counted inside an operation's scope
+    int storedOutside_ = 0;   // rows of the view when last counted outside any scope
     bool inserting_ = false;  // one more row, the one being inserted
     int current_ = -1;
     bool unreadable_ = false; // the last count of the view failed

@@ -22,16 +22,17 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-const QString SigueEnPantalla = q("Lo ingresado sigue en pantalla, sin número hasta que el servidor responda: entonces se "
-                                  "sabrá si quedó guardado, y no se guarda de nuevo mientras tanto.");
+const QString SigueEnPantalla = q("Lo ingresado sigue en pantalla y no se guarda de nuevo hasta que el servidor responda: "
+                                  "entonces se sabrá si quedó guardado.");
 
 } // namespace
 
 // "Nuevo reclamo" on a server whose answer to the claim's commit is lost while the server lets no
-// session in: what was typed stays in "Reclamo Nuevo", unnumbered, whatever OK does meanwhile, and
-// the editor never shows the claim another workstation adds then; once the server answers, the
-// outcome is told and the claim is stored once, under the number it was stored with or the next.
-TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorRespondaYSeGuardaUnaVez)
+// session in: what was typed stays in "Reclamo Nuevo" with the number it was written with, whatever
+// OK does meanwhile, and the editor never shows the claim another workstation adds then; once the
+// server answers, the outcome is told and the claim is stored once, under the number it was stored
+// with or, that number taken meanwhile, the next, which the user is told.
+TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueConSuNumeroHastaQueElServidorRespondaYSeGuardaUnaVez)
 {
     if (!TestEngine::onServer())
         GTEST_SKIP() << "only a server's answer can be lost";
@@ -61,7 +62,7 @@ TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorResponda
             auto *numero = editor.findChild<ui::DBEdit *>(q("EditNUMERO"));
             const auto tipeado = [&] {
                 return editor.isVisible() && DM2->Reclamos->state() == db::Table::State::Insert
-                    && descripcion->text() == q("Gotera") && numero->text().isEmpty();
+                    && descripcion->text() == q("Gotera") && numero->text() == q("2");
             };
             Escribir(descripcion, q("Gotera"));
             {
@@ -87,6 +88,11 @@ TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorResponda
                 QTest::mouseClick(editor.BtnCancelar, Qt::LeftButton);
         });
         FormMain->NuevoReclamo->trigger();
+        // Not stored, the claim typed again is stored under the next number, the other claim
+        // having taken 2: the user is told once it stands.
+        const QString numeroTomado = q("El número 2 fue tomado mientras tanto por otro registro; este lleva ahora el número 3.");
+        if (!c.stored)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return respuestas.messages().last().text == numeroTomado; }, 10000));
         for (const ui::Message &m : respuestas.messages())
             dichos << m.text;
         SCOPED_TRACE(dichos.join(QLatin1String(" | ")).toStdString());
@@ -98,12 +104,13 @@ TEST(ReclamoNuevoSinRespuesta, LoTipeadoSigueSinNumeroHastaQueElServidorResponda
         ASSERT_GE(dichos.size(), 3);
         EXPECT_TRUE(dichos.first().contains(q("no se pudo saber si quedó guardada"))) << dichos.first().toStdString();
         EXPECT_TRUE(dichos.first().endsWith(SigueEnPantalla)) << dichos.first().toStdString();
-        EXPECT_EQ(dichos.last(), c.stored ? q("Lo ingresado sí quedó guardado (número 2).")
-                                            : q("Lo ingresado no quedó guardado; sigue en pantalla para guardarlo."));
+        EXPECT_EQ(dichos.at(dichos.size() - (c.stored ? 1 : 2)),
+                  c.stored ? q("Lo ingresado sí quedó guardado (número 2).")
+                           : q("Lo ingresado no quedó guardado; sigue en pantalla para guardarlo."));
         EXPECT_EQ(descripcionAlSaberse, q("Gotera"));
-        EXPECT_EQ(numeroAlSaberse, c.stored ? q("2") : QString());
+        EXPECT_EQ(numeroAlSaberse, q("2"));
         EXPECT_FALSE(abiertoAlFinal) << "OK did not save the claim once the server answered";
-        EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("DESCRIPCIO = 'Gotera'")), 1);
+        EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("DESCRIPCIO = 'Gotera' and NUMERO = %1").arg(c.stored ? 2 : 3)), 1);
         EXPECT_EQ(carpeta.contar(q("Reclamos.DB"), q("DESCRIPCIO = 'Humedad'")), 1);
         EXPECT_EQ(carpeta.contar(q("Reclamos.DB")), 3);
         LiberarFormularios();

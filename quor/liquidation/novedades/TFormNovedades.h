@@ -113,8 +113,9 @@ private:
     // and it is shown. Not stored, the window is back to entering it (`nuevo`) or editing it,
     // with what was typed.
     void SeSupo(bool guardado, qint64 referencia, bool nuevo);
-    // Back to the voucher being entered or edited after a failure, the controls as typed.
-    void VolverAlComprobante(bool nuevo);
+    // Back to the voucher being entered or edited after a failure, the controls as typed; a new
+    // voucher whose write may have stood shows `numeroEscrito`, the number that write took.
+    void VolverAlComprobante(bool nuevo, qint64 numeroEscrito = 0);
 
     QStringList edificios_, cuentas_;
     QList<int> rubros_;

@@ -2,6 +2,7 @@
 #include "quor/liquidation/novedades/TFormNovedades.h"
 
 #include "common/GrabacionIncierta.h"
+#include "common/Numeracion.h"
 #include "platform/db/CallerPutsBackRow.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/AcceptGate.h"
@@ -167,13 +168,14 @@ void TFormNovedades::BtnAceptarClick()
         const bool incierta =
             pendiente_->anotar(*DM1->Database1, referencia,
                                [this, referencia, nuevo](bool guardado) { SeSupo(guardado, referencia, nuevo); });
-        Fallo(incierta ? GrabacionIncierta(q("el comprobante"))
-                       : q("No se pudo grabar el comprobante; no se guardó ningún cambio."),
-              falla);
         // An edited voucher is read afresh, so accepting again writes over what another user changed.
         if (!nuevo && Editando())
             g->cancel();
-        VolverAlComprobante(nuevo);
+        // Taken up again before the user is told: the box speaks over the voucher as it stays.
+        VolverAlComprobante(nuevo, incierta && nuevo ? referencia : 0);
+        Fallo(incierta ? GrabacionInciertaEnPantalla(q("el comprobante"))
+                       : q("No se pudo grabar el comprobante; no se guardó ningún cambio."),
+              falla);
         return;
     }
     LimpiarAviso();
@@ -183,12 +185,20 @@ void TFormNovedades::BtnAceptarClick()
     EstadoCambio();
 }
 
-void TFormNovedades::VolverAlComprobante(bool nuevo)
+void TFormNovedades::VolverAlComprobante(bool nuevo, qint64 numeroEscrito)
 {
     // The controls still hold what the user typed.
     db::Table *g = DM1->Gastos;
-    if (!Editando())
-        nuevo ? g->append() : g->edit();
+    if (!Editando()) {
+        // A voucher that may be stored already shows the number its write took, read from nowhere:
+        // the server may be away, and a read refused would leave the window out of the voucher.
+        if (numeroEscrito != 0) {
+            const SinNumerar comoSeEscribio(*g, {{q("REF"), numeroEscrito}});
+            g->append();
+        } else {
+            nuevo ? g->append() : g->edit();
+        }
+    }
     LabelRef->setText(TextoDeCampo(*g, q("REF")));
     EstadoCambio();
 }

@@ -299,6 +299,10 @@ void TFormEncargados::FormShow()
     PageControl1->setCurrentIndex(DatosPrincipales);
     PageControl1->setTabEnabled(RecibosDeSueldos, DM1->Sueldos->isOpen());
     DM1->Encargados->refresh();
+    // A caretaker whose outcome was not known stands once the server tells it was stored: the
+    // commands follow the table's state, whoever changed it.
+    disconnect(alCambiarEstado_);
+    alCambiarEstado_ = connect(DM1->Encargados, &db::Table::stateChanged, this, &TFormEncargados::Botones);
     // The list is bound from the start: the commands on its caretaker follow its rows.
     MostrarGrilla(GrillaListado, DM1->Encargados);
     LlenarListas();
@@ -465,8 +469,7 @@ bool TFormEncargados::Grabar(bool conBruto)
     });
     if (!error.isError())
         return true;
-    MensajeError(QueSeSabeDeLaGrabacion(*e->database(), q("el encargado"), q("No se pudo grabar el encargado:")) + q("\r")
-                 + error.message);
+    MensajeError(QueSeSabeDeLaGrabacion(*e, q("el encargado"), q("No se pudo grabar el encargado:")) + q("\r") + error.message);
     if (e->state() == db::Table::State::Edit && !e->isModified())
         e->cancel();
     return false;

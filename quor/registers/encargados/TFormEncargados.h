@@ -90,6 +90,7 @@ private:
     bool EditarLinea(bool nueva);
 
     QStringList edificios_, tareas_;
+    QMetaObject::Connection alCambiarEstado_;
 };
 
 extern TFormEncargados *FormEncargados;

@@ -278,9 +278,10 @@ TEST(GrabacionConjunta, ANewRowPutBackIsNumberedAgainAndToldItsNewNumber)
 }
 
 // A new row whose commit lost its answer while the server stayed away may be stored: what was
-// typed stays on screen, without number, whatever is tried while the server is away; once it
-// answers, the outcome is told, the row stored is the one shown (never another workstation's
-// row), or the one typed is stored by the next save: once, in every table that numbers its rows.
+// typed stays on screen, with the number it was written with, whatever is tried while the server
+// is away; once it answers, the outcome is told, the row stored is the one shown (never another
+// workstation's row), or the one typed is stored by the next save: once, in every table that
+// numbers its rows.
 TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerTellsAndIsStoredOnce)
 {
     if (!TestEngine::onServer())
@@ -316,7 +317,7 @@ TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerT
             const QString tipeado = q("%1 = 'Ana Gomez'").arg(q(t.detalle));
             const auto enPantalla = [&] {
                 return tabla.state() == db::Table::State::Insert && tabla.fieldByName(q(t.detalle))->asString() == q("Ana Gomez")
-                    && tabla.fieldByName(q(t.campo))->isNull();
+                    && tabla.fieldByName(q(t.campo))->asInteger() == dado;
             };
 
             ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
@@ -326,9 +327,8 @@ TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerT
                 db::Error error;
                 EXPECT_FALSE(GrabarConSusFilas(tabla, q("el registro"), sinCompaneras, error));
                 EXPECT_TRUE(error.message.startsWith(q("No se sabe todavía si se guardó el registro.\r"))) << error.message.toStdString();
-                EXPECT_TRUE(error.message.endsWith(q("\rLo ingresado sigue en pantalla, sin número hasta que el servidor "
-                                                     "responda: entonces se sabrá si quedó guardado, y no se guarda de nuevo "
-                                                     "mientras tanto.")))
+                EXPECT_TRUE(error.message.endsWith(q("\rLo ingresado sigue en pantalla y no se guarda de nuevo hasta que el "
+                                                     "servidor responda: entonces se sabrá si quedó guardado.")))
                     << error.message.toStdString();
                 EXPECT_TRUE(enPantalla());
                 // Saved again while the server is still away: nothing is written, what was typed stays.

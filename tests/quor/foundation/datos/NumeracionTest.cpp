@@ -1,9 +1,11 @@
 #include "common/Numeracion.h"
+#include "platform/ui/ScriptedAnswers.h"
 #include "tests/support/CarpetaDePrueba.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,4 +75,43 @@ TEST(Numeracion, DosProgramasEnLaMismaCarpetaNuncaTomanElMismoNumero)
     EXPECT_EQ(segundo.fieldByName(QStringLiteral("NROOP"))->asInteger(), numero + 2);
     EXPECT_EQ(primero.fieldByName(QStringLiteral("NROOP"))->asInteger(), numero + 3);
     segundo.close();
+}
+
+// A new row shows the number its rule gave it. When another row takes that number before the row
+// is written, the row is written with the next one and the user is told, once it stands; a number
+// still free is written as shown, and nothing is told.
+TEST(Numeracion, UnNumeroTomadoMientrasTantoSeDiceAlGuardarse)
+{
+    CarpetaDePrueba carpeta(CarpetaDePrueba::Inicio::ConEdificio);
+    db::Table &nuevos = *carpeta.dm().Proveedores;
+    db::Table otros;
+    otros.setDatabase(carpeta.dm().Database1);
+    otros.setTableName(QStringLiteral("Proveedo.DB"));
+    ASSERT_TRUE(otros.open());
+    Numeracion(QStringLiteral("COD"), {}, [](db::Table &) { return 100.0; }).instalar(otros);
+    const auto agregar = [](db::Table &t, const char *nombre) {
+        ASSERT_TRUE(t.append());
+        ASSERT_TRUE(t.fieldByName(QStringLiteral("NOMBRE"))->setValue(QString::fromUtf8(nombre)));
+    };
+    const ui::ScriptedAnswers respuestas;
+
+    agregar(nuevos, "Gasista Pérez");
+    const qint64 libre = nuevos.fieldByName(QStringLiteral("COD"))->asInteger();
+    ASSERT_TRUE(nuevos.post()) << nuevos.lastError().message.toStdString();
+    EXPECT_EQ(nuevos.fieldByName(QStringLiteral("COD"))->asInteger(), libre);
+
+    agregar(nuevos, "Ascensores Sur");
+    const qint64 mostrado = nuevos.fieldByName(QStringLiteral("COD"))->asInteger();
+    agregar(otros, "Vidrios Norte");
+    ASSERT_TRUE(otros.post()) << otros.lastError().message.toStdString();
+    ASSERT_EQ(otros.fieldByName(QStringLiteral("COD"))->asInteger(), mostrado);
+    ASSERT_TRUE(nuevos.post()) << nuevos.lastError().message.toStdString();
+    EXPECT_EQ(nuevos.fieldByName(QStringLiteral("COD"))->asInteger(), mostrado + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 10000);
+    ASSERT_EQ(respuestas.messages().size(), 1);
+    EXPECT_EQ(respuestas.last().text, QStringLiteral("El número %1 fue tomado mientras tanto por otro registro; este lleva ahora "
+                                                     "el número %2.")
+                                          .arg(mostrado)
+                                          .arg(mostrado + 1));
+    otros.close();
 }
