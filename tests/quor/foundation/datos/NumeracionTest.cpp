@@ -107,7 +107,7 @@ TEST(Numeracion, UnNumeroTomadoMientrasTantoSeDiceAlGuardarse)
     ASSERT_EQ(otros.fieldByName(QStringLiteral("COD"))->asInteger(), mostrado);
     ASSERT_TRUE(nuevos.post()) << nuevos.lastError().message.toStdString();
     EXPECT_EQ(nuevos.fieldByName(QStringLiteral("COD"))->asInteger(), mostrado + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 10000));
     ASSERT_EQ(respuestas.messages().size(), 1);
     EXPECT_EQ(respuestas.last().text, QStringLiteral("El número %1 fue tomado mientras tanto por otro registro; este lleva ahora "
                                                      "el número %2.")

@@ -55,7 +55,7 @@ TEST_F(CajasDeComprobantes, ElDesenlaceQueLlegaDespuesQuedaSobreLaVentana)
             ASSERT_EQ(cajas.vistas.size(), 1);
             EXPECT_TRUE(cajas.vistas.first().texto.startsWith(q("No se sabe todavía si se guardó el comprobante.")));
             cortada.serverBack();
-            QTRY_COMPARE_WITH_TIMEOUT(cajas.vistas.size(), 2, 60000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cajas.vistas.size() == 2; }, 60000));
         }
         EXPECT_TRUE(cajas.vistas.last().texto.startsWith(q(caso.stored ? "El comprobante anterior sí quedó guardado"
                                                                         : "El comprobante anterior no quedó guardado")))
@@ -74,7 +74,7 @@ TEST_F(CajasDeComprobantes, LoQueNoSePudoLeerAlAbrirseQuedaSobreLaVentana)
     {
         const LecturaQueFalla retenida(carpeta.carpetaDatos(), "proveedo");
         ventana->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!cajas.vistas.isEmpty(), 60000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !cajas.vistas.isEmpty(); }, 60000));
     }
     EXPECT_TRUE(cajas.vistas.first().texto.startsWith(q("No se pudo leer"))) << cajas.vistas.first().texto.toStdString();
     SobreLaVentana(cajas.vistas, ventana);
