@@ -12,17 +12,28 @@
 #include <QDateTime>
 #include <QImageReader>
 
-#include <tuple>
 
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
-const std::tuple<const char *, const char *, double, double> kColumnas[] = {
-    {"CODIGO", "CODIGO", 0, 14},      {"EDIFICIO", "EDIFICIO", 15, 45}, {"NOMBRE", "NOMBRE", 61, 45},
-    {"DIRECCION", "DIRECCION", 107, 40}, {"CUIL", "CUIL", 148, 22},   {"NETO", "NETO", 171, 16},
-    {"BRUTO", "BRUTO", 188, 16},      {"TELEFONO", "TELEFONO", 205, 25}, {"TAREA", "TAREA", 231, 30},
-    {"CARACTER", "CARACTER", 262, 15}};
+// Title, field, left and width in millimetres, and whether the text wraps (and the line grows)
+// rather than run into the next column: the names, addresses and telephones are as long as their
+// fields keep them. The amounts hold 999999999.99 in the list's mask, and each caption fits its
+// column in bold.
+struct Columna {
+    const char *titulo;
+    const char *campo;
+    double left;
+    double ancho;
+    bool ajustable;
+};
+const Columna kColumnas[] = {
+    {"CODIGO", "CODIGO", 0, 14, false},        {"EDIFICIO", "EDIFICIO", 15, 14, false},
+    {"NOMBRE", "NOMBRE", 30, 48, true},        {"DIRECCION", "DIRECCION", 79, 45, true},
+    {"CUIL", "CUIL", 125, 24, true},           {"NETO", "NETO", 150, 22, false},
+    {"BRUTO", "BRUTO", 173, 22, false},        {"TELEFONO", "TELEFONO", 196, 30, true},
+    {"TAREA", "TAREA", 227, 32, true},         {"CARACTER", "CARACTER", 260, 17, false}};
 
 report::Report Reporte(const Membrete &admin, int cantidad)
 {
@@ -54,11 +65,12 @@ report::Report Reporte(const Membrete &admin, int cantidad)
     cabecera.frame.bottom = true;
     report::Band detalle = Banda(report::BandKind::Detail, q("Detalle"), 5);
     detalle.dataSet = q("Encargados");
-    for (const auto &[tituloColumna, campo, left, ancho] : kColumnas) {
-        cabecera.elements.push_back(Etiqueta(q("Titulo") + q(campo), q(tituloColumna), left, 1, ancho, 8, true));
-        const bool cifra = QString::fromLatin1(campo) == q("NETO") || QString::fromLatin1(campo) == q("BRUTO");
-        detalle.elements.push_back(Dato(q(campo), left, 0.3, ancho, cifra ? q("#0.00") : QString(),
-                                        cifra ? report::Alignment::Right : report::Alignment::Left));
+    for (const Columna &c : kColumnas) {
+        cabecera.elements.push_back(Etiqueta(q("Titulo") + q(c.campo), q(c.titulo), c.left, 1, c.ancho, 8, true));
+        const bool cifra = QString::fromLatin1(c.campo) == q("NETO") || QString::fromLatin1(c.campo) == q("BRUTO");
+        const report::Element dato = Dato(q(c.campo), c.left, 0.3, c.ancho, cifra ? q("#0.00") : QString(),
+                                          cifra ? report::Alignment::Right : report::Alignment::Left);
+        detalle.elements.push_back(c.ajustable ? Ajustable(dato) : dato);
     }
     report::Band resumen = Banda(report::BandKind::Summary, q("Resumen"), 8);
     resumen.elements.push_back(Etiqueta(q("QRLabelCantidad"), q("Cantidad: ") + QString::number(cantidad), 0, 2, 60, 9, true));
@@ -81,13 +93,12 @@ report::Report Reporte(const Membrete &admin, int cantidad)
 std::vector<report::Page> PaginasEncargados(TDM1 &dm)
 {
     db::Query consulta(dm.Database1);
-    consulta.setSql(q("SELECT e.CODIGO, d.NOMBRE AS EDIFICIO, e.NOMBRE, e.DIRECCION, e.CUIL, e.NETO, e.BRUTO, "
+    consulta.setSql(q("SELECT e.CODIGO, e.EDIFICIO, e.NOMBRE, e.DIRECCION, e.CUIL, e.NETO, e.BRUTO, "
                       "e.TELEFONO, e.TAREA, t.DESCRIPCION AS TAREADESC, e.CARACTER FROM Encargados e "
-                      "LEFT JOIN Edificio d ON d.COD = e.EDIFICIO LEFT JOIN Tareas t ON t.CODIGO = e.TAREA "
-                      "ORDER BY e.CODIGO"));
+                      "LEFT JOIN Tareas t ON t.CODIGO = e.TAREA ORDER BY e.CODIGO"));
     QStringList campos;
-    for (const auto &columna : kColumnas)
-        campos << q(std::get<1>(columna));
+    for (const Columna &c : kColumnas)
+        campos << q(c.campo);
     report::MemorySource filas(campos);
     int cantidad = 0;
     RecorrerFilas(consulta, q("los encargados"), [&filas, &cantidad](const db::Query &consulta) {
