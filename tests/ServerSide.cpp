@@ -127,18 +127,17 @@ int ServerSide::holdWriteLock(const QByteArray &sql, LockHolder how)
     PQfinish(m_holder);
     m_holder = PQconnectdb(("dbname=" + m_database).constData());
     PQclear(PQexec(m_holder, "BEGIN; SELECT pg_advisory_xact_lock(1366650738)")); // "Quor", the folder's lock
-    QByteArray state = "active/PgSleep";
+    if (sql.isEmpty())
+        return PQbackendPID(m_holder);
     if (how == LockHolder::Silent) {
         PQenterPipelineMode(m_holder);
         PQsendQueryParams(m_holder, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         PQflush(m_holder);
-        state = "active/ClientRead";
     } else {
         PQsendQuery(m_holder, sql.constData());
     }
     const QByteArray pid = QByteArray::number(PQbackendPID(m_holder));
-    for (int i = 0; i < 6000 && value("SELECT state || '/' || wait_event FROM pg_stat_activity WHERE pid = " + pid) != state; ++i)
-        QThread::msleep(10);
+    waitUntil([&] { return value("SELECT query = $sql$" + sql + "$sql$ FROM pg_stat_activity WHERE pid = " + pid) == "t"; });
     return PQbackendPID(m_holder);
 }
 

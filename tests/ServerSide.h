@@ -44,9 +44,11 @@ public:
         Silent,  // sent a write in the middle of a transaction's messages (with no Sync after it) and
                  // sends nothing more: the server runs it and waits for the rest, as long as the
                  // connection stays up
+        Idle,    // runs `sql` to its end (nothing when empty) and sends nothing more: the server
+                 // waits between two of its statements, its transaction open
     };
     // Another workstation's session takes the folder's write lock and goes on with `sql` as `how`
-    // says; returns its process once the server runs it or waits for it.
+    // says; returns its process once the server runs `sql` (or waits for it).
     int holdWriteLock(const QByteArray &sql, LockHolder how);
 
     // The network drops the program's session `session`: its socket reads as closed, and the

@@ -5,6 +5,7 @@
 #include "platform/db/storage/PostgresSessionStart.h"
 #include "platform/db/storage/PostgresSql.h"
 #include "platform/db/storage/PostgresStatement.h"
+#include "platform/db/storage/PostgresWriteLock.h"
 #include "platform/db/storage/ServerWait.h"
 #include "platform/db/storage/SqliteError.h"
 
@@ -19,9 +20,6 @@
 namespace db {
 
 namespace {
-
-// The key of the folder's write lock among the database's advisory locks.
-constexpr qint64 WriteLock = 0x51756f72; // "Quor"
 
 // A result's rows seen through the statement interface, for the connection's own queries.
 class ResultRows : public EngineStatement
@@ -290,7 +288,7 @@ bool PostgresConnection::prepareDatabase(Error *error)
                    "END IF; END$$;"
                    "%2;"
                    "COMMIT")
-                   .arg(WriteLock)
+                   .arg(PostgresWriteLock::Key)
                    .arg(QString::fromLatin1(CommitToken::createSql())),
                error);
 }
@@ -434,27 +432,12 @@ bool PostgresConnection::inTransaction() const
 
 QString PostgresConnection::writeLockQuery() const
 {
-    // Taken at once when free. Otherwise the session holding it is ended first when it has been
-    // waiting for its program longer than the limit (ClientRead, its last message that old), and
-    // waited for to go; its transaction rolls back and lets the lock go. The server's own limits
-    // miss such a session in the middle of a transaction's messages (a line that carries nothing
-    // while the connection stays up, a program stopped): they end only one idle between them.
-    // Only this user's sessions, which the server lets it end. One that is not late is waited
-    // for, up to the lock time-out.
-    // Once the lock is taken, the transaction waits for a table another session holds only a
-    // moment (insideWriteLockMs()): every other program's writing waits for this lock meanwhile.
-    return QStringLiteral(
-               "SELECT set_config('lock_timeout', '%4', true) FROM (SELECT CASE WHEN pg_try_advisory_xact_lock(%1) "
-               "THEN NULL ELSE pg_advisory_xact_lock(%1 + 0 * ("
-               "SELECT count(pg_terminate_backend(a.pid, %3)) FROM pg_stat_activity a JOIN pg_locks l ON l.pid = a.pid "
-               "WHERE l.locktype = 'advisory' AND l.granted AND l.classid = 0 AND l.objid = %1 AND l.objsubid = 1 "
-               "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-               "AND a.usename = current_user AND a.wait_event = 'ClientRead' "
-               "AND a.state_change < clock_timestamp() - interval '%2 milliseconds')) END OFFSET 0) AS locked")
-        .arg(WriteLock)
-        .arg(m_silentHolderLimitMs)
-        .arg(LostSessionWaitMs)
-        .arg(ServerWait::lockWaitsLeft() ? std::min(insideWriteLockMs(), lockWaitMs()) : NoLockWaitMs);
+    PostgresWriteLock::Waits waits;
+    waits.lock = ServerWait::lockWaitsLeft() ? lockWaitMs() : NoLockWaitMs;
+    waits.silentHolder = m_silentHolderLimitMs;
+    waits.holderEnd = LostSessionWaitMs;
+    waits.insideLock = ServerWait::lockWaitsLeft() ? std::min(insideWriteLockMs(), lockWaitMs()) : NoLockWaitMs;
+    return PostgresWriteLock::query(waits);
 }
 
 int PostgresConnection::lockWaitMs() const

@@ -91,9 +91,13 @@ public:
     // How long a new session waits for the lost one to end.
     static constexpr int LostSessionWaitMs = 5000;
     // How long a session may hold the folder's write lock while it waits for its program, whatever
-    // its state: asked for the lock by another, it is ended once it has waited longer. As long as
-    // the server gives a session left idle inside its transaction (PostgresSessionStart).
-    static constexpr int SilentHolderLimitMs = 60000;
+    // its state: while another waits for the lock, it is ended once it has waited longer (checked
+    // again all along the other's wait). Well within the others' busy time-out, so that a line
+    // gone silent in the middle of a write stops nobody's post; far above what a program takes
+    // between two statements of a transaction, which sends nothing it must wait for a person to
+    // send. A session nobody waits for is ended by the server only after its own, longer limit
+    // (PostgresSessionStart).
+    static constexpr int SilentHolderLimitMs = 2000;
     // Tests: a shorter limit for the sessions this one finds holding the lock.
     void setSilentHolderLimit(int milliseconds);
     // How long a transaction that holds the folder's write lock waits for a table another

@@ -265,7 +265,16 @@ void TFormCtaProveedores::BtnAnticiposClick()
 
 void TFormCtaProveedores::BtnEditarClick()
 {
-    const Negativa negativa = NegativaAModificar(*DM1);
+    // What the row is (a voucher's payment, a closed movement) is read first: a read that fails
+    // is told, and nothing opens on a row not known.
+    Negativa negativa;
+    try {
+        negativa = NegativaAModificar(*DM1);
+    } catch (const FallaDePlanilla &falla) {
+        if (!falla.mensaje.isEmpty())
+            MensajeError(falla.mensaje);
+        return;
+    }
     if (!negativa.texto.isEmpty()) {
         (negativa.informacion ? MensajeInformacion : MensajeAdvertencia)(negativa.texto);
         return;

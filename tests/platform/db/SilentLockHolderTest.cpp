@@ -13,9 +13,31 @@
 
 #include <QElapsedTimer>
 
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 const QString Locked = QStringLiteral("Los datos están bloqueados por otro usuario. Intente nuevamente.");
+
+// How long another program waits for the folder's write lock (the busy time-out).
+constexpr qint64 BusyWaitMs = 5000;
+
+// Posts one movement through `movimientos`; the refusal, if any, in `refusal`.
+bool postMovimiento(db::Table &movimientos, int nroOp, QString *refusal)
+{
+    if (!movimientos.append())
+        return false;
+    movimientos.fieldByName("NroOp")->setValue(nroOp);
+    movimientos.fieldByName("Edificio")->setValue(1);
+    if (movimientos.post())
+        return true;
+    *refusal = movimientos.lastError().message;
+    movimientos.cancel();
+    return false;
+}
 
 TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsTheLimit)
 {
@@ -51,17 +73,14 @@ TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsT
         bool posted = false;
         ++nroOp;
         while (!posted && clock.elapsed() < (c.ended ? 60000 : 3 * Limit)) {
-            ASSERT_TRUE(movimientos.append());
-            movimientos.fieldByName("NroOp")->setValue(nroOp);
-            movimientos.fieldByName("Edificio")->setValue(1);
-            posted = movimientos.post();
-            if (!posted) {
-                refusals << movimientos.lastError().message;
-                movimientos.cancel();
-            }
+            QString refusal;
+            posted = postMovimiento(movimientos, nroOp, &refusal);
+            if (!posted)
+                refusals << refusal;
         }
         EXPECT_EQ(posted, c.ended);
-        EXPECT_FALSE(refusals.isEmpty()); // it did hold the lock
+        // The post waits for the silent holder to be ended, and is refused while a working one holds.
+        EXPECT_EQ(refusals.isEmpty(), c.ended);
         for (const QString &refusal : std::as_const(refusals))
             EXPECT_EQ(refusal, Locked);
         EXPECT_EQ(server.value(holderAlive), c.ended ? QStringLiteral("0") : QStringLiteral("1"));
@@ -71,6 +90,88 @@ TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsT
         if (!c.ended)
             server.endSession(holder.toInt());
     }
+}
+
+// Workstation A's line goes silent at some step of its write, before B asks for the write lock or
+// while B waits for it: B's post waits, and is stored, well within B's busy time-out when A was
+// silent already, and within a moment of A's silence otherwise; A's write is undone whole.
+TEST_F(TableFixture, AWriteWaitingForASilentWorkstationIsStoredWithinTheBusyWait)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's session holds the lock while its program is silent";
+    struct Case {
+        const char *name;
+        ServerSide::LockHolder how;
+        QByteArray sql;
+        qint64 workingMs; // how long A goes on working once B asks, before it goes silent
+    };
+    const QByteArray insert = "INSERT INTO movimientos (nroop, edificio, detalle) VALUES (90, 1, 'Del equipo callado')";
+    const Case cases[] = {
+        {"silent after its first statement", ServerSide::LockHolder::Idle, "", 0},
+        {"silent in the middle of its writes", ServerSide::LockHolder::Silent, insert, 0},
+        {"silent before its commit", ServerSide::LockHolder::Idle, insert, 0},
+        {"silent after its first statement, late in B's wait", ServerSide::LockHolder::Idle, "SELECT pg_sleep(4)", 4000},
+        {"silent in the middle of its writes, late in B's wait", ServerSide::LockHolder::Silent,
+         insert + " RETURNING pg_sleep(4)", 4000},
+        {"silent before its commit, late in B's wait", ServerSide::LockHolder::Idle, insert + "; SELECT pg_sleep(4)", 4000},
+    };
+    ServerSide server(TestEngine::addressOf(folder.path()).database);
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    int nroOp = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray holder = QByteArray::number(server.holdWriteLock(c.sql, c.how));
+        QElapsedTimer clock;
+        clock.start();
+        QString refusal;
+        EXPECT_TRUE(postMovimiento(movimientos, ++nroOp, &refusal)) << qPrintable(refusal);
+        const qint64 waited = clock.elapsed();
+        RecordProperty(c.name, int(waited));
+        EXPECT_GE(waited, c.workingMs); // A was waited for while it worked
+        // Well within the busy time-out after A went silent, however late.
+        EXPECT_LT(waited, c.workingMs + BusyWaitMs - 1000);
+        EXPECT_EQ(server.value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + holder), QStringLiteral("0"));
+        EXPECT_EQ(server.value("SELECT count(*) FROM movimientos WHERE nroop = 90"), QStringLiteral("0"));
+        EXPECT_EQ(server.value("SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp)),
+                  QStringLiteral("1"));
+    }
+}
+
+// Workstation A works all along B's wait, with pauses between its statements as a program that
+// computes on a loaded computer: A is not ended, and B's post is refused once its wait is over.
+TEST_F(TableFixture, AWorkstationThatPausesBetweenItsStatementsKeepsTheWriteLock)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's session holds the write lock";
+    const QByteArray database = TestEngine::addressOf(folder.path()).database.toUtf8();
+    pg_conn *a = PQconnectdb(("dbname=" + database).constData());
+    ASSERT_EQ(PQstatus(a), CONNECTION_OK);
+    PQclear(PQexec(a, "BEGIN; SELECT pg_advisory_xact_lock(1366650738)")); // "Quor", the folder's lock
+    std::atomic<bool> done = false;
+    std::atomic<int> failures = 0;
+    std::thread working([&] {
+        while (!done)
+            for (const char *step : {"SELECT pg_sleep(0.3)", "SELECT count(*) FROM movimientos"}) {
+                PGresult *result = PQexec(a, step);
+                failures += PQresultStatus(result) != PGRES_TUPLES_OK;
+                PQclear(result);
+                std::this_thread::sleep_for(std::chrono::milliseconds(700)); // computing
+            }
+    });
+    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
+    QElapsedTimer clock;
+    clock.start();
+    QString refusal;
+    EXPECT_FALSE(postMovimiento(movimientos, 1, &refusal));
+    const qint64 waited = clock.elapsed();
+    done = true;
+    working.join();
+    EXPECT_EQ(refusal, Locked);
+    EXPECT_GE(waited, BusyWaitMs);
+    EXPECT_LT(waited, 3 * BusyWaitMs); // bounded, though A paused when the wait ran out
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(PQstatus(a), CONNECTION_OK);
+    PQfinish(a);
 }
 
 } // namespace

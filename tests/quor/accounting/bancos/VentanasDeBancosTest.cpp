@@ -207,9 +207,9 @@ TEST(TFormBancos, ANumberTheEditRefusesIsToldOnceAndKept)
         const char *tecleado;
         const char *mensaje;
     } casos[] = {
-        {"1e3", "'1e3' no es un valor numérico válido."},
-        {"1.000", "'1.000' no es un número entero."},
-        {"-5", "'-5': el valor no puede ser negativo."},
+        {"1e3", "Convenio: '1e3' no es un valor numérico válido."},
+        {"1.000", "Convenio: '1.000' no es un número entero."},
+        {"-5", "Convenio: '-5': el valor no puede ser negativo."},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tecleado);

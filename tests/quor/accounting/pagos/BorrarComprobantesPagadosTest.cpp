@@ -271,6 +271,10 @@ TEST_F(ComprobantesPagados, UnPagoDeVariosComprobantesNoSeBorraNiCambiaParaUnoSo
     AlAbrirse<TFormModificarImporte>([](TFormModificarImporte &dialogo) {
         dialogo.EditNuevo->setValue(450);
         QTest::mouseClick(dialogo.BtnAceptar, Qt::LeftButton);
+        // The refusal leaves the dialog with what was typed; the clerk gives up.
+        EXPECT_TRUE(dialogo.isVisible());
+        EXPECT_NEAR(dialogo.EditNuevo->value(), 450, 0.001);
+        dialogo.reject();
     });
     novedades->PopupMenu3Popup();
     novedades->ModificarImporte1->trigger();

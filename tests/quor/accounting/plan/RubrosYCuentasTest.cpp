@@ -71,7 +71,7 @@ TEST_F(VentanaDeRubros, AceptarPideUnCodigoDeRubroNoNegativo)
     EXPECT_TRUE(ventana.DBEditRubro->hasFocus());
     escribir(ventana.DBEditRubro, q("PINTURA"));
     for (const auto &[codigo, mensaje] : {std::pair{q(""), q("Falta ingresar el código del rubro.")},
-                                          std::pair{q("-1"), q("No se puede ingresar códigos negativos.")}}) {
+                                          std::pair{q("-1"), q("Código: No se puede ingresar códigos negativos.")}}) {
         escribir(ventana.DBEditCodigoRubro, codigo);
         ui::ScriptedAnswers respuestas({ui::Answer::Ok});
         ventana.BtnAceptar->click();
@@ -86,7 +86,7 @@ TEST_F(VentanaDeRubros, AceptarPideUnCodigoDeRubroNoNegativo)
         ui::ScriptedAnswers respuestas({ui::Answer::Ok});
         QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
         ASSERT_EQ(respuestas.messages().size(), 1);
-        EXPECT_EQ(respuestas.last().text, q("No se puede ingresar códigos negativos."));
+        EXPECT_EQ(respuestas.last().text, q("Código: No se puede ingresar códigos negativos."));
     }
     EXPECT_EQ(dm().Rubros->recordCount(), 2) << "nothing posted";
     escribir(ventana.DBEditCodigoRubro, q("15"));
@@ -125,7 +125,7 @@ TEST_F(VentanaDeRubros, CancelarYEscapeDescartanUnCodigoRechazado)
             ui::ScriptedAnswers respuestas;
             QTest::mouseClick(ventana.BtnAceptar, Qt::LeftButton);
             ASSERT_EQ(respuestas.messages().size(), 1);
-            EXPECT_EQ(respuestas.last().text, q("'1x' no es un valor numérico válido."));
+            EXPECT_EQ(respuestas.last().text, q("Código: '1x' no es un valor numérico válido."));
         }
         ui::ScriptedAnswers respuestas({ui::Answer::No});
         c.cancelar(ventana);

@@ -218,7 +218,8 @@ private:
             if (e.asiento == &a && (e.muestra == Muestra::DeEsteArchivo || e.muestra == Muestra::Repetida))
                 return ComisionDe(pago(i));
         }
-        return 0;
+        // Listed in no row: a commission borne under its identity is the one its network charges.
+        return a.comision ? ComisionDe(libros_.pagos.at(a.pago)) : 0;
     }
 
     // Owner by owner: the booked payments that look for their entries, the rows an earlier version

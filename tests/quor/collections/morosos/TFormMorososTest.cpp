@@ -191,9 +191,9 @@ TEST_F(VentanaMorosos, ElMinimoEntraComoNumeroYLaListaMuestraElTextoLegal)
     const struct {
         const char *tecleado, *mensaje;
     } casos[] = {
-        {"1oo", "'1oo' no es un valor numérico válido."},
-        {"1' or 1", "'1' or 1' no es un valor numérico válido."},
-        {"0,500", "'0,500': el separador decimal es el punto (0.500)."},
+        {"1oo", "Importe mínimo: '1oo' no es un valor numérico válido."},
+        {"1' or 1", "Importe mínimo: '1' or 1' no es un valor numérico válido."},
+        {"0,500", "Importe mínimo: '0,500': el separador decimal es el punto (0.500)."},
     };
     for (const auto &caso : casos) {
         ui::ScriptedAnswers respuestas;

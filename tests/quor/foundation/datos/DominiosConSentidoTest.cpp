@@ -66,6 +66,8 @@ const QList<Regla> &Reglas()
           u"Juicios.CONSORCIO"_s,   u"Juicios.UNIDAD"_s,          u"Ocupantes.ID"_s,          u"Ocupantes.TIPO_PERSONA"_s,
           u"Sueldos.ID"_s,          u"Sueldos.EDIFICIO"_s,        u"Sueldos.ENCARGADO"_s,     u"Sueldos.TAREA"_s,
           u"Sueldos.RECIBO_NRO"_s,  u"SueldosD.SUELDO_ID"_s,      u"SueldosD.CODIGO"_s,       u"Tareas.CODIGO"_s,
+          u"RegistroDePagos.GASTO"_s, u"RegistroDePagos.PROVEEDOR"_s, u"RegistroDePagos.NROOP"_s,
+          u"RegistroDePagos.MOVIMIENTO"_s,
           // The claims program's own tables
           u"Reclamos.NUMERO"_s,     u"Reclamos.EDIFICIO_COD"_s,   u"Reclamos.PROPIETARI"_s,   u"Reclamos.PROBLEMA"_s,
           u"Reclamos.SUBPROBLEMA"_s, u"Problemas.CODIGO"_s,       u"Problemas.PADRE"_s,       u"Referencia.EDIFICIO"_s,
@@ -89,6 +91,11 @@ const QList<Regla> &Reglas()
         // A province: its place among the 24, -1 when none was chosen.
         {{u"Edificio.CODPCIA"_s, u"Ocupantes.PCIA*"_s}, {-1, 0, 15, 23}, {-2, 24}},
         // Choices that nothing gives a meaning beyond the listed ones.
+        // What made a current-account entry: a charge, a desk receipt, a mass collection, a
+        // network's booking, an opening, credit passed between accounts; and the network's mode
+        // of a booking, one of the desk's import modes.
+        {{u"CtaCte.CLASE"_s}, {1, 4, 6}, {0, 7, -1}},
+        {{u"CtaCte.RED"_s}, {2, 18}, {1, 19}},
         {{u"Admin.SITFISCAL"_s}, {0, 1}, {-1, 2}},
         {{u"Agenda.Tipo"_s}, {0, 4, 8}, {-1, 9}},
         {{u"CtaEdificio*.TIPO"_s}, {0, 1, 2}, {-1, 3}},

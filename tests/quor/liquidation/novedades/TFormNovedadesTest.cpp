@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -530,6 +531,11 @@ TEST_F(VentanaNovedades, UnPagoDeUnPeriodoCerradoNoSeModificaNiSeBorra)
                 for (QPushButton *b : activo->findChildren<QPushButton *>())
                     if (b->text() == q("Aceptar"))
                         b->click();
+                // The refusal leaves the dialog with what was typed; the clerk gives up.
+                EXPECT_TRUE(activo->isVisible());
+                EXPECT_NEAR(activo->findChild<QDoubleSpinBox *>()->value(), c.nuevo, 0.001);
+                if (auto *dialogo = qobject_cast<QDialog *>(activo))
+                    dialogo->reject();
             });
             ventana->PopupMenu3Popup();
             ventana->ModificarImporte1->trigger();

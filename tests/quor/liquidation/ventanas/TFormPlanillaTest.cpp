@@ -185,10 +185,10 @@ TEST_F(VentanaPlanilla, UnImporteQueLaCeldaNoMuestraSeAvisaYNoSeGraba)
         const char *tecleado;
         const char *mensaje;
     } casos[] = {
-        {"15O000", "'15O000' no es un valor numérico válido."},
-        {"150.000", "'150.000': un importe lleva como máximo 2 decimales."},
-        {"12.500", "'12.500': un importe lleva como máximo 2 decimales."},
-        {"12.345", "'12.345': un importe lleva como máximo 2 decimales."},
+        {"15O000", "A: '15O000' no es un valor numérico válido."},
+        {"150.000", "A: '150.000': un importe lleva como máximo 2 decimales."},
+        {"12.500", "A: '12.500': un importe lleva como máximo 2 decimales."},
+        {"12.345", "A: '12.345': un importe lleva como máximo 2 decimales."},
     };
     hoja(1);
     linea(1, 1, 10, 5);

@@ -94,7 +94,7 @@ TEST(TFormJuicios, UnMontoNegativoSeRechazaYNoSeGuarda)
     QStringList textos;
     for (const ui::Message &m : respuestas.messages())
         textos << m.text;
-    EXPECT_EQ(textos, QStringList{QStringLiteral("'-150,000.50': el valor no puede ser negativo.")});
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Monto: '-150,000.50': el valor no puede ser negativo.")});
     EXPECT_TRUE(seQuedo);
     EXPECT_EQ(carpeta.dm().Juicios->recordCount(), 0);
     ventana->close();
