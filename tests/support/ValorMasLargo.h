@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Field.h"
+#include "platform/db/storage/TableLayout.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -12,7 +13,7 @@
 // an amount or a rate at the end of its column's range whose text is longest (the sign counts);
 // a code, count or number of days of five digits, as far as an office numbers its things; a
 // date of two-digit day and month.
-inline QVariant ValorMasLargo(const db::Field &campo)
+inline QVariant ValorMasLargo(const db::FieldDef &campo)
 {
     static const QString kPalabras = QStringLiteral("Transferencia CBU 2850590940090418135201 Consorcio MEDIANERA ");
     const auto texto = [](int largo) {
@@ -21,10 +22,10 @@ inline QVariant ValorMasLargo(const db::Field &campo)
             t += kPalabras;
         return t.left(largo).trimmed();
     };
-    const db::Domain &dominio = campo.domain();
-    switch (campo.type()) {
+    const db::Domain &dominio = campo.domain;
+    switch (campo.type) {
     case db::FieldType::String:
-        return texto(campo.size());
+        return texto(campo.size);
     case db::FieldType::Memo:
     case db::FieldType::FormattedMemo:
         return texto(240);
@@ -42,7 +43,7 @@ inline QVariant ValorMasLargo(const db::Field &campo)
     case db::FieldType::Currency: {
         const bool numera = dominio.holds == db::Holds::Code || dominio.holds == db::Holds::Count
                             || dominio.holds == db::Holds::Days || dominio.holds == db::Holds::Undeclared;
-        const double cinco = campo.type() == db::FieldType::SmallInt ? 32767 : 99999;
+        const double cinco = campo.type == db::FieldType::SmallInt ? 32767 : 99999;
         if (numera)
             return dominio.holds == db::Holds::Undeclared ? cinco : std::clamp(cinco, dominio.lowest, dominio.highest);
         // The negative end prints a sign more, when the column takes it.
@@ -51,4 +52,10 @@ inline QVariant ValorMasLargo(const db::Field &campo)
     default:
         return {};
     }
+}
+
+// The same for a field of an open table.
+inline QVariant ValorMasLargo(const db::Field &campo)
+{
+    return ValorMasLargo(db::FieldDef{campo.name(), campo.type(), campo.size(), false, {}, campo.domain()});
 }
