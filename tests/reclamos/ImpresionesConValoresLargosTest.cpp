@@ -70,6 +70,6 @@ TEST(ImpresionesConValoresLargos, NingunaImpresionDeReclamosCortaUnTexto)
     ASSERT_EQ(impresiones.size(), 3u);
     for (const std::vector<report::Page> &paginas : impresiones) {
         ASSERT_FALSE(paginas.empty());
-        EXPECT_EQ(TextosCortadosEnPaginas(paginas), QStringList());
+        EsperarTextosEnteros(paginas);
     }
 }
