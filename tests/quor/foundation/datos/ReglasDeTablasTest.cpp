@@ -1,3 +1,4 @@
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/RegistroDePagos.h"
@@ -436,4 +437,71 @@ TEST_F(ReglasDeTablas, UnPostSueltoLlegaAlDiscoEnseguida)
         Movimiento(dm, 5);
     }
     EXPECT_EQ(OtroPrograma(carpeta).contar("SELECT COUNT(*) FROM Movimientos"), 1);
+}
+
+// A calculated figure is a sum of amounts each within range whose total may lie beyond what the
+// field shows: it shows empty and is told as worked out on its row (named by its key, the
+// statement's building and period among them), never as a number some table stores.
+TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
+{
+    struct Caso {
+        db::Table *tabla;
+        std::vector<std::pair<const char *, QVariant>> valores;
+        const char *calculado;
+        const char *dicho;
+    };
+    const auto caja = [](const char *a, double x, const char *b, double y) {
+        return std::vector<std::pair<const char *, QVariant>>{{"EDIFICIO", 5}, {"PERIODO", 2}, {a, x}, {b, y}};
+    };
+    const Caso casos[] = {
+        {dm.Caja_Ed, caja("GASTOS_OUT", 2837868.38, "GASTOS_1", 999999999.0), "TotalEgresos",
+         "La tabla Caja_ed calcula en TotalEgresos un número fuera de rango (1002837867.38), en la fila de EDIFICIO 5, "
+         "PERIODO 2: se muestra vacío."},
+        {dm.Caja_Ed, caja("SALDO_IN", 600000000.0, "INGRESOS4", 400000000.5), "TotalIngresos",
+         "La tabla Caja_ed calcula en TotalIngresos un número fuera de rango (1000000000.5), en la fila de EDIFICIO 5, "
+         "PERIODO 2: se muestra vacío."},
+        {dm.Caja_Ed, caja("EXPENSAACOBRAR1", 999999999.99, "REINTEGROSACOBRAR", 0.01), "TotalACobrar",
+         "La tabla Caja_ed calcula en TotalACobrar un número fuera de rango (1000000000), en la fila de EDIFICIO 5, "
+         "PERIODO 2: se muestra vacío."},
+        {dm.Caja_Ed, caja("CHEQUESAPAGAR", 500000000.0, "FACTURASAPAGAR", 500000000.0), "TotalAPagar",
+         "La tabla Caja_ed calcula en TotalAPagar un número fuera de rango (1000000000), en la fila de EDIFICIO 5, "
+         "PERIODO 2: se muestra vacío."},
+        {dm.Saldos, {{"PROPIETARI", 5001}, {"CUENTA", 7}, {"SALDO_E", 999999999.99}, {"SALDO_G", 1.0}}, "Total",
+         "La tabla Saldos calcula en Total un número fuera de rango (1000000000.99), en la fila de PROPIETARI 5001, "
+         "CUENTA 7: se muestra vacío."},
+        {dm.Movimientos, {{"NroOp", 77}, {"Haber", 700000000.0}, {"Debe", -300000000.0}}, "Subtotal",
+         "La tabla Movimientos calcula en Subtotal un número fuera de rango (1000000000), en la fila de NroOp 77: se "
+         "muestra vacío."},
+    };
+    QStringList dichos;
+    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.calculado);
+        dichos.clear();
+        ASSERT_TRUE(caso.tabla->append());
+        for (const auto &[campo, valor] : caso.valores)
+            Poner(caso.tabla, campo, valor);
+        EXPECT_TRUE(Valor(caso.tabla, caso.calculado).isNull());
+        EXPECT_EQ(dichos, QStringList{QString::fromUtf8(caso.dicho)});
+        caso.tabla->cancel();
+    }
+    db::StoredValueNotice::setTeller(anterior);
+}
+
+// Whoever writes a cash statement, nothing of one whose total no amount can show is stored: the
+// refusal names the total, the building and period, the sum and what to do.
+TEST_F(ReglasDeTablas, UnEstadoDeCajaConUnTotalFueraDeRangoNoSeGraba)
+{
+    ASSERT_TRUE(dm.Caja_Ed->append());
+    Poner(dm.Caja_Ed, "EDIFICIO", 5);
+    Poner(dm.Caja_Ed, "PERIODO", 2);
+    Poner(dm.Caja_Ed, "GASTOS_OUT", 2837868.38);
+    Poner(dm.Caja_Ed, "GASTOS_1", 999999999.0);
+    EXPECT_FALSE(dm.Caja_Ed->post());
+    EXPECT_EQ(dm.Caja_Ed->lastError().message,
+              QString::fromUtf8("El total de egresos del estado de caja del edificio 5, período 2, sumaría 1,002,837,867.38, más "
+                                "de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los importes que "
+                                "lo forman; no se guardó nada."));
+    dm.Caja_Ed->cancel();
+    EXPECT_EQ(dm.Database1->scalar(QStringLiteral("SELECT COUNT(*) FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2"))->toInt(), 0);
 }
