@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "quor/accounting/periodos/CifrasDelResumen.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/TotalesDeCaja.h"
 #include "quor/foundation/utiles/UtilesPeriodos.h"
 
 #include <QHash>
@@ -94,7 +95,7 @@ public:
             return false;
         // A figure no amount can hold is told as the summary tells it, whether or not the summary
         // is up to date: the reports show it, and nothing of it is closed or carried.
-        if (const QString fuera = GruposFueraDeRango(*dm_.Resumen, movimientos, p_.edificio, p_.periodo, NoCerrado());
+        if (const QString fuera = GruposFueraDeRango(*dm_.Resumen, movimientos, p_.edificio, p_.periodo, q("No se cerró el período"));
             !fuera.isEmpty()) {
             error_ = {db::ErrorKind::Aborted, fuera};
             return alDia = false;
@@ -303,19 +304,18 @@ public:
     }
 
 private:
-    static QString NoCerrado() { return q("No se cerró el período"); }
-
     // Posts the statement `Caja_Ed` stands on in edit or insert with `valores`; an amount it cannot
     // hold is named with the building and period instead.
     bool grabarEstado(const QList<std::pair<const char *, QVariant>> &valores)
     {
         db::Table &caja = *dm_.Caja_Ed;
+        // The statement named is this period's, also while a new row holds no key yet.
+        caja.fieldByName(q("EDIFICIO"))->setValue(p_.edificio);
+        caja.fieldByName(q("PERIODO"))->setValue(p_.periodo);
         for (const auto &[campo, valor] : valores) {
             if (valor.typeId() != QMetaType::Double)
                 continue;
-            const QString fuera = CifraFueraDeRango(q("%1 del estado de caja").arg(q(campo)), p_.edificio, p_.periodo,
-                                                    Dinero::ADiezmilesimos(valor.toDouble()),
-                                                    caja.fieldByName(q(campo))->check(), NoCerrado());
+            const QString fuera = SumaDeCajaFueraDeRango(caja, q(campo), Dinero::ADiezmilesimos(valor.toDouble()));
             if (!fuera.isEmpty()) {
                 error_ = {db::ErrorKind::Aborted, fuera};
                 return false;

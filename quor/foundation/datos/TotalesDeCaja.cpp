@@ -9,6 +9,19 @@ namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
+// Why `suma`, named `cifra`, does not fit the field `campo` of the statement `caja` stands on; empty
+// when it does.
+QString FueraDeRango(const db::Table &caja, const QString &campo, const QString &cifra, qint64 suma)
+{
+    const db::ColumnCheck &regla = caja.fieldByName(campo)->check();
+    if (regla.admits(Dinero::DeDiezmilesimos(suma)))
+        return QString();
+    return q("%1 del estado de caja del edificio %2, período %3, sumaría %4, más de lo que un importe puede mostrar (de %5 a "
+             "%6). Baje los importes que lo forman; no se guardó nada.")
+        .arg(cifra, caja.fieldByName(q("EDIFICIO"))->asString(), caja.fieldByName(q("PERIODO"))->asString(),
+             FormatearImporte(Dinero::DeDiezmilesimos(suma)), FormatearImporte(regla.lowest()), FormatearImporte(regla.highest()));
+}
+
 } // namespace
 
 const QList<TotalDeCaja> &TotalesDeCaja()
@@ -43,14 +56,14 @@ QString TotalDeCajaFueraDeRango(const db::Table &caja, const QStringList &campos
         if (!campos.isEmpty() && !campos.contains(total.campo))
             continue;
         const std::optional<qint64> suma = SumaDeCampos(caja, total.sumandos);
-        const db::ColumnCheck &regla = caja.fieldByName(total.campo)->check();
-        if (!suma || regla.admits(Dinero::DeDiezmilesimos(*suma)))
-            continue;
-        return q("El %1 del estado de caja del edificio %2, período %3, sumaría %4, más de lo que un importe puede "
-                 "mostrar (de %5 a %6). Baje los importes que lo forman; no se guardó nada.")
-            .arg(total.nombre.toLower(), caja.fieldByName(q("EDIFICIO"))->asString(), caja.fieldByName(q("PERIODO"))->asString(),
-                 FormatearImporte(Dinero::DeDiezmilesimos(*suma)), FormatearImporte(regla.lowest()),
-                 FormatearImporte(regla.highest()));
+        if (const QString fuera = suma ? FueraDeRango(caja, total.campo, q("El ") + total.nombre.toLower(), *suma) : QString();
+            !fuera.isEmpty())
+            return fuera;
     }
     return QString();
+}
+
+QString SumaDeCajaFueraDeRango(const db::Table &caja, const QString &campo, qint64 suma)
+{
+    return FueraDeRango(caja, campo, campo, suma);
 }

@@ -28,3 +28,8 @@ std::optional<qint64> SumaDeCampos(const db::Table &tabla, const QStringList &ca
 // named by `campos` (every total when empty) whose sum lies beyond what its field may show, with
 // the statement's building and period, the figure, and the way out; empty when every one fits.
 QString TotalDeCajaFueraDeRango(const db::Table &caja, const QStringList &campos = {});
+
+// Why `suma` (in ten-thousandths), a sum the program works out for the amount `campo` of the
+// statement `caja` stands on, cannot be written there: it lies beyond what the field may hold. Names
+// the field, the statement's building and period, the sum and the way out; empty when it fits.
+QString SumaDeCajaFueraDeRango(const db::Table &caja, const QString &campo, qint64 suma);

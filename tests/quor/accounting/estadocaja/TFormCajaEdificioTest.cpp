@@ -357,3 +357,35 @@ TEST_F(EstadoDeCaja, UnTotalFueraDeRangoNoDaSaldoNiSeGuarda)
     EXPECT_EQ(avisos.filter(q("calcula en")).size(), 2) << avisos.join(q("\n")).toStdString();
     EXPECT_TRUE(avisos.filter(q("guarda en")).isEmpty()) << avisos.join(q("\n")).toStdString();
 }
+
+// "Calcular" works out sums no amount may hold (unpaid vouchers and deferred cheques of
+// 600,000,000.00 each): first their total to pay, then the vouchers' own sum. It says which figure
+// of which statement, its sum and what to do, before the message that the computation failed, and
+// stores nothing of it.
+TEST_F(EstadoDeCaja, CalcularNoGuardaUnaSumaFueraDeRango)
+{
+    planilla(2, 0, "Expensas Ordinarias", "Febrero 2026", QDate(2026, 3, 10), {{5001, 100, 0, 0}});
+    const auto factura = [this] {
+        agregar(*dm().Gastos, {{"EDIFICIO", 5}, {"CUENTA", 0}, {"RUBRO", 20}, {"IMPORTE", 6e8}, {"SALDO", 6e8}, {"PAGADO", false}});
+    };
+    factura();
+    agregar(*dm().Diferidos, {{"Fecha", QDate(2026, 2, 15)}, {"Fecha_Ch", QDate(2026, 3, 15)}, {"Edificio", 5}, {"Cuenta", 1000},
+                              {"Concepto", q("Pago a proveedor")}, {"Importe", 6e8}, {"PAGADO", false}});
+    abrir();
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"El total a pagar del estado de caja del edificio 5, período 2, sumaría 1,200,000,000.00", [] {}},
+        {"FACTURASAPAGAR del estado de caja del edificio 5, período 2, sumaría 1,200,000,000.00", factura},
+    };
+    for (const auto &[cifra, antes] : casos) {
+        SCOPED_TRACE(cifra);
+        antes();
+        EXPECT_EQ(mensajes([&] { ventana.BtnCalcular->click(); }),
+                  (QStringList{q("%1, más de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los "
+                                 "importes que lo forman; no se guardó nada.")
+                                   .arg(q(cifra)),
+                               q("No se pudieron hacer las consultas necesarias.")}));
+        for (const char *sql : {"SELECT EXPENSAACOBRAR1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2",
+                                "SELECT FACTURASAPAGAR FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2"})
+            EXPECT_TRUE(valor(sql).isNull()) << sql;
+    }
+}

@@ -332,8 +332,10 @@ TEST_F(Cierre, UnaSumaFueraDeRangoSeNombraYNadaSeResumeNiSeCierra)
         }
         error = {};
         EXPECT_EQ(cerrar(error), ResultadoDelCierre::Fallo);
-        EXPECT_EQ(error.message, fuera(*caso.cifra ? caso.cifra : "GASTOS_OUT del estado de caja del edificio 5, período 1: 1,200,000,000.00",
-                                       "No se cerró el período"));
+        EXPECT_EQ(error.message, *caso.cifra ? fuera(caso.cifra, "No se cerró el período")
+                                             : q("GASTOS_OUT del estado de caja del edificio 5, período 1, sumaría 1,200,000,000.00, "
+                                                 "más de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje "
+                                                 "los importes que lo forman; no se guardó nada."));
         EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
         EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1 OR Periodo = 2").toInt(), 0);
         EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
