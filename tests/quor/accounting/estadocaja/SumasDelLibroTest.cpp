@@ -36,6 +36,16 @@ protected:
             ASSERT_TRUE(dm().Database1->execute(q(sql), {5e9}, &error)) << error.message.toStdString();
         }
     }
+
+    // The current balances, as their window reads them.
+    SaldosDeQuor saldosDeQuor()
+    {
+        db::Query consulta(dm().Database1);
+        SaldosDeQuor saldos;
+        QString error;
+        EXPECT_TRUE(LeerSaldosDeQuor(consulta, carpeta.carpetaDatos(), saldos, error)) << error.toStdString();
+        return saldos;
+    }
 };
 
 } // namespace
@@ -50,22 +60,11 @@ TEST_F(SumasDelLibro, UnImporteGuardadoFueraDeRangoQuedaFueraDeCadaSumaYSeDice)
         std::function<qint64()> sumar;
     };
     const Caso casos[] = {
-        {"Saldos actuales: saldo de Quor",
-         [this] {
-             db::Query consulta(dm().Database1);
-             SaldosDeQuor saldos;
-             QString error;
-             EXPECT_TRUE(LeerSaldosDeQuor(consulta, carpeta.carpetaDatos(), saldos, error)) << error.toStdString();
-             return saldos.saldo;
-         }},
+        {"Saldos actuales: saldo de Quor", [this] { return saldosDeQuor().saldo; }},
         {"Saldos actuales: saldo del edificio",
          [this] {
-             db::Query consulta(dm().Database1);
-             SaldosDeQuor saldos;
-             QString error;
-             EXPECT_TRUE(LeerSaldosDeQuor(consulta, carpeta.carpetaDatos(), saldos, error)) << error.toStdString();
              qint64 saldo = 0;
-             for (const SaldoDeEdificio &e : std::as_const(saldos.edificios))
+             for (const SaldoDeEdificio &e : saldosDeQuor().edificios)
                  if (e.edificio == 5)
                      saldo = e.saldo;
              return saldo;

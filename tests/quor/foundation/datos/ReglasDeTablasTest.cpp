@@ -448,30 +448,26 @@ TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
         db::Table *tabla;
         std::vector<std::pair<const char *, QVariant>> valores;
         const char *calculado;
-        const char *dicho;
+        QString dicho;
     };
-    const auto caja = [](const char *a, double x, const char *b, double y) {
-        return std::vector<std::pair<const char *, QVariant>>{{"EDIFICIO", 5}, {"PERIODO", 2}, {a, x}, {b, y}};
+    const auto dicho = [](const char *tabla, const char *calculado, const char *numero, const char *fila) {
+        return QString::fromUtf8("La tabla %1 calcula en %2 un número fuera de rango (%3), en la fila de %4: se muestra vacío.")
+            .arg(QString::fromUtf8(tabla), QString::fromUtf8(calculado), QString::fromUtf8(numero), QString::fromUtf8(fila));
+    };
+    // The statement of building 5's period 2 with amounts `a` and `b`, whose `calculado` gives `numero`.
+    const auto caja = [this, &dicho](const char *a, double x, const char *b, double y, const char *calculado, const char *numero) {
+        return Caso{dm.Caja_Ed, {{"EDIFICIO", 5}, {"PERIODO", 2}, {a, x}, {b, y}}, calculado,
+                    dicho("Caja_ed", calculado, numero, "EDIFICIO 5, PERIODO 2")};
     };
     const Caso casos[] = {
-        {dm.Caja_Ed, caja("GASTOS_OUT", 2837868.38, "GASTOS_1", 999999999.0), "TotalEgresos",
-         "La tabla Caja_ed calcula en TotalEgresos un número fuera de rango (1002837867.38), en la fila de EDIFICIO 5, "
-         "PERIODO 2: se muestra vacío."},
-        {dm.Caja_Ed, caja("SALDO_IN", 600000000.0, "INGRESOS4", 400000000.5), "TotalIngresos",
-         "La tabla Caja_ed calcula en TotalIngresos un número fuera de rango (1000000000.5), en la fila de EDIFICIO 5, "
-         "PERIODO 2: se muestra vacío."},
-        {dm.Caja_Ed, caja("EXPENSAACOBRAR1", 999999999.99, "REINTEGROSACOBRAR", 0.01), "TotalACobrar",
-         "La tabla Caja_ed calcula en TotalACobrar un número fuera de rango (1000000000), en la fila de EDIFICIO 5, "
-         "PERIODO 2: se muestra vacío."},
-        {dm.Caja_Ed, caja("CHEQUESAPAGAR", 500000000.0, "FACTURASAPAGAR", 500000000.0), "TotalAPagar",
-         "La tabla Caja_ed calcula en TotalAPagar un número fuera de rango (1000000000), en la fila de EDIFICIO 5, "
-         "PERIODO 2: se muestra vacío."},
+        caja("GASTOS_OUT", 2837868.38, "GASTOS_1", 999999999.0, "TotalEgresos", "1002837867.38"),
+        caja("SALDO_IN", 600000000.0, "INGRESOS4", 400000000.5, "TotalIngresos", "1000000000.5"),
+        caja("EXPENSAACOBRAR1", 999999999.99, "REINTEGROSACOBRAR", 0.01, "TotalACobrar", "1000000000"),
+        caja("CHEQUESAPAGAR", 500000000.0, "FACTURASAPAGAR", 500000000.0, "TotalAPagar", "1000000000"),
         {dm.Saldos, {{"PROPIETARI", 5001}, {"CUENTA", 7}, {"SALDO_E", 999999999.99}, {"SALDO_G", 1.0}}, "Total",
-         "La tabla Saldos calcula en Total un número fuera de rango (1000000000.99), en la fila de PROPIETARI 5001, "
-         "CUENTA 7: se muestra vacío."},
+         dicho("Saldos", "Total", "1000000000.99", "PROPIETARI 5001, CUENTA 7")},
         {dm.Movimientos, {{"NroOp", 77}, {"Haber", 700000000.0}, {"Debe", -300000000.0}}, "Subtotal",
-         "La tabla Movimientos calcula en Subtotal un número fuera de rango (1000000000), en la fila de NroOp 77: se "
-         "muestra vacío."},
+         dicho("Movimientos", "Subtotal", "1000000000", "NroOp 77")},
     };
     QStringList dichos;
     const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
@@ -482,7 +478,7 @@ TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
         for (const auto &[campo, valor] : caso.valores)
             Poner(caso.tabla, campo, valor);
         EXPECT_TRUE(Valor(caso.tabla, caso.calculado).isNull());
-        EXPECT_EQ(dichos, QStringList{QString::fromUtf8(caso.dicho)});
+        EXPECT_EQ(dichos, QStringList{caso.dicho});
         caso.tabla->cancel();
     }
     db::StoredValueNotice::setTeller(anterior);
@@ -493,10 +489,9 @@ TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
 TEST_F(ReglasDeTablas, UnEstadoDeCajaConUnTotalFueraDeRangoNoSeGraba)
 {
     ASSERT_TRUE(dm.Caja_Ed->append());
-    Poner(dm.Caja_Ed, "EDIFICIO", 5);
-    Poner(dm.Caja_Ed, "PERIODO", 2);
-    Poner(dm.Caja_Ed, "GASTOS_OUT", 2837868.38);
-    Poner(dm.Caja_Ed, "GASTOS_1", 999999999.0);
+    for (const auto &[campo, valor] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"EDIFICIO", 5}, {"PERIODO", 2}, {"GASTOS_OUT", 2837868.38}, {"GASTOS_1", 999999999.0}})
+        Poner(dm.Caja_Ed, campo, valor);
     EXPECT_FALSE(dm.Caja_Ed->post());
     EXPECT_EQ(dm.Caja_Ed->lastError().message,
               QString::fromUtf8("El total de egresos del estado de caja del edificio 5, período 2, sumaría 1,002,837,867.38, más "
