@@ -245,11 +245,11 @@ public:
             return false;
         }
         return grabarEstado({{"SALDO_IN", d(cifras_.o)},
-                       {"EXPENSA_IN", d(cifras_.e)},
-                       {"INTERES_IN", d(cifras_.i)},
-                       {"INGRESOS1", d(cifras_.a)},
-                       {"INGRESOS2", d(cifras_.r)},
-                       {"INGRESOS3", d(cifras_.x)},
+                             {"EXPENSA_IN", d(cifras_.e)},
+                             {"INTERES_IN", d(cifras_.i)},
+                             {"INGRESOS1", d(cifras_.a)},
+                             {"INGRESOS2", d(cifras_.r)},
+                             {"INGRESOS3", d(cifras_.x)},
                              {"GASTOS_OUT", d(cifras_.gastos())}});
     }
 
