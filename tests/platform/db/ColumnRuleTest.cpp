@@ -6,7 +6,7 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/sql/ValuesNotKept.h"
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/StoredValueNotice.h"
+#include "tests/NoticesTold.h"
 
 #include <array>
 #include <cmath>
@@ -131,8 +131,7 @@ TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
 TEST_F(ColumnRule, AStoredAmountBeyondMoneysRangeIsToldAndReadAsEmpty)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     db::Error error;
     ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, IMPORTE, MONEDA) VALUES (?, ?, ?)"),
                                   {7, 1e15, 12.5}, &error))
@@ -146,7 +145,6 @@ TEST_F(ColumnRule, AStoredAmountBeyondMoneysRangeIsToldAndReadAsEmpty)
     EXPECT_DOUBLE_EQ(reglas.fieldByName(QStringLiteral("MONEDA"))->asFloat(), 12.5);
     EXPECT_EQ(told, QStringList{QStringLiteral("La tabla Reglas guarda en IMPORTE un número fuera de rango "
                                                "(1000000000000000), en la fila de ID 7: se lee como vacío.")});
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // A value written past its column's domain (by hand, by an older file or another program) is never
@@ -175,8 +173,7 @@ TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndTold
         {"LOGICO", 2, "un valor lógico que no es válido (2)", true},
     };
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     db::Table &reglas = openTable(QStringLiteral("Reglas"));
     int id = 100;
     for (const auto &c : cases) {
@@ -216,7 +213,6 @@ TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndTold
                                         .arg(field, QString::fromUtf8(c.what))
                                         .arg(id)});
     }
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // "Last number plus one" counts from the highest value its column keeps: a higher one written
@@ -225,8 +221,7 @@ TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndTold
 TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     QVariantList stored{3, 7.5, 40000};
     if (!TestEngine::onServer())
         stored << QStringLiteral("abc");
@@ -246,7 +241,6 @@ TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
         expected.prepend(QStringLiteral("La tabla Reglas guarda en CUENTA un texto que no es un número ('abc'), en la fila de "
                                         "ID 204: se lee como vacío."));
     EXPECT_EQ(told, expected);
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // What a statement works out of such an amount (a sum, a difference) and a look-up of it read back
@@ -256,8 +250,7 @@ TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
 TEST_F(ColumnRule, ASumOrLookUpOfAnAmountStoredOutOfRangeIsToldAndReadAsEmpty)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     db::Error error;
     for (const auto &[id, importe] : {std::pair{1, 1e16}, std::pair{2, 250.0}})
         ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, IMPORTE) VALUES (?, ?)"), {id, importe}, &error))
@@ -283,7 +276,6 @@ TEST_F(ColumnRule, ASumOrLookUpOfAnAmountStoredOutOfRangeIsToldAndReadAsEmpty)
                                                 "fila de ID 1: se lee como vacío.")})
                                                    .join(QLatin1Char('\n'))
                                                    .toStdString());
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // A sum the engine works out reads each stored value as the table layer does: it counts exactly
@@ -309,8 +301,7 @@ TEST_F(ColumnRule, ASumCountsWhatEveryReadTakesAndTellsWhatItLeavesOut)
                                       {id, rows[id][0], rows[id][1], rows[id][2], rows[id][3]}, &error))
             << error.message.toStdString();
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     const std::optional<db::TableLayout> table = database->layout(QStringLiteral("Reglas"), &error);
     ASSERT_TRUE(table) << error.message.toStdString();
     ASSERT_TRUE(db::tellValuesNotKept(*database, QStringLiteral("Reglas"), columns, QString(), &error)) << error.message.toStdString();
@@ -343,7 +334,6 @@ TEST_F(ColumnRule, ASumCountsWhatEveryReadTakesAndTellsWhatItLeavesOut)
         EXPECT_EQ(tenThousandths(query.value(at).toDouble()), read[at]) << columns[at].toStdString();
     EXPECT_EQ(readEmpty, leftOut);
     EXPECT_EQ(told.size(), leftOut) << told.join(QLatin1Char('\n')).toStdString();
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // A number bound to a statement reaches every numeric column as it is, on either engine: a whole

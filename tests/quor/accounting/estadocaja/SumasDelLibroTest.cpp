@@ -2,9 +2,9 @@
 
 #include "common/Dinero.h"
 #include "platform/db/sql/Query.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "quor/accounting/consultas/SaldosDeQuor.h"
 #include "quor/accounting/estadocaja/SumasDelPeriodo.h"
+#include "tests/NoticesTold.h"
 
 #include <functional>
 
@@ -80,10 +80,9 @@ TEST_F(SumasDelLibro, UnImporteGuardadoFueraDeRangoQuedaFueraDeCadaSumaYSeDice)
         {"Estado de caja: cheques en cartera", [this] { return ChequesEnCarteraDelEdificio(dm(), 5); }},
     };
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     for (const Caso &caso : casos)
         EXPECT_EQ(caso.sumar(), Dinero::ADiezmilesimos(100)) << caso.suma;
-    db::StoredValueNotice::setTeller(anterior);
     for (const char *tabla : {"La tabla Movimientos guarda en Debe", "La tabla Resumen guarda en Total", "La tabla Caja guarda en MONTO_IN"})
         EXPECT_EQ(dichos.filter(q("%1 un número fuera de rango (5000000000), en la fila de ").arg(q(tabla))).size(), 1)
             << tabla << "\n" << dichos.join(q("\n")).toStdString();

@@ -1,11 +1,11 @@
 #include "tests/quor/accounting/ventanasperiodos/PeriodoDePrueba.h"
 
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
 #include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
+#include "tests/NoticesTold.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -332,7 +332,7 @@ TEST_F(EstadoDeCaja, UnTotalFueraDeRangoNoDaSaldoNiSeGuarda)
          "importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los importes que lo forman; no se guardó nada."},
     };
     QStringList avisos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { avisos << texto; });
+    const StoredValuesTold avisosDeValores(avisos);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.total);
         ventana.PageControl1->setCurrentWidget(caso.pagina);
@@ -353,7 +353,6 @@ TEST_F(EstadoDeCaja, UnTotalFueraDeRangoNoDaSaldoNiSeGuarda)
         EXPECT_TRUE(valor("SELECT SALDO FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").isNull());
         ventana.BtnCancelar1->click();
     }
-    db::StoredValueNotice::setTeller(anterior);
     EXPECT_EQ(avisos.filter(q("calcula en")).size(), 2) << avisos.join(q("\n")).toStdString();
     EXPECT_TRUE(avisos.filter(q("guarda en")).isEmpty()) << avisos.join(q("\n")).toStdString();
 }

@@ -1,10 +1,10 @@
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/periodos/CierreDelPeriodo.h"
 #include "tests/OtraSesion.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/NoticesTold.h"
 
 #include <QDate>
 
@@ -231,13 +231,12 @@ TEST_F(Cierre, UnImporteGuardadoFueraDeRangoSeDiceUnaVezYElResumenSigue)
         << error.message.toStdString();
     const int numero = valor("SELECT NroOp FROM Movimientos WHERE Debe = 30").toInt();
     QStringList dichos;
-    const auto anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_EQ(resumir(), ResultadoDelResumen::Escrito);
         EXPECT_DOUBLE_EQ(resumen(0, 10, "Haber"), 100);
         EXPECT_DOUBLE_EQ(resumen(0, 10, "Debe"), 30);
     }
-    db::StoredValueNotice::setTeller(anterior);
     EXPECT_EQ(dichos, QStringList{q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000000), en la "
                                     "fila de NroOp %1: se lee como vacío.")
                                       .arg(numero)});

@@ -1,9 +1,9 @@
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/NoticesTold.h"
 
 #include <QDir>
 #include <QFile>
@@ -470,7 +470,7 @@ TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
          dicho("Movimientos", "Subtotal", "1000000000", "NroOp 77")},
     };
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.calculado);
         dichos.clear();
@@ -481,7 +481,6 @@ TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
         EXPECT_EQ(dichos, QStringList{caso.dicho});
         caso.tabla->cancel();
     }
-    db::StoredValueNotice::setTeller(anterior);
 }
 
 // Whoever writes a cash statement, nothing of one whose total no amount can show is stored: the
