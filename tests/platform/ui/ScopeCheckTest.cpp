@@ -167,7 +167,7 @@ TEST(ScopeCheck, AKeptBoxThatComesDueInsideAScopeIsShownOnceTheScopeHasEnded)
         EXPECT_TRUE(answers.messages().isEmpty()) << "shown inside the scope";
         EXPECT_TRUE(scope->commit());
         scope.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(answers.messages().size(), 1, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.messages().size() == 1; }, 5000));
         ASSERT_EQ(answers.messages().size(), 1);
         EXPECT_EQ(answers.last().text.toStdString(), "No se pudo leer la lista de rubros: el servidor no responde.");
         EXPECT_TRUE(breaches.what.isEmpty());

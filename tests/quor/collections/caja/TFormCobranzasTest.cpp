@@ -702,7 +702,7 @@ TEST_F(Mostrador, AbiertaSinServidorDiceQueNoPudoLeerYNoQueFaltenRubros)
 
     const qsizetype dichos = respuestas.messages().size();
     servidor.allowConnections(true);
-    QTRY_VERIFY_WITH_TIMEOUT(v.BtnAceptar->isEnabled(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.BtnAceptar->isEnabled(); }, 60000));
     EXPECT_TRUE(v.BtnAceptar->isEnabled());
     EXPECT_EQ(respuestas.messages().size(), dichos);
 }
@@ -946,7 +946,7 @@ TEST_P(CobranzaSinRespuesta, SeAveriguaSiQuedoGuardadaYNoSeCobraDosVeces)
 
     ui::ScriptedAnswers respuestas;
     cortada.serverBack();
-    QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 60000));
     ASSERT_EQ(respuestas.messages().size(), 1);
     if (caso.guardada) {
         EXPECT_EQ(respuestas.last().text, q("La cobranza anterior sí quedó guardada (recibo %1).")
@@ -1005,7 +1005,7 @@ TEST_F(Mostrador, AlVolverElServidorUnaSolaRespuestaDiceSiLaCobranzaQuedoGuardad
     });
     cortada.serverBack();
     aceptar();
-    QTRY_VERIFY_WITH_TIMEOUT(!dichos.filter(q("sí quedó guardada")).isEmpty(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dichos.filter(q("sí quedó guardada")).isEmpty(); }, 60000));
     ui::MessageBox::setAnswerer(antes);
     EXPECT_TRUE(encima.isEmpty()) << encima.join(q(" | ")).toStdString();
     EXPECT_EQ(dichos.filter(q("sí quedó guardada")).size(), 1) << dichos.join(q(" | ")).toStdString();
@@ -1056,7 +1056,7 @@ TEST_F(Mostrador, UnaCobranzaQueQuedoSinSaberseSeAveriguaEnElSiguienteAceptar)
 
     ui::ScriptedAnswers respuestas;
     aceptar();
-    QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 60000));
     EXPECT_EQ(respuestas.messages().first().text, q("La cobranza anterior no quedó guardada; puede repetirla."));
     aceptar();
     EXPECT_EQ(leerFilas("%.2f", q("SELECT TOTAL FROM Recibos")), q("1080.00"));

@@ -336,7 +336,7 @@ TEST(GrabacionConjunta, ANewRowWhoseCommitAnswerWasLostStaysTypedUntilTheServerT
                 EXPECT_TRUE(enPantalla()) << error.message.toStdString();
                 EXPECT_TRUE(respuestas.messages().isEmpty());
                 cortada.serverBack();
-                QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 60000));
             }
             ASSERT_EQ(respuestas.messages().size(), 1);
             if (d.stored) {

@@ -274,7 +274,7 @@ TEST_F(VentanaNovedades, UnComprobanteDeResultadoDesconocidoSeAveriguaYNoSeGraba
 
         ui::ScriptedAnswers respuestas;
         cortada.serverBack();
-        QTRY_VERIFY_WITH_TIMEOUT(!respuestas.messages().isEmpty(), 60000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 60000));
         ASSERT_EQ(respuestas.messages().size(), 1);
         if (caso.guardado) {
             const QString referencia = servidor.value("SELECT max(ref) FROM gastos");
