@@ -1,3 +1,4 @@
+#include "reclamos/TDM2.h"
 #include "reclamos/TFormMain.h"
 #include "reclamos/VentanasPorNombre.h"
 
@@ -7,14 +8,40 @@
 #include "tests/TestEngine.h"
 #include "tests/reclamos/CarpetaDeReclamos.h"
 #include "tests/reclamos/ProgramaDeReclamos.h"
+#include "tests/support/AgreganSinDeclararse.h"
 #include "tests/support/FilaNuevaSinRespuesta.h"
 #include "tests/support/RecorridoDeVentanas.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every window of the claims program opened by name that adds a row with "Agregar", on the
-// server: the row typed, its "Aceptar" losing the commit's answer while the server lets no session
+// Every button of the claims program's main window and of every window it opens by name that adds
+// a row is declared to (so that the walk below finds it, whatever it reads): each other button
+// clicked adds none.
+TEST(ComandosQueAgregan, CadaBotonDeReclamosQueAgregaUnaFilaEstaDeclarado)
+{
+    CarpetaDeReclamos carpeta(CarpetaDeReclamos::Inicio::SinModulo);
+    carpeta.crearTablasPropias();
+    carpeta.escribir(QStringLiteral("Edificio.DB"), {{"COD", 5}, {"NOMBRE", QStringLiteral("Torre")}});
+    const ui::ScriptedAnswers respuestas;
+    const ui::ScriptedInput entradas;
+    ProgramaDeReclamos programa;
+    QSet<QWidget *> antes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            antes << w;
+    db::Database &base = *DM2->Reclamos->database();
+    QStringList sinDeclarar = AgreganSinDeclararse(*FormMain, base);
+    for (const QString &ventana : VentanasPorNombre()) {
+        const std::function<void()> comando = ComandoDeVentana(ventana);
+        RecorrerVentanas([&comando] { comando(); return true; }, antes,
+                         [&](QWidget &w) { sinDeclarar << AgreganSinDeclararse(w, base); });
+    }
+    EXPECT_EQ(sinDeclarar.join(u'\n').toStdString(), "");
+}
+
+// Every command of the claims program declared to add a row, whatever it reads ("Agregar", "Nuevo
+// reclamo"), in the main window and in every window opened by name, on the server: the row typed, its "Aceptar" losing the commit's answer while the server lets no session
 // in, "Aceptar" again meanwhile. The row stays typed and the user is told its outcome is not
 // known; once the server answers the outcome is told, the window stands on the row stored, and it
 // is stored once.
@@ -26,7 +53,8 @@ TEST(FilasNuevasSinRespuesta, CadaVentanaDeReclamosQueAgregaGuardaLaFilaUnaVez)
     carpeta.crearTablasPropias();
     carpeta.escribir(QStringLiteral("Edificio.DB"), {{"COD", 5}, {"NOMBRE", QStringLiteral("Torre")}});
     const ui::ScriptedAnswers respuestas;
-    // A row added through an input box is no row typed in the window: its box adds nothing here.
+    // A box asked as a window opens takes what it proposes; those a command asks for its row are
+    // answered by the walk.
     const ui::ScriptedInput entradas;
     ProgramaDeReclamos programa;
     const ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
@@ -35,12 +63,15 @@ TEST(FilasNuevasSinRespuesta, CadaVentanaDeReclamosQueAgregaGuardaLaFilaUnaVez)
         if (w->isVisible())
             antes << w;
     LoVistoSinRespuesta visto;
+    db::Database &base = *DM2->Reclamos->database();
+    AgregarSinRespuesta(*FormMain, base, servidor, respuestas, visto);
     for (const QString &ventana : VentanasPorNombre()) {
         const std::function<void()> comando = ComandoDeVentana(ventana);
         RecorrerVentanas([&comando] { comando(); return true; }, antes,
-                         [&](QWidget &w) { AgregarSinRespuesta(w, servidor, respuestas, visto); });
+                         [&](QWidget &w) { AgregarSinRespuesta(w, base, servidor, respuestas, visto); });
     }
     SCOPED_TRACE(visto.agregadas.join(u'\n').toStdString());
-    EXPECT_TRUE(visto.agregadas.contains(QStringLiteral("TFormProveedores: Proveedo.DB")));
+    EXPECT_TRUE(visto.agregadas.contains(QStringLiteral("TFormProveedores \"Agregar\": Proveedo")));
+    EXPECT_TRUE(visto.agregadas.contains(QStringLiteral("TFormMain \"Nuevo reclamo\": Reclamos")));
     EXPECT_EQ(visto.fallas.join(u'\n').toStdString(), "");
 }

@@ -5,14 +5,21 @@
 #include "platform/db/Table.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DeclaredCommand.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/LostCommitAnswer.h"
+#include "tests/support/RecorridoDeVentanas.h"
 #include "tests/support/ValorDeSuTipo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -34,73 +41,95 @@ inline QList<db::Table *> TablasDeLaVentana(const QWidget &ventana)
     return tablas;
 }
 
-// The buttons of `ventana` the clerk reads as `texto` (by caption, or by hint when they show only
-// a picture) that are shown and on.
+// What the clerk reads on `boton`: its caption, or its hint when it shows only a picture.
+inline QString LeidoEn(const QAbstractButton &boton)
+{
+    return QString(boton.text().isEmpty() ? boton.toolTip() : boton.text()).remove(u'&').trimmed();
+}
+
+// The buttons of `ventana` the clerk reads as `texto` that are shown and on.
 inline QList<QAbstractButton *> BotonesALaMano(const QWidget &ventana, const QString &texto)
 {
     QList<QAbstractButton *> botones;
-    for (QAbstractButton *boton : ventana.findChildren<QAbstractButton *>()) {
-        const QString leido = QString(boton->text().isEmpty() ? boton->toolTip() : boton->text()).remove(u'&').trimmed();
-        if (leido == texto && boton->isVisibleTo(&ventana) && boton->isEnabled())
+    for (QAbstractButton *boton : ventana.findChildren<QAbstractButton *>())
+        if (LeidoEn(*boton) == texto && boton->isVisibleTo(&ventana) && boton->isEnabled())
             botones << boton;
-    }
     return botones;
+}
+
+// The commands of `ventana` declared to add a row (ui::Command::AddsRow) that are shown and on,
+// whatever they read.
+inline QList<QAbstractButton *> ComandosQueAgregan(const QWidget &ventana)
+{
+    QList<QAbstractButton *> comandos;
+    for (QAbstractButton *boton : ventana.findChildren<QAbstractButton *>())
+        if (ui::isDeclared(boton, ui::Command::AddsRow) && boton->isVisibleTo(&ventana) && boton->isEnabled())
+            comandos << boton;
+    return comandos;
+}
+
+// `hacer` run with each page of the window's tab boxes shown in turn, as the clerk goes through
+// them (once when it has none); the pages shown before come back after.
+inline void EnCadaPagina(QWidget &ventana, const std::function<void()> &hacer)
+{
+    QList<std::pair<QPointer<QTabWidget>, int>> pestanias;
+    for (QTabWidget *pestania : ventana.findChildren<QTabWidget *>())
+        pestanias.append({pestania, pestania->currentIndex()});
+    hacer();
+    for (const auto &[pestania, mostrada] : pestanias)
+        for (int i = 0; pestania && i < pestania->count() && ventana.isVisible(); ++i)
+            if (i != mostrada && pestania->isVisibleTo(&ventana)) {
+                pestania->setCurrentIndex(i);
+                QApplication::processEvents();
+                hacer();
+            }
+    for (const auto &[pestania, mostrada] : pestanias)
+        if (pestania)
+            pestania->setCurrentIndex(mostrada);
+}
+
+// The rows of each table of `base`, by table (-1 for one that could not be counted).
+inline QHash<QString, qint64> FilasPorTabla(db::Database &base)
+{
+    QHash<QString, qint64> filas;
+    for (const QString &tabla : base.tableNames())
+        filas.insert(tabla, base.scalar(QStringLiteral("SELECT count(*) FROM ") + db::Database::quoted(tabla))
+                                .value_or(QVariant(-1))
+                                .toLongLong());
+    return filas;
 }
 
 // What a window did with a new row whose "Aceptar" lost its commit's answer.
 struct LoVistoSinRespuesta {
-    QStringList agregadas; // "TFormX: Tabla", each row added and accepted so
+    QStringList agregadas; // "TFormX \"Agregar\": Tabla", each command walked so
     QStringList fallas;    // each check that failed, with what the user was told
 };
 
-// In `ventana`, each "Agregar" that puts one of the window's tables into insert: the row typed
-// (every empty field a value of its kind), "Aceptar" with the commit's answer lost while the server
-// lets no session in, "Aceptar" again meanwhile, then the server back. Each must keep the row typed
-// and tell that its outcome is not known, tell the outcome once the server answers, stand on the
-// stored row, and store it once; what failed goes into `visto.fallas`. `servidor` is the folder's
-// database on the server; `tipear`, when given, types what the window asks beside the row's fields.
-inline void AgregarSinRespuesta(QWidget &ventana, const ServerSide &servidor, const ui::ScriptedAnswers &respuestas,
-                                LoVistoSinRespuesta &visto, const std::function<void(QWidget &)> &tipear = {})
+// In `ventana`, on each of its pages, each command declared to add a row (ui::Command::AddsRow),
+// whatever it reads, with the commit's answer lost while the server lets no session in. The row is typed where the
+// command asks for it: in the window's table it puts into insert, in the window it opens (which
+// may have a command of its own that adds it), or in the input boxes it asks (each answered with
+// its proposal, or a name typed when it proposes none); every empty field of a new row gets a
+// value of its kind. Its "Aceptar" or "OK" (or the command itself, for one that stores at once) is
+// clicked once more while the outcome is unknown, then the server comes back. Each must keep the
+// row typed on screen and tell that its outcome is not known, tell the outcome once the server
+// answers, stand on the stored row, and store it once: each table that got rows got one. What
+// failed goes into `visto.fallas`. `base` is the folder's database, `servidor` the same on the
+// server's side; `tipear`, when given, types what a window asks beside the row's fields.
+inline void AgregarSinRespuesta(QWidget &ventana, db::Database &base, const ServerSide &servidor,
+                                const ui::ScriptedAnswers &respuestas, LoVistoSinRespuesta &visto,
+                                const std::function<void(QWidget &)> &tipear = {})
 {
     const QString clase = QString::fromLatin1(ventana.metaObject()->className());
-    for (QAbstractButton *agregar : BotonesALaMano(ventana, QStringLiteral("Agregar"))) {
-        if (!agregar->isEnabled())
+    int tecleados = 0;
+    QSet<const QAbstractButton *> hechos;
+    EnCadaPagina(ventana, [&] {
+    for (const QPointer<QAbstractButton> comando : ComandosQueAgregan(ventana)) {
+        if (!comando || hechos.contains(comando) || !comando->isEnabled() || !ventana.isVisible())
             continue;
-        {
-            // A row added through a dialog of its own is not typed in the window: the dialog is
-            // closed as the clerk's "Cancelar" would.
-            QTimer dialogo;
-            QObject::connect(&dialogo, &QTimer::timeout, [&ventana] {
-                QWidget *abierto = QApplication::activeModalWidget();
-                if (abierto && abierto != &ventana && !ventana.isAncestorOf(abierto)
-                    && !qobject_cast<QMessageBox *>(abierto))
-                    abierto->close();
-            });
-            dialogo.start(100);
-            agregar->click();
-            QApplication::processEvents();
-        }
-        db::Table *tabla = nullptr;
-        for (db::Table *t : TablasDeLaVentana(ventana))
-            if (t->state() == db::Table::State::Insert)
-                tabla = t;
-        if (!tabla)
-            continue;
-        const QString nombre = clase + QStringLiteral(": ") + tabla->tableName();
-        for (int i = 0; i < tabla->fieldCount(); ++i)
-            if (db::Field *campo = tabla->field(i); campo->kind() == db::Field::Kind::Data && campo->isNull())
-                campo->setValue(ValorDeSuTipo(*campo));
-        if (tipear)
-            tipear(ventana);
-        const QList<QAbstractButton *> aceptar = BotonesALaMano(ventana, QStringLiteral("Aceptar"));
-        if (aceptar.isEmpty()) {
-            visto.fallas << nombre + QStringLiteral(": no \"Aceptar\" for the new row");
-            tabla->cancel();
-            continue;
-        }
-        db::Database &base = *tabla->database();
-        const QString sql = QStringLiteral("SELECT count(*) FROM ") + db::Database::quoted(base.layout(tabla->tableName())->name);
-        const qint64 antes = base.scalar(sql).value_or(QVariant(-1)).toLongLong();
+        hechos << comando;
+        const QString nombre = clase + QStringLiteral(" \"") + LeidoEn(*comando) + u'"';
+        const QHash<QString, qint64> antes = FilasPorTabla(base);
         const qsizetype dichosAntes = respuestas.messages().size();
         const auto dichos = [&] {
             QStringList textos;
@@ -109,29 +138,124 @@ inline void AgregarSinRespuesta(QWidget &ventana, const ServerSide &servidor, co
             return textos;
         };
         const auto dicho = [&](const QString &texto) { return dichos().join(u'\n').contains(texto); };
+        // A name typed where a box proposes none, the same each time the command asks again.
+        const QString tecleado = QStringLiteral("Nombre %1").arg(++tecleados);
+        const ui::InputBox::Answerer anterior = ui::InputBox::setAnswerer([&](const ui::InputBox::Request &pedido) {
+            return std::optional<QString>(pedido.refusal.isEmpty() ? (pedido.value.isEmpty() ? tecleado : pedido.value)
+                                                                   : std::optional<QString>());
+        });
         QString falla;
+        // Where the row was typed: the table put into insert, and the button that stores it.
+        db::Table *tabla = nullptr;
+        QPointer<QAbstractButton> aceptar;
+        bool desenlaceVisto = false;
         {
             LostCommitAnswer cortada(base, servidor, db::PostgresConnection::CommitStage::Sent);
-            aceptar.first()->click();
-            if (tabla->state() != db::Table::State::Insert)
-                falla += QStringLiteral(" the row typed was not kept;");
-            if (!dicho(QStringLiteral("no se pudo saber si quedó guardad")))
-                falla += QStringLiteral(" the unknown outcome was not told;");
-            if (aceptar.first()->isEnabled())
-                aceptar.first()->click();
-            cortada.serverBack();
-            if (!QTest::qWaitFor([&] { return dicho(QStringLiteral("sí quedó guardado")) || dicho(QStringLiteral("ya había quedado guardado")); },
-                                 60000))
-                falla += QStringLiteral(" the outcome was not told once the server answered;");
+            // The row typed in `donde` and accepted: true when `donde` had a table in insert.
+            const auto tipearYAceptar = [&](QWidget &donde) {
+                for (db::Table *t : TablasDeLaVentana(donde))
+                    if (t->state() == db::Table::State::Insert)
+                        tabla = t;
+                if (tabla) {
+                    for (int i = 0; i < tabla->fieldCount(); ++i)
+                        if (db::Field *campo = tabla->field(i); campo->kind() == db::Field::Kind::Data && campo->isNull())
+                            campo->setValue(ValorDeSuTipo(*campo));
+                    if (tipear)
+                        tipear(donde);
+                }
+                const QList<QAbstractButton *> botones =
+                    BotonesALaMano(donde, QStringLiteral("Aceptar")) + BotonesALaMano(donde, QStringLiteral("OK"));
+                if (botones.isEmpty()) {
+                    if (tabla)
+                        falla += QStringLiteral(" no \"Aceptar\" nor \"OK\" for the new row;");
+                    return;
+                }
+                aceptar = botones.first();
+                aceptar->click();
+            };
+            // What follows an "Aceptar" whose answer was lost, where the row was typed: it stays,
+            // the unknown outcome is told, a second try meanwhile stores nothing more, and the
+            // outcome is told once the server answers.
+            const auto desenlace = [&](const std::function<void()> &otraVez) {
+                desenlaceVisto = true;
+                if (tabla && tabla->state() != db::Table::State::Insert)
+                    falla += QStringLiteral(" the row typed was not kept;");
+                if (!dicho(QStringLiteral("no se pudo saber si quedó guardad")))
+                    falla += QStringLiteral(" the unknown outcome was not told;");
+                otraVez();
+                cortada.serverBack();
+                if (!QTest::qWaitFor([&] { return dicho(QStringLiteral("sí quedó guardad")) || dicho(QStringLiteral("ya había quedado guardad")); },
+                                     60000))
+                    falla += QStringLiteral(" the outcome was not told once the server answered;");
+            };
+            const auto otraVezAceptar = [&] {
+                if (aceptar && aceptar->isVisible() && aceptar->isEnabled())
+                    aceptar->click();
+            };
+            // A window the command opens to type the row in: the row typed there and accepted,
+            // through its own command that adds it when it has one.
+            QTimer dialogo;
+            bool ocupado = false;
+            QObject::connect(&dialogo, &QTimer::timeout, [&] {
+                QWidget *abierto = QApplication::activeModalWidget();
+                if (ocupado || desenlaceVisto || !abierto || abierto == &ventana || ventana.isAncestorOf(abierto)
+                    || qobject_cast<QMessageBox *>(abierto))
+                    return;
+                ocupado = true;
+                const AtendidaPorLaVisita atendida(*abierto);
+                const QPointer<QWidget> abiertoVivo = abierto;
+                if (const QList<QAbstractButton *> propios = ComandosQueAgregan(*abierto); !propios.isEmpty()) {
+                    propios.first()->click();
+                    QApplication::processEvents();
+                }
+                // A window that stored the row as its command asked for it has closed by itself.
+                if (abiertoVivo && abiertoVivo->isVisible())
+                    tipearYAceptar(*abierto);
+                desenlace(otraVezAceptar);
+                if (abiertoVivo && abiertoVivo->isVisible()) {
+                    if (tabla && tabla->state() == db::Table::State::Insert)
+                        falla += QStringLiteral(" the row stored was not shown;");
+                    abiertoVivo->close();
+                }
+                ocupado = false;
+            });
+            dialogo.start(100);
+            comando->click();
+            QApplication::processEvents();
+            dialogo.stop();
+            if (!desenlaceVisto) {
+                if (TablasDeLaVentana(ventana).isEmpty() || std::ranges::none_of(TablasDeLaVentana(ventana), [](db::Table *t) {
+                        return t->state() == db::Table::State::Insert;
+                    }))
+                    // A command that stores at once, from what its boxes asked: tried again meanwhile.
+                    desenlace([&] {
+                        if (comando && comando->isVisible() && comando->isEnabled())
+                            comando->click();
+                    });
+                else {
+                    tipearYAceptar(ventana);
+                    desenlace(otraVezAceptar);
+                }
+            }
         }
-        if (!QTest::qWaitFor([&] { return tabla->state() == db::Table::State::Browse; }, 5000))
+        ui::InputBox::setAnswerer(anterior);
+        if (tabla && !QTest::qWaitFor([&] { return tabla->state() == db::Table::State::Browse; }, 5000))
             falla += QStringLiteral(" the row stored was not shown;");
-        const qint64 despues = base.scalar(sql).value_or(QVariant(-1)).toLongLong();
-        if (despues != antes + 1)
-            falla += QStringLiteral(" %1 rows stored;").arg(despues - antes);
+        const QHash<QString, qint64> despues = FilasPorTabla(base);
+        QStringList conFilas;
+        for (auto it = despues.cbegin(); it != despues.cend(); ++it)
+            if (const qint64 mas = it.value() - antes.value(it.key()); mas != 0) {
+                conFilas << it.key();
+                if (mas != 1)
+                    falla += QStringLiteral(" %1 rows stored in %2;").arg(mas).arg(it.key());
+            }
+        if (conFilas.isEmpty())
+            falla += QStringLiteral(" no row stored;");
         if (!falla.isEmpty())
             visto.fallas << nombre + QStringLiteral(":") + falla + QStringLiteral(" told: ") + dichos().join(QStringLiteral(" | "));
-        visto.agregadas << nombre;
-        tabla->cancel();
+        visto.agregadas << nombre + QStringLiteral(": ") + conFilas.join(QStringLiteral(", "));
+        if (tabla && (tabla->state() == db::Table::State::Insert || tabla->state() == db::Table::State::Edit))
+            tabla->cancel();
     }
+    });
 }

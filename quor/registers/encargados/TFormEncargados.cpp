@@ -204,6 +204,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     connect(SpeedButton4, &QPushButton::clicked, this, &TFormEncargados::SpeedButton4Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TFormEncargados::SpeedButton5Click);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
+    ui::declareCommand(btnNuevoRecibo, ui::Command::AddsRow);
     connect(btnNuevoRecibo, &QPushButton::clicked, this, &TFormEncargados::btnNuevoReciboClick);
     connect(btnGestionarRecibos, &QPushButton::clicked, this, &TFormEncargados::btnGestionarRecibosClick);
     ui::declareCommand(btnAgregarConcepto, ui::Command::AddsRow);
