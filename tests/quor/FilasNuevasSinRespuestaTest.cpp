@@ -42,6 +42,22 @@ class FilasNuevasSinRespuesta : public ::testing::TestWithParam<int>
     return grabadas;
 }
 
+// The commands declared to add a row that this walk leaves to others, and why.
+const QHash<QString, QString> &FueraDelRecorrido()
+{
+    static const QHash<QString, QString> comandos{
+        {QStringLiteral("TFormHistorialDDD \"Agregar\""),
+         QStringLiteral("adds a data folder to the history file's list, no row of the tables")},
+        {QStringLiteral("TFormNovedades \"Agregar\""),
+         QStringLiteral("the voucher is typed in the window's own boxes; TFormNovedadesTest loses its answer")},
+        {QStringLiteral("TFormCobranzas \"Agregar\""),
+         QStringLiteral("a value of the collection on screen, stored with it; TFormCobranzasTest loses its answer")},
+        {QStringLiteral("TFormComposicionGastos \"Agregar\""),
+         QStringLiteral("adds to the account of the owner collected at the desk, which a new office has not")},
+    };
+    return comandos;
+}
+
 } // namespace
 
 // Every button of the main window and of every window opened by name that adds a row is declared
@@ -89,11 +105,11 @@ TEST_P(FilasNuevasSinRespuesta, CadaVentanaQueAgregaGuardaLaFilaUnaVezYDiceQueFu
     LoVistoSinRespuesta visto;
     db::Database &base = *DM1->Database1;
     if (GetParam() == 0)
-        AgregarSinRespuesta(*FormMain, base, delServidor, respuestas, visto, tipear);
+        AgregarSinRespuesta(*FormMain, base, delServidor, respuestas, visto, tipear, FueraDelRecorrido());
     const QStringList ventanas = VentanasPorSuNombre();
     for (qsizetype i = GetParam(); i < ventanas.size(); i += Partes)
         RecorrerPorSuNombre(ventanas.at(i), quor.antes(),
-                            [&](QWidget &w) { AgregarSinRespuesta(w, base, delServidor, respuestas, visto, tipear); });
+                            [&](QWidget &w) { AgregarSinRespuesta(w, base, delServidor, respuestas, visto, tipear, FueraDelRecorrido()); });
     SCOPED_TRACE(visto.agregadas.join(u'\n').toStdString());
     EXPECT_EQ(visto.fallas.join(u'\n').toStdString(), "");
 }
