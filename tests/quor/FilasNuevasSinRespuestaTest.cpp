@@ -4,6 +4,7 @@
 #include "quor/accounting/contable/TFormContable.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/principal/TFormMain.h"
+#include "quor/registers/encargados/TFormEncargados.h"
 #include "tests/ServerSide.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/AperturaPorNombre.h"
@@ -11,6 +12,7 @@
 #include "tests/support/AgreganSinDeclararse.h"
 #include "tests/support/FilaNuevaSinRespuesta.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -97,10 +99,15 @@ TEST_P(FilasNuevasSinRespuesta, CadaVentanaQueAgregaGuardaLaFilaUnaVezYDiceQueFu
     ASSERT_TRUE(quor.arrancar(servidor));
     const ServerSide delServidor(servidor.database);
     ASSERT_TRUE(LoQueNecesitanParaAgregar());
-    // The ledger's account code is typed in a box of its own (another than the rows typed hold).
+    // The ledger's account code is typed in a box of its own (another than the rows typed hold); a
+    // caretaker's building and task are chosen in lists the window writes from, as its pay slips need.
     const auto tipear = [](QWidget &ventana) {
         if (auto *libro = qobject_cast<TFormContable *>(&ventana))
             libro->EditCod->setText(QStringLiteral("CAJA"));
+        if (auto *encargados = qobject_cast<TFormEncargados *>(&ventana))
+            for (QComboBox *lista : {encargados->CBEdificio, encargados->CBTarea})
+                lista->setCurrentIndex(std::max(lista->findText(QStringLiteral("Torre"), Qt::MatchContains),
+                                                lista->findText(QStringLiteral("Portero"), Qt::MatchContains)));
     };
     LoVistoSinRespuesta visto;
     db::Database &base = *DM1->Database1;
