@@ -5,24 +5,29 @@
 
 #include <QSet>
 
-// The buttons of `ventana`, shown and on (on each of its pages), that add a row without being declared to
-// (ui::Command::AddsRow), as "TFormX \"Nuevo\" (BtnNuevo)". Every other button is clicked as a
-// clerk would: a window it opens is closed as "Cancelar" would close it, an input box gets what it
-// proposes (or a name, when it proposes none), a box's question its default answer. A button adds
-// a row when, after it, a table shown in the window is in insert or a table of `base` got rows,
-// or when a window it opened showed a table in insert. Not clicked: options (buttons that stay
-// checked), commands that delete, those that leave the window (declared to, or read so), and every
-// button of a window opened on a row already started (the claim editor of a new claim), which acts
-// on that row. A row started is dropped after each button.
+// The buttons of `ventana`, shown and on (on each of its pages), that add a row without being
+// declared to (ui::Command::AddsRow), as "TFormX \"Nuevo\" (BtnNuevo)". Every other button is
+// clicked as a clerk would: a window it opens is closed as "Cancelar" would close it, an input box
+// gets what it proposes (or a name, when it proposes none), a box's question its default answer.
+// A button adds a row when, after it, a table shown in the window is in insert or a table of
+// `base` got rows, or when a window it opened showed a table in insert. Not clicked: options
+// (buttons that stay checked), commands that delete or edit the row shown, those that leave the
+// window (declared to, or read so), and every button of a window opened on a row already started
+// (the claim editor of a new claim), which acts on that row. A row started is dropped after each
+// button.
 inline QStringList AgreganSinDeclararse(QWidget &ventana, db::Database &base)
 {
     static const QStringList salidas{QStringLiteral("Cerrar"), QStringLiteral("Salir"), QStringLiteral("Cancelar"),
                                      QStringLiteral("Volver")};
+    // They edit the row shown; on an empty list the table may start a row for them, as the
+    // platform's tables do, which is no command of the window that adds one.
+    static const QStringList edicion{QStringLiteral("Editar"), QStringLiteral("Modificar")};
     const auto sinClic = [&](const QAbstractButton &boton) {
         const QString leido = LeidoEn(boton);
         return !boton.isVisibleTo(&ventana) || !boton.isEnabled() || boton.isCheckable()
                || ui::isDeclared(&boton, ui::Command::AddsRow) || ui::isDeclared(&boton, ui::Command::LeavesWithoutActing)
-               || ui::NextEntryFocus::deletes(&boton) || salidas.contains(leido) || leido.startsWith(QStringLiteral("Borrar"))
+               || ui::NextEntryFocus::deletes(&boton) || salidas.contains(leido) || edicion.contains(leido)
+               || leido.startsWith(QStringLiteral("Borrar"))
                || leido.startsWith(QStringLiteral("Eliminar"));
     };
     const auto editando = [](db::Table *t) { return t->state() == db::Table::State::Insert || t->state() == db::Table::State::Edit; };
