@@ -29,6 +29,7 @@
 #include "platform/ui/CountText.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/DeclaredCommand.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -207,6 +208,7 @@ void TFormMain::crearAcciones()
     OrigenDeDatos = accion("&Origen de datos", "OrigenDeDatos");
     Personalizar = accion("&Personalizar", "Personalizar");
 
+    ui::declareCommand(NuevoReclamo, ui::Command::AddsRow);
     conDatos(NuevoReclamo, [this] { NuevoReclamoClick(); });
     conDatos(BorrarReclamo, [this] { BorrarReclamoClick(); });
     conDatos(Consultas, [this] {

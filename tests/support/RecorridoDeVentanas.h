@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -11,9 +12,30 @@
 
 #include <functional>
 
+// While it lives, RecorrerVentanas leaves `ventana` open: a modal window the visit handles itself.
+class AtendidaPorLaVisita
+{
+public:
+    explicit AtendidaPorLaVisita(QWidget &ventana) : ventana_(&ventana) { ventana.setProperty(Marca, true); }
+    ~AtendidaPorLaVisita()
+    {
+        if (ventana_)
+            ventana_->setProperty(Marca, QVariant());
+    }
+    AtendidaPorLaVisita(const AtendidaPorLaVisita &) = delete;
+    AtendidaPorLaVisita &operator=(const AtendidaPorLaVisita &) = delete;
+
+    static bool atendida(const QWidget &ventana) { return ventana.property(Marca).toBool(); }
+
+private:
+    static constexpr const char *Marca = "atendidaPorLaVisita";
+    QPointer<QWidget> ventana_;
+};
+
 // The windows that show while `comando` runs, as a person sees them: a modal window is handed to
 // `visita` as soon as it has opened, from inside its own loop, then closed (and so are those it
-// was opened from); a modeless one once the command has returned. Windows of `antes` and message
+// was opened from, but one the visit handles itself, AtendidaPorLaVisita); a modeless one once the
+// command has returned. Windows of `antes` and message
 // boxes (answered by whoever answers them in the test) are no window of the command. The names of
 // the windows' classes, in the order seen; empty when `comando` did not run.
 inline QStringList RecorrerVentanas(const std::function<bool()> &comando, const QSet<QWidget *> &antes,
@@ -33,7 +55,7 @@ inline QStringList RecorrerVentanas(const std::function<bool()> &comando, const 
     // and a modal window the visit opens is closed as the command's own would be.
     QObject::connect(&mirada, &QTimer::timeout, [&] {
         QWidget *abierta = QApplication::activeModalWidget();
-        if (!abierta || abierta == visitada)
+        if (!abierta || abierta == visitada || AtendidaPorLaVisita::atendida(*abierta))
             return;
         // A window still opening is seen once it has opened, as the person waits for it.
         if (const auto *ventana = qobject_cast<const ui::FormBase *>(abierta); ventana && ventana->isOpening())

@@ -172,6 +172,9 @@ TFormNovedades::TFormNovedades(QWidget *parent)
     connect(BtnBorrar, &QPushButton::clicked, this, &TFormNovedades::BtnBorrarClick);
     connect(BtnBuscar, &QPushButton::clicked, this, &TFormNovedades::BtnBuscarClick);
     connect(BtnListado, &QPushButton::clicked, this, &TFormNovedades::BtnListadoClick);
+    // A supplier or a rubro is added beside the voucher, from what the clerk types for it.
+    ui::declareCommand(BtnNuevoProve, ui::Command::AddsRow);
+    ui::declareCommand(BtnNuevoRubro, ui::Command::AddsRow);
     connect(BtnNuevoProve, &QPushButton::clicked, this, &TFormNovedades::BtnNuevoProveClick);
     connect(BtnNuevoRubro, &QPushButton::clicked, this, &TFormNovedades::BtnNuevoRubroClick);
     ui::declareCommand(BtnCerrar, ui::Command::LeavesWithoutActing);

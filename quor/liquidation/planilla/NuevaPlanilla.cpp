@@ -48,7 +48,7 @@ int PeriodoDeLaPlanilla(TDM1 &dm, int edificio, const QString &descripcion)
     return actual.toInt();
 }
 
-int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
+int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos, int *numero)
 {
     const int cuenta = datos.tipo == 0 ? 0 : datos.cuenta;
     db::Table &hojas = *dm.CtaEdificio;
@@ -72,6 +72,8 @@ int NuevaPlanilla(TDM1 &dm, int edificio, const DatosDePlanilla &datos)
     EscribirDatos(hojas, datos, periodo);
     Grabar(hojas);
     const int planilla = int(hojas.fieldByName(q("PLANILLA"))->asInteger());
+    if (numero)
+        *numero = planilla;
     dm.CtaEdificioAfterScroll();
     CopiarFijos(dm, edificio, cuenta, planilla);
     operacion.confirmar();

@@ -1,5 +1,6 @@
 #include "quor/liquidation/ventanas/TFormPlanilla.h"
 
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 
@@ -68,6 +69,10 @@ QLineEdit *Caja(QWidget *parent, bool soloLectura)
 TFormPlanilla::TFormPlanilla(QWidget *parent) : ui::FormBase(ColoresDialogo(), parent, Qt::Window)
 {
     setWindowTitle(q("PLANILLA DE GASTOS"));
+    nuevaPendiente_ = new GrabacionPendiente(
+        {q("Todavía no se sabe si la planilla nueva quedó guardada; se verificará en cuanto el servidor responda."),
+         q("La planilla nueva sí quedó guardada (planilla %1)."), q("La planilla nueva no quedó guardada; puede repetirla.")},
+        this);
     construir();
     construirMenus();
     conectar();

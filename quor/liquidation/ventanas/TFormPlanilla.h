@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class GrabacionPendiente;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -137,6 +138,8 @@ private:
     // Runs an operation of the sheets and shows its failure; false when it failed.
     bool ejecutar(const std::function<void()> &operacion);
 
+    // A new sheet whose outcome is not known yet: "Nueva" waits for it.
+    GrabacionPendiente *nuevaPendiente_ = nullptr;
     bool enlazadas_ = false; // the grids stand on the data module's tables
     QList<TMyRecord> nodos_;
     ColumnasVisibles columnas_{};

@@ -4,6 +4,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/foundation/datos/EjecutarOperacion.h"
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/archivo/ModoHistorico.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
@@ -334,7 +335,8 @@ void TFormPlanilla::notasCambiadas()
 
 void TFormPlanilla::ButtonNuevaClick()
 {
-    if (CBEdificio->count() == 0)
+    // A sheet whose outcome is not known yet may be stored: added again, it would be there twice.
+    if (CBEdificio->count() == 0 || nuevaPendiente_->rehusar())
         return;
     const int edificio = ListaEdificios.value(CBEdificio->currentIndex()).toInt();
     FormNuevaExpensa->Modificar = false;
@@ -345,12 +347,23 @@ void TFormPlanilla::ButtonNuevaClick()
     Espera espera;
     int planilla = 0;
     const DatosDePlanilla datos = FormNuevaExpensa->Datos();
-    if (!ejecutar([&] { planilla = NuevaPlanilla(*DM1, edificio, datos); }))
+    const int cuenta = datos.tipo == 0 ? 0 : datos.cuenta;
+    const auto mostrarLaNueva = [this, edificio, cuenta](int numero) {
+        PageControl2->setCurrentWidget(TabSheetActuales);
+        FlatTabControl1TabChanged();
+        DM1->CtaEdificio->locate(q("EDIFICIO;CUENTA;PLANILLA"), {edificio, cuenta, numero});
+        RefrescarEstado();
+    };
+    if (!ejecutar([&] { NuevaPlanilla(*DM1, edificio, datos, &planilla); })) {
+        // A commit whose answer was lost may have stored the sheet: the server is asked once it
+        // answers, and the sheet stored is shown then.
+        nuevaPendiente_->anotar(*DM1->Database1, planilla, [mostrarLaNueva, planilla](bool guardada) {
+            if (guardada)
+                mostrarLaNueva(planilla);
+        });
         return;
-    PageControl2->setCurrentWidget(TabSheetActuales);
-    FlatTabControl1TabChanged();
-    DM1->CtaEdificio->locate(q("EDIFICIO;CUENTA;PLANILLA"), {edificio, datos.tipo == 0 ? 0 : datos.cuenta, planilla});
-    RefrescarEstado();
+    }
+    mostrarLaNueva(planilla);
 }
 
 void TFormPlanilla::ButtonModificarClick()

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/RowCommands.h"
 #include "platform/ui/WholeNumberEdit.h"
+#include "quor/foundation/datos/GrabacionPendiente.h"
 #include "quor/foundation/datos/ListaConCodigos.h"
 #include "quor/foundation/datos/RecorridoDeFilas.h"
 #include "quor/foundation/datos/TDM1.h"
@@ -127,6 +128,11 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     setObjectName(q("FormEncargados"));
     setWindowTitle(q("Encargados"));
     resize(1000, 640);
+    reciboPendiente_ = new GrabacionPendiente(
+        {q("Todavía no se sabe si el recibo de sueldo nuevo quedó guardado; se verificará en cuanto el servidor responda."),
+         q("El recibo de sueldo nuevo sí quedó guardado (recibo %1)."),
+         q("El recibo de sueldo nuevo no quedó guardado; puede repetirlo.")},
+        this);
     BtnAgregar->setObjectName(q("BtnAgregar"));
     BtnEditar->setObjectName(q("BtnEditar"));
     BtnAceptar->setObjectName(q("BtnAceptar"));
@@ -204,6 +210,7 @@ TFormEncargados::TFormEncargados(QWidget *parent)
     connect(SpeedButton4, &QPushButton::clicked, this, &TFormEncargados::SpeedButton4Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TFormEncargados::SpeedButton5Click);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
+    ui::declareCommand(btnNuevoRecibo, ui::Command::AddsRow);
     connect(btnNuevoRecibo, &QPushButton::clicked, this, &TFormEncargados::btnNuevoReciboClick);
     connect(btnGestionarRecibos, &QPushButton::clicked, this, &TFormEncargados::btnGestionarRecibosClick);
     ui::declareCommand(btnAgregarConcepto, ui::Command::AddsRow);
@@ -628,7 +635,8 @@ void TFormEncargados::PageControl1Change(int pagina)
 
 void TFormEncargados::btnNuevoReciboClick()
 {
-    if (!btnNuevoRecibo->isEnabled())
+    // A pay slip whose outcome is not known yet may be stored: made again, it would be there twice.
+    if (!btnNuevoRecibo->isEnabled() || reciboPendiente_->rehusar())
         return;
     FiltrarSueldos(*DM1, Codigo());
     int numero = 0;
@@ -649,6 +657,14 @@ void TFormEncargados::btnNuevoReciboClick()
     try {
         CrearRecibo(*DM1, numero, *periodo, hoy);
     } catch (const ErrorRegistro &e) {
+        // A commit whose answer was lost may have stored it: the server is asked once it answers,
+        // and the caretaker's pay slips are shown afresh then.
+        reciboPendiente_->anotar(*DM1->Database1, numero, [this, encargado = Codigo()](bool guardado) {
+            if (!guardado)
+                return;
+            FiltrarSueldos(*DM1, encargado);
+            MostrarRecibo();
+        });
         MensajeError(e.mensaje());
     }
     MostrarRecibo();

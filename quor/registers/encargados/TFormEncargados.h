@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class GrabacionPendiente;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,8 @@ protected:
     void FormShow() override;
 
 private:
+    // A new pay slip whose outcome is not known yet: "Nuevo recibo" waits for it.
+    GrabacionPendiente *reciboPendiente_ = nullptr;
     QWidget *PaginaDatos();
     QWidget *PaginaOtros();
     QWidget *PaginaRecibos();
