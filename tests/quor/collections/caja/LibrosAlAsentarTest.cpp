@@ -10,6 +10,7 @@
 #include "quor/collections/importacion/PagoImportado.h"
 #include "quor/foundation/datos/FallaDePlanilla.h"
 #include "tests/OtraSesion.h"
+#include "tests/TestEngine.h"
 #include "tests/quor/collections/LineasDeArchivo.h"
 
 #include <optional>
@@ -64,7 +65,10 @@ TEST_P(LibrosAlAsentar, LeeDeNuevoSoloLoQueOtroEscribio)
     } catch (const FallaDePlanilla &falla) {
         rechazo = falla.mensaje;
     }
-    EXPECT_EQ(lecturas > 0, caso.releidos) << lecturas;
+    // A server's version moves with a commit to any of its databases, other folders' too: there a
+    // booking may read again with nothing written to its own.
+    if (caso.releidos || !TestEngine::onServer())
+        EXPECT_EQ(lecturas > 0, caso.releidos) << lecturas;
     if (*caso.rechazo) {
         EXPECT_EQ(rechazo, q(caso.rechazo));
         EXPECT_EQ(pagosAplicados(), antes);
