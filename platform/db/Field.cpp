@@ -4,6 +4,7 @@
 #include "platform/db/storage/FieldCodec.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/storage/StoredValue.h"
+#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/TablePrivate.h"
 
 #include <cmath>
@@ -70,6 +71,12 @@ QVariant Table::Private::storedValue(const Field &field, const Record &record) c
     QVariant natural = FieldCodec::fromStorage(field.m_def.type, stored);
     if (field.m_check.keeps(stored, natural))
         return natural;
+    // A calculated field keeps nothing: what it cannot show is a figure its row works out.
+    if (field.m_kind == Field::Kind::Calculated) {
+        StoredValueNotice::notComputable(storedLayout.name, field.m_def.name, rowName(record),
+                                         field.m_check.describeStored(stored));
+        return QVariant();
+    }
     tellStoredValueNotKept(storedLayout.name, field.m_def, field.m_check, stored, rowName(record));
     return QVariant();
 }

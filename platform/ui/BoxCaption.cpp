@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace ui {
@@ -95,6 +96,18 @@ QLayout *holderOf(QLayout *top, const QWidget *widget)
     return nullptr;
 }
 
+// A message whose lead, the words before its first ": ", already names the box ("Falta el importe:
+// …" of the box "Importe") reads twice with the caption before it.
+bool namesTheBox(const QString &caption, const QString &message)
+{
+    const qsizetype colon = message.indexOf(QStringLiteral(": "));
+    if (colon < 0)
+        return false;
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(caption)),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return word.match(message.left(colon)).hasMatch();
+}
+
 } // namespace
 
 QString captionOf(const QWidget &box)
@@ -115,7 +128,9 @@ QString captionOf(const QWidget &box)
 
 QString withCaption(const QString &caption, const QString &message)
 {
-    return caption.isEmpty() ? message : caption + QStringLiteral(": ") + message;
+    if (caption.isEmpty() || namesTheBox(caption, message))
+        return message;
+    return caption + QStringLiteral(": ") + message;
 }
 
 } // namespace ui

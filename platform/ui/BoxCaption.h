@@ -13,7 +13,7 @@ namespace ui {
 QString captionOf(const QWidget &box);
 
 // `message` told of a box captioned `caption`: "Período (días): '1,5' no es un número entero...";
-// `message` alone when there is no caption.
+// `message` alone when there is no caption or its lead already names the box ("Falta el importe: …").
 QString withCaption(const QString &caption, const QString &message);
 
 } // namespace ui

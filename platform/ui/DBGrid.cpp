@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QScreen>
 #include <QTimer>
 
 namespace ui {
@@ -236,6 +237,10 @@ void DBGrid::fitColumnsToContents()
         const int contents = shownTextsWidth(column) + digit / 2;
         needs.push_back({std::max(title, contents), declaredWidth(column)});
     }
+    int wanted = 0;
+    for (const ColumnNeed &need : needs)
+        wanted += need.needed;
+    widenWindowBy(wanted - room);
     const QList<int> widths = fittedWidths(needs, room);
     int total = 0;
     for (const int width : widths)
@@ -246,6 +251,21 @@ void DBGrid::fitColumnsToContents()
     for (qsizetype i = 0; i < shown.size(); ++i)
         setColumnWidth(shown[i], widths[i]);
     fitting_ = false;
+}
+
+void DBGrid::widenWindowBy(int shortfall)
+{
+    QWidget *w = window();
+    // Only a window of the programs' own, shown and not maximised: a window the grid merely sits
+    // in (a preview, a main window) keeps the size its program gave it.
+    if (shortfall <= 0 || !isVisible() || !qobject_cast<const FormBase *>(w) || w->isMaximized() || w->isFullScreen()
+        || !w->screen())
+        return;
+    // The frame the window manager adds stays on the screen too (FormBase keeps the window there).
+    const int frame = std::max(0, w->frameGeometry().width() - w->width());
+    const int width = std::min(w->width() + shortfall, w->screen()->availableGeometry().width() - frame);
+    if (width > w->width())
+        w->resize(width, w->height());
 }
 
 void DBGrid::resizeEvent(QResizeEvent *event)

@@ -54,9 +54,10 @@ public:
 
     // Each column as wide as its caption and the texts of the rows it shows need, and as declared
     // where the grid has the room (a column gives up its declared width beyond what it needs before
-    // another's text is cut; with no room left, a scroll bar rather than a cut name). The grid does
-    // it by itself once its rows or their texts change, it scrolls or it is resized; a column the
-    // user resized keeps the width the user gave it.
+    // another's text is cut). The window widens for what the columns need, up to the screen's
+    // width, so that no amount lies beyond its edge; with no room left even so, a scroll bar
+    // rather than a cut name. The grid does it by itself once its rows or their texts change, it
+    // scrolls or it is resized; a column the user resized keeps the width the user gave it.
     void fitColumnsToContents();
     // The width that shows every column whole: the columns, the frame, the row header when shown
     // and room for the vertical scroll bar.
@@ -103,6 +104,10 @@ private:
     // The width the texts of `column` take in the rows in view and the next ones, up to the window
     // of rows the grid holds: Qt's own hint reads a thousand rows, each a read of the table.
     int shownTextsWidth(int column) const;
+    // Widens the grid's window by `shortfall` pixels (what the columns need beyond the grid's
+    // room), as far as the screen allows: a window opens, and stays, with its columns in view.
+    // It never narrows it.
+    void widenWindowBy(int shortfall);
     // Fits the columns once the events of the moment have run (a change comes with many signals).
     void scheduleFit();
     void followTable();

@@ -1,14 +1,12 @@
 #include "quor/registers/Controles.h"
 
 #include "platform/ui/AmountEdit.h"
-#include "platform/ui/DBGrid.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QLayout>
 #include <QAbstractItemView>
 
 QLineEdit *CampoDeTexto(QWidget *padre, int largo)
@@ -42,19 +40,4 @@ void MenuDeGrilla(QAbstractItemView *grilla, const QList<std::pair<QString, std:
     grilla->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(grilla, &QWidget::customContextMenuRequested, grilla,
                      [grilla, menu](const QPoint &p) { menu->popup(grilla->viewport()->mapToGlobal(p)); });
-}
-
-void AnchoParaLasColumnas(QWidget *ventana, std::initializer_list<const ui::DBGrid *> grillas)
-{
-    int ancho = 0;
-    for (const ui::DBGrid *grilla : grillas) {
-        // The grid's columns and the margins of every layout between the grid and the window.
-        int necesario = grilla->widthForAllColumns();
-        for (const QWidget *w = grilla->parentWidget(); w; w = w == ventana ? nullptr : w->parentWidget())
-            if (const QLayout *capa = w->layout())
-                necesario += capa->contentsMargins().left() + capa->contentsMargins().right();
-        ancho = std::max(ancho, necesario);
-    }
-    if (ancho > ventana->width())
-        ventana->resize(ancho, ventana->height());
 }

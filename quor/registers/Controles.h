@@ -13,7 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QAbstractItemView;
 class QWidget;
-namespace ui { class DBGrid; }
 
 // Controls the windows of the registers share.
 
@@ -28,7 +27,3 @@ QHBoxLayout *FilaDeBotones(std::initializer_list<QPushButton *> izquierda, std::
 
 // The pop-up menu of a grid: each entry's caption (with its "&") and what it runs.
 void MenuDeGrilla(QAbstractItemView *grilla, const QList<std::pair<QString, std::function<void()>>> &entradas);
-
-// Widens `ventana`, whose grids span its width, so that it opens with every column of `grillas`
-// in view.
-void AnchoParaLasColumnas(QWidget *ventana, std::initializer_list<const ui::DBGrid *> grillas);

@@ -10,14 +10,35 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTextLayout>
 #include <QTest>
 
 #include <functional>
 #include <vector>
 
+// How high `texto` stands when it wraps in `ancho` millimetres with every character in view:
+// between words, and inside a word only where the word alone is wider than the line (an account
+// number, a CBU).
+inline double AltoConCadaLetra(const QString &texto, const report::Font &fuente, double ancho)
+{
+    const QFont letra = report::layoutFont(fuente);
+    QTextLayout diseno(QString(texto).replace(u'\n', QChar::LineSeparator), letra);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    diseno.setTextOption(opcion);
+    int lineas = 0;
+    diseno.beginLayout();
+    for (QTextLine linea = diseno.createLine(); linea.isValid(); linea = diseno.createLine()) {
+        linea.setLineWidth(ancho * report::kUnitsPerMm);
+        ++lineas;
+    }
+    diseno.endLayout();
+    return lineas * QFontMetricsF(letra).height() / report::kUnitsPerMm;
+}
+
 // The texts of `paginas` that do not show whole in their box: a line that does not wrap wider
-// than the box, or lines, wrapped where the element wraps, taller than it. Shapes, pictures and
-// bars are left out.
+// than the box, or lines, wrapped where the element wraps, taller than it (a word wider than the
+// box counts as broken inside it, or it is cut). Shapes, pictures and bars are left out.
 inline QStringList TextosCortadosEnPaginas(const std::vector<report::Page> &paginas)
 {
     QStringList cortados;
@@ -30,6 +51,8 @@ inline QStringList TextosCortadosEnPaginas(const std::vector<report::Page> &pagi
                     continue;
                 const QFontMetricsF medidas(report::layoutFont(e.font));
                 bool entero = report::textHeight(e.text, e.font, e.width, e.wordWrap) <= e.height + 0.01;
+                if (e.wordWrap)
+                    entero = entero && AltoConCadaLetra(e.text, e.font, e.width) <= e.height + 0.01;
                 for (const QString &renglon : e.wordWrap ? QStringList() : e.text.split(u'\n'))
                     entero = entero && medidas.horizontalAdvance(renglon) / report::kUnitsPerMm <= e.width + 0.01;
                 if (!entero)

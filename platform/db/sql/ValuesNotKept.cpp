@@ -1,6 +1,7 @@
 #include "platform/db/sql/ValuesNotKept.h"
 
 #include "platform/db/sql/FilterExpression.h"
+#include "platform/db/sql/KeptSum.h"
 #include "platform/db/storage/Database.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/StoredValue.h"
@@ -11,19 +12,12 @@ namespace db {
 
 namespace {
 
-// The rows whose `column` may hold a value `check` does not keep: outside its range (a text or
-// bytes on SQLite and a NaN on the server sort above every number, so they are outside too), or,
-// for a domain of few decimals, a value with more of them than a loose tolerance lets pass.
-SqlFragment mayNotKeep(const QString &column, const ColumnCheck &check)
+// The rows whose `column` holds a value `check` does not keep: exactly those a sum of the column
+// leaves out (keptSum).
+SqlFragment notKept(const QString &column, const ColumnCheck &check)
 {
-    const QString quoted = Database::quoted(column);
-    SqlFragment condition{QStringLiteral("NOT (%1 >= ? AND %1 <= ?)").arg(quoted), {check.lowest(), check.highest()}};
-    if (check.decimals() >= 0) {
-        const double scale = std::pow(10.0, check.decimals());
-        condition.sql += QStringLiteral(" OR ABS(%1 * ? - ROUND(%1 * ?)) > ?").arg(quoted);
-        condition.values << scale << scale << 1e-9;
-    }
-    return condition;
+    const SqlFragment kept = keptNumber(Database::quoted(column), check);
+    return {QStringLiteral("NOT (%1)").arg(kept.sql), kept.values};
 }
 
 } // namespace
@@ -51,7 +45,7 @@ bool tellValuesNotKept(Database &database, const QString &table, const QStringLi
     QVariantList values = scope.values;
     for (const QString &column : columns) {
         read << StoredColumn(*layout, column);
-        const SqlFragment condition = mayNotKeep(column, read.last().check());
+        const SqlFragment condition = notKept(column, read.last().check());
         conditions << QLatin1Char('(') + condition.sql + QLatin1Char(')');
         values << condition.values;
     }

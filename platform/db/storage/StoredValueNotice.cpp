@@ -39,6 +39,11 @@ void notKept(const QString &table, const QString &field, const QString &row, con
     tellOnce(QStringLiteral("La tabla %1 guarda en %2 %3, en la fila %4: se lee como vacío.").arg(table, field, what, row));
 }
 
+void notComputable(const QString &table, const QString &field, const QString &row, const QString &what)
+{
+    tellOnce(QStringLiteral("La tabla %1 calcula en %2 %3, en la fila %4: se muestra vacío.").arg(table, field, what, row));
+}
+
 QVariant computed(const QVariant &value, const QString &column)
 {
     const int type = value.typeId();

@@ -26,6 +26,12 @@ Teller setTeller(Teller teller);
 // (1000000000000000), en la fila de EDIFICIO 1, NUMERO 3: se lee como vacío."
 void notKept(const QString &table, const QString &field, const QString &row, const QString &what);
 
+// Tells, once per text, that calculated field `field` of table `table` works out `what` in the row
+// named `row`, which the field cannot show: "La tabla Caja_ed calcula en TotalEgresos un número
+// fuera de rango (1002837867.38), en la fila de EDIFICIO 1, PERIODO 3: se muestra vacío." Such a
+// figure is kept nowhere, so it is never told as stored.
+void notComputable(const QString &table, const QString &field, const QString &row, const QString &what);
+
 // The largest magnitude of a number a statement works out that the program can work with: its
 // ten-thousandths, as amounts are summed, fit a 64-bit integer.
 constexpr double ComputableLimit = 922337203685477.0;

@@ -14,6 +14,9 @@ struct Font {
     bool underline = false;
     bool strikeOut = false;
     QColor color = Qt::black;
+    // How wide the letters print, in percent of the face's own width: a line longer than its box
+    // prints condensed to fit it (BandLayout), never stored in a template.
+    int stretch = 100;
 
     bool operator==(const Font &) const = default;
 };

@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 
 namespace report {
 
@@ -29,6 +30,26 @@ QString systemText(const Element &element, const RowContext &context, const QStr
     case SystemDataKind::DetailNumber: return QString::number(context.detailNumber);
     }
     return {};
+}
+
+// A line longer than its box prints condensed to the box's width rather than cut, down to half
+// the face's width; a line longer still is cut there.
+void condenseToFit(Element &element)
+{
+    constexpr int kNarrowest = 50;
+    const auto widest = [&element] {
+        const QFontMetricsF metrics(layoutFont(element.font));
+        qreal width = 0;
+        for (const QString &line : element.text.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        return width / kUnitsPerMm;
+    };
+    const double needed = widest();
+    if (element.width <= 0 || needed <= element.width)
+        return;
+    element.font.stretch = qMax(kNarrowest, int(100 * element.width / needed));
+    while (element.font.stretch > kNarrowest && widest() > element.width)
+        --element.font.stretch;
 }
 
 } // namespace
@@ -85,6 +106,9 @@ PlacedBand BandLayout::layout(const Band &band, const RowContext &context, doubl
             continue;
         PlacedItem item{element, imageOf(element, context), {}};
         item.element.text = textOf(element, context, item.value);
+        if (!element.wordWrap && showsText(element) && !drawsBars(element) && element.kind != ElementKind::RichText
+            && element.kind != ElementKind::DataRichText)
+            condenseToFit(item.element);
         if (element.autoStretch && showsText(element)) {
             const double needed = element.kind == ElementKind::RichText || element.kind == ElementKind::DataRichText
                                       ? richTextHeight(item.element.text, element.font, element.width)

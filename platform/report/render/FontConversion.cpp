@@ -1,6 +1,8 @@
 #include "platform/report/render/FontConversion.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -84,6 +86,8 @@ QFont layoutFont(const Font &font)
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeOut);
+    if (font.stretch != 100)
+        f.setStretch(font.stretch);
     f.setHintingPreference(QFont::PreferNoHinting);
     // Letters stay letters: a ligature ("fi") would reach a PDF's text as one sign, and a
     // search or copy of "Edificio" would miss it.
@@ -91,11 +95,24 @@ QFont layoutFont(const Font &font)
     return f;
 }
 
+QTextOption wrappingOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 double textHeight(const QString &text, const Font &font, double width, bool wordWrap)
 {
-    const QFontMetricsF metrics(layoutFont(font));
     const QRectF area(0, 0, width * kUnitsPerMm, 1e7);
-    return metrics.boundingRect(area, wordWrap ? Qt::TextWordWrap : 0, text).height() / kUnitsPerMm;
+    if (!wordWrap)
+        return QFontMetricsF(layoutFont(font)).boundingRect(area, 0, text).height() / kUnitsPerMm;
+    // Measured as the painter wraps it, which takes a painter: a one-pixel picture serves, since
+    // fonts are sized in pixels of the layout unit whatever the device.
+    QImage picture(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&picture);
+    painter.setFont(layoutFont(font));
+    return painter.boundingRect(area, text, wrappingOption(Qt::AlignLeft | Qt::AlignTop)).height() / kUnitsPerMm;
 }
 
 std::unique_ptr<QTextDocument> richTextDocument(const QString &html, const Font &font, double width)

@@ -3,6 +3,7 @@
 #include "platform/report/model/Font.h"
 
 #include <QFont>
+#include <QTextOption>
 #include <memory>
 
 class QTextDocument;
@@ -15,7 +16,12 @@ constexpr double kUnitsPerMm = 720.0 / 25.4;
 
 QFont layoutFont(const Font &font);
 
-// The height in millimetres that `text` needs in `width` millimetres.
+// How a text that wraps is laid out: between words, and inside a word only where the word alone
+// is wider than the line (an account number, a CBU), so that no character is cut off.
+QTextOption wrappingOption(Qt::Alignment alignment);
+
+// The height in millimetres that `text` needs in `width` millimetres, wrapped as wrappingOption
+// says when `wordWrap`.
 double textHeight(const QString &text, const Font &font, double width, bool wordWrap);
 
 // Rich text (HTML) laid out in `width` millimetres, in the same unit as plain text: a size the

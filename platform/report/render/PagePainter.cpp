@@ -108,8 +108,11 @@ void PagePainter::paintText(const Element &element, const QRectF &rect)
         return;
     m_painter.setFont(layoutFont(element.font));
     m_painter.setPen(element.font.color);
-    const int flags = int(qtAlignment(element.alignment)) | Qt::AlignTop | (element.wordWrap ? Qt::TextWordWrap : 0);
-    m_painter.drawText(rect, flags, element.text);
+    const Qt::Alignment alignment = qtAlignment(element.alignment) | Qt::AlignTop;
+    if (element.wordWrap)
+        m_painter.drawText(rect, element.text, wrappingOption(alignment));
+    else
+        m_painter.drawText(rect, int(alignment), element.text);
 }
 
 void PagePainter::paintShape(const Element &element, const QRectF &rect)

@@ -71,7 +71,6 @@ TFormCheques::TFormCheques(QWidget *parent)
     columna->addWidget(DBGrid2, 1);
     columna->addWidget(PanelCuentas, 1);
     columna->addLayout(FilaDeBotones({BtnCobrarCheque, BtnImprimir}, {BtnCerrar}));
-    AnchoParaLasColumnas(this, {DBGrid2});
 
     connect(CBEdificio, &QComboBox::currentIndexChanged, this, &TFormCheques::AplicarVista);
     connect(CBFechaCobro, &QCheckBox::clicked, this, &TFormCheques::AplicarVista);

@@ -76,7 +76,6 @@ TFormChequesAlCobro::TFormChequesAlCobro(QWidget *parent)
     columna->addWidget(DBGrid3, 1);
     columna->addWidget(PanelDiferidos, 1);
     columna->addLayout(FilaDeBotones({}, {cerrar}));
-    AnchoParaLasColumnas(this, {DBGrid1, DBGrid3});
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 

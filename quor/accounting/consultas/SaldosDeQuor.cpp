@@ -1,8 +1,10 @@
 #include "quor/accounting/consultas/SaldosDeQuor.h"
 
 #include "common/Dinero.h"
+#include "platform/db/sql/KeptSum.h"
 #include "platform/db/sql/Query.h"
 #include "platform/db/sql/ValuesNotKept.h"
+#include "platform/db/storage/Database.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
 
 #include <QDir>
@@ -25,17 +27,28 @@ qint64 Diezmilesimos(const QVariant &suma)
 bool LeerSaldosDeQuor(db::Query &consulta, const QString &carpeta, SaldosDeQuor &saldos, QString &error)
 {
     saldos = SaldosDeQuor();
-    // The sums below count an amount as the table keeps it: one that every read of its movement
-    // takes as empty is told first.
+    // The sums below leave out an amount every read of its movement takes as empty, and it is
+    // told first.
     db::Error falla;
-    if (!db::tellValuesNotKept(consulta.database(), QStringLiteral("Movimientos"), {QStringLiteral("Debe"), QStringLiteral("Haber")},
-                               QStringLiteral("Cerrada = False"), &falla)) {
+    const std::optional<db::TableLayout> tabla = consulta.database().layout(QStringLiteral("Movimientos"), &falla);
+    if (!tabla
+        || !db::tellValuesNotKept(consulta.database(), QStringLiteral("Movimientos"), {QStringLiteral("Debe"), QStringLiteral("Haber")},
+                                  QStringLiteral("Cerrada = False"), &falla)) {
         error = falla.message;
         return false;
     }
+    const db::SqlFragment debe = db::keptSum(*tabla, QStringLiteral("Debe"), QStringLiteral("MOVIMIENTOS"));
+    const db::SqlFragment haber = db::keptSum(*tabla, QStringLiteral("Haber"), QStringLiteral("MOVIMIENTOS"));
+    const auto ligar = [&consulta](std::initializer_list<const db::SqlFragment *> sumas) {
+        for (const db::SqlFragment *suma : sumas)
+            for (const QVariant &valor : suma->values)
+                consulta.addBindValue(valor);
+    };
     const QString movimientos = Tabla(carpeta, "Movimientos.db");
     consulta.close();
-    consulta.setSql(QStringLiteral("SELECT SUM(DEBE), SUM(HABER), COUNT(*) FROM %1 WHERE (CERRADA = FALSE)").arg(movimientos));
+    consulta.setSql(QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 AS MOVIMIENTOS WHERE (CERRADA = FALSE)")
+                        .arg(debe.sql, haber.sql, movimientos));
+    ligar({&debe, &haber});
     if (!consulta.open()) {
         error = consulta.lastError().message;
         return false;
@@ -43,11 +56,12 @@ bool LeerSaldosDeQuor(db::Query &consulta, const QString &carpeta, SaldosDeQuor 
     saldos.saldo = Diezmilesimos(consulta.value(1)) - Diezmilesimos(consulta.value(0));
     saldos.registros = consulta.value(2).toInt();
     consulta.close();
-    consulta.setSql(QStringLiteral("SELECT EDIFICIO, NOMBRE, SUM(DEBE), SUM(HABER), SUM(HABER) - SUM(DEBE) AS SALDO\r"
-                                   "FROM %1 AS MOVIMIENTOS, %2 AS EDIFICIO\r"
+    consulta.setSql(QStringLiteral("SELECT EDIFICIO, NOMBRE, %1, %2\r"
+                                   "FROM %3 AS MOVIMIENTOS, %4 AS EDIFICIO\r"
                                    "WHERE (CERRADA = FALSE) AND (CUENTA < 1000) AND (MOVIMIENTOS.EDIFICIO = EDIFICIO.COD)\r"
                                    "GROUP BY EDIFICIO, NOMBRE")
-                        .arg(movimientos, Tabla(carpeta, "Edificio.db")));
+                        .arg(debe.sql, haber.sql, movimientos, Tabla(carpeta, "Edificio.db")));
+    ligar({&debe, &haber});
     if (!consulta.open()) {
         error = consulta.lastError().message;
         return false;

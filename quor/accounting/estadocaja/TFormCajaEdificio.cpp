@@ -16,6 +16,7 @@
 #include "quor/foundation/datos/EjecutarOperacion.h"
 #include "quor/foundation/datos/ReglaDeBotones.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/TotalesDeCaja.h"
 #include "quor/foundation/utiles/GrabarOAvisar.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesImportes.h"
@@ -450,6 +451,11 @@ void TFormCajaEdificio::BtnSaldoClick()
     // A figure the row could not take is told first: no balance is worked out without it.
     if (!caja.inputAccepted())
         return;
+    // Nor out of a total no amount can show: the balance would be worked from an empty total.
+    if (const QString fuera = TotalDeCajaFueraDeRango(caja, {q("TotalIngresos"), q("TotalEgresos")}); !fuera.isEmpty()) {
+        MensajeError(fuera);
+        return;
+    }
     const auto darPeriodo = [&caja, this, &elegido] {
         if (caja.fieldByName(q("EDIFICIO"))->asInteger() != edificio())
             caja.fieldByName(q("EDIFICIO"))->setValue(edificio());

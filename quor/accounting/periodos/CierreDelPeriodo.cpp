@@ -4,7 +4,9 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "quor/accounting/periodos/CifrasDelResumen.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/TotalesDeCaja.h"
 #include "quor/foundation/utiles/UtilesPeriodos.h"
 
 #include <QHash>
@@ -74,11 +76,10 @@ public:
     // closed and carried is what the summary shows. False with the error filled.
     bool resumenAlDia(bool &alDia)
     {
-        using Importes = std::pair<qint64, qint64>; // debits, credits
-        QMap<std::pair<int, int>, Importes> movimientos, resumen;
-        const auto sumar = [](QMap<std::pair<int, int>, Importes> &grupos) {
+        GruposDelPeriodo movimientos, resumen; // debits and credits by account and rubro
+        const auto sumar = [](GruposDelPeriodo &grupos) {
             return [&grupos](const db::Query &fila) {
-                Importes &importes = grupos[{fila.value(0).toInt(), fila.value(1).toInt()}];
+                std::pair<qint64, qint64> &importes = grupos[{fila.value(0).toInt(), fila.value(1).toInt()}];
                 importes.first += Diezmilesimos(fila.value(2));
                 importes.second += Diezmilesimos(fila.value(3));
             };
@@ -92,6 +93,13 @@ public:
                         sumar(resumen));
         if (!alDia)
             return false;
+        // A figure no amount can hold is told as the summary tells it, whether or not the summary
+        // is up to date: the reports show it, and nothing of it is closed or carried.
+        if (const QString fuera = GruposFueraDeRango(*dm_.Resumen, movimientos, p_.edificio, p_.periodo, q("No se cerró el período"));
+            !fuera.isEmpty()) {
+            error_ = {db::ErrorKind::Aborted, fuera};
+            return alDia = false;
+        }
         alDia = movimientos == resumen;
         return true;
     }
@@ -184,7 +192,7 @@ public:
                 valores << std::pair{Extraord[par], d(otra.total)} << std::pair{Textos[par], QVariant(otra.nombre)};
                 ++par;
             }
-        return Grabar(caja, valores, error_);
+        return grabarEstado(valores);
     }
 
     // Steps 6 and 7: the period's movements read again for the incomes, then closed, and the
@@ -236,15 +244,13 @@ public:
             error_ = caja.lastError();
             return false;
         }
-        return Grabar(caja,
-                      {{"SALDO_IN", d(cifras_.o)},
-                       {"EXPENSA_IN", d(cifras_.e)},
-                       {"INTERES_IN", d(cifras_.i)},
-                       {"INGRESOS1", d(cifras_.a)},
-                       {"INGRESOS2", d(cifras_.r)},
-                       {"INGRESOS3", d(cifras_.x)},
-                       {"GASTOS_OUT", d(cifras_.gastos())}},
-                      error_);
+        return grabarEstado({{"SALDO_IN", d(cifras_.o)},
+                             {"EXPENSA_IN", d(cifras_.e)},
+                             {"INTERES_IN", d(cifras_.i)},
+                             {"INGRESOS1", d(cifras_.a)},
+                             {"INGRESOS2", d(cifras_.r)},
+                             {"INGRESOS3", d(cifras_.x)},
+                             {"GASTOS_OUT", d(cifras_.gastos())}});
     }
 
     // Step 8: the period dated, the next one opened and made the building's current period.
@@ -298,6 +304,26 @@ public:
     }
 
 private:
+    // Posts the statement `Caja_Ed` stands on in edit or insert with `valores`; an amount it cannot
+    // hold is named with the building and period instead.
+    bool grabarEstado(const QList<std::pair<const char *, QVariant>> &valores)
+    {
+        db::Table &caja = *dm_.Caja_Ed;
+        // The statement named is this period's, also while a new row holds no key yet.
+        caja.fieldByName(q("EDIFICIO"))->setValue(p_.edificio);
+        caja.fieldByName(q("PERIODO"))->setValue(p_.periodo);
+        for (const auto &[campo, valor] : valores) {
+            if (valor.typeId() != QMetaType::Double)
+                continue;
+            const QString fuera = SumaDeCajaFueraDeRango(caja, q(campo), Dinero::ADiezmilesimos(valor.toDouble()));
+            if (!fuera.isEmpty()) {
+                error_ = {db::ErrorKind::Aborted, fuera};
+                return false;
+            }
+        }
+        return Grabar(caja, valores, error_);
+    }
+
     TDM1 &dm_;
     const PedidoDeCierre &p_;
     const RubrosDelCierre &r_;

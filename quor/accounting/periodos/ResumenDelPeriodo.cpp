@@ -5,23 +5,33 @@
 #include "platform/db/sql/Query.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "quor/accounting/periodos/CifrasDelResumen.h"
 #include "quor/foundation/datos/TDM1.h"
 
 namespace {
 
 const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
+using Nivel = FilaDelResumen::Nivel;
+
 struct Fila {
     int cuenta = 0, subcuenta = 0;
     QString detalle;
     qint64 debe = 0, haber = 0, total = 0;
-    bool conImportes = false; // a subtotal row carries its debits and credits
+    Nivel nivel = Nivel::Rubro; // a rubro's row carries its debits and credits
 };
 
-// Writes one summary row of the building and period; false with `error` filled.
+// Writes one summary row of the building and period; false with `error` filled, also when one of
+// its figures is beyond what the summary can keep (named, with what to do).
 bool Escribir(TDM1 &dm, int edificio, int periodo, const Fila &fila, db::Error &error)
 {
     db::Table &resumen = *dm.Resumen;
+    const QString fuera = FilaFueraDeRango(resumen, {fila.nivel, fila.cuenta, fila.subcuenta, fila.debe, fila.haber, fila.total},
+                                           edificio, periodo, q("No se hizo el resumen"));
+    if (!fuera.isEmpty()) {
+        error = {db::ErrorKind::Aborted, fuera};
+        return false;
+    }
     const bool existe = resumen.findKey({edificio, periodo, fila.cuenta, fila.subcuenta});
     if (!(existe ? resumen.edit() : resumen.append())) {
         error = resumen.lastError();
@@ -34,8 +44,8 @@ bool Escribir(TDM1 &dm, int edificio, int periodo, const Fila &fila, db::Error &
         {"Cuenta", fila.cuenta},
         {"Subcuenta", fila.subcuenta},
         {"Detalle", fila.detalle},
-        {"Debe", fila.conImportes ? QVariant(Dinero::DeDiezmilesimos(fila.debe)) : QVariant()},
-        {"Haber", fila.conImportes ? QVariant(Dinero::DeDiezmilesimos(fila.haber)) : QVariant()},
+        {"Debe", fila.nivel == Nivel::Rubro ? QVariant(Dinero::DeDiezmilesimos(fila.debe)) : QVariant()},
+        {"Haber", fila.nivel == Nivel::Rubro ? QVariant(Dinero::DeDiezmilesimos(fila.haber)) : QVariant()},
         {"Total", Dinero::DeDiezmilesimos(fila.total)},
     };
     for (const auto &[campo, valor] : valores)
@@ -63,7 +73,7 @@ public:
                 return false;
         }
         if (!abierto_ || cuenta != grupo_.cuenta || subcuenta != grupo_.subcuenta) {
-            grupo_ = {cuenta, subcuenta, {}, 0, 0, 0, true};
+            grupo_ = {cuenta, subcuenta, {}, 0, 0, 0, Nivel::Rubro};
             abierto_ = true;
         }
         grupo_.debe += debe;
@@ -75,7 +85,7 @@ public:
     {
         return cerrarGrupo() && cerrarCuenta()
                && Escribir(dm_, edificio_, periodo_,
-                           {grupo_.cuenta, rubros_.totalEdificio, q("Total ") + nombreEdificio, 0, 0, total_, false}, error_);
+                           {grupo_.cuenta, rubros_.totalEdificio, q("Total ") + nombreEdificio, 0, 0, total_, Nivel::Edificio}, error_);
     }
 
 private:
@@ -92,7 +102,7 @@ private:
         const QString codigo =
             dm_.AccountsLookup->lookup(q("EDIFICIO;NUMERO"), {edificio_, grupo_.cuenta}, q("CODIGO")).toString();
         const bool escrita = Escribir(dm_, edificio_, periodo_,
-                                      {grupo_.cuenta, rubros_.totalCuenta, q("Total ") + codigo, 0, 0, cuenta_, false}, error_);
+                                      {grupo_.cuenta, rubros_.totalCuenta, q("Total ") + codigo, 0, 0, cuenta_, Nivel::Cuenta}, error_);
         total_ += cuenta_;
         cuenta_ = 0;
         return escrita;

@@ -17,7 +17,6 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
-#include "quor/registers/Controles.h"
 #include "quor/registers/reglas/Membrete.h"
 #include "quor/registers/reportes/VistaPreviaModal.h"
 
@@ -84,7 +83,6 @@ TFormChequesDiferidos::TFormChequesDiferidos(QWidget *parent)
     columna->addWidget(DBGrid1, 1);
     columna->addWidget(PanelVacio, 1);
     columna->addLayout(filaPago);
-    AnchoParaLasColumnas(this, {DBGrid1});
 
     for (QWidget *fecha : std::initializer_list<QWidget *>{LabelFechaPago, DatePicker1})
         connect(CheckFecha, &QCheckBox::toggled, fecha, &QWidget::setVisible);

@@ -15,7 +15,6 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
-#include "quor/registers/Controles.h"
 
 #include <QColor>
 #include <QFont>
@@ -90,7 +89,6 @@ TFormResumen::TFormResumen(QWidget *parent)
     columna->addWidget(PanelVacio, 1);
     columna->addLayout(botones);
     columna->addWidget(StatusBar1);
-    AnchoParaLasColumnas(this, {DBGrid1});
 
     connect(BtnCerrarPeriodo, &QPushButton::clicked, this, &TFormResumen::BtnCerrarPeriodoClick);
     connect(DM1->DSResumen, &db::DataSource::dataChanged, this, [this](db::Field *campo) {

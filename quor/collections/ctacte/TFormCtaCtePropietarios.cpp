@@ -6,7 +6,6 @@
 #include "quor/foundation/utiles/PanelDeTitulo.h"
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "quor/liquidation/novedades/SelectorDeFecha.h"
-#include "quor/registers/Controles.h"
 #include "quor/registers/reglas/EdificiosOfrecidos.h"
 
 #include "platform/sys/Clock.h"
@@ -204,7 +203,6 @@ void TFormCtaCtePropietarios::crearControles()
     }
     PanelGrilla->layout()->addWidget(DBGrid1);
     PanelGrilla->layout()->addWidget(DBGrid2);
-    AnchoParaLasColumnas(this, {DBGrid1, DBGrid2});
 
     DBNavigator1 = new ui::DBNavigator(DM1->DSCtaCte, this);
     DBNavigator1->setObjectName(q("DBNavigator1"));

@@ -1,5 +1,6 @@
 #include "quor/foundation/datos/TDM1.h"
 
+#include "common/Dinero.h"
 #include "platform/db/Abort.h"
 #include "platform/sys/Clock.h"
 #include "common/Numeracion.h"
@@ -8,6 +9,7 @@
 #include "quor/foundation/datos/PeriodoEnCurso.h"
 #include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/ReglasComunes.h"
+#include "quor/foundation/datos/TotalesDeCaja.h"
 
 namespace {
 
@@ -19,18 +21,18 @@ double Valor(Tabla &t, const char *campo)
     return t.fieldByName(q(campo))->asFloat();
 }
 
-// The sum of `campos`; empty while one of them holds a text the row could not take, so that no
-// total passes a figure the user did not type for what was typed.
+// The sum of `campos`, an amount; empty while one of them holds a text the row could not take
+// (SumaDeCampos).
 QVariant Suma(Tabla &t, const QStringList &campos)
 {
-    double total = 0;
-    for (const QString &campo : campos) {
-        const db::Field *f = t.fieldByName(campo);
-        if (f->isRefused())
-            return QVariant();
-        total += f->asFloat();
-    }
-    return total;
+    const std::optional<qint64> suma = SumaDeCampos(t, campos);
+    return suma ? QVariant(Dinero::DeDiezmilesimos(*suma)) : QVariant();
+}
+
+// `minuendo` - `sustraendo`, amounts of the row, as an amount.
+double Diferencia(Tabla &t, const char *minuendo, const char *sustraendo)
+{
+    return Dinero::DeDiezmilesimos(Dinero::ADiezmilesimos(Valor(t, minuendo)) - Dinero::ADiezmilesimos(Valor(t, sustraendo)));
 }
 
 // The balances of a row, kept in cents (half-cents go to the even cent).
@@ -86,7 +88,7 @@ void TDM1::declararCalculados()
 
     Movimientos->addCalculatedField(q("Subtotal"), Currency)->setDisplayFormat(q("#0.00"));
     Movimientos->events.onCalcFields = [](Tabla &t) {
-        t.fieldByName(q("Subtotal"))->setValue(Valor(t, "Haber") - Valor(t, "Debe"));
+        t.fieldByName(q("Subtotal"))->setValue(Diferencia(t, "Haber", "Debe"));
     };
 
     // Only a cheque pays the tax on cheques; other rows show neither figure.
@@ -97,18 +99,15 @@ void TDM1::declararCalculados()
             return;
         const double impuesto = Valor(t, "MONTO_IN") * 0.006;
         t.fieldByName(q("Impuesto"))->setValue(impuesto);
-        t.fieldByName(q("TotalCheque"))->setValue(Valor(t, "MONTO_IN") - impuesto);
+        t.fieldByName(q("TotalCheque"))->setValue(
+            Dinero::DeDiezmilesimos(Dinero::ADiezmilesimos(Valor(t, "MONTO_IN")) - Dinero::ADiezmilesimos(impuesto)));
     };
 
-    for (const char *total : {"TotalIngresos", "TotalEgresos", "TotalACobrar", "TotalAPagar"})
-        Caja_Ed->addCalculatedField(q(total), Float);
+    for (const TotalDeCaja &total : TotalesDeCaja())
+        Caja_Ed->addCalculatedField(total.campo, Float);
     Caja_Ed->events.onCalcFields = [](Tabla &t) {
-        t.fieldByName(q("TotalIngresos"))->setValue(
-            Suma(t, QStringList{q("SALDO_IN"), q("EXPENSA_IN"), q("INTERES_IN")} + NombresNumerados("INGRESOS", 1, 4)));
-        t.fieldByName(q("TotalEgresos"))->setValue(Suma(t, QStringList{q("GASTOS_OUT")} + NombresNumerados("GASTOS_", 1, 4)));
-        t.fieldByName(q("TotalACobrar"))->setValue(Suma(t, NombresNumerados("EXPENSAACOBRAR", 1, 5) + NombresNumerados("PUNITORIOACOBRAR", 1, 5)
-                                                               + QStringList{q("CHEQUESACOBRAR"), q("REINTEGROSACOBRAR")}));
-        t.fieldByName(q("TotalAPagar"))->setValue(Suma(t, {q("CHEQUESAPAGAR"), q("FACTURASAPAGAR")}));
+        for (const TotalDeCaja &total : TotalesDeCaja())
+            t.fieldByName(total.campo)->setValue(Suma(t, total.sumandos));
     };
 
     Gastos->addCalculatedField(q("ComprobanteST"), String, 15);
@@ -120,6 +119,12 @@ void TDM1::instalarReglas()
     instalarNumeracion();
 
     Saldos->events.beforePost = [](Tabla &t) { RedondearACentavos(t, CamposSaldo); };
+    // A statement is printed with its totals: one whose total no amount can show is not stored,
+    // whoever writes it.
+    Caja_Ed->events.beforePost = [](Tabla &t) {
+        if (const QString fuera = TotalDeCajaFueraDeRango(t); !fuera.isEmpty())
+            throw db::Abort{fuera};
+    };
     for (Tabla *t : {Bancos, Movimientos, CtaCte, Resumen, Saldos, Liquidacion, Planillas, CtaEdificio, CtaProveedores, Caja,
                      Gastos, Caja_Ed, Proveedores, Recibos, RecibosD, Encargados})
         t->events.afterPost = EscribirEnDisco;

@@ -1,5 +1,6 @@
 #include "common/ValoresDeFiltro.h"
 #include "quor/foundation/datos/TDM1.h"
+#include "quor/foundation/datos/TotalesDeCaja.h"
 #include "quor/foundation/utiles/UtilesMensajes.h"
 
 #include "common/Dinero.h"
@@ -12,6 +13,12 @@ const auto q = [](const char *texto) { return QString::fromUtf8(texto); };
 
 struct FallaDeTabla : std::runtime_error {
     FallaDeTabla() : std::runtime_error("tabla") {}
+};
+
+// A figure the statement cannot keep: said as it stands once the work is undone.
+struct CifraRechazada : std::runtime_error {
+    explicit CifraRechazada(const QString &mensaje) : std::runtime_error("cifra"), mensaje(mensaje) {}
+    QString mensaje;
 };
 
 void Filtrar(db::Table *t, const QString &filtro)
@@ -46,6 +53,14 @@ void Poner(db::Table *t, const QString &campo, const QVariant &valor)
 {
     if (!t->fieldByName(campo)->setValue(valor))
         throw FallaDeTabla{};
+}
+
+// The statement's amount `campo` := `suma` (in ten-thousandths), a sum it may not be able to hold.
+void PonerSuma(db::Table *caja, const QString &campo, qint64 suma)
+{
+    if (const QString fuera = SumaDeCajaFueraDeRango(*caja, campo, suma); !fuera.isEmpty())
+        throw CifraRechazada{fuera};
+    Poner(caja, campo, Dinero::DeDiezmilesimos(suma));
 }
 
 // "ENERO 2024" and "enero 2024" read as "Enero 2024".
@@ -114,20 +129,27 @@ bool TDM1::CalcularEstadoCaja(const QString &edificio, const QString &periodo)
                 continue;
             const QString n = QString::number(i + 1);
             Poner(Caja_Ed, q("CTAACOBRARDESC") + n, cuentas[i].nombre);
-            Poner(Caja_Ed, q("EXPENSAACOBRAR") + n, Dinero::DeDiezmilesimos(cuentas[i].deuda));
-            Poner(Caja_Ed, q("PUNITORIOACOBRAR") + n, Dinero::DeDiezmilesimos(cuentas[i].interes));
+            PonerSuma(Caja_Ed, q("EXPENSAACOBRAR") + n, cuentas[i].deuda);
+            PonerSuma(Caja_Ed, q("PUNITORIOACOBRAR") + n, cuentas[i].interes);
         }
-        Poner(Caja_Ed, q("REINTEGROSACOBRAR"), Dinero::DeDiezmilesimos(reintegros));
-        Poner(Caja_Ed, q("CHEQUESACOBRAR"), Dinero::DeDiezmilesimos(chequesACobrar));
-        Poner(Caja_Ed, q("CHEQUESAPAGAR"), Dinero::DeDiezmilesimos(chequesAPagar));
-        Poner(Caja_Ed, q("FACTURASAPAGAR"), Dinero::DeDiezmilesimos(facturasAPagar));
-        if (!Caja_Ed->post())
+        PonerSuma(Caja_Ed, q("REINTEGROSACOBRAR"), reintegros);
+        PonerSuma(Caja_Ed, q("CHEQUESACOBRAR"), chequesACobrar);
+        PonerSuma(Caja_Ed, q("CHEQUESAPAGAR"), chequesAPagar);
+        PonerSuma(Caja_Ed, q("FACTURASAPAGAR"), facturasAPagar);
+        // The statement's totals refuse the post when one of them goes beyond range.
+        if (!Caja_Ed->post()) {
+            const db::Error &error = Caja_Ed->lastError();
+            if (error.kind == db::ErrorKind::Aborted && !error.message.isEmpty())
+                throw CifraRechazada{error.message};
             throw FallaDeTabla{};
-    } catch (const std::exception &) {
+        }
+    } catch (const std::exception &falla) {
         if (Caja_Ed->state() != db::Table::State::Browse)
             Caja_Ed->cancel();
         for (db::Table *t : filtradas)
             Quitar(t);
+        if (const auto *rechazo = dynamic_cast<const CifraRechazada *>(&falla))
+            MensajeError(rechazo->mensaje);
         return false;
     }
     for (db::Table *t : filtradas)

@@ -78,6 +78,10 @@ Recibo LeerRecibo(TDM1 &dm)
     return r;
 }
 
+// The slip's texts keep 3 mm from the frames on either side: from 3 mm to 187 mm of the 190 mm
+// its bands span on A4.
+constexpr double kDerecha = 187;
+
 report::Report Reporte(const Recibo &r, bool original)
 {
     report::Report rep;
@@ -92,17 +96,21 @@ report::Report Reporte(const Recibo &r, bool original)
     c.push_back(Etiqueta(q("QRLabelLocalidad"), r.localidad, 3, 17, 120));
     c.push_back(Etiqueta(q("QRLabelCUIT"), r.cuit, 3, 22, 120));
     c.push_back(Etiqueta(q("LabelReciboNro"), q("RECIBO NRO.:"), 130, 2, 30, 9, true));
-    c.push_back(Etiqueta(q("QRLabelReciboNro"), r.numero, 162, 2, 25));
+    c.push_back(Etiqueta(q("QRLabelReciboNro"), r.numero, 162, 2, kDerecha - 162));
     const std::pair<const char *, QString> datos[] = {
         {"APELLIDO Y NOMBRE", r.nombre}, {"CUIL:", r.cuil}, {"PERIODO DE PAGO:", r.periodo},
         {"FECHA DE INGRESO:", r.alta}, {"CATEGORIA PROF.:", r.tarea}, {"CATEGORIA:", r.categoria},
         {"LEGAJO:", r.legajo}, {"REMUNERACION:", r.bruto}};
+    // The names, the period and the task on the left, as long as their columns keep them; the
+    // short data on the right.
     double top = 28;
     for (int i = 0; i < 8; ++i) {
-        const double left = i % 2 ? 98 : 3;
-        c.push_back(Etiqueta(q("Label%1").arg(i), q(datos[i].first), left, top, 40, 8, true));
-        c.push_back(Etiqueta(q("Valor%1").arg(i), datos[i].second, left + 40, top, 52, 8));
-        if (i % 2)
+        const bool derecha = i % 2;
+        const double left = derecha ? 123 : 3, rotulo = derecha ? 34 : 38;
+        const double valor = derecha ? kDerecha - left - rotulo : 80;
+        c.push_back(Etiqueta(q("Label%1").arg(i), q(datos[i].first), left, top, rotulo, 8, true));
+        c.push_back(Etiqueta(q("Valor%1").arg(i), datos[i].second, left + rotulo, top, valor, 8));
+        if (derecha)
             top += 5;
     }
     c.push_back(Etiqueta(q("LabelCalificacion"), q("CALIFICACION PROFESIONAL: "), 3, top, 60, 8, true));
@@ -114,25 +122,31 @@ report::Report Reporte(const Recibo &r, bool original)
     lineas.dataSet = q("SueldosD");
     const std::tuple<const char *, const char *, double, double, report::Alignment> columnas[] = {
         {"CONCEPTOS", "CONCEPTO", 3, 85, report::Alignment::Left},
-        {"UNIDADES", "UNIDADES", 90, 20, report::Alignment::Right},
+        {"UNIDADES", "UNIDADES", 89, 22, report::Alignment::Right},
         {"REM.C/RET.", "REM_CON_RET", 112, 25, report::Alignment::Right},
-        {"REM.EXC.", "REM_EXENTAS", 138, 25, report::Alignment::Right},
-        {"DESCUENTOS", "DESCUENTOS", 164, 25, report::Alignment::Right}};
+        {"REM.EXC.", "REM_EXENTAS", 138, 24, report::Alignment::Right},
+        {"DESCUENTOS", "DESCUENTOS", 163, kDerecha - 163, report::Alignment::Right}};
     lineas.elements.push_back(Dato(q("CODIGO"), 3, 0.3, 12));
     for (const auto &[titulo, campo, left, ancho, alineacion] : columnas) {
         titulos.elements.push_back(Etiqueta(q("Titulo") + q(campo), q(titulo), left, 1, ancho, 8, true));
-        const double corrido = QString::fromLatin1(campo) == q("CONCEPTO") ? 12 : 0;
-        lineas.elements.push_back(Dato(q(campo), left + corrido, 0.3, ancho - corrido, {}, alineacion));
+        const bool concepto = QString::fromLatin1(campo) == q("CONCEPTO");
+        const double corrido = concepto ? 12 : 0;
+        report::Element dato = Dato(q(campo), left + corrido, 0.3, ancho - corrido, {}, alineacion);
+        // A concept as long as its column keeps it wraps, and its line grows to hold it.
+        dato.wordWrap = dato.autoStretch = concepto;
+        lineas.elements.push_back(dato);
     }
-    report::Band pie = Banda(report::BandKind::PageFooter, q("Pie"), 78);
+    report::Band pie = Banda(report::BandKind::PageFooter, q("Pie"), 82);
     pie.frame = {true, true, true, true};
     auto &p = pie.elements;
+    // Each total under its column.
     for (int i = 0; i < 3; ++i)
-        p.push_back(Etiqueta(q("Total%1").arg(i), r.totales[i], 112 + 26 * i, 2, 25, 9));
+        p.push_back(Etiqueta(q("Total%1").arg(i), r.totales[i], std::get<2>(columnas[2 + i]), 2,
+                             std::get<3>(columnas[2 + i]), 9));
     p.push_back(Etiqueta(q("LabelTotalNeto"), q("TOTAL NETO"), 112, 8, 30, 9, true));
-    p.push_back(Etiqueta(q("TotalNeto"), r.totales[3], 150, 8, 39, 10, true));
+    p.push_back(Etiqueta(q("TotalNeto"), r.totales[3], 150, 8, kDerecha - 150, 10, true));
     p.push_back(Etiqueta(q("LabelSon"), q("Son:"), 3, 14, 10, 9, true));
-    report::Element letras = Etiqueta(q("QRLabelLetras"), r.netoLetras, 14, 14, 175, 9);
+    report::Element letras = Etiqueta(q("QRLabelLetras"), r.netoLetras, 14, 14, kDerecha - 14, 9);
     letras.wordWrap = true;
     letras.height = 9;
     p.push_back(letras);
@@ -140,32 +154,34 @@ report::Report Reporte(const Recibo &r, bool original)
                                                      {"Banco de pago:", r.bancoPago},
                                                      {"Cta. Nro.:", r.cuenta},
                                                      {"Lugar y Fecha de pago:", r.lugarFecha}};
+    // The payment data and the deposit of the law below them, each value as long as its column
+    // keeps it on a line of its own; the month shares its line with the deposit's date.
+    const auto par = [&p](const char *rotulo, const char *valor, const char *etiqueta, const QString &texto, double left,
+                          double y, double ancho) {
+        p.push_back(Etiqueta(q(rotulo) + q(etiqueta), q(etiqueta), left, y, 38, 8, true));
+        p.push_back(Etiqueta(q(valor) + q(etiqueta), texto, left + 38, y, ancho, 8));
+    };
     double y = 25;
     for (const auto &[etiqueta, valor] : pago) {
-        p.push_back(Etiqueta(q("Pago") + q(etiqueta), q(etiqueta), 3, y, 40, 8, true));
-        p.push_back(Etiqueta(q("Valor") + q(etiqueta), valor, 44, y, 60, 8));
+        par("Pago", "Valor", etiqueta, valor, 3, y, kDerecha - 41);
         y += 5;
     }
-    p.push_back(Etiqueta(q("LabelLey"), q("ART. 12 LEY 17.250"), 110, 25, 60, 8, true));
-    const std::pair<const char *, QString> ley[] = {{"MES:", r.leyMes}, {"BANCO:", r.leyBanco}, {"FECHA DE DEPOSITO:", r.leyFecha}};
-    y = 30;
-    for (const auto &[etiqueta, valor] : ley) {
-        p.push_back(Etiqueta(q("Ley") + q(etiqueta), q(etiqueta), 110, y, 35, 8, true));
-        p.push_back(Etiqueta(q("LeyValor") + q(etiqueta), valor, 146, y, 43, 8));
-        y += 5;
-    }
+    p.push_back(Etiqueta(q("LabelLey"), q("ART. 12 LEY 17.250"), 3, 45, 60, 8, true));
+    par("Ley", "LeyValor", "MES:", r.leyMes, 3, 50, 60);
+    par("Ley", "LeyValor", "FECHA DE DEPOSITO:", r.leyFecha, 110, 50, kDerecha - 148);
+    par("Ley", "LeyValor", "BANCO:", r.leyBanco, 3, 55, kDerecha - 41);
     if (original) {
         report::Element texto = Etiqueta(q("QRLabelRecibi"),
                                          q("Recibi el importe neto de esta liquidación en pago de mi remuneración "
                                            "correspondiente al período indicado y duplicado de la misma conforme a "
                                            "la ley vigente."),
-                                         3, 48, 100, 8);
+                                         3, 62, 100, 8);
         texto.wordWrap = true;
         texto.height = 14;
         p.push_back(texto);
     }
-    report::Element firma = Etiqueta(q("QRLabelFirma"), original ? q("Firma del Empleado") : r.firmaEmpleador, 110, 58,
-                                     79, 8);
+    report::Element firma = Etiqueta(q("QRLabelFirma"), original ? q("Firma del Empleado") : r.firmaEmpleador, 110, 64,
+                                     kDerecha - 110, 8);
     firma.wordWrap = true;
     firma.height = 16;
     firma.alignment = report::Alignment::Center;

@@ -19,3 +19,11 @@ DisenoDeBoletas *RegistroDeDisenos::buscar(const QString &ventana) const
     const auto it = disenos_.find(ventana);
     return it == disenos_.end() ? nullptr : it->second.get();
 }
+
+QStringList RegistroDeDisenos::nombres() const
+{
+    QStringList lista;
+    for (const auto &[nombre, diseno] : disenos_)
+        lista << nombre;
+    return lista;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@ public:
     void registrar(std::unique_ptr<DisenoDeBoletas> diseno);
     // The layout of that window; nullptr when none was registered.
     DisenoDeBoletas *buscar(const QString &ventana) const;
+    // The window names of every layout registered, in order.
+    QStringList nombres() const;
 
 private:
     std::map<QString, std::unique_ptr<DisenoDeBoletas>> disenos_;

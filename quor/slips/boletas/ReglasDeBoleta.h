@@ -12,6 +12,10 @@ struct DatosDeBoleta;
 // The amount columns of the slips' detail lines, millimetres from the band's left edge.
 inline constexpr double kColumnaDebe = 130.2;
 inline constexpr double kColumnaHaber = 161.4;
+// How wide an amount of those columns prints, its caption too: the credit column ends 1 mm short
+// of the 190 mm a band spans on A4 between the office's default margins of 10 mm, so the band's
+// frame runs clear of its texts.
+inline constexpr double kAnchoDeImporte = 27.5;
 // The debit column for an amount >= 0, the credit column for a negative one.
 double ColumnaDe(double importe);
 // The same for a layout whose columns stand elsewhere.

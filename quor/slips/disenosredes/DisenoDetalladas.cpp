@@ -54,13 +54,13 @@ report::Report DisenoDetalladas::reporte(const ContextoDeBoletas &) const
     Par(band, Nombre("Período liquidado:"), Nombre("Periodo"), 120, 36, 30, 48);
     Par(band, Nombre("VENCIMIENTO:"), Nombre("VenceFila"), 120, 40, 24, 22);
     Leyenda(band, Nombre("DETALLE"), 2, 50, 60, 8, true);
-    Leyenda(band, Nombre("DEBITO"), kColumnaDebe, 50, 30, 8, true, report::Alignment::Right);
-    Leyenda(band, Nombre("CREDITO"), kColumnaHaber, 50, 30, 8, true, report::Alignment::Right);
+    Leyenda(band, Nombre("DEBITO"), kColumnaDebe, 50, kAnchoDeImporte, 8, true, report::Alignment::Right);
+    Leyenda(band, Nombre("CREDITO"), kColumnaHaber, 50, kAnchoDeImporte, 8, true, report::Alignment::Right);
     Lineas(band, Nombre("QRMemoDetalles"), 2, 55, 126, 60);
-    Lineas(band, Nombre("QRMemoImportes"), kColumnaDebe, 55, 30, 60, report::Alignment::Right);
-    Lineas(band, Nombre("QRMemoCreditos"), kColumnaHaber, 55, 30, 60, report::Alignment::Right);
-    Leyenda(band, Nombre("TOTAL A PAGAR"), kColumnaDebe, 117, 30, 8, true, report::Alignment::Right);
-    Leyenda(band, Nombre("SALDO A FAVOR"), kColumnaHaber, 117, 30, 8, true, report::Alignment::Right);
+    Lineas(band, Nombre("QRMemoImportes"), kColumnaDebe, 55, kAnchoDeImporte, 60, report::Alignment::Right);
+    Lineas(band, Nombre("QRMemoCreditos"), kColumnaHaber, 55, kAnchoDeImporte, 60, report::Alignment::Right);
+    Leyenda(band, Nombre("TOTAL A PAGAR"), kColumnaDebe, 117, kAnchoDeImporte, 8, true, report::Alignment::Right);
+    Leyenda(band, Nombre("SALDO A FAVOR"), kColumnaHaber, 117, kAnchoDeImporte, 8, true, report::Alignment::Right);
     Leyenda(band, Nombre("SALDO FINAL:"), 90, 121, 38, 9, true);
     Importe(band, Nombre("QRLabelTotal"), kColumnaDebe, 121, 9, true);
     Leyenda(band, Nombre("SON: "), 2, 126, 10, 8, true);
@@ -74,7 +74,7 @@ report::Report DisenoDetalladas::reporte(const ContextoDeBoletas &) const
     Leyenda(band, Nombre("TOTAL ABONADO: $"), 110, 176, 40);
     band.elements.push_back(LineaHorizontal(Nombre("Corte2"), 0, 182, 200));
     DosRecibos(band, p, 184, 40, Nombre("4"), Nombre("3"));
-    Campo(band, Nombre("QRLabelReciboNro3"), 60, 186, 38, 7);
-    Campo(band, Nombre("QRLabelReciboNro4"), 160, 186, 38, 7);
+    Campo(band, Nombre("QRLabelReciboNro3"), 55, 186, 38, 7);
+    Campo(band, Nombre("QRLabelReciboNro4"), 150, 186, 38, 7);
     return ReporteDeUnaBanda(nombre(), Nombre("Boletas"), report::PaperSize::A4, band);
 }

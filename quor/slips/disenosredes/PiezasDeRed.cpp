@@ -35,7 +35,7 @@ void Leyenda(report::Band &band, const QString &texto, double left, double top, 
 
 void Importe(report::Band &band, const QString &nombre, double left, double top, double tamano, bool negrita)
 {
-    Campo(band, nombre, left, top, 30, tamano, negrita, report::Alignment::Right);
+    Campo(band, nombre, left, top, kAnchoDeImporte, tamano, negrita, report::Alignment::Right);
 }
 
 Palabras PalabrasDeOperador()
@@ -96,9 +96,9 @@ void EncabezadoDeResumen(report::Band &band, const Palabras &p, double top)
 void LineasDeDetalle(report::Band &band, const Palabras &p, double top, bool titulosSaldos)
 {
     Leyenda(band, Nombre("DETALLE"), 2, top, 60, 8, true);
-    Leyenda(band, Nombre("DEBITO"), kColumnaDebe, top, 30, 8, true, report::Alignment::Right);
-    Leyenda(band, Nombre("CREDITO"), kColumnaHaber, top, 30, 8, true, report::Alignment::Right);
-    band.elements.push_back(LineaHorizontal(NombreDeLeyenda(band), 2, top + 4, 190));
+    Leyenda(band, Nombre("DEBITO"), kColumnaDebe, top, kAnchoDeImporte, 8, true, report::Alignment::Right);
+    Leyenda(band, Nombre("CREDITO"), kColumnaHaber, top, kAnchoDeImporte, 8, true, report::Alignment::Right);
+    band.elements.push_back(LineaHorizontal(NombreDeLeyenda(band), 2, top + 4, 186));
     const std::pair<QString, const char *> lineas[] = {
         {p.expensa, "QRDBText7"},
         {p.saldo, "QRDBText9"},
@@ -139,13 +139,13 @@ report::Band LineaDeSaldo(double alto)
 
 void TotalFinal(report::Band &band, const Palabras &p, double top)
 {
-    Leyenda(band, Nombre("TOTAL"), kColumnaDebe, top, 30, 8, true, report::Alignment::Right);
-    Leyenda(band, p.aFavor, kColumnaHaber - 6, top, 36, 7, true, report::Alignment::Right);
+    Leyenda(band, Nombre("TOTAL"), kColumnaDebe, top, kAnchoDeImporte, 8, true, report::Alignment::Right);
+    Leyenda(band, p.aFavor, kColumnaHaber - 6, top, kAnchoDeImporte + 6, 7, true, report::Alignment::Right);
     Leyenda(band, Nombre("SALDO FINAL:"), 90, top + 4, 38, 9, true);
     Importe(band, Nombre("QRLabelTotal"), kColumnaDebe, top + 4, 9, true);
     Leyenda(band, Nombre("SON: "), 2, top + 9, 10, 8, true);
-    Campo(band, Nombre("LabelMonto1"), 12, top + 9, 186);
-    Lineas(band, Nombre("NotaLegal"), 2, top + 13, 196, 7);
+    Campo(band, Nombre("LabelMonto1"), 12, top + 9, 176);
+    Lineas(band, Nombre("NotaLegal"), 2, top + 13, 186, 7);
 }
 
 void TalonDeRed(report::Band &band, const QString &encabezado, double top)
@@ -219,8 +219,8 @@ void ReciboDelPropietario(report::Band &band, const Palabras &p, const QString &
 void DosRecibos(report::Band &band, const Palabras &p, double top, double alto, const QString &administracion,
                 const QString &proceso)
 {
-    Recibo(band, p, administracion, Nombre("Recibo para la administración"), 1, top, 98, Nombre("_4"), alto);
-    Recibo(band, p, proceso, Nombre("Recibo para el proceso"), 101, top, 98, Nombre("_5"), alto);
+    Recibo(band, p, administracion, Nombre("Recibo para la administración"), 1, top, 93, Nombre("_4"), alto);
+    Recibo(band, p, proceso, Nombre("Recibo para el proceso"), 96, top, 93, Nombre("_5"), alto);
 }
 
 void Codigo128(report::Band &band, const QString &nro, const QString &barras, double left, double top, double ancho)

@@ -49,8 +49,8 @@ void Recibo(report::Band &band, const Palabras &palabras, const QString &numero,
 // on, rows top + 14 and top + 20, stays free for what a layout adds.
 void ReciboDelPropietario(report::Band &band, const Palabras &palabras, const QString &numero, double top,
                           const QString &total);
-// The receipts for the administration and for the process, side by side, numbered "4" and "5"
-// unless the layout numbers them otherwise.
+// The receipts for the administration and for the process, side by side (1 to 94 mm and 96 to
+// 189 mm, inside the band's 190 mm), numbered "4" and "5" unless the layout numbers them otherwise.
 void DosRecibos(report::Band &band, const Palabras &palabras, double top, double alto = 40,
                 const QString &administracion = QStringLiteral("4"), const QString &proceso = QStringLiteral("5"));
 // A Code 128 bar code with its digits above it (`nro` and `barras` the element names).
@@ -60,7 +60,8 @@ void CodigoI25(report::Band &band, const QString &nombre, double left, double to
 // A fixed caption.
 void Leyenda(report::Band &band, const QString &texto, double left, double top, double ancho, double tamano = 8,
              bool negrita = false, report::Alignment alineacion = report::Alignment::Left);
-// A label filled per slip, named `nombre`; an amount is one 30 mm wide, aligned right.
+// A label filled per slip, named `nombre`; an amount is one as wide as the amount
+// columns (kAnchoDeImporte), aligned right.
 void Campo(report::Band &band, const QString &nombre, double left, double top, double ancho, double tamano = 8,
            bool negrita = false, report::Alignment alineacion = report::Alignment::Left);
 void Importe(report::Band &band, const QString &nombre, double left, double top, double tamano = 8,

@@ -94,7 +94,7 @@ report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
     report::Band band = Banda(report::BandKind::GroupFooter, Nombre("Pie"), alto);
     TotalFinal(band, p, 1);
     const double top = 24, altoDelTalon = soloExpensa ? 80 : 56;
-    band.elements.push_back(Recuadro(Nombre("RecuadroBapro"), 1, top, 198, altoDelTalon));
+    band.elements.push_back(Recuadro(Nombre("RecuadroBapro"), 1, top, 188, altoDelTalon));
     Par(band, Nombre("2 "), Nombre("EdificioNombre_2"), 3, top + 1, 8, 120, 10);
     Par(band, p.stub, Nombre("PropCodigoNombre"), 3, top + 7, 24, 100);
     Par(band, Nombre("Ente"), Nombre("Titular"), 3, top + 11, 24, 100);
@@ -104,16 +104,19 @@ report::Band PieBapro(const Palabras &p, bool soloExpensa, double alto)
     Par(band, Nombre("Importe con recargo:"), Nombre("QRLabelImporte2"), 100, top + 19, 34, 30);
     Par(band, Nombre("Detalle:"), Nombre("HojaNombre"), 3, top + 23, 24, 80);
     Par(band, Nombre("Período:"), Nombre("Periodo_2"), 100, top + 23, 16, 60);
+    // With the month's expense block the first code is the whole debt's, and its caption takes the
+    // room left of both codes.
+    const double codigos = soloExpensa ? 25 : 20;
     if (soloExpensa)
-        Leyenda(band, Nombre("DEUDA TOTAL"), 3, top + 29, 16, 8, true);
-    Codigo128(band, Nombre("QRLabelCodeBarNro"), Nombre("QRLabelCodeBar"), 20, top + 29, 160);
+        Leyenda(band, Nombre("DEUDA TOTAL"), 3, top + 29, codigos - 3, 8, true);
+    Codigo128(band, Nombre("QRLabelCodeBarNro"), Nombre("QRLabelCodeBar"), codigos, top + 29, 180 - codigos);
     if (soloExpensa) {
         const double y = top + 50;
         band.elements.push_back(Rotulo(Nombre("QRLabelSoloExpensa"), QString(), 3, y, 80, 9, true));
         Lineas(band, Nombre("QRLabelSoloImportes"), 100, y, 34, 8);
         band.elements.push_back(Rotulo(Nombre("QRLabelImporte3"), QString(), 134, y, 30, 8, false, report::Alignment::Right));
         band.elements.push_back(Rotulo(Nombre("QRLabelImporte4"), QString(), 134, y + 3.6, 30, 8, false, report::Alignment::Right));
-        Codigo128(band, Nombre("QRLabelCodeBarNro2"), Nombre("QRLabelCodeBar2"), 20, y + 8, 160);
+        Codigo128(band, Nombre("QRLabelCodeBarNro2"), Nombre("QRLabelCodeBar2"), codigos, y + 8, 180 - codigos);
     }
     // Part "3" starts where the BAPRO stub's frame ends, so that the frame's last line is the
     // part's separating line and runs through none of its texts.

@@ -2,10 +2,13 @@
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/sql/KeptSum.h"
 #include "platform/db/sql/Query.h"
+#include "platform/db/sql/ValuesNotKept.h"
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/StoredValueNotice.h"
+#include "tests/NoticesTold.h"
 
+#include <array>
 #include <cmath>
 
 using db::FieldType;
@@ -128,8 +131,7 @@ TEST_F(ColumnRule, EveryWriteOfANumberKeepsItsColumnsRule)
 TEST_F(ColumnRule, AStoredAmountBeyondMoneysRangeIsToldAndReadAsEmpty)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     db::Error error;
     ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, IMPORTE, MONEDA) VALUES (?, ?, ?)"),
                                   {7, 1e15, 12.5}, &error))
@@ -143,7 +145,6 @@ TEST_F(ColumnRule, AStoredAmountBeyondMoneysRangeIsToldAndReadAsEmpty)
     EXPECT_DOUBLE_EQ(reglas.fieldByName(QStringLiteral("MONEDA"))->asFloat(), 12.5);
     EXPECT_EQ(told, QStringList{QStringLiteral("La tabla Reglas guarda en IMPORTE un número fuera de rango "
                                                "(1000000000000000), en la fila de ID 7: se lee como vacío.")});
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // A value written past its column's domain (by hand, by an older file or another program) is never
@@ -172,8 +173,7 @@ TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndTold
         {"LOGICO", 2, "un valor lógico que no es válido (2)", true},
     };
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     db::Table &reglas = openTable(QStringLiteral("Reglas"));
     int id = 100;
     for (const auto &c : cases) {
@@ -213,7 +213,6 @@ TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndTold
                                         .arg(field, QString::fromUtf8(c.what))
                                         .arg(id)});
     }
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // "Last number plus one" counts from the highest value its column keeps: a higher one written
@@ -222,8 +221,7 @@ TEST_F(ColumnRule, AStoredValueItsDomainRefusesIsReadAsEmptyByEveryReaderAndTold
 TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     QVariantList stored{3, 7.5, 40000};
     if (!TestEngine::onServer())
         stored << QStringLiteral("abc");
@@ -243,7 +241,6 @@ TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
         expected.prepend(QStringLiteral("La tabla Reglas guarda en CUENTA un texto que no es un número ('abc'), en la fila de "
                                         "ID 204: se lee como vacío."));
     EXPECT_EQ(told, expected);
-    db::StoredValueNotice::setTeller(previous);
 }
 
 // What a statement works out of such an amount (a sum, a difference) and a look-up of it read back
@@ -253,8 +250,7 @@ TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
 TEST_F(ColumnRule, ASumOrLookUpOfAnAmountStoredOutOfRangeIsToldAndReadAsEmpty)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     db::Error error;
     for (const auto &[id, importe] : {std::pair{1, 1e16}, std::pair{2, 250.0}})
         ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, IMPORTE) VALUES (?, ?)"), {id, importe}, &error))
@@ -280,7 +276,64 @@ TEST_F(ColumnRule, ASumOrLookUpOfAnAmountStoredOutOfRangeIsToldAndReadAsEmpty)
                                                 "fila de ID 1: se lee como vacío.")})
                                                    .join(QLatin1Char('\n'))
                                                    .toStdString());
-    db::StoredValueNotice::setTeller(previous);
+}
+
+// A sum the engine works out reads each stored value as the table layer does: it counts exactly
+// what a field reads, and leaves out (telling each, by its row) what every read takes as empty: a
+// number beyond its range, a sign where none is taken, a fraction in a whole column, more decimals
+// than a coefficient has.
+TEST_F(ColumnRule, ASumCountsWhatEveryReadTakesAndTellsWhatItLeavesOut)
+{
+    const QStringList columns{QStringLiteral("IMPORTE"), QStringLiteral("MINIMO"), QStringLiteral("COEF"), QStringLiteral("CORTO")};
+    // The server's whole columns hold whole numbers of their width only.
+    const bool server = TestEngine::onServer();
+    const std::vector<std::array<QVariant, 4>> rows{
+        {250.25, 10.0, 12.5, 3},
+        {1e16, -5.0, 0.1234567, server ? QVariant(7) : QVariant(70000)},
+        {-999999999.99, 999999999.99, 100.0, -32768},
+        {QVariant(), 1e10, 150.0, server ? QVariant(1) : QVariant(12.5)},
+        {0.1, 0.01, 0.000001, 0},
+    };
+    const int leftOut = server ? 5 : 7;
+    db::Error error;
+    for (int id = 0; id < int(rows.size()); ++id)
+        ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, IMPORTE, MINIMO, COEF, CORTO) VALUES (?, ?, ?, ?, ?)"),
+                                      {id, rows[id][0], rows[id][1], rows[id][2], rows[id][3]}, &error))
+            << error.message.toStdString();
+    QStringList told;
+    const StoredValuesTold notices(told);
+    const std::optional<db::TableLayout> table = database->layout(QStringLiteral("Reglas"), &error);
+    ASSERT_TRUE(table) << error.message.toStdString();
+    ASSERT_TRUE(db::tellValuesNotKept(*database, QStringLiteral("Reglas"), columns, QString(), &error)) << error.message.toStdString();
+    EXPECT_EQ(told.size(), leftOut) << told.join(QLatin1Char('\n')).toStdString();
+    QStringList sums;
+    QVariantList values;
+    for (const QString &column : columns) {
+        const db::SqlFragment sum = db::keptSum(*table, column);
+        sums << sum.sql;
+        values << sum.values;
+    }
+    db::Query query(database);
+    query.setSql(QStringLiteral("SELECT %1 FROM Reglas").arg(sums.join(QStringLiteral(", "))));
+    for (const QVariant &value : std::as_const(values))
+        query.addBindValue(value);
+    ASSERT_TRUE(query.open()) << query.lastError().message.toStdString();
+
+    // What the fields read, each value the sum left out read as empty and already told.
+    const auto tenThousandths = [](double value) { return std::llround(value * 10000); };
+    std::array<qint64, 4> read{};
+    int readEmpty = 0;
+    db::Table &reglas = openTable(QStringLiteral("Reglas"));
+    for (reglas.first(); !reglas.eof(); reglas.next())
+        for (int at = 0; at < columns.size(); ++at) {
+            const QVariant value = reglas.fieldByName(columns[at])->value();
+            read[at] += tenThousandths(value.toDouble());
+            readEmpty += value.isNull() && !rows[reglas.fieldByName(QStringLiteral("ID"))->asInteger()][at].isNull();
+        }
+    for (int at = 0; at < columns.size(); ++at)
+        EXPECT_EQ(tenThousandths(query.value(at).toDouble()), read[at]) << columns[at].toStdString();
+    EXPECT_EQ(readEmpty, leftOut);
+    EXPECT_EQ(told.size(), leftOut) << told.join(QLatin1Char('\n')).toStdString();
 }
 
 // A number bound to a statement reaches every numeric column as it is, on either engine: a whole

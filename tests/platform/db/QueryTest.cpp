@@ -1,7 +1,7 @@
 #include "platform/db/storage/Database.h"
 #include "platform/db/sql/Query.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/storage/Transaction.h"
+#include "tests/NoticesTold.h"
 
 #include <gtest/gtest.h>
 
@@ -213,8 +213,7 @@ TEST_F(QueryTest, AReadThatFailsEndsTheWalkAndTheWalkLearnsIt)
 TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
 {
     QStringList told;
-    const db::StoredValueNotice::Teller previous =
-        db::StoredValueNotice::setTeller([&](const QString &message) { told << message; });
+    const StoredValuesTold notices(told);
     ASSERT_TRUE(m_db->execute(QStringLiteral("DELETE FROM CtaCte")));
     ASSERT_TRUE(m_db->execute(QStringLiteral("INSERT INTO CtaCte (PROPIETARI, NROOP, GASTOS_D) VALUES (5001, 7, ?), (5002, 8, 20)"),
                               {1e15}));
@@ -248,7 +247,6 @@ TEST_F(QueryTest, AStoredNumberBeyondItsColumnIsToldOnceAndReadAsEmpty)
         for (const auto &c : cases)
             EXPECT_EQ(read(c.sql), c.rows) << c.sql << (inScope ? " (en un alcance)" : "");
     }
-    db::StoredValueNotice::setTeller(previous);
     EXPECT_EQ(told, (QStringList{QStringLiteral("La tabla CtaCte guarda en GASTOS_D un número fuera de rango (1000000000000000), "
                                                 "en la fila de PROPIETARI 5001, NROOP 7: se lee como vacío.")}));
 }

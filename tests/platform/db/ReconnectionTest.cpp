@@ -12,10 +12,10 @@
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
-#include "platform/db/InsertOutcomeNotice.h"
 #include "platform/db/storage/PostgresConnection.h"
 #include "platform/db/storage/Statement.h"
 #include "platform/db/storage/Transaction.h"
+#include "tests/NoticesTold.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -700,8 +700,7 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeANewRowIsStoredOnceAndToldWhatBeca
         {"not stored, posted first", db::PostgresConnection::CommitStage::Sending, true, nullptr},
     };
     QStringList told;
-    const db::InsertOutcomeNotice::Teller before =
-        db::InsertOutcomeNotice::setTeller([&told](const QString &message) { told << message; });
+    const InsertOutcomesTold outcomeNotices(told);
     db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     int nroOp = 30;
     for (const auto &c : cases) {
@@ -744,7 +743,6 @@ TEST_F(ReconnectionTest, AfterAnUnknownOutcomeANewRowIsStoredOnceAndToldWhatBeca
         EXPECT_EQ(movimientos.fieldByName("Detalle")->asString(), QStringLiteral("Nuevo"));
         EXPECT_EQ(stored(count), QStringLiteral("1"));
     }
-    db::InsertOutcomeNotice::setTeller(before);
 }
 
 // A commit left unknown (the server away through every attempt) is asked about as soon as the

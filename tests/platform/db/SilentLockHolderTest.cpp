@@ -16,6 +16,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -25,24 +26,51 @@ const QString Locked = QStringLiteral("Los datos están bloqueados por otro usua
 // How long another program waits for the folder's write lock (the busy time-out).
 constexpr qint64 BusyWaitMs = 5000;
 
-// Posts one movement through `movimientos`; the refusal, if any, in `refusal`.
-bool postMovimiento(db::Table &movimientos, int nroOp, QString *refusal)
+// The folder's write lock is taken by another session on the suite's server; this program posts
+// movements through `movimientos` and reads what the server holds through `server`.
+class SilentLockHolder : public TableFixture
 {
-    if (!movimientos.append())
-        return false;
-    movimientos.fieldByName("NroOp")->setValue(nroOp);
-    movimientos.fieldByName("Edificio")->setValue(1);
-    if (movimientos.post())
-        return true;
-    *refusal = movimientos.lastError().message;
-    movimientos.cancel();
-    return false;
-}
+protected:
+    void SetUp() override
+    {
+        if (!TestEngine::onServer())
+            GTEST_SKIP() << "only a server's session holds the write lock";
+        TableFixture::SetUp();
+        server = std::make_unique<ServerSide>(TestEngine::addressOf(folder.path()).database);
+        movimientos = &openTable(QStringLiteral("Movimientos"));
+    }
 
-TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsTheLimit)
+    // Posts one movement; the refusal, if any, in `refusal`.
+    bool postMovimiento(int nroOp, QString *refusal)
+    {
+        if (!movimientos->append())
+            return false;
+        movimientos->fieldByName("NroOp")->setValue(nroOp);
+        movimientos->fieldByName("Edificio")->setValue(1);
+        if (movimientos->post())
+            return true;
+        *refusal = movimientos->lastError().message;
+        movimientos->cancel();
+        return false;
+    }
+
+    // How many movements numbered `nroOp` the server holds.
+    QString stored(int nroOp) const
+    {
+        return server->value("SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp));
+    }
+
+    // What the holder wrote before it fell silent is never kept.
+    static constexpr int HoldersMovement = 90;
+    static constexpr const char *HoldersInsert =
+        "INSERT INTO movimientos (nroop, edificio, detalle) VALUES (90, 1, 'Del equipo callado')";
+
+    std::unique_ptr<ServerSide> server;
+    db::Table *movimientos = nullptr;
+};
+
+TEST_F(SilentLockHolder, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsTheLimit)
 {
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server's session holds the lock while its program is silent";
     struct Case {
         const char *name;
         ServerSide::LockHolder how;
@@ -50,21 +78,18 @@ TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsT
         bool ended;
     };
     const Case cases[] = {
-        {"silent in the middle of its writes", ServerSide::LockHolder::Silent,
-         "INSERT INTO movimientos (nroop, edificio, detalle) VALUES (90, 1, 'Del equipo callado')", true},
+        {"silent in the middle of its writes", ServerSide::LockHolder::Silent, HoldersInsert, true},
         {"working on a long statement", ServerSide::LockHolder::Working, "SELECT pg_sleep(30)", false},
     };
     constexpr int Limit = 2000;
-    ServerSide server(TestEngine::addressOf(folder.path()).database);
     auto &engine = static_cast<db::PostgresConnection &>(db::Statement::engine(*database));
     engine.setSilentHolderLimit(Limit);
-    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     int nroOp = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray holder = QByteArray::number(server.holdWriteLock(c.sql, c.how));
+        const QByteArray holder = QByteArray::number(server->holdWriteLock(c.sql, c.how));
         const QByteArray holderAlive = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + holder;
-        ASSERT_EQ(server.value(holderAlive), QStringLiteral("1"));
+        ASSERT_EQ(server->value(holderAlive), QStringLiteral("1"));
         // The user tries again after each refusal, as told, until the post is stored or the holder
         // has held the lock well past the limit.
         QElapsedTimer clock;
@@ -74,7 +99,7 @@ TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsT
         ++nroOp;
         while (!posted && clock.elapsed() < (c.ended ? 60000 : 3 * Limit)) {
             QString refusal;
-            posted = postMovimiento(movimientos, nroOp, &refusal);
+            posted = postMovimiento(nroOp, &refusal);
             if (!posted)
                 refusals << refusal;
         }
@@ -83,29 +108,26 @@ TEST_F(TableFixture, ASessionThatHoldsTheWriteLockSilentlyIsEndedOnceItOutlastsT
         EXPECT_EQ(refusals.isEmpty(), c.ended);
         for (const QString &refusal : std::as_const(refusals))
             EXPECT_EQ(refusal, Locked);
-        EXPECT_EQ(server.value(holderAlive), c.ended ? QStringLiteral("0") : QStringLiteral("1"));
-        EXPECT_EQ(server.value("SELECT count(*) FROM movimientos WHERE nroop = 90"), QStringLiteral("0"));
-        EXPECT_EQ(server.value("SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp)),
-                  c.ended ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(server->value(holderAlive), c.ended ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(stored(HoldersMovement), QStringLiteral("0"));
+        EXPECT_EQ(stored(nroOp), c.ended ? QStringLiteral("1") : QStringLiteral("0"));
         if (!c.ended)
-            server.endSession(holder.toInt());
+            server->endSession(holder.toInt());
     }
 }
 
 // Workstation A's line goes silent at some step of its write, before B asks for the write lock or
 // while B waits for it: B's post waits, and is stored, well within B's busy time-out when A was
 // silent already, and within a moment of A's silence otherwise; A's write is undone whole.
-TEST_F(TableFixture, AWriteWaitingForASilentWorkstationIsStoredWithinTheBusyWait)
+TEST_F(SilentLockHolder, AWriteWaitingForASilentWorkstationIsStoredWithinTheBusyWait)
 {
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server's session holds the lock while its program is silent";
     struct Case {
         const char *name;
         ServerSide::LockHolder how;
         QByteArray sql;
         qint64 workingMs; // how long A goes on working once B asks, before it goes silent
     };
-    const QByteArray insert = "INSERT INTO movimientos (nroop, edificio, detalle) VALUES (90, 1, 'Del equipo callado')";
+    const QByteArray insert = HoldersInsert;
     const Case cases[] = {
         {"silent after its first statement", ServerSide::LockHolder::Idle, "", 0},
         {"silent in the middle of its writes", ServerSide::LockHolder::Silent, insert, 0},
@@ -115,34 +137,29 @@ TEST_F(TableFixture, AWriteWaitingForASilentWorkstationIsStoredWithinTheBusyWait
          insert + " RETURNING pg_sleep(4)", 4000},
         {"silent before its commit, late in B's wait", ServerSide::LockHolder::Idle, insert + "; SELECT pg_sleep(4)", 4000},
     };
-    ServerSide server(TestEngine::addressOf(folder.path()).database);
-    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     int nroOp = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray holder = QByteArray::number(server.holdWriteLock(c.sql, c.how));
+        const QByteArray holder = QByteArray::number(server->holdWriteLock(c.sql, c.how));
         QElapsedTimer clock;
         clock.start();
         QString refusal;
-        EXPECT_TRUE(postMovimiento(movimientos, ++nroOp, &refusal)) << qPrintable(refusal);
+        EXPECT_TRUE(postMovimiento(++nroOp, &refusal)) << qPrintable(refusal);
         const qint64 waited = clock.elapsed();
         RecordProperty(c.name, int(waited));
         EXPECT_GE(waited, c.workingMs); // A was waited for while it worked
         // Well within the busy time-out after A went silent, however late.
         EXPECT_LT(waited, c.workingMs + BusyWaitMs - 1000);
-        EXPECT_EQ(server.value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + holder), QStringLiteral("0"));
-        EXPECT_EQ(server.value("SELECT count(*) FROM movimientos WHERE nroop = 90"), QStringLiteral("0"));
-        EXPECT_EQ(server.value("SELECT count(*) FROM movimientos WHERE nroop = " + QByteArray::number(nroOp)),
-                  QStringLiteral("1"));
+        EXPECT_EQ(server->value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + holder), QStringLiteral("0"));
+        EXPECT_EQ(stored(HoldersMovement), QStringLiteral("0"));
+        EXPECT_EQ(stored(nroOp), QStringLiteral("1"));
     }
 }
 
 // Workstation A works all along B's wait, with pauses between its statements as a program that
 // computes on a loaded computer: A is not ended, and B's post is refused once its wait is over.
-TEST_F(TableFixture, AWorkstationThatPausesBetweenItsStatementsKeepsTheWriteLock)
+TEST_F(SilentLockHolder, AWorkstationThatPausesBetweenItsStatementsKeepsTheWriteLock)
 {
-    if (!TestEngine::onServer())
-        GTEST_SKIP() << "only a server's session holds the write lock";
     const QByteArray database = TestEngine::addressOf(folder.path()).database.toUtf8();
     pg_conn *a = PQconnectdb(("dbname=" + database).constData());
     ASSERT_EQ(PQstatus(a), CONNECTION_OK);
@@ -158,11 +175,10 @@ TEST_F(TableFixture, AWorkstationThatPausesBetweenItsStatementsKeepsTheWriteLock
                 std::this_thread::sleep_for(std::chrono::milliseconds(700)); // computing
             }
     });
-    db::Table &movimientos = openTable(QStringLiteral("Movimientos"));
     QElapsedTimer clock;
     clock.start();
     QString refusal;
-    EXPECT_FALSE(postMovimiento(movimientos, 1, &refusal));
+    EXPECT_FALSE(postMovimiento(1, &refusal));
     const qint64 waited = clock.elapsed();
     done = true;
     working.join();

@@ -64,4 +64,15 @@ TEST(BoxCaption, ABoxIsNamedByTheLabelBesideIt)
     EXPECT_EQ(ui::captionOf(*alone), QString());
     EXPECT_EQ(ui::withCaption(q("Legajo"), q("'x' no es un número entero.")), q("Legajo: 'x' no es un número entero."));
     EXPECT_EQ(ui::withCaption(QString(), q("'x' no es un número entero.")), q("'x' no es un número entero."));
+    // A message that names its box says it once; one that only names a kind of value keeps the caption.
+    const struct { const char *caption, *message, *told; } casos[] = {
+        {"Importe", "Falta el importe: la casilla no puede quedar vacía.", "Falta el importe: la casilla no puede quedar vacía."},
+        {"Monto", "Falta el importe: la casilla no puede quedar vacía.", "Monto: Falta el importe: la casilla no puede quedar vacía."},
+        {"Fecha", "'31/02/2026' no es una fecha válida.", "Fecha: '31/02/2026' no es una fecha válida."},
+        {"Código", "No se puede ingresar códigos negativos.", "Código: No se puede ingresar códigos negativos."},
+        {"Número", "Falta el número: la casilla admite de 1 a 9999.", "Falta el número: la casilla admite de 1 a 9999."},
+        {"Importe total", "Falta el importe: la casilla no puede quedar vacía.", "Importe total: Falta el importe: la casilla no puede quedar vacía."},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ui::withCaption(q(c.caption), q(c.message)), q(c.told)) << c.caption;
 }

@@ -1,4 +1,3 @@
-#include "platform/db/InsertOutcomeNotice.h"
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "tests/platform/ui/GridOnATable.h"
@@ -6,6 +5,7 @@
 #include "tests/ServerSide.h"
 #include "tests/support/GridTyping.h"
 #include "tests/TestEngine.h"
+#include "tests/NoticesTold.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -219,8 +219,7 @@ TEST_F(GridWhileTheServerIsAway, ANewRowWhoseOutcomeIsUnknownIsShownAfterTheRows
     for (const LostCommitOutcome &outcome : LostCommitOutcomes) {
         SCOPED_TRACE(outcome.name);
         QStringList told;
-        const db::InsertOutcomeNotice::Teller before =
-            db::InsertOutcomeNotice::setTeller([&told](const QString &message) { told << message; });
+        const InsertOutcomesTold outcomeNotices(told);
         ASSERT_TRUE(table.append());
         table.fieldByName(q("NUMERO"))->setValue(7);
         table.fieldByName(q("DETALLE"))->setValue(q("Nuevo"));
@@ -232,7 +231,6 @@ TEST_F(GridWhileTheServerIsAway, ANewRowWhoseOutcomeIsUnknownIsShownAfterTheRows
             EXPECT_EQ(detailsShown(), (QStringList{q("Gasto 1"), q("Gasto 2"), q("Gasto 3"), q("Nuevo")}));
         }
         waitFor([&] { return !told.isEmpty(); }, 60000);
-        db::InsertOutcomeNotice::setTeller(before);
         ASSERT_EQ(told.size(), 1);
         waitFor([&] { return detailsShown().size() == 4 && !detailsShown().first().isEmpty(); }, 60000);
         EXPECT_EQ(detailsShown(), (QStringList{q("Gasto 1"), q("Gasto 2"), q("Gasto 3"), q("Nuevo")}));

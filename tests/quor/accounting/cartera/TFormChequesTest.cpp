@@ -160,7 +160,7 @@ TEST(TFormCheques, AnEmptiedDepositAmountIsRefusedAndTheChequeStays)
     EXPECT_TRUE(DepositoQuedaAbierto(c, {q("0,5"), QString()}));
     ASSERT_GE(respuestas.messages().size(), 2);
     EXPECT_EQ(respuestas.messages()[0].text, q("Importe: '0,5': el separador decimal es el punto (0.5)."));
-    EXPECT_EQ(respuestas.messages()[1].text, q("Importe: Falta el importe: la casilla no puede quedar vacía."));
+    EXPECT_EQ(respuestas.messages()[1].text, q("Falta el importe: la casilla no puede quedar vacía."));
     EXPECT_EQ(c.contar("Caja", "1 = 1"), 1);
     EXPECT_EQ(c.contar("Movimientos", "1 = 1"), asientos);
 }
@@ -206,7 +206,7 @@ TEST(TFormCheques, AnEmptiedDepositAmountIsToldOnceAndTheDialogLetsGo)
     });
     EXPECT_EQ(respuestas.messages().size(), 2);
     for (const ui::Message &m : respuestas.messages())
-        EXPECT_EQ(m.text, q("Importe: Falta el importe: la casilla no puede quedar vacía."));
+        EXPECT_EQ(m.text, q("Falta el importe: la casilla no puede quedar vacía."));
     EXPECT_TRUE(detalle.endsWith(q(" urgente"))) << detalle.toStdString();
     EXPECT_TRUE(abiertoTrasAceptar);
     EXPECT_FALSE(abiertoTrasCancelar);

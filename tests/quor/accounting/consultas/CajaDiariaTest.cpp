@@ -143,6 +143,17 @@ TEST_F(CajaDelDia, TheShippedTemplateNamesEachMovementsBuilding)
     EXPECT_TRUE(impreso.contains(q("EDIFICIO")));
 }
 
+// A detail wraps in its column, and a 22-digit CBU wider than the column shows each digit too.
+TEST_F(CajaDelDia, TheShippedTemplatePrintsEveryDigitOfACbuInTheDetail)
+{
+    movimiento(QDate(2026, 3, 4), q("Transferencia recibida de la cuenta de expensas de marzo"), 0, 700);
+    movimiento(QDate(2026, 3, 4), q("2850590940090418135201"), 0, 700);
+    QFile muestra(CarpetaDeReportes() + q("/CajaDiaria.QR2"));
+    ASSERT_TRUE(muestra.open(QIODevice::ReadOnly));
+    plantilla(QString::fromUtf8(muestra.readAll()));
+    EsperarTextosEnteros(PaginasDeLaVista([this] { verCaja()->trigger(); }));
+}
+
 TEST_F(CajaDelDia, ATemplateWithoutMovimientosIsRefused)
 {
     plantilla(q("QR2 1\nunit mm\ntable Rubros\n  file = \"Rubros.db\"\nband Detail Fila\n  dataSet = \"Rubros\"\n"));

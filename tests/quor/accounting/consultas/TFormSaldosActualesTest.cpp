@@ -1,7 +1,6 @@
 #include "LibroDePrueba.h"
 
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/accounting/consultas/TFormSaldosActuales.h"
 #include "quor/foundation/principal/TFormMain.h"
@@ -9,6 +8,7 @@
 #include "quor/foundation/utiles/UtilesGlobales.h"
 #include "tests/support/VentanaAbierta.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
+#include "tests/NoticesTold.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,10 +36,9 @@ QStringList Fila(const QTableWidget &grilla, int fila)
 QStringList DichoAlMostrar(TFormSaldosActuales &ventana)
 {
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     ventana.show();
     QApplication::processEvents();
-    db::StoredValueNotice::setTeller(anterior);
     return dichos;
 }
 

@@ -5,6 +5,7 @@
 #include "quor/accounting/estadocaja/TFormCajaEdificio.h"
 #include "tests/support/VentanaAbierta.h"
 #include "tests/support/VentanaActiva.h"
+#include "tests/NoticesTold.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -307,4 +308,83 @@ TEST_F(EstadoDeCaja, UnaCifraRechazadaYDejadaConEscConservaLaQueHabia)
     EXPECT_EQ(dichos, (QStringList{q("Otros egresos 1: '1,5': el separador decimal es el punto (1.5)."),
                                    q("¿Desea guardar los cambios?")}));
     EXPECT_DOUBLE_EQ(valor("SELECT GASTOS_1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").toDouble(), 250);
+}
+
+// A total that no amount can show (999,999,999.00 of other expenses beside 2,837,868.38 paid; two
+// payables of 500,000,000.00) shows empty, told as worked out, never as stored; neither "=" nor
+// "Guardar" works from it: each says which total of which statement, its sum and what to do, and
+// nothing is stored, the balance least of all.
+TEST_F(EstadoDeCaja, UnTotalFueraDeRangoNoDaSaldoNiSeGuarda)
+{
+    struct Caso {
+        QWidget *pagina;
+        std::pair<const char *, const char *> tecleados[2];
+        const char *total;
+        const char *dicho;
+    };
+    abrir();
+    const Caso casos[] = {
+        {ventana.TabResumen, {{"GASTOS_OUT", "2837868.38"}, {"GASTOS_1", "999999999"}}, "TotalEgresos",
+         "El total de egresos del estado de caja del edificio 5, período 2, sumaría 1,002,837,867.38, más de lo que un "
+         "importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los importes que lo forman; no se guardó nada."},
+        {ventana.TabSituacion, {{"CHEQUESAPAGAR", "500000000"}, {"FACTURASAPAGAR", "500000000"}}, "TotalAPagar",
+         "El total a pagar del estado de caja del edificio 5, período 2, sumaría 1,000,000,000.00, más de lo que un "
+         "importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los importes que lo forman; no se guardó nada."},
+    };
+    QStringList avisos;
+    const StoredValuesTold avisosDeValores(avisos);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.total);
+        ventana.PageControl1->setCurrentWidget(caso.pagina);
+        for (const auto &[nombre, texto] : caso.tecleados) {
+            ui::DBEdit *edit = campo(nombre);
+            ASSERT_NE(edit, nullptr) << nombre;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, q(texto));
+        }
+        EXPECT_EQ(campo(caso.total)->text(), QString());
+        EXPECT_EQ(mensajes([&] { ventana.BtnSaldo->click(); }), QStringList{q(caso.dicho)});
+        EXPECT_EQ(campo("SALDO")->text(), QString());
+        EXPECT_EQ(mensajes([&] { ventana.BtnGuardar1->click(); }), QStringList{q(caso.dicho)});
+        for (const auto &[nombre, texto] : caso.tecleados)
+            EXPECT_TRUE(valor(qPrintable(q("SELECT %1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").arg(q(nombre)))).isNull())
+                << nombre;
+        EXPECT_TRUE(valor("SELECT SALDO FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2").isNull());
+        ventana.BtnCancelar1->click();
+    }
+    EXPECT_EQ(avisos.filter(q("calcula en")).size(), 2) << avisos.join(q("\n")).toStdString();
+    EXPECT_TRUE(avisos.filter(q("guarda en")).isEmpty()) << avisos.join(q("\n")).toStdString();
+}
+
+// "Calcular" works out sums no amount may hold (unpaid vouchers and deferred cheques of
+// 600,000,000.00 each): first their total to pay, then the vouchers' own sum. It says which figure
+// of which statement, its sum and what to do, before the message that the computation failed, and
+// stores nothing of it.
+TEST_F(EstadoDeCaja, CalcularNoGuardaUnaSumaFueraDeRango)
+{
+    planilla(2, 0, "Expensas Ordinarias", "Febrero 2026", QDate(2026, 3, 10), {{5001, 100, 0, 0}});
+    const auto factura = [this] {
+        agregar(*dm().Gastos, {{"EDIFICIO", 5}, {"CUENTA", 0}, {"RUBRO", 20}, {"IMPORTE", 6e8}, {"SALDO", 6e8}, {"PAGADO", false}});
+    };
+    factura();
+    agregar(*dm().Diferidos, {{"Fecha", QDate(2026, 2, 15)}, {"Fecha_Ch", QDate(2026, 3, 15)}, {"Edificio", 5}, {"Cuenta", 1000},
+                              {"Concepto", q("Pago a proveedor")}, {"Importe", 6e8}, {"PAGADO", false}});
+    abrir();
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"El total a pagar del estado de caja del edificio 5, período 2, sumaría 1,200,000,000.00", [] {}},
+        {"FACTURASAPAGAR del estado de caja del edificio 5, período 2, sumaría 1,200,000,000.00", factura},
+    };
+    for (const auto &[cifra, antes] : casos) {
+        SCOPED_TRACE(cifra);
+        antes();
+        EXPECT_EQ(mensajes([&] { ventana.BtnCalcular->click(); }),
+                  (QStringList{q("%1, más de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los "
+                                 "importes que lo forman; no se guardó nada.")
+                                   .arg(q(cifra)),
+                               q("No se pudieron hacer las consultas necesarias.")}));
+        for (const char *sql : {"SELECT EXPENSAACOBRAR1 FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2",
+                                "SELECT FACTURASAPAGAR FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2"})
+            EXPECT_TRUE(valor(sql).isNull()) << sql;
+    }
 }

@@ -1,10 +1,10 @@
 #include "platform/db/storage/Database.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/sys/Clock.h"
 #include "quor/accounting/periodos/CierreDelPeriodo.h"
 #include "tests/OtraSesion.h"
 #include "tests/quor/registers/reglas/FilasDePrueba.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/NoticesTold.h"
 
 #include <QDate>
 
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -230,13 +231,12 @@ TEST_F(Cierre, UnImporteGuardadoFueraDeRangoSeDiceUnaVezYElResumenSigue)
         << error.message.toStdString();
     const int numero = valor("SELECT NroOp FROM Movimientos WHERE Debe = 30").toInt();
     QStringList dichos;
-    const auto anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_EQ(resumir(), ResultadoDelResumen::Escrito);
         EXPECT_DOUBLE_EQ(resumen(0, 10, "Haber"), 100);
         EXPECT_DOUBLE_EQ(resumen(0, 10, "Debe"), 30);
     }
-    db::StoredValueNotice::setTeller(anterior);
     EXPECT_EQ(dichos, QStringList{q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000000), en la "
                                     "fila de NroOp %1: se lee como vacío.")
                                       .arg(numero)});
@@ -292,4 +292,51 @@ TEST_F(Cierre, EachBalanceKeepsItsOwnAccountsNameFromOneClosingToTheNext)
     ASSERT_EQ(resumir(4), ResultadoDelResumen::Escrito);
     ASSERT_EQ(cerrar(error, 4), ResultadoDelCierre::Cerrado) << error.message.toStdString();
     EXPECT_EQ(estado(4), "-1336368.13 Banco");
+}
+
+// Figures each within range whose sum no amount can hold, at every level the summary adds them up
+// (a rubro's credits, an account's total, the building's) and in the statement the closing writes:
+// the summary and the closing refuse whole, naming the figure with its account, rubro, building and
+// period and the sum the reports show, and what to do; nothing of either is written.
+TEST_F(Cierre, UnaSumaFueraDeRangoSeNombraYNadaSeResumeNiSeCierra)
+{
+    struct Caso {
+        std::vector<std::array<double, 4>> movimientos; // account, rubro, debit, credit
+        const char *cifra;                              // the figure named; empty: the summary is made
+    };
+    const Caso casos[] = {
+        {{{0, 20, 0, 9e8}, {0, 20, 0, 9e8}}, "Créditos del rubro 20 de la cuenta 0 del edificio 5, período 1: 1,800,000,000.00"},
+        {{{0, 10, 0, 9e8}, {0, 20, 0, 9e8}}, "Total de la cuenta 0 del edificio 5, período 1: 1,800,000,000.00"},
+        {{{0, 20, 0, 9e8}, {1, 20, 0, 9e8}}, "Total del edificio 5, período 1: 1,800,000,000.00"},
+        {{{0, 2, 0, 999e6}, {0, 20, 6e8, 0}, {0, 21, 6e8, 0}}, ""},
+    };
+    const auto fuera = [](const char *cifra, const char *noHecho) {
+        return q("%1, más de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). %2: baje o corrija los "
+                 "importes que lo forman.")
+            .arg(q(cifra), q(noHecho));
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.cifra);
+        ASSERT_TRUE(dm().Database1->execute(q("DELETE FROM Movimientos")));
+        for (const auto &[cuenta, rubro, debe, haber] : caso.movimientos)
+            movimiento(int(cuenta), int(rubro), debe, haber);
+        db::Error error;
+        const ResultadoDelResumen resumido = ConstruirResumen(dm(), 5, 1, q("Consorcio de prueba"), rubros.resumen, error);
+        if (*caso.cifra) {
+            EXPECT_EQ(resumido, ResultadoDelResumen::Fallo);
+            EXPECT_EQ(error.message, fuera(caso.cifra, "No se hizo el resumen"));
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM Resumen").toInt(), 0);
+        } else {
+            EXPECT_EQ(resumido, ResultadoDelResumen::Escrito) << error.message.toStdString();
+        }
+        error = {};
+        EXPECT_EQ(cerrar(error), ResultadoDelCierre::Fallo);
+        EXPECT_EQ(error.message, *caso.cifra ? fuera(caso.cifra, "No se cerró el período")
+                                             : q("GASTOS_OUT del estado de caja del edificio 5, período 1, sumaría 1,200,000,000.00, "
+                                                 "más de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje "
+                                                 "los importes que lo forman; no se guardó nada."));
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Caja_ed").toInt(), 0);
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM Movimientos WHERE Cerrada = 1 OR Periodo = 2").toInt(), 0);
+        EXPECT_EQ(valor("SELECT PERIODO FROM Edificio WHERE COD = 5").toInt(), 1);
+    }
 }

@@ -7,7 +7,7 @@
 #include "quor/collections/importacion/ConsultasDeTablas.h"
 #include "quor/collections/schema/CobranzasAplicadas.h"
 
-#include "platform/db/storage/StoredValueNotice.h"
+#include "tests/NoticesTold.h"
 #include "tests/quor/collections/CajaDePrueba.h"
 
 namespace {
@@ -33,9 +33,7 @@ protected:
         escribir("INSERT INTO \"Liquidacion\" (EDIFICIO, NUMERO, TIPOCUENTA, PROPIETARI, VENCE, SUBTOTAL, REDONDEO, "
                  "INTERESES, SALDO_ANTE) VALUES (5, 77, 0, 5001, ?, 100, 0.5, 4, 7)",
                  {Dia});
-        anterior_ = db::StoredValueNotice::setTeller([this](const QString &texto) { dichos << texto; });
     }
-    ~NumerosFueraDeRango() override { db::StoredValueNotice::setTeller(anterior_); }
 
     void escribir(const char *sql, const QVariantList &valores)
     {
@@ -69,7 +67,7 @@ protected:
     QStringList dichos;
 
 private:
-    db::StoredValueNotice::Teller anterior_;
+    const StoredValuesTold avisos_{dichos};
 };
 
 } // namespace

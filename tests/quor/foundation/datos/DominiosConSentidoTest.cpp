@@ -1,10 +1,10 @@
 #include "quor/foundation/datos/CarpetaDeDatos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "platform/db/Field.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "reclamos/TablasReclamos.h"
 #include "tests/TestEngine.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/NoticesTold.h"
 
 #include <QDate>
 
@@ -240,7 +240,7 @@ TEST(DominiosDeLasTablas, LeerConElDominioNoCambiaNingunValorConSentido)
     db::Error error;
     ASSERT_TRUE(CrearTablasPropias(*base, &error)) << error.message.toStdString();
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     QStringList sinRegla;
     for (const db::TableLayout &tabla : TablasDeQuor() + TablasPropias()) {
         qint64 fila = FilaDePrueba(*base, tabla);
@@ -304,6 +304,5 @@ TEST(DominiosDeLasTablas, LeerConElDominioNoCambiaNingunValorConSentido)
             }
         }
     }
-    db::StoredValueNotice::setTeller(anterior);
     EXPECT_EQ(sinRegla, QStringList()) << "a domain narrower than its column's kind that no rule gives";
 }

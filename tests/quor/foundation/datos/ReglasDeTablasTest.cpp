@@ -3,6 +3,7 @@
 #include "quor/foundation/datos/RegistroDePagos.h"
 #include "quor/foundation/datos/TDM1.h"
 #include "tests/support/CarpetaDePrueba.h"
+#include "tests/NoticesTold.h"
 
 #include <QDir>
 #include <QFile>
@@ -436,4 +437,65 @@ TEST_F(ReglasDeTablas, UnPostSueltoLlegaAlDiscoEnseguida)
         Movimiento(dm, 5);
     }
     EXPECT_EQ(OtroPrograma(carpeta).contar("SELECT COUNT(*) FROM Movimientos"), 1);
+}
+
+// A calculated figure is a sum of amounts each within range whose total may lie beyond what the
+// field shows: it shows empty and is told as worked out on its row (named by its key, the
+// statement's building and period among them), never as a number some table stores.
+TEST_F(ReglasDeTablas, UnCalculadoFueraDeRangoSeDiceCalculadoYNoGuardado)
+{
+    struct Caso {
+        db::Table *tabla;
+        std::vector<std::pair<const char *, QVariant>> valores;
+        const char *calculado;
+        QString dicho;
+    };
+    const auto dicho = [](const char *tabla, const char *calculado, const char *numero, const char *fila) {
+        return QString::fromUtf8("La tabla %1 calcula en %2 un número fuera de rango (%3), en la fila de %4: se muestra vacío.")
+            .arg(QString::fromUtf8(tabla), QString::fromUtf8(calculado), QString::fromUtf8(numero), QString::fromUtf8(fila));
+    };
+    // The statement of building 5's period 2 with amounts `a` and `b`, whose `calculado` gives `numero`.
+    const auto caja = [this, &dicho](const char *a, double x, const char *b, double y, const char *calculado, const char *numero) {
+        return Caso{dm.Caja_Ed, {{"EDIFICIO", 5}, {"PERIODO", 2}, {a, x}, {b, y}}, calculado,
+                    dicho("Caja_ed", calculado, numero, "EDIFICIO 5, PERIODO 2")};
+    };
+    const Caso casos[] = {
+        caja("GASTOS_OUT", 2837868.38, "GASTOS_1", 999999999.0, "TotalEgresos", "1002837867.38"),
+        caja("SALDO_IN", 600000000.0, "INGRESOS4", 400000000.5, "TotalIngresos", "1000000000.5"),
+        caja("EXPENSAACOBRAR1", 999999999.99, "REINTEGROSACOBRAR", 0.01, "TotalACobrar", "1000000000"),
+        caja("CHEQUESAPAGAR", 500000000.0, "FACTURASAPAGAR", 500000000.0, "TotalAPagar", "1000000000"),
+        {dm.Saldos, {{"PROPIETARI", 5001}, {"CUENTA", 7}, {"SALDO_E", 999999999.99}, {"SALDO_G", 1.0}}, "Total",
+         dicho("Saldos", "Total", "1000000000.99", "PROPIETARI 5001, CUENTA 7")},
+        {dm.Movimientos, {{"NroOp", 77}, {"Haber", 700000000.0}, {"Debe", -300000000.0}}, "Subtotal",
+         dicho("Movimientos", "Subtotal", "1000000000", "NroOp 77")},
+    };
+    QStringList dichos;
+    const StoredValuesTold avisosDeValores(dichos);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.calculado);
+        dichos.clear();
+        ASSERT_TRUE(caso.tabla->append());
+        for (const auto &[campo, valor] : caso.valores)
+            Poner(caso.tabla, campo, valor);
+        EXPECT_TRUE(Valor(caso.tabla, caso.calculado).isNull());
+        EXPECT_EQ(dichos, QStringList{caso.dicho});
+        caso.tabla->cancel();
+    }
+}
+
+// Whoever writes a cash statement, nothing of one whose total no amount can show is stored: the
+// refusal names the total, the building and period, the sum and what to do.
+TEST_F(ReglasDeTablas, UnEstadoDeCajaConUnTotalFueraDeRangoNoSeGraba)
+{
+    ASSERT_TRUE(dm.Caja_Ed->append());
+    for (const auto &[campo, valor] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"EDIFICIO", 5}, {"PERIODO", 2}, {"GASTOS_OUT", 2837868.38}, {"GASTOS_1", 999999999.0}})
+        Poner(dm.Caja_Ed, campo, valor);
+    EXPECT_FALSE(dm.Caja_Ed->post());
+    EXPECT_EQ(dm.Caja_Ed->lastError().message,
+              QString::fromUtf8("El total de egresos del estado de caja del edificio 5, período 2, sumaría 1,002,837,867.38, más "
+                                "de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99). Baje los importes que "
+                                "lo forman; no se guardó nada."));
+    dm.Caja_Ed->cancel();
+    EXPECT_EQ(dm.Database1->scalar(QStringLiteral("SELECT COUNT(*) FROM Caja_ed WHERE EDIFICIO = 5 AND PERIODO = 2"))->toInt(), 0);
 }

@@ -1,9 +1,9 @@
 #include "platform/db/Abort.h"
-#include "platform/db/storage/StoredValueNotice.h"
 #include "quor/liquidation/liquidacion/LiquidacionDePlanilla.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
 #include "tests/TestEngine.h"
 #include "tests/quor/liquidation/LiquidacionDePrueba.h"
+#include "tests/NoticesTold.h"
 
 namespace {
 
@@ -121,15 +121,13 @@ TEST_F(Liquidacion, SinRedondeoElImporteAPagarEsElSubtotalSinRedondear)
 TEST_F(Liquidacion, OtroPasoDeRedondeoDejaElImporteComoEsta)
 {
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior =
-        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     edificio({{q("INTXEXP"), 3.0}, {q("REDONDEO"), true}, {q("REDONDEOMINIMO"), 2}, {q("REDONDEOTIPO"), 0}});
     propietario(5001, {{q("COEF1"), 1.0}});
     saldo(5001, 0, {{q("SALDO_E"), 200.0}, {q("SALDO_G"), 12.5}});
     hoja(1, 0, Marzo);
     linea(1, 1, 5, 100);
     liquidar();
-    db::StoredValueNotice::setTeller(anterior);
     // 200 + 100 + 6 + 12.5: rounding up to units or tens would give 319 or 320.
     EXPECT_DOUBLE_EQ(D(fila(5001, "SUBTOTAL")), 318.5);
     EXPECT_DOUBLE_EQ(D(fila(5001, "REDONDEO")), 318.5);
@@ -187,8 +185,7 @@ TEST_F(Liquidacion, PagosDelPeriodoLeidosDelLibro)
 TEST_F(Liquidacion, UnPagoGuardadoFueraDeRangoSeDiceYNoSeSuma)
 {
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior =
-        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     pago(5001, 50.5, 1);
     pago(5001, 30, 1);
     db::Error error;
@@ -202,7 +199,6 @@ TEST_F(Liquidacion, UnPagoGuardadoFueraDeRangoSeDiceYNoSeSuma)
     EXPECT_TRUE(dichos.first().startsWith(
         q("La tabla Movimientos guarda en Haber un número fuera de rango (1000000000000), en la fila de NroOp ")))
         << dichos.first().toStdString();
-    db::StoredValueNotice::setTeller(anterior);
 }
 
 // A payment whose owner is a number no owner's code is (a fraction a hand edit left in the ledger)
@@ -212,8 +208,7 @@ TEST_F(Liquidacion, UnPagoDeUnPropietarioQueNoEsUnCodigoSeDiceYNoSeLeAtribuyeANa
     if (TestEngine::onServer())
         GTEST_SKIP() << "only SQLite keeps a fraction in a whole column";
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior =
-        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     pago(5001, 50.5, 1);
     pago(5001, 30, 1);
     db::Error error;
@@ -222,7 +217,6 @@ TEST_F(Liquidacion, UnPagoDeUnPropietarioQueNoEsUnCodigoSeDiceYNoSeLeAtribuyeANa
     hoja(1, 0, {{q("PERIODO_ID"), 1}, {q("DESCRIPCIO"), q("Marzo 2026")}});
     linea(1, 1, 5, 100);
     liquidar();
-    db::StoredValueNotice::setTeller(anterior);
     EXPECT_DOUBLE_EQ(D(fila(5001, "PAGOS")), 50.5);
     EXPECT_DOUBLE_EQ(D(fila(5002, "PAGOS")), 0);
     ASSERT_EQ(dichos.size(), 1);

@@ -1,4 +1,3 @@
-#include "platform/db/storage/StoredValueNotice.h"
 #include "platform/db/storage/Database.h"
 #include "platform/ui/ScriptedAnswers.h"
 #include "quor/liquidation/planilla/CambiosDePlanilla.h"
@@ -10,6 +9,7 @@
 #include "tests/LecturaQueFalla.h"
 #include "tests/quor/liquidation/PlanillaDePrueba.h"
 #include "tests/support/TablaQueNoSeLee.h"
+#include "tests/NoticesTold.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ TEST_F(Planillas, LosTotalesSumanEnDiezmilesimosYLosSubtotalesNoCuentan)
 TEST_F(Planillas, UnImporteGuardadoFueraDeRangoSeDiceYNoCuenta)
 {
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior =
-        db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     hoja(1);
     linea(1, 1, 5, 100.0);
     linea(1, 1, 10, 0);
@@ -83,7 +82,6 @@ TEST_F(Planillas, UnImporteGuardadoFueraDeRangoSeDiceYNoCuenta)
     ASSERT_EQ(dichos.size(), 1);
     EXPECT_EQ(dichos.first(), q("La tabla Planillas guarda en COL1 un número fuera de rango (1000000000000000), en la fila "
                                 "de EDIFICIO 5, NUMERO 1, TIPOCUENTA 0, RUBRO 1, ITEM 10: se lee como vacío."));
-    db::StoredValueNotice::setTeller(anterior);
 }
 
 TEST_F(Planillas, ConProrrateoFijoLosMontosTipeadosQuedan)

@@ -1,4 +1,3 @@
-#include "platform/db/storage/StoredValueNotice.h"
 #include "quor/slips/boletas/CorridaDeBoletas.h"
 #include "quor/slips/boletas/DespachoDeBoletas.h"
 #include "quor/slips/boletas/DisenoDeBoletas.h"
@@ -7,6 +6,7 @@
 #include "tests/quor/slips/boletas/BoletasDePrueba.h"
 
 #include "platform/ui/ScriptedAnswers.h"
+#include "tests/NoticesTold.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -112,10 +112,9 @@ TEST_F(ImprimirBoletasTest, ANetworkSlipNeedsAWholeAgreementNumber)
     ASSERT_TRUE(dm.Database1->execute(q("UPDATE \"Bancos\" SET CONVENIO = ? WHERE CODIGO = 1"), {12.5}));
     dm.Bancos->refresh();
     QStringList dichos;
-    const db::StoredValueNotice::Teller anterior = db::StoredValueNotice::setTeller([&](const QString &texto) { dichos << texto; });
+    const StoredValuesTold avisosDeValores(dichos);
     EXPECT_EQ(imprimir(), QStringList{q("No se ha definido el número de convenio de la boleta tipo 303.\r"
                                         "Para poder imprimir deberá ingresarlo o definir otro tipo de boleta.")});
-    db::StoredValueNotice::setTeller(anterior);
     EXPECT_EQ(dichos, QStringList{q("La tabla Bancos guarda en CONVENIO un número con decimales (12.5), en la fila de CODIGO 1: "
                                     "se lee como vacío.")});
     EXPECT_TRUE(anotados.isEmpty());
