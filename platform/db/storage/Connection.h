@@ -114,7 +114,8 @@ public:
     virtual bool commit(Error *error) = 0;
     virtual void setBusyTimeout(int milliseconds) = 0;
     virtual qint64 lastInsertRowId() const = 0;
-    // A number that moves when another program commits a change to the folder's data.
+    // A number that moves when another program commits a change to the folder's data; -1 when it
+    // cannot be asked (the layer then counts a change: nothing can be told unchanged).
     virtual qint64 externalVersion() = 0;
     // Runs `read` and tells externalVersion() in `version`, asked in the same round trip as the
     // first statement `read` runs where the engine is reached over the network.

@@ -846,7 +846,9 @@ bool Database::readNotingCommits(const std::function<bool()> &read) const
 
 void Database::noteExternalVersion(qint64 external) const
 {
-    if (external != d->externalVersion) {
+    // A version that could not be asked (-1) is a change each time: what was read before cannot
+    // be told to stand.
+    if (external == -1 || external != d->externalVersion) {
         d->externalVersion = external;
         const_cast<Database *>(this)->noteChange();
     }

@@ -577,9 +577,10 @@ namespace {
 // wrote always changes them, whichever program made it.
 const QByteArray SnapshotQuery = QByteArrayLiteral("SELECT pg_current_snapshot()::text");
 
+// -1 for a snapshot that could not be read: no answer may pass for the last one.
 qint64 versionOfSnapshot(const QString &snapshot)
 {
-    return qint64(qHash(snapshot));
+    return snapshot.isEmpty() ? -1 : qint64(qHash(snapshot) & 0x7fffffffffffffff);
 }
 
 } // namespace

@@ -28,6 +28,14 @@ struct OpcionesDeAplicacion {
     RubrosDeLaCaja rubros;
 };
 
+// The books as a reading of a list's rows found them: the version of the folder's data it began
+// at (db::Database::dataVersion(), which moves with every write of any program) and the SHA-256
+// of the list's file. While the version stays, a reading of the same list tells the same.
+struct LibrosLeidos {
+    quint64 version = 0;
+    QString huella;
+};
+
 // A free occurrence of a record (RegistroDeLaVez): one no one has booked and no row of the list
 // holds as its own, and whether the owner bore its commission already.
 struct OcurrenciaLibre {
@@ -46,7 +54,7 @@ struct OcurrenciaLibre {
 // under the next of the free occurrences of its record (`libres`, the place of its record in
 // `ocurrenciasLibres`), first confirmed first. `redesDelArchivo` are the network modes the file's
 // bytes were applied in, and `archivoAplicado` whether they were (an earlier version records no
-// mode).
+// mode). `libros`: the books it was read from, when known.
 struct LineasYaAplicadas {
     QSet<int> pagos, deEsteArchivo, comisiones, iguales;
     QHash<int, QString> origen, registroReservado;
@@ -54,6 +62,7 @@ struct LineasYaAplicadas {
     QList<QList<OcurrenciaLibre>> ocurrenciasLibres;
     QSet<int> redesDelArchivo;
     bool archivoAplicado = false;
+    std::optional<LibrosLeidos> libros;
 };
 
 // Everything applying a list writes, worked out before anything is written: the ledger movements,
@@ -77,6 +86,7 @@ struct PlanDeAplicacion {
     bool completa = false;     // every row of the list is checked (and not answered "No") or was booked before
     QStringList omitidas;      // "code: amount" of the rows without owner or building (Omitidas)
     QStringList sinDeposito;   // bank account texts no ledger account can hold
+    std::optional<LibrosLeidos> libros; // what it was planned on (LineasYaAplicadas::libros)
 };
 
 // The clerk's part while a list is planned: the question when a payment per account meets a debt

@@ -100,6 +100,8 @@ LineasYaAplicadas LeerLineas(TDM1 &dm, const ListaDeCobranza &lista, const Pagos
     db::Database &base = BaseDePlanillas(dm);
     db::Error error;
     LineasYaAplicadas aplicadas;
+    // Asked before anything is read: a write committed while the books are read moves it.
+    aplicadas.libros = LibrosLeidos{base.dataVersion(), lista.huella};
     // What earlier versions recorded of this very file, by its line.
     for (const ClaseAplicada clase : {ClaseAplicada::Pago, ClaseAplicada::Comision}) {
         antesDeCadaLectura();
@@ -362,13 +364,17 @@ QString ElPago(const FilaImportada &fila, int renglon)
 // they were listed, and asked the same: a payment the plan books that the clerk did not confirm
 // as new is neither booked nor found like a booked one, or the books changed since the reading
 // and the whole booking is refused, naming what changed. A confirmed one is booked under its
-// own free occurrence, which the table's key keeps from being booked twice. The place of each
+// own free occurrence, which the table's key keeps from being booked twice. The books still at
+// the version the plan was worked out on (no program wrote since) are not read again: they would
+// tell what the plan already left out, and a large list's reading is dear. The place of each
 // line's row (FilaDeCadaLinea), for the booking that follows.
 QHash<int, qsizetype> SiguenLibres(TDM1 &dm, const PlanDeAplicacion &plan, const ListaDeCobranza &lista,
                                    const std::function<void()> &antesDeCadaLectura)
 {
-    const LineasYaAplicadas ahora = LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
     const QHash<int, qsizetype> filaDe = FilaDeCadaLinea(lista);
+    if (plan.libros && plan.libros->huella == lista.huella && plan.libros->version == BaseDePlanillas(dm).dataVersion())
+        return filaDe;
+    const LineasYaAplicadas ahora = LeerLineas(dm, lista, PagosListados(lista), antesDeCadaLectura);
     for (int linea : plan.pagos) {
         const auto i = filaDe.constFind(linea);
         if (i == filaDe.cend() || lista.filas.at(*i).confirmada)

@@ -41,8 +41,9 @@ bool RegistrarLineas(db::Database &base, const ListaDeCobranza &lista, ClaseApli
 // Writes every row of `plan` with the tables' numbering and rounding rules (EscrituraDeAplicacion.h)
 // and records its payments and commissions as booked, as one operation; the data module's ledger,
 // current accounts and balances then show it. What the books hold is read again inside the
-// operation: a payment of the plan booked meanwhile, or found equal to one booked meanwhile
-// without the clerk's word, refuses it all. Throws FallaDePlanilla, with nothing written and
+// operation when any program wrote since the reading the plan was worked out on
+// (PlanDeAplicacion::libros): a payment of the plan booked meanwhile, or found equal to one booked
+// meanwhile without the clerk's word, refuses it all. Throws FallaDePlanilla, with nothing written and
 // the message saying so, then, and when a row is refused, a balance row is no longer as it was
 // read (another program posted to it), or the operation cannot begin or end. `dibujar` runs
 // inside the operation before each read of the books, as LeerLineasAplicadas runs it, and between

@@ -50,6 +50,7 @@ PlanDeAplicacion PlanificadorDeAplicacion::planificar(const QList<FilaImportada>
                                   : q("Todos los pagos de este archivo ya fueron imputados desde otro archivo; no se "
                                       "imputó nada.")};
     plan_.completa = true;
+    plan_.libros = aplicadas_.libros;
     plan_.asientos.red = RedDelModo(o_.modo);
     // A payment over two accounts books four movements and four entries when it pays the interest
     // and the expenses of both and leaves a rest: room for them at once spares moving the plan as

@@ -76,33 +76,34 @@ QString ConsultaDePagos(const QString &condiciones)
            + condiciones;
 }
 
-// The booked payment a row of ConsultaDePagos() holds; `importe`, the column its amount is read as.
-// The numbers that name the payment are read as their fields read them: one its column does not
-// keep is told and read as empty, never as the number next to it.
-PagoAplicado PagoDeLaFila(const db::Statement &consulta, const db::StoredColumn &importe)
-{
+// What a reading of booked payments reads their rows with, made once for all of them: the columns
+// their numbers are read through (each made from the table's layout, which costs more than a
+// row), and their days and times of booking (the payments of one booking share its time).
+struct LecturaDePagos {
     const db::TableLayout tabla = TablaPagosAplicados();
-    const db::StoredColumn clase(tabla, QStringLiteral("Clase"));
-    const db::StoredColumn propietario(tabla, QStringLiteral("Propietario"));
-    const db::StoredColumn red(tabla, QStringLiteral("Red"));
+    const db::StoredColumn clase{tabla, QStringLiteral("Clase")}, propietario{tabla, QStringLiteral("Propietario")},
+        red{tabla, QStringLiteral("Red")}, importe{tabla, QStringLiteral("Importe")};
+    ValoresLeidos fechas{db::FieldType::Date}, aplicados{db::FieldType::DateTime};
+};
+
+// The booked payment a row of ConsultaDePagos() holds, its numbers read through the columns of
+// `lectura` as their fields read them: one its column does not keep is told and read as empty,
+// never as the number next to it.
+PagoAplicado PagoDeLaFila(const db::Statement &consulta, LecturaDePagos &lectura)
+{
     const auto fila = [&] {
         return db::rowNamedByKey({QStringLiteral("Red"), QStringLiteral("Pago"), QStringLiteral("Clase")},
                                  {consulta.value(6), consulta.value(2), consulta.value(3)});
     };
     return PagoAplicado{consulta.value(2).toString(),
-                        ClaseAplicada(clase.read(consulta.value(3), fila).toInt()),
-                        propietario.read(consulta.value(0), fila).toInt(),
-                        db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate(),
-                        Dinero::ADiezmilesimos(importe.amount(consulta.value(4), fila)),
+                        ClaseAplicada(lectura.clase.read(consulta.value(3), fila).toInt()),
+                        lectura.propietario.read(consulta.value(0), fila).toInt(),
+                        lectura.fechas.leer(consulta.value(1)).toDate(),
+                        Dinero::ADiezmilesimos(lectura.importe.amount(consulta.value(4), fila)),
                         consulta.value(5).toString(),
-                        red.read(consulta.value(6), fila).toInt(),
-                        db::FieldCodec::fromStorage(db::FieldType::DateTime, consulta.value(7)).toDateTime(),
+                        lectura.red.read(consulta.value(6), fila).toInt(),
+                        lectura.aplicados.leer(consulta.value(7)).toDateTime(),
                         consulta.value(8).toBool()};
-}
-
-db::StoredColumn ColumnaDeImporte()
-{
-    return {TablaPagosAplicados(), QStringLiteral("Importe")};
 }
 
 } // namespace
@@ -114,9 +115,9 @@ std::optional<QList<PagoAplicado>> PagosDeLosPropietarios(db::Database &base, co
     if (soloSinEntradas)
         condiciones += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + db::Database::quoted(TablaEntradasDePagos().name)
                        + QStringLiteral(" e WHERE e.\"Red\" = p.\"Red\" AND e.\"Pago\" = p.\"Pago\")");
-    const db::StoredColumn importe = ColumnaDeImporte();
+    LecturaDePagos lectura;
     QList<PagoAplicado> pagos;
-    const auto pago = [&](const db::Statement &consulta, int, const QDate &) { pagos << PagoDeLaFila(consulta, importe); };
+    const auto pago = [&](const db::Statement &consulta, int, const QDate &) { pagos << PagoDeLaFila(consulta, lectura); };
     if (!LeerPorPropietarios(base, ConsultaDePagos(condiciones), dias, pago, error))
         return std::nullopt;
     return pagos;
@@ -125,11 +126,11 @@ std::optional<QList<PagoAplicado>> PagosDeLosPropietarios(db::Database &base, co
 std::optional<QList<PagoAplicado>> PagosSinFechaODelArchivo(db::Database &base, const QString &huella, db::Error *error)
 {
     db::Statement consulta(base, ConsultaDePagos(QStringLiteral("p.\"Fecha\" IS NULL OR p.\"Archivo\" = ?")));
-    const db::StoredColumn importe = ColumnaDeImporte();
+    LecturaDePagos lectura;
     QList<PagoAplicado> pagos;
     if (consulta.isValid() && consulta.bind({huella})) {
         while (consulta.next())
-            pagos << PagoDeLaFila(consulta, importe);
+            pagos << PagoDeLaFila(consulta, lectura);
         if (!consulta.error().isError())
             return pagos;
     }

@@ -14,6 +14,7 @@ bool LeerPorPropietarios(db::Database &base, const QString &sql, QList<DiasDePro
     std::sort(dias.begin(), dias.end(), [](const DiasDePropietario &a, const DiasDePropietario &b) {
         return std::tie(a.propietario, a.desde) < std::tie(b.propietario, b.desde);
     });
+    ValoresLeidos fechas(db::FieldType::Date);
     db::Statement consulta(base, sql.arg(QStringList(PropietariosPorLectura, QStringLiteral("?")).join(QStringLiteral(", "))));
     for (qsizetype lote = 0; consulta.isValid() && lote < dias.size();) {
         // The batch's owners, each with the places of its spans in `dias`.
@@ -41,7 +42,7 @@ bool LeerPorPropietarios(db::Database &base, const QString &sql, QList<DiasDePro
             break;
         while (consulta.next()) {
             const int propietario = qRound(consulta.value(0).toDouble());
-            const QDate dia = db::FieldCodec::fromStorage(db::FieldType::Date, consulta.value(1)).toDate();
+            const QDate dia = fechas.leer(consulta.value(1)).toDate();
             const auto tramo = tramos.constFind(propietario);
             if (tramo == tramos.cend() || !dia.isValid())
                 continue;
@@ -61,4 +62,15 @@ bool LeerPorPropietarios(db::Database &base, const QString &sql, QList<DiasDePro
         return false;
     }
     return true;
+}
+
+QVariant ValoresLeidos::leer(const QVariant &guardado)
+{
+    if (guardado.typeId() != QMetaType::QString)
+        return db::FieldCodec::fromStorage(tipo_, guardado);
+    const QString texto = guardado.toString();
+    auto leido = leidos_.constFind(texto);
+    if (leido == leidos_.cend())
+        leido = leidos_.insert(texto, db::FieldCodec::fromStorage(tipo_, guardado));
+    return *leido;
 }

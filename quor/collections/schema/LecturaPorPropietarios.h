@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/db/storage/Database.h"
+#include "platform/db/storage/FieldCodec.h"
 #include "platform/db/storage/Statement.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -31,3 +34,17 @@ constexpr qsizetype PropietariosPorLectura = 500;
 bool LeerPorPropietarios(db::Database &base, const QString &sql, QList<DiasDePropietario> dias,
                          const std::function<void(const db::Statement &, int propietario, const QDate &dia)> &fila,
                          db::Error *error);
+
+// Stored values of one field type, each text read once (db::FieldCodec::fromStorage): a reading of
+// many rows meets the same few days and times, and reading one from its text (a time at the local
+// time zone as well) costs more than the rest of a row.
+class ValoresLeidos
+{
+public:
+    explicit ValoresLeidos(db::FieldType tipo) : tipo_(tipo) {}
+    QVariant leer(const QVariant &guardado);
+
+private:
+    db::FieldType tipo_;
+    QHash<QString, QVariant> leidos_;
+};

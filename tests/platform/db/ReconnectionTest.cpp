@@ -252,6 +252,19 @@ TEST_F(ReconnectionTest, ALoopOverATableWhileTheServerIsAwayFailsAtOnceAndComesB
     EXPECT_EQ(column(movimientos, QStringLiteral("NroOp")).size(), 6);
 }
 
+// Whether anything changed cannot be told while the server is away: each version asked then moves,
+// so that nothing read before passes for what the folder still holds.
+TEST_F(ReconnectionTest, AVersionAskedWhileTheServerIsAwayNeverPassesForTheLastOne)
+{
+    const quint64 before = database->dataVersion();
+    server->allowConnections(false);
+    server->endSession(sessionPid());
+    const quint64 away = database->dataVersion();
+    EXPECT_NE(away, before);
+    EXPECT_NE(database->dataVersion(), away);
+    server->allowConnections(true);
+}
+
 // An operation begun while the server is away, with many tables open: it fails at once, every
 // table keeps the row it shows, and once the server answers again they all show what it holds.
 TEST_F(ReconnectionTest, AnOperationWhileTheServerIsAwayFailsAtOnceAndTheOpenTablesKeepTheirRows)
