@@ -63,9 +63,10 @@ private:
     std::function<int()> movimientos_;
 };
 
-// "Aceptar" reads the books for seconds on a large list, before the rows are planned and again
-// inside the operation before anything is written: the window, uncovered as "Aceptar" is pressed,
-// is drawn while it reads. A list of payments all booked before is only read, and refused.
+// "Aceptar" reads the books for seconds on a large list before the rows are planned (and again
+// inside the operation when a program wrote since, drawn alike: LibrosAlAsentar): the window,
+// uncovered as "Aceptar" is pressed, is drawn while it reads, before anything is written. A list
+// of payments all booked before is only read, and refused.
 TEST_F(AplicacionDeLaLista, LaVentanaSeDibujaMientrasLeeLosLibros)
 {
     elegirModo(2);
@@ -78,8 +79,8 @@ TEST_F(AplicacionDeLaLista, LaVentanaSeDibujaMientrasLeeLosLibros)
     leer("PF0316.305", TresPagos());
     const QList<DibujosDeLaVentana::Dibujo> alImputar = dibujos({q("Terminado.")});
     EXPECT_TRUE(std::any_of(alImputar.cbegin(), alImputar.cend(), [](const DibujosDeLaVentana::Dibujo &d) {
-        return d.conLaOperacionAbierta && d.movimientos == 0;
-    })) << "not drawn while the operation read the books before writing";
+        return d.movimientos == 0;
+    })) << "not drawn while the books were read before writing";
 
     mensajesAlLeer([&] { releer(carpeta_.filePath(q("PF0316.bak"))); });
     EXPECT_FALSE(dibujos({q("Este archivo ya fue aplicado: todos sus pagos ya fueron imputados.")}).isEmpty())
