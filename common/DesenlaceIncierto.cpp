@@ -5,12 +5,8 @@
 #include "platform/db/storage/Transaction.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QTimer>
 
 namespace {
-
-// How often a told outcome looks again for the scope that keeps it from being told.
-constexpr int EsperaDeAlcanceMs = 50;
 
 QString ConNumero(const QString &texto, const QString &numero)
 {
@@ -63,15 +59,11 @@ void DesenlaceIncierto::seSupo(bool guardada)
     if (estado_ != Estado::Pendiente)
         return;
     estado_ = guardada ? Estado::Guardada : Estado::NoGuardada;
-    contar();
+    db::Transaction::whenNoneOpen(this, [this] { contar(); });
 }
 
 void DesenlaceIncierto::contar()
 {
-    if (db::Transaction::anyOpen()) {
-        QTimer::singleShot(EsperaDeAlcanceMs, this, &DesenlaceIncierto::contar);
-        return;
-    }
     // Whatever comes of it, this row waits no more.
     setParent(nullptr);
     deleteLater();

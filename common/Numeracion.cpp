@@ -61,19 +61,12 @@ bool MaximoArchivado(db::Database &base, const QString &archivo, const QString &
     return true;
 }
 
-// How often a number told waits for the scope that keeps it from being told.
-constexpr int EsperaDeAlcanceMs = 50;
-
 // Tells the user, once no scope is open, that the row `tabla` was adding, shown with number
 // `mostrado`, was stored as `guardado`: another row took the first meanwhile. Nothing is told when
 // the write did not stand: its transaction was undone (`deshecha`), or the row is typed again.
 // `aviso`, a child of the table that follows the undoing, goes once this is decided.
 void ContarNumeroTomado(QObject *aviso, const QString &mostrado, const QString &guardado, std::shared_ptr<bool> deshecha)
 {
-    if (db::Transaction::anyOpen()) {
-        QTimer::singleShot(EsperaDeAlcanceMs, aviso, [=] { ContarNumeroTomado(aviso, mostrado, guardado, deshecha); });
-        return;
-    }
     const auto *tabla = static_cast<const db::Table *>(aviso->parent());
     const bool tiene = !*deshecha && tabla->state() != db::Table::State::Insert;
     delete aviso;
@@ -165,7 +158,9 @@ void Numeracion::confirmar(db::Table &tabla) const
             auto *aviso = new QObject(&tabla);
             QObject::connect(tabla.database().get(), &db::Database::rolledBack, aviso, [deshecha] { *deshecha = true; });
             QTimer::singleShot(0, aviso, [aviso, deshecha, mostrado = db::FieldFormat::text(campo->type(), mostrado),
-                                          guardado = campo->asString()] { ContarNumeroTomado(aviso, mostrado, guardado, deshecha); });
+                                          guardado = campo->asString()] {
+                db::Transaction::whenNoneOpen(aviso, [=] { ContarNumeroTomado(aviso, mostrado, guardado, deshecha); });
+            });
         }
     }
 }

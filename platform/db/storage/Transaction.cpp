@@ -1,5 +1,7 @@
 #include "platform/db/storage/Transaction.h"
 
+#include <QTimer>
+
 #include <atomic>
 
 namespace db {
@@ -9,7 +11,21 @@ namespace {
 // The scopes living in this process, inner ones too; asked from any thread.
 std::atomic<int> livingScopes{0};
 
+// How often a wait for the open scopes looks again.
+constexpr int ScopeLookMs = 50;
+
 } // namespace
+
+void Transaction::whenNoneOpen(QObject *context, std::function<void()> then)
+{
+    if (!anyOpen()) {
+        then();
+        return;
+    }
+    QTimer::singleShot(ScopeLookMs, context, [context, then = std::move(then)]() mutable {
+        whenNoneOpen(context, std::move(then));
+    });
+}
 
 Error Transaction::run(Database &database, const std::function<bool(Error &)> &work)
 {

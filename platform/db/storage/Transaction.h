@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace db {
 
 // One user operation that writes (accepting a liquidation, applying a collection file): every
@@ -43,6 +45,9 @@ public:
     // too: it holds the office's write lock, so nothing may wait for the user meanwhile (no
     // window, dialog or message): the operation ends its scope, then tells. Costs a load.
     static bool anyOpen();
+    // Runs `then` on `context`'s thread once no scope is open, looking again every moment
+    // meanwhile; never when `context` goes first. What tells the user of a write waits so.
+    static void whenNoneOpen(QObject *context, std::function<void()> then);
     // Makes the writes permanent (for an inner scope: leaves them to the outer one). False with
     // error() filled when the commit fails or the operation was doomed; everything is then undone.
     bool commit();

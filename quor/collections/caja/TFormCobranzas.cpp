@@ -44,7 +44,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -295,14 +294,10 @@ void TFormCobranzas::verificarRubros()
 
 void TFormCobranzas::verificarRubrosNoLeidos()
 {
-    constexpr int EsperaDeAlcanceMs = 50;
-    if (!isVisible() || Rubros.fallaDeLectura.isEmpty())
-        return;
-    if (db::Transaction::anyOpen()) {
-        QTimer::singleShot(EsperaDeAlcanceMs, this, &TFormCobranzas::verificarRubrosNoLeidos);
-        return;
-    }
-    verificarRubros();
+    db::Transaction::whenNoneOpen(this, [this] {
+        if (isVisible() && !Rubros.fallaDeLectura.isEmpty())
+            verificarRubros();
+    });
 }
 
 void TFormCobranzas::ofrecerAdeudadas()
