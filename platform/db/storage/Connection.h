@@ -161,6 +161,13 @@ public:
     virtual bool hasTriggers(const QString &table) = 0;
     // Case-insensitive indexes made before the Spanish order (name, definition), to be built again.
     virtual QList<std::pair<QString, QString>> caseFoldedIndexes() = 0;
+    // What an index of the layer that is not unique ends with after its fields, in the index's
+    // direction, so that it holds equal keys in rowid order, as a cursor reads them (KeyOrder):
+    // read in that order, it needs no sort. Empty where every index already does (SQLite's).
+    virtual QString indexTieBreak(bool descending) const = 0;
+    // The layer's indexes made before they ended with the tie-break (table, index as the engine
+    // names them), to be built again; empty when there are none or they could not be read (`error`).
+    virtual QList<std::pair<QString, QString>> indexesWithoutTieBreak(Error *error) = 0;
     // The column definition that stores the layer's SQL type (FieldCodec::sqlType) on this
     // engine; columns() reports it back as the layer's type.
     virtual QString columnType(const QString &layerType) const = 0;

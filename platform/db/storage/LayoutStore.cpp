@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
 
 namespace db::LayoutStore {
 
@@ -213,6 +214,22 @@ QList<Column> columns(Database &database, const QString &tableName, Error *error
 
 namespace {
 
+bool createIndex(Database &database, const QString &tableName, const IndexDef &index, Error *error)
+{
+    QString suffix;
+    if (index.caseInsensitive)
+        suffix += QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order);
+    if (index.descending)
+        suffix += QStringLiteral(" DESC");
+    QString columns = Database::quotedList(index.fields, suffix);
+    if (const QString tieBreak = Statement::engine(database).indexTieBreak(index.descending); !index.unique && !tieBreak.isEmpty())
+        columns += QStringLiteral(", ") + tieBreak;
+    const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                            .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                                 Database::quoted(sqlIndexName(tableName, index.name)), Database::quoted(tableName), columns);
+    return database.execute(sql, {}, error);
+}
+
 // Case-insensitive indexes of folders made before the Spanish order folded ASCII letters only
 // (NOCASE): they are built again in Spanish order, or no order would find its index.
 bool spanishIndexes(Database &database, Error *error)
@@ -234,6 +251,47 @@ bool spanishIndexes(Database &database, Error *error)
         error);
 }
 
+// The kept layouts' indexes that the engine holds without the tie-break (table, index): folders made
+// before indexes ended with it. An index no kept layout declares is left as it is.
+std::optional<QList<std::pair<QString, IndexDef>>> indexesToOrder(Database &database, Error *error)
+{
+    Error unreadable;
+    const QList<std::pair<QString, QString>> old = Statement::engine(database).indexesWithoutTieBreak(&unreadable);
+    if (unreadable.isError()) {
+        if (error)
+            *error = unreadable;
+        return std::nullopt;
+    }
+    QList<std::pair<QString, IndexDef>> declared;
+    for (const auto &[table, name] : old)
+        for (const IndexDef &index : read(database, table).indexes)
+            if (sqlIndexName(table, index.name).compare(name, Qt::CaseInsensitive) == 0)
+                declared.append({table, index});
+    return declared;
+}
+
+// Builds again, in one transaction, the indexes made before they ended with the tie-break: a read
+// by such an index sorts every run of equal keys it meets. The rows stay as they are.
+bool orderedIndexes(Database &database, Error *error)
+{
+    const std::optional<QList<std::pair<QString, IndexDef>>> found = indexesToOrder(database, error);
+    if (!found || found->isEmpty())
+        return found.has_value();
+    return database.atomically(
+        [&](Error *e) {
+            // Asked again under the write lock: another program may have built them meanwhile.
+            const std::optional<QList<std::pair<QString, IndexDef>>> old = indexesToOrder(database, e);
+            if (!old)
+                return false;
+            for (const auto &[table, index] : *old)
+                if (!database.execute(QStringLiteral("DROP INDEX %1").arg(Database::quoted(sqlIndexName(table, index.name))), {}, e)
+                    || !createIndex(database, table, index, e))
+                    return false;
+            return true;
+        },
+        error);
+}
+
 } // namespace
 
 bool prepare(Database &database, Error *error)
@@ -247,7 +305,7 @@ bool prepare(Database &database, Error *error)
         return false;
     }
     if (tables.contains(StoreTable))
-        return spanishIndexes(database, error);
+        return spanishIndexes(database, error) && orderedIndexes(database, error);
     // Programs opening a new folder together take turns under the write lock, so the later ones
     // find the table made: on the server, two making it at once would both fail on the catalogue's keys.
     return database.atomically(
@@ -270,20 +328,6 @@ QString tableName()
 }
 
 namespace {
-
-bool createIndex(Database &database, const QString &tableName, const IndexDef &index, Error *error)
-{
-    QString suffix;
-    if (index.caseInsensitive)
-        suffix += QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order);
-    if (index.descending)
-        suffix += QStringLiteral(" DESC");
-    const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                            .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
-                                 Database::quoted(sqlIndexName(tableName, index.name)), Database::quoted(tableName),
-                                 Database::quotedList(index.fields, suffix));
-    return database.execute(sql, {}, error);
-}
 
 bool keep(Database &database, const TableLayout &layout, Error *error)
 {

@@ -14,7 +14,8 @@ class Database;
 // money) and index names intact. The callers run these inside one atomic unit.
 namespace LayoutStore {
 
-// Creates the layout table of a new database file.
+// Creates the layout table of a new database file; in an existing one, builds again the indexes
+// an earlier version built otherwise (case-folded ones, ones without the rowid tie-break).
 bool prepare(Database &database, Error *error);
 // True for the layout store's own table, which is no table of the system.
 bool isInternal(const QString &tableName);

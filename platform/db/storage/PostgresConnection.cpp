@@ -711,6 +711,28 @@ QList<std::pair<QString, QString>> PostgresConnection::caseFoldedIndexes()
     return {}; // every database on a server is made with the Spanish order
 }
 
+QString PostgresConnection::indexTieBreak(bool descending) const
+{
+    // Unlike SQLite's, an index here holds equal keys in no known order: an order that ends with
+    // the rowid would sort each run of equal keys it reads (every row of a building, by a
+    // building's index), however few rows it asks for.
+    return descending ? QStringLiteral("rowid DESC") : QStringLiteral("rowid");
+}
+
+QList<std::pair<QString, QString>> PostgresConnection::indexesWithoutTieBreak(Error *error)
+{
+    // The layer names its indexes "table$index"; a unique one keeps its fields alone, or it would
+    // no longer refuse a key twice.
+    QList<std::pair<QString, QString>> old;
+    query(QStringLiteral("SELECT t.relname, i.relname FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+                         "JOIN pg_class t ON t.oid = x.indrelid "
+                         "JOIN pg_attribute r ON r.attrelid = t.oid AND r.attname = 'rowid' "
+                         "WHERE t.relnamespace = current_schema()::regnamespace AND NOT x.indisunique "
+                         "AND strpos(i.relname, '$') > 0 AND x.indkey[x.indnkeyatts - 1] <> r.attnum ORDER BY 1, 2"),
+          {}, error, [&](const EngineStatement &s) { old.append({s.value(0).toString(), s.value(1).toString()}); });
+    return old;
+}
+
 QString PostgresConnection::columnType(const QString &layerType) const
 {
     // Texts compare byte by byte, as on SQLite, whatever the database's own locale, and keep what

@@ -385,6 +385,16 @@ QList<std::pair<QString, QString>> SqliteConnection::caseFoldedIndexes()
     return old;
 }
 
+QString SqliteConnection::indexTieBreak(bool) const
+{
+    return QString(); // an index holds each key's rowid after it, and keeps equal keys in its order
+}
+
+QList<std::pair<QString, QString>> SqliteConnection::indexesWithoutTieBreak(Error *)
+{
+    return {};
+}
+
 QString SqliteConnection::columnType(const QString &layerType) const
 {
     return layerType;

@@ -40,6 +40,8 @@ public:
     QList<TableColumn> columns(const QString &table, Error *error) override;
     bool hasTriggers(const QString &table) override;
     QList<std::pair<QString, QString>> caseFoldedIndexes() override;
+    QString indexTieBreak(bool descending) const override;
+    QList<std::pair<QString, QString>> indexesWithoutTieBreak(Error *error) override;
     QString columnType(const QString &layerType) const override;
     QString rowIdDefinition() const override;
     bool keepSpelling(const QString &table, Error *error) override;
