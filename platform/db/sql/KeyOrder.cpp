@@ -21,9 +21,13 @@ QString KeyOrder::expression(int column) const
 
 QString KeyOrder::orderBy(bool backward) const
 {
+    // Empty values below the others said in so many words: a server's own order puts them above.
     QStringList parts;
-    for (int i = 0; i < m_columns.size(); ++i)
-        parts << expression(i) + ((m_columns.at(i).descending != backward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const bool down = m_columns.at(i).descending != backward;
+        const QString empty = m_columns.at(i).name.isEmpty() ? QString() : down ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+        parts << expression(i) + (down ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) + empty;
+    }
     return parts.join(QStringLiteral(", "));
 }
 

@@ -10,7 +10,8 @@ namespace db {
 // From it come the ORDER BY clause and the keyset conditions that read the rows after (or
 // before) a given row without counting the rows in between, whatever their number.
 //
-// SQLite sorts an empty (NULL) value below every other one; the conditions follow that rule.
+// An empty (NULL) value sorts below every other one, as SQLite sorts it; the order says so for
+// engines that sort it otherwise, and the conditions follow that rule.
 class KeyOrder
 {
 public:

@@ -161,22 +161,33 @@ public:
     virtual bool hasTriggers(const QString &table) = 0;
     // Case-insensitive indexes made before the Spanish order (name, definition), to be built again.
     virtual QList<std::pair<QString, QString>> caseFoldedIndexes() = 0;
-    // What an index of the layer that is not unique ends with after its fields, in the index's
-    // direction, so that it holds equal keys in rowid order, as a cursor reads them (KeyOrder):
-    // read in that order, it needs no sort. Empty where every index already does (SQLite's).
-    virtual QString indexTieBreak(bool descending) const = 0;
-    // The layer's indexes made before they ended with the tie-break (table, index as the engine
-    // names them), to be built again; empty when there are none or they could not be read (`error`).
-    virtual QList<std::pair<QString, QString>> indexesWithoutTieBreak(Error *error) = 0;
+    // The key of an index of the layer: `fields` (each quoted, with its collation) in the index's
+    // direction, held in the order a cursor reads them (KeyOrder: an empty value below every other
+    // one, then equal keys by rowid), so that a read in that order needs no sort. A `unique` key
+    // keeps its fields alone, or it would no longer refuse a key twice.
+    virtual QString indexKey(const QStringList &fields, bool descending, bool unique) const = 0;
+    // An index of the layer as the engine names it, on `table`; `primary` for a table's primary key.
+    struct LayerIndex {
+        QString table;
+        QString name;
+        bool primary = false;
+    };
+    // The layer's indexes an earlier version built otherwise than indexKey() now does, to be built
+    // again; empty when there are none or they could not be read (`error`).
+    virtual QList<LayerIndex> indexesOutOfOrder(Error *error) = 0;
     // The column definition that stores the layer's SQL type (FieldCodec::sqlType) on this
     // engine; columns() reports it back as the layer's type.
     virtual QString columnType(const QString &layerType) const = 0;
     // What a new table needs beside its fields: the engine's own row number (`rowid`), which
     // orders equal keys and finds a row again.
     virtual QString rowIdDefinition() const = 0;
-    // The clause of a new table that makes `columns` (quoted, joined) its primary key. SQLite lets
-    // a key field be empty; the engine keeps that.
+    // The clause of a new table that makes `columns` (quoted, joined) its primary key; empty where
+    // the key is an index of its own (primaryKeyIndex()). SQLite lets a key field be empty; the
+    // engine keeps that.
     virtual QString primaryKeyClause(const QString &table, const QString &columns) const = 0;
+    // The statements that make `key` (indexKey() of its fields) the primary key of the table
+    // `table` in place of the one it has, if any; none where the table's own clause makes it.
+    virtual QStringList primaryKeyIndex(const QString &table, const QString &key) const = 0;
     // Keeps the spelling of a new table's name ("Edificio") where the engine folds it.
     virtual bool keepSpelling(const QString &table, Error *error) = 0;
 

@@ -214,20 +214,32 @@ QList<Column> columns(Database &database, const QString &tableName, Error *error
 
 namespace {
 
+// The key of an index on `fields`, on this engine.
+QString indexKey(Database &database, const QStringList &fields, bool caseInsensitive, bool descending, bool unique)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted << Database::quoted(field)
+                + (caseInsensitive ? QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order) : QString());
+    return Statement::engine(database).indexKey(quoted, descending, unique);
+}
+
 bool createIndex(Database &database, const QString &tableName, const IndexDef &index, Error *error)
 {
-    QString suffix;
-    if (index.caseInsensitive)
-        suffix += QStringLiteral(" COLLATE ") + QLatin1String(SpanishCollation::Order);
-    if (index.descending)
-        suffix += QStringLiteral(" DESC");
-    QString columns = Database::quotedList(index.fields, suffix);
-    if (const QString tieBreak = Statement::engine(database).indexTieBreak(index.descending); !index.unique && !tieBreak.isEmpty())
-        columns += QStringLiteral(", ") + tieBreak;
     const QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                             .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
-                                 Database::quoted(sqlIndexName(tableName, index.name)), Database::quoted(tableName), columns);
+                                 Database::quoted(sqlIndexName(tableName, index.name)), Database::quoted(tableName),
+                                 indexKey(database, index.fields, index.caseInsensitive, index.descending, index.unique));
     return database.execute(sql, {}, error);
+}
+
+// Makes `fields` the primary key of `tableName` where the engine keeps it as an index of its own.
+bool createPrimaryKey(Database &database, const QString &tableName, const QStringList &fields, Error *error)
+{
+    for (const QString &sql : Statement::engine(database).primaryKeyIndex(tableName, indexKey(database, fields, false, false, true)))
+        if (!database.execute(sql, {}, error))
+            return false;
+    return true;
 }
 
 // Case-insensitive indexes of folders made before the Spanish order folded ASCII letters only
@@ -251,27 +263,32 @@ bool spanishIndexes(Database &database, Error *error)
         error);
 }
 
-// The kept layouts' indexes that the engine holds without the tie-break (table, index): folders made
-// before indexes ended with it. An index no kept layout declares is left as it is.
+// The indexes of the kept layouts that an earlier version built otherwise, each with the table it
+// is on; a primary key as an unnamed unique index. An index no kept layout declares is left as it is.
 std::optional<QList<std::pair<QString, IndexDef>>> indexesToOrder(Database &database, Error *error)
 {
     Error unreadable;
-    const QList<std::pair<QString, QString>> old = Statement::engine(database).indexesWithoutTieBreak(&unreadable);
+    const QList<Connection::LayerIndex> old = Statement::engine(database).indexesOutOfOrder(&unreadable);
     if (unreadable.isError()) {
         if (error)
             *error = unreadable;
         return std::nullopt;
     }
     QList<std::pair<QString, IndexDef>> declared;
-    for (const auto &[table, name] : old)
-        for (const IndexDef &index : read(database, table).indexes)
-            if (sqlIndexName(table, index.name).compare(name, Qt::CaseInsensitive) == 0)
-                declared.append({table, index});
+    for (const Connection::LayerIndex &index : old) {
+        const TableLayout kept = read(database, index.table);
+        if (index.primary && !kept.primaryKey.isEmpty())
+            declared.append({index.table, IndexDef{QString(), kept.primaryKey, false, false, true}});
+        for (const IndexDef &def : kept.indexes)
+            if (!index.primary && sqlIndexName(index.table, def.name).compare(index.name, Qt::CaseInsensitive) == 0)
+                declared.append({index.table, def});
+    }
     return declared;
 }
 
-// Builds again, in one transaction, the indexes made before they ended with the tie-break: a read
-// by such an index sorts every run of equal keys it meets. The rows stay as they are.
+// Builds again, in one transaction, the indexes an earlier version built otherwise than a cursor
+// reads them (empty keys above the others on the server, equal keys in no order): a read by such
+// an index sorts what it reads, or finds the empty keys where it does not look. The rows stay.
 bool orderedIndexes(Database &database, Error *error)
 {
     const std::optional<QList<std::pair<QString, IndexDef>>> found = indexesToOrder(database, error);
@@ -283,10 +300,14 @@ bool orderedIndexes(Database &database, Error *error)
             const std::optional<QList<std::pair<QString, IndexDef>>> old = indexesToOrder(database, e);
             if (!old)
                 return false;
-            for (const auto &[table, index] : *old)
-                if (!database.execute(QStringLiteral("DROP INDEX %1").arg(Database::quoted(sqlIndexName(table, index.name))), {}, e)
-                    || !createIndex(database, table, index, e))
+            for (const auto &[table, index] : *old) {
+                const bool built = index.name.isEmpty()
+                    ? createPrimaryKey(database, table, index.fields, e)
+                    : database.execute(QStringLiteral("DROP INDEX %1").arg(Database::quoted(sqlIndexName(table, index.name))), {}, e)
+                        && createIndex(database, table, index, e);
+                if (!built)
                     return false;
+            }
             return true;
         },
         error);
@@ -363,10 +384,12 @@ bool create(Database &database, const TableLayout &layout, Error *error)
     if (const QString rowId = engine.rowIdDefinition(); !rowId.isEmpty())
         columns << rowId;
     if (!layout.primaryKey.isEmpty())
-        columns << engine.primaryKeyClause(layout.name, Database::quotedList(layout.primaryKey));
+        if (const QString key = engine.primaryKeyClause(layout.name, Database::quotedList(layout.primaryKey)); !key.isEmpty())
+            columns << key;
     if (!database.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Database::quoted(layout.name), columns.join(QStringLiteral(", "))),
                           {}, error)
-        || !Statement::engine(database).keepSpelling(layout.name, error))
+        || !Statement::engine(database).keepSpelling(layout.name, error)
+        || (!layout.primaryKey.isEmpty() && !createPrimaryKey(database, layout.name, layout.primaryKey, error)))
         return false;
     for (const IndexDef &index : layout.indexes)
         if (!createIndex(database, layout.name, index, error))

@@ -15,7 +15,8 @@ class Database;
 namespace LayoutStore {
 
 // Creates the layout table of a new database file; in an existing one, builds again the indexes
-// an earlier version built otherwise (case-folded ones, ones without the rowid tie-break).
+// an earlier version built otherwise than a cursor reads them (case-folded, or empty keys above
+// the others, equal keys in no order).
 bool prepare(Database &database, Error *error);
 // True for the layout store's own table, which is no table of the system.
 bool isInternal(const QString &tableName);

@@ -385,12 +385,17 @@ QList<std::pair<QString, QString>> SqliteConnection::caseFoldedIndexes()
     return old;
 }
 
-QString SqliteConnection::indexTieBreak(bool) const
+QString SqliteConnection::indexKey(const QStringList &fields, bool descending, bool) const
 {
-    return QString(); // an index holds each key's rowid after it, and keeps equal keys in its order
+    // SQLite keeps an empty value below every other one and each key's rowid after it.
+    QStringList key = fields;
+    if (descending)
+        for (QString &field : key)
+            field += QStringLiteral(" DESC");
+    return key.join(QStringLiteral(", "));
 }
 
-QList<std::pair<QString, QString>> SqliteConnection::indexesWithoutTieBreak(Error *)
+QList<Connection::LayerIndex> SqliteConnection::indexesOutOfOrder(Error *)
 {
     return {};
 }
@@ -408,6 +413,11 @@ QString SqliteConnection::rowIdDefinition() const
 QString SqliteConnection::primaryKeyClause(const QString &, const QString &columns) const
 {
     return QStringLiteral("PRIMARY KEY (%1)").arg(columns);
+}
+
+QStringList SqliteConnection::primaryKeyIndex(const QString &, const QString &) const
+{
+    return {}; // made by the table's own clause
 }
 
 bool SqliteConnection::keepSpelling(const QString &, Error *)

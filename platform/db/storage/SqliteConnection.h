@@ -40,12 +40,13 @@ public:
     QList<TableColumn> columns(const QString &table, Error *error) override;
     bool hasTriggers(const QString &table) override;
     QList<std::pair<QString, QString>> caseFoldedIndexes() override;
-    QString indexTieBreak(bool descending) const override;
-    QList<std::pair<QString, QString>> indexesWithoutTieBreak(Error *error) override;
+    QString indexKey(const QStringList &fields, bool descending, bool unique) const override;
+    QList<LayerIndex> indexesOutOfOrder(Error *error) override;
     QString columnType(const QString &layerType) const override;
     QString rowIdDefinition() const override;
     bool keepSpelling(const QString &table, Error *error) override;
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
+    QStringList primaryKeyIndex(const QString &table, const QString &key) const override;
 
 private:
     explicit SqliteConnection(sqlite3 *connection);

@@ -8,23 +8,102 @@
 
 #include <sqlite3.h>
 
-// A cursor reads its rows by key: the index's fields in the index's direction, then the rowid, so
-// that rows of equal keys keep the order they were added in. Opening a table by an index, or going
-// to its end, reads a window in that order; the engine must read the index itself in that order, or
-// it sorts every run of equal keys it meets (every movement of a building, by a building's index)
+#include <algorithm>
+
+// A cursor reads its rows by key: the index's fields in the index's direction, an empty value below
+// every other one, then equal keys in the order they were added (rowid). It reads a window at a
+// time, each from where the last one ended; the engine must hold the rows in that very order, or a
+// walk misses rows or meets them twice. And it must read the index itself in that order, or it
+// sorts every run of equal keys it meets (every movement of a building, by a building's index)
 // however few rows it is asked for.
 class IndexOrder : public TableFixture
 {
 protected:
-    // The windows the cursor reads by each index of the ledger, from either end. SQLite keeps the
-    // rowids under each key of an index ascending and takes no rowid column in an index, so it
+    struct Movimiento {
+        int nroOp;
+        QVariant edificio, fecha, detalle;
+    };
+
+    // More movements than a window holds, added in the order of their numbers (so the rowids follow
+    // them on either engine), with empty buildings, dates and descriptions among them.
+    void addLedger()
+    {
+        db::Error error;
+        for (int n = 1; n <= 600; ++n) {
+            const Movimiento m{n, n % 7 == 0 ? QVariant() : QVariant(n % 5),
+                               n % 11 == 0 ? QVariant() : QVariant(QDate(2024, 1, 1).addDays(n % 30).toString(Qt::ISODate)),
+                               n % 13 == 0 ? QVariant() : QVariant(QStringLiteral("%1").arg(n % 17, 2, 10, QLatin1Char('0')))};
+            ASSERT_TRUE(database->execute("INSERT INTO \"Movimientos\" (NroOp, Edificio, Fecha, Detalle) VALUES (?, ?, ?, ?)",
+                                          {m.nroOp, m.edificio, m.fecha, m.detalle}, &error))
+                << error.message.toStdString();
+            ledger << m;
+        }
+    }
+
+    // The numbers in the order a cursor reads them by `key` (the fixture's indexes), descending
+    // when `descending`.
+    QList<QVariant> expectedOrder(const std::function<QVariantList(const Movimiento &)> &key, bool descending) const
+    {
+        QList<Movimiento> rows = ledger;
+        const auto below = [](const QVariant &a, const QVariant &b) {
+            if (a.isNull() || b.isNull())
+                return a.isNull() && !b.isNull();
+            return QVariant::compare(a, b) == QPartialOrdering::Less;
+        };
+        std::stable_sort(rows.begin(), rows.end(), [&](const Movimiento &a, const Movimiento &b) {
+            const QVariantList ka = key(a), kb = key(b);
+            for (int i = 0; i < ka.size(); ++i)
+                if (below(ka.at(i), kb.at(i)) || below(kb.at(i), ka.at(i)))
+                    return below(ka.at(i), kb.at(i)) != descending;
+            return (a.nroOp < b.nroOp) != descending;
+        });
+        QList<QVariant> numbers;
+        for (const Movimiento &m : rows)
+            numbers << m.nroOp;
+        return numbers;
+    }
+
+    // Walks the ledger by every order both ways, as a window of the programs does.
+    void expectEveryOrderWalkedWhole()
+    {
+        const struct {
+            const char *index;
+            std::function<QVariantList(const Movimiento &)> key;
+            bool descending;
+        } orders[] = {
+            {"", [](const Movimiento &m) { return QVariantList{m.nroOp}; }, false},
+            {"byEdificio", [](const Movimiento &m) { return QVariantList{m.edificio, m.fecha}; }, false},
+            {"byDetalle", [](const Movimiento &m) { return QVariantList{m.detalle}; }, false},
+            {"byFechaDesc", [](const Movimiento &m) { return QVariantList{m.fecha}; }, true},
+        };
+        db::Table &table = openTable(QStringLiteral("Movimientos"));
+        db::Field *nroOp = table.fieldByName(QStringLiteral("NroOp"));
+        for (const auto &order : orders) {
+            SCOPED_TRACE(order.index);
+            ASSERT_TRUE(table.setIndexName(QString::fromLatin1(order.index)));
+            QList<QVariant> forward, back;
+            for (table.first(); !table.eof(); table.next())
+                forward << nroOp->value();
+            for (table.last(); !table.bof(); table.prior())
+                back.prepend(nroOp->value());
+            const QList<QVariant> expected = expectedOrder(order.key, order.descending);
+            EXPECT_EQ(forward, expected);
+            EXPECT_EQ(back, expected);
+        }
+        table.close();
+    }
+
+    // The windows a cursor reads by each index that is not unique, from either end. SQLite keeps
+    // the rowids under each key of an index ascending and takes no rowid column in an index, so it
     // sorts the equal keys of a descending index (which none of the programs' layouts declares).
     static QStringList windowsByIndex()
     {
-        QStringList orders{"edificio ASC, fecha ASC, rowid ASC", "edificio DESC, fecha DESC, rowid DESC",
-                           "detalle COLLATE espanol ASC, rowid ASC", "detalle COLLATE espanol DESC, rowid DESC"};
+        QStringList orders{"edificio ASC NULLS FIRST, fecha ASC NULLS FIRST, rowid ASC",
+                           "edificio DESC NULLS LAST, fecha DESC NULLS LAST, rowid DESC",
+                           "detalle COLLATE espanol ASC NULLS FIRST, rowid ASC",
+                           "detalle COLLATE espanol DESC NULLS LAST, rowid DESC"};
         if (TestEngine::onServer())
-            orders << "fecha DESC, rowid DESC" << "fecha ASC, rowid ASC";
+            orders << "fecha DESC NULLS LAST, rowid DESC" << "fecha ASC NULLS FIRST, rowid ASC";
         for (QString &order : orders)
             order = QStringLiteral("SELECT rowid, * FROM movimientos ORDER BY %1 LIMIT 256").arg(order);
         return orders;
@@ -60,49 +139,31 @@ protected:
         }
     }
 
-    // Movements of one building on one day, added out of their numbers' order.
-    void addEqualKeys()
-    {
-        for (int nroOp : {57, 1, 29, 85})
-            addMovimiento(nroOp, 3, QStringLiteral("Expensas"));
-        addMovimiento(2, 1, QStringLiteral("Luz"));
-    }
-
-    // The movements' numbers as the cursor reads them by each index, from the first row and from
-    // the last one.
-    QList<QList<QVariant>> readByEachIndex()
-    {
-        QList<QList<QVariant>> reads;
-        db::Table &table = openTable(QStringLiteral("Movimientos"));
-        for (const QString &index : table.indexNames()) {
-            EXPECT_TRUE(table.setIndexName(index));
-            reads << column(table, QStringLiteral("NroOp"));
-            QList<QVariant> back;
-            for (table.last(); !table.bof(); table.prior())
-                back.prepend(table.fieldByName(QStringLiteral("NroOp"))->value());
-            reads << back;
-        }
-        table.close();
-        return reads;
-    }
+    QList<Movimiento> ledger;
 };
 
-TEST_F(IndexOrder, EachIndexOfANewFolderIsReadInTheCursorsOrderWithNoSort)
+TEST_F(IndexOrder, EveryOrderOfANewFolderIsWalkedWholeBothWaysAndReadWithNoSort)
 {
-    addEqualKeys();
+    addLedger();
+    expectEveryOrderWalkedWhole();
     expectEachIndexReadInOrder();
 }
 
-// A folder whose indexes an earlier version built on their fields alone gets them built again when
-// it is opened: read in order with no sort, with the same rows in the same order.
-TEST_F(IndexOrder, AnOlderFolderGetsItsIndexesBuiltAgainWithItsRowsInTheSameOrder)
+// A folder whose indexes an earlier version built in the server's own order (empty values above
+// the others, equal keys in no order, the primary key as a key constraint) gets them built again
+// when it is opened, its rows as they were.
+TEST_F(IndexOrder, AnOlderFolderOnTheServerGetsItsIndexesBuiltAgainInTheCursorsOrder)
 {
-    addEqualKeys();
-    const QList<QList<QVariant>> before = readByEachIndex();
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "a file's indexes were always built so";
+    addLedger();
     {
         OtherConnection older(folder.path());
         for (const char *sql : {"DROP INDEX \"movimientos$byedificio\"", "CREATE INDEX \"movimientos$byedificio\" ON movimientos (edificio, fecha)",
-                                "DROP INDEX \"movimientos$byfechadesc\"", "CREATE INDEX \"movimientos$byfechadesc\" ON movimientos (fecha DESC)"})
+                                "DROP INDEX \"movimientos$bydetalle\"", "CREATE INDEX \"movimientos$bydetalle\" ON movimientos (detalle COLLATE espanol)",
+                                "DROP INDEX \"movimientos$byfechadesc\"", "CREATE INDEX \"movimientos$byfechadesc\" ON movimientos (fecha DESC)",
+                                "ALTER TABLE movimientos DROP CONSTRAINT IF EXISTS movimientos_pkey", "DROP INDEX IF EXISTS movimientos_pkey",
+                                "ALTER TABLE movimientos ADD CONSTRAINT movimientos_pkey UNIQUE (nroop)"})
             ASSERT_TRUE(older.exec(QString::fromLatin1(sql))) << sql;
     }
     tables.clear();
@@ -112,5 +173,7 @@ TEST_F(IndexOrder, AnOlderFolderGetsItsIndexesBuiltAgainWithItsRowsInTheSameOrde
     ASSERT_TRUE(database) << error.message.toStdString();
 
     expectEachIndexReadInOrder();
-    EXPECT_EQ(readByEachIndex(), before);
+    expectEveryOrderWalkedWhole();
+    // The key still refuses a number twice.
+    EXPECT_FALSE(database->execute("INSERT INTO \"Movimientos\" (NroOp) VALUES (?)", {600}, &error));
 }
