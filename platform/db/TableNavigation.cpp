@@ -51,14 +51,15 @@ bool Table::Private::readEnd(bool fromEnd, bool commitsLookedFor)
     const bool held = mayHold && windowVersion == (commitsLookedFor ? database->tableVersion(storedLayout.name) : freshVersion());
     if (!held) {
         QList<Record> rows;
-        const auto read = [&] { return reader.selectBeyond(nullptr, fromEnd, false, WindowSize, &rows, &error); };
+        const int asked = firstWindow();
+        const auto read = [&] { return reader.selectBeyond(nullptr, fromEnd, false, asked, &rows, &error); };
         if (!(commitsLookedFor ? read() : database->readNotingCommits(read)))
             return false;
         window = rows;
         windowVersion = database->tableVersion(storedLayout.name);
-        windowAsked = WindowSize;
+        windowAsked = asked;
         windowBackward = fromEnd;
-        const bool wholeView = rows.size() < WindowSize;
+        const bool wholeView = rows.size() < asked;
         windowHoldsStart = !fromEnd || wholeView;
         windowHoldsEnd = fromEnd || wholeView;
     }
@@ -136,7 +137,9 @@ int Table::Private::nextWindowSize(bool backward, bool inWindow) const
         return field.type == FieldType::Memo || field.type == FieldType::FormattedMemo || field.type == FieldType::Graphic
             || field.type == FieldType::Blob;
     });
-    return walkGoesOn && !largeValues ? std::min(2 * windowAsked, LongestWindow) : WindowSize;
+    if (!walkGoesOn)
+        return firstWindow();
+    return std::min(2 * windowAsked, largeValues ? WindowSize : LongestWindow);
 }
 
 int Table::Private::jump(bool backward, int distance)

@@ -35,6 +35,10 @@ struct Table::Private {
     // texts or bytes of any length keep to WindowSize, so that a window stays small in memory.
     static constexpr int LongestWindow = 8 * WindowSize;
     static constexpr qsizetype MaxLookups = 4096;
+    // The rows a read that starts a walk asks for (an opening, an end, a step from a row found): a
+    // window, but a quarter of one on a server, where each row crosses the network and is read
+    // into values while a window of the programs shows a few dozen; a walk that goes on doubles it.
+    int firstWindow() const { return database->reachedOverNetwork() ? WindowSize / 4 : WindowSize; }
 
     struct Lookup {
         QStringList keyFields;

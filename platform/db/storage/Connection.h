@@ -195,6 +195,8 @@ public:
     // the session, or the network dropped it); a file's engine never does.
     // True once the connection is gone: nothing more runs on it until reconnect().
     virtual bool isLost() const { return false; }
+    // True for an engine reached over the network, whose rows each cross it.
+    virtual bool reachedOverNetwork() const { return false; }
     // Reads, without waiting, what the engine said while the connection was idle, so that one the
     // server already closed (a restart, the session ended) is found lost before a write is sent
     // on it: a write whose answer waits would learn it only at its commit.

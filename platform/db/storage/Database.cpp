@@ -142,6 +142,11 @@ bool Database::isNetworkFileSystem(qint64 fileSystemType)
     return network.contains(fileSystemType);
 }
 
+bool Database::reachedOverNetwork() const
+{
+    return d->connection->reachedOverNetwork();
+}
+
 QString Database::journalMode() const
 {
     return d->connection->journalMode();

@@ -58,6 +58,8 @@ public:
     QString journalMode() const;
     // The same for the user, in Spanish (for a status bar tip or the engine set-up).
     QString journalDescription() const;
+    // True when the tables are on a server, whose rows each cross the network.
+    bool reachedOverNetwork() const;
     // True when `fileSystemType` (statfs's f_type) is a network file system.
     static bool isNetworkFileSystem(qint64 fileSystemType);
     // How long a write waits for another program's write lock before it fails (Locked).

@@ -62,6 +62,7 @@ public:
     QString primaryKeyClause(const QString &table, const QString &columns) const override;
     QStringList primaryKeyIndex(const QString &table, const QString &key) const override;
     bool isLost() const override;
+    bool reachedOverNetwork() const override { return true; }
     void noticeLoss() override;
     bool gaveUpWaiting() const override;
     // A new session in place of the lost one, its lock time-out set again; the lost session is

@@ -224,15 +224,15 @@ TEST_F(ReadRoundTrips, AWalkReadsGrowingWindowsEachInOneRoundTripWithAnotherProg
                                                      "INSERT INTO \"%2\" (\"NroOp\") SELECT n FROM s")
                                           .arg(Rows)
                                           .arg(QLatin1String(table))));
-    // After the first window of 256 rows, windows of 512, 1024 and 2048, then one that reaches the
-    // view's end; the step past the end asks only whether another program committed rows beyond
-    // it. Read back, the window that reaches the start also reads the rows with no key, which
-    // come first. Rows that may hold long texts keep to windows of 256.
+    // After the first window of 64 rows (a server's), windows of 128, 256, 512 and 1024, then one
+    // of 2048 that reaches the view's end; the step past the end asks only whether another program
+    // committed rows beyond it. Read back, the window that reaches the start also reads the rows
+    // with no key, which come first. Rows that may hold long texts keep to windows of 256.
     const struct {
         const char *table;
         bool backward;
         qint64 roundTrips;
-    } walks[] = {{"Movimientos.DB", false, 5}, {"Movimientos.DB", true, 6}, {"Notas.DB", false, 16}};
+    } walks[] = {{"Movimientos.DB", false, 6}, {"Movimientos.DB", true, 7}, {"Notas.DB", false, 17}};
     for (const auto &walk : walks) {
         SCOPED_TRACE(std::string(walk.table) + (walk.backward ? " backward" : " forward"));
         db::Table &table = openTable(QString::fromLatin1(walk.table));
