@@ -16,12 +16,11 @@ QString CifraFueraDeRango(const QString &cifra, int edificio, int periodo, qint6
     const double monto = Dinero::DeDiezmilesimos(importe);
     if (columna.admits(monto))
         return QString();
-    return q("%1 del edificio %2, período %3: %4, más de lo que un importe puede mostrar (de %5 a %6). %7: baje o corrija los "
-             "importes que lo forman.")
+    return q("%1 del edificio %2, período %3: %4. %5: baje o corrija los importes que lo forman.")
         .arg(cifra)
         .arg(edificio)
         .arg(periodo)
-        .arg(FormatearImporte(monto), FormatearImporte(columna.lowest()), FormatearImporte(columna.highest()), noHecho);
+        .arg(ImporteQueNoCabe(monto, columna.lowest(), columna.highest()), noHecho);
 }
 
 QString FilaFueraDeRango(const db::Table &resumen, const FilaDelResumen &fila, int edificio, int periodo, const QString &noHecho)

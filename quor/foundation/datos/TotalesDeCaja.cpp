@@ -16,10 +16,9 @@ QString FueraDeRango(const db::Table &caja, const QString &campo, const QString 
     const db::ColumnCheck &regla = caja.fieldByName(campo)->check();
     if (regla.admits(Dinero::DeDiezmilesimos(suma)))
         return QString();
-    return q("%1 del estado de caja del edificio %2, período %3, sumaría %4, más de lo que un importe puede mostrar (de %5 a "
-             "%6). Baje los importes que lo forman; no se guardó nada.")
+    return q("%1 del estado de caja del edificio %2, período %3, sumaría %4. Baje los importes que lo forman; no se guardó nada.")
         .arg(cifra, caja.fieldByName(q("EDIFICIO"))->asString(), caja.fieldByName(q("PERIODO"))->asString(),
-             FormatearImporte(Dinero::DeDiezmilesimos(suma)), FormatearImporte(regla.lowest()), FormatearImporte(regla.highest()));
+             ImporteQueNoCabe(Dinero::DeDiezmilesimos(suma), regla.lowest(), regla.highest()));
 }
 
 } // namespace

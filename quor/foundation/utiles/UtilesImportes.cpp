@@ -171,6 +171,12 @@ QString FormatearImporte(const QString &texto)
     return FormatearImporte(TextoAImporte(texto));
 }
 
+QString ImporteQueNoCabe(double importe, double menor, double mayor)
+{
+    return QString::fromUtf8("%1, más de lo que un importe puede mostrar (de %2 a %3)")
+        .arg(FormatearImporte(importe), FormatearImporte(menor), FormatearImporte(mayor));
+}
+
 QString ImporteMoneda(double importe, int precision)
 {
     if (!std::isfinite(importe))

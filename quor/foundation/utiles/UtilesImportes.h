@@ -21,6 +21,9 @@ qint64 DiezmilesimosMostrados(double importe);
 QString FormatearImporte(double importe);
 // The same for a text read as TextoAImporte reads it; "" -> "0.00". Throws ErrorConversion.
 QString FormatearImporte(const QString &texto);
+// How a figure that a field cannot hold is told, the field's range beside it:
+// "1,002,837,867.38, más de lo que un importe puede mostrar (de -999,999,999.99 a 999,999,999.99)".
+QString ImporteQueNoCabe(double importe, double menor, double mayor);
 
 // An amount in the program's currency format ("$ 1,234.56") with at most `precision` significant
 // digits; "¡Error!" for a value that is no number.
