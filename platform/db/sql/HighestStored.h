@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace db {
@@ -22,5 +23,24 @@ class Database;
 // `error` filled, when the engine could not be asked.
 std::optional<QVariant> highestStored(Database &database, const TableLayout &table, const QString &column,
                                       const SqlFragment &scope, Error *error);
+
+// highestStored over many scopes of one form, as a writer that numbers the rows of many accounts
+// asks it: the column's rule and the statement are made once, and each reading binds its
+// scope's values (`scope` stands one "?" for each).
+class HighestStoredQuery
+{
+public:
+    HighestStoredQuery(Database &database, const TableLayout &table, const QString &column, const QString &scope);
+    ~HighestStoredQuery();
+    HighestStoredQuery(const HighestStoredQuery &) = delete;
+    HighestStoredQuery &operator=(const HighestStoredQuery &) = delete;
+
+    // As highestStored over the rows the scope selects with `values` bound.
+    std::optional<QVariant> read(const QVariantList &values, Error *error);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 } // namespace db

@@ -71,7 +71,10 @@ std::optional<CobrosDelDia> CobrosEnLosLibros(db::Database &base, const QList<Di
         const std::optional<qint64> recibo = CobroDeLaEntrada(consulta.value(8), leidos[0].toLongLong());
         const int cuenta = int(leidos[1].toLongLong());
         const qint64 operacion = leidos[2].toLongLong();
-        if (!recibo || (*recibo == 0 && nombradas->value(propietario).contains({cuenta, operacion})))
+        if (!recibo)
+            return;
+        if (const auto deSusPagos = nombradas->constFind(propietario);
+            *recibo == 0 && deSusPagos != nombradas->cend() && deSusPagos->contains({cuenta, operacion}))
             return;
         qint64 pagado = 0;
         for (int c = 0; c < 3; ++c)

@@ -82,7 +82,8 @@ FallaDePlanilla NingunPagoAplicado(const QString &motivo)
 EscrituraDeAplicacion::EscrituraDeAplicacion(db::Database &base)
     : base_(base), hora_(db::FieldCodec::storageOf(sys::Clock::now().time())), falso_(db::FieldCodec::storageOf(false))
 {
-    movimiento_ = siguiente(columnas(u"Movimientos"_s), u"NroOp"_s, {}) - 1;
+    db::HighestStoredQuery ultimoMovimiento(base_, columnas(u"Movimientos"_s), u"NroOp"_s, {});
+    movimiento_ = siguiente(ultimoMovimiento, {}) - 1;
 }
 
 EscrituraDeAplicacion::~EscrituraDeAplicacion() = default;
@@ -152,10 +153,10 @@ QVariantList &EscrituraDeAplicacion::entrada(const EntradaDeAplicacion &e, QVari
     const std::pair clave{e.propietario, e.cuenta};
     auto ultima = entradas_.find(clave);
     if (ultima == entradas_.end()) {
-        const db::SqlFragment cuenta{u"PROPIETARI = ? AND CUENTA = ?"_s, {Entero(e.propietario), Entero(e.cuenta)}};
-        if (!entradasDeCuenta_)
-            entradasDeCuenta_ = columnas(u"CtaCte"_s);
-        ultima = entradas_.insert(clave, siguiente(*entradasDeCuenta_, u"NROOP"_s, cuenta) - 1);
+        if (!ultimaEntrada_)
+            ultimaEntrada_ = std::make_unique<db::HighestStoredQuery>(base_, columnas(u"CtaCte"_s), u"NROOP"_s,
+                                                                      u"PROPIETARI = ? AND CUENTA = ?"_s);
+        ultima = entradas_.insert(clave, siguiente(*ultimaEntrada_, {Entero(e.propietario), Entero(e.cuenta)}) - 1);
     }
     using Clase = EntradaDeAplicacion::Clase;
     const bool deGastos = e.clase == Clase::PagoDeGastos || e.clase == Clase::CargoDeGastos;
@@ -296,10 +297,10 @@ db::TableLayout EscrituraDeAplicacion::columnas(const QString &tabla)
     return *leidas;
 }
 
-double EscrituraDeAplicacion::siguiente(const db::TableLayout &tabla, const QString &campo, const db::SqlFragment &alcance)
+double EscrituraDeAplicacion::siguiente(db::HighestStoredQuery &mayor, const QVariantList &alcance)
 {
     db::Error error;
-    const std::optional<QVariant> ultimo = db::highestStored(base_, tabla, campo, alcance, &error);
+    const std::optional<QVariant> ultimo = mayor.read(alcance, &error);
     if (!ultimo)
         throw NingunPagoAplicado(error.message);
     return ultimo->toDouble() + 1;

@@ -15,7 +15,7 @@
 
 namespace db {
 class Database;
-struct SqlFragment;
+class HighestStoredQuery;
 class Statement;
 class WrittenColumns;
 } // namespace db
@@ -81,9 +81,9 @@ private:
     void escrito();
     // `filas` more rows written: after every FilasEntreDibujos, entreTandas_ runs.
     void contarEscritas(qsizetype filas);
-    // The number after the highest `campo` of `tabla` in the rows `alcance` selects, passing over
-    // a value its column does not keep (db::highestStored).
-    double siguiente(const db::TableLayout &tabla, const QString &campo, const db::SqlFragment &alcance);
+    // The number after the highest `mayor` reads in the rows its scope selects bound to
+    // `alcance`, passing over a value its column does not keep (db::highestStored).
+    double siguiente(db::HighestStoredQuery &mayor, const QVariantList &alcance);
     // The layout of `tabla` as the folder keeps it; FallaDePlanilla when it cannot be read.
     db::TableLayout columnas(const QString &tabla);
 
@@ -93,7 +93,9 @@ private:
     QDate fecha_;            // the last date bound
     QVariant fechaGuardada_; // and its stored form
     double movimiento_ = 0;  // the last ledger number taken
-    std::optional<db::TableLayout> entradasDeCuenta_; // CtaCte's layout, read at the first entry
+    // The highest entry number of an owner's account, made at the first entry: a list's accounts
+    // are many, and each is asked once.
+    std::unique_ptr<db::HighestStoredQuery> ultimaEntrada_;
     QHash<std::pair<int, int>, QVariant> periodos_; // (building, period read): the period booked into
     QHash<std::pair<int, int>, double> entradas_; // the last entry number of (owner, account)
     // The change of balance rows by the number of rows it changes: a run stops where the date

@@ -2,10 +2,10 @@
 
 #include "quor/collections/importacion/PagosSemejantes.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <map>
-#include <set>
-#include <tuple>
 
 namespace {
 
@@ -81,6 +81,19 @@ private:
     std::map<int, Dias> propios_, entradas_, leidos_;
 };
 
+// A booking as the table's key names it.
+struct ClaveDeAplicado {
+    int red = 0;
+    QString pago;
+    ClaseAplicada clase = ClaseAplicada::Pago;
+
+    friend bool operator==(const ClaveDeAplicado &a, const ClaveDeAplicado &b)
+    {
+        return a.red == b.red && a.clase == b.clase && a.pago == b.pago;
+    }
+    friend size_t qHash(const ClaveDeAplicado &c, size_t semilla = 0) { return qHashMulti(semilla, c.red, c.pago, int(c.clase)); }
+};
+
 // `dias` a batch of owners at a time (as LeerPorPropietarios binds them), each batch read by
 // `leer` after `antes` ran: the window is drawn between them. False when a read fails.
 template <typename Leer>
@@ -108,13 +121,16 @@ std::optional<LibrosDeLaLista> LeerLibrosDeLaLista(db::Database &base, const QSt
 {
     LibrosDeLaLista libros;
     DiasPorLeer dias(pagos);
-    // Each booking once, by the table's key, whichever readings find it.
-    std::set<std::tuple<int, QString, int>> vistos;
+    // Each booking once, by the table's key, whichever readings find it: hashed, as a month's
+    // bookings are tens of thousands of identities that a tree would compare character by
+    // character.
+    QSet<ClaveDeAplicado> vistos;
     const auto agregar = [&](const std::optional<QList<PagoAplicado>> &leidos) {
         if (!leidos)
             return false;
         for (const PagoAplicado &p : *leidos)
-            if (vistos.insert({p.red, p.pago, int(p.clase)}).second) {
+            if (const ClaveDeAplicado clave{p.red, p.pago, p.clase}; !vistos.contains(clave)) {
+                vistos.insert(clave);
                 libros.aplicados.append(p);
                 dias.reune(p);
             }

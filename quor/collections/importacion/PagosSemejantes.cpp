@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -234,6 +234,43 @@ private:
     int pasos_ = 0;
 };
 
+// The recorded payments no row is by its identity, by owner, date and amount, each taken once by
+// a row equal in them, first booked first. Kept in one sorted array: a month's tens of thousands
+// of bookings are each a value of their own, and a container for each would cost more than the
+// matching.
+class LibresPorValores
+{
+public:
+    // In the order they are to be taken.
+    void agregar(const PagoAplicado *p) { pagos_.push_back({Valores(p->propietario, p->fecha, p->importe), p}); }
+    void ordenar()
+    {
+        std::stable_sort(pagos_.begin(), pagos_.end(), [](const Libre &a, const Libre &b) { return a.valores < b.valores; });
+    }
+    // The first not taken of those equal in owner, date and amount, now taken; null: none.
+    const PagoAplicado *tomar(int propietario, const QDate &fecha, qint64 importe)
+    {
+        const auto valores = Valores(propietario, fecha, importe);
+        auto libre = std::lower_bound(pagos_.begin(), pagos_.end(), valores,
+                                      [](const Libre &l, const auto &v) { return l.valores < v; });
+        for (; libre != pagos_.end() && libre->valores == valores; ++libre)
+            if (libre->pago)
+                return std::exchange(libre->pago, nullptr);
+        return nullptr;
+    }
+
+private:
+    static std::tuple<int, qint64, qint64> Valores(int propietario, const QDate &fecha, qint64 importe)
+    {
+        return {propietario, fecha.toJulianDay(), importe};
+    }
+    struct Libre {
+        std::tuple<int, qint64, qint64> valores;
+        const PagoAplicado *pago = nullptr; // null once taken
+    };
+    std::vector<Libre> pagos_;
+};
+
 // Rows are matched in the order of what they are, never of their place in the list: the places
 // of `listados` in the order of every value they carry. Rows equal in all of them are the same
 // payment read twice, and which of them is which does not change what is booked.
@@ -274,10 +311,11 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
     for (const PagoListado &p : listados)
         if (p.aplicado)
             deUnaFila.insert(p.aplicado);
-    std::map<std::tuple<int, qint64, qint64>, std::deque<const PagoAplicado *>> libres;
+    LibresPorValores libres;
     for (const PagoAplicado *p : registrados)
         if (!deUnaFila.contains(p))
-            libres[{p->propietario, p->fecha.toJulianDay(), p->importe}].push_back(p);
+            libres.agregar(p);
+    libres.ordenar();
 
     // Who looks for entries, owner by owner: the booked payments whose entries no record names
     // (one may have been booked net of its commission: the one the row that is it by identity
@@ -297,10 +335,8 @@ QList<std::optional<PagoSemejante>> BuscarSemejantes(const QList<PagoAplicado> &
         const PagoListado &p = listados.at(i);
         if (p.aplicado || p.registradoAntes || !p.fecha.isValid() || p.importe <= 0)
             continue;
-        const auto igual = libres.find({p.propietario, p.fecha.toJulianDay(), p.importe});
-        if (igual != libres.end() && !igual->second.empty()) {
-            semejantes[i] = PagoSemejante{igual->second.front(), p.fecha};
-            igual->second.pop_front();
+        if (const PagoAplicado *igual = libres.tomar(p.propietario, p.fecha, p.importe)) {
+            semejantes[i] = PagoSemejante{igual, p.fecha};
             continue;
         }
         if (cobros.contains(p.propietario))

@@ -10,6 +10,7 @@
 #include "quor/liquidation/gastos/PagosDeComprobantes.h"
 #include "quor/liquidation/gastos/VistaPasajera.h"
 #include "quor/liquidation/planilla/OperacionDePlanilla.h"
+#include "quor/liquidation/planilla/OperacionDePlanilla.h"
 
 #include <utility>
 
@@ -162,9 +163,12 @@ QString ComprobanteRepetido(TDM1 &dm, const QVariant &proveedor, const QVariant 
     return {};
 }
 
-double AgregarProveedor(TDM1 &dm, const QString &nombre)
+double AgregarProveedor(TDM1 &dm, const QString &nombre, double *codigo)
 {
     db::Table &p = *dm.Proveedores;
+    // Begun inside its own operation, a row whose commit lost its answer is the caller's to
+    // follow up, told with the code it took.
+    OperacionDePlanilla operacion(dm);
     p.setIndexName(QString());
     const bool agregado = p.append() && p.fieldByName(q("NOMBRE"))->setValue(nombre) && p.post();
     const db::Error error = p.lastError();
@@ -173,7 +177,11 @@ double AgregarProveedor(TDM1 &dm, const QString &nombre)
     p.setIndexName(q("ByNombre"));
     if (!agregado)
         throw FallaDePlanilla{error.message};
-    return Importe(p, "COD");
+    const double nuevo = Importe(p, "COD");
+    if (codigo)
+        *codigo = nuevo;
+    operacion.confirmar();
+    return nuevo;
 }
 
 void BuscarComprobante(TDM1 &dm, BuscarPor criterio, const QVariant &valor)

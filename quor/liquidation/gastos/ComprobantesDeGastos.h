@@ -51,9 +51,11 @@ QString ConceptoDeComprobante(const db::Table &gastos);
 // only warns).
 QString ComprobanteRepetido(TDM1 &dm, const QVariant &proveedor, const QVariant &numero, const QVariant &ref);
 
-// A new supplier named `nombre`, numbered by the suppliers' rule; the suppliers stay in name order.
-// Returns its code; FallaDePlanilla when it cannot be posted.
-double AgregarProveedor(TDM1 &dm, const QString &nombre);
+// A new supplier named `nombre`, numbered by the suppliers' rule, in an operation of its own; the
+// suppliers stay in name order. Returns its code; FallaDePlanilla when it cannot be posted. `codigo`, when given, gets the code
+// as soon as the post took it, so that a caller whose commit lost its answer knows which supplier
+// may be stored.
+double AgregarProveedor(TDM1 &dm, const QString &nombre, double *codigo = nullptr);
 
 // Where the voucher search moves `dm.Gastos`: the nearest voucher by reference (primary order),
 // by voucher number ("ByNumero") or by date ("ByFecha"). The table stays in that order.

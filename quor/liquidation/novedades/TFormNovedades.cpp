@@ -113,6 +113,10 @@ TFormNovedades::TFormNovedades(QWidget *parent)
          q("El comprobante anterior sí quedó guardado (comprobante %1)."),
          q("El comprobante anterior no quedó guardado; puede repetirlo.")},
         this);
+    proveedorPendiente_ = new GrabacionPendiente(
+        {q("Todavía no se sabe si el proveedor nuevo quedó guardado; se verificará en cuanto el servidor responda."),
+         q("El proveedor nuevo sí quedó guardado (proveedor %1)."), q("El proveedor nuevo no quedó guardado; puede repetirlo.")},
+        this);
     for (int i = 1; i <= 4; ++i)
         EditDesc << CampoDeTexto(this, 255);
     DBNumero->setReadOnly(true);

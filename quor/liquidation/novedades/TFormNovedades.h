@@ -126,6 +126,7 @@ private:
     QList<QMetaObject::Connection> enlaces_;
     QHBoxLayout *botonera_ = nullptr;
     GrabacionPendiente *pendiente_ = nullptr; // a voucher whose outcome is not known yet
+    GrabacionPendiente *proveedorPendiente_ = nullptr; // a supplier "Nuevo" added, its outcome not known yet
 };
 
 extern TFormNovedades *FormNovedades;

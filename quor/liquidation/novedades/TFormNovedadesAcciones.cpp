@@ -287,15 +287,30 @@ void TFormNovedades::BtnListadoClick()
 
 void TFormNovedades::BtnNuevoProveClick()
 {
+    // A supplier whose outcome is not known yet may be stored: added again, it would be there twice.
+    if (proveedorPendiente_->rehusar())
+        return;
     const std::optional<QString> nombre = ui::InputBox::ask(q("Proveedor nuevo"), q("Nombre"));
     if (!nombre || nombre->isEmpty())
         return;
-    try {
-        const double codigo = AgregarProveedor(*DM1, *nombre);
+    const auto elegirlo = [this](double codigo) {
         LlenarProveedores();
         CBProveedor->setCurrentIndex(int(proveedores_.indexOf(codigo)));
+    };
+    double codigo = 0;
+    try {
+        elegirlo(AgregarProveedor(*DM1, *nombre, &codigo));
     } catch (const FallaDePlanilla &falla) {
-        Fallo(q("No se pudo agregar el proveedor."), falla);
+        // A commit whose answer was lost may have stored it: the server is asked once it answers,
+        // and the supplier stored is chosen for the voucher then.
+        const bool incierta = proveedorPendiente_->anotar(*DM1->Database1, qint64(codigo), [elegirlo, codigo](bool guardado) {
+            if (guardado)
+                elegirlo(codigo);
+        });
+        if (incierta)
+            MensajeError(falla.mensaje);
+        else
+            Fallo(q("No se pudo agregar el proveedor."), falla);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "tests/TestEngine.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/sql/HighestStored.h"
 #include "platform/db/sql/KeptSum.h"
 #include "platform/db/sql/Query.h"
 #include "platform/db/sql/ValuesNotKept.h"
@@ -241,6 +242,34 @@ TEST_F(ColumnRule, TheLastNumberIsTheHighestValueItsColumnKeeps)
         expected.prepend(QStringLiteral("La tabla Reglas guarda en CUENTA un texto que no es un número ('abc'), en la fila de "
                                         "ID 204: se lee como vacío."));
     EXPECT_EQ(told, expected);
+}
+
+// A writer that numbers many accounts asks one query for each in turn: each answer is its own
+// account's highest kept number, a value passed over in one account is not in the next, and an
+// account asked again after others is read afresh.
+TEST_F(ColumnRule, OneQueryOfTheLastNumberAnswersEachAccountItIsAskedFor)
+{
+    QStringList told;
+    const StoredValuesTold notices(told);
+    const QList<std::pair<int, QVariant>> filas{{1, 3}, {1, 7.5}, {1, 5}, {2, 9}, {2, 40000}, {4, 2}};
+    int id = 300;
+    db::Error error;
+    for (const auto &[corto, cuenta] : filas)
+        ASSERT_TRUE(database->execute(QStringLiteral("INSERT INTO \"Reglas\" (ID, CORTO, CUENTA) VALUES (?, ?, ?)"),
+                                      {++id, corto, cuenta}, &error))
+            << error.message.toStdString();
+    db::HighestStoredQuery ultimo(*database, layout, QStringLiteral("CUENTA"), QStringLiteral("CORTO = ?"));
+    const QList<std::pair<int, QVariant>> esperados{{1, 5}, {2, 9}, {3, QVariant()}, {1, 5}, {4, 2}};
+    for (const auto &[corto, esperado] : esperados) {
+        const std::optional<QVariant> leido = ultimo.read({corto}, &error);
+        ASSERT_TRUE(leido.has_value()) << error.message.toStdString();
+        EXPECT_EQ(leido->isNull(), esperado.isNull()) << "CORTO " << corto;
+        if (!esperado.isNull())
+            EXPECT_EQ(leido->toDouble(), esperado.toDouble()) << "CORTO " << corto;
+    }
+    db::HighestStoredQuery sinCampo(*database, layout, QStringLiteral("NINGUNO"), QStringLiteral("CORTO = ?"));
+    EXPECT_FALSE(sinCampo.read({1}, &error).has_value());
+    EXPECT_EQ(error.kind, db::ErrorKind::FieldMissing);
 }
 
 // What a statement works out of such an amount (a sum, a difference) and a look-up of it read back

@@ -293,6 +293,61 @@ TEST_F(VentanaNovedades, UnComprobanteDeResultadoDesconocidoSeAveriguaYNoSeGraba
     }
 }
 
+// "Nuevo" supplier, typed while a voucher is: a commit whose answer is lost is followed up like the
+// voucher's, "Nuevo" refused meanwhile, and the outcome told once, with the supplier's code.
+TEST_F(VentanaNovedades, UnProveedorNuevoDeResultadoDesconocidoSeAveriguaYNoSeAgregaDosVeces)
+{
+    if (!TestEngine::onServer())
+        GTEST_SKIP() << "only a server's answer can be lost";
+    ServerSide servidor(TestEngine::addressOf(carpeta.carpetaDatos()).database);
+    completar(q("Proveedor de prueba"), q("1"), 10);
+    for (const LostCommitOutcome &desenlace : LostCommitOutcomes) {
+        SCOPED_TRACE(desenlace.name);
+        const struct {
+            bool guardado;
+            const char *proveedor;
+        } caso{desenlace.stored, desenlace.stored ? "Ascensores Sur" : "Vidrios Norte"};
+        const QByteArray contar = QByteArray("SELECT count(*) FROM proveedo WHERE nombre = '") + caso.proveedor + "'";
+        LostCommitAnswer cortada(*dm.Database1, servidor, desenlace.lostAt);
+        {
+            ui::ScriptedAnswers respuestas;
+            const ui::ScriptedInput nombre({q(caso.proveedor)});
+            ventana->BtnNuevoProve->click();
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_TRUE(respuestas.last().text.contains(q("no se pudo saber si quedó guardada"))) << respuestas.last().text.toStdString();
+        }
+        {
+            ui::ScriptedAnswers respuestas;
+            const ui::ScriptedInput nombre({q(caso.proveedor)});
+            ventana->BtnNuevoProve->click();
+            EXPECT_TRUE(nombre.requests().isEmpty()) << "asked for a name while the first one's outcome is unknown";
+            ASSERT_EQ(respuestas.messages().size(), 1);
+            EXPECT_EQ(respuestas.last().text, q("Todavía no se sabe si el proveedor nuevo quedó guardado; se verificará en "
+                                                "cuanto el servidor responda."));
+        }
+        EXPECT_EQ(servidor.value(contar), caso.guardado ? q("1") : q("0"));
+
+        ui::ScriptedAnswers respuestas;
+        cortada.serverBack();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !respuestas.messages().isEmpty(); }, 60000));
+        // The table's own word on a lost row would be a second box: none comes.
+        QApplication::processEvents();
+        ASSERT_EQ(Textos(respuestas.messages()).join(u'\n').toStdString(),
+                  respuestas.last().text.toStdString());
+        if (caso.guardado) {
+            const QString codigo = servidor.value(QByteArray("SELECT cod FROM proveedo WHERE nombre = '") + caso.proveedor + "'");
+            EXPECT_EQ(respuestas.last().text, q("El proveedor nuevo sí quedó guardado (proveedor %1).").arg(codigo));
+            EXPECT_EQ(ventana->CBProveedor->currentText(), q(caso.proveedor));
+        } else {
+            EXPECT_EQ(respuestas.last().text, q("El proveedor nuevo no quedó guardado; puede repetirlo."));
+            const ui::ScriptedInput nombre({q(caso.proveedor)});
+            ventana->BtnNuevoProve->click();
+            EXPECT_EQ(ventana->CBProveedor->currentText(), q(caso.proveedor));
+        }
+        EXPECT_EQ(servidor.value(contar), q("1"));
+    }
+}
+
 TEST_F(VentanaNovedades, BorrarPideConfirmacionYNoBorraUnoLiquidado)
 {
     agregar(1000);
